@@ -29,7 +29,6 @@
 #include "platform/wayland/SwayPlacement.hpp"
 #include "persistence/database/AppDatabase.hpp"
 #include "persistence/database/KeptAside.hpp"
-#include "scene/art/Backdrop.hpp"
 #include "stage/hooks/StageControls.hpp"
 #include "stage/hooks/StageMoments.hpp"
 #include "stage/hooks/StageProjects.hpp"
@@ -267,7 +266,7 @@ Composition::Composition(platform::LoadedContent content, ServiceParts service, 
                 .reveal = [this](const std::string& url) { model_.services().shell->reveal(url); },
                 .placeWindow = compositorPlacement(),
                 .stage = *panelStage_,
-                .entertainment = entertainmentStage(),
+                .entertainment = entertainment_,
 #ifdef KOBBLE_DEBUG_SCENES
                 .debugVerbs = &debugVerbs_,
 #endif
@@ -386,23 +385,6 @@ void Composition::secondTick() {
     model_.secondTick();
     storageNotice_.update(model_.storageError());
     if (model_.tickCount() % 5 == 0) tray_.setMarks(platform::trayMarks(model_));
-}
-
-ui::EntertainmentStage Composition::entertainmentStage() {
-    return {.laserOn = [this] { return features() && features()->laser.laserOn(); },
-            .toggleLaser = [this] {
-                if (auto* live = features()) live->laser.toggleLaser();
-            },
-            .studioOn = [this] { return features() && features()->studio.studioOn(); },
-            .toggleStudio = [this](std::optional<std::string> backdrop) {
-                auto* live = features();
-                if (!live) return;
-                live->studio.toggleStudio(backdrop ? core::enumFromId<scene::Backdrop>(*backdrop) : std::nullopt);
-            },
-            .stirThingsUp = [this] {
-                // Nothing to tell when nothing could start: the tile stays as it was.
-                if (auto* live = features()) (void)live->stirThingsUp();
-            }};
 }
 
 std::shared_ptr<app::LiveBackups> Composition::makeBackups() {

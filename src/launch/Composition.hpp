@@ -16,6 +16,7 @@
 #include "launch/OnboardingWindow.hpp"
 #include "launch/ProgramStage.hpp"
 #include "launch/ServiceParts.hpp"
+#include "launch/StageEntertainment.hpp"
 #include "launch/Windows.hpp"
 #include "dialogue/DialogueService.hpp"
 #include "platform/clock/QtPlayerClock.hpp"
@@ -77,7 +78,6 @@ private:
     std::shared_ptr<app::LivePacks> makePacks(const ServiceParts& service);
     // What the panel reads of the stage's features, and its buttons to them; none before the bridge.
     class ProgramPanelStage;
-    ui::EntertainmentStage entertainmentStage();
     void keepDamagedHouseholdAside();
     void notePetsPlaced();
     void startSecondTicks();
@@ -127,6 +127,7 @@ private:
     std::shared_ptr<app::LivePacks> packs_;
     std::shared_ptr<app::LiveVacations> vacations_;
     std::shared_ptr<app::StageBridge> bridge_; // none without a desktop to show the stage on
+    StageEntertainment entertainment_{model_, bridge_};
     platform::PortalMotion motion_;
     std::unique_ptr<ProgramPanelStage> panelStage_;
     Windows windows_;

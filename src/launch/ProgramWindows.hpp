@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/entertainment/EntertainmentStage.hpp"
+#include "ui/entertainment/EntertainmentSurroundings.hpp"
 
 #include <QPoint>
 #include <QRect>
@@ -74,7 +74,7 @@ struct WindowsWiring {
     // window itself (sway); none where Qt's own placing works.
     std::function<void(const QWindow&, QRect)> placeWindow;
     ui::PanelStage& stage;
-    ui::EntertainmentStage entertainment;
+    ui::EntertainmentSurroundings& entertainment;
     // The tests' build's debug verbs, to which the windows add theirs; none in any other build.
     core::debug::DebugVerbs* debugVerbs = nullptr;
 };

@@ -253,7 +253,7 @@ ModuleWindows::Views::Views(ui::WindowRouter& router, WindowsWiring& wiring)
       pets(router, wiring.model, wiring.vacations, wiring.stage),
       wardrobe(router, wiring.model),
       collection(router, wiring.model),
-      entertainment(router, wiring.model, std::move(wiring.entertainment)),
+      entertainment(router, wiring.model, wiring.entertainment),
       petSettings(router, wiring.model),
       police(router, wiring.model),
       planner(router, wiring.model.doors(), *wiring.model.services().planner, *wiring.model.services().shell),

@@ -1,8 +1,15 @@
 #include "ui/entertainment/EntertainmentModel.hpp"
 
+#include "app/doors/DesktopSituation.hpp"
+#include "app/doors/HouseholdChanges.hpp"
+#include "app/doors/HouseholdReads.hpp"
+#include "app/settings/AppSettings.hpp"
+#include "brain/mind/Brain.hpp"
 #include "content/text/Localization.hpp"
 #include "core/codec/EnumIds.hpp"
+#include "episodes/engine/HouseholdEngine.hpp"
 #include "scene/art/Backdrop.hpp"
+#include "signals/SignalSnapshot.hpp"
 #include "ui/kit/Utf8.hpp"
 
 namespace kobble::ui {
@@ -19,24 +26,50 @@ QVariantMap tile(const char* id, const char* symbol, const char* tint, const std
 
 } // namespace
 
+EntertainmentModel::EntertainmentModel(const app::Doors& doors, EntertainmentSurroundings& surroundings,
+                                       QObject* parent)
+    : QObject(parent), household_(doors.household), changes_(doors.changes), desktop_(doors.desktop),
+      surroundings_(surroundings) {}
+
 void EntertainmentModel::refresh() {
     ++revision_;
     Q_EMIT changed();
 }
 
-bool EntertainmentModel::busy() const { return port_.inCall() || port_.focusing() || port_.putAway(); }
+bool EntertainmentModel::inCall() const { return desktop_.snapshot().call; }
+
+bool EntertainmentModel::fullScreen() const { return desktop_.snapshot().fullScreen; }
+
+std::optional<std::string> EntertainmentModel::laserKeys() const {
+    const auto combo = household_.settings().combo(app::HotkeyAction::laser);
+    return combo ? std::optional(combo->display()) : std::nullopt;
+}
+
+std::string EntertainmentModel::storedBackdrop() const {
+    return std::string(core::enumId(household_.settings().backdrop));
+}
+
+void EntertainmentModel::changeSettings(const std::function<void(app::AppSettings&)>& edit) {
+    app::AppSettings settings = household_.settings();
+    edit(settings);
+    changes_.setSettings(std::move(settings));
+}
+
+bool EntertainmentModel::busy() const {
+    return inCall() || surroundings_.focusing() || surroundings_.putAway();
+}
 
 QVariantList EntertainmentModel::tiles() const {
-    const bool laser = port_.stage.laserOn();
-    const auto keys = port_.laserKeys();
+    const bool laser = surroundings_.laserOn();
+    const auto keys = laserKeys();
     const std::string laserDetail = keys ? L("A red dot to chase for 20 s. Hold {keys} for longer.", {{"keys", *keys}})
                                          : L("A red dot for the pets to chase, for 20 seconds");
     return {tile("surprise", "sparkles", "#E5484D", L("Surprise"), L("Something unexpected, right now"),
-                 !port_.inCall() && !port_.focusing()),
+                 !inCall() && !surroundings_.focusing()),
             tile("stir", "flame.fill", "#F2994A", L("Stir it up"), L("A chase or a build. Good for recording."),
-                 !busy() && port_.petsOut() >= 2),
+                 !busy() && household_.brain().household.outZida().size() >= 2),
             tile("laser", laser ? "smallcircle.filled.circle.fill" : "smallcircle.filled.circle", "#E5484D",
-                 L(laser ? "Laser on" : "Laser"), laserDetail, !port_.putAway())};
+                 L(laser ? "Laser on" : "Laser"), laserDetail, !surroundings_.putAway())};
 }
 
 QVariantMap EntertainmentModel::studio() const {
@@ -45,13 +78,13 @@ QVariantMap EntertainmentModel::studio() const {
                                 scene::Backdrop::night, scene::Backdrop::green})
         backdrops.append(QVariantMap{{"value", qUtf8(core::enumId(backdrop))},
                                      {"label", qUtf8(L(scene::BackdropArt::name(backdrop)))}});
-    const bool on = port_.stage.studioOn();
+    const bool on = surroundings_.studioOn();
     return {{"on", on},
             // Ending is always allowed; a start the user could not see is not.
-            {"startEnabled", on || (!port_.putAway() && !port_.inCall() && !port_.fullScreen())},
-            {"backdrop", qUtf8(port_.backdrop())},
+            {"startEnabled", on || (!surroundings_.putAway() && !inCall() && !fullScreen())},
+            {"backdrop", qUtf8(storedBackdrop())},
             {"backdrops", backdrops},
-            {"offerMoments", port_.offerMoments()}};
+            {"offerMoments", household_.settings().offerMoments}};
 }
 
 QString EntertainmentModel::text(const QString& english) const { return qUtf8(L(stdUtf8(english))); }
@@ -60,29 +93,34 @@ void EntertainmentModel::press(const QString& id) {
     for (const QVariant& shown : tiles()) {
         const QVariantMap face = shown.toMap();
         if (face["id"].toString() != id || !face["enabled"].toBool()) continue;
-        if (id == QLatin1String("surprise")) port_.surprise();
-        if (id == QLatin1String("stir")) port_.stage.stirThingsUp();
-        if (id == QLatin1String("laser")) port_.stage.toggleLaser();
+        if (id == QLatin1String("surprise")) {
+            // Counted before it starts, so every tap of the tile ticks the first-run step.
+            surroundings_.countSurprise();
+            changes_.perform([](episodes::HouseholdEngine& engine) { return engine.surpriseMe(); }, {});
+        }
+        if (id == QLatin1String("stir")) surroundings_.stirThingsUp();
+        if (id == QLatin1String("laser")) surroundings_.toggleLaser();
     }
     refresh();
 }
 
 void EntertainmentModel::toggleStudio() {
-    if (port_.stage.studioOn()) {
-        port_.stage.toggleStudio(std::nullopt);
+    if (surroundings_.studioOn()) {
+        surroundings_.toggleStudio(std::nullopt);
     } else if (studio()["startEnabled"].toBool()) {
-        port_.stage.toggleStudio(port_.backdrop());
+        surroundings_.toggleStudio(storedBackdrop());
     }
     refresh();
 }
 
 void EntertainmentModel::setBackdrop(const QString& backdrop) {
-    if (core::enumFromId<scene::Backdrop>(stdUtf8(backdrop))) port_.setBackdrop(stdUtf8(backdrop));
+    if (const auto chosen = core::enumFromId<scene::Backdrop>(stdUtf8(backdrop)))
+        changeSettings([&](app::AppSettings& settings) { settings.backdrop = *chosen; });
     refresh();
 }
 
 void EntertainmentModel::setOfferMoments(bool on) {
-    port_.setOfferMoments(on);
+    changeSettings([on](app::AppSettings& settings) { settings.offerMoments = on; });
     refresh();
 }
 

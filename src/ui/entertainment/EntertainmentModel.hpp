@@ -1,6 +1,7 @@
 #pragma once
 
-#include "ui/entertainment/EntertainmentStage.hpp"
+#include "app/doors/Doors.hpp"
+#include "ui/entertainment/EntertainmentSurroundings.hpp"
 
 #include <QObject>
 #include <QString>
@@ -10,6 +11,10 @@
 #include <functional>
 #include <optional>
 #include <string>
+
+namespace kobble::app {
+struct AppSettings;
+}
 
 namespace kobble::ui {
 
@@ -22,25 +27,11 @@ class EntertainmentModel final : public QObject {
     Q_PROPERTY(int revision READ revision NOTIFY changed)
 
 public:
-    struct Port {
-        std::function<bool()> inCall = [] { return false; };
-        std::function<bool()> fullScreen = [] { return false; };
-        // A focus or study session runs.
-        std::function<bool()> focusing = [] { return false; };
-        std::function<bool()> putAway = [] { return false; };
-        std::function<int()> petsOut = [] { return 0; };
-        // The laser hot key as the user reads it; none when it is switched off.
-        std::function<std::optional<std::string>()> laserKeys = [] { return std::optional<std::string>(); };
-        std::function<std::string()> backdrop = [] { return std::string("meadow"); };
-        std::function<void(const std::string&)> setBackdrop = [](const std::string&) {};
-        std::function<bool()> offerMoments = [] { return false; };
-        std::function<void(bool)> setOfferMoments = [](bool) {};
-        // Counts the first-run step, then starts a surprise in the household.
-        std::function<void()> surprise = [] {};
-        EntertainmentStage stage;
-    };
-
-    explicit EntertainmentModel(Port port, QObject* parent = nullptr) : QObject(parent), port_(std::move(port)) {}
+    // Reads the call, the full-screen use, the pets out and the stored backdrop, laser hot key and
+    // offer of moments through the model's doors, and stores the choices through them; the stage's
+    // features, a focus session and the first-run step through `surroundings`.
+    EntertainmentModel(const app::Doors& doors, EntertainmentSurroundings& surroundings,
+                       QObject* parent = nullptr);
 
     int revision() const { return revision_; }
     void refresh();
@@ -64,7 +55,17 @@ Q_SIGNALS:
     void changed();
 
 private:
-    Port port_;
+    bool inCall() const;
+    bool fullScreen() const;
+    // The laser hot key as the user reads it; none when it is switched off.
+    std::optional<std::string> laserKeys() const;
+    std::string storedBackdrop() const;
+    void changeSettings(const std::function<void(app::AppSettings&)>& edit);
+
+    const app::HouseholdReads& household_;
+    app::HouseholdChanges& changes_;
+    const app::DesktopSituation& desktop_;
+    EntertainmentSurroundings& surroundings_;
     int revision_ = 0;
 };
 

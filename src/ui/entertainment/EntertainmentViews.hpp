@@ -15,23 +15,30 @@ namespace kobble::ui {
 
 class WindowRouter;
 
+// The shows put on as the command line puts them, with its answers.
+class AnsweredShows final : public ShowStarter {
+public:
+    explicit AnsweredShows(app::AppModel& model);
+    std::string start(const std::string& id, bool full) override;
+
+private:
+    app::SpokenAnswers answers_;
+};
+
 // The panel's entertainment page: its tiles and studio card and its show list on the application
 // model, and its QML registered with the router as "EntertainmentApp". Lives as long as the
 // router and the model.
 class EntertainmentViews {
 public:
-    EntertainmentViews(WindowRouter& router, app::AppModel& model, EntertainmentStage stage);
+    EntertainmentViews(WindowRouter& router, app::AppModel& model, EntertainmentSurroundings& surroundings);
     static void registerWith(WindowRouter& router, EntertainmentModel& entertainment, ShowListModel& shows);
 
 private:
-    app::SpokenAnswers answers_;
+    AnsweredShows starter_;
     EntertainmentModel entertainment_;
     ShowListModel shows_;
     // A new copy of the household may change the pets out.
     std::shared_ptr<const std::function<void()>> engineWatch_;
 };
-
-// The page's port on the application model and the stage's features.
-EntertainmentModel::Port entertainmentPortOf(app::AppModel& model, EntertainmentStage stage);
 
 } // namespace kobble::ui

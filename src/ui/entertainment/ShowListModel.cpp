@@ -1,5 +1,8 @@
 #include "ui/entertainment/ShowListModel.hpp"
 
+#include "app/doors/HouseholdReads.hpp"
+#include "app/settings/AppSettings.hpp"
+#include "content/bundle/ContentBundle.hpp"
 #include "content/text/Localization.hpp"
 
 namespace kobble::ui {
@@ -11,7 +14,7 @@ QString q(const std::string& text) { return QString::fromStdString(text); }
 
 QVariantList ShowListModel::shows() const {
     QVariantList rows;
-    for (const content::ShowDefinition& show : port_.catalog().shows) {
+    for (const content::ShowDefinition& show : household_.content().shows.shows) {
         // A show of a piece this build cannot play is not offered.
         if (!content::ShowPieces::all.contains(show.piece)) continue;
         rows.push_back(QVariantMap{{"id", q(show.id)},
@@ -23,7 +26,9 @@ QVariantList ShowListModel::shows() const {
 }
 
 void ShowListModel::start(const QString& id) {
-    answer_ = q(port_.start(id.toStdString()));
+    // At the length the user chose for show nights.
+    const bool full = household_.settings().showLength == app::AppSettings::ShowLength::full;
+    answer_ = q(starter_.start(id.toStdString(), full));
     Q_EMIT changed();
 }
 

@@ -1,13 +1,14 @@
 #pragma once
 
-#include "content/catalogs/story/ShowCatalog.hpp"
+#include "ui/entertainment/ShowStarter.hpp"
 
 #include <QObject>
 #include <QString>
 #include <QVariantList>
 
-#include <functional>
-#include <string>
+namespace kobble::app {
+class HouseholdReads;
+}
 
 namespace kobble::ui {
 
@@ -18,13 +19,10 @@ class ShowListModel final : public QObject {
     Q_PROPERTY(QString answer READ answer NOTIFY changed)
 
 public:
-    struct Port {
-        std::function<const content::ShowCatalog&()> catalog;
-        // Puts the show on; the answer says whether the curtain went up or why not.
-        std::function<std::string(const std::string& id)> start;
-    };
-
-    explicit ShowListModel(Port port, QObject* parent = nullptr) : QObject(parent), port_(std::move(port)) {}
+    // Reads the catalogue and the length chosen for show nights through the household's door;
+    // Start goes to `starter`.
+    ShowListModel(const app::HouseholdReads& household, ShowStarter& starter, QObject* parent = nullptr)
+        : QObject(parent), household_(household), starter_(starter) {}
 
     QString answer() const { return answer_; }
 
@@ -36,7 +34,8 @@ Q_SIGNALS:
     void changed();
 
 private:
-    Port port_;
+    const app::HouseholdReads& household_;
+    ShowStarter& starter_;
     QString answer_;
 };
 

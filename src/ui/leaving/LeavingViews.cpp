@@ -32,38 +32,11 @@ reminders::SheetClock sheetClock() {
 
 } // namespace
 
-LetterModel::Port letterPortOf(app::AppModel& model) {
-    return {
-        .household = [&model]() -> const brain::Household* {
-            const auto& engine = model.engine();
-            return engine ? &engine->brain.household : nullptr;
-        },
-        .act = [&model](const brain::BrainInput& input) { model.act(input); },
-        .time = HomeClock::local().time,
-        .setSoundsEnabled = [&model](bool on) { model.services().sounds->setEnabled(on); },
-        .chime = [&model] { model.services().sounds->play(audio::SoundEffect::chime); },
-        .soundsOn = [&model] { return model.settings().soundsOn; },
-        .later = [&model](double seconds, std::function<void()> job) { model.later(seconds, std::move(job)); },
-    };
-}
+void ModelLetterSurroundings::setSoundsEnabled(bool on) { model_.services().sounds->setEnabled(on); }
 
-TopThreeModel::Port topThreePortOf(app::AppModel& model, WindowRouter& router) {
-    return {
-        .settings = [&model]() -> const app::AppSettings& { return model.settings(); },
-        .store = [&model](app::AppSettings settings) { model.setSettings(std::move(settings)); },
-        .tellHelpers = [&model](std::vector<std::string> items) { model.services().helpers->setTomorrowTop3(std::move(items)); },
-        .close = [&router] { router.close(TopThreeModel::window); },
-        .open = [&router] { router.door().open(app::windows::Top3{}); },
-    };
-}
+void ModelLetterSurroundings::chime() { model_.services().sounds->play(audio::SoundEffect::chime); }
 
-QuickInputModel::Port quickInputPortOf(app::AppModel& model, WindowRouter& router) {
-    return {
-        // No minutes: the focus helper's length.
-        .startFocus = [&model](const std::string& task) { model.services().helpers->startFocus(task, 0); },
-        .close = [&router] { router.close(QuickInputModel::window); },
-    };
-}
+std::string ModelLetterSurroundings::time(core::Date date) const { return HomeClock::local().time(date); }
 
 ReminderModel::Port reminderPortOf(app::AppModel& model, WindowRouter& router) {
     return {
@@ -110,11 +83,10 @@ PetAvatars::Find postcardPetsOf(const app::AppModel& model) {
 }
 
 LeavingViews::LeavingViews(WindowRouter& router, app::AppModel& model)
-    : letter_(letterPortOf(model)), topThree_(topThreePortOf(model, router)), quickInput_(quickInputPortOf(model, router)),
-      reminders_(reminderPortOf(model, router)), postcards_({.household = [&model]() -> const brain::Household* {
-          const auto& engine = model.engine();
-          return engine ? &engine->brain.household : nullptr;
-      }}) {
+    : letterSurroundings_(model), letter_(model.doors(), letterSurroundings_),
+      topThree_(model.doors(), *model.services().helpers),
+      quickInput_(model.doors(), *model.services().helpers),
+      reminders_(reminderPortOf(model, router)), postcards_(model.doors().household) {
     registerWith(router, {letter_, topThree_, quickInput_, reminders_, postcards_}, letterPetsOf(model), postcardPetsOf(model));
     engineWatch_ = router.inSight().watch([this] {
         letter_.refresh();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/leaving/LetterModel.hpp"
+#include "ui/leaving/LetterSurroundings.hpp"
 #include "ui/leaving/PostcardModel.hpp"
 #include "ui/leaving/QuickInputModel.hpp"
 #include "ui/leaving/ReminderModel.hpp"
@@ -17,6 +18,20 @@ class AppModel;
 namespace kobble::ui {
 
 class WindowRouter;
+
+// The leaving letter's surroundings on the application model: its sound player and the home
+// clock's time of day.
+class ModelLetterSurroundings final : public LetterSurroundings {
+public:
+    explicit ModelLetterSurroundings(app::AppModel& model) : model_(model) {}
+
+    void setSoundsEnabled(bool on) override;
+    void chime() override;
+    std::string time(core::Date date) const override;
+
+private:
+    app::AppModel& model_;
+};
 
 // The small windows of a pet's leaving and of the user's day: the leaving letter ("LetterView",
 // its pet drawn sad by "image://letterpets/<pet id>"), tomorrow's top three ("TopThreeView"), the
@@ -39,6 +54,7 @@ public:
                              PetAvatars::Find postcardPets);
 
 private:
+    ModelLetterSurroundings letterSurroundings_;
     LetterModel letter_;
     TopThreeModel topThree_;
     QuickInputModel quickInput_;
@@ -49,9 +65,6 @@ private:
 };
 
 // The windows' ports on the application model and its router.
-LetterModel::Port letterPortOf(app::AppModel& model);
-TopThreeModel::Port topThreePortOf(app::AppModel& model, WindowRouter& router);
-QuickInputModel::Port quickInputPortOf(app::AppModel& model, WindowRouter& router);
 ReminderModel::Port reminderPortOf(app::AppModel& model, WindowRouter& router);
 // The household's pets as the letter draws them: sad, whatever their mood.
 PetAvatars::Find letterPetsOf(const app::AppModel& model);

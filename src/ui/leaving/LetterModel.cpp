@@ -1,10 +1,17 @@
 #include "ui/leaving/LetterModel.hpp"
 
+#include "app/doors/HouseholdChanges.hpp"
+#include "app/doors/HouseholdReads.hpp"
+#include "app/doors/MainTimer.hpp"
+#include "app/settings/AppSettings.hpp"
 #include "brain/household/Household.hpp"
+#include "brain/mind/Brain.hpp"
+#include "brain/mind/BrainInput.hpp"
 #include "brain/mind/Answers.hpp"
 #include "content/text/Localization.hpp"
 #include "core/codec/EnumIds.hpp"
 #include "ui/kit/Utf8.hpp"
+#include "ui/leaving/LetterSurroundings.hpp"
 
 #include <QVariantList>
 
@@ -18,6 +25,10 @@ std::optional<core::Uuid> letterPet(const QString& text) { return core::Uuid::pa
 
 } // namespace
 
+LetterModel::LetterModel(const app::Doors& doors, LetterSurroundings& surroundings, QObject* parent)
+    : QObject(parent), household_(doors.household), changes_(doors.changes), timer_(doors.timer),
+      surroundings_(surroundings) {}
+
 void LetterModel::refresh() {
     ++revision_;
     Q_EMIT changed();
@@ -26,9 +37,8 @@ void LetterModel::refresh() {
 QString LetterModel::text(const QString& english) const { return qUtf8(content::L(english.toStdString())); }
 
 QVariantMap LetterModel::letter(const QString& petText) const {
-    const brain::Household* household = port_.household();
     const auto id = letterPet(petText);
-    const brain::Pet* pet = household && id ? household->pet(*id) : nullptr;
+    const brain::Pet* pet = id ? household_.brain().household.pet(*id) : nullptr;
     if (!pet) return {{"found", false}};
 
     const auto* box = pet->status.as<brain::PetStatus::InBox>();
@@ -46,7 +56,8 @@ QVariantMap LetterModel::letter(const QString& petText) const {
             {"signature", qUtf8("\u2014 " + pet->name)},
             {"inBox", box != nullptr},
             {"title", qUtf8(content::L(box ? "{name} moved out" : "{name} is home", name))},
-            {"since", box ? qUtf8(content::L("Living in the box since {time}", {{"time", port_.time(box->since)}})) : QString()},
+            {"since", box ? qUtf8(content::L("Living in the box since {time}", {{"time", surroundings_.time(box->since)}}))
+                          : QString()},
             {"trust", pet->trust},
             {"trustNumber", static_cast<int>(trust)},
             {"trustLabel", qUtf8(content::L("{count} / 10", {{"count", std::to_string(trust)}}))},
@@ -60,20 +71,21 @@ void LetterModel::doStep(const QString& pet, const QString& stepText) {
     const auto step = core::enumFromId<brain::WinBackStep>(stepText.toStdString());
     if (!id || !step) return;
     if (*step == brain::WinBackStep::lofi) playChimes();
-    port_.act(brain::BrainInput{brain::input::WinBack{*id, *step}});
+    changes_.act(brain::BrainInput{brain::input::WinBack{*id, *step}});
 }
 
 void LetterModel::treat(const QString& pet) {
-    if (const auto id = letterPet(pet)) port_.act(brain::BrainInput{brain::input::BoxTreat{*id}});
+    if (const auto id = letterPet(pet)) changes_.act(brain::BrainInput{brain::input::BoxTreat{*id}});
 }
 
 // The playlist sounds even for a user who switched sounds off; their setting, as it is by then,
 // comes back once it has played.
 void LetterModel::playChimes() {
-    port_.setSoundsEnabled(true);
-    for (int n = 0; n < chimes; ++n) port_.later(n * chimeSpacing, port_.chime);
-    port_.later(soundsRestoredAfter, [setEnabled = port_.setSoundsEnabled, soundsOn = port_.soundsOn] {
-        setEnabled(soundsOn());
+    surroundings_.setSoundsEnabled(true);
+    for (int n = 0; n < chimes; ++n)
+        timer_.later(n * chimeSpacing, [&surroundings = surroundings_] { surroundings.chime(); });
+    timer_.later(soundsRestoredAfter, [&surroundings = surroundings_, &household = household_] {
+        surroundings.setSoundsEnabled(household.settings().soundsOn);
     });
 }
 

@@ -1,20 +1,14 @@
 #pragma once
 
-#include "brain/mind/BrainInput.hpp"
-#include "core/time/Date.hpp"
+#include "app/doors/Doors.hpp"
 
 #include <QObject>
 #include <QString>
 #include <QVariantMap>
 
-#include <functional>
-#include <string>
-
-namespace kobble::brain {
-struct Household;
-}
-
 namespace kobble::ui {
+
+class LetterSurroundings;
 
 // The leaving letter's view model (the context property `letters`): the letter of a pet that
 // moved into its box and the win-back card beside it, read afresh from the model's household on
@@ -25,26 +19,15 @@ class LetterModel final : public QObject {
     Q_PROPERTY(int revision READ revision NOTIFY changed)
 
 public:
-    struct Port {
-        // The model's copy of the household; null before there is one.
-        std::function<const brain::Household*()> household = [] { return static_cast<const brain::Household*>(nullptr); };
-        std::function<void(const brain::BrainInput&)> act = [](const brain::BrainInput&) {};
-        // A time of day, short, in the user's locale: "14:30".
-        std::function<std::string(core::Date)> time = [](core::Date) { return std::string(); };
-        // The sound player's switch, its chime, and the user's own setting.
-        std::function<void(bool)> setSoundsEnabled = [](bool) {};
-        std::function<void()> chime = [] {};
-        std::function<bool()> soundsOn = [] { return true; };
-        // Work for the main thread `seconds` from now.
-        std::function<void(double, std::function<void()>)> later = [](double, std::function<void()>) {};
-    };
-
     // The lofi step's chimes: this many, this far apart; the user's sound setting comes back after.
     static constexpr int chimes = 5;
     static constexpr double chimeSpacing = 1.2;
     static constexpr double soundsRestoredAfter = 7;
 
-    explicit LetterModel(Port port, QObject* parent = nullptr) : QObject(parent), port_(std::move(port)) {}
+    // Reads the household and the user's sound setting and hands the steps, the treats and the
+    // chimes' timing through the model's doors; the sounds and the time of day through
+    // `surroundings`.
+    LetterModel(const app::Doors& doors, LetterSurroundings& surroundings, QObject* parent = nullptr);
 
     int revision() const { return revision_; }
     void refresh();
@@ -63,7 +46,10 @@ Q_SIGNALS:
 private:
     void playChimes();
 
-    Port port_;
+    const app::HouseholdReads& household_;
+    app::HouseholdChanges& changes_;
+    app::MainTimer& timer_;
+    LetterSurroundings& surroundings_;
     int revision_ = 0;
 };
 

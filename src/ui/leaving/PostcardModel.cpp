@@ -1,6 +1,8 @@
 #include "ui/leaving/PostcardModel.hpp"
 
+#include "app/doors/HouseholdReads.hpp"
 #include "brain/household/Household.hpp"
+#include "brain/mind/Brain.hpp"
 #include "content/atlas/AtlasPlaces.hpp"
 #include "content/text/Localization.hpp"
 #include "ui/kit/Utf8.hpp"
@@ -19,10 +21,10 @@ std::string PostcardModel::kindLine(int line) {
 }
 
 QVariantMap PostcardModel::card(const QString& postcard) const {
-    const brain::Household* household = port_.household();
+    const brain::Household& household = household_.brain().household;
     const auto id = core::Uuid::parse(stdUtf8(postcard));
-    if (!household || !id || !household->farewellLog) return {{"found", false}};
-    const auto& cards = household->farewellLog->postcards;
+    if (!id || !household.farewellLog) return {{"found", false}};
+    const auto& cards = household.farewellLog->postcards;
     const auto found = std::ranges::find(cards, *id, &brain::Postcard::id);
     if (found == cards.end()) return {{"found", false}};
 

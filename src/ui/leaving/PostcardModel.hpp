@@ -6,11 +6,10 @@
 #include <QString>
 #include <QVariantMap>
 
-#include <functional>
 #include <string>
 
-namespace kobble::brain {
-struct Household;
+namespace kobble::app {
+class HouseholdReads;
 }
 
 namespace kobble::ui {
@@ -22,12 +21,9 @@ class PostcardModel final : public QObject {
     Q_OBJECT
 
 public:
-    struct Port {
-        // The model's copy of the household; null before there is one.
-        std::function<const brain::Household*()> household = [] { return static_cast<const brain::Household*>(nullptr); };
-    };
-
-    explicit PostcardModel(Port port, QObject* parent = nullptr) : QObject(parent), port_(std::move(port)) {}
+    // Reads the farewell log of the household as the model's door gives it.
+    explicit PostcardModel(const app::HouseholdReads& household, QObject* parent = nullptr)
+        : QObject(parent), household_(household) {}
 
     // The message by the card's `line`: its remainder by four, which keeps the sign of `line`.
     static std::string kindLine(int line);
@@ -37,7 +33,7 @@ public:
     Q_INVOKABLE QVariantMap card(const QString& postcard) const;
 
 private:
-    Port port_;
+    const app::HouseholdReads& household_;
 };
 
 } // namespace kobble::ui

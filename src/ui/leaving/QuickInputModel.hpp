@@ -1,10 +1,13 @@
 #pragma once
 
+#include "app/doors/Doors.hpp"
+
 #include <QObject>
 #include <QString>
 
-#include <functional>
-#include <string>
+namespace kobble::app {
+class Helpers;
+}
 
 namespace kobble::ui {
 
@@ -14,20 +17,17 @@ class QuickInputModel final : public QObject {
     Q_OBJECT
 
 public:
-    struct Port {
-        // A run on `task` as typed; the helpers name an empty one.
-        std::function<void(const std::string&)> startFocus = [](const std::string&) {};
-        std::function<void()> close = [] {};
-    };
     static constexpr const char* window = "quick";
 
-    explicit QuickInputModel(Port port, QObject* parent = nullptr) : QObject(parent), port_(std::move(port)) {}
+    // Starts the run through `helpers` and closes its window through the model's window door.
+    QuickInputModel(const app::Doors& doors, app::Helpers& helpers, QObject* parent = nullptr);
 
     Q_INVOKABLE QString text(const QString& english) const;
     Q_INVOKABLE void submit(const QString& task);
 
 private:
-    Port port_;
+    app::WindowDoor& windows_;
+    app::Helpers& helpers_;
 };
 
 } // namespace kobble::ui

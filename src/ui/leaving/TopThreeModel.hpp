@@ -1,15 +1,16 @@
 #pragma once
 
-#include "app/settings/AppSettings.hpp"
+#include "app/doors/Doors.hpp"
 
 #include <QObject>
 #include <QString>
 #include <QStringList>
 #include <QVariantMap>
 
-#include <functional>
-#include <string>
-#include <vector>
+
+namespace kobble::app {
+class Helpers;
+}
 
 namespace kobble::ui {
 
@@ -20,17 +21,11 @@ class TopThreeModel final : public QObject {
     Q_OBJECT
 
 public:
-    struct Port {
-        std::function<const app::AppSettings&()> settings;
-        // The settings' one write path: stored whole, and what changed applied.
-        std::function<void(app::AppSettings)> store = [](app::AppSettings) {};
-        std::function<void(std::vector<std::string>)> tellHelpers = [](std::vector<std::string>) {};
-        std::function<void()> close = [] {};
-        std::function<void()> open = [] {};
-    };
     static constexpr const char* window = "top3";
 
-    explicit TopThreeModel(Port port, QObject* parent = nullptr) : QObject(parent), port_(std::move(port)) {}
+    // Reads and stores the settings and opens and closes its window through the model's doors;
+    // tells `helpers` of each saved list.
+    TopThreeModel(const app::Doors& doors, app::Helpers& helpers, QObject* parent = nullptr);
 
     Q_INVOKABLE QString text(const QString& english) const;
     // The three fields: the stored list's first three, the rest empty.
@@ -39,10 +34,13 @@ public:
     Q_INVOKABLE void save(const QStringList& fields);
     // The reminders app's card for them: {summary, button}; its button opens the window.
     Q_INVOKABLE QVariantMap card() const;
-    Q_INVOKABLE void open() { port_.open(); }
+    Q_INVOKABLE void open();
 
 private:
-    Port port_;
+    const app::HouseholdReads& household_;
+    app::HouseholdChanges& changes_;
+    app::WindowDoor& windows_;
+    app::Helpers& helpers_;
 };
 
 } // namespace kobble::ui

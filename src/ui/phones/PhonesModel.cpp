@@ -1,5 +1,8 @@
 #include "ui/phones/PhonesModel.hpp"
 
+#include "app/doors/HouseholdChanges.hpp"
+#include "app/doors/HouseholdReads.hpp"
+#include "app/settings/AppSettings.hpp"
 #include "brain/household/Household.hpp"
 #include "brain/mind/Brain.hpp"
 #include "brain/phones/PhoneViews.hpp"
@@ -10,6 +13,7 @@
 #include "ui/phones/PhoneTimes.hpp"
 #include "ui/phones/PhoneVariants.hpp"
 #include "ui/phones/PhoneWallpaper.hpp"
+#include "ui/phones/PhonesSurroundings.hpp"
 
 #include <algorithm>
 
@@ -25,8 +29,11 @@ QString ownerLabel(const brain::Pet& pet) {
 
 } // namespace
 
-PhonesModel::PhonesModel(Port port, QObject* parent) : QObject(parent), port_(std::move(port)) {
-    navigation_.lastSeen = port_.now();
+PhonesModel::PhonesModel(const app::Doors& doors, PhonesSurroundings& surroundings, phones::Wait wait,
+                         QObject* parent)
+    : QObject(parent), household_(doors.household), changes_(doors.changes), surroundings_(surroundings),
+      wait_(std::move(wait)) {
+    navigation_.lastSeen = surroundings_.now();
 }
 
 // The waits go before the state their callbacks read.
@@ -38,8 +45,7 @@ PhonesModel::~PhonesModel() {
 QString PhonesModel::text(const QString& english) const { return phones::q(content::L(english.toStdString())); }
 
 const brain::Pet* PhonesModel::pet() const {
-    const brain::Brain* brain = port_.brain();
-    return brain ? phones::shownPet(brain->household, navigation_) : nullptr;
+    return phones::shownPet(household_.brain().household, navigation_);
 }
 
 std::optional<core::Uuid> PhonesModel::shownId() const {
@@ -59,7 +65,7 @@ void PhonesModel::refresh() {
 
 void PhonesModel::begin(const QString& startPet) {
     reveals_.clear();
-    navigation_ = {.startPet = petIdFrom(startPet), .lastSeen = port_.now()};
+    navigation_ = {.startPet = petIdFrom(startPet), .lastSeen = surroundings_.now()};
     if (shows()) startWatch();
     changedNow();
 }
@@ -86,26 +92,26 @@ void PhonesModel::step(const std::function<void(phones::PhoneNavigation&)>& chan
 
 void PhonesModel::startWatch() {
     watch_.reset();
-    const brain::Brain* brain = port_.brain();
+    const brain::Brain& brain = household_.brain();
     const brain::Pet* shown = pet();
     watched_ = shownId();
-    if (!brain || !shown) return;
-    const auto newest = phones::latestEvent(*brain, shown->id, port_.locale());
+    if (!shown) return;
+    const auto newest = phones::latestEvent(brain, shown->id, surroundings_.locale());
     lastEvent_ = newest ? std::optional(newest->id) : std::nullopt;
     waitForNews();
 }
 
-void PhonesModel::waitForNews() { watch_ = port_.wait(watchSeconds, [this] { lookForNews(); }); }
+void PhonesModel::waitForNews() { watch_ = wait_(watchSeconds, [this] { lookForNews(); }); }
 
 void PhonesModel::lookForNews() {
-    const brain::Brain* brain = port_.brain();
+    const brain::Brain& brain = household_.brain();
     const brain::Pet* shown = pet();
-    const auto newest = brain && shown ? phones::latestEvent(*brain, shown->id, port_.locale()) : std::nullopt;
+    const auto newest = shown ? phones::latestEvent(brain, shown->id, surroundings_.locale()) : std::nullopt;
     if (!newest || newest->id == lastEvent_) return waitForNews();
     if (navigation_.lastSeen.adding(-bannerSeconds) < newest->at) {
         navigation_.banner = newest;
         changedNow();
-        watch_ = port_.wait(bannerSeconds, [this, id = newest->id] {
+        watch_ = wait_(bannerSeconds, [this, id = newest->id] {
             if (navigation_.banner && navigation_.banner->id == id) {
                 navigation_.banner.reset();
                 changedNow();
@@ -122,10 +128,10 @@ void PhonesModel::lookForNews() {
 // --- a thread's lines, one by one ---
 
 void PhonesModel::startReveal(const std::string& thread) {
-    const brain::Brain* brain = port_.brain();
+    const brain::Brain& brain = household_.brain();
     const brain::Pet* shown = pet();
-    if (port_.reduceMotion() || !brain || !shown) return;
-    const auto threads = brain::phones::chatThreads(*brain, shown->id, port_.locale());
+    if (surroundings_.reduceMotion() || !shown) return;
+    const auto threads = brain::phones::chatThreads(brain, shown->id, surroundings_.locale());
     const auto found = std::ranges::find(threads, thread, &brain::phones::ChatThread::id);
     if (found == threads.end()) return;
     const int lines = static_cast<int>(found->lines.size());
@@ -140,7 +146,7 @@ void PhonesModel::revealNext(const std::string& thread, int lines) {
         reveals_.erase(thread);
         return;
     }
-    reveals_[thread] = port_.wait(revealSeconds, [this, thread, lines] {
+    reveals_[thread] = wait_(revealSeconds, [this, thread, lines] {
         const auto [entry, added] = navigation_.shown.try_emplace(thread, lines);
         ++entry->second;
         changedNow();
@@ -151,7 +157,7 @@ void PhonesModel::revealNext(const std::string& thread, int lines) {
 // --- the user's steps ---
 
 void PhonesModel::pick(const QString& id) {
-    if (const auto chosen = petIdFrom(id)) step([&](auto& n) { n.pick(*chosen, port_.now()); });
+    if (const auto chosen = petIdFrom(id)) step([&](auto& n) { n.pick(*chosen, surroundings_.now()); });
 }
 
 void PhonesModel::open(const QString& app) {
@@ -180,7 +186,9 @@ void PhonesModel::bannerClicked() {
 }
 
 void PhonesModel::setPetPhones(bool on) {
-    port_.setPetPhones(on);
+    app::AppSettings settings = household_.settings();
+    settings.petPhones = on;
+    changes_.setSettings(std::move(settings));
     changedNow();
 }
 
@@ -191,27 +199,25 @@ QVariantMap PhonesModel::event(const phones::PhoneEvent& event) const {
             {"app", phones::q(core::enumId(event.app))},
             {"title", phones::q(event.title)},
             {"text", phones::q(event.text)},
-            {"when", phones::q(phones::relativeTime(event.at, port_.now(), port_.locale()))},
+            {"when", phones::q(phones::relativeTime(event.at, surroundings_.now(), surroundings_.locale()))},
             {"tile", phones::tile(event.app)},
             {"label", phones::q(content::L("{title}. {text}", {{"title", event.title}, {"text", event.text}}))},
             {"hint", phones::q(content::L("Opens {app}", {{"app", phones::appTitle(event.app)}}))}};
 }
 
 QVariantMap PhonesModel::window() const {
-    const brain::Brain* brain = port_.brain();
+    const brain::Brain& brain = household_.brain();
     const brain::Pet* shown = pet();
     QVariantList pets;
-    if (brain) {
-        for (const auto* row : phones::rowPets(brain->household))
-            pets.push_back(QVariantMap{{"id", phones::q(row->id.text())},
-                                       {"name", phones::q(core::firstGraphemes(row->name, phones::nameShown))},
-                                       {"label", ownerLabel(*row)},
-                                       {"current", shown && shown->id == row->id},
-                                       {"ring", phones::colour(moodStyle(row->mood).ring)}});
-    }
+    for (const auto* row : phones::rowPets(brain.household))
+        pets.push_back(QVariantMap{{"id", phones::q(row->id.text())},
+                                   {"name", phones::q(core::firstGraphemes(row->name, phones::nameShown))},
+                                   {"label", ownerLabel(*row)},
+                                   {"current", shown && shown->id == row->id},
+                                   {"ring", phones::colour(moodStyle(row->mood).ring)}});
     QVariantList recents;
     for (const phones::PhoneApp app : navigation_.recents) recents.push_back(phones::tile(app));
-    const bool on = port_.petPhones();
+    const bool on = household_.settings().petPhones;
     const auto& n = navigation_;
     return {{"pets", pets},
             {"pet", shown ? QVariant(QVariantMap{{"id", phones::q(shown->id.text())}, {"name", phones::q(core::firstGraphemes(shown->name, phones::nameShown))},
@@ -228,30 +234,33 @@ QVariantMap PhonesModel::window() const {
             {"phonesLine", phones::q(content::L(on ? "Nothing on them is anything of yours." : "Off: no phones, and no phone drama."))}};
 }
 
-QString PhonesModel::clock() const { return phones::q(phones::clockTime(port_.now(), port_.locale())); }
+QString PhonesModel::clock() const {
+    return phones::q(phones::clockTime(surroundings_.now(), surroundings_.locale()));
+}
 
 QVariantMap PhonesModel::home() const {
-    const brain::Brain* brain = port_.brain();
+    const brain::Brain& brain = household_.brain();
     const brain::Pet* shown = pet();
-    if (!brain || !shown) return {};
-    const auto locale = port_.locale();
-    const core::Date now = port_.now();
-    const auto look = phones::wallpaperLook(*brain, *shown, now, locale.calendar, port_.focusing());
+    if (!shown) return {};
+    const auto locale = surroundings_.locale();
+    const core::Date now = surroundings_.now();
+    const auto look = phones::wallpaperLook(brain, *shown, now, locale.calendar, surroundings_.focusing());
     QVariantList grid;
     for (const phones::PhoneApp app : phones::allApps) {
         QVariantMap cell = phones::tile(app);
-        cell.insert("badge", phones::badge(app, *brain, shown->id, now, locale).value_or(0));
+        cell.insert("badge", phones::badge(app, brain, shown->id, now, locale).value_or(0));
         grid.push_back(cell);
     }
     QVariantList colours, marks, friends;
-    for (const auto& c : phones::wallpaperColours(look, port_.tint(*shown))) colours.push_back(phones::colour(c));
+    for (const auto& c : phones::wallpaperColours(look, surroundings_.tint(*shown)))
+        colours.push_back(phones::colour(c));
     for (const auto& m : phones::wallpaperMarks(look))
         marks.push_back(QVariantMap{{"symbol", phones::q(m.symbol)}, {"x", m.x}, {"y", m.y}, {"size", m.size}, {"colour", phones::colour(m.colour)}});
     for (const auto& id : look.friends) friends.push_back(phones::q(id.text()));
-    const auto glance = phones::latestEvent(*brain, shown->id, locale);
+    const auto glance = phones::latestEvent(brain, shown->id, locale);
     return {{"clock", phones::q(phones::clockTime(now, locale))},
             {"owner", ownerLabel(*shown)},
-            {"caption", phones::q(phones::wallpaperCaption(brain->household, look))},
+            {"caption", phones::q(phones::wallpaperCaption(brain.household, look))},
             {"glance", glance ? QVariant(event(*glance)) : QVariant()},
             {"grid", grid},
             {"wallpaper", QVariantMap{{"colours", colours}, {"marks", marks}, {"friends", friends},

@@ -1,9 +1,7 @@
 #pragma once
 
+#include "app/doors/Doors.hpp"
 #include "brain/mind/BrainFwd.hpp"
-#include "brain/time/DisplayLocale.hpp"
-#include "core/time/Date.hpp"
-#include "render/paint/RGB.hpp"
 #include "ui/phones/PhoneNavigation.hpp"
 #include "ui/phones/PhoneWaits.hpp"
 
@@ -23,6 +21,8 @@ struct Pet;
 
 namespace kobble::ui {
 
+class PhonesSurroundings;
+
 // The phone window's view model (the context property `phones`): whose phone shows and where it
 // stands, read afresh from the model's copy of the brain at every call; bindings name `revision`,
 // which moves with every new copy and every step of the window. It only reads the household; its
@@ -34,26 +34,15 @@ class PhonesModel final : public QObject {
     Q_PROPERTY(int revision READ revision NOTIFY changed)
 
 public:
-    struct Port {
-        // The model's copy of the brain; null before there is a household.
-        std::function<const brain::Brain*()> brain = [] { return static_cast<const brain::Brain*>(nullptr); };
-        std::function<core::Date()> now = [] { return core::Date::now(); };
-        std::function<brain::DisplayLocale()> locale = [] { return brain::DisplayLocale::current(); };
-        // A focus or study session runs, paused or on a break included.
-        std::function<bool()> focusing = [] { return false; };
-        std::function<bool()> petPhones = [] { return true; };
-        std::function<void(bool)> setPetPhones = [](bool) {};
-        std::function<bool()> reduceMotion = [] { return false; };
-        // The pale colour of a pet's disc, by its template and kind.
-        std::function<render::RGB(const brain::Pet&)> tint = [](const brain::Pet&) { return render::RGB::white; };
-        phones::Wait wait = &phones::waitOnEventLoop;
-    };
-
     static constexpr double watchSeconds = 4;
     static constexpr double bannerSeconds = 5;
     static constexpr double revealSeconds = 1.1;
 
-    explicit PhonesModel(Port port, QObject* parent = nullptr);
+    // Reads the household and the phones switch through the model's doors and stores the switch
+    // through them; the time, the locale, a focus session, the motion setting and the discs'
+    // colours through `surroundings`. The watch and the reveals wait on `wait`.
+    PhonesModel(const app::Doors& doors, PhonesSurroundings& surroundings,
+                phones::Wait wait = &phones::waitOnEventLoop, QObject* parent = nullptr);
     ~PhonesModel() override;
 
     int revision() const { return revision_; }
@@ -121,7 +110,10 @@ private:
     QVariantMap palsScreen(const brain::Brain& brain, const brain::Pet& pet, QVariantMap screen) const;
     QVariantMap crumbsScreen(const brain::Brain& brain, const brain::Pet& pet, QVariantMap screen) const;
 
-    Port port_;
+    const app::HouseholdReads& household_;
+    app::HouseholdChanges& changes_;
+    PhonesSurroundings& surroundings_;
+    phones::Wait wait_;
     phones::PhoneNavigation navigation_;
     int revision_ = 0;
     int viewsShown_ = 0;

@@ -1,5 +1,8 @@
 #include "ui/phones/PhonesModel.hpp"
 
+#include "app/doors/HouseholdReads.hpp"
+#include "ui/phones/PhonesSurroundings.hpp"
+
 #include "brain/household/Household.hpp"
 #include "brain/life/group/PhoneTexts.hpp"
 #include "brain/mind/Brain.hpp"
@@ -9,6 +12,7 @@
 #include "ui/phones/PhoneReads.hpp"
 #include "ui/phones/PhoneTimes.hpp"
 #include "ui/phones/PhoneVariants.hpp"
+#include "ui/phones/PhonesSurroundings.hpp"
 
 #include <algorithm>
 
@@ -39,27 +43,27 @@ QString emptyNote(phones::PhoneApp app) {
 } // namespace
 
 QVariantMap PhonesModel::appScreen() const {
-    const brain::Brain* brain = port_.brain();
+    const brain::Brain& brain = household_.brain();
     const brain::Pet* shown = pet();
-    if (!brain || !shown || !navigation_.app) return {};
+    if (!shown || !navigation_.app) return {};
     const phones::PhoneApp app = *navigation_.app;
     QVariantMap screen = phones::tile(app);
     screen.insert("back", navigation_.thread.has_value());
     switch (app) {
-    case phones::PhoneApp::squawk: return feedScreen(*brain, *shown, std::move(screen));
-    case phones::PhoneApp::chatter: return chatsScreen(*brain, *shown, std::move(screen));
-    case phones::PhoneApp::calls: return callsScreen(*brain, *shown, std::move(screen));
-    case phones::PhoneApp::pics: return picsScreen(*brain, *shown, std::move(screen));
-    case phones::PhoneApp::pals: return palsScreen(*brain, *shown, std::move(screen));
-    case phones::PhoneApp::crumbs: return crumbsScreen(*brain, *shown, std::move(screen));
+    case phones::PhoneApp::squawk: return feedScreen(brain, *shown, std::move(screen));
+    case phones::PhoneApp::chatter: return chatsScreen(brain, *shown, std::move(screen));
+    case phones::PhoneApp::calls: return callsScreen(brain, *shown, std::move(screen));
+    case phones::PhoneApp::pics: return picsScreen(brain, *shown, std::move(screen));
+    case phones::PhoneApp::pals: return palsScreen(brain, *shown, std::move(screen));
+    case phones::PhoneApp::crumbs: return crumbsScreen(brain, *shown, std::move(screen));
     }
     return screen;
 }
 
 QVariantMap PhonesModel::feedScreen(const brain::Brain& brain, const brain::Pet& pet, QVariantMap screen) const {
     const auto names = brain.household.names();
-    const core::Date now = port_.now();
-    const auto locale = port_.locale();
+    const core::Date now = surroundings_.now();
+    const auto locale = surroundings_.locale();
     auto timeline = brain::phones::timeline(brain, pet.id);
     if (timeline.size() > phones::feedShown) timeline.resize(phones::feedShown);
     QVariantList posts;
@@ -91,7 +95,7 @@ QVariantMap PhonesModel::feedScreen(const brain::Brain& brain, const brain::Pet&
 }
 
 QVariantMap PhonesModel::chatsScreen(const brain::Brain& brain, const brain::Pet& pet, QVariantMap screen) const {
-    const auto threads = brain::phones::chatThreads(brain, pet.id, port_.locale());
+    const auto threads = brain::phones::chatThreads(brain, pet.id, surroundings_.locale());
     const auto open = navigation_.thread
                           ? std::ranges::find(threads, *navigation_.thread, &brain::phones::ChatThread::id)
                           : threads.end();
@@ -126,8 +130,8 @@ QVariantMap PhonesModel::chatsScreen(const brain::Brain& brain, const brain::Pet
 
 QVariantMap PhonesModel::callsScreen(const brain::Brain& brain, const brain::Pet& pet, QVariantMap screen) const {
     const auto names = brain.household.names();
-    const core::Date now = port_.now();
-    const auto locale = port_.locale();
+    const core::Date now = surroundings_.now();
+    const auto locale = surroundings_.locale();
     QVariantList rows;
     for (const auto& entry : brain::phones::callLog(brain, pet.id)) {
         const bool missedIncoming = !entry.answered && !entry.outgoing;

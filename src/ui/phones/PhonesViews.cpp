@@ -1,7 +1,6 @@
 #include "ui/phones/PhonesViews.hpp"
 
 #include "app/model/AppModel.hpp"
-#include "app/model/BrainReader.hpp"
 #include "brain/phones/Phones.hpp"
 #include "episodes/engine/HouseholdEngine.hpp"
 #include "render/theme/Theme.hpp"
@@ -21,18 +20,15 @@ render::RGB tintOf(const brain::Pet& pet) {
 
 } // namespace
 
-PhonesModel::Port phonesPortOf(app::AppModel& model, std::function<bool()> reduceMotion) {
-    return {.brain = app::brainReader(model),
-            .focusing = [&model] { return model.services().helpers->focus().has_value(); },
-            .petPhones = [&model] { return model.settings().petPhones; },
-            .setPetPhones = [&model](bool on) {
-                auto settings = model.settings();
-                settings.petPhones = on;
-                model.setSettings(std::move(settings));
-            },
-            .reduceMotion = std::move(reduceMotion),
-            .tint = &tintOf};
-}
+core::Date ModelPhonesSurroundings::now() const { return core::Date::now(); }
+
+brain::DisplayLocale ModelPhonesSurroundings::locale() const { return brain::DisplayLocale::current(); }
+
+bool ModelPhonesSurroundings::focusing() const { return model_.services().helpers->focus().has_value(); }
+
+bool ModelPhonesSurroundings::reduceMotion() const { return reduceMotion_(); }
+
+render::RGB ModelPhonesSurroundings::tint(const brain::Pet& pet) const { return tintOf(pet); }
 
 PhonePictures::Find phonePicturesOf(const app::AppModel& model) {
     return {.selfie = [&model](const core::Uuid& id) -> std::optional<AvatarPet> {
@@ -52,7 +48,7 @@ PhonePictures::Find phonePicturesOf(const app::AppModel& model) {
 }
 
 PhonesViews::PhonesViews(WindowRouter& router, app::AppModel& model, std::function<bool()> reduceMotion)
-    : model_(phonesPortOf(model, std::move(reduceMotion))) {
+    : surroundings_(model, std::move(reduceMotion)), model_(model.doors(), surroundings_) {
     registerWith(router, model_, phonePicturesOf(model));
     watch_ = router.inSight().watch([this] { model_.refresh(); });
     model.watchEngine(watch_);

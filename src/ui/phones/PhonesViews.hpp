@@ -2,6 +2,7 @@
 
 #include "ui/phones/PhonePictures.hpp"
 #include "ui/phones/PhonesModel.hpp"
+#include "ui/phones/PhonesSurroundings.hpp"
 
 #include <functional>
 #include <memory>
@@ -14,6 +15,25 @@ namespace kobble::ui {
 
 class WindowRouter;
 
+// The phone window's surroundings in the running program: the system's time and locale, the
+// helpers' focus sessions, the desktop's motion setting and the theme's tints.
+class ModelPhonesSurroundings final : public PhonesSurroundings {
+public:
+    // `reduceMotion` asks the desktop.
+    ModelPhonesSurroundings(app::AppModel& model, std::function<bool()> reduceMotion)
+        : model_(model), reduceMotion_(std::move(reduceMotion)) {}
+
+    core::Date now() const override;
+    brain::DisplayLocale locale() const override;
+    bool focusing() const override;
+    bool reduceMotion() const override;
+    render::RGB tint(const brain::Pet& pet) const override;
+
+private:
+    app::AppModel& model_;
+    std::function<bool()> reduceMotion_;
+};
+
 // The phone window: its view model on the application model, and its QML registered with the
 // router as "PhonesView". Made once the router and the model exist; lives as long as they do.
 class PhonesViews {
@@ -25,12 +45,12 @@ public:
     static void registerWith(WindowRouter& router, PhonesModel& model, PhonePictures::Find pictures);
 
 private:
+    ModelPhonesSurroundings surroundings_;
     PhonesModel model_;
     // Every new copy of the household, and every change of the settings, redraws the open window.
     std::shared_ptr<const std::function<void()>> watch_;
 };
 
-PhonesModel::Port phonesPortOf(app::AppModel& model, std::function<bool()> reduceMotion);
 PhonePictures::Find phonePicturesOf(const app::AppModel& model);
 
 } // namespace kobble::ui

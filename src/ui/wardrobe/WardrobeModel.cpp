@@ -1,6 +1,12 @@
 #include "ui/wardrobe/WardrobeModel.hpp"
 
+#include "app/doors/HouseholdChanges.hpp"
+#include "app/doors/HouseholdReads.hpp"
+#include "app/glue/cast/PetLooks.hpp"
 #include "app/life/Outfits.hpp"
+#include "app/services/shell/WindowDoor.hpp"
+#include "app/services/shell/WindowRequests.hpp"
+#include "brain/mind/BrainInput.hpp"
 #include "brain/mind/Brain.hpp"
 #include "content/bundle/ContentBundle.hpp"
 #include "content/text/Localization.hpp"
@@ -26,6 +32,18 @@ QString tintOf(const brain::Pet& pet) {
 
 } // namespace
 
+WardrobeModel::WardrobeModel(const app::Doors& doors, OutfitChanges& outfits, wardrobe::Draws draws,
+                             QObject* parent)
+    : QObject(parent), household_(doors.household), changes_(doors.changes), windows_(doors.windows),
+      outfits_(outfits), draws_(std::move(draws)) {}
+
+render::PetLook WardrobeModel::lookOf(const brain::Pet& pet) const {
+    // The household's content outlives the window; the catalog is only lent.
+    const app::PetLooks looks(
+        std::shared_ptr<const content::ContentBundle>(std::shared_ptr<void>(), &household_.content()));
+    return looks.look(pet, false);
+}
+
 void WardrobeModel::refresh() {
     ++revision_;
     Q_EMIT changed();
@@ -43,17 +61,13 @@ QVariantList WardrobeModel::tabs() const {
 }
 
 std::optional<brain::Pet> WardrobeModel::pet(std::string_view chosen) const {
-    const brain::Brain* brain = port_.brain();
-    if (!brain) return std::nullopt;
-    return wardrobe::dressedPet(brain->household, chosenPetId(chosen));
+    return wardrobe::dressedPet(household_.brain().household, chosenPetId(chosen));
 }
 
 QVariantList WardrobeModel::pets(const QString& chosen) const {
     QVariantList list;
-    const brain::Brain* brain = port_.brain();
-    if (!brain) return list;
     const auto dressed = pet(chosen.toStdString());
-    for (const auto& listed : wardrobe::listedPets(brain->household)) {
+    for (const auto& listed : wardrobe::listedPets(household_.brain().household)) {
         list.append(QVariantMap{{"id", wardrobeText(listed.id.text())},
                                 {"name", wardrobeText(listed.name)},
                                 {"mood", wardrobeText(std::string(core::enumId(listed.mood)))},
@@ -66,7 +80,7 @@ QVariantList WardrobeModel::pets(const QString& chosen) const {
 QVariantMap WardrobeModel::dressed(const QString& chosen) const {
     const auto dressed = pet(chosen.toStdString());
     if (!dressed) return {};
-    const brain::Brain& brain = *port_.brain();
+    const brain::Brain& brain = household_.brain();
     return {{"id", wardrobeText(dressed->id.text())},
             {"name", wardrobeText(dressed->name)},
             {"wearing", wardrobeText(wardrobe::wearingLine(*dressed, brain.content->cosmetics))},
@@ -79,8 +93,8 @@ QVariantMap WardrobeModel::dressed(const QString& chosen) const {
 std::vector<wardrobe::Tile> WardrobeModel::tilesOf(const brain::Pet& pet, std::string_view slot) const {
     const auto tab = wardrobeTab(slot);
     if (!tab) return {};
-    const brain::Brain& brain = *port_.brain();
-    const render::PetLook current = port_.look(pet);
+    const brain::Brain& brain = household_.brain();
+    const render::PetLook current = lookOf(pet);
     const wardrobe::Looks looks{
         .current = current,
         .without = [&](std::string_view emptied) { return app::Outfits::without(current, emptied); },
@@ -109,7 +123,7 @@ std::optional<render::PetLook> WardrobeModel::look(std::string_view chosen, std:
                                                    std::string_view tile) const {
     const auto dressed = pet(chosen);
     if (!dressed) return std::nullopt;
-    if (slot.empty()) return port_.look(*dressed);
+    if (slot.empty()) return lookOf(*dressed);
     for (const auto& shown : tilesOf(*dressed, slot)) {
         if (shown.id == tile) return shown.look;
     }
@@ -123,12 +137,13 @@ void WardrobeModel::tap(const QString& chosen, const QString& slot, const QStrin
     for (const auto& shown : tilesOf(*dressed, slot.toStdString())) {
         if (shown.id != id) continue;
         switch (shown.kind) {
-        case wardrobe::Tile::Kind::none: return port_.setOutfit(dressed->id, std::nullopt, shown.slot);
+        case wardrobe::Tile::Kind::none: return outfits_.setOutfit(dressed->id, std::nullopt, shown.slot);
         case wardrobe::Tile::Kind::cosmetic:
-            return port_.setOutfit(dressed->id, shown.on ? std::nullopt : std::optional<std::string>(shown.id), shown.slot);
+            return outfits_.setOutfit(dressed->id, shown.on ? std::nullopt : std::optional<std::string>(shown.id),
+                                      shown.slot);
         case wardrobe::Tile::Kind::job:
-            for (const auto& job : port_.brain()->content->cosmetics.jobs()) {
-                if (job.name == shown.id) return port_.setJobOutfit(dressed->id, job, !shown.on);
+            for (const auto& job : household_.brain().content->cosmetics.jobs()) {
+                if (job.name == shown.id) return outfits_.setJobOutfit(dressed->id, job, !shown.on);
             }
             return;
         }
@@ -138,21 +153,22 @@ void WardrobeModel::tap(const QString& chosen, const QString& slot, const QStrin
 void WardrobeModel::surprise(const QString& chosen) {
     const auto dressed = pet(chosen.toStdString());
     if (!dressed) return;
-    for (const auto& pick : wardrobe::surprise(app::Outfits::available(*port_.brain()), port_.draws)) {
-        port_.setOutfit(dressed->id, pick.cosmetic, pick.slot);
+    for (const auto& pick : wardrobe::surprise(app::Outfits::available(household_.brain()), draws_)) {
+        outfits_.setOutfit(dressed->id, pick.cosmetic, pick.slot);
     }
 }
 
 void WardrobeModel::takeAllOff(const QString& chosen) {
-    if (const auto dressed = pet(chosen.toStdString())) port_.clearOutfit(dressed->id);
+    if (const auto dressed = pet(chosen.toStdString())) outfits_.clearOutfit(dressed->id);
 }
 
 void WardrobeModel::setPicksOwn(const QString& chosen, bool on) {
-    if (const auto dressed = pet(chosen.toStdString())) port_.dressesThemselves(dressed->id, on);
+    if (const auto dressed = pet(chosen.toStdString()))
+        changes_.act(brain::BrainInput{brain::input::DressesThemselves{dressed->id, on}});
 }
 
 void WardrobeModel::openProfile(const QString& chosen) {
-    if (const auto dressed = pet(chosen.toStdString())) port_.showProfile(dressed->id);
+    if (const auto dressed = pet(chosen.toStdString())) windows_.open(app::windows::Profile{dressed->id});
 }
 
 } // namespace kobble::ui

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "app/doors/Doors.hpp"
 #include "brain/mind/BrainFwd.hpp"
 #include "content/catalogs/wardrobe/CosmeticCatalog.hpp"
 #include "core/Uuid.hpp"
 #include "render/look/PetLook.hpp"
+#include "ui/wardrobe/OutfitChanges.hpp"
 #include "ui/wardrobe/WardrobeReads.hpp"
 
 #include <QObject>
@@ -11,8 +13,6 @@
 #include <QVariantList>
 #include <QVariantMap>
 
-#include <functional>
-#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -27,21 +27,11 @@ class WardrobeModel final : public QObject {
     Q_PROPERTY(int revision READ revision NOTIFY changed)
 
 public:
-    struct Port {
-        // The model's copy of the brain; null before there is a household.
-        std::function<const brain::Brain*()> brain = [] { return static_cast<const brain::Brain*>(nullptr); };
-        std::function<render::PetLook(const brain::Pet&)> look = [](const brain::Pet&) { return render::PetLook(); };
-        std::function<void(const core::Uuid&, const std::optional<std::string>&, std::string_view)> setOutfit =
-            [](const core::Uuid&, const std::optional<std::string>&, std::string_view) {};
-        std::function<void(const core::Uuid&, const content::JobOutfit&, bool)> setJobOutfit =
-            [](const core::Uuid&, const content::JobOutfit&, bool) {};
-        std::function<void(const core::Uuid&)> clearOutfit = [](const core::Uuid&) {};
-        std::function<void(const core::Uuid&, bool)> dressesThemselves = [](const core::Uuid&, bool) {};
-        std::function<void(const core::Uuid&)> showProfile = [](const core::Uuid&) {};
-        wardrobe::Draws draws;
-    };
-
-    explicit WardrobeModel(Port port, QObject* parent = nullptr) : QObject(parent), port_(std::move(port)) {}
+    // Reads the household, its content and the pets' looks through the model's doors, asks a pet's
+    // own picking of the brain and opens a profile through them; the outfits change through
+    // `outfits`, and "Surprise me" draws from `draws`.
+    WardrobeModel(const app::Doors& doors, OutfitChanges& outfits, wardrobe::Draws draws,
+                  QObject* parent = nullptr);
 
     int revision() const { return revision_; }
     // Redraws the window; told of every new copy of the model's household.
@@ -72,7 +62,13 @@ private:
     std::optional<brain::Pet> pet(std::string_view chosen) const;
     std::vector<wardrobe::Tile> tilesOf(const brain::Pet& pet, std::string_view slot) const;
 
-    Port port_;
+    render::PetLook lookOf(const brain::Pet& pet) const;
+
+    const app::HouseholdReads& household_;
+    app::HouseholdChanges& changes_;
+    app::WindowDoor& windows_;
+    OutfitChanges& outfits_;
+    wardrobe::Draws draws_;
     int revision_ = 0;
 };
 

@@ -28,6 +28,20 @@ private:
     const WardrobeModel& model_;
 };
 
+// The outfit changes of the household's life on the application model.
+class LifeOutfits final : public OutfitChanges {
+public:
+    explicit LifeOutfits(app::AppModel& model) : model_(model) {}
+
+    void setOutfit(const core::Uuid& pet, const std::optional<std::string>& cosmetic,
+                   std::string_view slot) override;
+    void setJobOutfit(const core::Uuid& pet, const content::JobOutfit& job, bool on) override;
+    void clearOutfit(const core::Uuid& pet) override;
+
+private:
+    app::AppModel& model_;
+};
+
 // The wardrobe window: its view model on the application model, and its QML registered with the
 // router as "WardrobeView". Made once the router and the model exist; lives as long as they do.
 class WardrobeViews {
@@ -38,12 +52,10 @@ public:
     static void registerWith(WindowRouter& router, WardrobeModel& model);
 
 private:
+    LifeOutfits outfits_;
     WardrobeModel model_;
     // Every new copy of the household redraws the open window.
     std::shared_ptr<const std::function<void()>> engineWatch_;
 };
-
-// The window's port on the application model.
-WardrobeModel::Port wardrobePortOf(app::AppModel& model, WindowRouter& router);
 
 } // namespace kobble::ui

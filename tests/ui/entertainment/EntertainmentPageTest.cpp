@@ -1,4 +1,9 @@
+#include "app/fixtures/FakeDoors.hpp"
+#include "brain/pets/PetStatus.hpp"
+#include "content/bundle/ContentBundle.hpp"
+#include "core/codec/EnumIds.hpp"
 #include "ui/entertainment/EntertainmentViews.hpp"
+#include "ui/fixtures/FakeEntertainmentSurroundings.hpp"
 #include "ui/fixtures/PanelOnScreen.hpp"
 #include "ui/fixtures/PetsOnScreen.hpp"
 
@@ -9,37 +14,36 @@
 namespace kobble::ui {
 namespace KOBBLE_TEST_UNIT {
 
-// The desktop as the page reads it, held by the test; what the page asked for is noted.
+// The desktop as the page reads it, held by the test on the fake doors and the fake stage; what
+// the page asked for is noted.
 struct Desk {
-    bool call = false;
-    bool fullScreen = false;
-    bool focusing = false;
-    bool putAway = false;
-    int petsOut = 2;
-    std::optional<std::string> laserKeys = "Ctrl+Alt+L";
-    bool laserOn = false;
-    bool studioOn = false;
-    std::string backdrop = "meadow";
-    bool offerMoments = true;
-    std::vector<std::string> asked;
+    app::test::FakeDoors doors;
+    test::FakeEntertainmentSurroundings stage;
+    bool& call = doors.snapshot.call;
+    bool& fullScreen = doors.snapshot.fullScreen;
+    bool& focusing = stage.focusingNow;
+    bool& putAway = stage.putAwayNow;
+    bool& laserOn = stage.laserRunning;
+    bool& studioOn = stage.studioRunning;
+    bool& offerMoments = doors.settings.offerMoments;
+    std::vector<std::string>& asked = stage.asked;
 
-    EntertainmentModel::Port port() {
-        return {.inCall = [this] { return call; },
-                .fullScreen = [this] { return fullScreen; },
-                .focusing = [this] { return focusing; },
-                .putAway = [this] { return putAway; },
-                .petsOut = [this] { return petsOut; },
-                .laserKeys = [this] { return laserKeys; },
-                .backdrop = [this] { return backdrop; },
-                .setBackdrop = [this](const std::string& id) { backdrop = id; },
-                .offerMoments = [this] { return offerMoments; },
-                .setOfferMoments = [this](bool on) { offerMoments = on; },
-                .surprise = [this] { asked.push_back("surprise"); },
-                .stage = {.laserOn = [this] { return laserOn; },
-                          .toggleLaser = [this] { asked.push_back("laser"); },
-                          .studioOn = [this] { return studioOn; },
-                          .toggleStudio = [this](std::optional<std::string> b) { asked.push_back("studio:" + b.value_or("end")); },
-                          .stirThingsUp = [this] { asked.push_back("stir"); }}};
+    Desk() {
+        petsOut(2);
+        doors.settings.hotkeys[std::string(core::enumId(app::HotkeyAction::laser))] =
+            app::KeyCombo{.modifiers = app::KeyCombo::control | app::KeyCombo::option, .key = "L"};
+        offerMoments = true;
+    }
+    // `count` of the household's pets out, the others at home.
+    void petsOut(std::size_t count) {
+        auto& zida = doors.f.brain.household.zida;
+        while (zida.size() < count) doors.f.add("pet" + std::to_string(zida.size()));
+        for (std::size_t i = count; i < zida.size(); ++i)
+            zida[i].status = brain::PetStatus{brain::petstatus::Home{}};
+    }
+    // The laser hot key switched off.
+    void noLaserKeys() {
+        doors.settings.hotkeysOff.insert(std::string(core::enumId(app::HotkeyAction::laser)));
     }
 };
 
@@ -59,7 +63,7 @@ TEST(EntertainmentModel, CallsFocusAndHiddenPetsHoldTheTilesBack) {
         bool start;
     } rows[] = {
         {"a free desktop", [](Desk&) {}, false, "surprise stir laser", true},
-        {"one pet out", [](Desk& d) { d.petsOut = 1; }, false, "surprise laser", true},
+        {"one pet out", [](Desk& d) { d.petsOut(1); }, false, "surprise laser", true},
         {"a call", [](Desk& d) { d.call = true; }, true, "laser", false},
         {"a focus session", [](Desk& d) { d.focusing = true; }, true, "laser", true},
         {"pets put away", [](Desk& d) { d.putAway = true; }, true, "surprise", false},
@@ -69,7 +73,7 @@ TEST(EntertainmentModel, CallsFocusAndHiddenPetsHoldTheTilesBack) {
     for (const auto& row : rows) {
         Desk d;
         row.set(d);
-        const EntertainmentModel model(d.port());
+        const EntertainmentModel model(d.doors.doors(), d.stage);
         EXPECT_EQ(model.busy(), row.busy) << row.what;
         EXPECT_EQ(enabledTiles(model), row.enabled) << row.what;
         EXPECT_EQ(model.studio()["startEnabled"].toBool(), row.start) << row.what << ": the studio button";
@@ -78,16 +82,16 @@ TEST(EntertainmentModel, CallsFocusAndHiddenPetsHoldTheTilesBack) {
 
 TEST(EntertainmentModel, TheLaserTileSaysHowToHoldItAndDisabledTilesDoNothing) {
     Desk d;
-    EntertainmentModel model(d.port());
+    EntertainmentModel model(d.doors.doors(), d.stage);
     EXPECT_EQ(model.tiles()[2].toMap()["detail"].toString(), "A red dot to chase for 20 s. Hold Ctrl+Alt+L for longer.");
-    d.laserKeys.reset();
+    d.noLaserKeys();
     d.laserOn = true;
     const QVariantMap laser = model.tiles()[2].toMap();
     EXPECT_EQ(laser["detail"].toString(), "A red dot for the pets to chase, for 20 seconds");
     EXPECT_EQ(laser["title"].toString(), "Laser on");
     EXPECT_EQ(laser["symbol"].toString(), "smallcircle.filled.circle.fill");
 
-    d.petsOut = 1;
+    d.petsOut(1);
     model.press("stir");
     model.press("surprise");
     model.press("laser");
@@ -101,6 +105,15 @@ TEST(EntertainmentModel, TheLaserTileSaysHowToHoldItAndDisabledTilesDoNothing) {
 // The panel's entertainment page over a catalogue of three shows, one of a piece no stage plays;
 // Start answers as the stage would.
 struct EntertainmentPage : ::testing::TestWithParam<test::ScreenLook> {
+    // Answers as the stage would, noting what was started.
+    struct Starter final : ShowStarter {
+        std::vector<std::string> started;
+        std::string start(const std::string& id, bool) override {
+            started.push_back(id);
+            return "Curtain up: The Tiny Orchestra!";
+        }
+    };
+
     content::ShowCatalog catalog = [] {
         content::ShowCatalog made;
         made.shows.push_back({.id = "contest.bake", .name = "The Great Desk Bake",
@@ -113,17 +126,17 @@ struct EntertainmentPage : ::testing::TestWithParam<test::ScreenLook> {
                               .category = "music", .piece = "conductor", .minCast = 2});
         return made;
     }();
-    std::vector<std::string> started;
-    ShowListModel shows{{.catalog = [this]() -> const content::ShowCatalog& { return catalog; },
-                         .start = [this](const std::string& id) {
-                             started.push_back(id);
-                             return std::string("Curtain up: The Tiny Orchestra!");
-                         }}};
     Desk desk;
-    EntertainmentModel entertainment{desk.port()};
+    Starter starter;
+    std::vector<std::string>& started = starter.started;
+    ShowListModel shows{desk.doors.doors().household, starter};
+    EntertainmentModel entertainment{desk.doors.doors(), desk.stage};
     test::PanelOnScreen screen{GetParam().appearance, GetParam().rightToLeft};
 
-    EntertainmentPage() { EntertainmentViews::registerWith(screen.router, entertainment, shows); }
+    EntertainmentPage() {
+        desk.doors.f.editContent([this](content::ContentBundle& content) { content.shows = catalog; });
+        EntertainmentViews::registerWith(screen.router, entertainment, shows);
+    }
     std::string look() const { return GetParam().name; }
 };
 
@@ -146,7 +159,7 @@ TEST_P(EntertainmentPage, StartPutsTheChosenShowOnAndTellsWhatHappened) {
 }
 
 TEST_P(EntertainmentPage, TheTilesAndTheStudioCardAnswerAsTheDesktopAllows) {
-    desk.petsOut = 1;
+    desk.petsOut(1);
     ASSERT_TRUE(screen.open());
     screen.router.openApp(PanelApp::entertainment);
     screen.settle();

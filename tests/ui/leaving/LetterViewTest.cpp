@@ -1,6 +1,9 @@
+#include "app/fixtures/FakeDoors.hpp"
+#include "app/helpers/Helpers.hpp"
 #include "brain/fixtures/BrainFixture.hpp"
 #include "app/services/shell/WindowDoor.hpp"
 #include "app/services/shell/WindowRequests.hpp"
+#include "ui/fixtures/FakeLetterSurroundings.hpp"
 #include "ui/fixtures/PanelOnScreen.hpp"
 #include "ui/fixtures/PetsOnScreen.hpp"
 #include "ui/leaving/LeavingViews.hpp"
@@ -15,27 +18,22 @@ namespace KOBBLE_TEST_UNIT {
 // A household with a pet in its box and one at home; what the letter asked of the model, and the
 // work it left for later, are noted.
 struct LetterDesk {
-    brain::testing::BrainFixture f;
+    app::test::FakeDoors doors;
+    brain::testing::BrainFixture& f = doors.f;
     core::Uuid boxed = f.add("Miso");
     core::Uuid home = f.add("Pip");
-    std::vector<brain::BrainInput> acted;
-    std::vector<std::string> sounds;
-    std::vector<std::pair<double, std::function<void()>>> later;
-    bool soundsOn = false;
-    LetterModel model{port()};
+    std::vector<brain::BrainInput>& acted = doors.acted;
+    test::FakeLetterSurroundings surroundings;
+    std::vector<std::string>& sounds = surroundings.sounds;
+    std::vector<std::pair<double, std::function<void()>>>& later = doors.waiting;
+    bool& soundsOn = doors.settings.soundsOn;
+    LetterModel model{doors.doors(), surroundings};
 
     LetterDesk() {
         f.pet(boxed).status = brain::PetStatus::InBox{f.clock->now(), f.clock->now().adding(7 * 86400)};
         f.pet(boxed).trust = 2;
-    }
-    LetterModel::Port port() {
-        return {.household = [this] { return &f.brain.household; },
-                .act = [this](const brain::BrainInput& input) { acted.push_back(input); },
-                .time = [](core::Date) { return std::string("09:41"); },
-                .setSoundsEnabled = [this](bool on) { sounds.push_back(on ? "on" : "off"); },
-                .chime = [this] { sounds.push_back("chime"); },
-                .soundsOn = [this] { return soundsOn; },
-                .later = [this](double seconds, std::function<void()> job) { later.emplace_back(seconds, std::move(job)); }};
+        surroundings.shownTime = "09:41";
+        soundsOn = false;
     }
     QVariantMap letter(const core::Uuid& pet) const { return model.letter(QString::fromStdString(pet.text())); }
 };
@@ -134,11 +132,11 @@ struct LetterWindow : ::testing::TestWithParam<test::ScreenLook> {
     // Before the screen, so the window goes first.
     LetterDesk d;
     test::PanelOnScreen screen{GetParam().appearance, GetParam().rightToLeft};
-    app::AppSettings settings;
-    TopThreeModel topThree{{.settings = [this]() -> const app::AppSettings& { return settings; }}};
-    QuickInputModel quickInput{{}};
+    app::Helpers helpers;
+    TopThreeModel topThree{d.doors.doors(), helpers};
+    QuickInputModel quickInput{d.doors.doors(), helpers};
     ReminderModel reminders{{}};
-    PostcardModel postcards{{}};
+    PostcardModel postcards{d.doors.doors().household};
     ~LetterWindow() override {
         screen.window = nullptr;
         screen.router.close("letter");

@@ -1,7 +1,9 @@
 #include "brain/household/Household.hpp"
+#include "app/fixtures/FakeDoors.hpp"
 #include "app/services/shell/WindowDoor.hpp"
 #include "app/services/shell/WindowRequests.hpp"
 #include "content/atlas/AtlasPlaces.hpp"
+#include "ui/fixtures/IdleLeavingModels.hpp"
 #include "ui/fixtures/PanelOnScreen.hpp"
 #include "ui/fixtures/PetsOnScreen.hpp"
 #include "ui/leaving/LeavingViews.hpp"
@@ -29,11 +31,12 @@ TEST(PostcardModel, TheMessageFollowsTheLinesRemainderByFourWithItsSign) {
 // A household that keeps two postcards: one from the first atlas place, one from a place the
 // atlas does not know.
 struct PostcardDesk {
-    brain::Household household;
+    app::test::FakeDoors doors;
+    brain::Household& household = doors.f.brain.household;
     core::Uuid known = *core::Uuid::parse("00000000-0000-4000-8000-0000000000C1");
     core::Uuid lost = *core::Uuid::parse("00000000-0000-4000-8000-0000000000C2");
     content::atlas::Place place = content::atlas::Place::all().front();
-    PostcardModel model{{.household = [this] { return &household; }}};
+    PostcardModel model{doors.doors().household};
     PostcardDesk() {
         household.farewellLog = brain::FarewellLog{
             .postcards = {{.id = known, .name = "Momo", .kind = core::Kind::cat, .place = std::string(place.id), .line = 5},
@@ -67,10 +70,7 @@ TEST(PostcardModel, APlaceTheAtlasDoesNotKnowIsFarAwayInGreenWithoutASymbol) {
 struct PostcardWindow : ::testing::TestWithParam<test::ScreenLook> {
     PostcardDesk d;
     test::PanelOnScreen screen{GetParam().appearance, GetParam().rightToLeft};
-    app::AppSettings settings;
-    LetterModel letter{{}};
-    TopThreeModel topThree{{.settings = [this]() -> const app::AppSettings& { return settings; }}};
-    QuickInputModel quickInput{{}};
+    test::IdleLeavingModels idle;
     ReminderModel reminders{{}};
     ~PostcardWindow() override {
         screen.window = nullptr;
@@ -78,7 +78,8 @@ struct PostcardWindow : ::testing::TestWithParam<test::ScreenLook> {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
     QQuickWindow* show(const core::Uuid& card) {
-        LeavingViews::registerWith(screen.router, {letter, topThree, quickInput, reminders, d.model}, {}, [](std::string_view) {
+        const LeavingViews::Models models{idle.letter, idle.topThree, idle.quickInput, reminders, d.model};
+        LeavingViews::registerWith(screen.router, models, {}, [](std::string_view) {
             return std::optional(AvatarPet{{.kind = core::Kind::cat, .fur = "#9A8F86"}, core::Mood::happy, render::RGB::opaque(0xE8E2F0)});
         });
         screen.router.door().open(app::windows::Postcard{card});

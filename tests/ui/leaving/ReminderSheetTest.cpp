@@ -2,6 +2,7 @@
 #include "app/services/shell/WindowDoor.hpp"
 #include "app/services/shell/WindowRequests.hpp"
 #include "ui/fixtures/BerlinDays.hpp"
+#include "ui/fixtures/IdleLeavingModels.hpp"
 #include "ui/fixtures/PanelOnScreen.hpp"
 #include "ui/fixtures/PetsOnScreen.hpp"
 #include "ui/leaving/LeavingViews.hpp"
@@ -211,12 +212,11 @@ TEST(ReminderModel, TheCalendarAndTheTimeNeverGoBeforeNow) {
 struct ReminderWindow : ::testing::TestWithParam<test::ScreenLook> {
     SheetDesk d;
     test::PanelOnScreen screen{GetParam().appearance, GetParam().rightToLeft};
-    app::AppSettings settings;
-    LetterModel letter{{}};
-    TopThreeModel topThree{{.settings = [this]() -> const app::AppSettings& { return settings; }}};
-    QuickInputModel quickInput{{}};
-    PostcardModel postcards{{}};
-    ReminderWindow() { LeavingViews::registerWith(screen.router, {letter, topThree, quickInput, d.model, postcards}, {}, {}); }
+    test::IdleLeavingModels idle;
+    ReminderWindow() {
+        LeavingViews::registerWith(
+            screen.router, {idle.letter, idle.topThree, idle.quickInput, d.model, idle.postcards}, {}, {});
+    }
     ~ReminderWindow() override {
         screen.window = nullptr;
         screen.router.closeAll();

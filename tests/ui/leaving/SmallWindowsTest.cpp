@@ -1,4 +1,7 @@
 #include "app/settings/TomorrowTop3.hpp"
+#include "app/fixtures/FakeDoors.hpp"
+#include "app/helpers/Helpers.hpp"
+#include "ui/fixtures/FakeLetterSurroundings.hpp"
 #include "app/services/shell/WindowDoor.hpp"
 #include "app/services/shell/WindowRequests.hpp"
 #include "core/codec/Codec.hpp"
@@ -50,22 +53,28 @@ TEST(TomorrowTop3, LongItemsAreCutByWholeCharactersTypedAndRead) {
     EXPECT_EQ(read->tomorrowTop3, (Items{core::firstGraphemes(family, app::topThreeItemLimit), "Call"}));
 }
 
-// What the windows asked of the model.
+// What the windows asked of the model, on the fake doors.
 struct Desk {
-    app::AppSettings settings;
-    std::vector<Items> stored;
-    std::vector<Items> helpers;
-    std::vector<std::string> focus;
+    // The lists the helpers were told of and the focus runs asked of them, by task.
+    struct NotedHelpers final : app::Helpers {
+        std::vector<Items> told;
+        std::vector<std::string> focus;
+        void setTomorrowTop3(Items items) override { told.push_back(std::move(items)); }
+        void startFocus(const std::string& task, int) override { focus.push_back(task); }
+    };
+
+    app::test::FakeDoors doors;
+    app::AppSettings& settings = doors.settings;
+    NotedHelpers noted;
+    std::vector<Items>& helpers = noted.told;
+    std::vector<std::string>& focus = noted.focus;
     std::vector<std::string> closed;
-    TopThreeModel topThree{{.settings = [this]() -> const app::AppSettings& { return settings; },
-                            .store = [this](app::AppSettings s) {
-                                stored.push_back(s.tomorrowTop3);
-                                settings = std::move(s);
-                            },
-                            .tellHelpers = [this](Items items) { helpers.push_back(std::move(items)); },
-                            .close = [this] { closed.emplace_back("top3"); }}};
-    QuickInputModel quickInput{{.startFocus = [this](const std::string& task) { focus.push_back(task); },
-                                .close = [this] { closed.emplace_back("quick"); }}};
+    TopThreeModel topThree{doors.doors(), noted};
+    QuickInputModel quickInput{doors.doors(), noted};
+
+    Desk() {
+        doors.windows.onClose([this](std::string_view id) { closed.emplace_back(id); });
+    }
 };
 
 TEST(TopThreeModel, TheFieldsShowTheFirstThreeStoredAndSavingStoresBothPlacesThenCloses) {
@@ -79,19 +88,22 @@ TEST(TopThreeModel, TheFieldsShowTheFirstThreeStoredAndSavingStoresBothPlacesThe
         EXPECT_EQ(d.topThree.load(), row.fields) << row.stored.size();
     }
     d.topThree.save(d.topThree.load());
-    EXPECT_EQ(d.stored, (std::vector<Items>{Items{"a", "b", "c"}})) << "a fourth item is not kept by a save";
+    EXPECT_EQ(d.settings.tomorrowTop3, (Items{"a", "b", "c"})) << "a fourth item is not kept by a save";
     d.topThree.save({"", " ", ""});
-    EXPECT_EQ(d.stored.back(), Items{}) << "all empty clears the list";
-    EXPECT_EQ(d.helpers, d.stored);
+    EXPECT_EQ(d.settings.tomorrowTop3, Items{}) << "all empty clears the list";
+    EXPECT_EQ(d.doors.settingsStored, 2);
+    EXPECT_EQ(d.helpers, (std::vector<Items>{Items{"a", "b", "c"}, Items{}}));
     EXPECT_EQ(d.closed, (std::vector<std::string>{"top3", "top3"}));
 }
 
 struct SmallWindow : ::testing::TestWithParam<test::ScreenLook> {
     Desk d;
     test::PanelOnScreen screen{GetParam().appearance, GetParam().rightToLeft};
-    LetterModel letter{{}};
+    app::test::FakeDoors doors;
+    test::FakeLetterSurroundings letterSurroundings;
+    LetterModel letter{doors.doors(), letterSurroundings};
     ReminderModel reminders{{}};
-    PostcardModel postcards{{}};
+    PostcardModel postcards{doors.doors().household};
     SmallWindow() { LeavingViews::registerWith(screen.router, {letter, d.topThree, d.quickInput, reminders, postcards}, {}, {}); }
     ~SmallWindow() override {
         screen.window = nullptr;
@@ -124,11 +136,12 @@ TEST_P(SmallWindow, TopThreeStoresWhatWasTypedCleaned) {
     type("item0", "  Write essay  ");
     type("item2", "Call");
     screen.key(Qt::Key_Return);
-    EXPECT_TRUE(d.stored.empty()) << "Return only ends the field's editing";
+    EXPECT_EQ(d.doors.settingsStored, 0) << "Return only ends the field's editing";
     screen.keep(name("top-three"));
     ASSERT_TRUE(screen.click("save"));
-    EXPECT_EQ(d.stored, (std::vector<Items>{Items{"Write essay", "Call"}}));
-    EXPECT_EQ(d.helpers, d.stored);
+    EXPECT_EQ(d.doors.settingsStored, 1);
+    EXPECT_EQ(d.settings.tomorrowTop3, (Items{"Write essay", "Call"}));
+    EXPECT_EQ(d.helpers, (std::vector<Items>{Items{"Write essay", "Call"}}));
     EXPECT_EQ(d.closed, std::vector<std::string>{"top3"});
 }
 
