@@ -62,10 +62,7 @@ StageFeatures::StageFeatures(Parts parts)
       showNights(parts_.model.doors(), std::make_unique<ModelShowNightSurroundings>(parts_.model), parts_.cast,
                  core::PCG32::seeded(systemRandom()(), systemRandom()())),
       scores(parts_.model.doors(), parts_.scores, parts_.cast) {
-    keep(std::make_unique<Bystanders>(parts_.model.doors(), parts_.stage.reports, parts_.play.behaviorRNG(),
-                                      [this](const core::Uuid& pet, const brain::LineRequest& line, double loudness) {
-                                          parts_.glue.speak(pet, line, loudness, std::nullopt, SoundReason::ambient);
-                                      }));
+    keep(std::make_unique<Bystanders>(parts_.model.doors(), parts_.stage.reports, parts_.play.behaviorRNG()));
     keep(std::make_unique<ShowGlue>(
         parts_.model.doors(), std::make_unique<StageShowSurroundings>(showNights, parts_.cast, parts_.clock),
         parts_.stage.reports));
