@@ -29,6 +29,9 @@ public:
     virtual void speak(const core::Uuid& pet, std::string_view key) = 0;
     // A line with its parameters, rationed as an ambient sound.
     virtual void speakLine(const core::Uuid& pet, const brain::LineRequest& line) = 0;
+    // The same, as loud as `loudness` says (0 quiet to 1 shouting): a line above a quarter is
+    // heard as well as shown.
+    virtual void speakLine(const core::Uuid& pet, const brain::LineRequest& line, double loudness) = 0;
     // An effect over the pet (hearts, a sparkle, a puff).
     virtual void effect(const core::Uuid& pet, brain::StageEffect effect) = 0;
     // A sound kept in the replay and heard when the sound gates let an alert through.

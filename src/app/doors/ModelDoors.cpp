@@ -71,8 +71,10 @@ void ModelDoors::later(double seconds, std::function<void()> job) { model_.later
 
 void ModelDoors::speak(const core::Uuid& pet, std::string_view key) { model_.services().stage->speak(pet, key); }
 
-void ModelDoors::speakLine(const core::Uuid& pet, const brain::LineRequest& line) {
-    model_.services().stage->speak(pet, line, 0, std::nullopt, SoundReason::ambient);
+void ModelDoors::speakLine(const core::Uuid& pet, const brain::LineRequest& line) { speakLine(pet, line, 0); }
+
+void ModelDoors::speakLine(const core::Uuid& pet, const brain::LineRequest& line, double loudness) {
+    model_.services().stage->speak(pet, line, loudness, std::nullopt, SoundReason::ambient);
 }
 
 void ModelDoors::effect(const core::Uuid& pet, brain::StageEffect effect) {

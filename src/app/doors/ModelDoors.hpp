@@ -54,6 +54,7 @@ public:
     // --- HouseholdVoice ---
     void speak(const core::Uuid& pet, std::string_view key) override;
     void speakLine(const core::Uuid& pet, const brain::LineRequest& line) override;
+    void speakLine(const core::Uuid& pet, const brain::LineRequest& line, double loudness) override;
     void effect(const core::Uuid& pet, brain::StageEffect effect) override;
     void alertSound(audio::SoundEffect effect) override;
     void deliver(const helpers::HelperAlert& alert) override;

@@ -34,11 +34,6 @@ std::function<Value()> setting(const AppModel& model, Value AppSettings::*field)
     return [&model, field] { return model.settings().*field; };
 }
 
-// The tray icon's look after the pets or the cases changed.
-std::function<void()> iconRefresh(AppModel& model) {
-    return [&model] { model.services().shell->refreshStatusIcon(); };
-}
-
 } // namespace
 
 StageFeatures::StageFeatures(Parts parts)
@@ -62,15 +57,12 @@ StageFeatures::StageFeatures(Parts parts)
       laser(parts_.model.doors(), parts_.hooks.chases(), parts_.stage.reports, *parts_.model.services().shell,
             parts_.cast),
       cases(std::make_shared<CaseDesk>(parts_.model.doors(), parts_.hooks, parts_.stage.reports,
-                                       iconRefresh(parts_.model))),
+                                       *parts_.model.services().shell)),
       zidaReturn(parts_.stage, *parts_.model.clock(), parts_.glue, *parts_.model.services().shell),
       showNights(parts_.model.doors(), std::make_unique<ModelShowNightSurroundings>(parts_.model), parts_.cast,
                  core::PCG32::seeded(systemRandom()(), systemRandom()())),
       scores(parts_.model.doors(), parts_.scores, parts_.cast) {
-    keep(std::make_unique<Bystanders>(parts_.model.doors(), parts_.stage.reports, parts_.play.behaviorRNG(),
-                                      [this](const core::Uuid& pet, const brain::LineRequest& line, double loudness) {
-                                          parts_.glue.speak(pet, line, loudness, std::nullopt, SoundReason::ambient);
-                                      }));
+    keep(std::make_unique<Bystanders>(parts_.model.doors(), parts_.stage.reports, parts_.play.behaviorRNG()));
     keep(std::make_unique<ShowGlue>(
         parts_.model.doors(), std::make_unique<StageShowSurroundings>(showNights, parts_.cast, parts_.clock),
         parts_.stage.reports));

@@ -26,12 +26,12 @@ std::optional<HelperTile> tileOf(const QString& id) { return core::enumFromId<He
 
 } // namespace
 
-HelpersAppModel::HelpersAppModel(Port port, WindowRouter& router, QObject* parent)
-    : RevisionModel(parent), port_(std::move(port)), router_(router) {}
+HelpersAppModel::HelpersAppModel(HelpersAppSurroundings& surroundings, WindowRouter& router, QObject* parent)
+    : RevisionModel(parent), surroundings_(surroundings), router_(router) {}
 
 QVariantMap HelpersAppModel::hub(const QString& query) const {
-    const content::HelperCatalog& catalog = port_.catalog();
-    const helpers::HelperPreferences prefs = port_.preferences();
+    const content::HelperCatalog& catalog = surroundings_.catalog();
+    const helpers::HelperPreferences prefs = surroundings_.preferences();
     const std::string typed = stdUtf8(query);
     const bool searching = typed.find_first_not_of(" \t") != std::string::npos;
     QVariantList results;
@@ -61,14 +61,14 @@ QVariantMap HelpersAppModel::hub(const QString& query) const {
             {"searching", searching},
             {"results", results},
             {"tiles", tiles},
-            {"hasRecent", !port_.recent().empty()}};
+            {"hasRecent", !surroundings_.recent().empty()}};
 }
 
 QVariantMap HelpersAppModel::tileScreen(const QString& id) const {
     const auto tile = tileOf(id);
     if (!tile) return {{"found", false}};
-    const content::HelperCatalog& catalog = port_.catalog();
-    const helpers::HelperPreferences prefs = port_.preferences();
+    const content::HelperCatalog& catalog = surroundings_.catalog();
+    const helpers::HelperPreferences prefs = surroundings_.preferences();
     const auto list = helperTiles::helpers(*tile, catalog);
     QStringList ids;
     for (const auto* helper : list) ids.append(qUtf8(helper->id));
@@ -85,16 +85,16 @@ QVariantMap HelpersAppModel::tileScreen(const QString& id) const {
 QVariant HelpersAppModel::resetTile(const QString& id) {
     const auto tile = tileOf(id);
     if (!tile) return {};
-    const content::HelperCatalog& catalog = port_.catalog();
+    const content::HelperCatalog& catalog = surroundings_.catalog();
     std::vector<std::string> changed;
     for (const auto* helper : helperTiles::helpers(*tile, catalog))
-        if (port_.preferences().isChanged(*helper)) changed.push_back(helper->id);
+        if (surroundings_.preferences().isChanged(*helper)) changed.push_back(helper->id);
     if (changed.empty()) return {};
     // One store per helper, each from the preferences as they stand then.
     for (const std::string& helper : changed) {
-        helpers::HelperPreferences prefs = port_.preferences();
+        helpers::HelperPreferences prefs = surroundings_.preferences();
         prefs.helpers.erase(helper);
-        port_.setPreferences(std::move(prefs));
+        surroundings_.setPreferences(std::move(prefs));
     }
     Q_EMIT stored();
     refresh();

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "helpers/prefs/HelperPreferences.hpp"
 #include "helpers/state/HelperState.hpp"
+#include "ui/helpers/HelpersAppSurroundings.hpp"
 #include "ui/helpers/RevisionModel.hpp"
 #include "ui/router/HelperScreen.hpp"
 
@@ -11,23 +11,7 @@
 #include <QVariantMap>
 
 #include <functional>
-#include <optional>
 #include <string>
-#include <vector>
-
-namespace kobble::protocol {
-struct ServiceSwitches;
-} // namespace kobble::protocol
-namespace kobble::app {
-struct AppSettings;
-using ServiceSwitches = protocol::ServiceSwitches;
-} // namespace kobble::app
-namespace kobble::content {
-struct HelperCatalog;
-}
-namespace kobble::helpers {
-struct RecentItem;
-}
 
 namespace kobble::ui {
 
@@ -40,32 +24,7 @@ class HelpersAppModel final : public RevisionModel {
     Q_OBJECT
 
 public:
-    struct Port {
-        std::function<const content::HelperCatalog&()> catalog;
-        std::function<helpers::HelperPreferences()> preferences;
-        // Stores the preferences and hands them to the helper centre.
-        std::function<void(helpers::HelperPreferences)> setPreferences = [](helpers::HelperPreferences) {};
-        std::function<std::vector<helpers::RecentItem>()> recent;
-        // The time of day of a date, in the locale's short form.
-        std::function<std::string(core::Date)> timeOfDay;
-        std::function<const app::AppSettings&()> settings;
-        std::function<void(app::AppSettings)> setSettings;
-        // Asks for the folder the screenshots go to; `name` gets the chosen folder's name.
-        std::function<void(std::function<void(std::string name)>)> pickScreenshotsFolder =
-            [](std::function<void(std::string)>) {};
-        std::function<void()> clearScreenshotsFolder = [] {};
-        std::function<const app::ServiceSwitches&()> switches;
-        std::function<std::optional<helpers::HelperState::Focus>()> focus = [] {
-            return std::optional<helpers::HelperState::Focus>();
-        };
-        std::function<core::Date()> now;
-        std::function<void(const std::string& task)> startFocus = [](const std::string&) {};
-        std::function<void()> togglePauseFocus = [] {};
-        std::function<void()> endFocus = [] {};
-    };
-
-    HelpersAppModel(Port port, WindowRouter& router, QObject* parent = nullptr);
-
+    HelpersAppModel(HelpersAppSurroundings& surroundings, WindowRouter& router, QObject* parent = nullptr);
 
     // The hub: {onCount, available, searching, results: [{id, tile, tileTitle}], tiles: [{id,
     // title, summary, symbol, tint, on, total}], hasRecent}. `searching` once the query holds more
@@ -108,7 +67,7 @@ public:
 private:
     void changeSettings(const std::function<void(app::AppSettings&)>& edit);
 
-    Port port_;
+    HelpersAppSurroundings& surroundings_;
     WindowRouter& router_;
 };
 

@@ -21,7 +21,7 @@ constexpr std::size_t recentShown = 10;
 QVariantList HelpersAppModel::recent() const {
     const auto& icons = app::CardContentFactory::icons();
     QVariantList rows;
-    for (const helpers::RecentItem& item : port_.recent()) {
+    for (const helpers::RecentItem& item : surroundings_.recent()) {
         if (static_cast<std::size_t>(rows.size()) == recentShown) break;
         const auto icon = icons.find(item.alert.helper);
         rows.append(QVariantMap{{"id", qUtf8(item.id().text())},
@@ -29,22 +29,22 @@ QVariantList HelpersAppModel::recent() const {
                                 {"title", qUtf8(item.alert.card.title)},
                                 {"body", qUtf8(item.alert.card.body)},
                                 {"badge", item.badge},
-                                {"time", qUtf8(port_.timeOfDay(item.at))}});
+                                {"time", qUtf8(surroundings_.timeOfDay(item.at))}});
     }
     return rows;
 }
 
 QVariantMap HelpersAppModel::files() const {
-    const app::AppSettings& settings = port_.settings();
+    const app::AppSettings& settings = surroundings_.settings();
     return {{"fetchDownloads", settings.fetchDownloads},
             {"folder", qUtf8(settings.screenshotsFolder.value_or(""))},
             {"sitUp", settings.sitUp}};
 }
 
 void HelpersAppModel::changeSettings(const std::function<void(app::AppSettings&)>& edit) {
-    app::AppSettings settings = port_.settings();
+    app::AppSettings settings = surroundings_.settings();
     edit(settings);
-    port_.setSettings(std::move(settings));
+    surroundings_.setSettings(std::move(settings));
     refresh();
 }
 
@@ -57,18 +57,18 @@ void HelpersAppModel::setSitUp(bool on) {
 }
 
 void HelpersAppModel::pickScreenshotsFolder() {
-    port_.pickScreenshotsFolder([this](std::string name) {
+    surroundings_.pickScreenshotsFolder([this](std::string name) {
         changeSettings([&name](app::AppSettings& settings) { settings.screenshotsFolder = std::move(name); });
     });
 }
 
 void HelpersAppModel::clearScreenshotsFolder() {
-    port_.clearScreenshotsFolder();
+    surroundings_.clearScreenshotsFolder();
     refresh();
 }
 
 QVariantMap HelpersAppModel::notice(const QString& service) const {
-    return servicePause(port_.switches(), stdUtf8(service));
+    return servicePause(surroundings_.switches(), stdUtf8(service));
 }
 
 std::string HelpersAppModel::sessionLine(const helpers::HelperState::Focus& focus) {
@@ -85,30 +85,30 @@ std::string HelpersAppModel::timeLine(const helpers::HelperState::Focus& focus, 
 }
 
 QVariantMap HelpersAppModel::focus() const {
-    const auto running = port_.focus();
+    const auto running = surroundings_.focus();
     if (!running) return {{"running", false}};
     return {{"running", true},
             {"line", qUtf8(sessionLine(*running))},
-            {"time", qUtf8(timeLine(*running, port_.now()))},
+            {"time", qUtf8(timeLine(*running, surroundings_.now()))},
             {"paused", running->pausedAt.has_value()}};
 }
 
 void HelpersAppModel::startFocus(const QString& task) {
-    port_.startFocus(stdUtf8(task));
+    surroundings_.startFocus(stdUtf8(task));
     refresh();
 }
 
 void HelpersAppModel::togglePauseFocus() {
-    port_.togglePauseFocus();
+    surroundings_.togglePauseFocus();
     refresh();
 }
 
 void HelpersAppModel::endFocus() {
-    port_.endFocus();
+    surroundings_.endFocus();
     refresh();
 }
 
-bool HelpersAppModel::workBeside() const { return port_.settings().petWorksAlongside; }
+bool HelpersAppModel::workBeside() const { return surroundings_.settings().petWorksAlongside; }
 
 void HelpersAppModel::setWorkBeside(bool on) {
     changeSettings([on](app::AppSettings& settings) { settings.petWorksAlongside = on; });

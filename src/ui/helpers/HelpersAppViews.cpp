@@ -17,38 +17,46 @@
 
 namespace kobble::ui {
 
-HelpersAppModel::Port helpersAppPortOf(app::AppModel& model) {
-    const auto centre = [&model]() -> app::Helpers& { return *model.services().helpers; };
-    return {
-        .catalog = [&model]() -> const content::HelperCatalog& { return model.helperCatalog(); },
-        .preferences = [centre] { return centre().preferences(); },
-        .setPreferences = [centre](helpers::HelperPreferences preferences) { centre().setPreferences(std::move(preferences)); },
-        .recent = [centre] { return centre().recent(); },
-        .timeOfDay = [&model](core::Date date) {
-            return LocaleClock{}.time(date, LocaleClock::zoneOf(model.clock()->calendar())).toStdString();
-        },
-        .settings = [&model]() -> const app::AppSettings& { return model.settings(); },
-        .setSettings = [&model](app::AppSettings settings) { model.setSettings(std::move(settings)); },
-        .pickScreenshotsFolder = [&model](std::function<void(std::string)> named) {
-            const QString desktop = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
-            model.pickScreenshotsFolder(desktop.isEmpty() ? std::nullopt : std::optional(desktop.toStdString()),
-                                        [named = std::move(named)](app::FileChosen answer) {
-                                            if (!answer || !*answer) return;
-                                            // The root has no name of its own: it shows as its path.
-                                            const std::string name = std::filesystem::path(**answer).filename().string();
-                                            named(name.empty() ? **answer : name);
-                                        });
-        },
-        .clearScreenshotsFolder = [&model] { model.clearScreenshotsFolder(); },
-        .switches = [&model]() -> const app::ServiceSwitches& { return model.serviceSwitches(); },
-        .focus = [centre] { return centre().focus(); },
-        .now = [&model] { return model.clock()->now(); },
-        // No minutes: the focus helper's length.
-        .startFocus = [centre](const std::string& task) { centre().startFocus(task, 0); },
-        .togglePauseFocus = [centre] { centre().togglePauseFocus(); },
-        .endFocus = [centre] { centre().endFocus(true); },
-    };
-}
+// The helpers app over the application model and its helper centre.
+class HelpersAppViews::ModelHelpersApp final : public HelpersAppSurroundings {
+public:
+    explicit ModelHelpersApp(app::AppModel& model) : model_(model) {}
+
+    const content::HelperCatalog& catalog() const override { return model_.helperCatalog(); }
+    helpers::HelperPreferences preferences() const override { return centre().preferences(); }
+    void setPreferences(helpers::HelperPreferences preferences) override { centre().setPreferences(std::move(preferences)); }
+    std::vector<helpers::RecentItem> recent() const override { return centre().recent(); }
+    std::string timeOfDay(core::Date date) const override {
+        return LocaleClock{}.time(date, LocaleClock::zoneOf(model_.clock()->calendar())).toStdString();
+    }
+
+    const app::AppSettings& settings() const override { return model_.settings(); }
+    void setSettings(app::AppSettings settings) override { model_.setSettings(std::move(settings)); }
+    void pickScreenshotsFolder(std::function<void(std::string name)> named) override {
+        const QString desktop = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
+        model_.pickScreenshotsFolder(desktop.isEmpty() ? std::nullopt : std::optional(desktop.toStdString()),
+                                     [named = std::move(named)](app::FileChosen answer) {
+                                         if (!answer || !*answer) return;
+                                         // The root has no name of its own: it shows as its path.
+                                         const std::string name = std::filesystem::path(**answer).filename().string();
+                                         named(name.empty() ? **answer : name);
+                                     });
+    }
+    void clearScreenshotsFolder() override { model_.clearScreenshotsFolder(); }
+    const app::ServiceSwitches& switches() const override { return model_.serviceSwitches(); }
+
+    std::optional<helpers::HelperState::Focus> focus() const override { return centre().focus(); }
+    core::Date now() const override { return model_.clock()->now(); }
+    // No minutes: the focus helper's length.
+    void startFocus(const std::string& task) override { centre().startFocus(task, 0); }
+    void togglePauseFocus() override { centre().togglePauseFocus(); }
+    void endFocus() override { centre().endFocus(true); }
+
+private:
+    app::Helpers& centre() const { return *model_.services().helpers; }
+
+    app::AppModel& model_;
+};
 
 // The commands as the household's spoken answers give them, at the household's time.
 class HelpersAppViews::SpokenCommands final : public PetCommands {
@@ -89,7 +97,7 @@ private:
 };
 
 HelpersAppViews::HelpersAppViews(WindowRouter& router, app::AppModel& model, HelperSettingsModel& settings)
-    : model_(helpersAppPortOf(model), router), answers_(model, brain::DisplayLocale::current()),
+    : surroundings_(std::make_unique<ModelHelpersApp>(model)), model_(*surroundings_, router), answers_(model, brain::DisplayLocale::current()),
       commands_(std::make_unique<SpokenCommands>(model, answers_)), guide_(model.doors(), *commands_) {
     registerWith(router, model_, settings);
     registerGuide(router, guide_);

@@ -35,8 +35,10 @@ public:
     static void registerGuide(WindowRouter& router, CommandsGuide& guide);
 
 private:
+    class ModelHelpersApp;
     class SpokenCommands;
 
+    std::unique_ptr<ModelHelpersApp> surroundings_;
     HelpersAppModel model_;
     app::SpokenAnswers answers_;
     std::unique_ptr<SpokenCommands> commands_;
@@ -44,8 +46,5 @@ private:
     // A new household copy or settings change redraws the apps.
     std::shared_ptr<const std::function<void()>> watch_;
 };
-
-// The apps' port on the application model.
-HelpersAppModel::Port helpersAppPortOf(app::AppModel& model);
 
 } // namespace kobble::ui

@@ -1,6 +1,7 @@
 #include "app/settings/AppSettings.hpp"
 #include "app/version/ServiceVerdicts.hpp"
 #include "helpers/centre/RecentItem.hpp"
+#include "ui/fixtures/FakeHelpersApp.hpp"
 #include "ui/fixtures/HelperWorld.hpp"
 #include "ui/fixtures/PanelOnScreen.hpp"
 #include "ui/fixtures/PetsOnScreen.hpp"
@@ -91,48 +92,13 @@ TEST(FocusCard, TheLinesSpeakTheChosenLanguageWithTheirMarks) {
 
 // What the helpers app reads besides the helper settings, held by the test.
 struct AppDesk {
+    explicit AppDesk(HelperWorld& w) : apps({w.catalog, w.prefs, settings, switches, focus, now}) {}
+
     app::AppSettings settings;
     app::ServiceSwitches switches;
-    std::vector<helpers::RecentItem> recent;
     std::optional<helpers::HelperState::Focus> focus;
     core::Date now = test::at(12);
-    std::optional<std::string> pickedFolder; // what the folder chooser answers; none: cancelled
-    std::vector<std::string> asked;
-
-    HelpersAppModel::Port port(HelperWorld& w) {
-        return {.catalog = [&w]() -> const content::HelperCatalog& { return w.catalog; },
-                .preferences = [&w] { return w.prefs; },
-                .setPreferences = [this, &w](helpers::HelperPreferences p) {
-                    asked.push_back("store");
-                    w.prefs = std::move(p);
-                },
-                .recent = [this] { return recent; },
-                .timeOfDay = [](core::Date date) {
-                    const auto minutes = static_cast<long long>(date.secondsSince1970) % 86400 / 60;
-                    return std::to_string(minutes / 60) + ":" + (minutes % 60 < 10 ? "0" : "") + std::to_string(minutes % 60);
-                },
-                .settings = [this]() -> const app::AppSettings& { return settings; },
-                .setSettings = [this](app::AppSettings s) { settings = std::move(s); },
-                .pickScreenshotsFolder = [this](std::function<void(std::string)> named) {
-                    asked.push_back("pick folder");
-                    if (pickedFolder) named(*pickedFolder);
-                },
-                .clearScreenshotsFolder = [this] {
-                    asked.push_back("stop folder");
-                    settings.screenshotsFolder.reset();
-                },
-                .switches = [this]() -> const app::ServiceSwitches& { return switches; },
-                .focus = [this] { return focus; },
-                .now = [this] { return now; },
-                .startFocus = [this](const std::string& task) {
-                    asked.push_back("focus " + task);
-                    focus = helpers::HelperState::Focus{.task = task.empty() ? "Focus" : task, .endsAt = now.adding(25 * 60)};
-                },
-                .togglePauseFocus = [this] {
-                    if (focus) focus->pausedAt = focus->pausedAt ? std::nullopt : std::optional(now);
-                },
-                .endFocus = [this] { focus.reset(); }};
-    }
+    test::FakeHelpersApp apps;
 };
 
 helpers::RecentItem recentItem(int n, std::string helperId, bool badge = false, std::string body = "") {
@@ -149,9 +115,9 @@ helpers::RecentItem recentItem(int n, std::string helperId, bool badge = false, 
 // The helpers app in the real panel, clicked through Qt Quick's events.
 struct HelpersApp : ::testing::TestWithParam<test::ScreenLook> {
     HelperWorld w;
-    AppDesk desk;
+    AppDesk desk{w};
     test::PanelOnScreen screen{GetParam().appearance, GetParam().rightToLeft};
-    HelpersAppModel model{desk.port(w), screen.router};
+    HelpersAppModel model{desk.apps, screen.router};
 
     HelpersApp() {
         w.registerWith(screen.router);
@@ -240,7 +206,7 @@ TEST_P(HelpersApp, ATileOpenedFromHomeGoesBackHomeAndItsResetPutsOnlyItsHelpersB
     ASSERT_TRUE(click("resetTile"));
     for (std::size_t i = 0; i < 3; ++i) EXPECT_FALSE(w.prefs.helpers.contains(ofTile[i]->id)) << ofTile[i]->id;
     EXPECT_TRUE(w.prefs.helpers.contains("news")) << "other tiles keep their settings";
-    EXPECT_EQ(std::ranges::count(desk.asked, "store"), 3) << "stored once per helper";
+    EXPECT_EQ(std::ranges::count(desk.apps.asked, "store"), 3) << "stored once per helper";
     const QVariantMap banner = screen.find("tileBanner")->property("outcome").toMap();
     EXPECT_EQ(banner.value("title").toString().toStdString(), helperTiles::title(tile, w.catalog) + " is back to its defaults");
     EXPECT_EQ(banner.value("detail").toString(), "3 changes undone. Other helpers are untouched.");
@@ -282,7 +248,7 @@ TEST_P(HelpersApp, RecentShowsTheTenNewestAndMarksWhatWasNotShown) {
     screen.settle();
     EXPECT_NE(screen.find("recentEmpty"), nullptr);
 
-    for (int n = 1; n <= 14; ++n) desk.recent.push_back(recentItem(n, n == 1 ? "no-such-helper" : "batt", n == 2, n == 3 ? "Plug in soon" : ""));
+    for (int n = 1; n <= 14; ++n) desk.apps.brought.push_back(recentItem(n, n == 1 ? "no-such-helper" : "batt", n == 2, n == 3 ? "Plug in soon" : ""));
     model.refresh();
     screen.settle();
     EXPECT_EQ(screen.find("recent:00000000-0000-0000-0000-000000000011"), nullptr) << "the 11th is not shown";
@@ -305,10 +271,10 @@ TEST_P(HelpersApp, TheFilesScreenWatchesOneFolderUntilStopped) {
     EXPECT_EQ(text("chooseFolder"), "Choose folder…");
     EXPECT_EQ(screen.find("stopFolder"), nullptr);
     ASSERT_TRUE(click("chooseFolder"));
-    EXPECT_EQ(desk.asked, std::vector<std::string>{"pick folder"});
+    EXPECT_EQ(desk.apps.asked, std::vector<std::string>{"pick folder"});
     EXPECT_EQ(desk.settings.screenshotsFolder, std::nullopt) << "cancelled: as it was";
 
-    desk.pickedFolder = "Pictures";
+    desk.apps.pickedFolder = "Pictures";
     ASSERT_TRUE(click("chooseFolder"));
     EXPECT_EQ(desk.settings.screenshotsFolder, "Pictures");
     EXPECT_EQ(text("rowSubtitle", screen.find("fetchScreenshots")),
@@ -359,7 +325,7 @@ TEST_P(HelpersApp, FocusStartsFromTheFormAndTheCardPausesAndEnds) {
     keys("Essay");
     QTest::keyClick(screen.window, Qt::Key_Return);
     screen.settle();
-    EXPECT_EQ(desk.asked, std::vector<std::string>{"focus Essay"});
+    EXPECT_EQ(desk.apps.asked, std::vector<std::string>{"focus Essay"});
     EXPECT_EQ(screen.find("focusStart"), nullptr);
     EXPECT_EQ(text("sessionLine"), "Focus: Essay");
     EXPECT_EQ(text("timeLine"), "25 min left");
@@ -374,7 +340,7 @@ TEST_P(HelpersApp, FocusStartsFromTheFormAndTheCardPausesAndEnds) {
     EXPECT_EQ(text("focusTaskInput"), "") << "emptied after the start";
 
     ASSERT_TRUE(click("startFocus"));
-    EXPECT_EQ(desk.asked.back(), "focus ") << "an empty task goes as typed; the model names it";
+    EXPECT_EQ(desk.apps.asked.back(), "focus ") << "an empty task goes as typed; the model names it";
     EXPECT_EQ(text("sessionLine"), "Focus: Focus");
 }
 

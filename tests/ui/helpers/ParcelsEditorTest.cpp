@@ -1,5 +1,6 @@
 #include "helpers/lists/OptionList.hpp"
 #include "helpers/lists/ParcelEntry.hpp"
+#include "ui/fixtures/FakeHelpersApp.hpp"
 #include "ui/fixtures/HelperWorld.hpp"
 #include "ui/fixtures/PanelOnScreen.hpp"
 #include "ui/fixtures/PetsOnScreen.hpp"
@@ -108,11 +109,10 @@ TEST(ParcelsApp, AParcelTypedInThePanelIsFollowedAndStopped) {
         w.registerWith(screen.router);
         app::AppSettings settings;
         app::ServiceSwitches switches;
-        HelpersAppModel apps{{.catalog = [&]() -> const content::HelperCatalog& { return w.catalog; },
-                              .preferences = [&] { return w.prefs; },
-                              .settings = [&]() -> const app::AppSettings& { return settings; },
-                              .switches = [&]() -> const app::ServiceSwitches& { return switches; }},
-                             screen.router};
+        std::optional<helpers::HelperState::Focus> focus;
+        core::Date now;
+        test::FakeHelpersApp surroundings{{w.catalog, w.prefs, settings, switches, focus, now}};
+        HelpersAppModel apps{surroundings, screen.router};
         HelpersAppViews::registerWith(screen.router, apps, w.model);
         screen.open();
         screen.router.openApp(PanelApp::parcels);

@@ -2,13 +2,12 @@
 
 #include "app/doors/HouseholdChanges.hpp"
 #include "app/doors/HouseholdReads.hpp"
+#include "app/doors/HouseholdVoice.hpp"
 #include "brain/mind/Brain.hpp"
 #include "brain/mind/BrainInput.hpp"
 #include "brain/opps/Opps.hpp"
 #include "stage/reports/SpeechReports.hpp"
 #include "stage/trouble/TroubleReports.hpp"
-
-#include <utility>
 
 namespace kobble::app {
 
@@ -16,9 +15,8 @@ Bystanders::Planners Bystanders::Planners::household() {
     return {.plans = &brain::opps::bystanderPlans, .caller = &brain::opps::policeCaller};
 }
 
-Bystanders::Bystanders(const Doors& doors, stage::StageReports& reports, core::PCG32& behaviorRNG, Speak speak,
-                       Planners planners)
-    : doors_(doors), behaviorRNG_(behaviorRNG), speak_(std::move(speak)), planners_(planners) {
+Bystanders::Bystanders(const Doors& doors, stage::StageReports& reports, core::PCG32& behaviorRNG, Planners planners)
+    : doors_(doors), behaviorRNG_(behaviorRNG), planners_(planners) {
     hearings_.push_back(reports.on<stage::report::CallOut>([this](const auto& r) { stageCallOut(r.pet, r.line); }));
     hearings_.push_back(reports.answer<stage::ask::BystanderPlans>(
         [this](const auto& q) { return stageBystanderPlans(q.trouble, q.among); }));
@@ -53,7 +51,7 @@ void Bystanders::stageBystanderCall(const brain::Trouble& trouble, const core::U
 }
 
 void Bystanders::stageCallOut(const core::Uuid& pet, const brain::LineRequest& line) {
-    speak_(pet, line, callOutLoudness);
+    doors_.voice.speakLine(pet, line, callOutLoudness);
 }
 
 } // namespace kobble::app

@@ -8,7 +8,6 @@
 #include "core/PCG32.hpp"
 #include "stage/reports/StageReports.hpp"
 
-#include <functional>
 #include <optional>
 #include <vector>
 
@@ -19,7 +18,6 @@ namespace kobble::app {
 // to the brain; an onlooker's call-out, which it hears from the stage itself, is spoken.
 class Bystanders {
 public:
-    using Speak = std::function<void(const core::Uuid& pet, const brain::LineRequest& line, double loudness)>;
     static constexpr double callOutLoudness = 0.65;
 
     // The household's answers to the two questions; the brain's own unless a test stands in.
@@ -33,7 +31,7 @@ public:
         static Planners household();
     };
 
-    Bystanders(const Doors& doors, stage::StageReports& reports, core::PCG32& behaviorRNG, Speak speak,
+    Bystanders(const Doors& doors, stage::StageReports& reports, core::PCG32& behaviorRNG,
                Planners planners = Planners::household());
 
     std::vector<brain::BystanderPlan> stageBystanderPlans(const brain::Trouble& trouble, const std::vector<core::Uuid>& among);
@@ -45,7 +43,6 @@ public:
 private:
     Doors doors_;
     core::PCG32& behaviorRNG_;
-    Speak speak_;
     Planners planners_;
     std::vector<stage::Hearing> hearings_; // last: let go first
 };

@@ -3,6 +3,7 @@
 #include "app/doors/HouseholdChanges.hpp"
 #include "app/doors/HouseholdReads.hpp"
 #include "app/doors/HouseholdVoice.hpp"
+#include "app/services/shell/AppShell.hpp"
 #include "brain/justice/Justice.hpp"
 #include "brain/life/justice/CaseFact.hpp"
 #include "brain/mind/Brain.hpp"
@@ -14,13 +15,11 @@
 
 #include <algorithm>
 #include <cmath>
-#include <utility>
 
 namespace kobble::app {
 
-CaseDesk::CaseDesk(const Doors& doors, stage::StageHooks& hooks, stage::StageReports& reports,
-                   std::function<void()> refreshIcon)
-    : doors_(doors), hooks_(hooks), refreshIcon_(std::move(refreshIcon)) {
+CaseDesk::CaseDesk(const Doors& doors, stage::StageHooks& hooks, stage::StageReports& reports, AppShell& shell)
+    : doors_(doors), hooks_(hooks), shell_(shell) {
     hearings_.push_back(reports.on<stage::report::LetOut>([this](const stage::report::LetOut& r) { letOut(r.pet); }));
 }
 
@@ -48,7 +47,7 @@ void CaseDesk::timeOutEnded(const brain::TimeOut& timeOut, brain::TimeOutEnd how
 }
 
 void CaseDesk::chaosChanged(int level, int from) {
-    if (refreshIcon_) refreshIcon_();
+    shell_.refreshStatusIcon();
     if (level >= risingFrom && level > from)
         doors_.voice.announce(content::L("Chaos is rising: {level} of 5 paws.", {{"level", std::to_string(level)}}));
 }

@@ -8,7 +8,6 @@
 #include "content/household/Belonging.hpp"
 #include "stage/reports/StageReports.hpp"
 
-#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -18,6 +17,8 @@ class StageHooks;
 }
 
 namespace kobble::app {
+
+class AppShell;
 
 // Cases and time-outs as the user meets them: announcements of decided cases, ended time-outs and
 // rising chaos; the status lines and let-out labels of sentences; answers and rulings passed to
@@ -33,9 +34,9 @@ public:
     // Announced from this level of paws up, when it rose.
     static constexpr int risingFrom = 3;
 
-    // `reports`: the stage's, whose time-out cards ask to let pets out.
-    CaseDesk(const Doors& doors, stage::StageHooks& hooks, stage::StageReports& reports,
-             std::function<void()> refreshIcon);
+    // `reports`: the stage's, whose time-out cards ask to let pets out; `shell` redraws the tray
+    // icon as the chaos changes.
+    CaseDesk(const Doors& doors, stage::StageHooks& hooks, stage::StageReports& reports, AppShell& shell);
 
     void announceCase(const brain::PetCase& petCase) override;
     void timeOutEnded(const brain::TimeOut& timeOut, brain::TimeOutEnd how,
@@ -58,7 +59,7 @@ private:
     Doors doors_;
     // The stage's cases are looked up at each use, so a feature installed later is the one reached.
     stage::StageHooks& hooks_;
-    std::function<void()> refreshIcon_;
+    AppShell& shell_;
     std::vector<stage::Hearing> hearings_; // last: let go first
 };
 

@@ -30,13 +30,9 @@ struct Onlookers {
     brain::testing::BrainFixture& f = doors.f;
     core::PCG32 rng = core::PCG32::seeded(7, 0);
     std::vector<brain::BrainInput>& acted = doors.acted;
-    std::vector<std::tuple<core::Uuid, std::string, double>> spoken;
+    std::vector<std::tuple<core::Uuid, std::string, double>>& spoken = doors.loudLines;
     stage::StageReports reports;
-    Bystanders bystanders{doors.doors(), reports, rng,
-                          [this](const core::Uuid& pet, const brain::LineRequest& line, double loudness) {
-                              spoken.emplace_back(pet, line.key, loudness);
-                          },
-                          drawingPlanners()};
+    Bystanders bystanders{doors.doors(), reports, rng, drawingPlanners()};
 };
 
 TEST(Bystanders, AHouseholdWithoutPetsPlansNothingAndDrawsNothing) {

@@ -1,5 +1,6 @@
 #include "app/fixtures/FakeDoors.hpp"
 #include "app/glue/cases/CaseDesk.hpp"
+#include "app/services/shell/AppShell.hpp"
 #include "brain/mind/BrainInput.hpp"
 #include "stage/hooks/StageCases.hpp"
 #include "stage/hooks/StageHooks.hpp"
@@ -20,6 +21,12 @@ struct ClearingStage final : stage::StageCases {
     }
 };
 
+// The tray, counting the times its icon was redrawn.
+struct IconShell final : AppShell {
+    int icons = 0;
+    void refreshStatusIcon() override { ++icons; }
+};
+
 struct Desk {
     FakeDoors doors;
     brain::testing::BrainFixture& f = doors.f;
@@ -28,10 +35,11 @@ struct Desk {
     stage::StageReports reports;
     std::vector<std::string>& announced = doors.announced;
     std::vector<brain::BrainInput>& acted = doors.acted;
-    int icons = 0;
+    IconShell shell;
+    int& icons = shell.icons;
     core::Uuid miso = f.add("Miso");
     core::Uuid pip = f.add("Pip");
-    CaseDesk desk{doors.doors(), hooks, reports, [this] { ++icons; }};
+    CaseDesk desk{doors.doors(), hooks, reports, shell};
 
     Desk() { hooks.install(stage); }
 
