@@ -251,16 +251,6 @@ TEST_F(KobbleDesktop, aLaughingPetClickedInTheGigglesRunsOffAndComesBack) {
     ASSERT_TRUE(petsOut(run, "giggles-1-pets"));
     const auto verb = typedVerbs(home, sessionBus, {"debug"});
     std::string said;
-    // Asked for once the pets have walked into view.
-    bool taken = false;
-    std::tie(taken, said) = takenOnceInView(verb, {"surprise", "chat.giggles"});
-    ASSERT_TRUE(taken) << said;
-    // The cast gathers and whispers before the fit.
-    ASSERT_TRUE(moveOnUntil(verb, 2, [&] {
-        said = verb({"giggles"}).second;
-        return gigglerDoing(said, "laughing").has_value();
-    })) << said << home.diagnosticsLog();
-    keepScreen("giggles-2-laughing");
     // Held while they laugh, the pets stand still where the verb says, and a click on one catches
     // it at once. Where the pets crowd (at a display's edge, say) one out of the scene may stand
     // over part of a laughing pet: the click goes where the program says a press lands on the
@@ -269,7 +259,22 @@ TEST_F(KobbleDesktop, aLaughingPetClickedInTheGigglesRunsOffAndComesBack) {
         said = verb({"giggles"}).second;
         return gigglerDoing(said, "laughing", true);
     };
-    ASSERT_TRUE(holdOnceReady(verb, [&] { return reachable().has_value(); }, 2 * startSeconds)) << said;
+    // Asked for once the pets have walked into view; the cast gathers and whispers before the fit.
+    // Should the fit end before a laughing pet stands free of the crowd, it is asked for again.
+    const auto laughingHeld = [&] {
+        if (verb({"giggles"}).second.starts_with("No giggles")) {
+            bool taken = false;
+            std::tie(taken, said) = takenOnceInView(verb, {"surprise", "chat.giggles"});
+            if (!taken) return false;
+        }
+        const bool laughing = moveOnUntil(verb, 2, [&] {
+            said = verb({"giggles"}).second;
+            return gigglerDoing(said, "laughing").has_value();
+        });
+        if (laughing) keepScreen("giggles-2-laughing");
+        return laughing && holdOnceReady(verb, [&] { return reachable().has_value(); }, startSeconds);
+    };
+    ASSERT_TRUE(pollUntil(laughingHeld, 3 * patience)) << said << home.diagnosticsLog();
     std::string aimed, name;
     const auto aim = [&]() -> std::optional<QRect> {
         const auto pet = reachable();
