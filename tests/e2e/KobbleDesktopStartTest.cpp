@@ -1,5 +1,7 @@
 #include "e2e/fixtures/KobbleDesktop.hpp"
 
+#include <memory>
+
 namespace kobble::e2e {
 namespace KOBBLE_TEST_UNIT {
 
@@ -32,15 +34,18 @@ protected:
 };
 
 // Each start on a new login's bus, where the desktop portal and its backends start on demand as
-// Kobble asks for the desktop's settings: the portal of the login before may still be going, its
+// Kobble asks for the desktop's settings, while the portal of the login before is still going, its
 // documents still mounted in the runtime folder.
 TEST_F(KobbleStarts, everyStartShowsThePetsWithTheDesktopPortalOnTheBus) {
     Home home;
     const QStringList portal{QStringLiteral("org.freedesktop.portal."), QStringLiteral("org.freedesktop.impl.portal.")};
+    std::unique_ptr<platform::test::PrivateBus> loginBefore;
     for (int start = 0; start < starts; ++start) {
-        platform::test::PrivateBus session(platform::test::PrivateBus::Kind::session, busEnvironment(home), portal);
-        ASSERT_FALSE(session.address().isEmpty()) << "no bus, or the desktop portal is not installed";
-        ASSERT_TRUE(startShowsThePets(home, session.address(), start));
+        auto session = std::make_unique<platform::test::PrivateBus>(platform::test::PrivateBus::Kind::session,
+                                                                    busEnvironment(home), portal);
+        ASSERT_FALSE(session->address().isEmpty()) << "no bus, or the desktop portal is not installed";
+        ASSERT_TRUE(startShowsThePets(home, session->address(), start));
+        loginBefore = std::move(session);
     }
 }
 
