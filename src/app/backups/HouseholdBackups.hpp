@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/backups/BackupStates.hpp"
+#include "core/watch/Watchers.hpp"
 
 #include <filesystem>
 #include <functional>
@@ -72,7 +73,7 @@ public:
 
     // Told on the main thread after each change of the list, the lock or the protection; a watcher
     // that is gone is dropped.
-    virtual void watch(std::weak_ptr<const std::function<void()>> /*watcher*/) {}
+    virtual void watch(const core::Watch& /*watcher*/) {}
 };
 
 } // namespace kobble::app

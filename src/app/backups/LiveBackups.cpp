@@ -228,17 +228,13 @@ void LiveBackups::setReplacing(bool on) {
     tell();
 }
 
-void LiveBackups::watch(std::weak_ptr<const std::function<void()>> watcher) {
-    // A view watches again each time it is shown: once is enough.
-    const auto same = [&](const auto& kept) { return !kept.owner_before(watcher) && !watcher.owner_before(kept); };
-    if (std::ranges::none_of(watchers_, same)) watchers_.push_back(std::move(watcher));
+void LiveBackups::watch(const core::Watch& watcher) {
+    // A view watches again each time it is shown: the list keeps it once.
+    watchers_.watch(watcher);
 }
 
 void LiveBackups::tell() {
-    std::erase_if(watchers_, [](const auto& watcher) { return watcher.expired(); });
-    for (const auto copy = watchers_; const auto& watcher : copy) {
-        if (const auto told = watcher.lock()) (*told)();
-    }
+    watchers_.tell();
 }
 
 } // namespace kobble::app

@@ -5,6 +5,7 @@
 #include "core/executors/MainQueue.hpp"
 #include "core/executors/SerialQueue.hpp"
 #include "core/time/Date.hpp"
+#include "core/watch/Watchers.hpp"
 #include "persistence/backups/BackupFile.hpp"
 #include "persistence/sealed/Sealed.hpp"
 
@@ -107,7 +108,7 @@ public:
     // until this run ends.
     void relaunchWithoutSaving();
 
-    void watch(std::weak_ptr<const std::function<void()>> watcher) override;
+    void watch(const core::Watch& watcher) override;
     // Waits for the file work under way (its results still wait on the main queue).
     void drain() { work_.drain(); }
 
@@ -189,7 +190,7 @@ private:
     std::optional<bool> cloudReachable_;
     bool lookRequested_ = false;
     bool replacing_ = false;
-    std::vector<std::weak_ptr<const std::function<void()>>> watchers_;
+    core::Watchers watchers_;
     std::shared_ptr<char> alive_ = std::make_shared<char>();
     core::SerialQueue work_{"kobble.backups"}; // last: it finishes its jobs before the rest goes
 };

@@ -12,6 +12,7 @@
 #include "content/bundle/ContentFwd.hpp"
 #include "core/Uuid.hpp"
 #include "core/time/ClockTexts.hpp"
+#include "core/watch/Watchers.hpp"
 #include "friends/records/Friend.hpp"
 
 #include <cstdint>
@@ -109,7 +110,7 @@ public:
     void setDeliveryMode(DeliveryReceiveMode mode) override;
     // The views showing the inbox hear each change of it, and the guest leaving
     // (LiveDeliveriesWatch.cpp).
-    void watchInbox(std::weak_ptr<const std::function<void()>> watcher) override;
+    void watchInbox(const core::Watch& watcher) override;
     // Every change of the inbox, whoever made it, comes through here.
     void tellInboxWatchers() const;
 
@@ -165,7 +166,7 @@ private:
     std::shared_ptr<const content::ContentBundle> admissionContent_;
     // Lets a run's ending, which the stage calls later, find out whether this object still exists.
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
-    std::vector<std::weak_ptr<const std::function<void()>>> inboxWatchers_;
+    core::Watchers inboxWatchers_;
 };
 
 } // namespace kobble::app

@@ -59,14 +59,12 @@ void LiveFriends::refreshFriends(std::function<void()> done) {
     syncer_.request();
 }
 
-void LiveFriends::watch(std::weak_ptr<const std::function<void()>> watcher) {
-    watchers_.push_back(std::move(watcher));
+void LiveFriends::watch(const core::Watch& watcher) {
+    watchers_.watch(watcher);
 }
 
 void LiveFriends::notify() {
-    std::erase_if(watchers_, [](const auto& watcher) { return watcher.expired(); });
-    for (const auto& watcher : std::vector(watchers_))
-        if (const auto told = watcher.lock()) (*told)();
+    watchers_.tell();
 }
 
 } // namespace kobble::app

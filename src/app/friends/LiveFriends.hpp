@@ -7,6 +7,7 @@
 #include "audio/names/VoiceCall.hpp"
 #include "brain/mind/BrainFwd.hpp"
 #include "core/time/Date.hpp"
+#include "core/watch/Watchers.hpp"
 #include "episodes/engine/EngineFwd.hpp"
 #include "friends/live/LiveLink.hpp"
 #include "friends/live/PokeSyncer.hpp"
@@ -65,7 +66,7 @@ public:
     // Starts a sync, or asks for one more after the one under way; `done` once a sync that began
     // after this call has ended.
     void refreshFriends(std::function<void()> done) override;
-    void watch(std::weak_ptr<const std::function<void()>> watcher) override;
+    void watch(const core::Watch& watcher) override;
 
     // --- invitations and requests (LiveFriendsInvites.cpp) ---
     void createInvite(Outcome done) override;
@@ -196,7 +197,7 @@ private:
     std::optional<std::vector<persistence::FriendRecord>> remembered_;
     std::map<std::string, core::Date> guestExit_;
     std::set<std::string> settledGuests_;
-    std::vector<std::weak_ptr<const std::function<void()>>> watchers_;
+    core::Watchers watchers_;
     std::unique_ptr<friends::LiveLink> link_;
     // Who waits for the run under way, and who for the next one.
     std::vector<std::function<void()>> forRun_;

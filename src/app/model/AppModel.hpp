@@ -26,6 +26,7 @@
 #include "core/executors/MainQueue.hpp"
 #include "core/executors/SerialQueue.hpp"
 #include "core/executors/ThreadOwner.hpp"
+#include "core/watch/Watchers.hpp"
 #include "episodes/engine/EngineFwd.hpp"
 #include "persistence/database/AppDatabase.hpp"
 
@@ -160,7 +161,7 @@ public:
     const Snapshot& engine() const { return engine_; }
     // Told on the main thread after each new copy of the engine, so that open views read again; a
     // watcher that is gone is dropped, so a view never outlives its watch.
-    void watchEngine(std::weak_ptr<const std::function<void()>> watcher);
+    void watchEngine(const core::Watch& watcher);
     // Waits until the brain thread and the save queue are idle (their results may still wait on
     // the main queue).
     void drainBackground();
@@ -180,7 +181,7 @@ public:
 
     // Told after every change of the settings, wherever it came from (a window, the command line,
     // a card's button), so an open view shows it; a watcher that is gone is dropped.
-    void watchSettings(std::weak_ptr<const std::function<void()>> watcher);
+    void watchSettings(const core::Watch& watcher);
 
     // --- settings changes (AppModelSettings.cpp) ---
     void settingsChanged(const AppSettings& old);
@@ -356,9 +357,6 @@ private:
     void load(StoredHousehold stored);
     void measureAbsence(const std::optional<episodes::Episode>& latestEpisode);
     void replaceEngine(Snapshot snapshot);
-    using Watchers = std::vector<std::weak_ptr<const std::function<void()>>>;
-    // Drops the watchers that are gone and tells the others, from a copy: a watcher may add another.
-    static void tell(Watchers& watchers);
     // Drops the parts that are gone and runs `round` on each of the others.
     void tellRounds(const std::function<void(ModelRounds&)>& round);
     void finishBackgroundSave(const persistence::Result<void>& saved, std::uint64_t attempt, std::uint64_t revision);
@@ -405,13 +403,13 @@ private:
 
     Database db_;
     AppSettings settings_;
-    Watchers settingsWatchers_;
+    core::Watchers settingsWatchers_;
     bool storageRecoveryRequired_ = false;
     bool suppressSaves_ = false;
     std::optional<std::string> storageError_;
 
     Snapshot engine_;
-    Watchers engineWatchers_;
+    core::Watchers engineWatchers_;
     std::unique_ptr<BrainActor> brain_;
 
     // saving

@@ -28,12 +28,12 @@ void AppModel::replaceEngine(Snapshot snapshot) {
     engine_ = std::move(snapshot);
     ++saveRevision_; // unsigned: wraps to zero after its largest value
     dirty_ = true;
-    tell(engineWatchers_);
+    engineWatchers_.tell();
 }
 
-void AppModel::watchEngine(std::weak_ptr<const std::function<void()>> watcher) {
+void AppModel::watchEngine(const core::Watch& watcher) {
     KOBBLE_ASSERT_OWNER_THREAD(thread_);
-    engineWatchers_.push_back(std::move(watcher));
+    engineWatchers_.watch(watcher);
 }
 
 void AppModel::act(episodes::EngineInput input) {

@@ -77,19 +77,12 @@ void AppModel::setSettings(AppSettings settings) {
     KOBBLE_ASSERT_OWNER_THREAD(thread_);
     const AppSettings old = std::exchange(settings_, std::move(settings));
     settingsChanged(old);
-    tell(settingsWatchers_);
+    settingsWatchers_.tell();
 }
 
-void AppModel::tell(Watchers& watchers) {
-    std::erase_if(watchers, [](const auto& watcher) { return watcher.expired(); });
-    for (const auto copy = watchers; const auto& watcher : copy) {
-        if (const auto told = watcher.lock()) (*told)();
-    }
-}
-
-void AppModel::watchSettings(std::weak_ptr<const std::function<void()>> watcher) {
+void AppModel::watchSettings(const core::Watch& watcher) {
     KOBBLE_ASSERT_OWNER_THREAD(thread_);
-    settingsWatchers_.push_back(std::move(watcher));
+    settingsWatchers_.watch(watcher);
 }
 
 void AppModel::storeSettings() {

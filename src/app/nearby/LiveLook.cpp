@@ -38,12 +38,10 @@ LiveLook::~LiveLook() {
     if (const auto run = std::exchange(run_, nullptr)) run->stop(LookRun::Stop::user);
 }
 
-void LiveLook::watch(std::weak_ptr<const std::function<void()>> watcher) { watchers_.push_back(std::move(watcher)); }
+void LiveLook::watch(const core::Watch& watcher) { watchers_.watch(watcher); }
 
 void LiveLook::changed() {
-    std::erase_if(watchers_, [](const auto& watcher) { return watcher.expired(); });
-    for (const auto& watcher : std::vector(watchers_))
-        if (const auto told = watcher.lock()) (*told)();
+    watchers_.tell();
 }
 
 std::vector<LookPerson> LiveLook::lookPeople() const {

@@ -6,6 +6,7 @@
 #include "app/nearby/LookSurroundings.hpp"
 #include "app/services/household/LookAround.hpp"
 #include "core/time/Date.hpp"
+#include "core/watch/Watchers.hpp"
 #include "friends/records/Friend.hpp"
 
 #include <functional>
@@ -39,7 +40,7 @@ public:
     LiveLook& operator=(const LiveLook&) = delete;
 
     // Told after every change of the run, its people, items or status line.
-    void watch(std::weak_ptr<const std::function<void()>> watcher) override;
+    void watch(const core::Watch& watcher) override;
 
     // --- the run (LiveLook.cpp) ---
     bool lookOn() const override { return run_ != nullptr; }
@@ -136,7 +137,7 @@ private:
     std::optional<core::Date> deadline_;
     bool hiddenByUser_ = false;
     bool paused_ = false;
-    std::vector<std::weak_ptr<const std::function<void()>>> watchers_;
+    core::Watchers watchers_;
     std::shared_ptr<char> alive_ = std::make_shared<char>();
 };
 

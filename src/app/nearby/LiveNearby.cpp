@@ -52,14 +52,12 @@ void LiveNearby::remember(bool on, bool room) {
 // The service says goodbye as it goes.
 LiveNearby::~LiveNearby() = default;
 
-void LiveNearby::watch(std::weak_ptr<const std::function<void()>> watcher) {
-    watchers_.push_back(std::move(watcher));
+void LiveNearby::watch(const core::Watch& watcher) {
+    watchers_.watch(watcher);
 }
 
 void LiveNearby::changed() {
-    std::erase_if(watchers_, [](const auto& watcher) { return watcher.expired(); });
-    for (const auto& watcher : std::vector(watchers_))
-        if (const auto told = watcher.lock()) (*told)();
+    watchers_.tell();
 }
 
 void LiveNearby::setNearbyStatus(std::optional<std::string> status) {

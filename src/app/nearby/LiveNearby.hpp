@@ -6,6 +6,7 @@
 #include "app/nearby/NearbyLan.hpp"
 #include "app/services/household/LanMode.hpp"
 #include "core/time/Date.hpp"
+#include "core/watch/Watchers.hpp"
 #include "persistence/stores/NoteRecord.hpp"
 
 #include <array>
@@ -49,7 +50,7 @@ public:
 
     // --- LAN Mode (LiveNearby.cpp) ---
     // Told after every change of LAN Mode, its peers, room, notes, status, courier or note threads.
-    void watch(std::weak_ptr<const std::function<void()>> watcher) override;
+    void watch(const core::Watch& watcher) override;
     bool nearbyOn() const override { return lan_ != nullptr; }
     std::optional<std::string> nearbyStatus() const override { return status_; }
     void setNearbyStatus(std::optional<std::string> status) override;
@@ -167,7 +168,7 @@ private:
     std::uint64_t run_ = 0;
     mutable std::map<std::string, std::vector<persistence::NoteRecord>> threads_;
     mutable bool notesLoaded_ = false;
-    std::vector<std::weak_ptr<const std::function<void()>>> watchers_;
+    core::Watchers watchers_;
     std::shared_ptr<char> alive_ = std::make_shared<char>();
 };
 

@@ -4,7 +4,7 @@
 #include "app/scores/ScoreTeamsAnswer.hpp"
 #include "content/text/Localization.hpp"
 
-#include <algorithm>
+#include <utility>
 
 namespace kobble::app {
 
@@ -73,10 +73,7 @@ bool ScoreTeams::setProblem(std::optional<std::string> problem, std::optional<st
 }
 
 void ScoreTeams::changed() {
-    std::erase_if(watchers_, [](const auto& watcher) { return watcher.expired(); });
-    const auto watching = watchers_;
-    for (const auto& weak : watching)
-        if (const auto watcher = weak.lock()) (*watcher)();
+    watchers_.tell();
 }
 
 } // namespace kobble::app

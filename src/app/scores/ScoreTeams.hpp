@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/scores/Scores.hpp"
+#include "core/watch/Watchers.hpp"
 #include "helpers/scores/FollowedTeams.hpp"
 
 #include <cstddef>
@@ -59,7 +60,7 @@ public:
     LeagueTeams of(const std::string& league) const;
 
     // Told after each change of what is held, loading or wrong; a watcher that is gone is dropped.
-    void watch(std::weak_ptr<const std::function<void()>> watcher) { watchers_.push_back(std::move(watcher)); }
+    void watch(const core::Watch& watcher) { watchers_.watch(watcher); }
 
 private:
     void answered(const std::string& league, const std::optional<ScoresReply>& reply,
@@ -74,7 +75,7 @@ private:
     std::optional<std::string> problem_;
     std::optional<std::string> problemLeague_;
     bool busy_ = false;
-    std::vector<std::weak_ptr<const std::function<void()>>> watchers_;
+    core::Watchers watchers_;
     // Answers that come back after this is gone find nothing to change.
     std::shared_ptr<char> alive_ = std::make_shared<char>();
 };

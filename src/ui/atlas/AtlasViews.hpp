@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/watch/Watchers.hpp"
 #include "ui/atlas/AtlasModel.hpp"
 #include "ui/atlas/scenery/AtlasMapContext.hpp"
 
@@ -31,7 +32,7 @@ private:
     AtlasMapContext map_;
     // A new copy of the household, a change of the friends service's list or of the settings
     // redraws the open page.
-    std::shared_ptr<const std::function<void()>> watch_;
+    core::Watch watch_;
 };
 
 AtlasModel::Port atlasPortOf(app::AppModel& model, app::Vacations& vacations, WindowRouter& router);

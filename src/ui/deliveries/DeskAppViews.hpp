@@ -1,10 +1,10 @@
 #pragma once
 
 #include "content/bundle/ContentFwd.hpp"
+#include "core/watch/Watchers.hpp"
 #include "ui/deliveries/DeskAppModel.hpp"
 #include "ui/panel/PetAvatars.hpp"
 
-#include <functional>
 #include <memory>
 
 namespace kobble::app {
@@ -27,7 +27,7 @@ public:
 private:
     DeskAppModel desk_;
     // A change of the inbox, the settings or the friends redraws the open page.
-    std::shared_ptr<const std::function<void()>> watch_;
+    core::Watch watch_;
 };
 
 // The pet of each kept delivery of `deliveries` that still reads, drawn from `content`, in the

@@ -1,11 +1,9 @@
 #pragma once
 
 #include "app/shell/SpokenAnswers.hpp"
+#include "core/watch/Watchers.hpp"
 #include "ui/entertainment/EntertainmentModel.hpp"
 #include "ui/entertainment/ShowListModel.hpp"
-
-#include <functional>
-#include <memory>
 
 namespace kobble::app {
 class AppModel;
@@ -38,7 +36,7 @@ private:
     EntertainmentModel entertainment_;
     ShowListModel shows_;
     // A new copy of the household may change the pets out.
-    std::shared_ptr<const std::function<void()>> engineWatch_;
+    core::Watch engineWatch_;
 };
 
 } // namespace kobble::ui

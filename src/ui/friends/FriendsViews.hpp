@@ -1,11 +1,11 @@
 #pragma once
 
+#include "core/watch/Watchers.hpp"
 #include "ui/friends/FriendsAppSurroundings.hpp"
 #include "ui/friends/FriendsScreen.hpp"
 #include "ui/social/HouseholdPeek.hpp"
 
 #include <functional>
-#include <memory>
 
 namespace kobble::app {
 class AppModel;
@@ -49,7 +49,7 @@ private:
     FriendsScreen screen_;
     // A change of the friends service's lists or of the settings (the display name, going
     // offline) redraws the open page.
-    std::shared_ptr<const std::function<void()>> watch_;
+    core::Watch watch_;
 };
 
 } // namespace kobble::ui

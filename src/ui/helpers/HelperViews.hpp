@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/helpers/HelperPetLook.hpp"
+#include "core/watch/Watchers.hpp"
 #include "ui/helpers/FlightTrips.hpp"
 #include "ui/helpers/HelperSettingsModel.hpp"
 #include "ui/helpers/ModelHelperSettingsDesk.hpp"
@@ -60,9 +61,9 @@ private:
     FlightTrips flights_;
     ScoresTeams teams_;
     // A new household copy or settings change redraws the open windows.
-    std::shared_ptr<const std::function<void()>> watch_;
+    core::Watch watch_;
     // A league's teams that arrive redraw the team picker.
-    std::shared_ptr<const std::function<void()>> teamsWatch_;
+    core::Watch teamsWatch_;
 };
 
 } // namespace kobble::ui

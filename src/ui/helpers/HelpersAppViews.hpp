@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/shell/SpokenAnswers.hpp"
+#include "core/watch/Watchers.hpp"
 #include "ui/helpers/CommandsGuide.hpp"
 #include "ui/helpers/HelpersAppModel.hpp"
 
@@ -44,7 +45,7 @@ private:
     std::unique_ptr<SpokenCommands> commands_;
     CommandsGuide guide_;
     // A new household copy or settings change redraws the apps.
-    std::shared_ptr<const std::function<void()>> watch_;
+    core::Watch watch_;
 };
 
 } // namespace kobble::ui

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/watch/Watchers.hpp"
 #include "ui/leaving/LetterModel.hpp"
 #include "ui/leaving/LetterSurroundings.hpp"
 #include "ui/leaving/PostcardModel.hpp"
@@ -7,9 +8,6 @@
 #include "ui/leaving/ReminderModel.hpp"
 #include "ui/leaving/TopThreeModel.hpp"
 #include "ui/panel/PetAvatars.hpp"
-
-#include <functional>
-#include <memory>
 
 namespace kobble::app {
 class AppModel;
@@ -61,7 +59,7 @@ private:
     ReminderModel reminders_;
     PostcardModel postcards_;
     // Every new copy of the household redraws the open windows.
-    std::shared_ptr<const std::function<void()>> engineWatch_;
+    core::Watch engineWatch_;
 };
 
 // The windows' ports on the application model and its router.

@@ -1,12 +1,12 @@
 #pragma once
 
+#include "core/watch/Watchers.hpp"
 #include "ui/nearby/LookScreen.hpp"
 #include "ui/nearby/NearbyScreen.hpp"
 #include "ui/nearby/NoteWindowModel.hpp"
 #include "ui/nearby/NotesScreen.hpp"
 #include "ui/social/NearbyReports.hpp"
 
-#include <functional>
 #include <memory>
 
 namespace kobble::app {
@@ -44,7 +44,7 @@ private:
     LookScreen look_;
     // A change of the friends' lists, of LAN Mode, of look around or of the settings redraws what
     // is open.
-    std::shared_ptr<const std::function<void()>> watch_;
+    core::Watch watch_;
     QMetaObject::Connection notesFriend_;
 };
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/watch/Watchers.hpp"
 #include "ui/onboarding/OnboardingModel.hpp"
 
 #include <memory>
@@ -50,7 +51,7 @@ private:
     std::unique_ptr<ModelDesk> desk_;
     OnboardingModel model_;
     // A league's teams that come in redraw the open window.
-    std::shared_ptr<const std::function<void()>> teamsWatch_;
+    core::Watch teamsWatch_;
 };
 
 } // namespace kobble::ui

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/watch/Watchers.hpp"
 #include "ui/home/cards/HomeCardReadsOf.hpp"
 #include "ui/home/cards/HomeCardsModel.hpp"
 #include "ui/panel/HeldPeekModel.hpp"
@@ -71,7 +72,7 @@ private:
     std::unique_ptr<ModelHeldPeek> peekSurroundings_;
     HeldPeekModel peek_;
     // The cards read again with each new copy of the engine: a goodbye called off, a postcard read.
-    std::shared_ptr<const std::function<void()>> engineWatch_;
+    core::Watch engineWatch_;
 };
 
 // A pet of the model's household as its avatar shows it; none for a pet that is gone.

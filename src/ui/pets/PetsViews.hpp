@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/watch/Watchers.hpp"
 #include "ui/household/HouseholdModel.hpp"
 #include "ui/pets/AdoptModel.hpp"
 #include "ui/pets/PetPortraits.hpp"
@@ -9,7 +10,6 @@
 #include "ui/profile/ProfileModel.hpp"
 
 #include <functional>
-#include <memory>
 #include <optional>
 
 namespace kobble::app {
@@ -21,7 +21,6 @@ class Vacations;
 namespace kobble::ui {
 
 class WindowRouter;
-
 
 // The pets' views over the application model, the pets' vacations and the stage.
 class ModelPets final : public PetsSurroundings {
@@ -102,7 +101,7 @@ private:
     HouseholdModel household_;
     AdoptModel adoption_;
     // Every new copy of the household redraws the open views.
-    std::shared_ptr<const std::function<void()>> engineWatch_;
+    core::Watch engineWatch_;
 };
 
 // Calls an away pet home: from a vacation through `vacations`, from a friend's through the friends

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "core/watch/Watchers.hpp"
 #include "ui/petsettings/PetSettingsModel.hpp"
 
-#include <functional>
 #include <memory>
 
 namespace kobble::app {
@@ -32,7 +32,7 @@ private:
     std::unique_ptr<ModelSurroundings> surroundings_;
     PetSettingsModel model_;
     // A settings change made elsewhere, or a new copy of the household, redraws the open page.
-    std::shared_ptr<const std::function<void()>> watch_;
+    core::Watch watch_;
 };
 
 } // namespace kobble::ui

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "core/watch/Watchers.hpp"
 #include "ui/phones/PhonePictures.hpp"
 #include "ui/phones/PhonesModel.hpp"
 #include "ui/phones/PhonesSurroundings.hpp"
 
 #include <functional>
-#include <memory>
 
 namespace kobble::app {
 class AppModel;
@@ -48,7 +48,7 @@ private:
     ModelPhonesSurroundings surroundings_;
     PhonesModel model_;
     // Every new copy of the household, and every change of the settings, redraws the open window.
-    std::shared_ptr<const std::function<void()>> watch_;
+    core::Watch watch_;
 };
 
 PhonePictures::Find phonePicturesOf(const app::AppModel& model);

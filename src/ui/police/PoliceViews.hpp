@@ -1,9 +1,7 @@
 #pragma once
 
+#include "core/watch/Watchers.hpp"
 #include "ui/police/PoliceModel.hpp"
-
-#include <functional>
-#include <memory>
 
 namespace kobble::app {
 class AppModel;
@@ -25,7 +23,7 @@ public:
 private:
     PoliceModel model_;
     // Every new copy of the household redraws the open window.
-    std::shared_ptr<const std::function<void()>> engineWatch_;
+    core::Watch engineWatch_;
 };
 
 // The window's port on the application model.

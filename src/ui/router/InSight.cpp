@@ -31,7 +31,7 @@ InSight::InSight() : state_(std::make_shared<State>()) {}
 
 InSight::~InSight() = default;
 
-InSight::Watch InSight::watch(std::function<void()> readAgain) {
+core::Watch InSight::watch(std::function<void()> readAgain) {
     auto held = std::make_shared<Held>(Held{.readAgain = std::move(readAgain)});
     std::erase_if(state_->held, [](const std::weak_ptr<Held>& h) { return h.expired(); });
     state_->held.push_back(held);

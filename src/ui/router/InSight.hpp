@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/watch/Watchers.hpp"
+
 #include <QObject>
 #include <QPointer>
 
@@ -17,15 +19,13 @@ namespace kobble::ui {
 // it is shown and not minimized. Main thread only.
 class InSight final : public QObject {
 public:
-    using Watch = std::shared_ptr<const std::function<void()>>;
-
     InSight();
     ~InSight() override;
 
     // A watch to hand the model (`watchEngine`, `watchSettings`, ...): telling it runs `readAgain`
     // at once while a window can be seen; otherwise once, when one next can, however often it was
     // told meanwhile. It is forgotten with the last copy of the watch, and may outlive this.
-    Watch watch(std::function<void()> readAgain);
+    core::Watch watch(std::function<void()> readAgain);
 
     // `window` counts from now until it is deleted.
     void track(QWindow& window);

@@ -4,6 +4,7 @@
 #ifndef Q_MOC_RUN
 #include "app/backups/BackupStates.hpp"
 #include "app/services/shell/FileChooser.hpp"
+#include "core/watch/Watchers.hpp"
 #include "persistence/backups/BackupFile.hpp"
 #endif
 
@@ -13,7 +14,6 @@
 
 #include <filesystem>
 #include <functional>
-#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -108,7 +108,7 @@ private:
     QString message_;
     std::optional<std::string> seenError_; // a new storage problem becomes the note
     int revision_ = 0;
-    std::shared_ptr<const std::function<void()>> watch_;
+    core::Watch watch_;
 };
 
 } // namespace kobble::ui

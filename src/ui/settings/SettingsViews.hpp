@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/time/Date.hpp"
+#include "core/watch/Watchers.hpp"
 #include "ui/settings/BackupsModel.hpp"
 #include "ui/settings/ModelBackupsSurroundings.hpp"
 #include "ui/settings/SettingsModel.hpp"
@@ -10,7 +11,6 @@
 
 #include <filesystem>
 
-#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -45,7 +45,7 @@ private:
     ModelBackupsSurroundings backupsSurroundings_;
     BackupsModel backups_;
     // A change made elsewhere (the command line, the panel, a card) redraws the open window.
-    std::shared_ptr<const std::function<void()>> settingsWatch_;
+    core::Watch settingsWatch_;
 };
 
 // The local day of `date` as "2026-12-18", for the names of files the user asked for.

@@ -1,12 +1,10 @@
 #pragma once
 
+#include "core/watch/Watchers.hpp"
 #include "ui/social/AgeGateModel.hpp"
 #include "ui/social/HouseholdPeek.hpp"
 #include "ui/social/ReportModel.hpp"
 #include "ui/social/SocialModel.hpp"
-
-#include <functional>
-#include <memory>
 
 namespace kobble::app {
 class AppModel;
@@ -35,7 +33,7 @@ private:
     social::AgeGateModel ageGate_;
     social::ReportModel reports_;
     // A change of the friends service's lists or of the settings draws the parts again.
-    std::shared_ptr<const std::function<void()>> watch_;
+    core::Watch watch_;
 };
 
 namespace social {

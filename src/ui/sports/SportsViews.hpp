@@ -1,10 +1,9 @@
 #pragma once
 
+#include "core/watch/Watchers.hpp"
 #include "ui/sports/SportsDesk.hpp"
 #include "ui/sports/SportsModel.hpp"
 
-#include <functional>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -49,7 +48,7 @@ private:
     SportsModel sports_;
     // The household (the cheering pets, the snapshot's games), the settings and the teams' loads
     // all redraw the page.
-    std::shared_ptr<const std::function<void()>> watch_;
+    core::Watch watch_;
 };
 
 // Names joined as the locale lists them ("Bo and Pip" in English).

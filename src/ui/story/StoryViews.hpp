@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/watch/Watchers.hpp"
 #include "ui/story/BeatPictures.hpp"
 #include "ui/story/RecapModel.hpp"
 #include "ui/story/StoryModel.hpp"
@@ -45,7 +46,7 @@ private:
     RecapModel recap_;
     TalkModel talk_;
     // Every new copy of the household redraws the open windows.
-    std::shared_ptr<const std::function<void()>> engineWatch_;
+    core::Watch engineWatch_;
 };
 
 // The beat cards' pets: the household's as they are drawn now, else as the episode's cast

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "core/watch/Watchers.hpp"
 #include "ui/visitors/VisitorPictures.hpp"
 #include "ui/visitors/VisitorsModel.hpp"
 
-#include <functional>
 #include <memory>
 
 namespace kobble::app {
@@ -32,7 +32,7 @@ private:
     std::unique_ptr<ModelVisitors> visitors_;
     VisitorsModel model_;
     // Every new copy of the household redraws the open window.
-    std::shared_ptr<const std::function<void()>> engineWatch_;
+    core::Watch engineWatch_;
 };
 
 // The looks the window's pictures draw.

@@ -1,9 +1,7 @@
 #pragma once
 
+#include "core/watch/Watchers.hpp"
 #include "ui/visits/VisitsScreen.hpp"
-
-#include <functional>
-#include <memory>
 
 namespace kobble::app {
 class AppModel;
@@ -25,7 +23,7 @@ private:
     VisitsScreen screen_;
     // A change of the friends service's lists, of the settings or of the household redraws the
     // open page.
-    std::shared_ptr<const std::function<void()>> watch_;
+    core::Watch watch_;
 };
 
 VisitsScreen::Port visitsPortOf(app::AppModel& model);

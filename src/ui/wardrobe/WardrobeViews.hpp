@@ -1,11 +1,9 @@
 #pragma once
 
+#include "core/watch/Watchers.hpp"
 #include "ui/wardrobe/WardrobeModel.hpp"
 
 #include <QQuickImageProvider>
-
-#include <functional>
-#include <memory>
 
 namespace kobble::app {
 class AppModel;
@@ -55,7 +53,7 @@ private:
     LifeOutfits outfits_;
     WardrobeModel model_;
     // Every new copy of the household redraws the open window.
-    std::shared_ptr<const std::function<void()>> engineWatch_;
+    core::Watch engineWatch_;
 };
 
 } // namespace kobble::ui

@@ -8,7 +8,7 @@ namespace KOBBLE_TEST_UNIT {
 // The views that show the inbox hear every change of it through the interface they hold.
 struct WatchedInbox : test::DeliveryRig {
     int told = 0;
-    std::shared_ptr<const std::function<void()>> watch = std::make_shared<const std::function<void()>>([this] { ++told; });
+    core::Watch watch = std::make_shared<const std::function<void()>>([this] { ++told; });
 
     WatchedInbox() {
         deliveries->deliveryInbox().items.push_back({.id = core::Uuid::random(),

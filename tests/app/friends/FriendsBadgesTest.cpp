@@ -14,7 +14,7 @@ using test::friendNamed;
 // Counts the saves of the settings record.
 struct BadgesRig : FriendsRig {
     int saves = 0;
-    std::shared_ptr<const std::function<void()>> counter = std::make_shared<const std::function<void()>>([this] { ++saves; });
+    core::Watch counter = std::make_shared<const std::function<void()>>([this] { ++saves; });
     explicit BadgesRig(BadgeSlots stored) {
         setSettings([&](AppSettings& s) { s.friendBadgeSlots = std::move(stored); });
         model->watchSettings(counter);

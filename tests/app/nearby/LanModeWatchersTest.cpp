@@ -11,8 +11,7 @@ struct Watched {
     NearbyPeer ana = peer("Ana", true);
     NearbyPeer bo = peer("Bo");
     int told = 0;
-    std::shared_ptr<const std::function<void()>> watcher =
-        std::make_shared<const std::function<void()>>([this] { ++told; });
+    core::Watch watcher = std::make_shared<const std::function<void()>>([this] { ++told; });
 
     Watched() {
         rig.friendsList.push_back(friendOf(ana, "ana"));

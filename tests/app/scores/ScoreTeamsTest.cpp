@@ -21,7 +21,7 @@ struct Service {
     test::FakeDoors doors;
     test::HeldScores scores;
     int told = 0;
-    std::shared_ptr<const std::function<void()>> watcher = std::make_shared<const std::function<void()>>([this] { ++told; });
+    core::Watch watcher = std::make_shared<const std::function<void()>>([this] { ++told; });
     ScoreTeams teams{doors.doors().online, scores};
 
     Service() { teams.watch(watcher); }

@@ -5,6 +5,7 @@
 #include "app/services/shell/WindowRequests.hpp"
 
 #include "core/Uuid.hpp"
+#include "core/watch/Watchers.hpp"
 #include "episodes/record/Episode.hpp"
 #include "render/fixtures/Canvas.hpp"
 #include "ui/fixtures/RoutedDoor.hpp"
@@ -197,7 +198,7 @@ TEST(WindowRouter, ViewsReadAgainOnlyWhileAWindowCanBeSeen) {
     Routed routed;
     InSight& inSight = routed.router.inSight();
     int read = 0;
-    const InSight::Watch watch = inSight.watch([&read] { ++read; });
+    const core::Watch watch = inSight.watch([&read] { ++read; });
     (*watch)();
     EXPECT_EQ(read, 0) << "no window yet";
 
@@ -227,7 +228,7 @@ TEST(WindowRouter, ViewsReadAgainOnlyWhileAWindowCanBeSeen) {
 
     // Closed windows count no more; a watch let go is never read.
     int dropped = 0;
-    InSight::Watch other = inSight.watch([&dropped] { ++dropped; });
+    core::Watch other = inSight.watch([&dropped] { ++dropped; });
     routed.router.close("settings");
     routed.router.close("police");
     Routed::settle();

@@ -2,6 +2,7 @@
 
 #include "core/Uuid.hpp"
 #include "core/time/Date.hpp"
+#include "core/watch/Watchers.hpp"
 #include "deliveries/inbox/DeliveryInbox.hpp"
 #include "friends/records/Friend.hpp"
 
@@ -129,7 +130,7 @@ public:
     virtual void setDeliveryMode(DeliveryReceiveMode /*mode*/) {}
     // Called after each change of the inbox and when the delivery pet leaves; a watcher that is
     // gone is dropped.
-    virtual void watchInbox(std::weak_ptr<const std::function<void()>> /*watcher*/) {}
+    virtual void watchInbox(const core::Watch& /*watcher*/) {}
 };
 
 } // namespace kobble::app

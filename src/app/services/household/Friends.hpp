@@ -3,6 +3,7 @@
 #include "app/services/household/FriendsOutcome.hpp"
 #include "core/Uuid.hpp"
 #include "core/time/Date.hpp"
+#include "core/watch/Watchers.hpp"
 #include "friends/records/Friend.hpp"
 #include "scene/views/menus/PetMenu.hpp"
 
@@ -112,7 +113,7 @@ public:
     virtual std::vector<friends::Visit> outgoingVisits() const { return {}; }
     // Told on the main thread after each change of the friends or the visits listed, so that open
     // views read again; a watcher that is gone is dropped.
-    virtual void watch(std::weak_ptr<const std::function<void()>> /*watcher*/) {}
+    virtual void watch(const core::Watch& /*watcher*/) {}
     // Visit id to the time until which its leaving guest stays on the stage.
     virtual std::map<std::string, core::Date> guestExit() const { return {}; }
     // Visits whose guests are no longer shown.

@@ -3,6 +3,7 @@
 #include "app/services/household/FriendsOutcome.hpp"
 #include "core/Uuid.hpp"
 #include "core/time/Date.hpp"
+#include "core/watch/Watchers.hpp"
 #include "friends/records/Friend.hpp"
 
 #include <functional>
@@ -87,7 +88,7 @@ public:
 
     // Told on the main thread after every change of LAN Mode, its peers, room, notes, status,
     // courier or note threads; a watcher that is gone is dropped.
-    virtual void watch(std::weak_ptr<const std::function<void()>> /*watcher*/) {}
+    virtual void watch(const core::Watch& /*watcher*/) {}
 
     // --- switching, peers and the room ---
     virtual bool nearbyOn() const { return false; }

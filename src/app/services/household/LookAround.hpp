@@ -3,6 +3,7 @@
 #include "app/services/household/FriendsOutcome.hpp"
 #include "core/Uuid.hpp"
 #include "core/time/Date.hpp"
+#include "core/watch/Watchers.hpp"
 
 #include <functional>
 #include <memory>
@@ -66,7 +67,7 @@ public:
 
     // Told on the main thread after every change of the run, its people, items or status line; a
     // watcher that is gone is dropped.
-    virtual void watch(std::weak_ptr<const std::function<void()>> /*watcher*/) {}
+    virtual void watch(const core::Watch& /*watcher*/) {}
 
     // --- the run ---
     virtual bool lookOn() const { return false; }
