@@ -112,10 +112,7 @@ StageCore::StageCore(const Options& options, Desktop desktop)
     hooks_.install(*cases_);
     hooks_.install(*airport_);
     hooks_.install(*banners_);
-    drops_ = std::make_unique<stage::DropTargets>(
-        parts, stage::DropTargets::Options{
-                   .source = desktop.drags,
-                   .takesDrops = [this](const core::Uuid& pet) { return canTake_ && canTake_(pet); }});
+    drops_ = std::make_unique<stage::DropTargets>(parts, stage::DropTargets::Options{.source = desktop.drags});
     hooks_.install(*drops_);
     hooks_.install(*menus_);
     trouble_ = std::make_unique<stage::StageTroubleLive>(parts);
@@ -237,10 +234,15 @@ std::optional<QPointF> StageCore::onDisplay(stage::DisplayID display, QPointF po
     return QPointF(point.x(), info->frame.height() - point.y());
 }
 
+void StageCore::takeDrops(std::unique_ptr<stage::DropTaker> taker) {
+    drops_->takeDropsFrom(taker.get());
+    taker_ = std::move(taker);
+}
+
 bool StageCore::dropped(stage::DisplayID display, QPointF point, const QMimeData& data) {
     const auto at = onDisplay(display, point);
     const auto pet = at ? drops_->dropOn(display, *at) : std::nullopt;
-    const bool taken = pet && dropped_ && dropped_(*pet, data);
+    const bool taken = pet && taker_ && taker_->take(*pet, data);
     drops_->dropHandled();
     return taken;
 }
