@@ -8,6 +8,7 @@
 #include "platform/stage/ProcessAge.hpp"
 #include "render/theme/Theme.hpp"
 #include "scene/textures/PetCanvas.hpp"
+#include "stage/access/ScreenReader.hpp"
 #include "stage/cases/StageCasesLive.hpp"
 #include "stage/chases/StageChasesLive.hpp"
 #include "stage/controller/StageController.hpp"
@@ -55,6 +56,17 @@ QRect windowRect(const QRectF& points, double displayHeight) {
         .toAlignedRect();
 }
 
+// The stage's announcements go to the desktop's screen reader.
+class DesktopScreenReader final : public stage::ScreenReader {
+public:
+    void announce(const std::string& text, int priority) override { screenReader::announce(text, priority); }
+};
+
+stage::ScreenReader& desktopScreenReader() {
+    static DesktopScreenReader reader;
+    return reader;
+}
+
 } // namespace
 
 StageCore::StageCore(const Options& options, Desktop desktop)
@@ -72,7 +84,7 @@ StageCore::StageCore(const Options& options, Desktop desktop)
     speech_ = std::make_unique<stage::StageSpeech>(*controller_, hooks_, clock_, views_, options.seed);
     parts_ = std::make_unique<stage::StageParts>(stage::StageParts{
         *controller_, *world_, *speech_, hooks_, clock_, random_, stage::StageArt{textures_, artist_}, view_,
-        [](const std::string& text, int priority) { screenReader::announce(text, priority); }});
+        &desktopScreenReader()});
     const stage::StageParts& parts = *parts_;
     moments_ = std::make_unique<stage::StageMomentsLive>(
         parts, stage::StageMomentsLive::Views{cardViews_, islandViews_, toastViews_});
