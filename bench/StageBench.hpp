@@ -97,8 +97,7 @@ struct IdleRow {
                 clock,
                 random,
                 art.art(),
-                scene::ViewContext{scene::bench::theme()},
-                [](const std::string&, int) {}};
+                scene::ViewContext{scene::bench::theme()}};
     }
 };
 

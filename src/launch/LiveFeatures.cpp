@@ -40,6 +40,7 @@
 #include "platform/signals/bus/power/PowerAssertion.hpp"
 #include "platform/signals/web/WebOptionReaders.hpp"
 #include "stage/controller/StageController.hpp"
+#include "stage/held/drags/DropTaker.hpp"
 
 #include <QString>
 #include <QUrl>
@@ -73,6 +74,25 @@ public:
 
 private:
     std::weak_ptr<app::LiveNearby> nearby_;
+};
+
+// The pets take other programs' drops into the model's held items, weakly: the stage may outlive
+// them.
+class HeldItemDrops final : public stage::DropTaker {
+public:
+    explicit HeldItemDrops(std::weak_ptr<app::LiveHeldItems> held) : held_(std::move(held)) {}
+
+    bool canTake(const core::Uuid& pet) const override {
+        const auto live = held_.lock();
+        return live && live->canHold(pet);
+    }
+    bool take(const core::Uuid& pet, const QMimeData& data) override {
+        const auto live = held_.lock();
+        return live && live->holdDropped(pet, platform::QtHeldClipboard::contentOf(&data));
+    }
+
+private:
+    std::weak_ptr<app::LiveHeldItems> held_;
 };
 
 // The friends glue over `calls`: what a sync finds waiting goes into the delivery inbox, the
@@ -130,18 +150,7 @@ void installLiveFeatures(app::AppModel& model, core::MainQueue& main,
                                   .clipboard = clipboard,
                                   .store = app::HeldItemsStore(model.database(), platform::heldItemSecrets()),
                                   .previews = std::make_shared<platform::QtHeldPreviews>(main)});
-    if (stage) {
-        // Weakly: the stage may outlive the model's held items.
-        stage->takeDrops(
-            [weak = std::weak_ptr(held)](const core::Uuid& pet) {
-                const auto live = weak.lock();
-                return live && live->canHold(pet);
-            },
-            [weak = std::weak_ptr(held)](const core::Uuid& pet, const QMimeData& data) {
-                const auto live = weak.lock();
-                return live && live->holdDropped(pet, platform::QtHeldClipboard::contentOf(&data));
-            });
-    }
+    if (stage) stage->takeDrops(std::make_unique<HeldItemDrops>(held));
     model.setHeldItems(held);
     const auto calls = service.serviceBase ? friendsCalls(main, *service.serviceBase) : nullptr;
     auto deliveries = std::make_shared<app::LiveDeliveries>(

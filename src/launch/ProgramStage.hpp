@@ -26,6 +26,7 @@ namespace kobble::render {
 class Theme;
 }
 namespace kobble::stage {
+class DropTaker;
 class PlainMenus;
 class StageClock;
 class StageController;
@@ -60,8 +61,8 @@ public:
     void stop();
     // Where the pets are shown, and which windows they can see there.
     std::string summary() const;
-    void takeDrops(std::function<bool(const core::Uuid&)> canTake,
-                   std::function<bool(const core::Uuid&, const QMimeData&)> dropped);
+    // What takes other programs' drops on the pets.
+    void takeDrops(std::unique_ptr<stage::DropTaker> taker);
     // Where a screen reader listens, the pets' menus show in this plain form; none: always drawn.
     void showPlainMenusWith(stage::PlainMenus* menus);
 #ifdef KOBBLE_DEBUG_SCENES

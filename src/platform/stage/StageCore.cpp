@@ -8,6 +8,7 @@
 #include "platform/stage/ProcessAge.hpp"
 #include "render/theme/Theme.hpp"
 #include "scene/textures/PetCanvas.hpp"
+#include "stage/access/ScreenReader.hpp"
 #include "stage/cases/StageCasesLive.hpp"
 #include "stage/chases/StageChasesLive.hpp"
 #include "stage/controller/StageController.hpp"
@@ -55,6 +56,17 @@ QRect windowRect(const QRectF& points, double displayHeight) {
         .toAlignedRect();
 }
 
+// The stage's announcements go to the desktop's screen reader.
+class DesktopScreenReader final : public stage::ScreenReader {
+public:
+    void announce(const std::string& text, int priority) override { screenReader::announce(text, priority); }
+};
+
+stage::ScreenReader& desktopScreenReader() {
+    static DesktopScreenReader reader;
+    return reader;
+}
+
 } // namespace
 
 StageCore::StageCore(const Options& options, Desktop desktop)
@@ -72,7 +84,7 @@ StageCore::StageCore(const Options& options, Desktop desktop)
     speech_ = std::make_unique<stage::StageSpeech>(*controller_, hooks_, clock_, views_, options.seed);
     parts_ = std::make_unique<stage::StageParts>(stage::StageParts{
         *controller_, *world_, *speech_, hooks_, clock_, random_, stage::StageArt{textures_, artist_}, view_,
-        [](const std::string& text, int priority) { screenReader::announce(text, priority); }});
+        &desktopScreenReader()});
     const stage::StageParts& parts = *parts_;
     moments_ = std::make_unique<stage::StageMomentsLive>(
         parts, stage::StageMomentsLive::Views{cardViews_, islandViews_, toastViews_});
@@ -112,10 +124,7 @@ StageCore::StageCore(const Options& options, Desktop desktop)
     hooks_.install(*cases_);
     hooks_.install(*airport_);
     hooks_.install(*banners_);
-    drops_ = std::make_unique<stage::DropTargets>(
-        parts, stage::DropTargets::Options{
-                   .source = desktop.drags,
-                   .takesDrops = [this](const core::Uuid& pet) { return canTake_ && canTake_(pet); }});
+    drops_ = std::make_unique<stage::DropTargets>(parts, stage::DropTargets::Options{.source = desktop.drags});
     hooks_.install(*drops_);
     hooks_.install(*menus_);
     trouble_ = std::make_unique<stage::StageTroubleLive>(parts);
@@ -237,10 +246,15 @@ std::optional<QPointF> StageCore::onDisplay(stage::DisplayID display, QPointF po
     return QPointF(point.x(), info->frame.height() - point.y());
 }
 
+void StageCore::takeDrops(std::unique_ptr<stage::DropTaker> taker) {
+    drops_->takeDropsFrom(taker.get());
+    taker_ = std::move(taker);
+}
+
 bool StageCore::dropped(stage::DisplayID display, QPointF point, const QMimeData& data) {
     const auto at = onDisplay(display, point);
     const auto pet = at ? drops_->dropOn(display, *at) : std::nullopt;
-    const bool taken = pet && dropped_ && dropped_(*pet, data);
+    const bool taken = pet && taker_ && taker_->take(*pet, data);
     drops_->dropHandled();
     return taken;
 }

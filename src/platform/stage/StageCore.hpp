@@ -7,6 +7,7 @@
 #include "stage/cards/SceneCardViews.hpp"
 #include "stage/geometry/DisplayInfo.hpp"
 #include "stage/held/drags/DragWatch.hpp"
+#include "stage/held/drags/DropTaker.hpp"
 #include "stage/hooks/StageHooks.hpp"
 #include "stage/island/SceneIslandViews.hpp"
 #include "stage/replay/SceneToastViews.hpp"
@@ -145,11 +146,7 @@ public:
 
     // A drop of another program on a display's point: whether a pet there took it.
     bool dropped(stage::DisplayID display, QPointF point, const QMimeData& data);
-    void takeDrops(std::function<bool(const core::Uuid&)> canTake,
-                   std::function<bool(const core::Uuid&, const QMimeData&)> dropped) {
-        canTake_ = std::move(canTake);
-        dropped_ = std::move(dropped);
-    }
+    void takeDrops(std::unique_ptr<stage::DropTaker> taker);
     void showPlainMenusWith(stage::PlainMenus* menus);
 
 private:
@@ -193,8 +190,7 @@ private:
     std::unique_ptr<stage::StageTroubleLive> trouble_;
     std::unique_ptr<stage::GigglesStage> giggles_;
     std::unique_ptr<stage::StageReactionsLive> reactions_;
-    std::function<bool(const core::Uuid&)> canTake_;
-    std::function<bool(const core::Uuid&, const QMimeData&)> dropped_;
+    std::unique_ptr<stage::DropTaker> taker_;
 
     std::function<void()> frame_;
     std::unique_ptr<stage::FrameTimer> frameTimer_;

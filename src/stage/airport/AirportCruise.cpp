@@ -90,7 +90,7 @@ bool AirportScene::cruise(const AirportMoment& moment, const std::vector<PetActo
         parts_.controller.emote(cast.front()->pet.id, core::Mood::happy, 5);
         speak(cast.front()->pet.id, "flight.enroute");
     }
-    if (parts_.announce) parts_.announce(moment.left ? moment.title + ", " + *moment.left : moment.title, cruisePriority);
+    parts_.announce(moment.left ? moment.title + ", " + *moment.left : moment.title, cruisePriority);
     parts_.hooks.motion().scheduleWorld(true);
     sports_.finishSports(scene, cruiseSeconds);
     return true;

@@ -190,7 +190,7 @@ void AirportScene::towerSays(const std::optional<std::string>& text, QPointF at,
     const QSizeF size = host->layout();
     host->setTopLeft({std::round(at.x() - size.width() / 2), std::round(at.y() + 8 + size.height())});
     shown->overlay().addChild(host);
-    if (parts_.announce) parts_.announce(*text, towerPriority);
+    parts_.announce(*text, towerPriority);
     const std::weak_ptr<scene::Node> bubble = host;
     const auto remove = [bubble] {
         if (const auto live = bubble.lock()) live->removeFromParent();

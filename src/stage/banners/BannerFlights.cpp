@@ -123,7 +123,7 @@ void BannerFlights::flyBanner(std::string_view text, const std::optional<StagePe
     const BannerSky sky = BannerSky::of(*display, flyerSize(), size.width());
     const double top = sky.U - size.height() - kLowered;
     const auto announce = [&] {
-        if (parts_.announce) parts_.announce(words, announcePriority);
+        parts_.announce(words, announcePriority);
     };
     if (still) {
         place({(sky.W - size.width()) / 2, top}, 0);

@@ -77,7 +77,7 @@ bool StageCards::deliver(const helpers::HelperAlert& alert, const scene::Desktop
     // The card moves in from its first frame, not from the world's next tick: at rest that comes
     // up to half a second later.
     world_.scheduleWorld(true);
-    if (announce) announce(alert.card.spoken(), announcePriority);
+    if (screenReader) screenReader->announce(alert.card.spoken(), announcePriority);
     // Less motion on the desktop still throws the paper: only its loose pages stay away.
     if (newsflash) {
         if (hooks_.alertReactions().playNewsflash(alert, *item, delivery))
@@ -247,7 +247,7 @@ void StageCards::backFromStudio(core::Date now) {
         node.setAlpha(0);
         node.run(scene::Action::fadeIn(backFromStudioFade));
     }
-    if (announce) announce(card_->alert.card.spoken(), announcePriority);
+    if (screenReader) screenReader->announce(card_->alert.card.spoken(), announcePriority);
 }
 
 void StageCards::setCardsHidden(bool hidden) {

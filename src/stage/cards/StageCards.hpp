@@ -2,6 +2,7 @@
 
 #include "helpers/alerts/HelperAlert.hpp"
 #include "scene/views/cards/DesktopCardModel.hpp"
+#include "stage/access/ScreenReader.hpp"
 #include "stage/cards/AlertLook.hpp"
 #include "stage/cards/CardDelivery.hpp"
 #include "stage/cards/CardCloseReason.hpp"
@@ -56,8 +57,8 @@ public:
     StageCards(const StageCards&) = delete;
     StageCards& operator=(const StageCards&) = delete;
 
-    // Screen-reader announcements: the text and its priority.
-    std::function<void(const std::string&, int)> announce;
+    // Where the cards are announced; none: nowhere.
+    ScreenReader* screenReader = nullptr;
     // Told once the pet bringing a card has come to it while the card still shows.
     std::function<void()> brought;
 

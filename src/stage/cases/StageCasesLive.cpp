@@ -2,24 +2,12 @@
 
 namespace kobble::stage {
 
-namespace {
-
-// The scenes announce at the one priority the stage's scenes use.
-std::function<void(const std::string&)> atMedium(StageParts::Announce announce) {
-    return [announce = std::move(announce)](const std::string& text) {
-        announce(text, StageCasesLive::announcePriority);
-    };
-}
-
-} // namespace
-
 StageCasesLive::StageCasesLive(Parts parts)
-    : parts_(std::move(parts)), timeOuts_(parts_.stage, atMedium(parts_.stage.announce)),
+    : parts_(std::move(parts)), timeOuts_(parts_.stage),
       phones_(parts_.stage.controller, parts_.stage.hooks, parts_.stage.clock),
       steps_(parts_.stage.controller, parts_.stage.hooks, parts_.stage.clock, parts_.surprises),
-      auditor_(parts_.stage, parts_.surprises, phones_, atMedium(parts_.stage.announce)),
-      crews_(parts_.stage, parts_.surprises, atMedium(parts_.stage.announce)),
-      court_(parts_.stage, parts_.surprises, atMedium(parts_.stage.announce)) {}
+      auditor_(parts_.stage, parts_.surprises, phones_), crews_(parts_.stage, parts_.surprises),
+      court_(parts_.stage, parts_.surprises) {}
 
 StageCasesLive::~StageCasesLive() = default;
 

@@ -21,6 +21,7 @@ namespace kobble::stage {
 // auditor's visits. Main thread only.
 class StageCasesLive final : public StageCases {
 public:
+    // The one priority every case scene announces at.
     static constexpr int announcePriority = 50;
     struct Parts {
         StageParts stage;

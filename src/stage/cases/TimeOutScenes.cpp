@@ -8,6 +8,7 @@
 #include "scene/stage/StageScene.hpp"
 #include "scene/views/prompts/TimeOutCardView.hpp"
 #include "stage/actors/PetActor.hpp"
+#include "stage/cases/StageCasesLive.hpp"
 #include "stage/cases/TimeOutSpots.hpp"
 #include "stage/controller/StageController.hpp"
 #include "stage/desktop/StageClock.hpp"
@@ -93,8 +94,7 @@ void sitFor(PetActor& actor, double seconds, core::Date now) {
 
 } // namespace
 
-TimeOutScenes::TimeOutScenes(StageParts parts, Announce announce)
-    : parts_(std::move(parts)), announce_(std::move(announce)) {}
+TimeOutScenes::TimeOutScenes(StageParts parts) : parts_(std::move(parts)) {}
 
 TimeOutScenes::~TimeOutScenes() {
     for (const auto& [pet, scene] : scenes_) {
@@ -211,7 +211,8 @@ void TimeOutScenes::begin(const brain::TimeOut& spell) {
     scene->facing = -spot.dir;
     walkTo(*actor, *scene, scene->facing);
     if (spot.slot == 0) showCard(*scene);
-    announce_(announcement(spell.kind, {{"name", petName(*actor)}, {"count", std::to_string(spell.minutes())}}));
+    parts_.announce(announcement(spell.kind, {{"name", petName(*actor)}, {"count", std::to_string(spell.minutes())}}),
+                    StageCasesLive::announcePriority);
 }
 
 void TimeOutScenes::walkTo(PetActor& actor, Scene& scene, double facing) {

@@ -9,7 +9,6 @@
 #include "stage/types/OverlayItem.hpp"
 #include "stage/world/StageParts.hpp"
 
-#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -32,7 +31,6 @@ struct Surface;
 // hold this object weakly.
 class TimeOutScenes {
 public:
-    using Announce = std::function<void(const std::string&)>;
 
     static constexpr double walkSpeed = 150;
     static constexpr double cardSeconds = 8;
@@ -57,7 +55,7 @@ public:
         double facing = 1;      // the way the pet looks once there
     };
 
-    TimeOutScenes(StageParts parts, Announce announce);
+    explicit TimeOutScenes(StageParts parts);
     ~TimeOutScenes();
     TimeOutScenes(const TimeOutScenes&) = delete;
     TimeOutScenes& operator=(const TimeOutScenes&) = delete;
@@ -103,7 +101,6 @@ private:
     void letOut(const core::Uuid& pet);
 
     StageParts parts_;
-    Announce announce_;
     std::string timeOutSign_ = "TIME OUT";
     std::string serviceSign_ = content::CaseCatalog::standardServiceSignText();
     std::string homeSign_ = content::CaseCatalog::standardHomeSignText();

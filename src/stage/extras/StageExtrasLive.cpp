@@ -4,7 +4,7 @@ namespace kobble::stage {
 
 StageExtrasLive::StageExtrasLive(const StageParts& parts, StageBelongings& belongings, OverlayViews& views)
     : tumbles_(parts), simmer_(parts),
-      studio_(parts.controller, parts.hooks, parts.clock, views, parts.view, parts.announce),
+      studio_(parts.controller, parts.hooks, parts.clock, views, parts.view, parts.screenReader),
       hover_(parts.controller, parts.hooks, parts.clock, parts.view),
       marks_(parts.controller, parts.hooks, parts.clock, [parts] { return parts.darkMode(); }),
       riding_(parts.controller, parts.world, parts.hooks, parts.clock, parts.random, belongings) {}

@@ -232,7 +232,7 @@ void FarewellScene::setFarewellCardsHidden(bool hidden) {
 void FarewellScene::caption(std::string text) {
     if (run_->model->caption == text) return;
     run_->model->caption = text;
-    if (parts_.announce) parts_.announce(text, announcePriority);
+    parts_.announce(text, announcePriority);
 }
 
 void FarewellScene::clearProps(bool fade) {

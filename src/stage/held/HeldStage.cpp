@@ -78,8 +78,7 @@ void HeldStage::applyHeld(PetActor& actor) {
     if (!fur.isValid()) fur = QColor("#C8A27A");
     auto rig = std::make_unique<CarryRig>(*held, held->style, size,
                                           render::PetArtwork::headTopHeight(actor.pet.kind, size), fur,
-                                          parts_.darkMode(), random);
-    rig->isDarkMode = [this] { return parts_.darkMode(); };
+                                          std::make_unique<RigSurroundings>(*this));
     // What the user gave a pet to hold is theirs, not a moment to share.
     parts_.hooks.moments().keepOutOfReplays(rig->root());
     actor.sprite->addChild(rig->root());

@@ -75,6 +75,17 @@ public:
     PlainMenus* plainMenus = nullptr;
 
 private:
+    // What a rig reads on this stage: the draws above and the theme. Rigs go before the stage.
+    class RigSurroundings final : public CarrySurroundings {
+    public:
+        explicit RigSurroundings(HeldStage& held) : held_(held) {}
+        double draw() override { return held_.random(); }
+        bool darkMode() const override { return held_.parts_.darkMode(); }
+
+    private:
+        HeldStage& held_;
+    };
+
     struct Motion {
         double lastX = 0;
         double velocity = 0;

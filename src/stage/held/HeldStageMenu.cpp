@@ -2,6 +2,7 @@
 
 #include "stage/actors/PetActor.hpp"
 #include "stage/controller/StageController.hpp"
+#include "stage/desktop/StageClock.hpp"
 #include "stage/geometry/Rect.hpp"
 #include "stage/held/DrawnFrame.hpp"
 #include "stage/hooks/StageBubbles.hpp"
@@ -16,6 +17,38 @@ namespace {
 constexpr double hoverMargin = 6;
 constexpr double steadySeconds = 10;
 constexpr double visibleAlpha = 0.5;
+
+// A pet's card, which goes with the pet when it leaves, hides, is grabbed or drifts away; the pet
+// holds still while the card is open.
+class PetMenuOwner final : public MenuOwner {
+public:
+    PetMenuOwner(StageController& stage, StageClock& clock, const core::Uuid& pet, QPointF anchor)
+        : stage_(stage), clock_(clock), pet_(pet), anchor_(anchor) {}
+
+    MenuSubject now() const override {
+        const PetActor* pet = stage_.actor(pet_);
+        if (!pet) return MenuSubject{};
+        const auto shown = std::ranges::find(stage_.displays(), pet->display, &DisplayInfo::id);
+        std::optional<QRectF> hover;
+        if (shown != stage_.displays().end())
+            hover = pet->sprite->hitRect()
+                        .translated(shown->frame.topLeft())
+                        .adjusted(-hoverMargin, -hoverMargin, hoverMargin, hoverMargin);
+        return MenuSubject{.present = !pet->hidden && pet->sprite->alpha() > visibleAlpha,
+                           .grabbed = std::holds_alternative<mode::Dragged>(pet->mode),
+                           .drift = length(pet->position - anchor_),
+                           .hoverRect = hover};
+    }
+    void whileOpen() override {
+        if (PetActor* pet = stage_.actor(pet_)) steady(*pet, clock_.now(), steadySeconds, false);
+    }
+
+private:
+    StageController& stage_;
+    StageClock& clock_;
+    core::Uuid pet_;
+    QPointF anchor_;
+};
 
 } // namespace
 
@@ -88,25 +121,7 @@ bool HeldStage::openPetMenu(scene::PetMenu menu, const PetActor& actor) {
                         .anchor = menuAnchorRect(actor, heldPropFrames(actor), parts_.clock.now())};
     if (const auto bubble = parts_.hooks.bubbles().bubbleFrame(id)) request.avoiding.push_back(*bubble);
     if (display->dock) request.avoiding.push_back(display->dock->translated(-display->frame.topLeft()));
-    const QPointF anchor = actor.position;
-    request.subject = [this, id, anchor] {
-        const PetActor* pet = parts_.controller.actor(id);
-        if (!pet) return MenuSubject{};
-        const auto shown = std::ranges::find(parts_.controller.displays(), pet->display, &DisplayInfo::id);
-        std::optional<QRectF> hover;
-        if (shown != parts_.controller.displays().end())
-            hover = pet->sprite->hitRect()
-                        .translated(shown->frame.topLeft())
-                        .adjusted(-hoverMargin, -hoverMargin, hoverMargin, hoverMargin);
-        return MenuSubject{.present = !pet->hidden && pet->sprite->alpha() > visibleAlpha,
-                           .grabbed = std::holds_alternative<mode::Dragged>(pet->mode),
-                           .drift = length(pet->position - anchor),
-                           .hoverRect = hover};
-    };
-    request.whileOpen = [this, id] {
-        if (PetActor* pet = parts_.controller.actor(id))
-            steady(*pet, parts_.clock.now(), steadySeconds, false);
-    };
+    request.subject = std::make_unique<PetMenuOwner>(parts_.controller, parts_.clock, id, actor.position);
     if (!parts_.hooks.menus().openMenu(std::move(menu), std::move(request))) return false;
     menuPet_ = id;
     return true;

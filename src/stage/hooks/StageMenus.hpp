@@ -7,7 +7,7 @@
 
 #include <QPointF>
 #include <QRectF>
-#include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -22,14 +22,23 @@ struct MenuSubject {
     std::optional<QRectF> hoverRect; // stage points; the pointer there keeps the card open
 };
 
+// What a card was opened for, asked on every pointer tick while the card is open. It may have
+// gone by then: it answers as not present.
+class MenuOwner {
+public:
+    virtual ~MenuOwner() = default;
+    virtual MenuSubject now() const = 0;
+    // On the card's opening and every tick it stays open.
+    virtual void whileOpen() = 0;
+};
+
 // A card to open beside what was right-clicked.
 struct MenuRequest {
     std::string owner; // a second right click on the same owner closes its card
     DisplayID display = 0;
     QRectF anchor;                // display points; the card keeps clear of it
     std::vector<QRectF> avoiding; // display points; covered only when nothing else fits
-    std::function<MenuSubject()> subject;
-    std::function<void()> whileOpen; // on every tick the card stays open
+    std::unique_ptr<MenuOwner> subject;
 };
 
 // The stage's one menu card at a time, opened by a right click beside what was clicked: placed

@@ -65,8 +65,8 @@ bool StageIsland::notchAlert(const scene::NotchIslandModel& model, double second
     refreshIsland();
     for (auto& [id, window] : windows_)
         window.state->setPulse(window.state->pulse() + 1);
-    if (!windows_.empty() && announce)
-        announce(model.detail ? model.title + ". " + *model.detail : model.title, announcePriority);
+    if (!windows_.empty() && screenReader)
+        screenReader->announce(model.detail ? model.title + ". " + *model.detail : model.title, announcePriority);
     hooks_.motion().scheduleWorld(true);
     return true;
 }

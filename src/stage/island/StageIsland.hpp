@@ -1,5 +1,6 @@
 #pragma once
 
+#include "stage/access/ScreenReader.hpp"
 #include "stage/controller/StageController.hpp"
 #include "stage/hooks/StageExtras.hpp"
 #include "stage/island/IslandViews.hpp"
@@ -44,8 +45,8 @@ public:
     StageIsland(const StageIsland&) = delete;
     StageIsland& operator=(const StageIsland&) = delete;
 
-    // Screen-reader announcements: the text and its priority.
-    std::function<void(const std::string&, int)> announce;
+    // Where the island is announced; none: nowhere.
+    ScreenReader* screenReader = nullptr;
 
     // Sets or clears the standing content; content that newly appears shows expanded for 3 s.
     void setIsland(const std::optional<scene::NotchIslandModel>& model);

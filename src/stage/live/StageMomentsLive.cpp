@@ -11,9 +11,9 @@ StageMomentsLive::StageMomentsLive(const StageParts& stage, const Views& views)
       swings_(stage.controller, stage.hooks, stage.clock, island_, cards_),
       replay_(stage.controller, stage.hooks, stage.clock),
       offers_(stage.controller, stage.hooks, stage.clock, replay_, views.toast) {
-    cards_.announce = stage.announce;
-    island_.announce = stage.announce;
-    offers_.announce = stage.announce;
+    cards_.screenReader = stage.screenReader;
+    island_.screenReader = stage.screenReader;
+    offers_.screenReader = stage.screenReader;
 }
 
 void StageMomentsLive::updateCards() {

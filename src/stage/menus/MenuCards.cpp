@@ -50,7 +50,7 @@ bool MenuCards::openMenu(scene::PetMenu menu, MenuRequest request) {
                  .request = std::move(request),
                  .lastHover = parts_.clock.now(),
                  .buttons = parts_.controller.pointerButtons()};
-    if (open_->request.whileOpen) open_->request.whileOpen();
+    if (open_->request.subject) open_->request.subject->whileOpen();
     parts_.controller.schedulePointer(true);
     if (parts_.controller.onEvent) parts_.controller.onEvent("pet menu opened");
     return true;
@@ -88,7 +88,7 @@ void MenuCards::updateMenu(QPointF pointer) {
 
     const QRectF card = open_->item->frame.translated(display->frame.topLeft());
     const bool onCard = card.contains(pointer);
-    const MenuSubject subject = open_->request.subject ? open_->request.subject() : MenuSubject{};
+    const MenuSubject subject = open_->request.subject ? open_->request.subject->now() : MenuSubject{};
     bool hovering = false;
     std::optional<std::string> row;
     if (onCard) {
@@ -111,7 +111,7 @@ void MenuCards::updateMenu(QPointF pointer) {
                                       .petSize = parts_.controller.pointSize(),
                                       .stageHidden = parts_.controller.isHidden()};
     if (const auto reason = PetMenuRules::dismissal(moment)) return closeMenu(*reason);
-    if (open_->request.whileOpen) open_->request.whileOpen();
+    if (open_->request.subject) open_->request.subject->whileOpen();
 }
 
 } // namespace kobble::stage

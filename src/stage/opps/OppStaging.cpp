@@ -45,7 +45,7 @@ double OppStaging::uniform() {
 }
 
 void OppStaging::announce(const std::string& text, int priority) const {
-    if (parts_.announce) parts_.announce(text, priority);
+    parts_.announce(text, priority);
 }
 
 void OppStaging::say(const core::Uuid& pet, std::string key) {

@@ -29,6 +29,22 @@ std::string capitalised(std::string name) {
     return name;
 }
 
+// The visitor's card, which goes once the visitor leaves or turns to flee.
+class OppMenuOwner final : public MenuOwner {
+public:
+    OppMenuOwner(const StageOppsLive& opps, Later::Alive alive) : opps_(opps), alive_(std::move(alive)) {}
+
+    MenuSubject now() const override {
+        if (!alive_ || !opps_.run() || opps_.run()->phase == OppRun::Phase::fleeing) return MenuSubject{};
+        return MenuSubject{.present = true};
+    }
+    void whileOpen() override {}
+
+private:
+    const StageOppsLive& opps_;
+    Later::Alive alive_;
+};
+
 } // namespace
 
 StageOppsLive::StageOppsLive(StageParts parts, OverlayViews& views)
@@ -252,10 +268,7 @@ bool StageOppsLive::showOppMenu(DisplayID display) {
     const QPointF origin = shown->frame.topLeft();
     const QRectF frame(run.position.x() - box.width() / 2, run.position.y(), box.width(), box.height());
     MenuRequest request{.owner = "opp", .display = display, .anchor = frame.translated(-origin)};
-    request.subject = [this, alive = staging_.later().alive()] {
-        if (!alive || !visitors_.run || visitors_.run->phase == OppRun::Phase::fleeing) return MenuSubject{};
-        return MenuSubject{.present = true};
-    };
+    request.subject = std::make_unique<OppMenuOwner>(*this, staging_.later().alive());
     const std::string name = capitalised(content::L(std::string(content::englishName(run.plan.kind))));
     return parts_.hooks.menus().openMenu(scene::PetMenu(name, {menu}), std::move(request));
 }

@@ -61,15 +61,14 @@ void turnWheel(scene::Node& wheel, double size) {
 
 } // namespace
 
-void comeAlive(const ProjectRun& run, double size, bool reduceMotion,
-               const std::function<double(double lo, double hi)>& uniform, const ProjectFlourishes& flourishes) {
+void comeAlive(const ProjectRun& run, double size, bool reduceMotion, const std::shared_ptr<ProjectEffects>& effects) {
     if (reduceMotion) return;
     forEachBelow(*run.node, [&](scene::Node& node) {
         const std::string& name = node.name();
         if (name == "wheel") {
             turnWheel(node, size);
         } else if (name == "eye") {
-            loop(node, {Action::wait(uniform(2.0, 3.5)), Action::scaleTo(1, 0.15, 0.07), Action::scaleTo(1, 1, 0.09)});
+            loop(node, {Action::wait(effects->uniform(2.0, 3.5)), Action::scaleTo(1, 0.15, 0.07), Action::scaleTo(1, 1, 0.09)});
         } else if (name == "light") {
             loop(node, {Action::fadeAlphaTo(0.3, 0.5), Action::fadeAlphaTo(1, 0.5)});
         } else if (name == "arm") {
@@ -81,16 +80,16 @@ void comeAlive(const ProjectRun& run, double size, bool reduceMotion,
         } else if (name == "sun") {
             loop(node, {Action::scaleTo(1.12, 0.8), Action::scaleTo(1, 0.8)});
         } else if (name == "rocket") {
-            const auto puff = Action::perform([smoke = flourishes.smoke, uniform, size](scene::Node& rocket) {
-                if (smoke) smoke(rocket.position() + QPointF(uniform(-0.15 * size, 0.15 * size), 0.05 * size));
+            const auto puff = Action::perform([effects, size](scene::Node& rocket) {
+                effects->smoke(rocket.position() + QPointF(effects->uniform(-0.15 * size, 0.15 * size), 0.05 * size));
             });
             loop(node, {Action::wait(1.3), puff, Action::moveBy(0.02 * size, 0, 0.05),
                         Action::moveBy(-0.04 * size, 0, 0.1), Action::moveBy(0.02 * size, 0, 0.05)});
         }
     });
     if (run.kind == "tower") loop(*run.node, {Action::rotateTo(0.03, 0.9), Action::rotateTo(-0.03, 0.9)});
-    if (run.kind == "trophy" && flourishes.sparkle)
-        loop(*run.node, {Action::wait(2.6), Action::perform([sparkle = flourishes.sparkle](scene::Node&) { sparkle(); })});
+    if (run.kind == "trophy")
+        loop(*run.node, {Action::wait(2.6), Action::perform([effects](scene::Node&) { effects->sparkle(); })});
 }
 
 } // namespace kobble::stage

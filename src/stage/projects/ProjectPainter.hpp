@@ -2,9 +2,9 @@
 
 #include "scene/graph/Node.hpp"
 #include "scene/graph/ShapeNode.hpp"
+#include "stage/projects/ProjectEffects.hpp"
 
 #include <QPointF>
-#include <functional>
 #include <initializer_list>
 #include <memory>
 #include <string_view>
@@ -41,14 +41,7 @@ private:
 
 // Redraws the project for its step from scratch; a pop at each step unless motion is reduced.
 void drawProject(const ProjectRun& run, double size, bool reduceMotion);
-// What a finished project sets off around it, in its own points: the rocket's smoke, the
-// trophy's sparkle. Each does nothing once the project is gone or wrecked.
-struct ProjectFlourishes {
-    std::function<void(QPointF at)> smoke;
-    std::function<void()> sparkle;
-};
-// Starts the endless little animations of a finished project.
-void comeAlive(const ProjectRun& run, double size, bool reduceMotion,
-               const std::function<double(double lo, double hi)>& uniform, const ProjectFlourishes& flourishes = {});
+// Starts the endless little animations of a finished project, which hold `effects`.
+void comeAlive(const ProjectRun& run, double size, bool reduceMotion, const std::shared_ptr<ProjectEffects>& effects);
 
 } // namespace kobble::stage

@@ -15,7 +15,7 @@ using Parts = std::vector<std::shared_ptr<scene::Node>>;
 
 } // namespace
 
-void ProjectWreckArt::breakApart(const ProjectRun& run) const {
+void ProjectWreckArt::breakApart(const ProjectRun& run, ProjectEffects& effects) const {
     scene::Node& node = *run.node;
     node.removeAllActions();
     Parts special, rest;
@@ -39,29 +39,30 @@ void ProjectWreckArt::breakApart(const ProjectRun& run) const {
                                               Action::wait(1.6), Action::fadeOut(0.5)}));
     } else if (name == "wheel") {
         for (const auto& wheel : special) {
-            const double d = uniform(0, 1) < 0.5 ? -1 : 1;
+            const double d = effects.uniform(0, 1) < 0.5 ? -1 : 1;
             wheel->run(Action::sequence(
                 {Action::group({Action::moveBy(7 * s * d, 0, 2), Action::rotateBy(-6 * std::numbers::pi * d, 2)}),
                  Action::fadeOut(0.3)}));
         }
     } else if (name == "rocket") {
         for (const auto& rocket : special) {
-            if (rocketOff) rocketOff();
-            rocket->run(Action::sequence({Action::group({Action::moveBy(uniform(-s, s), 5 * s, 0.9),
-                                                         Action::rotateBy(uniform(-0.6, 0.6), 0.9)}),
+            effects.rocketOff();
+            rocket->run(Action::sequence({Action::group({Action::moveBy(effects.uniform(-s, s), 5 * s, 0.9),
+                                                         Action::rotateBy(effects.uniform(-0.6, 0.6), 0.9)}),
                                           Action::removeFromParent()}));
         }
     } else if (name == "trophy") {
         for (const auto& trophy : special)
-            trophy->run(Action::sequence({Action::rotateTo(uniform(0, 1) < 0.5 ? 1.5 : -1.5, 0.35), Action::wait(1.8),
-                                          Action::fadeOut(0.5)}));
+            trophy->run(Action::sequence({Action::rotateTo(effects.uniform(0, 1) < 0.5 ? 1.5 : -1.5, 0.35),
+                                          Action::wait(1.8), Action::fadeOut(0.5)}));
     }
     for (const auto& part : rest) {
         if (reduceMotion) {
             part->run(Action::sequence({Action::wait(1.2), Action::fadeOut(0.5)}));
             continue;
         }
-        const double dx = uniform(-1.4 * s, 1.4 * s), dy = uniform(0.3 * s, 1.1 * s), spin = uniform(-3, 3);
+        const double dx = effects.uniform(-1.4 * s, 1.4 * s), dy = effects.uniform(0.3 * s, 1.1 * s);
+        const double spin = effects.uniform(-3, 3);
         part->run(Action::sequence(
             {Action::group({Action::sequence({Action::moveBy(dx / 2, dy, 0.25), Action::moveBy(dx / 2, -dy - 0.2 * s, 0.35)}),
                             Action::rotateBy(spin, 0.6)}),

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <functional>
+#include "stage/projects/ProjectEffects.hpp"
 
 namespace kobble::stage {
 
@@ -13,10 +13,8 @@ struct ProjectWreckArt {
     double size = 64;
     bool reduceMotion = false;
     bool vandalOnLeft = true;
-    std::function<double(double lo, double hi)> uniform;
-    std::function<void()> rocketOff; // a rocket part took off
 
-    void breakApart(const ProjectRun& run) const;
+    void breakApart(const ProjectRun& run, ProjectEffects& effects) const;
 };
 
 } // namespace kobble::stage

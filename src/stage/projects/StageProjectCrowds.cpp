@@ -195,13 +195,9 @@ void StageProjectsLive::knockOver(const core::Uuid& project, const core::Uuid& h
     if (scene) scene::Effects::puff(run.node->position() + QPointF(0, 0.4 * s), scene->effects(), 1.3 * s, "#C9C3D3");
     PetActor* pet = parts_.controller.actor(hater);
     const double vandalX = pet ? pet->position.x() : run.x - 1;
-    ProjectWreckArt{
-        .size = s,
-        .reduceMotion = parts_.controller.reduceMotion,
-        .vandalOnLeft = run.x > vandalX,
-        .uniform = [this](double lo, double hi) { return parts_.random.uniform(lo, hi); },
-        .rocketOff = [this] { parts_.controller.reports.send(report::Sound{audio::SoundEffect::whoosh}); }}
-        .breakApart(run);
+    Around around(*this, project);
+    ProjectWreckArt{.size = s, .reduceMotion = parts_.controller.reduceMotion, .vandalOnLeft = run.x > vandalX}
+        .breakApart(run, around);
     later(removalSeconds, [project](StageProjectsLive& self) { self.removeProject(project); });
     if (pet) {
         pet->setPose(core::Pose::clap, now());

@@ -157,9 +157,7 @@ void StageProjectsLive::takeStep(const core::Uuid& id, int step) {
         if (scene)
             (void)scene::Effects::sparkle(at + QPointF(0, s), scene->effects(), s,
                                           parts_.controller.reduceMotion, 1.2);
-        comeAlive(
-            run, s, parts_.controller.reduceMotion,
-            [this](double lo, double hi) { return parts_.random.uniform(lo, hi); }, flourishes(run.id));
+        comeAlive(run, s, parts_.controller.reduceMotion, std::make_shared<Around>(*this, run.id));
         parts_.controller.reports.send(report::ProjectFinished{run.id, run.builder, run.kind});
     }
     PetActor* builder = parts_.controller.actor(run.builder);
@@ -172,30 +170,32 @@ void StageProjectsLive::takeStep(const core::Uuid& id, int step) {
     speak(parts_.controller, builder->pet.id, "project.done");
 }
 
-ProjectFlourishes StageProjectsLive::flourishes(const core::Uuid& id) {
-    const auto alive = later_.alive();
-    // The effects layer of the project's display, with the project there and standing.
-    const auto around = [this, alive,
-                         id]() -> std::pair<const ProjectRun*, std::shared_ptr<scene::StageScene>> {
-        if (!alive) return {};
-        const auto found = projects_.find(id);
-        if (found == projects_.end() || found->second.wrecked) return {};
-        return {&found->second, parts_.controller.scene(found->second.display)};
-    };
-    return {.smoke =
-                [this, around](QPointF at) {
-                    const auto [run, scene] = around();
-                    if (run && scene)
-                        scene::Effects::puff(run->node->position() + at, scene->effects(), 0.35 * size(), "#EDE7DD");
-                },
-            .sparkle =
-                [this, around] {
-                    const auto [run, scene] = around();
-                    if (run && scene)
-                        (void)scene::Effects::sparkle(run->node->position() + QPointF(0, 0.55 * size()),
-                                                      scene->effects(), 0.7 * size(),
-                                                      parts_.controller.reduceMotion, 1.0);
-                }};
+double StageProjectsLive::Around::uniform(double lo, double hi) {
+    return alive_ ? projects_.parts_.random.uniform(lo, hi) : lo;
+}
+
+std::pair<const ProjectRun*, std::shared_ptr<scene::StageScene>> StageProjectsLive::Around::standing() const {
+    if (!alive_) return {};
+    const auto found = projects_.projects_.find(id_);
+    if (found == projects_.projects_.end() || found->second.wrecked) return {};
+    return {&found->second, projects_.parts_.controller.scene(found->second.display)};
+}
+
+void StageProjectsLive::Around::smoke(QPointF at) {
+    const auto [run, scene] = standing();
+    if (run && scene)
+        scene::Effects::puff(run->node->position() + at, scene->effects(), 0.35 * projects_.size(), "#EDE7DD");
+}
+
+void StageProjectsLive::Around::sparkle() {
+    const auto [run, scene] = standing();
+    if (run && scene)
+        (void)scene::Effects::sparkle(run->node->position() + QPointF(0, 0.55 * projects_.size()), scene->effects(),
+                                      0.7 * projects_.size(), projects_.parts_.controller.reduceMotion, 1.0);
+}
+
+void StageProjectsLive::Around::rocketOff() {
+    if (alive_) projects_.parts_.controller.reports.send(report::Sound{audio::SoundEffect::whoosh});
 }
 
 void StageProjectsLive::expire(const core::Uuid& id, double after) {

@@ -13,7 +13,13 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
+#include <utility>
+
+namespace kobble::scene {
+class StageScene;
+}
 
 namespace kobble::stage {
 
@@ -102,7 +108,26 @@ private:
     void refuse(PetActor& actor, std::string why);
     std::string refusalLine(const PetActor& actor, const std::optional<Surface>& surface) const;
     void takeStep(const core::Uuid& id, int step);
-    ProjectFlourishes flourishes(const core::Uuid& id);
+    // The stage around one project for its drawn parts: the stage's chances, and flourishes that
+    // do nothing once this or the project has gone, or the project was wrecked.
+    class Around final : public ProjectEffects {
+    public:
+        Around(StageProjectsLive& projects, const core::Uuid& id)
+            : projects_(projects), alive_(projects.later_.alive()), id_(id) {}
+        // The lowest draw once this has gone.
+        double uniform(double lo, double hi) override;
+        void smoke(QPointF at) override;
+        void sparkle() override;
+        void rocketOff() override;
+
+    private:
+        // The project, standing, and the stage scene of its display.
+        std::pair<const ProjectRun*, std::shared_ptr<scene::StageScene>> standing() const;
+
+        StageProjectsLive& projects_;
+        Later::Alive alive_;
+        core::Uuid id_;
+    };
     void expire(const core::Uuid& id, double after);
     void later(double seconds, std::function<void(StageProjectsLive&)> body);
     void admire(const core::Uuid& project, const core::Uuid& admirer, bool first);

@@ -43,10 +43,10 @@ bool DeliveryCard::show(const std::string& headline, const render::PetLook& look
     later_.after(seconds.value_or(stays(lines)), [this, shown = std::weak_ptr<scene::Node>(view.node)] {
         if (item_ && item_->hosting == shown.lock()) hide();
     });
-    if (announce) {
+    if (screenReader) {
         std::string spoken = headline;
         for (const std::string& line : lines) spoken += ". " + line;
-        announce(spoken, announcePriority);
+        screenReader->announce(spoken, announcePriority);
     }
     return true;
 }

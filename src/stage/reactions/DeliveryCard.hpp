@@ -3,11 +3,11 @@
 #include "core/Mood.hpp"
 #include "render/look/PetLook.hpp"
 #include "scene/views/controls/ViewContext.hpp"
+#include "stage/access/ScreenReader.hpp"
 #include "stage/actors/StageArt.hpp"
 #include "stage/desktop/Later.hpp"
 #include "stage/types/OverlayItem.hpp"
 
-#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -25,11 +25,11 @@ public:
     static constexpr double fadeIn = 0.15;
     static constexpr double fadeOut = 0.2;
     static constexpr int announcePriority = 90;
-    using Announce = std::function<void(const std::string&, int)>;
 
     DeliveryCard(StageController& stage, StageClock& clock, scene::ViewContext view, StageArt art);
 
-    Announce announce;
+    // Where the card is announced; none: nowhere.
+    ScreenReader* screenReader = nullptr;
     // False when the stage is hidden or has nowhere to show it. Without `seconds` it stays as long
     // as its lines take to read.
     bool show(const std::string& headline, const render::PetLook& look, core::Mood mood,

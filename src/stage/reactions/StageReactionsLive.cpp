@@ -49,7 +49,7 @@ StageReactionsLive::StageReactionsLive(StageParts parts, StageCards& cards)
       deliveryCard_(parts_.controller, parts_.clock, parts_.view, parts_.art),
       courier_(parts_.controller, parts_.world, parts_.hooks, parts_.clock, parts_.view.theme),
       reportSent_(parts_.controller, parts_.hooks, parts_.clock, parts_.random, parts_.view.theme) {
-    deliveryCard_.announce = parts_.announce;
+    deliveryCard_.screenReader = parts_.screenReader;
 }
 
 StageReactionsLive::~StageReactionsLive() = default;

@@ -107,9 +107,10 @@ void MomentOffers::showMomentToast(const StageMoment& moment) {
     item->hosting->setAlpha(0);
     item->hosting->run(scene::Action::fadeIn(stage_.reduceMotion ? 0 : fadeSeconds));
     toast_ = Toast{item, moment};
-    if (announce)
-        announce(content::L("{moment}. Save this moment from the toast or the Kobble panel.", {{"moment", title}}),
-                 announcePriority);
+    if (screenReader)
+        screenReader->announce(
+            content::L("{moment}. Save this moment from the toast or the Kobble panel.", {{"moment", title}}),
+            announcePriority);
     // An older toast's timer finds another moment and leaves the newer toast alone.
     clock_.after(toastSeconds, [weak, id = moment.id] {
         const auto self = weak.lock();

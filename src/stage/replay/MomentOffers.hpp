@@ -1,12 +1,12 @@
 #pragma once
 
+#include "stage/access/ScreenReader.hpp"
 #include "stage/controller/StageController.hpp"
 #include "stage/replay/MomentWatch.hpp"
 #include "stage/replay/ReplaySampler.hpp"
 #include "stage/replay/ToastViews.hpp"
 #include "stage/types/OverlayItem.hpp"
 
-#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -34,8 +34,8 @@ public:
     MomentOffers(const MomentOffers&) = delete;
     MomentOffers& operator=(const MomentOffers&) = delete;
 
-    // Screen-reader announcements: the text and its priority.
-    std::function<void(const std::string&, int)> announce;
+    // Where the offers are announced; none: nowhere.
+    ScreenReader* screenReader = nullptr;
 
     bool keepsReplay() const { return replay_.recorder.enabled; }
     // Switching off forgets the recording, the moment waiting to be offered and the toast.

@@ -44,7 +44,7 @@ void SportsStage::showGoalBoard(const TeamLook& team, const SportsMoment& moment
     view.node->run(Action::sequence({Action::group({Action::fadeIn(kFade), Action::moveBy(0, -kDrop, kFade)}),
                                      Action::wait(kFadesAt - kFade), Action::fadeOut(kFade),
                                      Action::removeFromParent()}));
-    if (parts_.announce) parts_.announce(word + " " + team.tla + ". " + moment.scoreline, kAnnouncePriority);
+    parts_.announce(word + " " + team.tla + ". " + moment.scoreline, kAnnouncePriority);
 }
 
 } // namespace kobble::stage

@@ -41,7 +41,7 @@ bool castable(const PetActor& actor, core::Date now) {
 SportsStage::SportsStage(StageParts parts, const StageScenes& shows)
     : parts_(std::move(parts)), shows_(shows),
       confetti_(core::PCG32::seeded(parts_.random(), kConfettiStream)),
-      banner_(parts_.controller, parts_.hooks, parts_.clock, parts_.art, parts_.announce),
+      banner_(parts_.controller, parts_.hooks, parts_.clock, parts_.art, parts_.screenReader),
       motions_(parts_.controller, parts_.hooks, parts_.clock, parts_.random()) {}
 
 bool SportsStage::sportsSceneRunning() const {

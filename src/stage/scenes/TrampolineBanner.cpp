@@ -186,7 +186,7 @@ bool TrampolineBanner::play(std::string_view text, const std::optional<StagePet>
              Action::moveTo(frame.width() / 2, baseY, 0.55).withCurve(scene::TimingCurve::easeIn), bounce,
              Action::group({Action::moveBy(0, -0.3 * s, 0.2), Action::fadeOut(0.2)}), Action::removeFromParent()}));
     }
-    if (announce_) announce_(std::string(text), kBannerAnnouncePriority);
+    if (screenReader_) screenReader_->announce(std::string(text), kBannerAnnouncePriority);
     hooks_.motion().scheduleWorld(true);
     return true;
 }

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "stage/access/ScreenReader.hpp"
 #include "stage/actors/StageArt.hpp"
 #include "stage/geometry/DisplayInfo.hpp"
 #include "stage/types/StagePet.hpp"
 
-#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -27,9 +27,10 @@ public:
     static constexpr double showing = 9.5;
     static constexpr std::string_view defaultAccent = "#3B82F6";
 
+    // Without `screenReader` the banner is not announced.
     TrampolineBanner(StageController& stage, StageHooks& hooks, StageClock& clock, StageArt art,
-                     std::function<void(const std::string&, int)> announce)
-        : stage_(stage), hooks_(hooks), clock_(clock), art_(art), announce_(std::move(announce)) {}
+                     ScreenReader* screenReader)
+        : stage_(stage), hooks_(hooks), clock_(clock), art_(art), screenReader_(screenReader) {}
 
     // The words between Unicode white space.
     static std::vector<std::string> words(std::string_view text);
@@ -48,7 +49,7 @@ private:
     StageHooks& hooks_;
     StageClock& clock_;
     StageArt art_;
-    std::function<void(const std::string&, int)> announce_;
+    ScreenReader* screenReader_;
 };
 
 } // namespace kobble::stage

@@ -41,9 +41,9 @@ std::vector<PetActor*> actorsOf(const ShowDirector& director, const std::vector<
 } // namespace
 
 ShowDirector::ShowDirector(StageController& stage, StageHooks& hooks, StageClock& clock, const ShowProps& props,
-                           ShowRun& run, Schedule schedule, End end)
-    : stage_(stage), hooks_(hooks), clock_(clock), props_(props), run_(run), timeline_(run.plan.full, run.speed, std::move(schedule)),
-      end_(std::move(end)), size_(stage.pointSize()), rng_(core::PCG32::seeded(run.plan.seed, kShowStream)),
+                           ShowRun& run, ShowHost& host)
+    : stage_(stage), hooks_(hooks), clock_(clock), props_(props), run_(run), host_(host),
+      timeline_(run.plan.full, run.speed, host), size_(stage.pointSize()), rng_(core::PCG32::seeded(run.plan.seed, kShowStream)),
       drift_(core::PCG32::seeded(run.plan.seed, kDriftStream)) {}
 
 void ShowDirector::layOut() {
@@ -316,7 +316,7 @@ void ShowDirector::curtainCall() {
         cheer(audience(), true);
     });
     timeline_.beat(1.6, [] {});
-    timeline_.beat(0.4, [this] { end_(true); });
+    timeline_.beat(0.4, [this] { host_.end(true); });
 }
 
 

@@ -25,22 +25,24 @@ class StageClock;
 class StageController;
 class StageHooks;
 
+// The run a director plays: its clock, which runs nothing once the run has ended, and its end,
+// finished or stopped.
+class ShowHost : public ShowClock {
+public:
+    virtual void end(bool finished) = 0;
+};
+
 // Lays out one show's whole timeline when it starts, in the staging every piece is written in:
 // beats, pets coming on and walking, cheers, lines, the panel and the crowning. It plays what the
 // plan decided; its own generator, seeded from the plan, only picks among interchangeable lines.
 // Places on the strip are fractions: 0 its left end, 1 its right end.
 class ShowDirector {
 public:
-    // Runs the action that many real seconds from now, unless the run has ended by then.
-    using Schedule = ShowTimeline::Schedule;
-    // Ends the run, finished or stopped.
-    using End = std::function<void(bool finished)>;
-
     // A pick in the panel: the picked option's id.
     using Pick = std::function<void(const std::string& id)>;
 
     ShowDirector(StageController& stage, StageHooks& hooks, StageClock& clock, const ShowProps& props, ShowRun& run,
-                 Schedule schedule, End end);
+                 ShowHost& host);
 
     ShowTimeline& timeline() { return timeline_; }
     // What a piece reads: the plan and its place, the stage it plays on, the show's own draws.
@@ -142,8 +144,8 @@ private:
     StageClock& clock_;
     const ShowProps& props_;
     ShowRun& run_;
+    ShowHost& host_;
     ShowTimeline timeline_;
-    End end_;
     double size_;
     core::PCG32 rng_;
     core::PCG32 drift_;

@@ -153,28 +153,26 @@ std::shared_ptr<ShowStage::Playing> ShowStage::makeRun(const brain::ShowPlan& pl
 // The whole timeline at once, and the panel's progress every two show seconds along it.
 void ShowStage::layOut(const std::shared_ptr<Playing>& playing) {
     ShowRun& run = playing->run;
-    playing->director = std::make_unique<ShowDirector>(parts_.controller, parts_.hooks, parts_.clock, props_,
-                                                       run, scheduleFor(playing),
-                                                       [this, weak = std::weak_ptr(playing)](bool finished) {
-                                                           if (const auto shown = weak.lock())
-                                                               endShow(shown, finished);
-                                                       });
+    playing->host = std::make_unique<Host>(*this, playing);
+    playing->director = std::make_unique<ShowDirector>(parts_.controller, parts_.hooks, parts_.clock, props_, run,
+                                                       *playing->host);
     playing->director->layOut();
     run.length = playing->director->timeline().cursor();
-    const auto schedule = scheduleFor(playing);
     for (double t = 0; t <= run.length; t += 2)
-        schedule(t / run.speed, [&run, t] {
+        playing->host->after(t / run.speed, [&run, t] {
             run.model->setProgress(run.length >= 1 ? std::min(t / run.length, 1.0) : std::min(t, 1.0));
         });
 }
 
-ShowDirector::Schedule ShowStage::scheduleFor(const std::shared_ptr<Playing>& playing) {
-    return [this, weak = std::weak_ptr(playing)](double seconds, std::function<void()> action) {
-        parts_.clock.after(seconds, [weak, action = std::move(action)] {
-            const auto shown = weak.lock();
-            if (shown && !shown->run.ended) action();
-        });
-    };
+void ShowStage::Host::after(double seconds, std::function<void()> action) {
+    shows_.parts_.clock.after(seconds, [weak = playing_, action = std::move(action)] {
+        const auto shown = weak.lock();
+        if (shown && !shown->run.ended) action();
+    });
+}
+
+void ShowStage::Host::end(bool finished) {
+    if (const auto shown = playing_.lock()) shows_.endShow(shown, finished);
 }
 
 void ShowStage::addPanel(ShowRun& run) {

@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace kobble::stage {
@@ -48,7 +49,20 @@ private:
     // What a show's scheduled actions reach: the run and its director, gone with the run.
     struct Playing {
         ShowRun run;
+        std::unique_ptr<ShowHost> host;
         std::unique_ptr<ShowDirector> director;
+    };
+    // The stage's side of one run: the stage clock's calls, which do nothing once the run has
+    // ended or gone, and the show's end.
+    class Host final : public ShowHost {
+    public:
+        Host(ShowStage& shows, std::weak_ptr<Playing> playing) : shows_(shows), playing_(std::move(playing)) {}
+        void after(double seconds, std::function<void()> action) override;
+        void end(bool finished) override;
+
+    private:
+        ShowStage& shows_;
+        std::weak_ptr<Playing> playing_;
     };
 
     std::optional<std::string> busy() const;
@@ -62,7 +76,6 @@ private:
     void gatherAudience(ShowRun& run, core::Date until);
     // Holds its own share of the run: the stage lets go of it here.
     void endShow(std::shared_ptr<Playing> playing, bool finished);
-    ShowDirector::Schedule scheduleFor(const std::shared_ptr<Playing>& playing);
 
     StageParts parts_;
     ShowProps props_;

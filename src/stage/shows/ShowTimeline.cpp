@@ -5,11 +5,11 @@
 
 namespace kobble::stage {
 
-ShowTimeline::ShowTimeline(bool full, double speed, Schedule schedule)
-    : factor_(full ? 1.2 : 1.05), speed_(std::max(speed, slowest)), schedule_(std::move(schedule)) {}
+ShowTimeline::ShowTimeline(bool full, double speed, ShowClock& clock)
+    : factor_(full ? 1.2 : 1.05), speed_(std::max(speed, slowest)), clock_(clock) {}
 
 void ShowTimeline::schedule(double showSeconds, std::function<void()> action) {
-    schedule_(showSeconds / speed_, [this, action = std::move(action)] {
+    clock_.after(showSeconds / speed_, [this, action = std::move(action)] {
         ++live_;
         action();
         --live_;

@@ -4,17 +4,22 @@
 
 namespace kobble::stage {
 
+// What a show's timeline runs its actions on.
+class ShowClock {
+public:
+    virtual ~ShowClock() = default;
+    // Runs the action that many real seconds from now.
+    virtual void after(double seconds, std::function<void()> action) = 0;
+};
+
 // A show's timeline, laid out when it starts: beats follow one another from the cursor, in show
 // seconds stretched by 1.2 for a full show (1.05 for a short one) and divided by the speed. An
 // action scheduled inside a running action counts from that moment instead of the cursor.
 class ShowTimeline {
 public:
-    // Runs the action that many real seconds from now.
-    using Schedule = std::function<void(double seconds, std::function<void()> action)>;
-
     static constexpr double slowest = 0.25;
 
-    ShowTimeline(bool full, double speed, Schedule schedule);
+    ShowTimeline(bool full, double speed, ShowClock& clock);
 
     double factor() const { return factor_; }
     double speed() const { return speed_; }
@@ -32,7 +37,7 @@ private:
 
     double factor_;
     double speed_;
-    Schedule schedule_;
+    ShowClock& clock_;
     double cursor_ = 0;
     int live_ = 0;
 };

@@ -80,7 +80,7 @@ void SurpriseStage::showChoices(SurpriseRun& run) {
     if (const auto scene = stage_.scene(anchor->display)) scene->overlay().addChild(item->hosting);
     choiceCard_ = item;
     parts_.stage.speech.positionAbove(*item, *anchor, cardAbove);
-    if (title && isReport(run.instance.type) && parts_.stage.announce)
+    if (title && isReport(run.instance.type))
         parts_.stage.announce(*title, announcePriority);
 }
 

@@ -103,9 +103,7 @@ void StageTroubleLive::dial(PetActor& actor, TroubleScene& scene) {
     parts_.controller.reports.send(report::Sound{audio::SoundEffect::ring});
     parts_.controller.emote(pet, core::Mood::angry, 8);
     say(pet, "bystander.dial");
-    if (parts_.announce)
-        parts_.announce(content::L("{name} is calling the police.", {{"name", actor.pet.name}}),
-                        announcePriority);
+    parts_.announce(content::L("{name} is calling the police.", {{"name", actor.pet.name}}), announcePriority);
     scene.reactors.try_emplace(pet, brain::BystanderPlan{.pet = pet});
     event("trouble:" + actor.pet.name + " is calling the police");
 }

@@ -4,11 +4,11 @@
 #include "stage/actors/StageArt.hpp"
 #include "stage/desktop/Later.hpp"
 
-#include <functional>
 #include <string>
 
 namespace kobble::stage {
 
+class ScreenReader;
 class StageClock;
 class StageController;
 class StageHooks;
@@ -21,9 +21,6 @@ class WorldRandom;
 // views are drawn in and the screen reader. The stage's composition makes one and hands it to each
 // feature; it outlives them all.
 struct StageParts {
-    // Says `text` to the screen reader; a higher `priority` interrupts what it is saying.
-    using Announce = std::function<void(const std::string& text, int priority)>;
-
     StageController& controller;
     StageWorld& world;
     StageSpeech& speech;
@@ -32,12 +29,15 @@ struct StageParts {
     WorldRandom& random;
     StageArt art;
     scene::ViewContext view;
-    Announce announce;
+    ScreenReader* screenReader = nullptr; // none: nothing is said
 
     // A feature's own calls on the stage clock, which do nothing once it or the stage has gone.
     Later later() const;
     // Whether the theme is dark now.
     bool darkMode() const;
+    // Says `text` to the screen reader, where there is one; a higher `priority` interrupts what it
+    // is saying.
+    void announce(const std::string& text, int priority) const;
 };
 
 } // namespace kobble::stage

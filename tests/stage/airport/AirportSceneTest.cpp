@@ -7,6 +7,7 @@
 #include "scene/views/kit/ViewHost.hpp"
 #include "scene/views/speech/SpeechBubbleView.hpp"
 #include "stage/airport/AirportScene.hpp"
+#include "stage/fixtures/FakeScreenReader.hpp"
 #include "stage/fixtures/Gui.hpp"
 #include "stage/fixtures/SheetPicture.hpp"
 #include "stage/fixtures/SportsWorld.hpp"
@@ -30,9 +31,9 @@ struct BusyOpps final : StageOpps {
 // `pets` pets on the floor of one monitor `width` points wide, the airport installed over the
 // sports stage, what the tower and the card announce kept.
 struct AirportWorld : test::SportsWorld {
-    std::vector<std::pair<std::string, int>> said;
+    test::FakeScreenReader reader;
     AirportScene airport{
-        parts([this](const std::string& text, int priority) { said.emplace_back(text, priority); }), sports};
+        parts(&reader), sports};
 
     explicit AirportWorld(double width = 1920, int pets = 3) : SportsWorld(width, pets) {
         test::ensureGui();
@@ -130,7 +131,7 @@ TEST(AirportScene, ADepartureBoardsTheClearedFlightAndFliesItOffTheFarEdge) {
 
     w.play(3.7);
     EXPECT_EQ(w.bubbles(), std::vector<std::string>{"BA117, cleared for take-off."});
-    EXPECT_EQ(w.said, (std::vector<std::pair<std::string, int>>{{"BA117, cleared for take-off.", AirportScene::towerPriority}}));
+    EXPECT_EQ(w.reader.announced, (std::vector<std::pair<std::string, int>>{{"BA117, cleared for take-off.", AirportScene::towerPriority}}));
     EXPECT_TRUE(w.spoke("flight.pilot"));
     w.play(3.2);
     EXPECT_TRUE(w.bubbles().empty());
@@ -188,7 +189,7 @@ TEST(AirportScene, AnArrivalTouchesDownOpensTheDoorAndIsWelcomed) {
     EXPECT_TRUE(w.spoke("flight.welcome"));
     w.play(6.2); // 12.7 s
     EXPECT_EQ(w.count("scene ended"), 1);
-    EXPECT_TRUE(w.said.empty());
+    EXPECT_TRUE(w.reader.announced.empty());
 }
 
 TEST(AirportScene, RolesGoToTheFirstThreePetsAndTheWelcomeToTheFourth) {
@@ -249,7 +250,7 @@ TEST(AirportCruise, ThePlaneCrossesTheSkyAPetCheersAndItEndsAfterNineAndAHalfSec
         ASSERT_NE(plane, nullptr);
         EXPECT_TRUE(plane->childNamed("gear")->hidden());
         EXPECT_LT(plane->position().x(), 0);
-        EXPECT_EQ(w.said, (std::vector<std::pair<std::string, int>>{{"BA117, 3h 10m to go", AirportScene::cruisePriority}}));
+        EXPECT_EQ(w.reader.announced, (std::vector<std::pair<std::string, int>>{{"BA117, 3h 10m to go", AirportScene::cruisePriority}}));
         EXPECT_EQ(w.spoke("flight.enroute"), pets > 0);
         w.play(9.4);
         EXPECT_GT(plane->position().x(), w.width());

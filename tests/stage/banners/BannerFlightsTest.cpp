@@ -5,6 +5,7 @@
 #include "scene/views/banners/BannerView.hpp"
 #include "scene/views/kit/ViewHost.hpp"
 #include "stage/banners/BannerFlights.hpp"
+#include "stage/fixtures/FakeScreenReader.hpp"
 #include "stage/fixtures/Gui.hpp"
 #include "stage/fixtures/SheetPicture.hpp"
 #include "stage/fixtures/TestTheme.hpp"
@@ -22,9 +23,9 @@ namespace KOBBLE_TEST_UNIT {
 using scene::FlightKit;
 
 struct Banners : ::testing::Test, test::WorldFixture {
-    std::vector<std::pair<std::string, int>> said;
+    test::FakeScreenReader reader;
     BannerFlights flights{
-        parts([this](const std::string& text, int priority) { said.emplace_back(text, priority); }),
+        parts(&reader),
         *core::Calendar::inTimeZone("UTC")};
 
     Banners() {
@@ -63,7 +64,7 @@ TEST_F(Banners, WithReducedMotionTheBannerHangsStillUnderTheTopAndComesDownAfter
     const QRectF frame = item().frame;
     EXPECT_DOUBLE_EQ(frame.x(), (display().frame.width() - frame.width()) / 2);
     EXPECT_DOUBLE_EQ(frame.y(), usableTop(display()) - frame.height() - 14);
-    EXPECT_EQ(said, (std::vector<std::pair<std::string, int>>{{"GO TEAM", BannerFlights::announcePriority}}));
+    EXPECT_EQ(reader.announced, (std::vector<std::pair<std::string, int>>{{"GO TEAM", BannerFlights::announcePriority}}));
     EXPECT_TRUE(app.sounds.empty());
     frames(10.4, 0.1);
     EXPECT_TRUE(flights.bannerFlying());

@@ -17,8 +17,8 @@ TEST(HelperCards, SitsBelowTheTopBarAtTheRightAndIsAnnounced) {
     f.stage.scene(1)->advanceActions(1); // past the slide
     EXPECT_EQ(item->frame.topLeft(), QPointF(1440 - 300 - 16, 875 - 120 - 12));
     EXPECT_TRUE(item->interactive);
-    ASSERT_EQ(f.announced.size(), 1u);
-    EXPECT_EQ(f.announced[0], std::pair(std::string("Stand-up in 5 minutes. Room 4"), 90));
+    ASSERT_EQ(f.reader.announced.size(), 1u);
+    EXPECT_EQ(f.reader.announced[0], std::pair(std::string("Stand-up in 5 minutes. Room 4"), 90));
 }
 
 TEST(HelperCards, ACardReachingAStageAtRestSetsItsFramesMovingAtOnce) {
@@ -118,7 +118,7 @@ TEST(HelperCards, WithNoPlaceToShowItTheDeliveryFails) {
     const auto alert = CardsFixture::alert(helpers::DeliveryStyle::banner);
     EXPECT_FALSE(f.deliver(alert));
     EXPECT_FALSE(f.cards.isShowingCard());
-    EXPECT_TRUE(f.announced.empty());
+    EXPECT_TRUE(f.reader.announced.empty());
     EXPECT_TRUE(f.app.cardsClosed.empty());
 }
 
@@ -159,7 +159,7 @@ TEST(HelperCards, StudioModeHoldsTheCardHiddenWithoutPetOrAnnouncement) {
     f.hooks.studio = true;
     ASSERT_TRUE(f.deliver(CardsFixture::alert(helpers::DeliveryStyle::banner), {.pet = samplePet(1).id}));
     EXPECT_TRUE(f.cards.helperCardItem()->hosting->hidden());
-    EXPECT_TRUE(f.announced.empty());
+    EXPECT_TRUE(f.reader.announced.empty());
     EXPECT_TRUE(std::holds_alternative<mode::Idle>(pet.mode));
     f.clock.advance(60);
     f.cards.updateCards();
@@ -185,7 +185,7 @@ TEST(HelperCards, AtStudioModesEndAHeldCardComesBackForAFreshStayOrClosesOnceIts
         EXPECT_EQ(item.hosting->alpha(), 0) << "fading in";
         ASSERT_TRUE(f.cards.card()->endsAt);
         EXPECT_GT(*f.cards.card()->endsAt, f.world.steppedSeconds()) << "a fresh stay from now";
-        EXPECT_EQ(f.announced.size(), 1u);
+        EXPECT_EQ(f.reader.announced.size(), 1u);
     }
 }
 

@@ -20,8 +20,7 @@ void NotedDesks::setDesk(const core::Uuid& pet, DeskMode mode, double progress) 
 
 CasesWorld::CasesWorld(QSizeF screen) : SurpriseWorld(screen, true) {
     cases = std::make_unique<StageCasesLive>(
-        StageCasesLive::Parts{parts(speech, [this](const std::string& text,
-                                                   int priority) { announced.emplace_back(text, priority); }),
+        StageCasesLive::Parts{parts(speech, &reader),
                               *surprises});
     stageHooks.install(*cases);
     stageHooks.install(effects);

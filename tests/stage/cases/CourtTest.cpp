@@ -68,7 +68,7 @@ TEST(Court, TheJudgeSitsBesideTheAccusedWithTheWatchersOnTheOtherSide) {
     w.open();
     w.run(0.1);
     ASSERT_NE(w.bench().scene(), nullptr);
-    EXPECT_EQ(w.announced.back().first, "Court is in session. Pet 3 presides.");
+    EXPECT_EQ(w.reader.announced.back().first, "Court is in session. Pet 3 presides.");
     const double height = w.bench().benchHeight(core::Kind::cat);
     EXPECT_LE(height, 27);
     EXPECT_EQ(w.events.back(),

@@ -119,8 +119,8 @@ TEST(Crews, APatrolCarDrivesInItsOfficersStepOutAndSitAroundThePet) {
     w.frames(0.05);
     ASSERT_TRUE(w.crews().running());
     EXPECT_EQ(w.crews().scene()->surprise, w.played.id);
-    EXPECT_EQ(w.announced.back().first, "The police are on the way in a patrol car: Officer Maple, Officer Birch.");
-    EXPECT_EQ(w.announced.back().second, 50);
+    EXPECT_EQ(w.reader.announced.back().first, "The police are on the way in a patrol car: Officer Maple, Officer Birch.");
+    EXPECT_EQ(w.reader.announced.back().second, 50);
     EXPECT_EQ(std::ranges::count(w.app.sounds, audio::SoundEffect::siren), 1);
     EXPECT_TRUE(w.running().waitingForArrival);
     const CrewVehicle& car = w.vehicle();
@@ -241,11 +241,11 @@ TEST(Crews, TheSergeantComesInASecondCarFromTheOtherEdge) {
     crew.judge = officer("Elm", OfficerRank::judge);
     w.hear(crew.encoded());
     w.frames(0.05);
-    EXPECT_EQ(w.announced.back().first,
+    EXPECT_EQ(w.reader.announced.back().first,
               "The police are on the way in a patrol car: Officer Maple, Officer Birch, Sgt. Oak, Judge Elm.");
     w.frames(8);
     ASSERT_EQ(w.crews().scene()->vehicles.size(), 2u) << "the runner went on to the sergeant";
-    EXPECT_EQ(w.announced.back().first, "Sgt. Oak is on the way in a second patrol car.");
+    EXPECT_EQ(w.reader.announced.back().first, "Sgt. Oak is on the way in a second patrol car.");
     EXPECT_EQ(std::ranges::count(w.app.sounds, audio::SoundEffect::siren), 2);
     const CrewVehicle& second = w.vehicle(1);
     EXPECT_EQ(second.rig.kind(), PoliceVehicle::car);
@@ -399,7 +399,7 @@ TEST(Crews, ACrewSummonedForAScareGathersAndSaysSoOnce) {
     const PoliceCrew crew = patrol();
     ASSERT_TRUE(w.cases->summonCrewFor(scare, crew, victim, {pet(2), pet(3)}, [&] { ++gathered; }));
     EXPECT_EQ(w.crews().scene()->surprise, scare);
-    EXPECT_EQ(w.announced.back().first, "The police are on the way in a patrol car: Officer Maple, Officer Birch.");
+    EXPECT_EQ(w.reader.announced.back().first, "The police are on the way in a patrol car: Officer Maple, Officer Birch.");
     EXPECT_EQ(std::ranges::count(w.app.sounds, audio::SoundEffect::siren), 1);
     EXPECT_TRUE(w.zoneFor({pet(2), pet(3), crew.officers[0].id, crew.officers[1].id})) << "the cast and its officers";
     EXPECT_FALSE(w.cases->summonCrewFor(core::Uuid::random(), crew, victim, {}, [] {})) << "one crew at a time";

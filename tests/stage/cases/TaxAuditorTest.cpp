@@ -43,7 +43,7 @@ TEST(TaxAuditor, TheAuditorWalksUpStampsAndCrumbsFlyToIt) {
     w.play(visit("declared"), {{"a", pet(3)}, {"b", pet(0)}});
     w.run(0.05);
     ASSERT_NE(w.cases->auditor().gear(pet(3)), nullptr);
-    EXPECT_EQ(w.announced.back().first, "Pet 3 is on the way, from the Tax Office.");
+    EXPECT_EQ(w.reader.announced.back().first, "Pet 3 is on the way, from the Tax Office.");
     w.run(4);
     const PetActor& auditor = *w.stage.actor(pet(3));
     const PetActor& visited = *w.stage.actor(pet(0));

@@ -73,11 +73,11 @@ TEST(TimeOutScenes, ThreeStoolsMakeOneRowUnderOneSignWithOneCard) {
     }
     EXPECT_DOUBLE_EQ(w.scene(0).sign->position().x(), first + d);
     EXPECT_EQ(w.cases->timeOutCardItems().size(), 1u);
-    ASSERT_EQ(w.announced.size(), 3u);
-    EXPECT_EQ(w.announced[1].first, "Pet 1 is in time-out for 4 minutes. Let them out is in the pet's right-click "
+    ASSERT_EQ(w.reader.announced.size(), 3u);
+    EXPECT_EQ(w.reader.announced[1].first, "Pet 1 is in time-out for 4 minutes. Let them out is in the pet's right-click "
                                     "menu and in the panel.")
         << "its own name and length";
-    EXPECT_EQ(w.announced[1].second, 50);
+    EXPECT_EQ(w.reader.announced[1].second, 50);
 
     w.run(6);
     for (int n = 0; n < 3; ++n) {
@@ -119,7 +119,7 @@ TEST(TimeOutScenes, NothingShowsForAPetOffTheStageOrWhileTheStageHides) {
     w.stage.setHidden(true, HideReason::hotkey);
     w.cases->beginTimeOut(w.spell(1, SentenceKind::grounded));
     EXPECT_TRUE(w.cases->timeOutPets().empty());
-    EXPECT_TRUE(w.announced.empty());
+    EXPECT_TRUE(w.reader.announced.empty());
 }
 
 TEST(TimeOutScenes, TheCardGoesAfterEightSecondsAndAClickOnTheBoxBringsItBack) {
@@ -202,12 +202,12 @@ TEST(TimeOutScenes, APetSizeChangeBuildsEveryTimeOutAnewInSlotOrder) {
     CasesWorld w;
     w.cases->beginTimeOut(w.spell(1, SentenceKind::stool));
     w.cases->beginTimeOut(w.spell(0, SentenceKind::stool));
-    w.announced.clear();
+    w.reader.announced.clear();
     test::change(w.stage, &StageSettings::petSize, PetSize::large);
     EXPECT_EQ(w.cases->timeOutPets(), (std::vector{pet(1), pet(0)}));
     EXPECT_DOUBLE_EQ(w.scene(0).x - w.scene(1).x, 1.9 * 80);
     EXPECT_DOUBLE_EQ(w.scene(1).seat, 0.76 * 36);
-    EXPECT_EQ(w.announced.size(), 2u) << "announced again";
+    EXPECT_EQ(w.reader.announced.size(), 2u) << "announced again";
 }
 
 TEST(TimeOutScenes, ReducedMotionShowsThePropsAtOnceWithoutHops) {

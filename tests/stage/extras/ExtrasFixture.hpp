@@ -1,6 +1,7 @@
 #pragma once
 
 #include "stage/extras/StageExtrasLive.hpp"
+#include "stage/fixtures/FakeScreenReader.hpp"
 #include "stage/fixtures/TestTheme.hpp"
 #include "stage/fixtures/WorldFixture.hpp"
 #include "stage/projects/StageBelongings.hpp"
@@ -17,11 +18,11 @@ namespace kobble::stage::test {
 // The world's stage with the extras installed in place of the counting hooks' do-nothing ones.
 struct ExtrasFixture : WorldFixture {
     SceneOverlayViews views{scene::ViewContext{theme()}, "en"};
-    std::vector<std::pair<std::string, int>> announced;
+    test::FakeScreenReader reader;
     std::unique_ptr<render::Theme> look = ownTheme(); // the desktop's appearance; a test may darken it
     StageBelongings belongings{stage, world, stageHooks, clock};
     StageExtrasLive extras{
-        parts([this](const std::string& text, int priority) { announced.emplace_back(text, priority); },
+        parts(&reader,
               look.get()),
         belongings, views};
 

@@ -102,7 +102,7 @@ TEST(StudioMode, ARunCoversEveryDisplayCountsDownThreeTwoOneAndThenGoesOn) {
     EXPECT_EQ(one->display, 1u);
     EXPECT_NEAR(one->frame.center().x(), 640, 1e-9);
     EXPECT_NEAR(one->frame.center().y(), 360, 1e-9);
-    EXPECT_EQ((s.announced), (std::vector<std::pair<std::string, int>>{{"3", 90}, {"2", 90}, {"1", 90}}));
+    EXPECT_EQ((s.reader.announced), (std::vector<std::pair<std::string, int>>{{"3", 90}, {"2", 90}, {"1", 90}}));
     EXPECT_EQ(s.thens, 0);
     s.run(1);
     EXPECT_FALSE(s.number());
@@ -137,7 +137,7 @@ TEST(StudioMode, AStartDuringARunOnlyRepaintsTheBackdrop) {
     EXPECT_EQ(s.extras.studioUntil(), until);
     s.run(5);
     EXPECT_FALSE(s.number());
-    EXPECT_TRUE(s.announced.empty());
+    EXPECT_TRUE(s.reader.announced.empty());
     EXPECT_EQ(s.thens, 1);
     EXPECT_EQ(s.studioEvents(), std::vector<std::string>{"studio on"});
 }
@@ -200,7 +200,7 @@ TEST(StudioMode, APressOnTheBackdropSaysHowToLeaveOnThePointersDisplayForThreeSe
     EXPECT_EQ(hint->display, 2u);
     EXPECT_NEAR(hint->frame.center().x(), 400, 1e-9);
     EXPECT_NEAR(hint->frame.top() + hint->frame.height(), 600 - 24, 1e-9) << "24 points below the top";
-    EXPECT_EQ(s.announced.back(), (std::pair<std::string, int>{"Press Ctrl+Alt+S to leave", 90}));
+    EXPECT_EQ(s.reader.announced.back(), (std::pair<std::string, int>{"Press Ctrl+Alt+S to leave", 90}));
     s.run(2.9);
     EXPECT_TRUE(s.studio.hint());
     s.run(0.2);

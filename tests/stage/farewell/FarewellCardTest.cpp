@@ -58,13 +58,13 @@ TEST(FarewellCard, SkippingAsksFirstAndKeepWatchingChangesNothing) {
     EXPECT_EQ(g.buttons(), (std::vector<std::string>{"Yes, skip", "Keep watching"}));
     g.press("Keep watching");
     EXPECT_EQ(g.buttons(), (std::vector<std::string>{"Let them stay", "Skip to the end…"}));
-    EXPECT_EQ(g.announced, std::vector<std::string>{"Momo is leaving for good."}) << "each caption is told once";
+    EXPECT_EQ(g.reader.texts(), std::vector<std::string>{"Momo is leaving for good."}) << "each caption is told once";
     EXPECT_EQ(g.scene.director()->phase, Phase::announce);
     g.press("Skip to the end…");
     g.press("Yes, skip");
     EXPECT_EQ(g.scene.director()->phase, Phase::takeoff);
     EXPECT_EQ(g.buttons(), std::vector<std::string>{"Let them stay"}) << "the pet may still stay";
-    EXPECT_EQ(g.announced.back(), "The plane takes off.");
+    EXPECT_EQ(g.reader.texts().back(), "The plane takes off.");
     g.press("Let them stay");
     ASSERT_EQ(g.ended.size(), 1u);
     EXPECT_EQ(g.ended[0].outcome, brain::GreatFarewellOutcome::stayed);

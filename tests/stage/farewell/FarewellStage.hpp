@@ -1,6 +1,7 @@
 #pragma once
 
 #include "stage/farewell/FarewellScene.hpp"
+#include "stage/fixtures/FakeScreenReader.hpp"
 #include "stage/fixtures/Gui.hpp"
 #include "stage/fixtures/StageFixture.hpp"
 #include "stage/fixtures/TestTheme.hpp"
@@ -17,8 +18,8 @@ namespace kobble::stage::test {
 struct FarewellStage {
     StageFixture f;
     // What a screen reader was told.
-    std::vector<std::string> announced;
-    FarewellScene scene{f.parts([this](const std::string& text, int) { announced.push_back(text); })};
+    test::FakeScreenReader reader;
+    FarewellScene scene{f.parts(&reader)};
     std::vector<brain::GreatFarewellReport> ended;
     Hearing hearing = f.stage.reports.on<report::FarewellEnded>(
         [this](const report::FarewellEnded& r) { ended.push_back(r.result); });

@@ -6,6 +6,7 @@
 #include "scene/pets/ArtworkPetArtist.hpp"
 #include "scene/textures/PetCanvas.hpp"
 #include "stage/actors/PetActor.hpp"
+#include "stage/fixtures/FakeCarrySurroundings.hpp"
 #include "stage/fixtures/FakeDesktop.hpp"
 #include "stage/fixtures/Gui.hpp"
 #include "stage/held/DrawnFrame.hpp"
@@ -21,20 +22,15 @@ namespace KOBBLE_TEST_UNIT {
 constexpr std::array styles{CarryStyle::pad, CarryStyle::palm, CarryStyle::balance, CarryStyle::basket,
                             CarryStyle::pole};
 
-// Draws that walk evenly through [0, 1).
-std::function<double()> steps() {
-    auto at = std::make_shared<double>(0.13);
-    return [at] { return *at = std::fmod(*at + 0.377, 1.0); };
-}
-
 HeldProp note(std::string tag = "Milk") {
     return HeldProp{.kind = HeldProp::Kind::note, .title = "Buy milk", .tag = std::move(tag)};
 }
 
-CarryRig rig(CarryStyle style, HeldProp prop = note(), double size = 64) {
+CarryRig rig(CarryStyle style, HeldProp prop = note(), double size = 64,
+             std::unique_ptr<CarrySurroundings> around = std::make_unique<test::FakeCarrySurroundings>()) {
     test::ensureGui();
     prop.style = style;
-    return CarryRig(prop, style, size, 0.8 * size, QColor("#E0A060"), false, steps());
+    return CarryRig(prop, style, size, 0.8 * size, QColor("#E0A060"), std::move(around));
 }
 
 TEST(CarryRig, SwaysWithinItsLimitsHoweverHardItIsPushed) {
@@ -133,9 +129,10 @@ TEST(CarryRig, TheTagStaysOnItsAreaAndUpright) {
 }
 
 TEST(CarryRig, TheTagFollowsTheDesktopsAppearance) {
-    auto carry = rig(CarryStyle::basket);
-    bool dark = true;
-    carry.isDarkMode = [&] { return dark; };
+    auto desktop = std::make_unique<test::FakeCarrySurroundings>();
+    test::FakeCarrySurroundings& appearance = *desktop;
+    auto carry = rig(CarryStyle::basket, note(), 64, std::move(desktop));
+    appearance.dark = true;
     EXPECT_FALSE(carry.tag()->dark());
     for (int i = 0; i < 40; ++i) carry.update(1.0 / 30, 0, false, 1, 0, false);
     EXPECT_FALSE(carry.tag()->dark()) << "looked at every 1.5 s only";
@@ -185,8 +182,10 @@ TEST(CarryRig, DrawsEveryStyleOnAPet) {
             actor->sprite->setPosition({(static_cast<double>(i) + 0.5) * 1.9 * size, (1 - row) * 2.6 * size + 0.25 * size});
             sheet->addChild(actor->sprite);
             HeldProp prop = props[i];
+            auto around = std::make_unique<test::FakeCarrySurroundings>();
+            around->dark = row == 1;
             auto carry = std::make_unique<CarryRig>(prop, styles[i], size, 0.8 * size,
-                                                    QColor(QString::fromStdString(pet.look.fur)), row == 1, steps());
+                                                    QColor(QString::fromStdString(pet.look.fur)), std::move(around));
             actor->sprite->addChild(carry->root());
             for (int f = 0; f < 45; ++f) carry->update(1.0 / 30, row ? 400 : 0, row == 1, 1, row ? 1 : 0.2, false);
             pets.push_back(std::move(actor));

@@ -6,6 +6,7 @@
 #include "scene/stage/StageScene.hpp"
 #include "stage/actors/PetActor.hpp"
 #include "stage/fixtures/FakeDragSource.hpp"
+#include "stage/fixtures/FakeDropTaker.hpp"
 #include "stage/fixtures/Gui.hpp"
 #include "stage/fixtures/StageFixture.hpp"
 
@@ -19,11 +20,10 @@ namespace KOBBLE_TEST_UNIT {
 struct Dropping {
     test::StageFixture f;
     test::FakeDragSource desk;
-    std::set<core::Uuid> busy;
-    DropTargets drops{f.parts(),
-                      {.source = &desk,
-                       .takesDrops = [this](const core::Uuid& pet) { return !busy.contains(pet); }}};
+    test::FakeDropTaker held;
+    DropTargets drops{f.parts(), {.source = &desk}};
     Dropping() {
+        drops.takeDropsFrom(&held);
         desk.offers = {"text/uri-list"};
         test::ensureGui();
         f.stageHooks.install(drops);
@@ -79,7 +79,7 @@ TEST(DropTargets, AppearAroundPetsInReachOnceAHoldableDragStarts) {
 
 TEST(DropTargets, NoTargetForABusyPetOrAnUnholdableDrag) {
     Dropping d;
-    d.busy.insert(d.f.actor(1).pet.id);
+    d.held.busy.insert(d.f.actor(1).pet.id);
     d.startDrag(d.near(1));
     EXPECT_TRUE(d.drops.dropTargetItems().empty());
 

@@ -1,4 +1,5 @@
 #include "stage/fixtures/FakeIslandViews.hpp"
+#include "stage/fixtures/FakeScreenReader.hpp"
 #include "stage/fixtures/Gui.hpp"
 #include "stage/fixtures/SettingChange.hpp"
 #include "stage/fixtures/StageFixture.hpp"
@@ -17,12 +18,12 @@ using P = scene::NotchIslandPresentation;
 struct IslandFixture : test::StageFixture {
     test::FakeIslandViews views;
     StageIsland island{stage, stageHooks, clock, views};
-    std::vector<std::pair<std::string, int>> announced;
+    test::FakeScreenReader reader;
 
     IslandFixture() : StageFixture({topPanelled()}) {
         start();
         desktop.pointer = {200, 700}; // far from the top
-        island.announce = [this](const std::string& text, int priority) { announced.emplace_back(text, priority); };
+        island.screenReader = &reader;
     }
     static Screen topPanelled() {
         Screen screen = test::FakeDesktop::screen(1, QRectF(0, 0, 1920, 1080));
@@ -77,7 +78,7 @@ TEST(StageIsland, AlertsStayAtLeastFourSecondsAndAreAnnounced) {
         ASSERT_TRUE(f.island.notchAlert(IslandFixture::model("Goal"), asked));
         EXPECT_EQ(f.presentation(), P::expanded);
         EXPECT_EQ(f.island.windows().at(1).state->pulse(), 1);
-        EXPECT_EQ(f.announced.back(), std::pair(std::string("Goal. Gate 12"), 50));
+        EXPECT_EQ(f.reader.announced.back(), std::pair(std::string("Goal. Gate 12"), 50));
         f.tick(stays);
         EXPECT_TRUE(f.island.alert());
         f.tick(0.01);
@@ -94,7 +95,7 @@ TEST(StageIsland, NoAlertOnAHiddenStage) {
     f.stage.setHidden(true, HideReason::fullScreen);
     EXPECT_FALSE(f.island.notchAlert(IslandFixture::model("Goal"), 5));
     EXPECT_FALSE(f.island.alert());
-    EXPECT_TRUE(f.announced.empty());
+    EXPECT_TRUE(f.reader.announced.empty());
 }
 
 TEST(StageIsland, NewStandingContentShowsExpandedForThreeSecondsThenCompact) {

@@ -2,6 +2,7 @@
 
 #include "stage/fixtures/CardsFixture.hpp"
 #include "stage/fixtures/FakeIslandViews.hpp"
+#include "stage/fixtures/FakeScreenReader.hpp"
 #include "stage/fixtures/FakeToastViews.hpp"
 #include "stage/fixtures/SpeechFixture.hpp"
 
@@ -21,9 +22,8 @@ struct LiveFixture : test::WorldFixture {
     test::FakeCardViews cardViews;
     test::FakeIslandViews islandViews;
     test::FakeToastViews toastViews;
-    std::vector<std::pair<std::string, int>> announced;
-    StageMomentsLive live{parts(speech, [this](const std::string& text,
-                                               int priority) { announced.emplace_back(text, priority); }),
+    test::FakeScreenReader reader;
+    StageMomentsLive live{parts(speech, &reader),
                           {cardViews, islandViews, toastViews}};
 
     LiveFixture() : WorldFixture({test::CardsFixture::withTopBar()}) { stageHooks.install(live); }
@@ -45,7 +45,7 @@ TEST(StageMomentsLive, CardsReachTheSceneAndFollowTheStageThroughTheHooks) {
     const OverlayItem* card = f.stageHooks.moments().helperCardItem();
     ASSERT_EQ(card, f.live.cards().helperCardItem());
     EXPECT_TRUE(LiveFixture::inScene(card));
-    EXPECT_FALSE(f.announced.empty()) << "the card is announced";
+    EXPECT_FALSE(f.reader.announced.empty()) << "the card is announced";
 
     // Hiding the stage hides the card with it.
     f.stage.setHidden(true, HideReason::hotkey);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "stage/chases/StageChasesLive.hpp"
+#include "stage/fixtures/FakeScreenReader.hpp"
 #include "stage/fixtures/PointerFixture.hpp"
 #include "stage/fixtures/SpeechFixture.hpp"
 #include "stage/fixtures/WorldFixture.hpp"
@@ -39,10 +40,10 @@ struct OppFixture : WorldFixture {
     FakeClickThrough panels;
     OpenedMenus menus;
     NotedMoments replay;
-    std::vector<std::pair<std::string, int>> announced;
+    test::FakeScreenReader reader;
     StageChasesLive chases{parts()};
     StageOppsLive opps{
-        parts([this](const std::string& text, int priority) { announced.emplace_back(text, priority); }),
+        parts(&reader),
         views};
     StagePointing pointing{stage, stageHooks, clock, panels};
     std::vector<OppResult> ended;

@@ -110,7 +110,7 @@ TEST(OppScare, AReducedScareStandsOffPullsTogetherAtFiveSecondsLeavesAtEightAndA
     EXPECT_TRUE(f.record().pulled);
     EXPECT_TRUE(f.record().rescuers.contains(f.pet(3))) << "gathered at once where it stands";
     EXPECT_FALSE(f.record().rescuers.contains(f.pet(4))) << "a filmer is never drafted";
-    EXPECT_TRUE(std::ranges::count(f.announced, std::pair<std::string, int>{"The pets are pulling together round Pet 1.", 10}, {}));
+    EXPECT_TRUE(std::ranges::count(f.reader.announced, std::pair<std::string, int>{"The pets are pulling together round Pet 1.", 10}, {}));
     f.run(3.1);
     EXPECT_TRUE(f.ended.empty());
     f.run(0.4);
@@ -234,7 +234,7 @@ TEST(OppScare, AfterAStandoffTheHuntMovesOnToTheNextVictimAndWhenItsVictimIsGone
     EXPECT_EQ(f.record().victimIndex, 1u);
     EXPECT_TRUE(f.record().survivors.contains(f.pet(1)));
     EXPECT_TRUE(std::ranges::count(f.events, "opp scare: on to Pet 3 (2 of 2)"));
-    EXPECT_TRUE(std::ranges::count(f.announced, std::pair<std::string, int>{"It is going for Pet 3 now.", 10}, {}));
+    EXPECT_TRUE(std::ranges::count(f.reader.announced, std::pair<std::string, int>{"It is going for Pet 3 now.", 10}, {}));
     f.run(1.5);
     EXPECT_TRUE(f.spoke("opp.snark.next"));
 
@@ -444,7 +444,7 @@ TEST(OppScare, TheCallerPhonesAndTheBrainsAnswerPlaysOutAsACrewThatSendsTheVisit
         ASSERT_TRUE(f.opps.oppArrives(plan));
         f.run(2.6);
         EXPECT_TRUE(f.spoke("bystander.dial")) << core::enumId(c.answer);
-        EXPECT_TRUE(std::ranges::count(f.announced, std::pair<std::string, int>{"Pet 2 is calling the police.", 10}, {}));
+        EXPECT_TRUE(std::ranges::count(f.reader.announced, std::pair<std::string, int>{"Pet 2 is calling the police.", 10}, {}));
         EXPECT_EQ(f.cases.phones.at(0), (std::pair{f.pet(2), PhoneMode::call}));
         f.run(2.6);
         const bool sent = c.answer == brain::PoliceResponse::helps && c.crewComes;

@@ -17,8 +17,8 @@ TEST(OppVisit, ASnackThiefWalksInGrabsTheSnackAndGetsAway) {
     ASSERT_TRUE(f.opps.oppArrives(f.plan(OppKind::lion, OppTrick::snack)));
     EXPECT_EQ(f.opps.oppOnScreen(), OppKind::lion);
     EXPECT_FALSE(f.opps.oppArrives(f.plan(OppKind::fox, OppTrick::paws))) << "one visitor at a time";
-    ASSERT_EQ(f.announced.size(), 1u);
-    EXPECT_EQ(f.announced[0], (std::pair<std::string, int>{"The lion turned up. Click it to shoo it away.", 90}));
+    ASSERT_EQ(f.reader.announced.size(), 1u);
+    EXPECT_EQ(f.reader.announced[0], (std::pair<std::string, int>{"The lion turned up. Click it to shoo it away.", 90}));
     EXPECT_TRUE(f.opps.run()->props.front()->parent()) << "the snack waits beside its pet";
 
     ASSERT_TRUE(f.runUntil(Phase::acting));
@@ -195,7 +195,7 @@ TEST(OppVisit, AnImposterComesAsAPetAndDropsItsCostumeWithARoar) {
     plan.revealLine = "Surprise!";
     plan.brave = {f.pet(2)};
     ASSERT_TRUE(f.opps.oppArrives(plan));
-    EXPECT_EQ(f.announced.at(0).first, "Bo came by.");
+    EXPECT_EQ(f.reader.announced.at(0).first, "Bo came by.");
     EXPECT_FALSE(f.opps.run()->shadow->parent()) << "a pet casts no animal's shadow";
     f.pointAt(f.oppMiddle());
     f.pointing.rightMouseDown(1);
@@ -207,7 +207,7 @@ TEST(OppVisit, AnImposterComesAsAPetAndDropsItsCostumeWithARoar) {
     EXPECT_TRUE(f.said("imposter.greet"));
     EXPECT_TRUE(f.said("imposter.sus"));
     EXPECT_TRUE(f.said("imposter.run"));
-    EXPECT_EQ(f.announced.back().first, "Bo was the fox in a costume. Click it to shoo it away.");
+    EXPECT_EQ(f.reader.announced.back().first, "Bo was the fox in a costume. Click it to shoo it away.");
     EXPECT_TRUE(f.opps.run()->stoodUp.contains(f.pet(2)));
     EXPECT_TRUE(f.opps.run()->ran.contains(f.pet(1)));
     EXPECT_TRUE(f.opps.run()->shadow->parent());
@@ -266,7 +266,7 @@ TEST(OppVisit, ASurpriseOnTheStageTurnsVisitorsAway) {
     f.hooks.surprise = true;
     EXPECT_FALSE(f.opps.oppArrives(f.plan(OppKind::lion, OppTrick::snack, 1)));
     EXPECT_FALSE(f.opps.oppRunning());
-    EXPECT_TRUE(f.announced.empty());
+    EXPECT_TRUE(f.reader.announced.empty());
     f.hooks.surprise = false;
     EXPECT_TRUE(f.opps.oppArrives(f.plan(OppKind::lion, OppTrick::snack, 1)));
 }

@@ -2,6 +2,7 @@
 #include "scene/graph/Colour.hpp"
 #include "scene/graph/SceneRenderer.hpp"
 #include "scene/stage/StageScene.hpp"
+#include "stage/fixtures/FakeProjectEffects.hpp"
 #include "stage/fixtures/Gui.hpp"
 #include "stage/projects/ProjectKinds.hpp"
 #include "stage/projects/ProjectPainter.hpp"
@@ -11,6 +12,7 @@
 #include <QImage>
 #include <cmath>
 #include <filesystem>
+#include <memory>
 #include <numbers>
 #include <gtest/gtest.h>
 
@@ -69,21 +71,21 @@ TEST(ProjectDrawing, AnUnknownKindIsATowerWithItsBallOnTop) {
 }
 
 TEST(ProjectDrawing, AFinishedProjectComesAliveUnlessMotionIsReduced) {
-    const auto uniform = [](double lo, double) { return lo; };
+    const auto effects = std::make_shared<FakeProjectEffects>();
     ProjectRun robot = drawn("robot", 4);
-    comeAlive(robot, s, true, uniform);
+    comeAlive(robot, s, true, effects);
     EXPECT_EQ(named(*robot.node, "eye"), 2);
     EXPECT_FALSE(robot.node->childNamed("eye")->hasAction("alive"));
-    comeAlive(robot, s, false, uniform);
+    comeAlive(robot, s, false, effects);
     for (const char* part : {"eye", "arm", "light"}) EXPECT_TRUE(robot.node->childNamed(part)->hasAction("alive"));
     ProjectRun dominoes = drawn("dominoes", 4);
-    comeAlive(dominoes, s, false, uniform);
+    comeAlive(dominoes, s, false, effects);
     EXPECT_FALSE(dominoes.node->childNamed("domino")->hasActions());
 }
 
 TEST(ProjectDrawing, TheWheelTurnsItsSpokesAndCarriesItsCabinsUprightAPointAtATime) {
     ProjectRun run = drawn("ferrisWheel", 4);
-    comeAlive(run, s, false, [](double lo, double) { return lo; });
+    comeAlive(run, s, false, std::make_shared<FakeProjectEffects>());
     const auto wheel = run.node->childNamed("wheel");
     const auto spokes = wheel->childNamed("spokes");
     const auto cabin = wheel->childNamed("cabin");
@@ -111,8 +113,8 @@ TEST(ProjectDrawing, TheWheelTurnsItsSpokesAndCarriesItsCabinsUprightAPointAtATi
 TEST(ProjectWreck, DominoesToppleInARowAwayFromTheVandal) {
     for (const bool vandalOnLeft : {true, false}) {
         ProjectRun run = drawn("dominoes", 4);
-        ProjectWreckArt{.size = s, .vandalOnLeft = vandalOnLeft, .uniform = [](double lo, double) { return lo; }}
-            .breakApart(run);
+        FakeProjectEffects effects;
+        ProjectWreckArt{.size = s, .vandalOnLeft = vandalOnLeft}.breakApart(run, effects);
         run.node->advanceActions(0.15); // the first has fallen, the last waits its turn
         const auto& tiles = run.node->children();
         const auto& first = vandalOnLeft ? tiles.front() : tiles.back();
@@ -124,10 +126,9 @@ TEST(ProjectWreck, DominoesToppleInARowAwayFromTheVandal) {
 
 TEST(ProjectWreck, ARocketTakesOffAndLeavesThePadBehind) {
     ProjectRun run = drawn("rocket", 4);
-    int launched = 0;
-    ProjectWreckArt{.size = s, .uniform = [](double lo, double) { return lo; }, .rocketOff = [&] { ++launched; }}
-        .breakApart(run);
-    EXPECT_EQ(launched, 1);
+    FakeProjectEffects effects;
+    ProjectWreckArt{.size = s}.breakApart(run, effects);
+    EXPECT_EQ(effects.rocketsOff, 1);
     for (int i = 0; i < 12; ++i) run.node->advanceActions(0.1);
     EXPECT_EQ(run.node->childNamed("rocket"), nullptr);
     EXPECT_EQ(run.node->children().size(), 3u); // the pad and its struts, scattered

@@ -1,6 +1,7 @@
 #include "scene/graph/Scene.hpp"
 #include "scene/pets/ArtworkPetArtist.hpp"
 #include "scene/views/deliveries/DeliveryCardView.hpp"
+#include "stage/fixtures/FakeScreenReader.hpp"
 #include "stage/fixtures/Gui.hpp"
 #include "stage/speech/SceneOverlayViews.hpp"
 #include "stage/fixtures/SheetPicture.hpp"
@@ -29,9 +30,9 @@ TEST(DeliveryCard, ItStaysASecondForEveryTwelveScalarsAndThreeMoreButNeverUnderT
 
 struct ShownCard : ::testing::Test {
     ReactionsFixture f;
-    std::vector<std::pair<std::string, int>> said;
+    test::FakeScreenReader reader;
     ShownCard() {
-        f.reactions.deliveryCard().announce = [this](const std::string& text, int priority) { said.emplace_back(text, priority); };
+        f.reactions.deliveryCard().screenReader = &reader;
     }
     bool show(std::optional<double> seconds = std::nullopt) {
         return f.reactions.showDeliveryCard("A special delivery from Ada's Biscuit", test::samplePet(2).look,
@@ -48,8 +49,8 @@ TEST_F(ShownCard, TheCardSitsAboveTheFloorIsReadOutAndGoesByItself) {
     EXPECT_NEAR(card()->frame.x(), (1440 - card()->frame.width()) / 2, 1e-9);
     EXPECT_NEAR(card()->frame.y(), 0.4 * s, 1e-9);
     EXPECT_FALSE(card()->interactive);
-    ASSERT_EQ(said.size(), 1u);
-    EXPECT_EQ(said[0].first, "A special delivery from Ada's Biscuit. Happy birthday!. Cake is on the way.");
+    ASSERT_EQ(reader.announced.size(), 1u);
+    EXPECT_EQ(reader.announced[0].first, "A special delivery from Ada's Biscuit. Happy birthday!. Cake is on the way.");
     const auto node = card()->hosting;
     EXPECT_EQ(node->parent(), &f.stage.scene(1)->overlay());
     f.play(9.9);
@@ -77,7 +78,7 @@ TEST_F(ShownCard, ANewerCardReplacesTheOldAndOutlivesItsTimer) {
 TEST_F(ShownCard, AHiddenStageShowsNoCard) {
     f.stage.setHidden(true, HideReason::hotkey);
     EXPECT_FALSE(show());
-    EXPECT_TRUE(said.empty());
+    EXPECT_TRUE(reader.announced.empty());
 }
 
 // With the real pet drawings, as a user meets it.

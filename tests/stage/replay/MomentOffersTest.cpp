@@ -1,4 +1,5 @@
 #include "stage/fixtures/FakeToastViews.hpp"
+#include "stage/fixtures/FakeScreenReader.hpp"
 #include "stage/fixtures/StageFixture.hpp"
 #include "stage/replay/MomentOffers.hpp"
 
@@ -50,14 +51,14 @@ struct OffersFixture : test::StageFixture {
     ReplaySampler replay{stage, stageHooks, clock};
     test::FakeToastViews views;
     MomentOffers offers{stage, stageHooks, clock, replay, views};
-    std::vector<std::pair<std::string, int>> announced;
+    test::FakeScreenReader reader;
 
     OffersFixture() {
         start();
         stage.setZida({samplePet(1), samplePet(2)});
         stand(1, "floor-1", 300);
         stand(2, "floor-1", 500);
-        offers.announce = [this](const std::string& text, int priority) { announced.emplace_back(text, priority); };
+        offers.screenReader = &reader;
     }
     // Samples and offers on every tick of 0.1 s for `seconds`.
     void run(double seconds) {
@@ -85,7 +86,7 @@ TEST(MomentOffers, ABonkIsCutOfferedAndToastedAtTheBottomRight) {
     ASSERT_TRUE(f.offers.toast());
     EXPECT_EQ(f.views.titles, std::vector<std::string>{"Bonk"});
     EXPECT_EQ(f.offers.toast()->item->frame.topLeft(), QPointF(1920 - 360 - 20, 16));
-    EXPECT_EQ(f.announced.back(),
+    EXPECT_EQ(f.reader.announced.back(),
               std::pair(std::string("Bonk. Save this moment from the toast or the Kobble panel."), 10));
 
     f.views.save();

@@ -187,7 +187,7 @@ TEST_F(Sports, TwoGoalsInQuickSuccessionShowTwoBoardsThatFadeOnTheirOwn) {
     EXPECT_EQ(shown->overlay().children().size(), before + 1);
     play(1);
     EXPECT_EQ(shown->overlay().children().size(), before);
-    EXPECT_EQ(announced, (std::vector<std::pair<std::string, int>>(2, {"GOAL! HOM. HOM 2-1 AWY", 50})));
+    EXPECT_EQ(reader.announced, (std::vector<std::pair<std::string, int>>(2, {"GOAL! HOM. HOM 2-1 AWY", 50})));
 }
 
 QRectF boardOf(const scene::Node& sign) {
@@ -270,7 +270,7 @@ TEST_F(Sports, ACornerFlagRunPlantsTheKitsFlagAtTheNearEndAndTheSceneTakesItAway
     EXPECT_EQ(pennant.style().fill, scene::hexColour("#1D4FB8"));
     // A goal with a team look shows its board rather than a banner, and plays a second longer;
     // the name strip under it is heard too.
-    EXPECT_EQ(announced.size(), 2u);
+    EXPECT_EQ(reader.announced.size(), 2u);
     play(3.9);
     EXPECT_EQ(count("scene ended"), 1);
     play(0.4);

@@ -2,6 +2,7 @@
 #include "scene/graph/ShapeNode.hpp"
 #include "scene/pets/PetSprite.hpp"
 #include "scene/stage/StageScene.hpp"
+#include "stage/fixtures/FakeScreenReader.hpp"
 #include "stage/fixtures/Gui.hpp"
 #include "stage/fixtures/WorldFixture.hpp"
 #include "stage/hooks/StageMoments.hpp"
@@ -21,9 +22,9 @@ struct PrivateNodes final : StageMoments {
 
 struct Trampoline : ::testing::Test, test::WorldFixture {
     PrivateNodes replays;
-    std::vector<std::pair<std::string, int>> announced;
+    test::FakeScreenReader reader;
     TrampolineBanner banner{stage, stageHooks, clock, art.art(),
-                            [this](const std::string& text, int priority) { announced.emplace_back(text, priority); }};
+                            &reader};
 
     Trampoline() {
         test::ensureGui(); // the boards' words
@@ -72,7 +73,7 @@ TEST_F(Trampoline, OneOrEightWordsOrNoPetAreDeclinedAndChangeNothing) {
     stage.actor(test::samplePet(0).id)->hidden = true;
     EXPECT_FALSE(banner.play("GO TEAM", std::nullopt, display(), std::nullopt));
     EXPECT_EQ(stage.scene(1)->effects().children().size(), before);
-    EXPECT_TRUE(announced.empty());
+    EXPECT_TRUE(reader.announced.empty());
 }
 
 TEST_F(Trampoline, ThreeWordsAndOnePetAreThreeJumpsApartAndNoneIsReplayed) {
@@ -88,7 +89,7 @@ TEST_F(Trampoline, ThreeWordsAndOnePetAreThreeJumpsApartAndNoneIsReplayed) {
     frames(0.38);
     EXPECT_EQ(std::ranges::count_if(row, [](const auto& s) { return s->alpha() > 0; }), 3);
     for (const auto& sprite : row) EXPECT_NE(std::ranges::find(replays.kept, sprite->id()), replays.kept.end());
-    EXPECT_EQ(announced, (std::vector<std::pair<std::string, int>>{{"WE ARE CHAMPIONS", 50}}));
+    EXPECT_EQ(reader.announced, (std::vector<std::pair<std::string, int>>{{"WE ARE CHAMPIONS", 50}}));
     frames(6.5);
     EXPECT_TRUE(jumpers().empty());
 }

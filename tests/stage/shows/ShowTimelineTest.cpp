@@ -8,14 +8,12 @@ namespace kobble::stage {
 namespace KOBBLE_TEST_UNIT {
 
 // Records when each action was asked for, and runs it on request.
-struct Scheduled {
+struct Scheduled final : ShowClock {
     std::vector<double> delays;
     std::vector<std::function<void()>> actions;
-    ShowTimeline::Schedule schedule() {
-        return [this](double seconds, std::function<void()> action) {
-            delays.push_back(seconds);
-            actions.push_back(std::move(action));
-        };
+    void after(double seconds, std::function<void()> action) override {
+        delays.push_back(seconds);
+        actions.push_back(std::move(action));
     }
 };
 
@@ -24,7 +22,7 @@ TEST(ShowTimeline, BeatsStretchByTheShowsLengthAndTheSpeedDividesEverything) {
     const Case cases[] = {{false, 1, 2.1, 2.1}, {true, 1, 2.4, 2.4}, {true, 2, 2.4, 1.2}, {false, 0.1, 2.1, 8.4}};
     for (const auto& [full, speed, cursor, secondAt] : cases) {
         Scheduled s;
-        ShowTimeline timeline(full, speed, s.schedule());
+        ShowTimeline timeline(full, speed, s);
         timeline.beat(2, [] {});
         timeline.beat(1, [] {});
         EXPECT_DOUBLE_EQ(timeline.cursor(), cursor + (full ? 1.2 : 1.05)) << full << speed;
@@ -36,7 +34,7 @@ TEST(ShowTimeline, BeatsStretchByTheShowsLengthAndTheSpeedDividesEverything) {
 
 TEST(ShowTimeline, AnAtCountsFromTheCursorWhileLayingOutAndFromNowInsideAnAction) {
     Scheduled s;
-    ShowTimeline timeline(true, 2, s.schedule());
+    ShowTimeline timeline(true, 2, s);
     for (int i = 0; i < 5; ++i) timeline.beat(10 / 1.2 / 5, [] {});
     ASSERT_DOUBLE_EQ(timeline.cursor(), 10);
     timeline.at(1, [] {});

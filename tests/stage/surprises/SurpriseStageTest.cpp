@@ -36,7 +36,7 @@ TEST_F(Surprises, AFightOffersItsChoicesOnACardTitledWithTheFightersAndReportsTh
     ASSERT_NE(surprises->choiceCardItem(), nullptr);
     EXPECT_EQ(fakeCards.choices.size(), 2u);
     EXPECT_EQ(surprises->cardTitle(*surprises->run()), "Pet 0 vs Pet 1");
-    EXPECT_TRUE(announced.empty()) << "a fight's title is not announced";
+    EXPECT_TRUE(reader.announced.empty()) << "a fight's title is not announced";
     fakeCards.chosen("cheer");
     fakeCards.chosen("pullApart");
     EXPECT_EQ(reports, std::vector<std::string>{"choice cheer"});
@@ -92,21 +92,21 @@ TEST_F(Surprises, ALoanReportNamesAnOwnerWhoLeftFromItsParamsAndAnnouncesTheTitl
     surprises->playSurprise(there, loan, std::nullopt);
     run(0.1);
     ASSERT_NE(surprises->choiceCardItem(), nullptr);
-    ASSERT_EQ(announced.size(), 1u);
-    EXPECT_EQ(announced[0], std::pair(std::string("Pet 0 says Pet 1 still has the kite. It's been 5 hours."), 50));
+    ASSERT_EQ(reader.announced.size(), 1u);
+    EXPECT_EQ(reader.announced[0], std::pair(std::string("Pet 0 says Pet 1 still has the kite. It's been 5 hours."), 50));
 }
 
 TEST_F(Surprises, ACaseCardStatesTheCaseAndAnnouncesIt) {
     for (const std::string type : {"case.report", "case.ruling"}) {
-        announced.clear();
+        reader.announced.clear();
         const auto report = script(type, {{.action = Action::wait, .seconds = 5}}, 20, {"officer"});
         auto filed = instance(report, {{"a", pet(0)}, {"b", pet(8)}});
         filed.params = {{"kind", "lateLoan"}, {"item", "scarf"}, {"hours", "50"}, {"accusedName", "Pip"}};
         surprises->playSurprise(filed, report, std::nullopt);
         run(0.1);
         ASSERT_NE(surprises->choiceCardItem(), nullptr) << type;
-        ASSERT_EQ(announced.size(), 1u) << type;
-        EXPECT_EQ(announced[0].first, "Pet 0 says Pip still has the scarf. It's been 2 days.") << type;
+        ASSERT_EQ(reader.announced.size(), 1u) << type;
+        EXPECT_EQ(reader.announced[0].first, "Pet 0 says Pip still has the scarf. It's been 2 days.") << type;
     }
     // A case of no known kind has no statement to make.
     auto unknown = instance(script("case.report", {}));

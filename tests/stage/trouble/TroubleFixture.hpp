@@ -1,5 +1,6 @@
 #pragma once
 
+#include "stage/fixtures/FakeScreenReader.hpp"
 #include "stage/fixtures/WorldFixture.hpp"
 #include "stage/hooks/StageBubbles.hpp"
 #include "stage/hooks/StageCases.hpp"
@@ -44,13 +45,13 @@ struct HeldChase final : StageChases {
 // is kept. Pets 1 (culprit) and 2 (victim) stand on the floor at 800 and 1000; pets 3 to 6 look on.
 struct TroubleFixture : WorldFixture {
     TroubleProps props;
-    StageTroubleLive trouble{parts([this](const std::string& text, int) { announced.push_back(text); })};
+    StageTroubleLive trouble{parts(&reader)};
     std::vector<brain::BystanderPlan> plans;
     std::optional<core::Uuid> caller;
     std::vector<std::vector<core::Uuid>> askedPlans, askedCaller;
     std::vector<report::BystandersActed> acted;
     std::vector<report::BystanderCall> calls;
-    std::vector<std::string> announced;
+    test::FakeScreenReader reader;
     std::vector<Hearing> household;
 
     PetActor& culprit = place(1, "floor-1", 800);

@@ -138,7 +138,7 @@ TEST(TroubleScene, AWreckEscalatesToACallReportedAfterTheEndWhileAFightNeverDoes
     ASSERT_EQ(f.askedCaller.size(), 1u);
     EXPECT_EQ(f.trouble.scene()->caller, f.bo.pet.id);
     EXPECT_EQ(f.props.phones.at(f.bo.pet.id), PhoneMode::call);
-    EXPECT_EQ(f.announced, std::vector<std::string>{"Pet 4 is calling the police."});
+    EXPECT_EQ(f.reader.texts(), std::vector<std::string>{"Pet 4 is calling the police."});
     EXPECT_EQ(f.trouble.scene()->reactors.at(f.bo.pet.id).move, BystanderMove::glance);
     EXPECT_NE(std::ranges::find(f.events, "trouble:Pet 4 is calling the police"), f.events.end());
     f.trouble.endTrouble();

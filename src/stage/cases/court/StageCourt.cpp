@@ -6,6 +6,7 @@
 #include "render/pet/PetArtwork.hpp"
 #include "scene/graph/Action.hpp"
 #include "stage/actors/PetActor.hpp"
+#include "stage/cases/StageCasesLive.hpp"
 #include "stage/controller/StageController.hpp"
 #include "stage/desktop/StageClock.hpp"
 #include "stage/hooks/StageBubbles.hpp"
@@ -36,8 +37,7 @@ double placed(const Surface& surface, double x, double inset, double narrowest) 
 
 } // namespace
 
-StageCourt::StageCourt(StageParts parts, SurpriseStage& surprises, Announce announce)
-    : parts_(parts), surprises_(surprises), announce_(std::move(announce)) {}
+StageCourt::StageCourt(StageParts parts, SurpriseStage& surprises) : parts_(parts), surprises_(surprises) {}
 
 StageCourt::~StageCourt() {
     if (scene_ && scene_->bench) scene_->bench->root()->removeFromParent();
@@ -78,7 +78,8 @@ void StageCourt::openCourt(PetActor& judge, PetActor& accused, SurpriseRun& run)
     if (stage.onEvent)
         stage.onEvent("court opens: judge " + std::string(core::enumId(judge.pet.look.kind)) + ", bench " +
                       std::to_string(static_cast<int>(height)) + " pt, audience " + std::to_string(bound));
-    announce_(content::L("Court is in session. {judge} presides.", {{"judge", judge.pet.name}}));
+    parts_.announce(content::L("Court is in session. {judge} presides.", {{"judge", judge.pet.name}}),
+                    StageCasesLive::announcePriority);
 
     std::set<core::Uuid> cast;
     for (const auto& [role, pet] : run.instance.roles) cast.insert(pet);

@@ -8,7 +8,6 @@
 #include "stage/geometry/DisplayInfo.hpp"
 #include "stage/world/StageParts.hpp"
 
-#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -26,7 +25,6 @@ struct SurpriseRun;
 // weakly.
 class StageCourt {
 public:
-    using Announce = std::function<void(const std::string&)>;
 
     static constexpr double judgeSpeed = 200;
     static constexpr double watcherSpeed = 170;
@@ -42,7 +40,7 @@ public:
     };
 
     // Puts the court's steps into the surprise runner's table.
-    StageCourt(StageParts parts, SurpriseStage& surprises, Announce announce);
+    StageCourt(StageParts parts, SurpriseStage& surprises);
     ~StageCourt();
     StageCourt(const StageCourt&) = delete;
     StageCourt& operator=(const StageCourt&) = delete;
@@ -70,7 +68,6 @@ private:
 
     StageParts parts_;
     SurpriseStage& surprises_;
-    Announce announce_;
     content::PropSizes benchSizes_ = content::CaseProps::standardBench();
     std::unique_ptr<Scene> scene_;
     std::shared_ptr<StageCourt*> self_ = std::make_shared<StageCourt*>(this);

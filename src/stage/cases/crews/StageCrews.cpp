@@ -9,6 +9,7 @@
 #include "scene/effects/Effects.hpp"
 #include "scene/stage/StageScene.hpp"
 #include "stage/actors/PetActor.hpp"
+#include "stage/cases/StageCasesLive.hpp"
 #include "stage/controller/StageController.hpp"
 #include "stage/desktop/StageClock.hpp"
 #include "stage/geometry/Rect.hpp"
@@ -57,8 +58,7 @@ double StageCrews::crewSpeed(PoliceVehicle vehicle) {
     return found == speeds.end() ? 400 : found->second;
 }
 
-StageCrews::StageCrews(StageParts parts, SurpriseStage& surprises, Announce announce)
-    : parts_(parts), surprises_(surprises), announce_(std::move(announce)) {}
+StageCrews::StageCrews(StageParts parts, SurpriseStage& surprises) : parts_(parts), surprises_(surprises) {}
 
 StageCrews::~StageCrews() {
     // The stage may already be taking its hooks down: only our own nodes go.
@@ -140,7 +140,7 @@ void StageCrews::crewArrives(PetActor& target, SurpriseRun& run) {
     StageController& stage = parts_.controller;
     if (!stage.floor(target.display) || !stage.scene(target.display) || !displayOf(target.display)) return;
     const auto scene = open(run.instance.id, *crew);
-    announce_(arrivalText(*crew));
+    parts_.announce(arrivalText(*crew), StageCasesLive::announcePriority);
     waitForCrew(run);
     summon(crew->vehicle, crew->everyone(), scene, target, std::nullopt, crew->slow, rolePets(run),
            gatherThenGoOn(run, target));
@@ -154,7 +154,8 @@ void StageCrews::sergeantArrives(PetActor& target, SurpriseRun& run) {
     if (!scene_->vehicles.empty()) side = -scene_->vehicles.front()->fromSide;
     const content::PoliceOfficer sergeant = *scene_->crew.sergeant;
     stage.reports.send(report::Sound{audio::SoundEffect::siren});
-    announce_(content::L("{name} is on the way in a second patrol car.", {{"name", sergeant.title()}}));
+    parts_.announce(content::L("{name} is on the way in a second patrol car.", {{"name", sergeant.title()}}),
+                    StageCasesLive::announcePriority);
     waitForCrew(run);
     summon(PoliceVehicle::car, {sergeant}, scene_, target, side, false, rolePets(run), gatherThenGoOn(run, target));
 }
@@ -165,7 +166,7 @@ bool StageCrews::summonFor(const core::Uuid& calledBy, const content::PoliceCrew
     if (scene_ || toward.hidden) return false;
     if (!stage.floor(toward.display) || !stage.scene(toward.display) || !displayOf(toward.display)) return false;
     const auto scene = open(calledBy, crew);
-    announce_(arrivalText(crew));
+    parts_.announce(arrivalText(crew), StageCasesLive::announcePriority);
     summon(crew.vehicle, crew.everyone(), scene, toward, std::nullopt, false, cast,
            [this, alive = later_.alive(), pet = toward.pet.id,
             gathered = std::move(gathered)](const std::shared_ptr<CrewVehicle>& vehicle) {

@@ -28,7 +28,6 @@ struct SurpriseRun;
 // only; drives, walks and delayed calls hold this object, the scene and the vehicle weakly.
 class StageCrews {
 public:
-    using Announce = std::function<void(const std::string&)>;
     using Done = std::function<void(const std::shared_ptr<CrewVehicle>&)>;
 
     static constexpr double slowSpeed = 150;   // a crew that takes its time, whatever it drives
@@ -57,7 +56,7 @@ public:
                         double petSize, const std::vector<Parked>& parked);
 
     // Puts the arrival steps into the surprise runner's table.
-    StageCrews(StageParts parts, SurpriseStage& surprises, Announce announce);
+    StageCrews(StageParts parts, SurpriseStage& surprises);
     ~StageCrews();
     StageCrews(const StageCrews&) = delete;
     StageCrews& operator=(const StageCrews&) = delete;
@@ -127,7 +126,6 @@ private:
 
     StageParts parts_;
     SurpriseStage& surprises_;
-    Announce announce_;
     content::PoliceCatalog catalog_ = content::PoliceCatalog::standard();
     std::shared_ptr<CrewScene> scene_;
     Later later_{parts_.later()};

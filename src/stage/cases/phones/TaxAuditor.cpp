@@ -7,6 +7,7 @@
 #include "scene/pets/PetSprite.hpp"
 #include "scene/stage/StageScene.hpp"
 #include "stage/actors/PetActor.hpp"
+#include "stage/cases/StageCasesLive.hpp"
 #include "stage/cases/phones/PhoneArt.hpp"
 #include "stage/cases/phones/StagePhones.hpp"
 #include "stage/controller/StageController.hpp"
@@ -39,8 +40,8 @@ bool endsWithPhones(std::string_view type) {
 
 } // namespace
 
-TaxAuditor::TaxAuditor(StageParts parts, SurpriseStage& surprises, StagePhones& phones, Announce announce)
-    : parts_(parts), surprises_(surprises), phones_(phones), announce_(std::move(announce)) {}
+TaxAuditor::TaxAuditor(StageParts parts, SurpriseStage& surprises, StagePhones& phones)
+    : parts_(parts), surprises_(surprises), phones_(phones) {}
 
 TaxAuditor::~TaxAuditor() {
     for (const auto& [pet, worn] : gear_)
@@ -74,7 +75,8 @@ void TaxAuditor::arrives(PetActor& auditor, PetActor& target, SurpriseRun& run) 
     auditor.sprite->wear(visor, -0.04 * p);
     auditor.sprite->hold(clipboard, -0.3 * p, 0.32 * p, false);
     gear_[auditor.pet.id] = {visor, clipboard};
-    announce_(content::L("{name} is on the way, from the Tax Office.", {{"name", auditor.pet.name}}));
+    parts_.announce(content::L("{name} is on the way, from the Tax Office.", {{"name", auditor.pet.name}}),
+                    StageCasesLive::announcePriority);
 
     const auto surface = stage.surface(target);
     if (!surface) return;

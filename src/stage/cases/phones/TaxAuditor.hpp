@@ -4,7 +4,6 @@
 #include "core/Uuid.hpp"
 #include "stage/world/StageParts.hpp"
 
-#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -29,7 +28,6 @@ struct SurpriseRun;
 // away. Main thread only; walks hold this object and the run weakly.
 class TaxAuditor {
 public:
-    using Announce = std::function<void(const std::string&)>;
 
     static constexpr double walkSpeed = 190;
     static constexpr double standOff = 0.95; // × P beside the visited pet
@@ -43,7 +41,7 @@ public:
     };
 
     // Puts its players into the surprise runner's table.
-    TaxAuditor(StageParts parts, SurpriseStage& surprises, StagePhones& phones, Announce announce);
+    TaxAuditor(StageParts parts, SurpriseStage& surprises, StagePhones& phones);
     ~TaxAuditor();
     TaxAuditor(const TaxAuditor&) = delete;
     TaxAuditor& operator=(const TaxAuditor&) = delete;
@@ -62,7 +60,6 @@ private:
     StageParts parts_;
     SurpriseStage& surprises_;
     StagePhones& phones_;
-    Announce announce_;
     std::map<core::Uuid, std::vector<std::shared_ptr<scene::Node>>> gear_;
     std::shared_ptr<TaxAuditor*> self_ = std::make_shared<TaxAuditor*>(this);
 };

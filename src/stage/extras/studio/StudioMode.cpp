@@ -46,9 +46,9 @@ void paint(scene::SpriteNode& node, scene::Backdrop backdrop, double scale) {
 } // namespace
 
 StudioMode::StudioMode(StageController& stage, StageHooks& hooks, StageClock& clock, OverlayViews& views,
-                       scene::ViewContext context, std::function<void(const std::string&, int)> announce)
+                       scene::ViewContext context, ScreenReader* screenReader)
     : stage_(stage), hooks_(hooks), clock_(clock), views_(views), context_(context),
-      announce_(std::move(announce)) {}
+      screenReader_(screenReader) {}
 
 StudioMode::~StudioMode() = default;
 
@@ -196,7 +196,7 @@ void StudioMode::showNumber(int number) {
         }));
     }
     run_->countdown = std::move(item);
-    if (announce_) announce_(std::to_string(number), announcePriority);
+    if (screenReader_) screenReader_->announce(std::to_string(number), announcePriority);
 }
 
 void StudioMode::showHint() {
@@ -216,7 +216,7 @@ void StudioMode::showHint() {
     item->setOrigin({(display.frame.width() - view.size.width()) / 2, top - view.size.height()});
     scene->overlay().addChild(item->hosting);
     run_->hint = item;
-    if (announce_) announce_(run_->hintText, announcePriority);
+    if (screenReader_) screenReader_->announce(run_->hintText, announcePriority);
     std::weak_ptr<OverlayItem> shown = item;
     later_.after(hintSeconds, [this, shown] {
         if (run_->hint && run_->hint == shown.lock()) takeOff(run_->hint);

@@ -3,6 +3,7 @@
 #include "core/time/Date.hpp"
 #include "scene/art/Backdrop.hpp"
 #include "scene/views/controls/ViewContext.hpp"
+#include "stage/access/ScreenReader.hpp"
 #include "stage/desktop/Later.hpp"
 #include "stage/geometry/DisplayInfo.hpp"
 
@@ -37,8 +38,9 @@ public:
     static constexpr double hintSeconds = 3;
     static constexpr const char* backdropName = "studioBackdrop";
 
+    // Without `screenReader` the countdown and the hint are not announced.
     StudioMode(StageController& stage, StageHooks& hooks, StageClock& clock, OverlayViews& views,
-               scene::ViewContext context, std::function<void(const std::string&, int)> announce);
+               scene::ViewContext context, ScreenReader* screenReader);
     ~StudioMode();
     StudioMode(const StudioMode&) = delete;
     StudioMode& operator=(const StudioMode&) = delete;
@@ -81,7 +83,7 @@ private:
     StageClock& clock_;
     OverlayViews& views_;
     scene::ViewContext context_;
-    std::function<void(const std::string&, int)> announce_;
+    ScreenReader* screenReader_;
     std::shared_ptr<Run> run_;
     Later later_{clock_}; // the current run's countdown: cancelled when the run ends
 };

@@ -61,10 +61,10 @@ CarryArm::CarryArm(QColor fur, QColor ink, double k)
     node->addChild(paw);
 }
 
-CarryRig::CarryRig(const HeldProp& prop, CarryStyle style, double size, double headTopHeight, QColor fur, bool dark,
-                   std::function<double()> random)
+CarryRig::CarryRig(const HeldProp& prop, CarryStyle style, double size, double headTopHeight, QColor fur,
+                   std::unique_ptr<CarrySurroundings> around)
     : prop_(prop), style_(style), size_(size), k_(size / 120), headTop_(110 - headTopHeight / (size / 120)),
-      random_(std::move(random)), armLeft_(fur, HeldArt::ink(), k_), armRight_(fur, HeldArt::ink(), k_),
+      around_(std::move(around)), armLeft_(fur, HeldArt::ink(), k_), armRight_(fur, HeldArt::ink(), k_),
       armBehind_(fur, HeldArt::ink(), k_) {
     t_ = uniform(0, 20);
     p1_ = uniform(0, 6);
@@ -87,7 +87,7 @@ CarryRig::CarryRig(const HeldProp& prop, CarryStyle style, double size, double h
     itemBaseY_ = -f.top();
     itemWidth_ = f.width() / k_;
     itemHeight_ = f.height() / k_;
-    if (!prop.tag.empty()) tag_.emplace(prop.tag, dark);
+    if (!prop.tag.empty()) tag_.emplace(prop.tag, around_->darkMode());
 
     for (const auto& child : {back_, itemLayer_, front_, arms_, drops_, armBehind_.node}) root_->addChild(child);
     if (tag_) root_->addChild(tag_->node());
@@ -189,7 +189,7 @@ void CarryRig::update(double dt, double ax, bool moving, double walkFactor, doub
         shift_ *= std::pow(0.02, dt);
         if (nextShift_ < 0) {
             nextShift_ = uniform(4, 9);
-            shift_ = (18 * w + 35) * (random_() < 0.5 ? -1 : 1);
+            shift_ = (18 * w + 35) * (around_->draw() < 0.5 ? -1 : 1);
         }
         a = push + 5 * std::sin(1.1 * t_) + shift_;
     }
@@ -354,7 +354,7 @@ void CarryRig::placeTag(double dt, bool reduceMotion) {
     darkCheck_ += dt;
     if (darkCheck_ > 1.5) {
         darkCheck_ = 0;
-        if (isDarkMode && isDarkMode() != tag_->dark()) tag_->setDark(!tag_->dark());
+        if (around_->darkMode() != tag_->dark()) tag_->setDark(!tag_->dark());
     }
     double x = tagTarget_->x(), y = tagTarget_->y();
     if (tagArea) {

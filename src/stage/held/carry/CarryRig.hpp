@@ -8,7 +8,6 @@
 #include <QColor>
 #include <QPointF>
 #include <QRectF>
-#include <functional>
 #include <memory>
 #include <optional>
 
@@ -21,6 +20,16 @@ struct CarryArm {
     std::shared_ptr<scene::ShapeNode> outline, tube, paw;
 };
 
+// What a rig reads around it.
+class CarrySurroundings {
+public:
+    virtual ~CarrySurroundings() = default;
+    // A uniform draw in [0, 1).
+    virtual double draw() = 0;
+    // Whether the desktop's appearance is dark now.
+    virtual bool darkMode() const = 0;
+};
+
 // What a holding pet carries on its sprite: the item's picture on its mount (a head pad, a basket,
 // a pole), the arms holding it, its name tag and, under strain, sweat drops. Every frame a small
 // simulation tilts the item like a damped pendulum driven by the pet's walk and pushes, lets it
@@ -31,15 +40,13 @@ public:
     struct Pose {
         double x = 60, y = 0, angle = 0;
     };
-    // `random` draws uniformly from [0, 1).
-    CarryRig(const HeldProp& prop, CarryStyle style, double size, double headTopHeight, QColor fur, bool dark,
-             std::function<double()> random);
+    // The tag follows the desktop's appearance, checked every 1.5 s of frames.
+    CarryRig(const HeldProp& prop, CarryStyle style, double size, double headTopHeight, QColor fur,
+             std::unique_ptr<CarrySurroundings> around);
 
     void update(double dt, double ax, bool moving, double walkFactor, double strain, bool reduceMotion);
     // Where the tag may stand, in the root's points; the stage sets it each frame.
     std::optional<QRectF> tagArea;
-    // Follows the desktop's appearance; checked every 1.5 s of frames.
-    std::function<bool()> isDarkMode;
 
     const std::shared_ptr<scene::Node>& root() const { return root_; }
     double k() const { return k_; }
@@ -63,12 +70,12 @@ private:
     void placeTag(double dt, bool reduceMotion);
     void sweat(double strain, double dt, bool reduceMotion);
     void placeArm(CarryArm& arm, QPointF shoulder, QPointF hand, double bend, QSizeF paw) const;
-    double uniform(double lo, double hi) { return lo + (hi - lo) * random_(); }
+    double uniform(double lo, double hi) { return lo + (hi - lo) * around_->draw(); }
 
     HeldProp prop_;
     CarryStyle style_;
     double size_ = 64, k_ = 64.0 / 120, headTop_ = 40;
-    std::function<double()> random_;
+    std::unique_ptr<CarrySurroundings> around_;
     std::shared_ptr<scene::Node> root_ = scene::Node::make();
     std::shared_ptr<scene::Node> back_ = scene::Node::make(), itemLayer_ = scene::Node::make(),
                                  front_ = scene::Node::make(), arms_ = scene::Node::make(),

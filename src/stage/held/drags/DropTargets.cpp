@@ -98,7 +98,7 @@ std::vector<drop_reach::Candidate> DropTargets::candidates() const {
             rect |= prop;
         made.push_back({.id = id,
                         .rect = rect.translated(display->frame.topLeft()),
-                        .canHold = options_.takesDrops && options_.takesDrops(id)});
+                        .canHold = taker_ && taker_->canTake(id)});
     }
     return made;
 }

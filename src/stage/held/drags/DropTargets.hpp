@@ -1,10 +1,10 @@
 #pragma once
 
 #include "stage/held/drags/DragWatch.hpp"
+#include "stage/held/drags/DropTaker.hpp"
 #include "stage/hooks/StageDrops.hpp"
 #include "stage/world/StageParts.hpp"
 
-#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -23,11 +23,13 @@ public:
         // None: other programs' drags are not watched.
         const DragSource* source = nullptr;
         DragProbing probing = DragProbing::types;
-        // Whether the application lets the pet take something now; none lets no pet take anything.
-        std::function<bool(const core::Uuid&)> takesDrops;
     };
 
     DropTargets(StageParts parts, Options options);
+
+    // What the pets' targets ask whether a pet may take something now; none lets no pet take
+    // anything. It outlives the targets or is taken back first.
+    void takeDropsFrom(const DropTaker* taker) { taker_ = taker; }
 
     void updateDropTargets(QPointF mouse) override;
     void removeDropTargets() override;
@@ -53,6 +55,7 @@ private:
 
     StageParts parts_;
     Options options_;
+    const DropTaker* taker_ = nullptr;
     DragWatch watch_;
     std::optional<QPointF> leftPress_;
     std::optional<core::Date> releasedAt_;

@@ -54,6 +54,18 @@ constexpr double pictureRigSize = 64;
 // The root stands this many box units above the picture's bottom edge, room for feet and shadows.
 constexpr double pictureFootroom = 8;
 
+// A still's rig: it has no sway to draw from, so any fixed draw will do, and its appearance is
+// the picture's.
+class StillSurroundings final : public CarrySurroundings {
+public:
+    explicit StillSurroundings(bool dark) : dark_(dark) {}
+    double draw() override { return 0.5; }
+    bool darkMode() const override { return dark_; }
+
+private:
+    bool dark_;
+};
+
 // `held` is what a holding pet holds.
 std::optional<QImage> drawPicture(QSizeF box, PictureSubject subject, const render::PetLook& look, double points,
                            const std::optional<HeldProp>& held, bool dark) {
@@ -79,9 +91,8 @@ std::optional<QImage> drawPicture(QSizeF box, PictureSubject subject, const rend
     std::optional<stations::SitUpRig> mug;
     std::optional<CarryRig> carry;
     if (held) {
-        // A still has no sway to draw from: any fixed draw will do.
-        carry.emplace(*held, held->style, pictureRigSize, render::PetArtwork::headTopHeight(look.kind, pictureRigSize), fur, dark,
-                      [] { return 0.5; });
+        carry.emplace(*held, held->style, pictureRigSize, render::PetArtwork::headTopHeight(look.kind, pictureRigSize), fur,
+                      std::make_unique<StillSurroundings>(dark));
         root->addChild(carry->root());
     } else if (subject.kind == PictureSubject::Kind::atDesk) {
         desk.emplace(pictureRigSize, fur, true);

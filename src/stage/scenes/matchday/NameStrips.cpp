@@ -93,7 +93,7 @@ void SportsStage::showNameStrip(const NameStrip& strip, const Surface* over) {
     shown->overlay().addChild(view.node);
     using scene::Action;
     view.node->run(Action::sequence({Action::wait(kStripShown), Action::fadeOut(kStripFade), Action::removeFromParent()}));
-    if (parts_.announce) parts_.announce(strip.spoken(), kStripPriority);
+    parts_.announce(strip.spoken(), kStripPriority);
 }
 
 } // namespace kobble::stage

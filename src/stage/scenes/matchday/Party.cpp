@@ -158,7 +158,7 @@ bool SportsStage::playParty(const PartyMoment& moment) {
         partyFinale(name, present(fanIDs), colours, surface);
     });
     // The goal board announces itself; a club's own panel does not.
-    if (moment.team.motif && parts_.announce)
+    if (moment.team.motif)
         parts_.announce(moment.word + " " + moment.team.tla + ". " + moment.scoreline, 50);
     finishSports(scene, s + 1);
     parts_.world.keepClear(candidates, now.adding(s + 2), 1.4);

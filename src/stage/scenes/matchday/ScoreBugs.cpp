@@ -34,7 +34,7 @@ void SportsStage::showScoreBug(const scene::ScoreBug& bug) {
     shown->overlay().addChild(view.node);
     using scene::Action;
     view.node->run(Action::sequence({Action::wait(kBugShown), Action::fadeOut(kBugFade), Action::removeFromParent()}));
-    if (parts_.announce) parts_.announce(bug.spoken(), kBugPriority);
+    parts_.announce(bug.spoken(), kBugPriority);
 }
 
 } // namespace kobble::stage

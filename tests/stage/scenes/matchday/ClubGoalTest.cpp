@@ -99,7 +99,7 @@ TEST_F(ClubGoals, AGoalOfAClubWithAMotifShowsItsPanelInsteadOfTheBoardAndTheLett
     play(2.1); // the cannon's last shot lands at 1.81 s
     EXPECT_TRUE(std::ranges::all_of(shown, [](const auto& l) { return l->alpha() == 1 && l->xScale() == 1; }));
     EXPECT_EQ(std::ranges::count(app.sounds, audio::SoundEffect::thump), 4);
-    EXPECT_TRUE(announced.empty());
+    EXPECT_TRUE(reader.announced.empty());
     play(3.35);
     EXPECT_EQ(panels().size(), 1u);
     play(0.1);

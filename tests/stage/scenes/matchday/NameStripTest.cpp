@@ -67,7 +67,7 @@ TEST(NameStripPlace, CentredOverItsFloorKeptFromTheDisplaysSidesAndGoneAfterItsT
         EXPECT_NEAR(shown.front()->position().x(), expected, 1) << row.name;
         // Its bottom 2.55 pet lengths over the floor.
         EXPECT_NEAR(shown.front()->position().y() - h, std::round(2.55 * 64), 1) << row.name;
-        EXPECT_EQ(world.announced, (std::vector<std::pair<std::string, int>>{{"GOAL, " + row.name + ", 67'", 50}}));
+        EXPECT_EQ(world.reader.announced, (std::vector<std::pair<std::string, int>>{{"GOAL, " + row.name + ", 67'", 50}}));
         world.play(6.2);
         EXPECT_EQ(strips(world).size(), 1u);
         world.play(0.2);

@@ -39,7 +39,7 @@ TEST(ScoreBugs, ANewerBugReplacesTheOlderAtOnceAndKeepsItsFullTime) {
     EXPECT_EQ(bugs(world).size(), 1u);
     world.play(0.1);
     EXPECT_TRUE(bugs(world).empty());
-    EXPECT_EQ(world.announced.back(), (std::pair<std::string, int>{"GOAL. ABC 2, XYZ 1. 15'. Player 9", 50}));
+    EXPECT_EQ(world.reader.announced.back(), (std::pair<std::string, int>{"GOAL. ABC 2, XYZ 1. 15'. Player 9", 50}));
 }
 
 TEST(ScoreBugs, AMomentShowsItsBugWhenItStarts) {
