@@ -255,7 +255,7 @@ ModuleWindows::Views::Views(ui::WindowRouter& router, WindowsWiring& wiring)
       collection(router, wiring.model),
       entertainment(router, wiring.model, wiring.entertainment),
       petSettings(router, wiring.model),
-      police(router, wiring.model),
+      police(router, wiring.model, wiring.model.services().cases),
       planner(router, wiring.model.doors(), *wiring.model.services().planner, *wiring.model.services().shell),
       phones(router, wiring.model, [&theme = panel.theme()] { return theme.reduceMotion(); }),
       helpers(router, wiring.model, wiring.scores, platform::optionListReaders()),

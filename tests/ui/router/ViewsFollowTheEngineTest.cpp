@@ -56,7 +56,7 @@ TEST_F(ViewsFollowTheEngine, EachNewCopyRedrawsTheWardrobePetSettingsAndPolice) 
     test::InSightWindow open(router);
     auto wardrobe = std::make_unique<WardrobeViews>(router, model);
     auto petSettings = std::make_unique<PetSettingsViews>(router, model);
-    auto police = std::make_unique<PoliceViews>(router, model);
+    auto police = std::make_unique<PoliceViews>(router, model, model.services().cases);
     const int before[] = {wardrobe->model().revision(), petSettings->model().revision(), police->model().revision()};
     f.settle();
     EXPECT_EQ(wardrobe->model().revision(), before[0]) << "no new copy, no redraw";
