@@ -54,7 +54,7 @@ TEST_F(ViewsFollowTheEngine, EachNewCopyRedrawsTheWardrobePetSettingsAndPolice) 
     test::RoutedDoor routed;
     WindowRouter& router = routed.router;
     test::InSightWindow open(router);
-    auto wardrobe = std::make_unique<WardrobeViews>(router, model);
+    auto wardrobe = std::make_unique<WardrobeViews>(router, model, model.services().life);
     auto petSettings = std::make_unique<PetSettingsViews>(router, model);
     auto police = std::make_unique<PoliceViews>(router, model, model.services().cases);
     const int before[] = {wardrobe->model().revision(), petSettings->model().revision(), police->model().revision()};
