@@ -266,9 +266,10 @@ ModuleWindows::Views::Views(ui::WindowRouter& router, WindowsWiring& wiring)
           return found && found->isComingSoon();
       }),
       story(router, wiring.model, [&theme = panel.theme()] { return theme.reduceMotion(); }),
-      leaving(router, wiring.model),
-      visitors(router, wiring.model),
-      atlas(router, wiring.model, wiring.vacations, wiring.theme.fonts(), lowPowerOf(wiring.signals)),
+      leaving(router, wiring.model, wiring.model.services().sounds, wiring.model.services().helpers),
+      visitors(router, wiring.model, wiring.model.services().cast),
+      atlas(router, wiring.model, wiring.model.services().friends, wiring.vacations, wiring.theme.fonts(),
+            lowPowerOf(wiring.signals)),
       helperApps(router, wiring.model, helpers.model()),
       sports(router, wiring.model, wiring.scores),
       deliveries(router, wiring.model),
