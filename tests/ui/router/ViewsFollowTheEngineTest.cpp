@@ -97,7 +97,7 @@ TEST_F(ViewsFollowTheEngine, ThePhonesRedrawWithTheEngineAndDrawASelfieInItsOutf
     test::RoutedDoor routed;
     WindowRouter& router = routed.router;
     test::InSightWindow open(router);
-    PhonesViews phones(router, model, [] { return false; });
+    PhonesViews phones(router, model, model.services().helpers, [] { return false; });
     const int before = phones.model().revision();
     model.act(renamed(model, "Bramble"));
     f.settle();
@@ -115,7 +115,7 @@ TEST_F(ViewsFollowTheEngine, ThePhonesRedrawWithTheEngineAndDrawASelfieInItsOutf
         return episodes::EngineEvents{};
     });
     f.settle();
-    const auto pictures = phonePicturesOf(model);
+    const ModelPhoneLooks pictures(model);
     const auto drawn = pictures.selfie(selfie);
     ASSERT_TRUE(drawn);
     EXPECT_EQ(drawn->mood, core::Mood::happy);
