@@ -275,7 +275,7 @@ ModuleWindows::Views::Views(ui::WindowRouter& router, WindowsWiring& wiring)
       deliveries(router, wiring.model),
       social(router, wiring.model),
       friends(router, wiring.model),
-      visits(router, wiring.model),
+      visits(router, wiring.model, wiring.model.services().friends, wiring.model.services().life),
       nearby(router, wiring.model),
       deskApp(router, wiring.model),
       share(router, wiring.model, wiring.theme,
