@@ -32,13 +32,13 @@ reminders::SheetClock sheetClock() {
 
 } // namespace
 
-void ModelLetterSurroundings::setSoundsEnabled(bool on) { model_.services().sounds->setEnabled(on); }
+void ModelLetterSurroundings::setSoundsEnabled(bool on) { sounds_->setEnabled(on); }
 
-void ModelLetterSurroundings::chime() { model_.services().sounds->play(audio::SoundEffect::chime); }
+void ModelLetterSurroundings::chime() { sounds_->play(audio::SoundEffect::chime); }
 
 std::string ModelLetterSurroundings::time(core::Date date) const { return HomeClock::local().time(date); }
 
-ReminderModel::Port reminderPortOf(app::AppModel& model, WindowRouter& router) {
+ReminderModel::Port reminderPortOf(app::AppModel& model, const app::Service<app::Helpers>& helpers, WindowRouter& router) {
     return {
         .now = [&model] { return model.clock()->now(); },
         .calendar = [] { return core::Calendar::current(); },
@@ -48,12 +48,12 @@ ReminderModel::Port reminderPortOf(app::AppModel& model, WindowRouter& router) {
             if (!read) return std::nullopt;
             return reminders::Typed{read->text, read->due};
         },
-        .pending = [&model] { return model.services().helpers->homeGlance().reminders; },
-        .add = [&model](const std::string& text, core::Date due, const std::optional<std::string>& repeats) {
+        .pending = [&helpers] { return helpers->homeGlance().reminders; },
+        .add = [&helpers](const std::string& text, core::Date due, const std::optional<std::string>& repeats) {
             // A refusal (saves held back, storage in recovery) is the helpers' to tell.
-            (void)model.services().helpers->addReminder(text, due, repeats);
+            (void)helpers->addReminder(text, due, repeats);
         },
-        .markDone = [&model](const core::Uuid& reminder) { model.services().helpers->markReminderDone(reminder); },
+        .markDone = [&helpers](const core::Uuid& reminder) { helpers->markReminderDone(reminder); },
         .close = [&router] { router.close(ReminderModel::window); },
         .clock = sheetClock(),
     };
@@ -82,11 +82,11 @@ PetAvatars::Find postcardPetsOf(const app::AppModel& model) {
     };
 }
 
-LeavingViews::LeavingViews(WindowRouter& router, app::AppModel& model)
-    : letterSurroundings_(model), letter_(model.doors(), letterSurroundings_),
-      topThree_(model.doors(), *model.services().helpers),
-      quickInput_(model.doors(), *model.services().helpers),
-      reminders_(reminderPortOf(model, router)), postcards_(model.doors().household) {
+LeavingViews::LeavingViews(WindowRouter& router, app::AppModel& model, const app::Service<app::PetSounds>& sounds,
+                           const app::Service<app::Helpers>& helpers)
+    : letterSurroundings_(sounds), letter_(model.doors(), letterSurroundings_), topThree_(model.doors(), *helpers),
+      quickInput_(model.doors(), *helpers), reminders_(reminderPortOf(model, helpers, router)),
+      postcards_(model.doors().household) {
     registerWith(router, {letter_, topThree_, quickInput_, reminders_, postcards_}, letterPetsOf(model), postcardPetsOf(model));
     engineWatch_ = router.inSight().watch([this] {
         letter_.refresh();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/services/Service.hpp"
 #include "ui/leaving/LetterModel.hpp"
 #include "ui/leaving/LetterSurroundings.hpp"
 #include "ui/leaving/PostcardModel.hpp"
@@ -13,24 +14,26 @@
 
 namespace kobble::app {
 class AppModel;
+class Helpers;
+class PetSounds;
 }
 
 namespace kobble::ui {
 
 class WindowRouter;
 
-// The leaving letter's surroundings on the application model: its sound player and the home
-// clock's time of day.
+// The leaving letter's surroundings in the running program: the model's sound player (its slot,
+// which follows the player the program sets) and the home clock's time of day.
 class ModelLetterSurroundings final : public LetterSurroundings {
 public:
-    explicit ModelLetterSurroundings(app::AppModel& model) : model_(model) {}
+    explicit ModelLetterSurroundings(const app::Service<app::PetSounds>& sounds) : sounds_(sounds) {}
 
     void setSoundsEnabled(bool on) override;
     void chime() override;
     std::string time(core::Date date) const override;
 
 private:
-    app::AppModel& model_;
+    const app::Service<app::PetSounds>& sounds_;
 };
 
 // The small windows of a pet's leaving and of the user's day: the leaving letter ("LetterView",
@@ -41,7 +44,9 @@ private:
 // lives as long as they do.
 class LeavingViews {
 public:
-    LeavingViews(WindowRouter& router, app::AppModel& model);
+    // `sounds` and `helpers` are the model's slots.
+    LeavingViews(WindowRouter& router, app::AppModel& model, const app::Service<app::PetSounds>& sounds,
+                 const app::Service<app::Helpers>& helpers);
     struct Models {
         LetterModel& letter;
         TopThreeModel& topThree;
@@ -65,7 +70,7 @@ private:
 };
 
 // The windows' ports on the application model and its router.
-ReminderModel::Port reminderPortOf(app::AppModel& model, WindowRouter& router);
+ReminderModel::Port reminderPortOf(app::AppModel& model, const app::Service<app::Helpers>& helpers, WindowRouter& router);
 // The household's pets as the letter draws them: sad, whatever their mood.
 PetAvatars::Find letterPetsOf(const app::AppModel& model);
 // The pets of the household's postcards, by the card's id: happy where they went.
