@@ -15,7 +15,8 @@
 
 namespace kobble::ui {
 
-AtlasModel::Port atlasPortOf(app::AppModel& model, app::Vacations& vacations, WindowRouter& router) {
+AtlasModel::Port atlasPortOf(app::AppModel& model, const app::Service<app::Friends>& friends, app::Vacations& vacations,
+                             WindowRouter& router) {
     return {
         .brain = app::brainReader(model),
         .vacationReady = [&vacations] { return vacations.vacationReady(); },
@@ -27,20 +28,21 @@ AtlasModel::Port atlasPortOf(app::AppModel& model, app::Vacations& vacations, Wi
         .showProfile = [&router](const core::Uuid& pet) { router.door().open(app::windows::Profile{pet}); },
         .showAtlas = [&router](const std::string& selection) { router.door().open(app::windows::Atlas{selection}); },
         .atlasFriends = [&model] { return model.atlasFriends(); },
-        .incomingVisits = [&model] { return model.services().friends->incomingVisits(); },
+        .incomingVisits = [&friends] { return friends->incomingVisits(); },
         .openFriends = [&router] { router.openApp(PanelApp::friends); },
         .fur = social::furOf(model),
     };
 }
 
-AtlasViews::AtlasViews(WindowRouter& router, app::AppModel& model, app::Vacations& vacations, std::shared_ptr<const render::FontLibrary> fonts,
+AtlasViews::AtlasViews(WindowRouter& router, app::AppModel& model, const app::Service<app::Friends>& friends,
+                       app::Vacations& vacations, std::shared_ptr<const render::FontLibrary> fonts,
                        std::function<bool()> lowPower)
-    : model_(atlasPortOf(model, vacations, router)), map_(std::move(fonts), {}, std::move(lowPower)) {
+    : model_(atlasPortOf(model, friends, vacations, router)), map_(std::move(fonts), {}, std::move(lowPower)) {
     registerWith(router, model_);
     map_.registerWith(router);
     watch_ = router.inSight().watch([this] { model_.refresh(); });
     model.watchEngine(watch_);
-    model.services().friends->watch(watch_);
+    friends->watch(watch_);
     // Going offline or leaving Friends takes the cottages away.
     model.watchSettings(watch_);
 }

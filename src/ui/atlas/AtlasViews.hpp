@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/services/Service.hpp"
 #include "ui/atlas/AtlasModel.hpp"
 #include "ui/atlas/scenery/AtlasMapContext.hpp"
 
@@ -8,6 +9,7 @@
 
 namespace kobble::app {
 class AppModel;
+class Friends;
 class Vacations;
 }
 
@@ -15,14 +17,15 @@ namespace kobble::ui {
 
 class WindowRouter;
 
-// The atlas page in the panel and its window: the view model on the application model and the
-// pets' vacations, and its QML registered with the router as "AtlasApp", with the painted map its
+// The atlas page in the panel and its window: the view model on the application model, its friends
+// service (the model's slot, which follows the one the program sets) and the pets' vacations, and its QML registered with the router as "AtlasApp", with the painted map its
 // page shows (`fonts` for the map's names). Lives as long as the router and the model.
 class AtlasViews {
 public:
     // `lowPower` tells whether the computer saves power.
-    AtlasViews(WindowRouter& router, app::AppModel& model, app::Vacations& vacations,
-               std::shared_ptr<const render::FontLibrary> fonts, std::function<bool()> lowPower = {});
+    AtlasViews(WindowRouter& router, app::AppModel& model, const app::Service<app::Friends>& friends,
+               app::Vacations& vacations, std::shared_ptr<const render::FontLibrary> fonts,
+               std::function<bool()> lowPower = {});
     AtlasModel& model() { return model_; }
     static void registerWith(WindowRouter& router, AtlasModel& model);
 
@@ -34,6 +37,7 @@ private:
     std::shared_ptr<const std::function<void()>> watch_;
 };
 
-AtlasModel::Port atlasPortOf(app::AppModel& model, app::Vacations& vacations, WindowRouter& router);
+AtlasModel::Port atlasPortOf(app::AppModel& model, const app::Service<app::Friends>& friends, app::Vacations& vacations,
+                             WindowRouter& router);
 
 } // namespace kobble::ui
