@@ -278,7 +278,7 @@ ModuleWindows::Views::Views(ui::WindowRouter& router, WindowsWiring& wiring)
       visits(router, wiring.model, wiring.model.services().friends, wiring.model.services().life),
       nearby(router, wiring.model),
       deskApp(router, wiring.model),
-      share(router, wiring.model, wiring.theme,
+      share(router, wiring.model, wiring.model.services().files, wiring.theme,
             {.videos = videos,
              .reveal = wiring.reveal,
              .reduceMotion = [&theme = panel.theme()] { return theme.reduceMotion(); }}) {
