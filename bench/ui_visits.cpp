@@ -2,6 +2,7 @@
 #include "app/services/household/Friends.hpp"
 #include "brain/pets/Pet.hpp"
 #include "friends/records/Visit.hpp"
+#include "ui/fixtures/FakeSocial.hpp"
 #include "ui/fixtures/FakeVisits.hpp"
 #include "ui/fixtures/PanelOnScreen.hpp"
 #include "ui/pets/PetPortraits.hpp"
@@ -32,7 +33,8 @@ struct VisitsWorld {
     BusyVisits service;
     ui::test::FakeVisits around{service};
     ui::VisitsScreen visits{around};
-    ui::social::SocialModel social{{.friends = [this]() -> const app::Friends& { return service; }}};
+    ui::test::FakeSocial socialAround{service};
+    ui::social::SocialModel social{socialAround};
     ui::test::PanelOnScreen screen;
 
     VisitsWorld() {

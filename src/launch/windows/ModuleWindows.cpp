@@ -273,7 +273,7 @@ ModuleWindows::Views::Views(ui::WindowRouter& router, WindowsWiring& wiring)
       helperApps(router, wiring.model, helpers.model()),
       sports(router, wiring.model, wiring.scores),
       deliveries(router, wiring.model),
-      social(router, wiring.model),
+      social(router, wiring.model, wiring.model.services().friends),
       friends(router, wiring.model),
       visits(router, wiring.model, wiring.model.services().friends, wiring.model.services().life),
       nearby(router, wiring.model),
