@@ -36,6 +36,31 @@ private:
     const app::Service<app::PetSounds>& sounds_;
 };
 
+// The remind-me sheet over the application model's clock, the helpers (the model's slot, which
+// follows the helpers the program sets) and the router; times are written as the program writes
+// them, in the zone in force, and phrases read in the application's language.
+class ModelReminders final : public ReminderSurroundings {
+public:
+    ModelReminders(const app::AppModel& model, const app::Service<app::Helpers>& helpers, WindowRouter& router)
+        : model_(model), helpers_(helpers), router_(router) {}
+
+    std::string time(core::Date date) const override;
+    std::string dayAndTime(core::Date date) const override;
+    std::string dateAndTime(core::Date date) const override;
+    std::optional<reminders::Typed> read(std::string_view text) const override;
+    core::Date now() const override;
+    core::Calendar calendar() const override;
+    std::vector<helpers::HelperState::QuickReminder> pending() const override;
+    void add(const std::string& text, core::Date due, const std::optional<std::string>& repeats) override;
+    void markDone(const core::Uuid& reminder) override;
+    void close() override;
+
+private:
+    const app::AppModel& model_;
+    const app::Service<app::Helpers>& helpers_;
+    WindowRouter& router_;
+};
+
 // The small windows of a pet's leaving and of the user's day: the leaving letter ("LetterView",
 // its pet drawn sad by "image://letterpets/<pet id>"), tomorrow's top three ("TopThreeView"), the
 // focus quick input ("QuickInputView") and the remind-me sheet ("ReminderView" in its window,
@@ -63,6 +88,7 @@ private:
     LetterModel letter_;
     TopThreeModel topThree_;
     QuickInputModel quickInput_;
+    ModelReminders reminderSurroundings_;
     ReminderModel reminders_;
     PostcardModel postcards_;
     // Every new copy of the household redraws the open windows.
@@ -70,7 +96,6 @@ private:
 };
 
 // The windows' ports on the application model and its router.
-ReminderModel::Port reminderPortOf(app::AppModel& model, const app::Service<app::Helpers>& helpers, WindowRouter& router);
 // The household's pets as the letter draws them: sad, whatever their mood.
 PetAvatars::Find letterPetsOf(const app::AppModel& model);
 // The pets of the household's postcards, by the card's id: happy where they went.
