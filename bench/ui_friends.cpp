@@ -1,5 +1,6 @@
 #include "AppOpening.hpp"
 #include "ResidentMemory.hpp"
+#include "ui/fixtures/FakeSocial.hpp"
 #include "ui/fixtures/FriendsWorld.hpp"
 #include "ui/fixtures/PanelOnScreen.hpp"
 #include "ui/friends/FriendsViews.hpp"
@@ -17,7 +18,8 @@ using namespace kobble;
 // pets, and requests sent.
 struct FiftyFriends {
     ui::test::FriendsWorld world;
-    ui::social::SocialModel social{{.friends = [this]() -> const app::Friends& { return world.service; }}};
+    ui::test::FakeSocial socialAround{world.service};
+    ui::social::SocialModel social{socialAround};
     ui::test::PanelOnScreen screen;
 
     FiftyFriends() {

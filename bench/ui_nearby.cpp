@@ -5,6 +5,7 @@
 #include "app/services/shell/WindowDoor.hpp"
 #include "core/time/Calendar.hpp"
 #include "ui/fixtures/FakeLanMode.hpp"
+#include "ui/fixtures/FakeSocial.hpp"
 #include "ui/fixtures/FakeLookAround.hpp"
 #include "ui/fixtures/FakeLookSection.hpp"
 #include "ui/fixtures/FakeNearby.hpp"
@@ -39,7 +40,8 @@ struct NearbyWorld {
     ui::NoteWindowModel note{noteAround};
     ui::test::FakeNotes notesAround{service, now, &service.list};
     ui::NotesScreen notes{notesAround};
-    ui::social::SocialModel social{{.friends = [this]() -> const app::Friends& { return household; }}};
+    ui::test::FakeSocial socialAround{household};
+    ui::social::SocialModel social{socialAround};
 
     NearbyWorld() {
         notesAround.member = true;

@@ -37,11 +37,7 @@ struct PhonesBench {
     PanelOnScreen screen;
     PhonesBench() {
         fill(w);
-        const kobble::render::PetLook cat{.kind = kobble::core::Kind::cat, .fur = "#9A8F86"};
-        kobble::ui::PhonesViews::registerWith(
-            screen.router, w.model,
-            {.selfie = [cat](const Uuid&) { return std::optional(kobble::ui::AvatarPet{cat, kobble::core::Mood::happy}); },
-             .look = [cat](const Uuid&) { return std::optional(cat); }});
+        w.registerViews(screen.router);
     }
     ~PhonesBench() {
         screen.router.close("phones");

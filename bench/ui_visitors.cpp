@@ -31,9 +31,7 @@ struct VisitorsOnScreen {
                                                    episodes::EventCalendar::householdAnchor};
         visitors.at = visitors.f.brain.now();
         visitors.ourIcons = true;
-        ui::VisitorsViews::registerWith(screen.router, model,
-                                        {.stray = [](std::string_view) { return std::optional(render::PetLook{.kind = core::Kind::dog, .fur = "#C8873A"}); },
-                                         .pet = [](std::string_view) { return std::optional(render::PetLook{.kind = core::Kind::cat, .fur = "#9A8F86"}); }});
+        ui::VisitorsViews::registerWith(screen.router, model, visitors);
     }
 };
 

@@ -2,6 +2,8 @@
 #include "app/services/household/Friends.hpp"
 #include "brain/pets/Pet.hpp"
 #include "friends/records/Visit.hpp"
+#include "ui/fixtures/FakeSocial.hpp"
+#include "ui/fixtures/FakeVisits.hpp"
 #include "ui/fixtures/PanelOnScreen.hpp"
 #include "ui/pets/PetPortraits.hpp"
 #include "ui/social/SocialModel.hpp"
@@ -29,17 +31,17 @@ struct BusyVisits final : app::Friends {
 
 struct VisitsWorld {
     BusyVisits service;
-    std::vector<brain::Pet> zida;
-    ui::VisitsScreen visits{{.friends = [this]() -> app::Friends& { return service; },
-                             .isOnline = [] { return true; },
-                             .displayName = [] { return std::optional<std::string>("Kim"); },
-                             .now = [] { return now; },
-                             .zida = [this] { return zida; },
-                             .furOf = [](std::string_view, core::Kind) { return std::string("#C08850"); }}};
-    ui::social::SocialModel social{{.friends = [this]() -> const app::Friends& { return service; }}};
+    ui::test::FakeVisits around{service};
+    ui::VisitsScreen visits{around};
+    ui::test::FakeSocial socialAround{service};
+    ui::social::SocialModel social{socialAround};
     ui::test::PanelOnScreen screen;
 
     VisitsWorld() {
+        around.online = true;
+        around.name = "Kim";
+        around.at = now;
+        around.coatFur = "#C08850";
         for (int i = 0; i < 20; ++i) {
             const std::string n = std::to_string(i);
             service.list.push_back({.id = "f" + n, .displayName = "Friend " + n,
@@ -54,7 +56,7 @@ struct VisitsWorld {
             pet.id = core::Uuid::random();
             pet.name = "Pet " + std::to_string(i);
             pet.status = brain::PetStatus{brain::PetStatus::Out{}};
-            zida.push_back(pet);
+            around.pets.push_back(pet);
         }
         ui::VisitsViews::registerWith(screen.router, visits);
         screen.router.provide(QStringLiteral("social"), &social);

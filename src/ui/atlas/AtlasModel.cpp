@@ -4,6 +4,7 @@
 #include "brain/travel/Travel.hpp"
 #include "content/text/Localization.hpp"
 #include "ui/atlas/AtlasDirectory.hpp"
+#include "ui/atlas/AtlasSurroundings.hpp"
 #include "ui/atlas/AtlasText.hpp"
 #include "ui/atlas/FriendCard.hpp"
 #include "ui/kit/Utf8.hpp"
@@ -39,13 +40,15 @@ QVariantList pinPets(const brain::Household& household, const atlas::AtlasPin& p
 
 } // namespace
 
-AtlasModel::AtlasModel(Port port, QObject* parent) : QObject(parent), port_(std::move(port)) {
+AtlasSurroundings::~AtlasSurroundings() = default;
+
+AtlasModel::AtlasModel(AtlasSurroundings& surroundings, QObject* parent) : QObject(parent), surroundings_(surroundings) {
     connect(&sending_, &OutcomeRunner::changed, this, &AtlasModel::refresh);
     connect(&recall_, &OutcomeRunner::changed, this, &AtlasModel::refresh);
 }
 
-AtlasModel::AtlasModel(Port port, OutcomeFeedback::Clock clock, QObject* parent)
-    : QObject(parent), port_(std::move(port)), sending_(clock), recall_(clock) {
+AtlasModel::AtlasModel(AtlasSurroundings& surroundings, OutcomeFeedback::Clock clock, QObject* parent)
+    : QObject(parent), surroundings_(surroundings), sending_(clock), recall_(clock) {
     connect(&sending_, &OutcomeRunner::changed, this, &AtlasModel::refresh);
     connect(&recall_, &OutcomeRunner::changed, this, &AtlasModel::refresh);
 }
@@ -70,10 +73,10 @@ QVariantList AtlasModel::filters() const {
 }
 
 QVariantList AtlasModel::entries(const QString& filter, const QString& query) const {
-    const brain::Brain* brain = port_.brain();
+    const brain::Brain* brain = surroundings_.brain();
     if (brain == nullptr) return {};
     const auto chosen = core::enumFromId<atlas::AtlasFilter>(filter.toStdString()).value_or(atlas::AtlasFilter::all);
-    const std::vector<friends::Friend> friends = port_.atlasFriends();
+    const std::vector<friends::Friend> friends = surroundings_.atlasFriends();
     QVariantList rows;
     for (const atlas::AtlasEntry& entry : atlas::entries(brain->household, friends, chosen, query.toStdString())) {
         QVariantMap row{{"key", q(entry.pin.key())},
@@ -95,11 +98,11 @@ QVariantList AtlasModel::entries(const QString& filter, const QString& query) co
 bool AtlasModel::stillListed(const QString& pin) const {
     const auto chosen = atlas::AtlasPin::fromKey(pin.toStdString());
     if (!chosen || chosen->kind != atlas::AtlasPin::Kind::friendHome) return true;
-    return atlas::atlasFriend(port_.atlasFriends(), chosen->id).has_value();
+    return atlas::atlasFriend(surroundings_.atlasFriends(), chosen->id).has_value();
 }
 
 QVariantMap AtlasModel::placeCard(const QString& placeID) const {
-    const brain::Brain* brain = port_.brain();
+    const brain::Brain* brain = surroundings_.brain();
     const auto place = content::atlas::Place::withID(placeID.toStdString());
     if (brain == nullptr || !place) return {};
     QVariantList there;
@@ -109,7 +112,7 @@ QVariantMap AtlasModel::placeCard(const QString& placeID) const {
                                     {"line", q(atlas::leftAndBack(away))},
                                     {"spoken", q(zida::spoken(away))}});
     QVariantList ready;
-    for (const brain::Pet& pet : port_.vacationReady())
+    for (const brain::Pet& pet : surroundings_.vacationReady())
         ready.push_back(QVariantMap{{"id", q(pet.id.text())}, {"name", q(pet.name)}});
     const auto away = brain::travel::awayZida(*brain).size();
     const auto limit = static_cast<std::size_t>(brain::Household::awayLimit);
@@ -126,17 +129,18 @@ QVariantMap AtlasModel::placeCard(const QString& placeID) const {
 }
 
 QVariantMap AtlasModel::friendCard(const QString& friendID) const {
-    const brain::Brain* brain = port_.brain();
-    const auto friendHome = atlas::atlasFriend(port_.atlasFriends(), friendID.toStdString());
+    const brain::Brain* brain = surroundings_.brain();
+    const auto friendHome = atlas::atlasFriend(surroundings_.atlasFriends(), friendID.toStdString());
     if (brain == nullptr || !friendHome) return {};
-    return atlas::friendCard(*friendHome, atlas::guestsOf(*friendHome, port_.incomingVisits(), brain->now()),
-                             atlas::visiting(brain->household, *friendHome), port_.fur);
+    return atlas::friendCard(*friendHome, atlas::guestsOf(*friendHome, surroundings_.incomingVisits(), brain->now()),
+                             atlas::visiting(brain->household, *friendHome),
+                             [this](std::string_view coat, core::Kind kind) { return surroundings_.fur(coat, kind); });
 }
 
 QVariantList AtlasModel::awayRows() const {
-    const brain::Brain* brain = port_.brain();
+    const brain::Brain* brain = surroundings_.brain();
     if (brain == nullptr) return {};
-    const std::vector<friends::Friend> friends = port_.atlasFriends();
+    const std::vector<friends::Friend> friends = surroundings_.atlasFriends();
     QVariantList rows;
     for (const zida::AwayInfo& away : zida::awayZida(brain->household)) {
         auto target = atlas::whereAway(brain->household, away);
@@ -153,7 +157,7 @@ QVariantList AtlasModel::awayRows() const {
 }
 
 QVariantList AtlasModel::homePets() const {
-    const brain::Brain* brain = port_.brain();
+    const brain::Brain* brain = surroundings_.brain();
     if (brain == nullptr) return {};
     QVariantList rows;
     for (const brain::Pet& pet : atlas::zidaHere(brain->household)) {
@@ -168,7 +172,7 @@ QVariantList AtlasModel::homePets() const {
 }
 
 QStringList AtlasModel::trails() const {
-    const brain::Brain* brain = port_.brain();
+    const brain::Brain* brain = surroundings_.brain();
     QStringList places;
     if (brain == nullptr) return places;
     for (const content::atlas::Place& place : content::atlas::Place::all())
@@ -187,21 +191,21 @@ void AtlasModel::send(const QString& placeID, const QString& pet, int hours) {
     const auto place = content::atlas::Place::withID(placeID.toStdString());
     auto chosen = petID(pet);
     if (!chosen) {
-        const auto ready = port_.vacationReady();
+        const auto ready = surroundings_.vacationReady();
         if (!ready.empty()) chosen = ready.front().id;
     }
-    const brain::Brain* brain = port_.brain();
+    const brain::Brain* brain = surroundings_.brain();
     const brain::Pet* known = brain && chosen ? brain->household.pet(*chosen) : nullptr;
     const std::string name = known ? known->name : std::string();
     const auto length = brain::vacationLength(hours).value_or(brain::VacationLength::twoHours);
     sending_.feedback().run(std::nullopt, [this, place, chosen, name, length,
                                            self = QPointer<AtlasModel>(this)](OutcomeFeedback::Done done) {
-        if (!place || !chosen || !port_.send) return done(ActionOutcome::failure(content::L("Not sent")));
-        port_.send(*chosen, *place, length, [self, place, chosen, name, done](std::optional<std::string> refused) {
+        if (!place || !chosen) return done(ActionOutcome::failure(content::L("Not sent")));
+        surroundings_.send(*chosen, *place, length, [self, place, chosen, name, done](std::optional<std::string> refused) {
             if (refused) return done(ActionOutcome::failure(content::L("Not sent"), *refused));
             if (self) Q_EMIT self->sent();
             std::optional<std::string> detail;
-            const brain::Brain* now = self ? self->port_.brain() : nullptr;
+            const brain::Brain* now = self ? self->surroundings_.brain() : nullptr;
             if (const auto away = now ? zida::awayInfo(now->household, *chosen) : std::nullopt) detail = zida::spoken(*away);
             done(ActionOutcome::success(
                 content::L("{name} is on vacation at {place}", {{"name", name}, {"place", place->name()}}), detail));
@@ -211,20 +215,20 @@ void AtlasModel::send(const QString& placeID, const QString& pet, int hours) {
 
 void AtlasModel::callBack(const QString& pet) {
     const auto id = petID(pet);
-    if (!id || !port_.callBack) return;
-    recall_.feedback().run(std::nullopt, [this, id](OutcomeFeedback::Done done) { port_.callBack(*id, std::move(done)); });
+    if (!id) return;
+    recall_.feedback().run(std::nullopt, [this, id](OutcomeFeedback::Done done) { surroundings_.callBack(*id, std::move(done)); });
 }
 
 void AtlasModel::openProfile(const QString& pet) {
-    if (const auto id = petID(pet)) port_.showProfile(*id);
+    if (const auto id = petID(pet)) surroundings_.showProfile(*id);
 }
 
 void AtlasModel::expand(const QString& selection, const QVariantMap& viewport) {
     handedViewport_ = viewport;
-    port_.showAtlas(selection.toStdString());
+    surroundings_.showAtlas(selection.toStdString());
 }
 
-void AtlasModel::openFriends() { port_.openFriends(); }
+void AtlasModel::openFriends() { surroundings_.openFriends(); }
 
 } // namespace kobble::ui
 

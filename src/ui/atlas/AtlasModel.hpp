@@ -1,17 +1,6 @@
 #pragma once
 
-// moc cannot read the standard concepts header the dates pull in; it needs none of these types.
-#ifndef Q_MOC_RUN
-#include "friends/records/Friend.hpp"
-#endif
-#include "brain/mind/BrainFwd.hpp"
-#include "brain/pets/Pet.hpp"
-#include "brain/travel/VacationLength.hpp"
-#include "content/atlas/AtlasPlaces.hpp"
-#include "core/Uuid.hpp"
-#include "ui/kit/ActionOutcome.hpp"
 #include "ui/kit/OutcomeRunner.hpp"
-#include "ui/social/HouseholdPeek.hpp"
 
 #include <QObject>
 #include <QString>
@@ -19,12 +8,9 @@
 #include <QVariantList>
 #include <QVariantMap>
 
-#include <functional>
-#include <optional>
-#include <string>
-#include <vector>
-
 namespace kobble::ui {
+
+class AtlasSurroundings;
 
 // The atlas page's view model (the context property `atlas`): its list of the home, the places and
 // the friends' cottages under a filter and a query, the cards of a selected pin, sending a pet on
@@ -36,31 +22,10 @@ class AtlasModel final : public QObject {
     Q_PROPERTY(kobble::ui::OutcomeRunner* recall READ recall CONSTANT)
 
 public:
-    using Done = std::function<void(ActionOutcome)>;
-    struct Port {
-        std::function<const brain::Brain*()> brain = [] { return static_cast<const brain::Brain*>(nullptr); };
-        std::function<std::vector<brain::Pet>()> vacationReady = [] { return std::vector<brain::Pet>{}; };
-        // `done` gets none once the pet is away, or the model's reason it did not go.
-        std::function<void(const core::Uuid&, const content::atlas::Place&, brain::VacationLength,
-                           std::function<void(std::optional<std::string>)>)>
-            send;
-        std::function<void(const core::Uuid&, Done)> callBack;
-        std::function<void(const core::Uuid&)> showProfile = [](const core::Uuid&) {};
-        // The atlas in a window of its own, on the selected pin's key (empty for none).
-        std::function<void(const std::string&)> showAtlas = [](const std::string&) {};
-        std::function<std::vector<friends::Friend>()> atlasFriends = [] {
-            return std::vector<friends::Friend>{};
-        };
-        std::function<std::vector<friends::Visit>()> incomingVisits = [] {
-            return std::vector<friends::Visit>{};
-        };
-        std::function<void()> openFriends = [] {};
-        // The colour a friend's pet's coat is drawn in on its card.
-        social::FurOf fur = social::plainFur;
-    };
-
-    explicit AtlasModel(Port port, QObject* parent = nullptr);
-    AtlasModel(Port port, OutcomeFeedback::Clock clock, QObject* parent = nullptr);
+    // `surroundings` outlives the view model.
+    explicit AtlasModel(AtlasSurroundings& surroundings, QObject* parent = nullptr);
+    // On a clock of the caller's for both runners (tests drive it by hand).
+    AtlasModel(AtlasSurroundings& surroundings, OutcomeFeedback::Clock clock, QObject* parent = nullptr);
 
     int revision() const { return revision_; }
     void refresh();
@@ -107,7 +72,7 @@ Q_SIGNALS:
     void sent();
 
 private:
-    Port port_;
+    AtlasSurroundings& surroundings_;
     OutcomeRunner sending_;
     OutcomeRunner recall_;
     int revision_ = 0;

@@ -15,32 +15,44 @@
 
 namespace kobble::ui {
 
-AtlasModel::Port atlasPortOf(app::AppModel& model, app::Vacations& vacations, WindowRouter& router) {
-    return {
-        .brain = app::brainReader(model),
-        .vacationReady = [&vacations] { return vacations.vacationReady(); },
-        .send = [&vacations](const core::Uuid& pet, const content::atlas::Place& place, brain::VacationLength length,
-                         std::function<void(std::optional<std::string>)> done) {
-                vacations.sendOnVacation(pet, place, length, std::move(done));
-        },
-        .callBack = [&model, &vacations](const core::Uuid& pet, AtlasModel::Done done) { callBackAway(model, vacations, pet, std::move(done)); },
-        .showProfile = [&router](const core::Uuid& pet) { router.door().open(app::windows::Profile{pet}); },
-        .showAtlas = [&router](const std::string& selection) { router.door().open(app::windows::Atlas{selection}); },
-        .atlasFriends = [&model] { return model.atlasFriends(); },
-        .incomingVisits = [&model] { return model.services().friends->incomingVisits(); },
-        .openFriends = [&router] { router.openApp(PanelApp::friends); },
-        .fur = social::furOf(model),
-    };
+ModelAtlas::ModelAtlas(app::AppModel& model, const app::Service<app::Friends>& friends, app::Vacations& vacations,
+                       WindowRouter& router)
+    : model_(model), friends_(friends), vacations_(vacations), router_(router), fur_(social::furOf(model)) {}
+
+const brain::Brain* ModelAtlas::brain() const { return app::brainIn(model_.engine().get()); }
+
+std::vector<brain::Pet> ModelAtlas::vacationReady() const { return vacations_.vacationReady(); }
+
+void ModelAtlas::send(const core::Uuid& pet, const content::atlas::Place& place, brain::VacationLength length,
+                      std::function<void(std::optional<std::string>)> done) {
+    vacations_.sendOnVacation(pet, place, length, std::move(done));
 }
 
-AtlasViews::AtlasViews(WindowRouter& router, app::AppModel& model, app::Vacations& vacations, std::shared_ptr<const render::FontLibrary> fonts,
+void ModelAtlas::callBack(const core::Uuid& pet, std::function<void(ActionOutcome)> done) {
+    callBackAway(model_, vacations_, pet, std::move(done));
+}
+
+void ModelAtlas::showProfile(const core::Uuid& pet) { router_.door().open(app::windows::Profile{pet}); }
+
+void ModelAtlas::showAtlas(const std::string& selection) { router_.door().open(app::windows::Atlas{selection}); }
+
+std::vector<friends::Friend> ModelAtlas::atlasFriends() const { return model_.atlasFriends(); }
+
+std::vector<friends::Visit> ModelAtlas::incomingVisits() const { return friends_->incomingVisits(); }
+
+void ModelAtlas::openFriends() { router_.openApp(PanelApp::friends); }
+
+std::string ModelAtlas::fur(std::string_view coat, core::Kind kind) const { return fur_(coat, kind); }
+
+AtlasViews::AtlasViews(WindowRouter& router, app::AppModel& model, const app::Service<app::Friends>& friends,
+                       app::Vacations& vacations, std::shared_ptr<const render::FontLibrary> fonts,
                        std::function<bool()> lowPower)
-    : model_(atlasPortOf(model, vacations, router)), map_(std::move(fonts), {}, std::move(lowPower)) {
+    : surroundings_(model, friends, vacations, router), model_(surroundings_), map_(std::move(fonts), {}, std::move(lowPower)) {
     registerWith(router, model_);
     map_.registerWith(router);
     watch_ = router.inSight().watch([this] { model_.refresh(); });
     model.watchEngine(watch_);
-    model.services().friends->watch(watch_);
+    friends->watch(watch_);
     // Going offline or leaving Friends takes the cottages away.
     model.watchSettings(watch_);
 }

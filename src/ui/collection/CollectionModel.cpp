@@ -7,10 +7,13 @@
 #include "content/text/Localization.hpp"
 #include "ui/wardrobe/PetPortrait.hpp"
 #include "ui/collection/CollectionReads.hpp"
+#include "ui/collection/CollectionSurroundings.hpp"
 #include "ui/home/cards/HomeText.hpp"
 
 
 namespace kobble::ui {
+
+CollectionSurroundings::~CollectionSurroundings() = default;
 
 namespace {
 
@@ -35,7 +38,7 @@ QString CollectionModel::text(const QString& english, const QVariantMap& values)
 }
 
 QVariantMap CollectionModel::stats() const {
-    const brain::Brain* brain = port_.brain();
+    const brain::Brain* brain = surroundings_.brain();
     const collection::Stats stats = brain ? collection::stats(*brain) : collection::Stats{};
     return {{"found", stats.found},
             {"total", stats.total},
@@ -47,7 +50,7 @@ QVariantMap CollectionModel::stats() const {
 
 QVariantList CollectionModel::sections() const {
     QVariantList list;
-    const brain::Brain* brain = port_.brain();
+    const brain::Brain* brain = surroundings_.brain();
     if (!brain) return list;
     const auto& found = brain->household.collection;
     for (const auto& section : collection::sections(*brain)) {
@@ -73,7 +76,7 @@ QVariantList CollectionModel::sections() const {
 }
 
 std::optional<brain::Pet> CollectionModel::pet() const {
-    const brain::Brain* brain = port_.brain();
+    const brain::Brain* brain = surroundings_.brain();
     if (!brain) return std::nullopt;
     if (auto out = brain->household.outZida(); !out.empty()) return out.front();
     if (!brain->household.zida.empty()) return brain->household.zida.front();
@@ -88,7 +91,7 @@ QVariantMap CollectionModel::modelPet() const {
 
 QVariantList CollectionModel::outfits(const QString& slot, const QString& filter) const {
     QVariantList list;
-    const brain::Brain* brain = port_.brain();
+    const brain::Brain* brain = surroundings_.brain();
     const auto tab = core::enumFromId<WardrobeSlot>(slot.toStdString());
     const auto kept = core::enumFromId<OutfitFilter>(filter.toStdString());
     if (!brain || !tab || !kept) return list;
@@ -104,7 +107,7 @@ QVariantList CollectionModel::outfits(const QString& slot, const QString& filter
 
 QVariantList CollectionModel::things() const {
     QVariantList list;
-    const brain::Brain* brain = port_.brain();
+    const brain::Brain* brain = surroundings_.brain();
     if (!brain) return list;
     const brain::Household& household = brain->household;
     for (const auto& thing : brain::belongings::all(*brain)) {
@@ -128,17 +131,17 @@ QVariantList CollectionModel::things() const {
 
 void CollectionModel::openWardrobe() {
     const auto shown = pet();
-    port_.showWardrobe(shown ? std::optional(shown->id) : std::nullopt);
+    surroundings_.showWardrobe(shown ? std::optional(shown->id) : std::nullopt);
 }
 
 std::optional<CollectionModel::Portrait> CollectionModel::portrait(std::string_view kind, std::string_view id) const {
-    const brain::Brain* brain = port_.brain();
+    const brain::Brain* brain = surroundings_.brain();
     if (!brain) return std::nullopt;
     if (kind == "piece") {
         const auto shown = pet();
         const auto* item = brain->content->cosmetics.cosmetic(id);
         if (!shown || !item) return std::nullopt;
-        return Portrait{app::Outfits::trying(port_.look(*shown), *item), false};
+        return Portrait{app::Outfits::trying(surroundings_.look(*shown), *item), false};
     }
     for (const auto& section : collection::sections(*brain)) {
         for (const auto& entry : section.entries) {

@@ -10,12 +10,13 @@
 #include <QVariantList>
 #include <QVariantMap>
 
-#include <functional>
 #include <memory>
 #include <optional>
 #include <string_view>
 
 namespace kobble::ui {
+
+class CollectionSurroundings;
 
 // The collection page's view model (the context property `collection`): the summary, the
 // portraits, the outfit pieces and the things the pets own. It changes nothing; the page keeps its
@@ -25,14 +26,9 @@ class CollectionModel final : public QObject {
     Q_PROPERTY(int revision READ revision NOTIFY changed)
 
 public:
-    struct Port {
-        std::function<const brain::Brain*()> brain = [] { return static_cast<const brain::Brain*>(nullptr); };
-        std::function<render::PetLook(const brain::Pet&)> look = [](const brain::Pet&) { return render::PetLook(); };
-        // Opens the wardrobe on the pet, or on nobody in particular.
-        std::function<void(const std::optional<core::Uuid>&)> showWardrobe = [](const std::optional<core::Uuid>&) {};
-    };
-
-    explicit CollectionModel(Port port, QObject* parent = nullptr) : QObject(parent), port_(std::move(port)) {}
+    // `surroundings` outlives the view model.
+    explicit CollectionModel(CollectionSurroundings& surroundings, QObject* parent = nullptr)
+        : QObject(parent), surroundings_(surroundings) {}
 
     int revision() const { return revision_; }
     void refresh();
@@ -64,7 +60,7 @@ Q_SIGNALS:
 private:
     std::optional<brain::Pet> pet() const;
 
-    Port port_;
+    CollectionSurroundings& surroundings_;
     int revision_ = 0;
 };
 

@@ -12,18 +12,19 @@
 
 namespace kobble::ui {
 
-CollectionModel::Port collectionPortOf(app::AppModel& model, WindowRouter& router) {
-    return {
-        .brain = app::brainReader(model),
-        .look = [&model](const brain::Pet& pet) {
-            const app::PetLooks looks(std::shared_ptr<const content::ContentBundle>(std::shared_ptr<void>(), &model.content()));
-            return looks.look(pet, false);
-        },
-        .showWardrobe = [&router](const std::optional<core::Uuid>& pet) { router.door().open(app::windows::Wardrobe{pet}); },
-    };
+const brain::Brain* ModelCollection::brain() const { return app::brainIn(model_.engine().get()); }
+
+render::PetLook ModelCollection::look(const brain::Pet& pet) const {
+    const app::PetLooks looks(std::shared_ptr<const content::ContentBundle>(std::shared_ptr<void>(), &model_.content()));
+    return looks.look(pet, false);
 }
 
-CollectionViews::CollectionViews(WindowRouter& router, app::AppModel& model) : model_(collectionPortOf(model, router)) {
+void ModelCollection::showWardrobe(const std::optional<core::Uuid>& pet) {
+    router_.door().open(app::windows::Wardrobe{pet});
+}
+
+CollectionViews::CollectionViews(WindowRouter& router, app::AppModel& model)
+    : surroundings_(model, router), model_(surroundings_) {
     registerWith(router, model_);
 }
 

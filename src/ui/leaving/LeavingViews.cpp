@@ -22,42 +22,44 @@ namespace kobble::ui {
 
 namespace {
 
-// Times as the program writes them, in the zone in force.
-reminders::SheetClock sheetClock() {
-    const auto texts = [] { return core::ClockTexts{.calendar = core::Calendar::current()}; };
-    return {.time = HomeClock::local().time,
-            .dayAndTime = [texts](core::Date date) { return texts().withSkeleton(date, "EEEEdMMMjmm"); },
-            .dateAndTime = [texts](core::Date date) { return texts().withSkeleton(date, "yMdjmm"); }};
-}
+core::ClockTexts clockTexts() { return {.calendar = core::Calendar::current()}; }
 
 } // namespace
 
-void ModelLetterSurroundings::setSoundsEnabled(bool on) { model_.services().sounds->setEnabled(on); }
+void ModelLetterSurroundings::setSoundsEnabled(bool on) { sounds_->setEnabled(on); }
 
-void ModelLetterSurroundings::chime() { model_.services().sounds->play(audio::SoundEffect::chime); }
+void ModelLetterSurroundings::chime() { sounds_->play(audio::SoundEffect::chime); }
 
 std::string ModelLetterSurroundings::time(core::Date date) const { return HomeClock::local().time(date); }
 
-ReminderModel::Port reminderPortOf(app::AppModel& model, WindowRouter& router) {
-    return {
-        .now = [&model] { return model.clock()->now(); },
-        .calendar = [] { return core::Calendar::current(); },
-        .read = [&model](std::string_view text) -> std::optional<reminders::Typed> {
-            const auto read = helpers::ReminderPhrase::parse(text, model.clock()->now(), core::Calendar::current(),
-                                                             content::Localizer::current()->language);
-            if (!read) return std::nullopt;
-            return reminders::Typed{read->text, read->due};
-        },
-        .pending = [&model] { return model.services().helpers->homeGlance().reminders; },
-        .add = [&model](const std::string& text, core::Date due, const std::optional<std::string>& repeats) {
-            // A refusal (saves held back, storage in recovery) is the helpers' to tell.
-            (void)model.services().helpers->addReminder(text, due, repeats);
-        },
-        .markDone = [&model](const core::Uuid& reminder) { model.services().helpers->markReminderDone(reminder); },
-        .close = [&router] { router.close(ReminderModel::window); },
-        .clock = sheetClock(),
-    };
+std::string ModelReminders::time(core::Date date) const { return HomeClock::local().time(date); }
+
+std::string ModelReminders::dayAndTime(core::Date date) const { return clockTexts().withSkeleton(date, "EEEEdMMMjmm"); }
+
+std::string ModelReminders::dateAndTime(core::Date date) const { return clockTexts().withSkeleton(date, "yMdjmm"); }
+
+std::optional<reminders::Typed> ModelReminders::read(std::string_view text) const {
+    const auto read = helpers::ReminderPhrase::parse(text, model_.clock()->now(), core::Calendar::current(),
+                                                     content::Localizer::current()->language);
+    if (!read) return std::nullopt;
+    return reminders::Typed{read->text, read->due};
 }
+
+core::Date ModelReminders::now() const { return model_.clock()->now(); }
+
+core::Calendar ModelReminders::calendar() const { return core::Calendar::current(); }
+
+std::vector<helpers::HelperState::QuickReminder> ModelReminders::pending() const {
+    return helpers_->homeGlance().reminders;
+}
+
+void ModelReminders::add(const std::string& text, core::Date due, const std::optional<std::string>& repeats) {
+    (void)helpers_->addReminder(text, due, repeats);
+}
+
+void ModelReminders::markDone(const core::Uuid& reminder) { helpers_->markReminderDone(reminder); }
+
+void ModelReminders::close() { router_.close(ReminderModel::window); }
 
 PetAvatars::Find letterPetsOf(const app::AppModel& model) {
     return [&model](std::string_view petId) -> std::optional<AvatarPet> {
@@ -82,11 +84,11 @@ PetAvatars::Find postcardPetsOf(const app::AppModel& model) {
     };
 }
 
-LeavingViews::LeavingViews(WindowRouter& router, app::AppModel& model)
-    : letterSurroundings_(model), letter_(model.doors(), letterSurroundings_),
-      topThree_(model.doors(), *model.services().helpers),
-      quickInput_(model.doors(), *model.services().helpers),
-      reminders_(reminderPortOf(model, router)), postcards_(model.doors().household) {
+LeavingViews::LeavingViews(WindowRouter& router, app::AppModel& model, const app::Service<app::PetSounds>& sounds,
+                           const app::Service<app::Helpers>& helpers)
+    : letterSurroundings_(sounds), letter_(model.doors(), letterSurroundings_), topThree_(model.doors(), *helpers),
+      quickInput_(model.doors(), *helpers), reminderSurroundings_(model, helpers, router), reminders_(reminderSurroundings_),
+      postcards_(model.doors().household) {
     registerWith(router, {letter_, topThree_, quickInput_, reminders_, postcards_}, letterPetsOf(model), postcardPetsOf(model));
     engineWatch_ = router.inSight().watch([this] {
         letter_.refresh();

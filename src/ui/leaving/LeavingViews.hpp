@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/services/Service.hpp"
 #include "core/watch/Watchers.hpp"
 #include "ui/leaving/LetterModel.hpp"
 #include "ui/leaving/LetterSurroundings.hpp"
@@ -11,24 +12,51 @@
 
 namespace kobble::app {
 class AppModel;
+class Helpers;
+class PetSounds;
 }
 
 namespace kobble::ui {
 
 class WindowRouter;
 
-// The leaving letter's surroundings on the application model: its sound player and the home
-// clock's time of day.
+// The leaving letter's surroundings in the running program: the model's sound player (its slot,
+// which follows the player the program sets) and the home clock's time of day.
 class ModelLetterSurroundings final : public LetterSurroundings {
 public:
-    explicit ModelLetterSurroundings(app::AppModel& model) : model_(model) {}
+    explicit ModelLetterSurroundings(const app::Service<app::PetSounds>& sounds) : sounds_(sounds) {}
 
     void setSoundsEnabled(bool on) override;
     void chime() override;
     std::string time(core::Date date) const override;
 
 private:
-    app::AppModel& model_;
+    const app::Service<app::PetSounds>& sounds_;
+};
+
+// The remind-me sheet over the application model's clock, the helpers (the model's slot, which
+// follows the helpers the program sets) and the router; times are written as the program writes
+// them, in the zone in force, and phrases read in the application's language.
+class ModelReminders final : public ReminderSurroundings {
+public:
+    ModelReminders(const app::AppModel& model, const app::Service<app::Helpers>& helpers, WindowRouter& router)
+        : model_(model), helpers_(helpers), router_(router) {}
+
+    std::string time(core::Date date) const override;
+    std::string dayAndTime(core::Date date) const override;
+    std::string dateAndTime(core::Date date) const override;
+    std::optional<reminders::Typed> read(std::string_view text) const override;
+    core::Date now() const override;
+    core::Calendar calendar() const override;
+    std::vector<helpers::HelperState::QuickReminder> pending() const override;
+    void add(const std::string& text, core::Date due, const std::optional<std::string>& repeats) override;
+    void markDone(const core::Uuid& reminder) override;
+    void close() override;
+
+private:
+    const app::AppModel& model_;
+    const app::Service<app::Helpers>& helpers_;
+    WindowRouter& router_;
 };
 
 // The small windows of a pet's leaving and of the user's day: the leaving letter ("LetterView",
@@ -39,7 +67,9 @@ private:
 // lives as long as they do.
 class LeavingViews {
 public:
-    LeavingViews(WindowRouter& router, app::AppModel& model);
+    // `sounds` and `helpers` are the model's slots.
+    LeavingViews(WindowRouter& router, app::AppModel& model, const app::Service<app::PetSounds>& sounds,
+                 const app::Service<app::Helpers>& helpers);
     struct Models {
         LetterModel& letter;
         TopThreeModel& topThree;
@@ -56,6 +86,7 @@ private:
     LetterModel letter_;
     TopThreeModel topThree_;
     QuickInputModel quickInput_;
+    ModelReminders reminderSurroundings_;
     ReminderModel reminders_;
     PostcardModel postcards_;
     // Every new copy of the household redraws the open windows.
@@ -63,7 +94,6 @@ private:
 };
 
 // The windows' ports on the application model and its router.
-ReminderModel::Port reminderPortOf(app::AppModel& model, WindowRouter& router);
 // The household's pets as the letter draws them: sad, whatever their mood.
 PetAvatars::Find letterPetsOf(const app::AppModel& model);
 // The pets of the household's postcards, by the card's id: happy where they went.

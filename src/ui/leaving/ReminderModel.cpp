@@ -29,34 +29,34 @@ void ReminderModel::refresh() {
     Q_EMIT changed();
 }
 
-core::Date ReminderModel::date(double ms) const { return std::isfinite(ms) ? core::Date{ms / 1000} : port_.now(); }
+core::Date ReminderModel::date(double ms) const { return std::isfinite(ms) ? core::Date{ms / 1000} : surroundings_.now(); }
 
 QString ReminderModel::text(const QString& english) const { return qUtf8(content::L(stdUtf8(english))); }
 
-double ReminderModel::now() const { return milliseconds(port_.now()); }
+double ReminderModel::now() const { return milliseconds(surroundings_.now()); }
 
-double ReminderModel::defaultDue() const { return milliseconds(reminders::defaultDue(port_.now(), port_.calendar())); }
+double ReminderModel::defaultDue() const { return milliseconds(reminders::defaultDue(surroundings_.now(), surroundings_.calendar())); }
 
 QVariantList ReminderModel::quickPicks(double due) const {
     QVariantList picks;
-    for (const auto& pick : reminders::quickPicks(port_.now(), port_.calendar()))
+    for (const auto& pick : reminders::quickPicks(surroundings_.now(), surroundings_.calendar()))
         picks.append(QVariantMap{{"label", qUtf8(pick.label)}, {"at", milliseconds(pick.at)},
                                  {"primary", reminders::picked(pick, date(due))}});
     return picks;
 }
 
 QVariant ReminderModel::typedDue(const QString& text) const {
-    const auto typed = port_.read(stdUtf8(text));
+    const auto typed = surroundings_.read(stdUtf8(text));
     return typed ? QVariant(milliseconds(typed->due)) : QVariant();
 }
 
 QString ReminderModel::summary(double due, const QString& repeat) const {
     const auto chosen = core::enumFromId<reminders::Repeat>(stdUtf8(repeat)).value_or(reminders::Repeat::never);
-    return qUtf8(reminders::summary(date(due), chosen, port_.now(), port_.calendar(), port_.clock));
+    return qUtf8(reminders::summary(date(due), chosen, surroundings_.now(), surroundings_.calendar(), surroundings_));
 }
 
 QString ReminderModel::cleanText(const QString& text, bool typedTime) const {
-    return qUtf8(reminders::cleanText(stdUtf8(text), typedTime, port_.read));
+    return qUtf8(reminders::cleanText(stdUtf8(text), typedTime, surroundings_));
 }
 
 QVariantList ReminderModel::repeats() const {
@@ -67,29 +67,29 @@ QVariantList ReminderModel::repeats() const {
 }
 
 double ReminderModel::onDay(double due, double day) const {
-    const core::Calendar calendar = port_.calendar();
+    const core::Calendar calendar = surroundings_.calendar();
     const core::Date at = date(due);
     const auto moved = calendar.atTime(date(day), hour(due), minute(due), 0);
-    return milliseconds(notBefore(moved.value_or(at), port_.now()));
+    return milliseconds(notBefore(moved.value_or(at), surroundings_.now()));
 }
 
 double ReminderModel::atTime(double due, int hourOfDay, int minuteOfHour) const {
-    const auto moved = port_.calendar().atTime(date(due), hourOfDay, minuteOfHour, 0);
-    return milliseconds(notBefore(moved.value_or(date(due)), port_.now()));
+    const auto moved = surroundings_.calendar().atTime(date(due), hourOfDay, minuteOfHour, 0);
+    return milliseconds(notBefore(moved.value_or(date(due)), surroundings_.now()));
 }
 
-int ReminderModel::hour(double due) const { return port_.calendar().hour(date(due)); }
+int ReminderModel::hour(double due) const { return surroundings_.calendar().hour(date(due)); }
 
 int ReminderModel::minute(double due) const {
-    const double minutes = std::floor(port_.calendar().localSeconds(date(due)) / 60);
+    const double minutes = std::floor(surroundings_.calendar().localSeconds(date(due)) / 60);
     return static_cast<int>(minutes - std::floor(minutes / 60) * 60);
 }
 
-QString ReminderModel::when(double due) const { return qUtf8(port_.clock.dayAndTime(date(due))); }
+QString ReminderModel::when(double due) const { return qUtf8(surroundings_.dayAndTime(date(due))); }
 
 QVariantMap ReminderModel::month(double shown, double due) const {
-    const core::Calendar calendar = port_.calendar();
-    const core::Date now = port_.now();
+    const core::Calendar calendar = surroundings_.calendar();
+    const core::Date now = surroundings_.now();
     const auto ymd = civil(date(shown), calendar);
     const int year = static_cast<int>(ymd.year());
     const auto monthNumber = static_cast<unsigned>(ymd.month());
@@ -113,25 +113,25 @@ QVariantMap ReminderModel::month(double shown, double due) const {
 }
 
 bool ReminderModel::submit(const QString& text, double due, const QString& repeat, bool typedTime, bool inPanel) {
-    const std::string cleaned = reminders::cleanText(stdUtf8(text), typedTime, port_.read);
+    const std::string cleaned = reminders::cleanText(stdUtf8(text), typedTime, surroundings_);
     if (cleaned.empty()) return false;
     const auto chosen = core::enumFromId<reminders::Repeat>(stdUtf8(repeat)).value_or(reminders::Repeat::never);
-    port_.add(cleaned, reminders::storedDue(date(due), port_.now()), reminders::repeatText(chosen));
+    surroundings_.add(cleaned, reminders::storedDue(date(due), surroundings_.now()), reminders::repeatText(chosen));
     refresh();
-    if (!inPanel) port_.close();
+    if (!inPanel) surroundings_.close();
     return true;
 }
 
 QVariantList ReminderModel::upcoming(bool inPanel) const {
-    const core::Calendar calendar = port_.calendar();
-    const core::Date now = port_.now();
+    const core::Calendar calendar = surroundings_.calendar();
+    const core::Date now = surroundings_.now();
     QVariantList rows;
-    for (const auto& reminder : reminders::upcoming(port_.pending(), inPanel)) {
+    for (const auto& reminder : reminders::upcoming(surroundings_.pending(), inPanel)) {
         const bool today = calendar.daysBetween(now, reminder.dueAt) == 0;
         rows.append(QVariantMap{
             {"id", qUtf8(reminder.id.text())},
             {"text", qUtf8(reminder.text)},
-            {"when", qUtf8(today ? port_.clock.time(reminder.dueAt) : port_.clock.dateAndTime(reminder.dueAt))},
+            {"when", qUtf8(today ? surroundings_.time(reminder.dueAt) : surroundings_.dateAndTime(reminder.dueAt))},
             {"repeats", reminder.repeats.has_value()},
             {"removeLabel", qUtf8(content::L("Remove {text}", {{"text", reminder.text}}))}});
     }
@@ -139,10 +139,10 @@ QVariantList ReminderModel::upcoming(bool inPanel) const {
 }
 
 void ReminderModel::remove(const QString& reminder) {
-    if (const auto id = core::Uuid::parse(stdUtf8(reminder))) port_.markDone(*id);
+    if (const auto id = core::Uuid::parse(stdUtf8(reminder))) surroundings_.markDone(*id);
     refresh();
 }
 
-void ReminderModel::cancel() { port_.close(); }
+void ReminderModel::cancel() { surroundings_.close(); }
 
 } // namespace kobble::ui

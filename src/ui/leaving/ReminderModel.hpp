@@ -8,12 +8,27 @@
 #include <QVariantList>
 #include <QVariantMap>
 
-#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
 namespace kobble::ui {
+
+// What the remind-me sheet reads and where its reminders go: the present and the calendar, the
+// phrase reader and the ways of writing times, the helpers' pending reminders, and its window.
+// Main thread only; each call reads anew. The leaving views fill it over the application model,
+// its helpers and the router (`ModelReminders`).
+class ReminderSurroundings : public reminders::SheetClock, public reminders::PhraseReader {
+public:
+    virtual core::Date now() const = 0;
+    virtual core::Calendar calendar() const = 0;
+    virtual std::vector<helpers::HelperState::QuickReminder> pending() const = 0;
+    // A refusal (saves held back, storage in recovery) is the helpers' to tell.
+    virtual void add(const std::string& text, core::Date due, const std::optional<std::string>& repeats) = 0;
+    virtual void markDone(const core::Uuid& reminder) = 0;
+    // Closes the quick reminder window.
+    virtual void close() = 0;
+};
 
 // The remind-me sheet's view model (the context property `reminderSheet`), for the quick input
 // window and the reminders app's card alike. The text, the due time, the repeat and whether a
@@ -25,23 +40,11 @@ class ReminderModel final : public QObject {
     Q_PROPERTY(int revision READ revision NOTIFY changed)
 
 public:
-    struct Port {
-        std::function<core::Date()> now = [] { return core::Date{}; };
-        std::function<core::Calendar()> calendar = [] { return core::Calendar::current(); };
-        // The typed phrase read in the application's language: its time and its text.
-        reminders::ReadPhrase read = [](std::string_view) { return std::optional<reminders::Typed>(); };
-        std::function<std::vector<helpers::HelperState::QuickReminder>()> pending = [] {
-            return std::vector<helpers::HelperState::QuickReminder>();
-        };
-        std::function<void(const std::string&, core::Date, const std::optional<std::string>&)> add =
-            [](const std::string&, core::Date, const std::optional<std::string>&) {};
-        std::function<void(const core::Uuid&)> markDone = [](const core::Uuid&) {};
-        std::function<void()> close = [] {};
-        reminders::SheetClock clock;
-    };
     static constexpr const char* window = "quick";
 
-    explicit ReminderModel(Port port, QObject* parent = nullptr) : QObject(parent), port_(std::move(port)) {}
+    // `surroundings` outlives the view model.
+    explicit ReminderModel(ReminderSurroundings& surroundings, QObject* parent = nullptr)
+        : QObject(parent), surroundings_(surroundings) {}
 
     int revision() const { return revision_; }
     void refresh();
@@ -78,7 +81,7 @@ Q_SIGNALS:
 
 private:
     core::Date date(double milliseconds) const;
-    Port port_;
+    ReminderSurroundings& surroundings_;
     int revision_ = 0;
 };
 

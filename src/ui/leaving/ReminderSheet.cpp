@@ -61,6 +61,10 @@ std::vector<QuickPick> quickPicks(core::Date now, const core::Calendar& calendar
 
 bool picked(const QuickPick& pick, core::Date due) { return std::abs(pick.at.secondsSince1970 - due.secondsSince1970) < 60; }
 
+SheetClock::~SheetClock() = default;
+
+PhraseReader::~PhraseReader() = default;
+
 std::string summary(core::Date due, Repeat repeat, core::Date now, const core::Calendar& calendar, const SheetClock& clock) {
     std::vector<std::string> parts;
     parts.push_back(calendar.daysBetween(now, due) == 0 ? clock.time(due) : clock.dayAndTime(due));
@@ -84,10 +88,10 @@ std::string summary(core::Date due, Repeat repeat, core::Date now, const core::C
     return line;
 }
 
-std::string cleanText(std::string_view text, bool typedTime, const ReadPhrase& read) {
+std::string cleanText(std::string_view text, bool typedTime, const PhraseReader& reader) {
     const std::string_view cut = core::trimmed(text);
     if (typedTime && !cut.empty())
-        if (const auto typed = read(cut)) return typed->text;
+        if (const auto typed = reader.read(cut)) return typed->text;
     return std::string(cut);
 }
 

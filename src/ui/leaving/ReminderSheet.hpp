@@ -6,7 +6,6 @@
 #include "helpers/state/HelperState.hpp"
 
 #include <array>
-#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -23,11 +22,16 @@ std::string label(Repeat repeat);
 // The repeat text the helpers store; none for `never`.
 std::optional<std::string> repeatText(Repeat repeat);
 
-// How the sheet writes times in the user's locale; tests pass fixed ones.
-struct SheetClock {
-    std::function<std::string(core::Date)> time;       // short: "14:30"
-    std::function<std::string(core::Date)> dayAndTime; // "Wednesday 30 Dec 14:30"
-    std::function<std::string(core::Date)> dateAndTime; // "30/12/2026 14:30"
+// How the sheet writes times in the user's locale; tests write fixed ones.
+class SheetClock {
+public:
+    virtual ~SheetClock();
+    // Short: "14:30".
+    virtual std::string time(core::Date date) const = 0;
+    // "Wednesday 30 Dec 14:30".
+    virtual std::string dayAndTime(core::Date date) const = 0;
+    // "30/12/2026 14:30".
+    virtual std::string dateAndTime(core::Date date) const = 0;
 };
 
 // The first quarter hour whose minute is not before the minute ten minutes from now, to the minute.
@@ -50,9 +54,15 @@ struct Typed {
     std::string text;
     core::Date due;
 };
-using ReadPhrase = std::function<std::optional<Typed>(std::string_view text)>;
+// Reads what was typed in the application's language: its time and its text.
+class PhraseReader {
+public:
+    virtual ~PhraseReader();
+    // None when the text names no time.
+    virtual std::optional<Typed> read(std::string_view text) const = 0;
+};
 // The typed text without spaces and tabs at its ends; the reader's text once a time was read from it.
-std::string cleanText(std::string_view text, bool typedTime, const ReadPhrase& read);
+std::string cleanText(std::string_view text, bool typedTime, const PhraseReader& reader);
 // Never sooner than half a minute from now.
 core::Date storedDue(core::Date due, core::Date now);
 

@@ -7,10 +7,18 @@
 
 #include <QQuickImageProvider>
 
-#include <functional>
 #include <optional>
 
 namespace kobble::ui {
+
+// How the phones' pictures draw a selfie's author and a pet; none for a post or pet that is gone.
+class PhoneLooks {
+public:
+    virtual ~PhoneLooks();
+    // The selfie's author on its disc, in the outfit the selfie was taken in.
+    virtual std::optional<AvatarPet> selfie(const core::Uuid& post) const = 0;
+    virtual std::optional<render::PetLook> look(const core::Uuid& pet) const = 0;
+};
 
 // The pets as the phones show them, where the look or the mood is not the pet's own now. Serves
 // "image://phones/selfie/<post id>[/...]": the selfie's author on its disc, happy, in the outfit
@@ -20,16 +28,13 @@ namespace kobble::ui {
 class PhonePictures final : public QQuickImageProvider {
 public:
     static constexpr const char* id = "phones";
-    struct Find {
-        std::function<std::optional<AvatarPet>(const core::Uuid& post)> selfie;
-        std::function<std::optional<render::PetLook>(const core::Uuid& pet)> look;
-    };
 
-    explicit PhonePictures(Find find) : QQuickImageProvider(QQuickImageProvider::Image), find_(std::move(find)) {}
+    // `looks` outlives the pictures.
+    explicit PhonePictures(const PhoneLooks& looks) : QQuickImageProvider(QQuickImageProvider::Image), looks_(looks) {}
     QImage requestImage(const QString& path, QSize* size, const QSize& requestedSize) override;
 
 private:
-    Find find_;
+    const PhoneLooks& looks_;
 };
 
 } // namespace kobble::ui

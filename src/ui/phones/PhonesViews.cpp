@@ -1,5 +1,6 @@
 #include "ui/phones/PhonesViews.hpp"
 
+#include "app/helpers/Helpers.hpp"
 #include "app/model/AppModel.hpp"
 #include "brain/phones/Phones.hpp"
 #include "episodes/engine/HouseholdEngine.hpp"
@@ -24,40 +25,40 @@ core::Date ModelPhonesSurroundings::now() const { return core::Date::now(); }
 
 brain::DisplayLocale ModelPhonesSurroundings::locale() const { return brain::DisplayLocale::current(); }
 
-bool ModelPhonesSurroundings::focusing() const { return model_.services().helpers->focus().has_value(); }
+bool ModelPhonesSurroundings::focusing() const { return helpers_->focus().has_value(); }
 
 bool ModelPhonesSurroundings::reduceMotion() const { return reduceMotion_(); }
 
 render::RGB ModelPhonesSurroundings::tint(const brain::Pet& pet) const { return tintOf(pet); }
 
-PhonePictures::Find phonePicturesOf(const app::AppModel& model) {
-    return {.selfie = [&model](const core::Uuid& id) -> std::optional<AvatarPet> {
-                const auto& engine = model.engine();
-                const auto post = engine ? brain::phones::post(engine->brain, id) : std::nullopt;
-                const brain::Pet* author = post ? engine->brain.household.pet(post->author) : nullptr;
-                if (!author) return std::nullopt;
-                const auto look = looksOf(model).look(author->kind, author->coat, post->outfit.value_or(author->outfit));
-                return AvatarPet{look, core::Mood::happy, tintOf(*author)};
-            },
-            .look = [&model](const core::Uuid& id) -> std::optional<render::PetLook> {
-                const auto& engine = model.engine();
-                const brain::Pet* pet = engine ? engine->brain.household.pet(id) : nullptr;
-                if (!pet) return std::nullopt;
-                return lookOf(model, *pet);
-            }};
+std::optional<AvatarPet> ModelPhoneLooks::selfie(const core::Uuid& id) const {
+    const auto& engine = model_.engine();
+    const auto post = engine ? brain::phones::post(engine->brain, id) : std::nullopt;
+    const brain::Pet* author = post ? engine->brain.household.pet(post->author) : nullptr;
+    if (!author) return std::nullopt;
+    const auto look = looksOf(model_).look(author->kind, author->coat, post->outfit.value_or(author->outfit));
+    return AvatarPet{look, core::Mood::happy, tintOf(*author)};
 }
 
-PhonesViews::PhonesViews(WindowRouter& router, app::AppModel& model, std::function<bool()> reduceMotion)
-    : surroundings_(model, std::move(reduceMotion)), model_(model.doors(), surroundings_) {
-    registerWith(router, model_, phonePicturesOf(model));
+std::optional<render::PetLook> ModelPhoneLooks::look(const core::Uuid& id) const {
+    const auto& engine = model_.engine();
+    const brain::Pet* pet = engine ? engine->brain.household.pet(id) : nullptr;
+    if (!pet) return std::nullopt;
+    return lookOf(model_, *pet);
+}
+
+PhonesViews::PhonesViews(WindowRouter& router, app::AppModel& model, const app::Service<app::Helpers>& helpers,
+                         std::function<bool()> reduceMotion)
+    : surroundings_(helpers, std::move(reduceMotion)), model_(model.doors(), surroundings_), looks_(model) {
+    registerWith(router, model_, looks_);
     watch_ = router.inSight().watch([this] { model_.refresh(); });
     model.watchEngine(watch_);
     model.watchSettings(watch_);
 }
 
-void PhonesViews::registerWith(WindowRouter& router, PhonesModel& model, PhonePictures::Find pictures) {
+void PhonesViews::registerWith(WindowRouter& router, PhonesModel& model, const PhoneLooks& looks) {
     router.provide(QStringLiteral("phones"), &model);
-    router.provideImages(QLatin1String(PhonePictures::id), [pictures = std::move(pictures)] { return new PhonePictures(pictures); });
+    router.provideImages(QLatin1String(PhonePictures::id), [&looks] { return new PhonePictures(looks); });
     router.registerView("PhonesView", QUrl(QStringLiteral("qrc:/kobble/qml/phones/PhonesView.qml")));
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/services/Service.hpp"
 #include "core/watch/Watchers.hpp"
 #include "ui/phones/PhonePictures.hpp"
 #include "ui/phones/PhonesModel.hpp"
@@ -9,6 +10,7 @@
 
 namespace kobble::app {
 class AppModel;
+class Helpers;
 }
 
 namespace kobble::ui {
@@ -19,9 +21,10 @@ class WindowRouter;
 // helpers' focus sessions, the desktop's motion setting and the theme's tints.
 class ModelPhonesSurroundings final : public PhonesSurroundings {
 public:
-    // `reduceMotion` asks the desktop.
-    ModelPhonesSurroundings(app::AppModel& model, std::function<bool()> reduceMotion)
-        : model_(model), reduceMotion_(std::move(reduceMotion)) {}
+    // `helpers` is the model's slot, which follows the helpers the program sets; `reduceMotion` asks
+    // the desktop.
+    ModelPhonesSurroundings(const app::Service<app::Helpers>& helpers, std::function<bool()> reduceMotion)
+        : helpers_(helpers), reduceMotion_(std::move(reduceMotion)) {}
 
     core::Date now() const override;
     brain::DisplayLocale locale() const override;
@@ -30,27 +33,40 @@ public:
     render::RGB tint(const brain::Pet& pet) const override;
 
 private:
-    app::AppModel& model_;
+    const app::Service<app::Helpers>& helpers_;
     std::function<bool()> reduceMotion_;
+};
+
+// The phones' pictures of the application model's household.
+class ModelPhoneLooks final : public PhoneLooks {
+public:
+    explicit ModelPhoneLooks(const app::AppModel& model) : model_(model) {}
+
+    std::optional<AvatarPet> selfie(const core::Uuid& post) const override;
+    std::optional<render::PetLook> look(const core::Uuid& pet) const override;
+
+private:
+    const app::AppModel& model_;
 };
 
 // The phone window: its view model on the application model, and its QML registered with the
 // router as "PhonesView". Made once the router and the model exist; lives as long as they do.
 class PhonesViews {
 public:
-    // `reduceMotion` asks the desktop.
-    PhonesViews(WindowRouter& router, app::AppModel& model, std::function<bool()> reduceMotion);
+    // `helpers` is the model's slot; `reduceMotion` asks the desktop.
+    PhonesViews(WindowRouter& router, app::AppModel& model, const app::Service<app::Helpers>& helpers,
+                std::function<bool()> reduceMotion);
     PhonesModel& model() { return model_; }
     // Registers the view, its model and its pictures with `router`; tests do the same.
-    static void registerWith(WindowRouter& router, PhonesModel& model, PhonePictures::Find pictures);
+    // `looks` outlives the router's pictures.
+    static void registerWith(WindowRouter& router, PhonesModel& model, const PhoneLooks& looks);
 
 private:
     ModelPhonesSurroundings surroundings_;
     PhonesModel model_;
+    ModelPhoneLooks looks_;
     // Every new copy of the household, and every change of the settings, redraws the open window.
     core::Watch watch_;
 };
-
-PhonePictures::Find phonePicturesOf(const app::AppModel& model);
 
 } // namespace kobble::ui

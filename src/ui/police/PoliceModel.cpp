@@ -6,6 +6,7 @@
 #include "render/props/PoliceArt.hpp"
 #include "ui/police/ChaosMeter.hpp"
 #include "ui/police/PoliceReads.hpp"
+#include "ui/police/PoliceSurroundings.hpp"
 
 #include <QVariantList>
 
@@ -44,16 +45,16 @@ QVariantMap PoliceModel::meter(int level, bool rising) const {
 }
 
 QVariantMap PoliceModel::chaos() const {
-    const brain::Brain* brain = port_.brain();
+    const brain::Brain* brain = surroundings_.brain();
     if (!brain) return meter(0, false);
     return meter(brain::Brain::chaosLevel(brain->chaosHeat()), brain->chaosRising());
 }
 
 QVariantMap PoliceModel::desk() const {
-    const brain::Brain* brain = port_.brain();
+    const brain::Brain* brain = surroundings_.brain();
     const QString uniform = q(render::PoliceArt::uniformColor.hex());
     if (!brain) return {{"uniform", uniform}};
-    const police::Desk desk = police::desk(*brain, {.sentenceLine = port_.sentenceLine, .canSendOfficer = port_.canSendOfficer});
+    const police::Desk desk = police::desk(*brain, surroundings_);
     QVariantList sentences;
     for (const auto& row : desk.sentences)
         sentences.append(QVariantMap{{"id", q(row.id)}, {"pet", q(row.pet)}, {"text", q(row.text)}, {"avatar", row.found}});
@@ -80,20 +81,20 @@ QVariantMap PoliceModel::desk() const {
 }
 
 void PoliceModel::letOut(const QString& pet) {
-    if (const auto id = core::Uuid::parse(pet.toStdString())) port_.letOut(*id);
+    if (const auto id = core::Uuid::parse(pet.toStdString())) surroundings_.letOut(*id);
 }
 
 void PoliceModel::answer(const QString& petCase, const QString& answer) {
     const auto id = core::Uuid::parse(petCase.toStdString());
     const auto chosen = core::enumFromId<brain::CaseAnswer>(answer.toStdString());
     // The window decides by itself, then sends one ruling: it never answers "decide".
-    if (id && chosen && *chosen != brain::CaseAnswer::decide) port_.answerCase(*id, *chosen);
+    if (id && chosen && *chosen != brain::CaseAnswer::decide) surroundings_.answerCase(*id, *chosen);
 }
 
 void PoliceModel::rule(const QString& petCase, const QString& ruling) {
     const auto id = core::Uuid::parse(petCase.toStdString());
     const auto chosen = core::enumFromId<brain::CaseRuling>(ruling.toStdString());
-    if (id && chosen) port_.ruleCase(*id, *chosen);
+    if (id && chosen) surroundings_.ruleCase(*id, *chosen);
 }
 
 } // namespace kobble::ui

@@ -1,20 +1,12 @@
 #pragma once
 
-#include "brain/life/justice/PetCase.hpp"
-#include "brain/mind/BrainFwd.hpp"
-#include "brain/mind/reports/CaseAnswers.hpp"
-#include "brain/mind/reports/TimeOut.hpp"
-#include "core/Uuid.hpp"
-
 #include <QObject>
 #include <QString>
 #include <QVariantMap>
 
-#include <functional>
-#include <optional>
-#include <string>
-
 namespace kobble::ui {
+
+class PoliceSurroundings;
 
 // The police window's view model (the context property `police`): the chaos meter, the sentences
 // and hearings on duty, the cases waiting for the user, every present pet's standing and the
@@ -26,18 +18,9 @@ class PoliceModel final : public QObject {
     Q_PROPERTY(int revision READ revision NOTIFY changed)
 
 public:
-    struct Port {
-        // The model's copy of the brain; null before there is a household.
-        std::function<const brain::Brain*()> brain = [] { return static_cast<const brain::Brain*>(nullptr); };
-        std::function<std::optional<std::string>(const brain::TimeOut&)> sentenceLine =
-            [](const brain::TimeOut&) { return std::optional<std::string>(); };
-        std::function<bool(const brain::PetCase&)> canSendOfficer = [](const brain::PetCase&) { return false; };
-        std::function<void(const core::Uuid&)> letOut = [](const core::Uuid&) {};
-        std::function<void(const core::Uuid&, brain::CaseAnswer)> answerCase = [](const core::Uuid&, brain::CaseAnswer) {};
-        std::function<void(const core::Uuid&, brain::CaseRuling)> ruleCase = [](const core::Uuid&, brain::CaseRuling) {};
-    };
-
-    explicit PoliceModel(Port port, QObject* parent = nullptr) : QObject(parent), port_(std::move(port)) {}
+    // `surroundings` outlives the view model.
+    explicit PoliceModel(PoliceSurroundings& surroundings, QObject* parent = nullptr)
+        : QObject(parent), surroundings_(surroundings) {}
 
     int revision() const { return revision_; }
     void refresh();
@@ -62,7 +45,7 @@ Q_SIGNALS:
     void changed();
 
 private:
-    Port port_;
+    PoliceSurroundings& surroundings_;
     int revision_ = 0;
 };
 

@@ -7,6 +7,8 @@
 
 namespace kobble::ui::police {
 
+DeskReads::~DeskReads() = default;
+
 ChipColours standingColours(brain::Standing standing) {
     switch (standing) {
     case brain::Standing::menace: return {"danger", "#FFFFFF"};
@@ -36,7 +38,7 @@ Desk desk(const brain::Brain& brain, const DeskReads& reads) {
     const auto names = household.names();
     Desk made;
     for (const brain::TimeOut& timeOut : brain.timeOuts) {
-        const auto text = reads.sentenceLine ? reads.sentenceLine(timeOut) : std::nullopt;
+        const auto text = reads.sentenceLine(timeOut);
         if (!text) continue;
         made.sentences.push_back({timeOut.id, timeOut.pet, *text, household.pet(timeOut.pet) != nullptr});
     }
@@ -46,7 +48,7 @@ Desk desk(const brain::Brain& brain, const DeskReads& reads) {
         if (petCase.status == brain::CaseStatus::hearing) {
             made.hearings.push_back(line);
         } else if (petCase.status == brain::CaseStatus::open) {
-            made.waiting.push_back({petCase.id, line, reads.canSendOfficer && reads.canSendOfficer(petCase), {}});
+            made.waiting.push_back({petCase.id, line, reads.canSendOfficer(petCase), {}});
         } else {
             closed.push_back({petCase.id, line, false, petCase.crew ? std::optional(crewLine(*petCase.crew)) : std::nullopt});
         }

@@ -7,7 +7,6 @@
 #include "content/household/PoliceCrew.hpp"
 #include "core/Uuid.hpp"
 
-#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -68,10 +67,13 @@ struct Desk {
     bool onDuty() const { return !sentences.empty() || !hearings.empty(); }
 };
 
-struct DeskReads {
+// What the desk reads of the household beyond the brain's copy it lists.
+class DeskReads {
+public:
+    virtual ~DeskReads();
     // "Miso is in time-out · 3 min left"; none for a pet without a name.
-    std::function<std::optional<std::string>(const brain::TimeOut&)> sentenceLine;
-    std::function<bool(const brain::PetCase&)> canSendOfficer;
+    virtual std::optional<std::string> sentenceLine(const brain::TimeOut& timeOut) const = 0;
+    virtual bool canSendOfficer(const brain::PetCase& petCase) const = 0;
 };
 
 Desk desk(const brain::Brain& brain, const DeskReads& reads);

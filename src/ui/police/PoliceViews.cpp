@@ -3,6 +3,7 @@
 #include "app/glue/cases/CaseDesk.hpp"
 #include "app/model/AppModel.hpp"
 #include "app/model/BrainReader.hpp"
+#include "app/services/household/Cases.hpp"
 #include "brain/justice/Justice.hpp"
 #include "brain/mind/BrainInput.hpp"
 #include "episodes/engine/HouseholdEngine.hpp"
@@ -12,29 +13,31 @@
 
 namespace kobble::ui {
 
-PoliceModel::Port policePortOf(app::AppModel& model) {
-    return {
-        .brain = app::brainReader(model),
-        .sentenceLine = [&model](const brain::TimeOut& timeOut) -> std::optional<std::string> {
-            const auto& engine = model.engine();
-            if (!engine) return std::nullopt;
-            return app::CaseDesk::sentenceLine(engine->brain, timeOut);
-        },
-        .canSendOfficer = [&model](const brain::PetCase& petCase) {
-            const auto& engine = model.engine();
-            return engine && brain::justice::canSendOfficer(engine->brain, petCase);
-        },
-        .letOut = [&model](const core::Uuid& pet) { model.services().cases->letOut(pet); },
-        .answerCase = [&model](const core::Uuid& petCase, brain::CaseAnswer answer) {
-            model.act(brain::BrainInput{brain::input::CaseAnswer{petCase, answer}});
-        },
-        .ruleCase = [&model](const core::Uuid& petCase, brain::CaseRuling ruling) {
-            model.act(brain::BrainInput{brain::input::CaseRuling{petCase, ruling}});
-        },
-    };
+std::optional<std::string> ModelPolice::sentenceLine(const brain::TimeOut& timeOut) const {
+    const auto& engine = model_.engine();
+    if (!engine) return std::nullopt;
+    return app::CaseDesk::sentenceLine(engine->brain, timeOut);
 }
 
-PoliceViews::PoliceViews(WindowRouter& router, app::AppModel& model) : model_(policePortOf(model)) {
+bool ModelPolice::canSendOfficer(const brain::PetCase& petCase) const {
+    const auto& engine = model_.engine();
+    return engine && brain::justice::canSendOfficer(engine->brain, petCase);
+}
+
+const brain::Brain* ModelPolice::brain() const { return app::brainIn(model_.engine().get()); }
+
+void ModelPolice::letOut(const core::Uuid& pet) { cases_->letOut(pet); }
+
+void ModelPolice::answerCase(const core::Uuid& petCase, brain::CaseAnswer answer) {
+    model_.act(brain::BrainInput{brain::input::CaseAnswer{petCase, answer}});
+}
+
+void ModelPolice::ruleCase(const core::Uuid& petCase, brain::CaseRuling ruling) {
+    model_.act(brain::BrainInput{brain::input::CaseRuling{petCase, ruling}});
+}
+
+PoliceViews::PoliceViews(WindowRouter& router, app::AppModel& model, const app::Service<app::Cases>& cases)
+    : surroundings_(model, cases), model_(surroundings_) {
     registerWith(router, model_);
     engineWatch_ = router.inSight().watch([this] { model_.refresh(); });
     model.watchEngine(engineWatch_);

@@ -19,20 +19,7 @@ playback::Player* LoopingVideo::player() {
     if (player_) return player_.get();
     const playback::Entry* module = playback::programPlayback();
     if (!module) return nullptr;
-    player_ = {module->start({.owner = this,
-                              .shownSize =
-                                  [this](QSize decoded) {
-                                      // Read at the size it shows, not the size it was made.
-                                      const qreal ratio = window() ? window()->effectiveDevicePixelRatio() : 1;
-                                      return decoded.scaled((size() * ratio).toSize(), Qt::KeepAspectRatio);
-                                  },
-                              .show = [this](QImage picture) { show(std::move(picture)); },
-                              .failed =
-                                  [](const QString& why) {
-                                      core::log(core::LogLevel::info, "share",
-                                                "the preview does not play: " + why.toStdString());
-                                  }}),
-               Ends{module}};
+    player_ = {module->start(*this), Ends{module}};
     return player_.get();
 }
 
@@ -63,6 +50,15 @@ void LoopingVideo::setPlaying(bool playing) {
 void LoopingVideo::follow() {
     if (source_.isEmpty() || !player_) return;
     module().setPlaying(player_.get(), playing_);
+}
+
+QSize LoopingVideo::shownSize(QSize decoded) const {
+    const qreal ratio = window() ? window()->effectiveDevicePixelRatio() : 1;
+    return decoded.scaled((size() * ratio).toSize(), Qt::KeepAspectRatio);
+}
+
+void LoopingVideo::failed(const QString& why) {
+    core::log(core::LogLevel::info, "share", "the preview does not play: " + why.toStdString());
 }
 
 void LoopingVideo::show(QImage picture) {

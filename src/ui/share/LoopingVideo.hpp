@@ -13,7 +13,7 @@ namespace kobble::ui {
 // pictures fitted into the item, so it shows under any of Qt Quick's renderers. An empty `source`
 // stops playing and lets go of the file; `playing` off holds the file paused on its frame. The
 // player is made, and its module loaded, with the first source to play.
-class LoopingVideo : public QQuickItem {
+class LoopingVideo : public QQuickItem, private playback::Viewer {
     Q_OBJECT
     Q_PROPERTY(QUrl source READ source WRITE setSource NOTIFY sourceChanged)
     Q_PROPERTY(bool playing READ playing WRITE setPlaying NOTIFY playingChanged)
@@ -49,7 +49,11 @@ private:
     playback::Player* player();
     // The player's module, once the player is made.
     const playback::Entry& module() const { return *player_.get_deleter().module; }
-    void show(QImage picture);
+    QObject* owner() override { return this; }
+    // Read at the size it shows, not the size it was made.
+    QSize shownSize(QSize decoded) const override;
+    void show(QImage picture) override;
+    void failed(const QString& why) override;
     // Plays or pauses the source as `playing` says.
     void follow();
 

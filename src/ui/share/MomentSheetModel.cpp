@@ -17,8 +17,11 @@ const char* onOff(bool on) {
 
 } // namespace
 
-MomentSheetModel::MomentSheetModel(Port port, const render::Theme& theme, QObject* parent)
-    : QObject(parent), port_(std::move(port)), theme_(theme), files_(port_.files) {}
+MomentSheetSurroundings::~MomentSheetSurroundings() = default;
+
+MomentSheetModel::MomentSheetModel(MomentSheetSurroundings& surroundings, SheetFilesSurroundings& files,
+                                   const render::Theme& theme, QObject* parent)
+    : QObject(parent), surroundings_(surroundings), theme_(theme), files_(files) {}
 
 MomentSheetModel::~MomentSheetModel() = default;
 
@@ -33,7 +36,7 @@ int MomentSheetModel::open(app::SavedMoment moment) {
     rendered_.clear();
     saved_ = std::move(moment);
     format_ = share::MomentFormat::story;
-    backdrop_ = port_.backdrop();
+    backdrop_ = surroundings_.backdrop();
     captions_ = true;
     addLink_ = true;
     rendering_ = false;
@@ -57,7 +60,7 @@ QString MomentSheetModel::text(const QString& english) const {
 
 std::string MomentSheetModel::key() const {
     return std::string(core::enumId(format_)) + "-" + std::string(core::enumId(backdrop_)) + "-" +
-           onOff(captions_) + "-" + onOff(addLink_ && port_.domain());
+           onOff(captions_) + "-" + onOff(addLink_ && surroundings_.domain());
 }
 
 std::optional<std::filesystem::path> MomentSheetModel::rendered() const {
@@ -73,7 +76,7 @@ QVariantMap MomentSheetModel::view() const {
         backdrops.push_back(QVariantMap{{"id", sheetText(std::string(core::enumId(backdrop)))},
                                         {"name", sheetText(content::L(scene::BackdropArt::name(backdrop)))},
                                         {"selected", backdrop == backdrop_}});
-    const bool canLink = port_.domain().has_value();
+    const bool canLink = surroundings_.domain().has_value();
     return {
         {"title", saved_ ? sheetText(stage::MomentOffers::momentTitle(saved_->moment.kind)) : QString()},
         {"format", sheetText(std::string(core::enumId(format_)))},
@@ -96,7 +99,7 @@ QVariantMap MomentSheetModel::view() const {
 
 std::unique_ptr<share::MomentRenderer> MomentSheetModel::renderer() const {
     if (!saved_ || !saved_->reel) return nullptr;
-    const auto domain = port_.domain();
+    const auto domain = surroundings_.domain();
     auto made = share::MomentRenderer::make(saved_->reel, format_,
                                             {.backdrop = backdrop_,
                                              .captions = captions_,
@@ -126,7 +129,7 @@ void MomentSheetModel::refreshPreview() {
 }
 
 void MomentSheetModel::startPreview() {
-    playing_ = !port_.reduceMotion();
+    playing_ = !surroundings_.reduceMotion();
 }
 
 void MomentSheetModel::setPlaying(bool on) {
@@ -152,7 +155,7 @@ void MomentSheetModel::setBackdrop(const QString& backdrop) {
     if (!chosen || *chosen == backdrop_) return;
     backdrop_ = *chosen;
     // The next sheet starts with it.
-    if (port_.backdrop() != backdrop_) port_.storeBackdrop(backdrop_);
+    if (surroundings_.backdrop() != backdrop_) surroundings_.storeBackdrop(backdrop_);
     refreshPreview();
 }
 
@@ -183,7 +186,7 @@ void MomentSheetModel::render(std::function<void(std::optional<std::filesystem::
     progress_ = 0;
     status_.reset();
     Q_EMIT changed();
-    job_ = port_.videos().start(
+    job_ = surroundings_.videos().start(
         std::move(source), *target,
         [this](double fraction) {
             progress_ = fraction;
@@ -227,7 +230,7 @@ void MomentSheetModel::prepareShare() {
 void MomentSheetModel::copyFile() {
     const auto file = rendered();
     if (!file) return;
-    const auto link = addLink_ ? app::shareLinkOf(port_.domain()) : std::nullopt;
+    const auto link = addLink_ ? app::shareLinkOf(surroundings_.domain()) : std::nullopt;
     SheetFiles::copyFile(*file, sheetText(link.value_or("")));
     setStatus(content::L("Copied. Paste it into a chat or a folder."));
 }

@@ -25,8 +25,11 @@ bool writeWhole(const std::filesystem::path& file, const QByteArray& bytes) {
 
 } // namespace
 
-ShareSheetModel::ShareSheetModel(Port port, const render::Theme& theme, QObject* parent)
-    : QObject(parent), port_(std::move(port)), theme_(theme), files_(port_.files) {}
+ShareSheetSurroundings::~ShareSheetSurroundings() = default;
+
+ShareSheetModel::ShareSheetModel(ShareSheetSurroundings& surroundings, SheetFilesSurroundings& files,
+                                 const render::Theme& theme, QObject* parent)
+    : QObject(parent), surroundings_(surroundings), theme_(theme), files_(files) {}
 
 ShareSheetModel::~ShareSheetModel() = default;
 
@@ -34,7 +37,7 @@ int ShareSheetModel::open(const QString& episodeId) {
     job_.reset();
     files_.clear();
     const auto id = core::Uuid::parse(episodeId.toStdString());
-    episode_ = id ? port_.episode(*id) : std::nullopt;
+    episode_ = id ? surroundings_.episode(*id) : std::nullopt;
     format_ = story;
     caption_ = sheetText(content::L("my desktop pets have beef again"));
     addLink_ = true;
@@ -58,7 +61,7 @@ QString ShareSheetModel::text(const QString& english) const {
 }
 
 QVariantMap ShareSheetModel::view() const {
-    const auto reads = port_.reads();
+    const auto reads = surroundings_.reads();
     const bool canLink = reads && reads->domain.has_value();
     const std::string title =
         !episode_ ? content::L("Share")
@@ -109,10 +112,10 @@ void ShareSheetModel::setAddLink(bool on) {
 }
 
 std::optional<QImage> ShareSheetModel::renderImage() const {
-    const auto reads = port_.reads();
+    const auto reads = surroundings_.reads();
     if (!reads) return std::nullopt;
     if (format_ == weekly)
-        return share::ShareRenderer::weeklyRecap(app::weeklyRecapData(*reads, addLink_, port_.weekDates()),
+        return share::ShareRenderer::weeklyRecap(app::weeklyRecapData(*reads, addLink_, surroundings_.weekDates()),
                                                  theme_);
     const auto card = app::episodeCardData(*reads, episode_, addLink_);
     if (!card) return std::nullopt;
@@ -126,7 +129,7 @@ void ShareSheetModel::refreshPreview() {
 }
 
 std::string ShareSheetModel::message() const {
-    const auto reads = port_.reads();
+    const auto reads = surroundings_.reads();
     const auto link = reads ? app::shareLinkOf(reads->domain) : std::nullopt;
     if (!addLink_ || !link) return caption_.toStdString();
     return content::L("{caption} {link}", {{"caption", caption_.toStdString()}, {"link", *link}});
@@ -139,11 +142,11 @@ void ShareSheetModel::setStatus(const std::string& status) {
 
 void ShareSheetModel::markShared() {
     // Only the episode the sheet was opened for, never the latest or the sample in its place.
-    if (episode_ && !episode_->isSample) port_.markShared(episode_->id);
+    if (episode_ && !episode_->isSample) surroundings_.markShared(episode_->id);
 }
 
 void ShareSheetModel::renderClip(std::function<void(std::optional<std::filesystem::path>)> done) {
-    const auto reads = port_.reads();
+    const auto reads = surroundings_.reads();
     auto renderer = reads ? app::clipRenderer(*reads, episode_, addLink_) : nullptr;
     if (!renderer) return done(std::nullopt);
     const app::ShareFolder* folder = files_.folder();
@@ -154,7 +157,7 @@ void ShareSheetModel::renderClip(std::function<void(std::optional<std::filesyste
     }
     rendering_ = true;
     Q_EMIT changed();
-    job_ = port_.videos().start(
+    job_ = surroundings_.videos().start(
         std::move(renderer), *target, {},
         [this, file = *target, done = std::move(done)](std::expected<void, std::string> written) {
             rendering_ = false;
@@ -197,7 +200,7 @@ void ShareSheetModel::saveImage() {
 }
 
 void ShareSheetModel::copyLink() {
-    const auto reads = port_.reads();
+    const auto reads = surroundings_.reads();
     const auto link = reads ? app::shareLinkOf(reads->domain) : std::nullopt;
     if (!link) return;
     QGuiApplication::clipboard()->setText(sheetText(*link));

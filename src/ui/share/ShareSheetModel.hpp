@@ -19,6 +19,22 @@ class Theme;
 
 namespace kobble::ui {
 
+// What the share sheet reads and where it writes its clip. Main thread only; each call reads anew.
+// The share views fill it over the application model (`ModelShareSheet`).
+class ShareSheetSurroundings {
+public:
+    virtual ~ShareSheetSurroundings();
+
+    // What a card is drawn from; none before there is a household.
+    virtual std::optional<app::ShareReads> reads() const = 0;
+    // The stored episode with this id; none when it is gone.
+    virtual std::optional<episodes::Episode> episode(const core::Uuid& id) const = 0;
+    virtual void markShared(const core::Uuid& episode) = 0;
+    // The week the weekly card tells of, as the user writes dates: "Mar 3 – 9".
+    virtual std::string weekDates() const = 0;
+    virtual app::VideoRenders& videos() = 0;
+};
+
 // The share sheet as its view reads it (the context property `shareSheet`): an episode, or the
 // household's week, as a PNG card or the episode as a short clip, with a caption and the share
 // link, saved through the save panel or handed on. Each opening starts afresh; the files it made
@@ -33,17 +49,9 @@ public:
     // A longer caption is cut, whole graphemes kept.
     static constexpr int captionGraphemes = 280;
 
-    struct Port {
-        std::function<std::optional<app::ShareReads>()> reads;
-        // The stored episode with this id; none when it is gone.
-        std::function<std::optional<episodes::Episode>(const core::Uuid&)> episode;
-        std::function<void(const core::Uuid&)> markShared;
-        std::function<std::string()> weekDates;
-        std::function<app::VideoRenders&()> videos;
-        SheetFiles::Port files;
-    };
-
-    ShareSheetModel(Port port, const render::Theme& theme, QObject* parent = nullptr);
+    // `surroundings` and `files` outlive the sheet.
+    ShareSheetModel(ShareSheetSurroundings& surroundings, SheetFilesSurroundings& files, const render::Theme& theme,
+                    QObject* parent = nullptr);
     ~ShareSheetModel() override;
 
     QVariantMap view() const;
@@ -80,7 +88,7 @@ private:
     std::string message() const;
     void setStatus(const std::string& status);
 
-    Port port_;
+    ShareSheetSurroundings& surroundings_;
     const render::Theme& theme_;
     SheetFiles files_;
     int showing_ = 0;

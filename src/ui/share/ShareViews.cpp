@@ -19,15 +19,6 @@ namespace {
 // How many stored episodes a sheet opened for an older one looks through.
 constexpr std::int64_t kEpisodesLookedAt = 200;
 
-SheetFiles::Port filesOf(app::AppModel& model, ShareViews::Desktop& desktop) {
-    return {.chooser = [&model]() -> app::FileChooser& { return *model.services().files; },
-            .folder = [] { return app::ShareFolder::forUser(); },
-            .reveal = desktop.reveal,
-            .freshDocument = [&model](const std::string& stem, const std::string& extension) {
-                return freshDocument(stem, extension, model.clock()->now());
-            }};
-}
-
 std::optional<episodes::Episode> episodeWithId(const app::AppModel& model, const core::Uuid& id) {
     const auto& engine = model.engine();
     if (!engine) return std::nullopt;
@@ -44,43 +35,46 @@ std::optional<episodes::Episode> episodeWithId(const app::AppModel& model, const
 
 } // namespace
 
-ShareSheetModel::Port shareSheetPortOf(app::AppModel& model, ShareViews::Desktop desktop) {
-    return {
-        .reads = [&model] { return app::shareReadsOf(model, model.serviceDomain()); },
-        .episode = [&model](const core::Uuid& id) { return episodeWithId(model, id); },
-        .markShared =
-            [&model](const core::Uuid& id) {
-                if (!model.database()) return;
-                // Only the story app's mark reads it: a failure is not worth a word to the user.
-                if (const auto marked = model.database()->markEpisodeShared(id); !marked)
-                    core::log(core::LogLevel::info, "share", "the episode was not marked shared");
-            },
-        .weekDates =
-            [&model] { return app::weekDates(model.clock()->now(), core::Calendar::current(), QLocale()); },
-        .videos = [&videos = desktop.videos]() -> app::VideoRenders& { return videos; },
-        .files = filesOf(model, desktop),
-    };
+app::FileChooser& ModelSheetFiles::chooser() { return *chooser_; }
+
+std::expected<app::ShareFolder, std::string> ModelSheetFiles::folder() { return app::ShareFolder::forUser(); }
+
+void ModelSheetFiles::reveal(const std::string& fileUrl) { reveal_(fileUrl); }
+
+std::filesystem::path ModelSheetFiles::freshDocument(const std::string& stem, const std::string& extension) {
+    return ui::freshDocument(stem, extension, model_.clock()->now());
 }
 
-MomentSheetModel::Port momentSheetPortOf(app::AppModel& model, ShareViews::Desktop desktop) {
-    return {
-        .backdrop = [&model] { return model.settings().backdrop; },
-        .storeBackdrop =
-            [&model](scene::Backdrop backdrop) {
-                app::AppSettings settings = model.settings();
-                settings.backdrop = backdrop;
-                model.setSettings(std::move(settings));
-            },
-        .domain = [&model] { return model.serviceDomain(); },
-        .videos = [&videos = desktop.videos]() -> app::VideoRenders& { return videos; },
-        .files = filesOf(model, desktop),
-        .reduceMotion = desktop.reduceMotion,
-    };
+std::optional<app::ShareReads> ModelShareSheet::reads() const { return app::shareReadsOf(model_, model_.serviceDomain()); }
+
+std::optional<episodes::Episode> ModelShareSheet::episode(const core::Uuid& id) const { return episodeWithId(model_, id); }
+
+void ModelShareSheet::markShared(const core::Uuid& episode) {
+    if (!model_.database()) return;
+    // Only the story app's mark reads it: a failure is not worth a word to the user.
+    if (const auto marked = model_.database()->markEpisodeShared(episode); !marked)
+        core::log(core::LogLevel::info, "share", "the episode was not marked shared");
 }
 
-ShareViews::ShareViews(WindowRouter& router, app::AppModel& model, const render::Theme& theme,
-                       Desktop desktop)
-    : share_(shareSheetPortOf(model, desktop), theme), moment_(momentSheetPortOf(model, desktop), theme) {
+std::string ModelShareSheet::weekDates() const {
+    return app::weekDates(model_.clock()->now(), core::Calendar::current(), QLocale());
+}
+
+scene::Backdrop ModelMomentSheet::backdrop() const { return model_.settings().backdrop; }
+
+void ModelMomentSheet::storeBackdrop(scene::Backdrop backdrop) {
+    app::AppSettings settings = model_.settings();
+    settings.backdrop = backdrop;
+    model_.setSettings(std::move(settings));
+}
+
+std::optional<std::string> ModelMomentSheet::domain() const { return model_.serviceDomain(); }
+
+ShareViews::ShareViews(WindowRouter& router, app::AppModel& model, const app::Service<app::FileChooser>& files,
+                       const render::Theme& theme, Desktop desktop)
+    : files_(model, files, std::move(desktop.reveal)), shareSheet_(model, desktop.videos),
+      momentSheet_(model, desktop.videos, std::move(desktop.reduceMotion)), share_(shareSheet_, files_, theme),
+      moment_(momentSheet_, files_, theme) {
     registerWith(router, share_, moment_);
 }
 

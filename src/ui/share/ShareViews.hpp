@@ -1,16 +1,70 @@
 #pragma once
 
+#include "app/services/Service.hpp"
 #include "ui/share/MomentSheetModel.hpp"
 #include "ui/share/ShareSheetModel.hpp"
 
 namespace kobble::app {
 class AppModel;
-class WindowDoor;
+class FileChooser;
 } // namespace kobble::app
 
 namespace kobble::ui {
 
 class WindowRouter;
+
+// The sheets' files over the model's file chooser (its slot, which follows the one the program
+// sets), the user's folders and the desktop's file manager.
+class ModelSheetFiles final : public SheetFilesSurroundings {
+public:
+    ModelSheetFiles(const app::AppModel& model, const app::Service<app::FileChooser>& chooser,
+                    std::function<void(const std::string& fileUrl)> reveal)
+        : model_(model), chooser_(chooser), reveal_(std::move(reveal)) {}
+
+    app::FileChooser& chooser() override;
+    std::expected<app::ShareFolder, std::string> folder() override;
+    void reveal(const std::string& fileUrl) override;
+    std::filesystem::path freshDocument(const std::string& stem, const std::string& extension) override;
+
+private:
+    const app::AppModel& model_;
+    const app::Service<app::FileChooser>& chooser_;
+    std::function<void(const std::string& fileUrl)> reveal_;
+};
+
+// The share sheet over the application model and the video writer.
+class ModelShareSheet final : public ShareSheetSurroundings {
+public:
+    ModelShareSheet(app::AppModel& model, app::VideoRenders& videos) : model_(model), videos_(videos) {}
+
+    std::optional<app::ShareReads> reads() const override;
+    std::optional<episodes::Episode> episode(const core::Uuid& id) const override;
+    void markShared(const core::Uuid& episode) override;
+    std::string weekDates() const override;
+    app::VideoRenders& videos() override { return videos_; }
+
+private:
+    app::AppModel& model_;
+    app::VideoRenders& videos_;
+};
+
+// The moment sheet over the application model's settings and the desktop.
+class ModelMomentSheet final : public MomentSheetSurroundings {
+public:
+    ModelMomentSheet(app::AppModel& model, app::VideoRenders& videos, std::function<bool()> reduceMotion)
+        : model_(model), videos_(videos), reduceMotion_(std::move(reduceMotion)) {}
+
+    scene::Backdrop backdrop() const override;
+    void storeBackdrop(scene::Backdrop backdrop) override;
+    std::optional<std::string> domain() const override;
+    app::VideoRenders& videos() override { return videos_; }
+    bool reduceMotion() const override { return reduceMotion_(); }
+
+private:
+    app::AppModel& model_;
+    app::VideoRenders& videos_;
+    std::function<bool()> reduceMotion_;
+};
 
 // The share sheet ("ShareSheetView", the window "share") and the moment sheet ("MomentSheetView",
 // the window "moment") with their models and pictures. Made once the router and the model exist;
@@ -25,16 +79,18 @@ public:
         std::function<bool()> reduceMotion;
     };
 
-    ShareViews(WindowRouter& router, app::AppModel& model, const render::Theme& theme, Desktop desktop);
+    // `files` is the model's file chooser slot.
+    ShareViews(WindowRouter& router, app::AppModel& model, const app::Service<app::FileChooser>& files,
+               const render::Theme& theme, Desktop desktop);
     // Registers the views, their models and pictures with `router`; tests do the same.
     static void registerWith(WindowRouter& router, ShareSheetModel& share, MomentSheetModel& moment);
 
 private:
+    ModelSheetFiles files_;
+    ModelShareSheet shareSheet_;
+    ModelMomentSheet momentSheet_;
     ShareSheetModel share_;
     MomentSheetModel moment_;
 };
-
-ShareSheetModel::Port shareSheetPortOf(app::AppModel& model, ShareViews::Desktop desktop);
-MomentSheetModel::Port momentSheetPortOf(app::AppModel& model, ShareViews::Desktop desktop);
 
 } // namespace kobble::ui

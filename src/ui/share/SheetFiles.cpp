@@ -11,9 +11,11 @@
 
 namespace kobble::ui {
 
+SheetFilesSurroundings::~SheetFilesSurroundings() = default;
+
 const app::ShareFolder* SheetFiles::folder() {
     if (folder_) return &*folder_;
-    auto made = port_.folder();
+    auto made = surroundings_.folder();
     if (!made) {
         core::log(core::LogLevel::info, "share", made.error());
         return nullptr;
@@ -29,10 +31,10 @@ void SheetFiles::askWhere(const std::string& suggested, app::FileFilter kind, Ch
                            .startFolder = std::nullopt,
                            .suggestedName = suggested,
                            .filters = {std::move(kind)}};
-    port_.chooser().choose(ask, [this, suggested, chosen = std::move(chosen)](app::FileChosen answer) {
+    surroundings_.chooser().choose(ask, [this, suggested, chosen = std::move(chosen)](app::FileChosen answer) {
         if (!answer) {
             const std::filesystem::path name(suggested);
-            return chosen(Target{port_.freshDocument(name.stem().string(), name.extension().string()), true});
+            return chosen(Target{surroundings_.freshDocument(name.stem().string(), name.extension().string()), true});
         }
         if (!*answer) return chosen(std::nullopt);
         chosen(Target{**answer});
@@ -65,7 +67,7 @@ void SheetFiles::copyFile(const std::filesystem::path& file, const QString& mess
 }
 
 void SheetFiles::showInFolder(const std::filesystem::path& file) const {
-    port_.reveal(QUrl::fromLocalFile(QString::fromStdString(file.string())).toString().toStdString());
+    surroundings_.reveal(QUrl::fromLocalFile(QString::fromStdString(file.string())).toString().toStdString());
 }
 
 } // namespace kobble::ui

@@ -17,21 +17,29 @@ inline QString sheetText(const std::string& text) {
     return QString::fromStdString(text);
 }
 
+// Where a share sheet's files come from and go: the save panel, the sheets' private folders, the
+// file manager and the user's Documents. The share views fill it over the model's file chooser
+// and the desktop (`ModelSheetFiles`).
+class SheetFilesSurroundings {
+public:
+    virtual ~SheetFilesSurroundings();
+
+    virtual app::FileChooser& chooser() = 0;
+    // A fresh private folder for one sheet's files.
+    virtual std::expected<app::ShareFolder, std::string> folder() = 0;
+    // Shows the file in the file manager.
+    virtual void reveal(const std::string& fileUrl) = 0;
+    // A new file in the user's Documents named after `stem`, for a save where the desktop has no
+    // save panel.
+    virtual std::filesystem::path freshDocument(const std::string& stem, const std::string& extension) = 0;
+};
+
 // The files a share sheet prepares and hands on: its private folder, the save panel, the
 // clipboard and the file manager. Linux has no share service: a prepared file goes on the
 // clipboard as a link that pastes into a chat or a folder, and can be shown in its folder.
 // Main thread only.
 class SheetFiles {
 public:
-    struct Port {
-        std::function<app::FileChooser&()> chooser;
-        // A fresh private folder for one sheet's files.
-        std::function<std::expected<app::ShareFolder, std::string>()> folder;
-        std::function<void(const std::string& fileUrl)> reveal;
-        // A new file in the user's Documents named after `stem`, for a save where the desktop
-        // has no save panel.
-        std::function<std::filesystem::path(const std::string& stem, const std::string& extension)> freshDocument;
-    };
     // Where a save goes: where the user chose, or a new file in Documents where the desktop has
     // no save panel.
     struct Target {
@@ -41,7 +49,8 @@ public:
     // None: the user cancelled.
     using Chosen = std::function<void(std::optional<Target>)>;
 
-    explicit SheetFiles(Port port) : port_(std::move(port)) {}
+    // `surroundings` outlives the sheet's files.
+    explicit SheetFiles(SheetFilesSurroundings& surroundings) : surroundings_(surroundings) {}
 
     // The sheet's folder, made on first use; null when it cannot be made (logged).
     const app::ShareFolder* folder();
@@ -61,7 +70,7 @@ public:
     void showInFolder(const std::filesystem::path& file) const;
 
 private:
-    Port port_;
+    SheetFilesSurroundings& surroundings_;
     std::optional<app::ShareFolder> folder_;
 };
 

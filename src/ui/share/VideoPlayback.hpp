@@ -4,7 +4,6 @@
 #include <QSize>
 #include <QString>
 #include <QUrl>
-#include <functional>
 
 class QObject;
 
@@ -17,21 +16,26 @@ namespace kobble::ui::playback {
 // A player and what it decodes into; made and ended by the module.
 struct Player;
 
-// What a player tells the item it plays into, on the main thread.
-struct Viewer {
+// What a player tells the item it plays into, on the main thread. The item outlives its player
+// and ends it.
+class Viewer {
+public:
     // Parent of the player's objects, which live on its thread.
-    QObject* owner;
+    virtual QObject* owner() = 0;
     // The pixels a frame decoded at `decoded` is shown at: it is read straight into that size.
-    std::function<QSize(QSize decoded)> shownSize;
-    std::function<void(QImage picture)> show;
-    std::function<void(const QString& why)> failed;
+    virtual QSize shownSize(QSize decoded) const = 0;
+    virtual void show(QImage picture) = 0;
+    virtual void failed(const QString& why) = 0;
+
+protected:
+    ~Viewer() = default;
 };
 
 struct Entry {
     // The module and the program were built together; a stray module of another build is refused.
     int version;
     // Plays the source it is given over and over, silent.
-    Player* (*start)(Viewer viewer);
+    Player* (*start)(Viewer& viewer);
     // An empty source stops playing and lets go of the file. A frame decoded for an earlier source
     // is never shown.
     void (*setSource)(Player* player, const QUrl& source);
@@ -41,7 +45,7 @@ struct Entry {
     void (*end)(Player* player);
 };
 
-inline constexpr int entryVersion = 1;
+inline constexpr int entryVersion = 2;
 inline constexpr const char* entrySymbol = "kobble_playback_entry";
 
 // The module built with the program, loaded with the first call and kept; none when it cannot be

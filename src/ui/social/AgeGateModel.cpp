@@ -1,6 +1,7 @@
 #include "ui/social/AgeGateModel.hpp"
 
 #include "ui/kit/Utf8.hpp"
+#include "ui/social/AgeGateSurroundings.hpp"
 
 #include <QLocale>
 
@@ -18,12 +19,16 @@ QString statusId(app::AgeGate::Status status) {
 
 } // namespace
 
-AgeGateModel::AgeGateModel(Port port, QObject* parent)
-    : QObject(parent), port_(std::move(port)), self_(std::make_shared<AgeGateModel*>(this)) {}
+AgeGateSurroundings::~AgeGateSurroundings() = default;
+
+AgeGateModel::AgeGateModel(AgeGateSurroundings& surroundings, QObject* parent)
+    : QObject(parent), surroundings_(surroundings), self_(std::make_shared<AgeGateModel*>(this)) {}
 
 AgeGateModel::~AgeGateModel() { *self_ = nullptr; }
 
-QString AgeGateModel::status() const { return statusId(port_.status()); }
+QString AgeGateModel::status() const { return statusId(surroundings_.status()); }
+
+bool AgeGateModel::joined() const { return surroundings_.joined(); }
 
 QStringList AgeGateModel::monthNames() const {
     const QLocale locale;
@@ -39,13 +44,13 @@ QStringList AgeGateModel::monthNames() const {
 
 QVariantList AgeGateModel::years() const {
     QVariantList years;
-    for (const int year : port_.years()) years.push_back(year);
+    for (const int year : surroundings_.years()) years.push_back(year);
     return years;
 }
 
 QString AgeGateModel::answer(int birthMonth, int birthYear) {
     if (birthMonth < 1 || birthMonth > 12 || birthYear < 1) return status();
-    const app::AgeGate::Status answered = port_.answer(birthMonth, birthYear);
+    const app::AgeGate::Status answered = surroundings_.answer(birthMonth, birthYear);
     Q_EMIT changed();
     return statusId(answered);
 }
@@ -54,7 +59,7 @@ void AgeGateModel::leave() {
     if (leaving_) return;
     leaving_ = true;
     Q_EMIT changed();
-    port_.leave([self = std::weak_ptr(self_)](std::optional<std::string> refusal) {
+    surroundings_.leave([self = std::weak_ptr(self_)](std::optional<std::string> refusal) {
         const auto alive = self.lock();
         if (!alive || *alive == nullptr) return;
         AgeGateModel& model = **alive;

@@ -15,6 +15,8 @@
 
 namespace kobble::ui::social {
 
+class AgeGateSurroundings;
+
 // What the age question (qml/social/AgeGateSheet.qml) reads and does: the status of the stored
 // answer, read again at every change of the settings; the months and years it offers; answering;
 // and leaving Friends for a household that joined before the question was asked. The answer stays
@@ -28,23 +30,14 @@ class AgeGateModel final : public QObject {
     Q_PROPERTY(bool leaving READ leaving NOTIFY changed)
 
 public:
+    // Gets none once the household is gone from the service, else why it is not.
     using Left = std::function<void(std::optional<std::string>)>;
-    struct Port {
-        std::function<app::AgeGate::Status()> status;
-        // Stores a valid first answer; gives the status of the stored one.
-        std::function<app::AgeGate::Status(int birthMonth, int birthYear)> answer;
-        std::function<bool()> joined;
-        // The birth years offered, newest first.
-        std::function<std::vector<int>()> years;
-        // `done` gets none once the household is gone from the service, else why it is not.
-        std::function<void(Left done)> leave;
-    };
-
-    explicit AgeGateModel(Port port, QObject* parent = nullptr);
+    // `surroundings` outlives the view model.
+    explicit AgeGateModel(AgeGateSurroundings& surroundings, QObject* parent = nullptr);
     ~AgeGateModel() override;
 
     QString status() const;
-    bool joined() const { return port_.joined(); }
+    bool joined() const;
     bool leaving() const { return leaving_; }
 
     // The month names of the user's language, standing alone, January first.
@@ -63,7 +56,7 @@ Q_SIGNALS:
     void left(bool gone, const QString& refusal);
 
 private:
-    Port port_;
+    AgeGateSurroundings& surroundings_;
     bool leaving_ = false;
     // Answers that come after the model is gone find it expired.
     std::shared_ptr<AgeGateModel*> self_;

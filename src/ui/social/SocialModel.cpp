@@ -5,11 +5,11 @@
 
 namespace kobble::ui::social {
 
-SocialModel::SocialModel(Port port, QObject* parent) : QObject(parent), port_(std::move(port)) {}
+SocialSurroundings::~SocialSurroundings() = default;
 
 QVariantMap SocialModel::badge(const QString& household, const QString& displayName) const {
     const friends::Friend home{.id = stdUtf8(household), .displayName = stdUtf8(displayName)};
-    const friends::HouseholdBadge badge = home.badge(port_.friends().badgeSlotsIncluding(home.id));
+    const friends::HouseholdBadge badge = home.badge(surroundings_.friends().badgeSlotsIncluding(home.id));
     return {{"initial", qUtf8(badge.initial)}, {"hex", qUtf8(badge.colorHex())}, {"inkHex", qUtf8(badge.inkHex())}};
 }
 

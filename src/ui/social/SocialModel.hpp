@@ -4,13 +4,22 @@
 #include <QString>
 #include <QVariantMap>
 
-#include <functional>
-
 namespace kobble::app {
 class Friends;
 }
 
 namespace kobble::ui::social {
+
+// What the shared social parts read and where their way to Friends goes. Main thread only. The
+// social views fill it over the model's friends service and the router (`ModelSocial`).
+class SocialSurroundings {
+public:
+    virtual ~SocialSurroundings();
+
+    virtual const app::Friends& friends() const = 0;
+    // Opens the Friends app.
+    virtual void openFriends() = 0;
+};
 
 // What the small shared parts of the friends views read (qml/social): a friend household's
 // badge and the way to the Friends app. `revision` grows whenever the friends service or the
@@ -20,18 +29,15 @@ class SocialModel final : public QObject {
     Q_PROPERTY(int revision READ revision NOTIFY changed)
 
 public:
-    struct Port {
-        std::function<const app::Friends&()> friends;
-        std::function<void()> openFriends = [] {};
-    };
-
-    explicit SocialModel(Port port, QObject* parent = nullptr);
+    // `surroundings` outlives the view model.
+    explicit SocialModel(SocialSurroundings& surroundings, QObject* parent = nullptr)
+        : QObject(parent), surroundings_(surroundings) {}
 
     int revision() const { return revision_; }
     // {initial, hex, inkHex} of the household's badge, on its stored colour slot or the one it
     // would get now (never stored from here).
     Q_INVOKABLE QVariantMap badge(const QString& household, const QString& displayName) const;
-    Q_INVOKABLE void openFriends() const { port_.openFriends(); }
+    Q_INVOKABLE void openFriends() const { surroundings_.openFriends(); }
 
     void refresh();
 
@@ -39,7 +45,7 @@ Q_SIGNALS:
     void changed();
 
 private:
-    Port port_;
+    SocialSurroundings& surroundings_;
     int revision_ = 0;
 };
 

@@ -12,23 +12,26 @@ namespace kobble::ui {
 
 namespace social {
 
-SocialModel::Port socialPortOf(app::AppModel& model, WindowRouter& router) {
-    return {.friends = [&model]() -> const app::Friends& { return *model.services().friends; },
-            .openFriends = [&router] { router.openApp(PanelApp::friends); }};
+void ModelSocial::openFriends() { router_.openApp(PanelApp::friends); }
+
+app::AgeGate::Status ModelAgeGate::status() const { return model_.ageStatus(); }
+
+app::AgeGate::Status ModelAgeGate::answer(int birthMonth, int birthYear) {
+    return model_.answerAge(birthMonth, birthYear, model_.clock()->now());
 }
 
-AgeGateModel::Port ageGatePortOf(app::AppModel& model) {
-    return {.status = [&model] { return model.ageStatus(); },
-            .answer = [&model](int birthMonth, int birthYear) { return model.answerAge(birthMonth, birthYear, model.clock()->now()); },
-            .joined = [&model] {
-                return model.settings().friendsDisplayName.has_value() && model.services().friends->identityPresent();
-            },
-            .years = [&model] { return app::AgeGate::years(model.clock()->now(), model.clock()->calendar()); },
-            .leave = [&model](AgeGateModel::Left done) { model.services().friends->leaveFriends(std::move(done)); }};
+bool ModelAgeGate::joined() const {
+    return model_.settings().friendsDisplayName.has_value() && friends_->identityPresent();
 }
 
-ReportModel::Port reportPortOf(app::AppModel& model) {
-    return {.friends = [&model]() -> app::Friends& { return *model.services().friends; },
+std::vector<int> ModelAgeGate::years() const {
+    return app::AgeGate::years(model_.clock()->now(), model_.clock()->calendar());
+}
+
+void ModelAgeGate::leave(AgeGateModel::Left done) { friends_->leaveFriends(std::move(done)); }
+
+ReportModel::Port reportPortOf(app::AppModel& model, const app::Service<app::Friends>& friends) {
+    return {.friends = [&friends]() -> app::Friends& { return *friends; },
             .reportLook = lookReportOf(model),
             .reportNearby = nearbyReportOf(model),
             .kindName = [&model](std::string_view kind) {
@@ -47,15 +50,15 @@ FurOf furOf(const app::AppModel& model) {
 
 } // namespace social
 
-SocialViews::SocialViews(WindowRouter& router, app::AppModel& model)
-    : social_(social::socialPortOf(model, router)), ageGate_(social::ageGatePortOf(model)),
-      reports_(social::reportPortOf(model)) {
+SocialViews::SocialViews(WindowRouter& router, app::AppModel& model, const app::Service<app::Friends>& friends)
+    : socialSurroundings_(friends, router), social_(socialSurroundings_), ageGateSurroundings_(model, friends),
+      ageGate_(ageGateSurroundings_), reports_(social::reportPortOf(model, friends)) {
     registerWith(router, {social_, ageGate_, reports_});
     watch_ = std::make_shared<const std::function<void()>>([this] {
         social_.refresh();
         ageGate_.refresh();
     });
-    model.services().friends->watch(watch_);
+    friends->watch(watch_);
     model.watchSettings(watch_);
 }
 

@@ -52,6 +52,8 @@ QImage emptyPicture(QSize* size) {
 
 } // namespace
 
+VisitorLooks::~VisitorLooks() = default;
+
 QImage VisitorPictures::requestImage(const QString& path, QSize* size, const QSize& requestedSize) {
     const QStringList parts = path.split(QLatin1Char('/'));
     const auto kind = parts.value(0);
@@ -62,7 +64,7 @@ QImage VisitorPictures::requestImage(const QString& path, QSize* size, const QSi
     };
     if (kind == QLatin1String("bowl")) return done(render::visitors::feedBowl(parts.value(1) == QLatin1String("1"), scaleFor(36)));
     if (kind == QLatin1String("door") && parts.size() >= 3) {
-        const auto look = find_.stray(parts[1].toStdString());
+        const auto look = looks_.stray(parts[1].toStdString());
         const auto points = scenePoints(parts[2]);
         if (!look || !points) return emptyPicture(size);
         const double scale = scaleFor(points->width());
@@ -74,7 +76,7 @@ QImage VisitorPictures::requestImage(const QString& path, QSize* size, const QSi
         std::vector<render::PetLook> performers;
         for (const auto& pet : parts.value(3).split(QLatin1Char(','), Qt::SkipEmptyParts)) {
             if (performers.size() == 3) break;
-            if (const auto look = find_.pet(pet.toStdString())) performers.push_back(*look);
+            if (const auto look = looks_.pet(pet.toStdString())) performers.push_back(*look);
         }
         const double scale = scaleFor(points->width());
         return done(roundedScene(render::visitors::stageScene(performers, parts[1] == QLatin1String("1"), *points, scale),
@@ -82,7 +84,7 @@ QImage VisitorPictures::requestImage(const QString& path, QSize* size, const QSi
     }
     const int pixels = std::clamp(requestedSize.width() > 0 ? requestedSize.width() : 104, 1, 1024);
     if (kind == QLatin1String("stray") && parts.size() >= 2) {
-        const auto look = find_.stray(parts[1].toStdString());
+        const auto look = looks_.stray(parts[1].toStdString());
         if (!look) return emptyPicture(size);
         return done(petAvatar({*look, core::Mood::happy, render::RGB::opaque(0xF1EEF4)}, pixels));
     }
@@ -93,7 +95,7 @@ QImage VisitorPictures::requestImage(const QString& path, QSize* size, const QSi
         return done(petPortrait({.look = {.kind = core::Kind::frog, .fur = "#" + fur.toStdString()}, .mood = core::Mood::happy}, pixels));
     }
     if (kind == QLatin1String("pet") && parts.size() >= 3) {
-        const auto look = find_.pet(parts[1].toStdString());
+        const auto look = looks_.pet(parts[1].toStdString());
         const auto mood = core::enumFromId<core::Mood>(parts[2].toStdString());
         if (!look || !mood) return emptyPicture(size);
         return done(petAvatar({*look, *mood, render::RGB::opaque(0xF1EEF4)}, pixels));

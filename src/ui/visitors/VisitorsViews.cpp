@@ -45,7 +45,7 @@ QString patternOf(VisitorDate way) {
 // The window over the application model.
 class VisitorsViews::ModelVisitors final : public VisitorsSurroundings {
 public:
-    explicit ModelVisitors(app::AppModel& model) : model_(model) {}
+    ModelVisitors(app::AppModel& model, const app::Service<app::Cast>& cast) : model_(model), cast_(cast) {}
 
     const brain::Brain* brain() const override { return app::brainIn(model_.engine().get()); }
     const content::ContentBundle& content() const override { return model_.content(); }
@@ -71,42 +71,41 @@ public:
     bool hasIcon(std::string_view name) const override { return render::Icons::has(name); }
 
     void act(const episodes::EngineInput& input) override { model_.act(input); }
-    void sendStrayAway() override { model_.services().cast->sendStrayAway(); }
+    void sendStrayAway() override { cast_->sendStrayAway(); }
 
 private:
     app::AppModel& model_;
+    const app::Service<app::Cast>& cast_;
 };
 
-VisitorPictures::Find visitorLooksOf(const app::AppModel& model) {
-    return {.stray = [&model](std::string_view strayId) -> std::optional<render::PetLook> {
-                const auto& strays = model.content().strays.strays;
-                const auto found = std::ranges::find(strays, strayId, &content::StrayDefinition::id);
-                if (found == strays.end()) return std::nullopt;
-                // A kind the content does not name draws as a dog.
-                return render::PetLook{.kind = core::enumFromId<core::Kind>(found->kind).value_or(core::Kind::dog),
-                                       .fur = found->fur};
-            },
-            .pet = [&model](std::string_view petId) -> std::optional<render::PetLook> {
-                const auto& engine = model.engine();
-                const auto id = core::Uuid::parse(petId);
-                const brain::Pet* pet = engine && id ? engine->brain.household.pet(*id) : nullptr;
-                if (!pet) return std::nullopt;
-                return lookOf(model, *pet);
-            }};
+std::optional<render::PetLook> ModelVisitorLooks::stray(std::string_view strayId) const {
+    const auto& strays = model_.content().strays.strays;
+    const auto found = std::ranges::find(strays, strayId, &content::StrayDefinition::id);
+    if (found == strays.end()) return std::nullopt;
+    // A kind the content does not name draws as a dog.
+    return render::PetLook{.kind = core::enumFromId<core::Kind>(found->kind).value_or(core::Kind::dog), .fur = found->fur};
 }
 
-VisitorsViews::VisitorsViews(WindowRouter& router, app::AppModel& model)
-    : visitors_(std::make_unique<ModelVisitors>(model)), model_(*visitors_) {
-    registerWith(router, model_, visitorLooksOf(model));
+std::optional<render::PetLook> ModelVisitorLooks::pet(std::string_view petId) const {
+    const auto& engine = model_.engine();
+    const auto id = core::Uuid::parse(petId);
+    const brain::Pet* pet = engine && id ? engine->brain.household.pet(*id) : nullptr;
+    if (!pet) return std::nullopt;
+    return lookOf(model_, *pet);
+}
+
+VisitorsViews::VisitorsViews(WindowRouter& router, app::AppModel& model, const app::Service<app::Cast>& cast)
+    : visitors_(std::make_unique<ModelVisitors>(model, cast)), model_(*visitors_), looks_(model) {
+    registerWith(router, model_, looks_);
     engineWatch_ = router.inSight().watch([this] { model_.refresh(); });
     model.watchEngine(engineWatch_);
 }
 
 VisitorsViews::~VisitorsViews() = default;
 
-void VisitorsViews::registerWith(WindowRouter& router, VisitorsModel& model, VisitorPictures::Find pictures) {
+void VisitorsViews::registerWith(WindowRouter& router, VisitorsModel& model, const VisitorLooks& looks) {
     router.provide(QStringLiteral("visitors"), &model);
-    router.provideImages(QLatin1String(VisitorPictures::id), [pictures = std::move(pictures)] { return new VisitorPictures(pictures); });
+    router.provideImages(QLatin1String(VisitorPictures::id), [&looks] { return new VisitorPictures(looks); });
     router.registerView("VisitorsView", QUrl(QStringLiteral("qrc:/kobble/qml/visitors/VisitorsView.qml")));
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/services/Service.hpp"
 #include "core/watch/Watchers.hpp"
 #include "ui/visitors/VisitorPictures.hpp"
 #include "ui/visitors/VisitorsModel.hpp"
@@ -8,34 +9,46 @@
 
 namespace kobble::app {
 class AppModel;
+class Cast;
 }
 
 namespace kobble::ui {
 
 class WindowRouter;
 
-// The visitors window ("VisitorsView"): its view model on the application model, and its
-// pictures ("image://visitors/..."). Made once the router and the model exist; lives as long as
-// they do.
+// The looks the window's pictures draw, of the application model's content and household.
+class ModelVisitorLooks final : public VisitorLooks {
+public:
+    explicit ModelVisitorLooks(const app::AppModel& model) : model_(model) {}
+
+    std::optional<render::PetLook> stray(std::string_view strayId) const override;
+    std::optional<render::PetLook> pet(std::string_view petId) const override;
+
+private:
+    const app::AppModel& model_;
+};
+
+// The visitors window ("VisitorsView"): its view model on the application model and the cast on
+// the stage (the model's slot, which follows the one the program sets), and its pictures
+// ("image://visitors/..."). Made once the router and the model exist; lives as long as they do.
 class VisitorsViews {
 public:
-    VisitorsViews(WindowRouter& router, app::AppModel& model);
+    VisitorsViews(WindowRouter& router, app::AppModel& model, const app::Service<app::Cast>& cast);
     ~VisitorsViews();
     VisitorsViews(const VisitorsViews&) = delete;
     VisitorsViews& operator=(const VisitorsViews&) = delete;
     // Registers the view, its model and the pictures with `router`; tests do the same.
-    static void registerWith(WindowRouter& router, VisitorsModel& model, VisitorPictures::Find pictures);
+    // `looks` outlives the router's pictures.
+    static void registerWith(WindowRouter& router, VisitorsModel& model, const VisitorLooks& looks);
 
 private:
     class ModelVisitors;
 
     std::unique_ptr<ModelVisitors> visitors_;
     VisitorsModel model_;
+    ModelVisitorLooks looks_;
     // Every new copy of the household redraws the open window.
     core::Watch engineWatch_;
 };
-
-// The looks the window's pictures draw.
-VisitorPictures::Find visitorLooksOf(const app::AppModel& model);
 
 } // namespace kobble::ui

@@ -6,6 +6,7 @@
 #include "content/text/Localization.hpp"
 #include "ui/kit/Utf8.hpp"
 #include "ui/social/FriendsOutcomes.hpp"
+#include "ui/visits/VisitsSurroundings.hpp"
 
 #include <algorithm>
 
@@ -13,11 +14,13 @@ namespace kobble::ui {
 
 using content::L;
 
-VisitsScreen::VisitsScreen(Port port, QObject* parent)
-    : QObject(parent), port_(std::move(port)), self_(std::make_shared<VisitsScreen*>(this)) {}
+VisitsSurroundings::~VisitsSurroundings() = default;
 
-VisitsScreen::VisitsScreen(Port port, OutcomeFeedback::Clock clock, QObject* parent)
-    : QObject(parent), port_(std::move(port)), clock_(clock), send_(clock), self_(std::make_shared<VisitsScreen*>(this)) {}
+VisitsScreen::VisitsScreen(VisitsSurroundings& surroundings, QObject* parent)
+    : QObject(parent), surroundings_(surroundings), self_(std::make_shared<VisitsScreen*>(this)) {}
+
+VisitsScreen::VisitsScreen(VisitsSurroundings& surroundings, OutcomeFeedback::Clock clock, QObject* parent)
+    : QObject(parent), surroundings_(surroundings), clock_(clock), send_(clock), self_(std::make_shared<VisitsScreen*>(this)) {}
 
 VisitsScreen::~VisitsScreen() = default;
 
@@ -33,14 +36,14 @@ void VisitsScreen::shown() {
     selectedPet_.reset();
     selectedFriend_.reset();
     if (!send_.working()) send_.close();
-    for (const auto& pet : port_.zida()) {
+    for (const auto& pet : surroundings_.zida()) {
         if (free(pet)) {
             selectedPet_ = pet.id;
             break;
         }
     }
     changedNow();
-    port_.friends().refreshFriends([alive = std::weak_ptr(self_)] {
+    surroundings_.friends().refreshFriends([alive = std::weak_ptr(self_)] {
         if (const auto screen = alive.lock()) (*screen)->changedNow();
     });
 }
@@ -60,7 +63,7 @@ void VisitsScreen::sendVisit() {
     const auto pet = selectedPet_;
     (void)send_.feedback().run(std::nullopt, [this, to, pet](OutcomeFeedback::Done done) {
         if (!pet || !to) return done(ActionOutcome::failure(L("Not sent"), L("Pick a pet and a friend first.")));
-        port_.friends().sendVisit(*pet, *to, [done = std::move(done)](app::FriendsOutcome outcome) {
+        surroundings_.friends().sendVisit(*pet, *to, [done = std::move(done)](app::FriendsOutcome outcome) {
             done(social::actionOutcome(outcome));
         });
     });
@@ -79,11 +82,11 @@ void VisitsScreen::runGuest(const QString& visitID, const char* source,
                             void (app::Friends::*operation)(const friends::Visit&,
                                                             std::function<void(app::FriendsOutcome)>)) {
     const std::string id = stdUtf8(visitID);
-    const auto incoming = port_.friends().incomingVisits();
+    const auto incoming = surroundings_.friends().incomingVisits();
     const auto visit = std::ranges::find(incoming, id, &friends::Visit::id);
     if (visit == incoming.end()) return;
     (void)runnerOf(id).feedback().run(source, [this, visit = *visit, operation](OutcomeFeedback::Done finished) {
-        (port_.friends().*operation)(
+        (surroundings_.friends().*operation)(
             visit, [finished](const app::FriendsOutcome& outcome) { finished(social::actionOutcome(outcome)); });
     });
 }

@@ -27,6 +27,8 @@ struct Pet;
 
 namespace kobble::ui {
 
+class VisitsSurroundings;
+
 // The Visits app's view model ("visitsScreen"): the guests staying here, each with its card's
 // actions, sending one of the household's pets to a friend, and what pets feel across
 // households. It changes nothing itself: every action is the friends service's. Main thread only.
@@ -36,22 +38,10 @@ class VisitsScreen final : public QObject {
     Q_PROPERTY(kobble::ui::OutcomeRunner* send READ send CONSTANT)
 
 public:
-    struct Port {
-        std::function<app::Friends&()> friends;
-        std::function<bool()> isOnline = [] { return false; };
-        std::function<std::optional<std::string>()> displayName = [] { return std::optional<std::string>(); };
-        std::function<core::Date()> now;
-        // The household's pets, in its order.
-        std::function<std::vector<brain::Pet>()> zida;
-        std::function<bool(const core::Uuid&)> onErrand = [](const core::Uuid&) { return false; };
-        std::function<std::optional<std::string>(const brain::Pet&)> unavailableReason =
-            [](const brain::Pet&) { return std::optional<std::string>(); };
-        social::FurOf furOf;
-    };
-
-    explicit VisitsScreen(Port port, QObject* parent = nullptr);
+    // `surroundings` outlives the view model.
+    explicit VisitsScreen(VisitsSurroundings& surroundings, QObject* parent = nullptr);
     // On a clock of the caller's for every runner (tests drive it by hand).
-    VisitsScreen(Port port, OutcomeFeedback::Clock clock, QObject* parent = nullptr);
+    VisitsScreen(VisitsSurroundings& surroundings, OutcomeFeedback::Clock clock, QObject* parent = nullptr);
     ~VisitsScreen() override;
 
     int revision() const { return revision_; }
@@ -98,7 +88,7 @@ private:
                   void (app::Friends::*operation)(const friends::Visit&, std::function<void(app::FriendsOutcome)>));
     void changedNow();
 
-    Port port_;
+    VisitsSurroundings& surroundings_;
     std::optional<OutcomeFeedback::Clock> clock_;
     OutcomeRunner send_;
     std::map<std::string, std::unique_ptr<OutcomeRunner>> guestRunners_;

@@ -7,6 +7,7 @@
 #include "ui/kit/Utf8.hpp"
 #include "ui/social/PetChoices.hpp"
 #include "ui/social/TimeLeft.hpp"
+#include "ui/visits/VisitsSurroundings.hpp"
 
 #include <algorithm>
 
@@ -15,8 +16,8 @@ namespace kobble::ui {
 using content::L;
 
 QVariantMap VisitsScreen::page() const {
-    const bool online = port_.isOnline();
-    const bool joined = port_.displayName().has_value() && port_.friends().identityPresent();
+    const bool online = surroundings_.isOnline();
+    const bool joined = surroundings_.displayName().has_value() && surroundings_.friends().identityPresent();
     if (!online || !joined) {
         return {{"state", online ? "notJoined" : "offline"},
                 {"setup", qUtf8(online ? L("Visits are for friends. Join Friends first.")
@@ -27,16 +28,16 @@ QVariantMap VisitsScreen::page() const {
 
 std::vector<brain::Pet> VisitsScreen::offeredPets() const {
     std::vector<brain::Pet> offered;
-    for (auto& pet : port_.zida()) {
+    for (auto& pet : surroundings_.zida()) {
         if (pet.isStray) continue;
-        if (pet.status.is<brain::petstatus::Out>() || pet.status.is<brain::petstatus::Home>() || port_.onErrand(pet.id))
+        if (pet.status.is<brain::petstatus::Out>() || pet.status.is<brain::petstatus::Home>() || surroundings_.onErrand(pet.id))
             offered.push_back(std::move(pet));
     }
     return offered;
 }
 
 std::vector<friends::Friend> VisitsScreen::acceptedFriends() const {
-    auto all = port_.friends().friendsList();
+    auto all = surroundings_.friends().friendsList();
     std::erase_if(all, [](const friends::Friend& f) { return f.status != friends::Friend::Status::accepted; });
     return all;
 }
@@ -50,12 +51,12 @@ std::optional<friends::Friend> VisitsScreen::chosenFriend() const {
 
 bool VisitsScreen::free(const brain::Pet& pet) const {
     const bool atHand = pet.status.is<brain::petstatus::Out>() || pet.status.is<brain::petstatus::Home>();
-    return !pet.isStray && atHand && !port_.unavailableReason(pet);
+    return !pet.isStray && atHand && !surroundings_.unavailableReason(pet);
 }
 
 std::optional<brain::Pet> VisitsScreen::chosenPet() const {
     if (!selectedPet_) return std::nullopt;
-    for (auto& pet : port_.zida())
+    for (auto& pet : surroundings_.zida())
         if (pet.id == *selectedPet_ && free(pet)) return std::move(pet);
     return std::nullopt;
 }
@@ -72,17 +73,17 @@ QVariantMap VisitsScreen::sendSection() const {
     if (offered.empty()) return {{"hint", qUtf8(L("No pet is free to go right now."))}};
 
     QVariantList pets;
-    for (const auto& pet : offered) pets.push_back(social::petChoice(pet, port_.unavailableReason(pet)));
+    for (const auto& pet : offered) pets.push_back(social::petChoice(pet, surroundings_.unavailableReason(pet)));
     QVariantList friendsMenu;
     for (const auto& friendHome : accepted) {
         friendsMenu.push_back(QVariantMap{{"key", qUtf8(friendHome.id)},
                                           {"label", qUtf8(friendHome.displayName)},
                                           {"checked", selectedFriend_ == friendHome.id},
-                                          {"enabled", port_.friends().canSendVisit(friendHome)}});
+                                          {"enabled", surroundings_.friends().canSendVisit(friendHome)}});
     }
     const auto chosen = chosenFriend();
     const friends::Friend* to = chosen ? &*chosen : nullptr;
-    const auto reason = port_.friends().visitLimitReason(to);
+    const auto reason = surroundings_.friends().visitLimitReason(to);
     return {{"hint", QString()},
             {"pets", pets},
             {"selectedPet", selectedPet_ ? qUtf8(selectedPet_->text()) : QString()},
@@ -91,24 +92,24 @@ QVariantMap VisitsScreen::sendSection() const {
             {"sendLabel", qUtf8(sendLabel())},
             // A chosen pet that has left since, or cannot go now, is not offered to send.
             {"canSend", chosenPet().has_value() && chosen.has_value()},
-            {"limitLine", qUtf8(port_.friends().visitLimitLine(to))},
+            {"limitLine", qUtf8(surroundings_.friends().visitLimitLine(to))},
             {"limitReason", qUtf8(reason.value_or(""))}};
 }
 
 // The portrait provider's key of the guest's plain look, happy; a kind we do not know is a dog.
 QString VisitsScreen::portraitOf(const friends::VisitingPet& pet) const {
     const core::Kind kind = core::enumFromId<core::Kind>(pet.kind).value_or(core::Kind::dog);
-    std::string fur = port_.furOf ? port_.furOf(pet.coat, kind) : std::string();
+    std::string fur = surroundings_.fur(pet.coat, kind);
     std::erase(fur, '#');
     return qUtf8("look/" + std::string(core::enumId(kind)) + "/" + fur + "/happy");
 }
 
 QVariantList VisitsScreen::guestCards() const {
-    const core::Date now = port_.now();
-    const auto exits = port_.friends().guestExit();
-    const auto settled = port_.friends().settledGuests();
+    const core::Date now = surroundings_.now();
+    const auto exits = surroundings_.friends().guestExit();
+    const auto settled = surroundings_.friends().settledGuests();
     QVariantList cards;
-    for (const auto& visit : port_.friends().incomingVisits()) {
+    for (const auto& visit : surroundings_.friends().incomingVisits()) {
         // The guests the desktop shows: on until their end, or still saying goodbye.
         const auto exit = exits.find(visit.id);
         const bool here = exit != exits.end() ? exit->second > now : visit.isOn(now) && !settled.contains(visit.id);
@@ -129,9 +130,9 @@ QVariantList VisitsScreen::crossLabels() const {
     const auto add = [&sentences](const std::vector<friends::CrossLabel>& labels) {
         for (const auto& label : labels) sentences.push_back(qUtf8(sentence(label)));
     };
-    for (const auto& friendHome : port_.friends().friendsList()) add(friendHome.labels);
-    for (const auto& visit : port_.friends().incomingVisits()) add(visit.labels);
-    for (const auto& visit : port_.friends().outgoingVisits()) add(visit.labels);
+    for (const auto& friendHome : surroundings_.friends().friendsList()) add(friendHome.labels);
+    for (const auto& visit : surroundings_.friends().incomingVisits()) add(visit.labels);
+    for (const auto& visit : surroundings_.friends().outgoingVisits()) add(visit.labels);
     return sentences;
 }
 

@@ -2,6 +2,7 @@
 
 #include "app/model/AppModel.hpp"
 #include "app/services/household/Friends.hpp"
+#include "app/services/household/HouseholdLife.hpp"
 #include "episodes/engine/HouseholdEngine.hpp"
 #include "ui/router/WindowRouter.hpp"
 #include "ui/social/SocialViews.hpp"
@@ -10,23 +11,34 @@
 
 namespace kobble::ui {
 
-VisitsScreen::Port visitsPortOf(app::AppModel& model) {
-    return {
-        .friends = [&model]() -> app::Friends& { return *model.services().friends; },
-        .isOnline = [&model] { return model.isOnline(); },
-        .displayName = [&model] { return model.settings().friendsDisplayName; },
-        .now = [&model] { return model.clock()->now(); },
-        .zida = [&model] { return model.engine()->brain.household.zida; },
-        .onErrand = [&model](const core::Uuid& pet) { return model.services().life->onErrand(pet); },
-        .unavailableReason = [&model](const brain::Pet& pet) { return model.services().life->unavailableReason(pet); },
-        .furOf = social::furOf(model),
-    };
+ModelVisits::ModelVisits(const app::AppModel& model, const app::Service<app::Friends>& friends,
+                         const app::Service<app::HouseholdLife>& life)
+    : model_(model), friends_(friends), life_(life), fur_(social::furOf(model)) {}
+
+app::Friends& ModelVisits::friends() { return *friends_; }
+
+bool ModelVisits::isOnline() const { return model_.isOnline(); }
+
+std::optional<std::string> ModelVisits::displayName() const { return model_.settings().friendsDisplayName; }
+
+core::Date ModelVisits::now() const { return model_.clock()->now(); }
+
+std::vector<brain::Pet> ModelVisits::zida() const { return model_.engine()->brain.household.zida; }
+
+bool ModelVisits::onErrand(const core::Uuid& pet) const { return life_->onErrand(pet); }
+
+std::optional<std::string> ModelVisits::unavailableReason(const brain::Pet& pet) const {
+    return life_->unavailableReason(pet);
 }
 
-VisitsViews::VisitsViews(WindowRouter& router, app::AppModel& model) : screen_(visitsPortOf(model)) {
+std::string ModelVisits::fur(std::string_view coat, core::Kind kind) const { return fur_(coat, kind); }
+
+VisitsViews::VisitsViews(WindowRouter& router, app::AppModel& model, const app::Service<app::Friends>& friends,
+                         const app::Service<app::HouseholdLife>& life)
+    : surroundings_(model, friends, life), screen_(surroundings_) {
     registerWith(router, screen_);
     watch_ = std::make_shared<const std::function<void()>>([this] { screen_.refresh(); });
-    model.services().friends->watch(watch_);
+    friends->watch(watch_);
     model.watchSettings(watch_);
     // Pets leave and come home in the household: the pet row and the away count follow.
     model.watchEngine(watch_);

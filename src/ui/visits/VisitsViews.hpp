@@ -1,31 +1,59 @@
 #pragma once
 
+#include "app/services/Service.hpp"
 #include "core/watch/Watchers.hpp"
+#include "ui/social/HouseholdPeek.hpp"
 #include "ui/visits/VisitsScreen.hpp"
+#include "ui/visits/VisitsSurroundings.hpp"
 
 namespace kobble::app {
 class AppModel;
+class Friends;
+class HouseholdLife;
 }
 
 namespace kobble::ui {
 
 class WindowRouter;
 
+// The Visits app over the application model and its friends and life (the model's slots, which
+// follow the services the program sets).
+class ModelVisits final : public VisitsSurroundings {
+public:
+    ModelVisits(const app::AppModel& model, const app::Service<app::Friends>& friends,
+                const app::Service<app::HouseholdLife>& life);
+
+    app::Friends& friends() override;
+    bool isOnline() const override;
+    std::optional<std::string> displayName() const override;
+    core::Date now() const override;
+    std::vector<brain::Pet> zida() const override;
+    bool onErrand(const core::Uuid& pet) const override;
+    std::optional<std::string> unavailableReason(const brain::Pet& pet) const override;
+    std::string fur(std::string_view coat, core::Kind kind) const override;
+
+private:
+    const app::AppModel& model_;
+    const app::Service<app::Friends>& friends_;
+    const app::Service<app::HouseholdLife>& life_;
+    social::FurOf fur_;
+};
+
 // The panel's Visits app ("VisitsApp") and its view model on the application model's friends
 // service. Lives as long as the router and the model.
 class VisitsViews {
 public:
-    VisitsViews(WindowRouter& router, app::AppModel& model);
+    VisitsViews(WindowRouter& router, app::AppModel& model, const app::Service<app::Friends>& friends,
+                const app::Service<app::HouseholdLife>& life);
     static void registerWith(WindowRouter& router, VisitsScreen& screen);
     VisitsScreen& screen() { return screen_; }
 
 private:
+    ModelVisits surroundings_;
     VisitsScreen screen_;
     // A change of the friends service's lists, of the settings or of the household redraws the
     // open page.
     core::Watch watch_;
 };
-
-VisitsScreen::Port visitsPortOf(app::AppModel& model);
 
 } // namespace kobble::ui

@@ -32,10 +32,10 @@ QString tintOf(const brain::Pet& pet) {
 
 } // namespace
 
-WardrobeModel::WardrobeModel(const app::Doors& doors, OutfitChanges& outfits, wardrobe::Draws draws,
+WardrobeModel::WardrobeModel(const app::Doors& doors, OutfitChanges& outfits, wardrobe::Draws& draws,
                              QObject* parent)
     : QObject(parent), household_(doors.household), changes_(doors.changes), windows_(doors.windows),
-      outfits_(outfits), draws_(std::move(draws)) {}
+      outfits_(outfits), draws_(draws) {}
 
 render::PetLook WardrobeModel::lookOf(const brain::Pet& pet) const {
     // The household's content outlives the window; the catalog is only lent.
@@ -94,14 +94,7 @@ std::vector<wardrobe::Tile> WardrobeModel::tilesOf(const brain::Pet& pet, std::s
     const auto tab = wardrobeTab(slot);
     if (!tab) return {};
     const brain::Brain& brain = household_.brain();
-    const render::PetLook current = lookOf(pet);
-    const wardrobe::Looks looks{
-        .current = current,
-        .without = [&](std::string_view emptied) { return app::Outfits::without(current, emptied); },
-        .trying = [&](const content::CosmeticDefinition& piece) { return app::Outfits::trying(current, piece); },
-        .tryingJob = [&](const content::JobOutfit& job) { return app::Outfits::trying(current, job); },
-    };
-    return wardrobe::tiles(pet, *tab, brain.content->cosmetics, app::Outfits::availableIds(brain), looks);
+    return wardrobe::tiles(pet, *tab, brain.content->cosmetics, app::Outfits::availableIds(brain), lookOf(pet));
 }
 
 QVariantList WardrobeModel::tiles(const QString& chosen, const QString& slot) const {

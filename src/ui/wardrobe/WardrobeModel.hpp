@@ -29,8 +29,8 @@ class WardrobeModel final : public QObject {
 public:
     // Reads the household, its content and the pets' looks through the model's doors, asks a pet's
     // own picking of the brain and opens a profile through them; the outfits change through
-    // `outfits`, and "Surprise me" draws from `draws`.
-    WardrobeModel(const app::Doors& doors, OutfitChanges& outfits, wardrobe::Draws draws,
+    // `outfits`, and "Surprise me" draws from `draws`; both outlive the view model.
+    WardrobeModel(const app::Doors& doors, OutfitChanges& outfits, wardrobe::Draws& draws,
                   QObject* parent = nullptr);
 
     int revision() const { return revision_; }
@@ -68,7 +68,7 @@ private:
     app::HouseholdChanges& changes_;
     app::WindowDoor& windows_;
     OutfitChanges& outfits_;
-    wardrobe::Draws draws_;
+    wardrobe::Draws& draws_;
     int revision_ = 0;
 };
 

@@ -1,5 +1,6 @@
 #include "ui/wardrobe/WardrobeReads.hpp"
 
+#include "app/life/Outfits.hpp"
 #include "content/text/Localization.hpp"
 #include "ui/home/cards/HomeText.hpp"
 
@@ -19,11 +20,11 @@ bool wears(const std::vector<std::string>& list, std::string_view id) {
     return std::ranges::find(list, id) != list.end();
 }
 
-Tile noneTileOf(Slot slot, const Looks& looks) {
+Tile noneTileOf(Slot slot, const render::PetLook& current) {
     const std::string id(core::enumId(slot));
-    render::PetLook emptied = looks.without(id);
+    render::PetLook emptied = app::Outfits::without(current, id);
     // Marked when emptying the slot would not change how the pet is drawn.
-    const bool on = emptied == looks.current;
+    const bool on = emptied == current;
     return {Tile::Kind::none, "none", content::L("None"), std::move(emptied), on, id};
 }
 
@@ -89,7 +90,7 @@ std::string wearingLine(const brain::Pet& pet, const content::CosmeticCatalog& c
 }
 
 std::vector<Tile> tiles(const brain::Pet& pet, WardrobeSlot slot, const content::CosmeticCatalog& catalog,
-                        const std::set<std::string>& available, const Looks& looks) {
+                        const std::set<std::string>& available, const render::PetLook& current) {
     std::vector<Tile> shown;
     if (slot == WardrobeSlot::jobs) {
         for (const auto& job : catalog.jobs()) {
@@ -97,21 +98,23 @@ std::vector<Tile> tiles(const brain::Pet& pet, WardrobeSlot slot, const content:
             const bool worn = complete && std::ranges::all_of(job.pieces, [&](const auto& piece) {
                                   return wears(pet.outfit, piece.id);
                               });
-            shown.push_back({Tile::Kind::job, job.name, content::L(job.name), looks.tryingJob(job), worn, {}});
+            shown.push_back({Tile::Kind::job, job.name, content::L(job.name), app::Outfits::trying(current, job), worn, {}});
         }
         return shown;
     }
-    shown.push_back(noneTileOf(*noneSlot(slot), looks));
+    shown.push_back(noneTileOf(*noneSlot(slot), current));
     const auto slots = cosmeticSlots(slot);
     for (const auto& cosmetic : catalog.ordinary()) {
         if (std::ranges::find(slots, cosmetic.slot) == slots.end() || !available.contains(cosmetic.id)) continue;
-        shown.push_back({Tile::Kind::cosmetic, cosmetic.id, content::L(cosmetic.name), looks.trying(cosmetic),
+        shown.push_back({Tile::Kind::cosmetic, cosmetic.id, content::L(cosmetic.name), app::Outfits::trying(current, cosmetic),
                          wears(pet.outfit, cosmetic.id), std::string(core::enumId(cosmetic.slot))});
     }
     return shown;
 }
 
-std::vector<Pick> surprise(const std::vector<content::CosmeticDefinition>& available, const Draws& draws) {
+Draws::~Draws() = default;
+
+std::vector<Pick> surprise(const std::vector<content::CosmeticDefinition>& available, Draws& draws) {
     const auto ofSlot = [&](Slot slot) {
         std::vector<const content::CosmeticDefinition*> pieces;
         for (const auto& cosmetic : available) {

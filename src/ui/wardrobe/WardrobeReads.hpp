@@ -8,7 +8,7 @@
 #include "render/look/PetLook.hpp"
 
 #include <array>
-#include <functional>
+#include <cstddef>
 #include <optional>
 #include <set>
 #include <string>
@@ -53,18 +53,11 @@ struct Tile {
     bool operator==(const Tile&) const = default;
 };
 
-// The looks a tile needs of the pet: as it is, with a slot emptied, with a piece or a job on.
-struct Looks {
-    render::PetLook current;
-    std::function<render::PetLook(std::string_view slot)> without;
-    std::function<render::PetLook(const content::CosmeticDefinition&)> trying;
-    std::function<render::PetLook(const content::JobOutfit&)> tryingJob;
-};
-
 // The tiles of a tab: a clothing tab's "None" tile and the household's pieces of its slots in
-// catalogue order; the jobs tab's job outfits. `available` is what the household may wear.
+// catalogue order; the jobs tab's job outfits. `available` is what the household may wear, and
+// each tile's look is the pet's `current` one with its slot emptied or its piece or job on.
 std::vector<Tile> tiles(const brain::Pet& pet, WardrobeSlot slot, const content::CosmeticCatalog& catalog,
-                        const std::set<std::string>& available, const Looks& looks);
+                        const std::set<std::string>& available, const render::PetLook& current);
 
 // One change "Surprise me" makes.
 struct Pick {
@@ -72,14 +65,18 @@ struct Pick {
     std::string slot;
     bool operator==(const Pick&) const = default;
 };
-// Random draws, injected: an index below `count`, and a fair coin.
-struct Draws {
-    std::function<std::size_t(std::size_t count)> index;
-    std::function<bool()> coin;
+// The random draws "Surprise me" makes.
+class Draws {
+public:
+    virtual ~Draws();
+    // An index below `count`.
+    virtual std::size_t index(std::size_t count) = 0;
+    // A fair coin.
+    virtual bool coin() = 0;
 };
 // A body piece always when there is one, then head, face and neck each on a fair coin; pieces of
 // jobs are never picked.
-std::vector<Pick> surprise(const std::vector<content::CosmeticDefinition>& available, const Draws& draws);
+std::vector<Pick> surprise(const std::vector<content::CosmeticDefinition>& available, Draws& draws);
 
 } // namespace wardrobe
 } // namespace kobble::ui

@@ -1,6 +1,7 @@
 #include "ui/wardrobe/WardrobeViews.hpp"
 
 #include "app/model/AppModel.hpp"
+#include "app/services/household/HouseholdLife.hpp"
 #include "ui/wardrobe/PetPortrait.hpp"
 #include "ui/router/WindowRouter.hpp"
 
@@ -15,18 +16,6 @@ namespace {
 
 constexpr int portraitDefaultPixels = 140;
 
-// A surprise is neither stored nor repeatable: the system's generator, not the household's.
-wardrobe::Draws systemDraws() {
-    return {.index = [](std::size_t count) {
-                static std::random_device device;
-                return std::uniform_int_distribution<std::size_t>(0, count - 1)(device);
-            },
-            .coin = [] {
-                static std::random_device device;
-                return std::bernoulli_distribution(0.5)(device);
-            }};
-}
-
 } // namespace
 
 QImage WardrobePortraits::requestImage(const QString& path, QSize* size, const QSize& requestedSize) {
@@ -36,19 +25,29 @@ QImage WardrobePortraits::requestImage(const QString& path, QSize* size, const Q
                        core::Mood::happy, pixels);
 }
 
+std::size_t SystemDraws::index(std::size_t count) {
+    static std::random_device device;
+    return std::uniform_int_distribution<std::size_t>(0, count - 1)(device);
+}
+
+bool SystemDraws::coin() {
+    static std::random_device device;
+    return std::bernoulli_distribution(0.5)(device);
+}
+
 void LifeOutfits::setOutfit(const core::Uuid& pet, const std::optional<std::string>& cosmetic,
                             std::string_view slot) {
-    model_.services().life->setOutfit(pet, cosmetic, slot);
+    life_->setOutfit(pet, cosmetic, slot);
 }
 
 void LifeOutfits::setJobOutfit(const core::Uuid& pet, const content::JobOutfit& job, bool on) {
-    model_.services().life->setJobOutfit(pet, job, on);
+    life_->setJobOutfit(pet, job, on);
 }
 
-void LifeOutfits::clearOutfit(const core::Uuid& pet) { model_.services().life->clearOutfit(pet); }
+void LifeOutfits::clearOutfit(const core::Uuid& pet) { life_->clearOutfit(pet); }
 
-WardrobeViews::WardrobeViews(WindowRouter& router, app::AppModel& model)
-    : outfits_(model), model_(model.doors(), outfits_, systemDraws()) {
+WardrobeViews::WardrobeViews(WindowRouter& router, app::AppModel& model, const app::Service<app::HouseholdLife>& life)
+    : outfits_(life), model_(model.doors(), outfits_, draws_) {
     registerWith(router, model_);
     engineWatch_ = router.inSight().watch([this] { model_.refresh(); });
     model.watchEngine(engineWatch_);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/services/Service.hpp"
 #include "core/watch/Watchers.hpp"
 #include "ui/wardrobe/WardrobeModel.hpp"
 
@@ -7,6 +8,7 @@
 
 namespace kobble::app {
 class AppModel;
+class HouseholdLife;
 }
 
 namespace kobble::ui {
@@ -26,10 +28,11 @@ private:
     const WardrobeModel& model_;
 };
 
-// The outfit changes of the household's life on the application model.
+// The outfit changes of the household's life (the model's slot, which follows the life the program
+// sets).
 class LifeOutfits final : public OutfitChanges {
 public:
-    explicit LifeOutfits(app::AppModel& model) : model_(model) {}
+    explicit LifeOutfits(const app::Service<app::HouseholdLife>& life) : life_(life) {}
 
     void setOutfit(const core::Uuid& pet, const std::optional<std::string>& cosmetic,
                    std::string_view slot) override;
@@ -37,20 +40,28 @@ public:
     void clearOutfit(const core::Uuid& pet) override;
 
 private:
-    app::AppModel& model_;
+    const app::Service<app::HouseholdLife>& life_;
+};
+
+// "Surprise me" draws from the system's generator: a surprise is neither stored nor repeatable.
+class SystemDraws final : public wardrobe::Draws {
+public:
+    std::size_t index(std::size_t count) override;
+    bool coin() override;
 };
 
 // The wardrobe window: its view model on the application model, and its QML registered with the
 // router as "WardrobeView". Made once the router and the model exist; lives as long as they do.
 class WardrobeViews {
 public:
-    WardrobeViews(WindowRouter& router, app::AppModel& model);
+    WardrobeViews(WindowRouter& router, app::AppModel& model, const app::Service<app::HouseholdLife>& life);
     WardrobeModel& model() { return model_; }
     // Registers the view, its model and its portraits with `router`; tests do the same.
     static void registerWith(WindowRouter& router, WardrobeModel& model);
 
 private:
     LifeOutfits outfits_;
+    SystemDraws draws_;
     WardrobeModel model_;
     // Every new copy of the household redraws the open window.
     core::Watch engineWatch_;

@@ -5,6 +5,7 @@
 #include "render/theme/FontLibrary.hpp"
 #include "ui/atlas/AtlasText.hpp"
 #include "ui/atlas/AtlasViews.hpp"
+#include "ui/fixtures/FakeAtlas.hpp"
 #include "ui/fixtures/PanelOnScreen.hpp"
 #include "ui/fixtures/PetsOnScreen.hpp"
 #include "ui/pets/PetPortraits.hpp"
@@ -38,11 +39,13 @@ struct Cottages {
     core::Uuid bean = f.add("Bean");
     core::Uuid sunny = f.add("Sunny");
     core::Date back = f.clock->now().adding(3 * 3600);
-    std::vector<friends::Friend> friends{friendOf("rin", "Rin"), friendOf("sam", "Sam", {{"Pip", "Dot"}}),
-                                         friendOf("zoe", "Zoë", std::vector<std::string>{})};
-    AtlasModel model{{.brain = [this] { return &f.brain; }, .atlasFriends = [this] { return friends; }}};
+    test::FakeAtlas around{&f.brain};
+    std::vector<friends::Friend>& friends = around.cottages;
+    AtlasModel model{around};
 
     Cottages() {
+        friends = {friendOf("rin", "Rin"), friendOf("sam", "Sam", {{"Pip", "Dot"}}),
+                   friendOf("zoe", "Zoë", std::vector<std::string>{})};
         brain::travel::beginTrip(f.brain, miso, "miso-trip", "sam", "Sam", back, std::nullopt);
         brain::travel::beginVacation(f.brain, sunny, *content::atlas::Place::withID("pebble-lake"),
                                      brain::VacationLength::twoHours);

@@ -1,9 +1,9 @@
-#include "app/services/household/Friends.hpp"
 #include "brain/fixtures/BrainFixture.hpp"
 #include "brain/travel/Travel.hpp"
 #include "render/theme/FontLibrary.hpp"
 #include "ui/atlas/AtlasModel.hpp"
 #include "ui/atlas/AtlasViews.hpp"
+#include "ui/fixtures/FakeAtlas.hpp"
 #include "ui/fixtures/PanelOnScreen.hpp"
 #include "ui/fixtures/PetsOnScreen.hpp"
 #include "ui/pets/PetPortraits.hpp"
@@ -18,13 +18,6 @@ namespace kobble::ui {
 namespace KOBBLE_TEST_UNIT {
 
 // The friends client as the atlas reads it: the friends it lists and the visits coming here.
-struct FakeFriends final : app::Friends {
-    std::vector<friends::Friend> friends;
-    std::vector<friends::Visit> visits;
-    std::vector<friends::Friend> atlasFriends() const override { return friends; }
-    std::vector<friends::Visit> incomingVisits() const override { return visits; }
-};
-
 friends::Visit visitFrom(std::string id, std::string from, std::string pet, core::Date end,
                          bool ended = false) {
     friends::Visit visit{.id = std::move(id), .from = std::move(from), .end = end, .ended = ended};
@@ -41,12 +34,14 @@ struct Friendships {
     core::Uuid bean = f.add("Bean");
     core::Uuid sunny = f.add("Sunny");
     core::Date now = f.clock->now();
-    FakeFriends service;
-    int friendsOpened = 0;
-    AtlasModel model{{.brain = [this] { return &f.brain; },
-                      .atlasFriends = [this] { return service.atlasFriends(); },
-                      .incomingVisits = [this] { return service.incomingVisits(); },
-                      .openFriends = [this] { ++friendsOpened; }}};
+    test::FakeAtlas around{&f.brain};
+    // The friends service's side: the friends on the atlas and the visits coming.
+    struct {
+        std::vector<friends::Friend>& friends;
+        std::vector<friends::Visit>& visits;
+    } service{around.cottages, around.visits};
+    const int& friendsOpened = around.friendsOpened;
+    AtlasModel model{around};
 
     Friendships() {
         service.friends = {{.id = "rin", .displayName = "Rin"},

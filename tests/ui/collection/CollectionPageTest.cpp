@@ -1,7 +1,7 @@
-#include "app/glue/cast/PetLooks.hpp"
 #include "brain/fixtures/BrainFixture.hpp"
 #include "content/bundle/ContentBundle.hpp"
 #include "ui/collection/CollectionViews.hpp"
+#include "ui/fixtures/FakeCollection.hpp"
 #include "ui/fixtures/PanelOnScreen.hpp"
 #include "ui/fixtures/ShippedContent.hpp"
 
@@ -14,10 +14,9 @@ namespace KOBBLE_TEST_UNIT {
 // lent from one to the other and one whose owner is gone, a few coats found and one reward claimed.
 struct CollectionPage : ::testing::TestWithParam<render::AppearanceChoice> {
     brain::testing::BrainFixture f;
-    std::vector<std::optional<core::Uuid>> wardrobes;
-    CollectionModel model{{.brain = [this] { return &f.brain; },
-                           .look = [this](const brain::Pet& pet) { return app::PetLooks(f.brain.content).look(pet, false); },
-                           .showWardrobe = [this](const std::optional<core::Uuid>& pet) { wardrobes.push_back(pet); }}};
+    test::FakeCollection around{&f.brain};
+    const std::vector<std::optional<core::Uuid>>& wardrobes = around.wardrobes;
+    CollectionModel model{around};
     test::PanelOnScreen screen{GetParam()};
     core::Uuid miso;
 

@@ -3,6 +3,7 @@
 #include "brain/fixtures/BrainFixture.hpp"
 #include "app/services/shell/WindowDoor.hpp"
 #include "app/services/shell/WindowRequests.hpp"
+#include "ui/fixtures/FakeReminders.hpp"
 #include "ui/fixtures/FakeLetterSurroundings.hpp"
 #include "ui/fixtures/PanelOnScreen.hpp"
 #include "ui/fixtures/PetsOnScreen.hpp"
@@ -135,7 +136,8 @@ struct LetterWindow : ::testing::TestWithParam<test::ScreenLook> {
     app::Helpers helpers;
     TopThreeModel topThree{d.doors.doors(), helpers};
     QuickInputModel quickInput{d.doors.doors(), helpers};
-    ReminderModel reminders{{}};
+    test::FakeReminders remindersAround;
+    ReminderModel reminders{remindersAround};
     PostcardModel postcards{d.doors.doors().household};
     ~LetterWindow() override {
         screen.window = nullptr;

@@ -3,6 +3,7 @@
 #include "app/services/shell/WindowDoor.hpp"
 #include "app/services/shell/WindowRequests.hpp"
 #include "content/atlas/AtlasPlaces.hpp"
+#include "ui/fixtures/FakeReminders.hpp"
 #include "ui/fixtures/IdleLeavingModels.hpp"
 #include "ui/fixtures/PanelOnScreen.hpp"
 #include "ui/fixtures/PetsOnScreen.hpp"
@@ -71,7 +72,8 @@ struct PostcardWindow : ::testing::TestWithParam<test::ScreenLook> {
     PostcardDesk d;
     test::PanelOnScreen screen{GetParam().appearance, GetParam().rightToLeft};
     test::IdleLeavingModels idle;
-    ReminderModel reminders{{}};
+    test::FakeReminders remindersAround;
+    ReminderModel reminders{remindersAround};
     ~PostcardWindow() override {
         screen.window = nullptr;
         screen.router.closeAll();

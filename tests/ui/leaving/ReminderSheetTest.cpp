@@ -1,7 +1,7 @@
-#include "helpers/phrases/ReminderPhrase.hpp"
 #include "app/services/shell/WindowDoor.hpp"
 #include "app/services/shell/WindowRequests.hpp"
 #include "ui/fixtures/BerlinDays.hpp"
+#include "ui/fixtures/FakeReminders.hpp"
 #include "ui/fixtures/IdleLeavingModels.hpp"
 #include "ui/fixtures/PanelOnScreen.hpp"
 #include "ui/fixtures/PetsOnScreen.hpp"
@@ -19,17 +19,15 @@ using test::berlin;
 using test::inBerlin;
 using Reminder = helpers::HelperState::QuickReminder;
 
-// Times written as "HH:MM" in Berlin, days as "D/M HH:MM", so the tables read at a glance.
-std::string clockText(core::Date date) {
-    const double local = berlin().localSeconds(date);
-    const auto minutes = static_cast<long long>(std::floor(local / 60));
-    char text[8];
-    std::snprintf(text, sizeof text, "%02lld:%02lld", (minutes / 60) % 24, minutes % 60);
-    return text;
+// The sheet's surroundings in Berlin: times written as "HH:MM", days as "day HH:MM" and dates as
+// "date HH:MM", so the tables read at a glance.
+test::FakeReminders inBerlinTime() {
+    test::FakeReminders around;
+    around.zone = berlin();
+    return around;
 }
-const reminders::SheetClock clock{.time = clockText,
-                                  .dayAndTime = [](core::Date d) { return "day " + clockText(d); },
-                                  .dateAndTime = [](core::Date d) { return "date " + clockText(d); }};
+const test::FakeReminders clock = inBerlinTime();
+std::string clockText(core::Date date) { return clock.time(date); }
 
 TEST(ReminderSheet, TheDefaultDueTimeIsTheFirstQuarterHourTenMinutesOnAtTheMinute) {
     const struct {
@@ -100,10 +98,13 @@ TEST(ReminderSheet, TheSummarySaysWhenHowFarAndHowItRepeats) {
 }
 
 TEST(ReminderSheet, TheStoredTextIsTrimmedAndTheReadersOnceATimeWasRead) {
-    const reminders::ReadPhrase read = [](std::string_view text) -> std::optional<reminders::Typed> {
-        if (!text.starts_with("in 5 min ")) return std::nullopt;
-        return reminders::Typed{std::string(text.substr(9)), core::Date{}};
-    };
+    // Reads a time off "in 5 min " alone.
+    struct InFiveMinutes final : reminders::PhraseReader {
+        std::optional<reminders::Typed> read(std::string_view text) const override {
+            if (!text.starts_with("in 5 min ")) return std::nullopt;
+            return reminders::Typed{std::string(text.substr(9)), core::Date{}};
+        }
+    } const read;
     const struct {
         std::string typed;
         bool typedTime;
@@ -141,34 +142,19 @@ TEST(ReminderSheet, ComingUpListsTheEarliestStablyFourInTheWindowAndAllInThePane
 // The sheet on a Berlin morning, with the real phrase reader; what it stored, marked done and
 // closed is noted.
 struct SheetDesk {
-    core::Date now = inBerlin(2026, 12, 29, 10, 2, 30);
-    std::vector<Reminder> pending;
-    struct Added {
-        std::string text;
-        core::Date due;
-        std::optional<std::string> repeats;
-        bool operator==(const Added&) const = default;
-    };
-    std::vector<Added> added;
-    std::vector<core::Uuid> done;
-    int closed = 0;
-    ReminderModel model{{.now = [this] { return now; },
-                         .calendar = [] { return berlin(); },
-                         .read = [this](std::string_view text) -> std::optional<reminders::Typed> {
-                             const auto read = helpers::ReminderPhrase::parse(text, now, berlin(), "en");
-                             if (!read) return std::nullopt;
-                             return reminders::Typed{read->text, read->due};
-                         },
-                         .pending = [this] { return pending; },
-                         .add = [this](const std::string& text, core::Date due, const std::optional<std::string>& repeats) {
-                             added.push_back({text, due, repeats});
-                         },
-                         .markDone = [this](const core::Uuid& id) {
-                             done.push_back(id);
-                             std::erase_if(pending, [&](const Reminder& r) { return r.id == id; });
-                         },
-                         .close = [this] { ++closed; },
-                         .clock = clock}};
+    using Added = test::FakeReminders::Added;
+    SheetDesk() {
+        around.at = inBerlin(2026, 12, 29, 10, 2, 30);
+        around.zone = berlin();
+        around.readsPhrases = true;
+    }
+    test::FakeReminders around;
+    core::Date& now = around.at;
+    std::vector<Reminder>& pending = around.reminders;
+    std::vector<Added>& added = around.added;
+    std::vector<core::Uuid>& done = around.done;
+    int& closed = around.closed;
+    ReminderModel model{around};
     static double ms(core::Date date) { return date.secondsSince1970 * 1000; }
 };
 

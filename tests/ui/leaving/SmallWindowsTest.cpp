@@ -1,6 +1,7 @@
 #include "app/settings/TomorrowTop3.hpp"
 #include "app/fixtures/FakeDoors.hpp"
 #include "app/helpers/Helpers.hpp"
+#include "ui/fixtures/FakeReminders.hpp"
 #include "ui/fixtures/FakeLetterSurroundings.hpp"
 #include "app/services/shell/WindowDoor.hpp"
 #include "app/services/shell/WindowRequests.hpp"
@@ -102,7 +103,8 @@ struct SmallWindow : ::testing::TestWithParam<test::ScreenLook> {
     app::test::FakeDoors doors;
     test::FakeLetterSurroundings letterSurroundings;
     LetterModel letter{doors.doors(), letterSurroundings};
-    ReminderModel reminders{{}};
+    test::FakeReminders remindersAround;
+    ReminderModel reminders{remindersAround};
     PostcardModel postcards{doors.doors().household};
     SmallWindow() { LeavingViews::registerWith(screen.router, {letter, d.topThree, d.quickInput, reminders, postcards}, {}, {}); }
     ~SmallWindow() override {

@@ -1,5 +1,6 @@
 #include "app/services/household/LanMode.hpp"
 #include "core/time/Calendar.hpp"
+#include "ui/fixtures/FakeAgeGate.hpp"
 #include "ui/fixtures/FakeLookAround.hpp"
 #include "ui/fixtures/FakeLookSection.hpp"
 #include "ui/fixtures/FakeNearby.hpp"
@@ -65,14 +66,8 @@ struct LookAround : ::testing::TestWithParam<test::ScreenLook> {
     NoteWindowModel note{noteAround};
     test::FakeNotes notesAround{lanMode, now};
     NotesScreen notes{notesAround};
-    social::AgeGateModel ageGate{{.status = [this] { return age; },
-                                  .answer = [this](int, int year) {
-                                      age = year <= 2010 ? app::AgeGate::Status::oldEnough : app::AgeGate::Status::tooYoung;
-                                      return age;
-                                  },
-                                  .joined = [this] { return joined; },
-                                  .years = [] { return std::vector<int>{2020, 2010, 2000}; },
-                                  .leave = [](social::AgeGateModel::Left) {}}};
+    test::FakeAgeGate ageAround{age, &joined};
+    social::AgeGateModel ageGate{ageAround};
     social::ReportModel reports{{.friends = [this]() -> app::Friends& { return household; }}};
     test::PanelOnScreen panel{GetParam().appearance, GetParam().rightToLeft};
 

@@ -1,5 +1,6 @@
 #include "core/time/Calendar.hpp"
 #include "app/services/household/LookAround.hpp"
+#include "ui/fixtures/FakeAgeGate.hpp"
 #include "ui/fixtures/FakeLanMode.hpp"
 #include "ui/fixtures/FakeLookSection.hpp"
 #include "ui/fixtures/FakeNearby.hpp"
@@ -52,14 +53,8 @@ struct NearbySection : ::testing::TestWithParam<test::ScreenLook> {
     NoteWindowModel note{noteAround};
     test::FakeNotes notesAround{service, now, &service.list};
     NotesScreen notes{notesAround};
-    social::AgeGateModel ageGate{{.status = [this] { return age; },
-                                  .answer = [this](int, int year) {
-                                      age = year <= 2010 ? app::AgeGate::Status::oldEnough : app::AgeGate::Status::tooYoung;
-                                      return age;
-                                  },
-                                  .joined = [this] { return joined; },
-                                  .years = [] { return std::vector<int>{2020, 2010, 2000}; },
-                                  .leave = [](social::AgeGateModel::Left) {}}};
+    test::FakeAgeGate ageAround{age, &joined};
+    social::AgeGateModel ageGate{ageAround};
     test::PanelOnScreen panel{GetParam().appearance, GetParam().rightToLeft};
 
     NearbySection() {

@@ -1,4 +1,5 @@
 #include "ui/fixtures/PanelOnScreen.hpp"
+#include "ui/fixtures/PoliceDesk.hpp"
 #include "ui/police/ChaosMeter.hpp"
 #include "ui/police/PoliceModel.hpp"
 
@@ -40,8 +41,8 @@ class ChaosOnScreen : public ::testing::TestWithParam<render::AppearanceChoice> 
 
 TEST_P(ChaosOnScreen, TheMeterShowsEveryStage) {
     test::PanelOnScreen screen(GetParam());
-    PoliceModel police({});
-    screen.router.provide(QStringLiteral("police"), &police);
+    test::PoliceDesk desk;
+    screen.router.provide(QStringLiteral("police"), &desk.model);
     screen.router.registerView("ChaosHarness", QUrl::fromLocalFile(QStringLiteral(KOBBLE_SOURCE_DIR "/tests/ui/police/ChaosHarness.qml")));
     QQuickItem* harness = screen.router.makeView("ChaosHarness");
     ASSERT_TRUE(harness);

@@ -54,9 +54,9 @@ TEST_F(ViewsFollowTheEngine, EachNewCopyRedrawsTheWardrobePetSettingsAndPolice) 
     test::RoutedDoor routed;
     WindowRouter& router = routed.router;
     test::InSightWindow open(router);
-    auto wardrobe = std::make_unique<WardrobeViews>(router, model);
+    auto wardrobe = std::make_unique<WardrobeViews>(router, model, model.services().life);
     auto petSettings = std::make_unique<PetSettingsViews>(router, model);
-    auto police = std::make_unique<PoliceViews>(router, model);
+    auto police = std::make_unique<PoliceViews>(router, model, model.services().cases);
     const int before[] = {wardrobe->model().revision(), petSettings->model().revision(), police->model().revision()};
     f.settle();
     EXPECT_EQ(wardrobe->model().revision(), before[0]) << "no new copy, no redraw";
@@ -97,7 +97,7 @@ TEST_F(ViewsFollowTheEngine, ThePhonesRedrawWithTheEngineAndDrawASelfieInItsOutf
     test::RoutedDoor routed;
     WindowRouter& router = routed.router;
     test::InSightWindow open(router);
-    PhonesViews phones(router, model, [] { return false; });
+    PhonesViews phones(router, model, model.services().helpers, [] { return false; });
     const int before = phones.model().revision();
     model.act(renamed(model, "Bramble"));
     f.settle();
@@ -115,7 +115,7 @@ TEST_F(ViewsFollowTheEngine, ThePhonesRedrawWithTheEngineAndDrawASelfieInItsOutf
         return episodes::EngineEvents{};
     });
     f.settle();
-    const auto pictures = phonePicturesOf(model);
+    const ModelPhoneLooks pictures(model);
     const auto drawn = pictures.selfie(selfie);
     ASSERT_TRUE(drawn);
     EXPECT_EQ(drawn->mood, core::Mood::happy);
@@ -165,7 +165,7 @@ TEST_F(ViewsFollowTheEngine, TheAtlasShowsTheModelsFriendsAndRedrawsWhenTheyChan
     WindowRouter& router = routed.router;
     test::InSightWindow open(router);
     app::Vacations vacations;
-    AtlasViews atlas(router, model, vacations,
+    AtlasViews atlas(router, model, model.services().friends, vacations,
                      render::FontLibrary::load(std::filesystem::path(KOBBLE_SOURCE_DIR) / "content" / "fonts"));
     int seen = atlas.model().revision();
     const auto redrawn = [&] {

@@ -96,8 +96,37 @@ struct SheetsOnScreen : ::testing::TestWithParam<test::ScreenLook> {
     std::optional<episodes::Episode> last;
     episodes::Episode episode = makeEpisode();
 
-    ShareSheetModel share{sharePort(), *screen.theme};
-    MomentSheetModel moment{momentPort(), *screen.theme};
+    // The sheets' surroundings over the rig: its household, episode and folders, the held videos,
+    // and the marks, reveals and backdrops noted on it.
+    struct Around final : ShareSheetSurroundings, MomentSheetSurroundings, SheetFilesSurroundings {
+        explicit Around(SheetsOnScreen& rig) : t(rig) {}
+        std::optional<app::ShareReads> reads() const override {
+            return std::optional<app::ShareReads>({t.household.brain, t.last, test::shippedContent(), t.domain});
+        }
+        std::optional<episodes::Episode> episode(const core::Uuid& id) const override {
+            return id == t.episode.id ? std::optional(t.episode) : std::nullopt;
+        }
+        void markShared(const core::Uuid& id) override { t.marked.push_back(id); }
+        std::string weekDates() const override { return "Mar 3 – 9"; }
+        app::VideoRenders& videos() override { return t.videos; }
+        scene::Backdrop backdrop() const override { return t.storedBackdrop; }
+        void storeBackdrop(scene::Backdrop b) override { t.storedBackdrop = b; }
+        std::optional<std::string> domain() const override { return t.domain; }
+        bool reduceMotion() const override { return t.reduceMotion; }
+        app::FileChooser& chooser() override { return t.chooser; }
+        std::expected<app::ShareFolder, std::string> folder() override {
+            return app::ShareFolder::under(t.runtime.path().toStdString());
+        }
+        void reveal(const std::string& url) override { t.revealed.push_back(url); }
+        fs::path freshDocument(const std::string& stem, const std::string& extension) override {
+            return fs::path(t.documents.path().toStdString()) / (stem + extension);
+        }
+        SheetsOnScreen& t;
+    };
+
+    Around around{*this};
+    ShareSheetModel share{around, around, *screen.theme};
+    MomentSheetModel moment{around, around, *screen.theme};
 
     SheetsOnScreen() { ShareViews::registerWith(screen.router, share, moment); }
     ~SheetsOnScreen() override { closeAll(); }
@@ -113,38 +142,6 @@ struct SheetsOnScreen : ::testing::TestWithParam<test::ScreenLook> {
             {.tag = "BEEF", .templateText = "Nobody confessed.", .actors = {rex}, .drama = 1}};
         return e;
     }
-    SheetFiles::Port files() {
-        return {.chooser = [this]() -> app::FileChooser& { return chooser; },
-                .folder = [this] { return app::ShareFolder::under(runtime.path().toStdString()); },
-                .reveal = [this](const std::string& url) { revealed.push_back(url); },
-                .freshDocument = [this](const std::string& stem, const std::string& extension) {
-                    return fs::path(documents.path().toStdString()) / (stem + extension);
-                }};
-    }
-    ShareSheetModel::Port sharePort() {
-        return {.reads =
-                    [this] {
-                        return std::optional<app::ShareReads>(
-                            {household.brain, last, test::shippedContent(), domain});
-                    },
-                .episode =
-                    [this](const core::Uuid& id) {
-                        return id == episode.id ? std::optional(episode) : std::nullopt;
-                    },
-                .markShared = [this](const core::Uuid& id) { marked.push_back(id); },
-                .weekDates = [] { return std::string("Mar 3 – 9"); },
-                .videos = [this]() -> app::VideoRenders& { return videos; },
-                .files = files()};
-    }
-    MomentSheetModel::Port momentPort() {
-        return {.backdrop = [this] { return storedBackdrop; },
-                .storeBackdrop = [this](scene::Backdrop b) { storedBackdrop = b; },
-                .domain = [this] { return domain; },
-                .videos = [this]() -> app::VideoRenders& { return videos; },
-                .files = files(),
-                .reduceMotion = [this] { return reduceMotion; }};
-    }
-
     QQuickWindow* showShare(std::optional<core::Uuid> id) {
         screen.router.door().open(app::windows::Share{id});
         return shown(ShareSheetModel::window);

@@ -1,4 +1,5 @@
 #include "app/fixtures/ModelFixture.hpp"
+#include "ui/fixtures/FakeAgeGate.hpp"
 #include "ui/fixtures/PetsOnScreen.hpp"
 #include "ui/fixtures/SocialOnScreen.hpp"
 #include "render/theme/Theme.hpp"
@@ -26,11 +27,13 @@ struct AgeQuestion {
         : f(today), s(QStringLiteral("AgeHarness"), look, rightToLeft) {
         f.store(1);
         model = &f.make({.friends = s.friends});
-        ageGate = std::make_unique<social::AgeGateModel>(social::ageGatePortOf(*model));
+        ageAround = std::make_unique<social::ModelAgeGate>(*model, model->services().friends);
+        ageGate = std::make_unique<social::AgeGateModel>(*ageAround);
         s.router.provide(QStringLiteral("ageGate"), ageGate.get());
     }
     app::test::ModelFixture f;
     app::AppModel* model = nullptr;
+    std::unique_ptr<social::ModelAgeGate> ageAround;
     // Made before the window and gone after it, which reads it.
     std::unique_ptr<social::AgeGateModel> ageGate;
     SocialOnScreen s;
@@ -177,18 +180,16 @@ TEST(AgeGateSheet, AHouseholdThatJoinedBeforeTheQuestionCanLeaveFromTheRefusal) 
 }
 
 TEST(AgeGateSheet, ALeaveAnsweredAfterTheSheetsModelWentIsDropped) {
-    auto friends = std::make_shared<test::SocialFriends>();
-    auto ageGate = std::make_unique<social::AgeGateModel>(social::AgeGateModel::Port{
-        .status = [] { return app::AgeGate::Status::tooYoung; },
-        .answer = [](int, int) { return app::AgeGate::Status::tooYoung; },
-        .joined = [] { return true; },
-        .years = [] { return std::vector<int>{}; },
-        .leave = [friends](social::AgeGateModel::Left done) { friends->leaveFriends(std::move(done)); }});
+    app::AgeGate::Status age = app::AgeGate::Status::tooYoung;
+    const bool joined = true;
+    test::FakeAgeGate around{age, &joined};
+    auto ageGate = std::make_unique<social::AgeGateModel>(around);
     int told = 0;
     QObject::connect(ageGate.get(), &social::AgeGateModel::left, [&told] { ++told; });
     ageGate->leave();
     ageGate.reset();
-    EXPECT_TRUE(friends->answerLeave(std::nullopt));
+    ASSERT_EQ(around.leaves.size(), 1u);
+    around.leaves.front()(std::nullopt);
     EXPECT_EQ(told, 0);
 }
 

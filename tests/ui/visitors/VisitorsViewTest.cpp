@@ -266,9 +266,7 @@ struct VisitorsWindow : ::testing::TestWithParam<test::ScreenLook> {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
     QQuickWindow* open() {
-        VisitorsViews::registerWith(screen.router, d.model,
-                                    {.stray = [](std::string_view) { return std::optional(render::PetLook{.kind = core::Kind::dog, .fur = "#C8873A"}); },
-                                     .pet = [](std::string_view) { return std::optional(render::PetLook{.kind = core::Kind::cat, .fur = "#9A8F86"}); }});
+        VisitorsViews::registerWith(screen.router, d.model, d);
         screen.router.door().open(app::windows::Screen{"visitors"});
         screen.window = screen.router.window("visitors");
         if (screen.window) screen.settle();

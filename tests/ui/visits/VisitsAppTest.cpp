@@ -192,7 +192,7 @@ TEST(VisitsOnModel, ThePageReadsAgainAsTheHouseholdChanges) {
     app::AppModel& model = f.started(2);
     ASSERT_TRUE(model.engine());
     test::RoutedDoor routed;
-    VisitsViews views(routed.router, model);
+    VisitsViews views(routed.router, model, model.services().friends, model.services().life);
     const int before = views.screen().revision();
     const core::Uuid pet = model.engine()->brain.household.zida.front().id;
     model.act(episodes::EngineInput(episodes::input::Brain{brain::BrainInput{brain::input::Treat{pet}}}));

@@ -156,7 +156,9 @@ TEST(WardrobeModel, SurpriseAlwaysDressesTheBodyAndHeadFaceAndNeckOnACoin) {
     content::CosmeticDefinition onlyJob;
     onlyJob.id = "job.x";
     onlyJob.job = "X";
-    EXPECT_TRUE(wardrobe::surprise({onlyJob}, {.index = [](std::size_t) { return std::size_t(0); }, .coin = [] { return true; }}).empty());
+    w.coins = {true, true, true};
+    w.indexes = {0};
+    EXPECT_TRUE(wardrobe::surprise({onlyJob}, w).empty());
 }
 
 struct WardrobeWindow : ::testing::TestWithParam<render::AppearanceChoice> {

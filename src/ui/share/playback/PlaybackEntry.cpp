@@ -11,7 +11,7 @@ namespace kobble::ui::playback {
 
 // The module's handle: the media player and the sink it decodes into, beside the item they show in.
 struct Player : QObject {
-    explicit Player(Viewer shown) : QObject(shown.owner), viewer(std::move(shown)) {
+    explicit Player(Viewer& shown) : QObject(shown.owner()), viewer(shown) {
         // No audio output: the video plays silent.
         media.setVideoSink(&sink);
         media.setLoops(QMediaPlayer::Infinite);
@@ -34,7 +34,7 @@ struct Player : QObject {
         if (!picture.isNull()) viewer.show(std::move(picture));
     }
 
-    Viewer viewer;
+    Viewer& viewer;
     // Counts the sources played, so that a frame decoded for an earlier one is dropped.
     std::atomic<int> showing = 0;
     QVideoSink sink{this};
@@ -46,7 +46,7 @@ namespace {
 
 constexpr Entry entry{
     .version = entryVersion,
-    .start = [](Viewer viewer) { return new Player(std::move(viewer)); },
+    .start = [](Viewer& viewer) { return new Player(viewer); },
     .setSource =
         [](Player* player, const QUrl& source) {
             ++player->showing;

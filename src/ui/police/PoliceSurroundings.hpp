@@ -1,0 +1,23 @@
+#pragma once
+
+#include "brain/mind/BrainFwd.hpp"
+#include "brain/mind/reports/CaseAnswers.hpp"
+#include "core/Uuid.hpp"
+#include "ui/police/PoliceReads.hpp"
+
+namespace kobble::ui {
+
+// What the police window reads and where its buttons go: the desk's reads, the model's copy of the
+// brain, and the user's answers and rulings handed on. Main thread only; each call reads anew. The
+// police views fill it over the application model (`ModelPolice`).
+class PoliceSurroundings : public police::DeskReads {
+public:
+    // The model's copy of the brain; null before there is a household.
+    virtual const brain::Brain* brain() const = 0;
+    // Ends the pet's time-out now.
+    virtual void letOut(const core::Uuid& pet) = 0;
+    virtual void answerCase(const core::Uuid& petCase, brain::CaseAnswer answer) = 0;
+    virtual void ruleCase(const core::Uuid& petCase, brain::CaseRuling ruling) = 0;
+};
+
+} // namespace kobble::ui

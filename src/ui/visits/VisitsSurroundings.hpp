@@ -1,0 +1,43 @@
+#pragma once
+
+#include "core/Kind.hpp"
+#include "core/Uuid.hpp"
+#include "core/time/Date.hpp"
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace kobble::app {
+class Friends;
+}
+namespace kobble::brain {
+struct Pet;
+}
+
+namespace kobble::ui {
+
+// What the Visits app reads and acts on: the friends service, the user's connection and name, the
+// household's pets and whether each is free to go. Main thread only; each call reads anew. The
+// visits' views fill it over the application model (`ModelVisits`).
+class VisitsSurroundings {
+public:
+    virtual ~VisitsSurroundings();
+
+    virtual app::Friends& friends() = 0;
+    virtual bool isOnline() const = 0;
+    // The name the user shows friends; none until they have joined.
+    virtual std::optional<std::string> displayName() const = 0;
+    virtual core::Date now() const = 0;
+    // The household's pets, in household order.
+    virtual std::vector<brain::Pet> zida() const = 0;
+    // Whether the pet is out on an errand of the household's life.
+    virtual bool onErrand(const core::Uuid& pet) const = 0;
+    // Why the pet cannot go now; none when it can.
+    virtual std::optional<std::string> unavailableReason(const brain::Pet& pet) const = 0;
+    // The colour a guest's coat is drawn in; empty where none is known.
+    virtual std::string fur(std::string_view coat, core::Kind kind) const = 0;
+};
+
+} // namespace kobble::ui
