@@ -17,6 +17,7 @@
 namespace kobble::app {
 class AppModel;
 class ScoresModel;
+struct Services;
 }
 namespace kobble::render {
 class Theme;
@@ -35,6 +36,7 @@ public:
     struct Parts {
         WindowRouter& router;
         app::AppModel& model;
+        const app::Services& services; // the model's
         const app::ScoresModel& scores; // the home grid's sports tile
         const render::Theme& theme;
         std::optional<std::string> domain; // of our feedback page
