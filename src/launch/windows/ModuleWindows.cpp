@@ -251,7 +251,7 @@ ModuleWindows::Views::Views(ui::WindowRouter& router, WindowsWiring& wiring)
       settingsSurroundings(wiring),
       settings(router, wiring.model, wiring.backups, settingsSurroundings),
       onboarding(router, wiring.model, wiring.scores.teams, onboardingDesktop(wiring.relaunch, wiring.sounds)),
-      pets(router, wiring.model, wiring.vacations, wiring.stage),
+      pets(router, wiring.model, wiring.model.services(), wiring.vacations, wiring.stage),
       wardrobe(router, wiring.model),
       collection(router, wiring.model),
       entertainment(router, wiring.model, wiring.entertainment),
