@@ -85,7 +85,8 @@ std::function<bool()> lowPowerOf(const std::shared_ptr<platform::DesktopSignals>
 class ProgramSettingsSurroundings final : public ui::ModelSettingsSurroundings {
 public:
     explicit ProgramSettingsSurroundings(WindowsWiring& wiring)
-        : ModelSettingsSurroundings(wiring.model, wiring.packs, nextStartLanguage(), wiring.domain),
+        : ModelSettingsSurroundings(wiring.model, wiring.model.services().stage, wiring.model.services().files,
+                                    wiring.model.services().shell, wiring.packs, nextStartLanguage(), wiring.domain),
           lowPower_(lowPowerOf(wiring.signals)), relaunch_(wiring.relaunch), hotkeysTaken_(std::move(wiring.hotkeysTaken)),
           sounds_(wiring.sounds), recordEffect_(std::move(wiring.recordEffect)),
           licencesFile_(wiring.contentFolder / "LICENSES.md"), reveal_(wiring.reveal) {}
@@ -249,7 +250,7 @@ ModuleWindows::Views::Views(ui::WindowRouter& router, WindowsWiring& wiring)
              .reduceMotion = std::move(wiring.reduceMotion),
              .stage = wiring.stage}),
       settingsSurroundings(wiring),
-      settings(router, wiring.model, wiring.backups, settingsSurroundings),
+      settings(router, wiring.model, wiring.model.services(), wiring.backups, settingsSurroundings),
       onboarding(router, wiring.model, wiring.scores.teams, onboardingDesktop(wiring.relaunch, wiring.sounds)),
       pets(router, wiring.model, wiring.model.services(), wiring.vacations, wiring.stage),
       wardrobe(router, wiring.model),
@@ -261,7 +262,7 @@ ModuleWindows::Views::Views(ui::WindowRouter& router, WindowsWiring& wiring)
       phones(router, wiring.model, [&theme = panel.theme()] { return theme.reduceMotion(); }),
       helpers(router, wiring.model, wiring.scores, platform::optionListReaders()),
       password(router),
-      recovery(router, wiring.model, wiring.backups, wiring.domain),
+      recovery(router, wiring.model, wiring.model.services(), wiring.backups, wiring.domain),
       connection([&model = wiring.model](std::string_view helper) {
           const auto* found = model.helperCatalog().helper(helper);
           return found && found->isComingSoon();
