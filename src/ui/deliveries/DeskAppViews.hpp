@@ -10,6 +10,7 @@
 namespace kobble::app {
 class AppModel;
 class Deliveries;
+struct Services;
 } // namespace kobble::app
 
 namespace kobble::ui {
@@ -20,7 +21,7 @@ class WindowRouter;
 // pets ("image://inboxpets/<delivery id>"). Lives as long as the router and the model.
 class DeskAppViews {
 public:
-    DeskAppViews(WindowRouter& router, app::AppModel& model);
+    DeskAppViews(WindowRouter& router, app::AppModel& model, const app::Services& services);
     // Registers the view, its model and the pictures with `router`; tests do the same.
     static void registerWith(WindowRouter& router, DeskAppModel& desk, PetAvatars::Find pets);
 
