@@ -10,6 +10,7 @@
 
 namespace kobble::app {
 class AppModel;
+struct Services;
 }
 
 namespace kobble::ui {
@@ -17,11 +18,12 @@ namespace kobble::ui {
 class WindowRouter;
 
 // The story's views: the panel's story app ("StoryApp"), the recap window ("RecapView", with its
-// beat pictures) and the talk window ("TalkView"), their view models on the application model.
+// beat pictures) and the talk window ("TalkView"), their view models on the application model and its services.
 // Made once the router and the model exist; lives as long as they do.
 class StoryViews {
 public:
-    StoryViews(WindowRouter& router, app::AppModel& model, std::function<bool()> reduceMotion);
+    StoryViews(WindowRouter& router, app::AppModel& model, const app::Services& services,
+               std::function<bool()> reduceMotion);
     ~StoryViews();
     StoryViews(const StoryViews&) = delete;
     StoryViews& operator=(const StoryViews&) = delete;
