@@ -260,7 +260,7 @@ ModuleWindows::Views::Views(ui::WindowRouter& router, WindowsWiring& wiring)
       police(router, wiring.model),
       planner(router, wiring.model.doors(), *wiring.model.services().planner, *wiring.model.services().shell),
       phones(router, wiring.model, [&theme = panel.theme()] { return theme.reduceMotion(); }),
-      helpers(router, wiring.model, wiring.scores, platform::optionListReaders()),
+      helpers(router, wiring.model, wiring.model.services(), wiring.scores, platform::optionListReaders()),
       password(router),
       recovery(router, wiring.model, wiring.model.services(), wiring.backups, wiring.domain),
       connection([&model = wiring.model](std::string_view helper) {
@@ -271,7 +271,7 @@ ModuleWindows::Views::Views(ui::WindowRouter& router, WindowsWiring& wiring)
       leaving(router, wiring.model),
       visitors(router, wiring.model),
       atlas(router, wiring.model, wiring.vacations, wiring.theme.fonts(), lowPowerOf(wiring.signals)),
-      helperApps(router, wiring.model, helpers.model()),
+      helperApps(router, wiring.model, wiring.model.services().helpers, helpers.model()),
       sports(router, wiring.model, wiring.scores),
       deliveries(router, wiring.model, wiring.model.services()),
       social(router, wiring.model),
