@@ -275,7 +275,7 @@ ModuleWindows::Views::Views(ui::WindowRouter& router, WindowsWiring& wiring)
       sports(router, wiring.model, wiring.scores),
       deliveries(router, wiring.model, wiring.model.services()),
       social(router, wiring.model),
-      friends(router, wiring.model),
+      friends(router, wiring.model, wiring.model.services().friends),
       visits(router, wiring.model),
       nearby(router, wiring.model),
       deskApp(router, wiring.model, wiring.model.services()),
