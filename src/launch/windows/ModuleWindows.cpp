@@ -148,23 +148,19 @@ private:
     const platform::LoginItem login_{platform::LoginItem::userFolder(), QCoreApplication::applicationFilePath().toStdString()};
 };
 
-// What the onboarding reads of the desktop: the language menu's store and restart, the voice sample.
-ui::OnboardingViews::Desktop onboardingDesktop(std::function<void()> relaunch, app::PetSounds& sounds) {
+// The onboarding's language menu: its store and restart.
+ui::LanguageMenu::Port onboardingLanguage(std::function<void()> relaunch) {
     const auto configFolder = core::appConfigFolder();
     auto language = configFolder ? std::make_shared<app::AppLanguage>(*configFolder / app::LanguageChoices::fileName,
                                                                       desktopLanguages())
                                  : nullptr;
-    return {.language = {.current = language ? language->displayLanguage() : std::string("en"),
-                         .store = [language](std::optional<std::string> code) {
-                             if (!language) return;
-                             if (const auto stored = language->choose(std::move(code)); !stored)
-                                 core::log(core::LogLevel::info, "onboarding", stored.error());
-                         },
-                         .relaunch = std::move(relaunch)},
-            .playSample = [&sounds](core::Kind kind) {
-                const auto voice = audio::PetVoice::fromCall(kind, audio::VoiceCall::happy, 1.0);
-                sounds.play(audio::PetTalk{voice, content::L("hi there! it's me, your pet!")});
-            }};
+    return {.current = language ? language->displayLanguage() : std::string("en"),
+            .store = [language](std::optional<std::string> code) {
+                if (!language) return;
+                if (const auto stored = language->choose(std::move(code)); !stored)
+                    core::log(core::LogLevel::info, "onboarding", stored.error());
+            },
+            .relaunch = std::move(relaunch)};
 }
 
 // The windows are flat panels of text, shapes and pictures, which Qt Quick's software renderer
@@ -251,7 +247,7 @@ ModuleWindows::Views::Views(ui::WindowRouter& router, WindowsWiring& wiring)
              .stage = wiring.stage}),
       settingsSurroundings(wiring),
       settings(router, wiring.model, wiring.model.services(), wiring.backups, settingsSurroundings),
-      onboarding(router, wiring.model, wiring.scores.teams, onboardingDesktop(wiring.relaunch, wiring.sounds)),
+      onboarding(router, wiring.model, wiring.model.services(), wiring.scores.teams, onboardingLanguage(wiring.relaunch)),
       pets(router, wiring.model, wiring.model.services(), wiring.vacations, wiring.stage),
       wardrobe(router, wiring.model),
       collection(router, wiring.model),
