@@ -232,6 +232,8 @@ private:
     };
 
     app::WindowDoor& door_;
+    // What the openers on the door read of the household.
+    ui::ModelLookups lookups_;
 
     ui::WindowRouter router_;
     ui::StatusPanel panel_;
@@ -283,8 +285,9 @@ ModuleWindows::Views::Views(ui::WindowRouter& router, WindowsWiring& wiring)
 }
 
 ModuleWindows::ModuleWindows(WindowsWiring wiring)
-    : door_(*wiring.model.services().windows), router_(door_), panel_(router_, wiring.placeWindow), views_(router_, wiring) {
-    ui::registerWindowOpeners(door_, router_, ui::modelLookups(wiring.model));
+    : door_(*wiring.model.services().windows), lookups_(wiring.model, wiring.model.services().stageHooks),
+      router_(door_), panel_(router_, wiring.placeWindow), views_(router_, wiring) {
+    ui::registerWindowOpeners(door_, router_, lookups_);
 #ifdef KOBBLE_DEBUG_SCENES
     if (wiring.debugVerbs) {
         ui::addItemDebugVerbs(*wiring.debugVerbs);
