@@ -18,17 +18,16 @@
 namespace kobble::ui {
 
 HomeReads homeReads(const app::AppModel& model, const app::Services& services, const app::ScoresModel& scores) {
-    const auto& helpers = services.helpers;
+    const app::Helpers& helpers = *services.helpers;
     const stage::StageHooks& stage = *services.stageHooks;
     HomeReads reads{
         .catalog = model.helperCatalog(),
         .settings = model.settings(),
         .switches = model.serviceSwitches(),
-        .helperOn = [helpers](std::string_view id) { return helpers->isOn(id); },
-        .pickedGroups = helpers->pickedGroups(),
-        .serviceNote = [helpers](std::string_view id) { return helpers->serviceNote(id); },
+        .helpers = helpers,
+        .pickedGroups = helpers.pickedGroups(),
         .schoolPlanEmpty = services.planner->plan().isEmpty(),
-        .focusRunning = helpers->focusRunning(),
+        .focusRunning = helpers.focusRunning(),
         .entertainmentRunning =
             stage.shows().nowShowing() || stage.extras().studioRunning() || stage.chases().laserRunning(),
         .gamesLive = !scores.liveGames().empty(),
