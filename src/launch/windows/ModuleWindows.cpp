@@ -244,7 +244,6 @@ private:
 ModuleWindows::Views::Views(ui::WindowRouter& router, WindowsWiring& wiring)
     : panel({.router = router, .model = wiring.model, .services = wiring.model.services(),
              .scores = wiring.scores.scores, .theme = wiring.theme, .domain = wiring.domain,
-             .quit = [] { QCoreApplication::quit(); },
              .reduceMotion = std::move(wiring.reduceMotion),
              .stage = wiring.stage}),
       settingsSurroundings(wiring),

@@ -10,11 +10,13 @@
 #include "ui/home/HomeReads.hpp"
 #include "ui/panel/PanelStage.hpp"
 
+#include <QCoreApplication>
+
 namespace kobble::ui {
 
 ModelPanel::ModelPanel(app::AppModel& model, const app::Services& services, const app::ScoresModel& scores,
-                       std::optional<std::string> domain, std::function<void()> quit, PanelStage& stage)
-    : model_(model), services_(services), scores_(scores), domain_(std::move(domain).value_or("")), quit_(std::move(quit)), stage_(stage) {}
+                       std::optional<std::string> domain, PanelStage& stage)
+    : model_(model), services_(services), scores_(scores), domain_(std::move(domain).value_or("")), stage_(stage) {}
 
 HomeReads ModelPanel::reads() const { return homeReads(model_, services_, scores_); }
 
@@ -52,9 +54,7 @@ void ModelPanel::setPutAway(bool away) {
     services_.stage->bringBack();
 }
 
-void ModelPanel::quit() {
-    if (quit_) quit_();
-}
+void ModelPanel::quit() { QCoreApplication::quit(); }
 
 void ModelPanel::announce(const std::string& text, int priority) { model_.doors().voice.announce(text, priority); }
 

@@ -2,7 +2,6 @@
 
 #include "ui/panel/PanelSurroundings.hpp"
 
-#include <functional>
 #include <optional>
 #include <string>
 
@@ -17,11 +16,11 @@ namespace kobble::ui {
 class PanelStage;
 
 // The panel over the application model, its services, the scores (the home grid's sports tile) and
-// what the program's stage lends it; `quit` ends the program.
+// what the program's stage lends it; its quit ends the application.
 class ModelPanel final : public PanelSurroundings {
 public:
     ModelPanel(app::AppModel& model, const app::Services& services, const app::ScoresModel& scores,
-               std::optional<std::string> domain, std::function<void()> quit, PanelStage& stage);
+               std::optional<std::string> domain, PanelStage& stage);
 
     HomeReads reads() const override;
     void store(app::AppSettings settings) override;
@@ -45,7 +44,6 @@ private:
     const app::Services& services_;
     const app::ScoresModel& scores_;
     std::string domain_;
-    std::function<void()> quit_;
     PanelStage& stage_;
 };
 

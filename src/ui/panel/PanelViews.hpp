@@ -40,7 +40,6 @@ public:
         const app::ScoresModel& scores; // the home grid's sports tile
         const render::Theme& theme;
         std::optional<std::string> domain; // of our feedback page
-        std::function<void()> quit;
         std::function<bool()> reduceMotion; // the desktop asks for less motion
         PanelStage& stage;
     };
