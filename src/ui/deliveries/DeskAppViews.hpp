@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/services/Service.hpp"
 #include "content/bundle/ContentFwd.hpp"
 #include "ui/deliveries/DeskAppModel.hpp"
 #include "ui/panel/PetAvatars.hpp"
@@ -31,9 +32,9 @@ private:
     std::shared_ptr<const std::function<void()>> watch_;
 };
 
-// The pet of each kept delivery of `deliveries` that still reads, drawn from `content`, in the
-// delivery's mood; both outlive the pictures.
-PetAvatars::Find inboxPetsOf(const app::Deliveries& deliveries,
+// The pet of each kept delivery of the `deliveries` slot that still reads, drawn from `content`,
+// in the delivery's mood; both outlive the pictures.
+PetAvatars::Find inboxPetsOf(const app::Service<app::Deliveries>& deliveries,
                              std::shared_ptr<const content::ContentBundle> content);
 
 } // namespace kobble::ui
