@@ -264,7 +264,7 @@ ModuleWindows::Views::Views(ui::WindowRouter& router, WindowsWiring& wiring)
           const auto* found = model.helperCatalog().helper(helper);
           return found && found->isComingSoon();
       }),
-      story(router, wiring.model, wiring.model.services(), [&theme = panel.theme()] { return theme.reduceMotion(); }),
+      story(router, wiring.model, wiring.model.services(), panel.theme()),
       leaving(router, wiring.model),
       visitors(router, wiring.model),
       atlas(router, wiring.model, wiring.vacations, wiring.theme.fonts(), lowPowerOf(wiring.signals)),

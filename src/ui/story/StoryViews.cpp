@@ -12,6 +12,7 @@
 #include "episodes/engine/HouseholdEngine.hpp"
 #include "episodes/record/Episode.hpp"
 #include "ui/home/cards/HomeClock.hpp"
+#include "ui/panel/PanelTheme.hpp"
 #include "ui/pets/ModelLooks.hpp"
 #include "ui/router/WindowRouter.hpp"
 #include "ui/story/RecapSurroundings.hpp"
@@ -33,19 +34,19 @@ const episodes::EpisodeCast* castMember(const episodes::Episode& episode, const 
 
 } // namespace
 
-// The recap window over the application model, the stage's sounds and the router.
+// The recap window over the application model, the stage's sounds, the panel's theme and the router.
 class StoryViews::ModelRecap final : public RecapSurroundings {
 public:
-    ModelRecap(app::AppModel& model, const app::Service<app::StageGlue>& stage, WindowRouter& router,
-               std::function<bool()> reduceMotion)
-        : model_(model), stage_(stage), router_(router), reduceMotion_(std::move(reduceMotion)) {}
+    ModelRecap(app::AppModel& model, const app::Service<app::StageGlue>& stage, const PanelTheme& theme,
+               WindowRouter& router)
+        : model_(model), stage_(stage), theme_(theme), router_(router) {}
 
     const brain::Household* household() const override {
         const auto& engine = model_.engine();
         return engine ? &engine->brain.household : nullptr;
     }
     core::Date now() const override { return model_.clock()->now(); }
-    bool reduceMotion() const override { return reduceMotion_ && reduceMotion_(); }
+    bool reduceMotion() const override { return theme_.reduceMotion(); }
     bool drawable(const core::Uuid& pet, const episodes::Episode& episode) const override {
         const auto& engine = model_.engine();
         return (engine && engine->brain.household.pet(pet)) || castMember(episode, pet);
@@ -60,8 +61,8 @@ public:
 private:
     app::AppModel& model_;
     const app::Service<app::StageGlue>& stage_;
+    const PanelTheme& theme_;
     WindowRouter& router_;
-    std::function<bool()> reduceMotion_;
     HomeClock clock_ = HomeClock::local();
 };
 
@@ -133,9 +134,9 @@ BeatPictures::Find beatLooksOf(const app::AppModel& model, const RecapModel& rec
 }
 
 StoryViews::StoryViews(WindowRouter& router, app::AppModel& model, const app::Services& services,
-                       std::function<bool()> reduceMotion)
+                       const PanelTheme& theme)
     : storySurroundings_(std::make_unique<ModelStory>(model, services.life, router)),
-      recapSurroundings_(std::make_unique<ModelRecap>(model, services.stage, router, std::move(reduceMotion))),
+      recapSurroundings_(std::make_unique<ModelRecap>(model, services.stage, theme, router)),
       talkSurroundings_(std::make_unique<ModelTalk>(model, router)), story_(*storySurroundings_), recap_(*recapSurroundings_),
       talk_(*talkSurroundings_) {
     registerWith(router, {story_, recap_, talk_}, beatLooksOf(model, recap_));
