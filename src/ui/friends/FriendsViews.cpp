@@ -11,8 +11,8 @@
 
 namespace kobble::ui {
 
-ModelFriendsAppSurroundings::ModelFriendsAppSurroundings(app::AppModel& model, const app::Service<app::Friends>& friends,
-                                                         WindowRouter& router)
+ModelFriendsAppSurroundings::ModelFriendsAppSurroundings(app::AppModel& model,
+                                                         const app::Service<app::Friends>& friends, WindowRouter& router)
     : model_(model), friends_(friends), router_(router), furOf_(social::furOf(model)) {}
 
 app::Friends& ModelFriendsAppSurroundings::friends() { return *friends_; }

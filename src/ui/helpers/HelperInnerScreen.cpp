@@ -49,7 +49,8 @@ void HelperInnerScreen::back(WindowRouter& router) {
 }
 
 std::string HelperInnerScreen::hubTrailing(const HomeReads& reads) {
-    const auto on = std::ranges::count_if(reads.catalog.helpers, [&](const auto& helper) { return reads.helpers.isOn(helper.id); });
+    const auto on =
+        std::ranges::count_if(reads.catalog.helpers, [&](const auto& helper) { return reads.helpers.isOn(helper.id); });
     return content::L("{n} on", {{"n", std::to_string(on)}});
 }
 

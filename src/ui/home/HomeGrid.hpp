@@ -23,8 +23,9 @@ namespace kobble::ui {
 
 // What the home grid reads of the application: the helper catalogue, the settings, the service
 // switches, the helper centre (which helpers are on, and why one that needs the program's own
-// service stays quiet when none is set up) and the state the app tiles show. Made afresh from the model whenever the panel asks
-// (homeReads in HomeReads.cpp), so the grid always shows the model as it is.
+// service stays quiet when none is set up) and the state the app tiles show. Made afresh from the
+// model whenever the panel asks (homeReads in HomeReads.cpp), so the grid always shows the model as
+// it is.
 struct HomeReads {
     const content::HelperCatalog& catalog;
     const app::AppSettings& settings;

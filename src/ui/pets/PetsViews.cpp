@@ -154,8 +154,8 @@ void PetsViews::registerWith(WindowRouter& router, Models models, PetPortraits::
 
 PetsViews::PetsViews(WindowRouter& router, app::AppModel& model, const app::Services& services,
                      app::Vacations& vacations, PetsStage& stage)
-    : pets_(model, services.cast, services.life, services.stageHooks, vacations, stage), zida_(pets_, router), profiles_(pets_, router),
-      household_(pets_, [&model] { return youName(model); }, router), adoption_(pets_) {
+    : pets_(model, services.cast, services.life, services.stageHooks, vacations, stage), zida_(pets_, router),
+      profiles_(pets_, router), household_(pets_, [&model] { return youName(model); }, router), adoption_(pets_) {
     registerWith(router, {zida_, profiles_, household_, adoption_}, [&model](std::string_view id) { return portraitOf(model, id); });
     engineWatch_ = router.inSight().watch([this] { refresh(); });
     model.watchEngine(engineWatch_);
