@@ -20,7 +20,7 @@ struct DeskWorld : ui::test::DeskAppWorld {
         for (int n = 0; n < 30; ++n)
             keep(std::uint8_t(n + 1)).played = n % 2 == 0;
         deliveries.inbox.met.insert("h-Sam1");
-        ui::DeskAppViews::registerWith(screen.router, desk, ui::inboxPetsOf(deliveries, content));
+        ui::DeskAppViews::registerWith(screen.router, desk, ui::inboxPetsOf(services.deliveries, content));
     }
 };
 

@@ -60,7 +60,7 @@ struct BusyHome {
         model.start();
         fixture.settle();
         router = std::make_unique<ui::WindowRouter>(*model.services().windows);
-        homeCards = std::make_unique<ui::ModelHomeCards>(model, offstage);
+        homeCards = std::make_unique<ui::ModelHomeCards>(model, model.services(), offstage);
         cards = std::make_unique<ui::HomeCardsModel>(*homeCards, *router);
     }
 };

@@ -45,7 +45,8 @@ struct FollowStep {
         scores->configured = configured;
         fixture.setSettings([](app::AppSettings& s) { s.connectionChosen = true; });
         sport = std::make_unique<app::HouseholdSport>(model);
-        views = std::make_unique<ui::OnboardingViews>(screen.router, model, sport->teams, ui::OnboardingViews::Desktop{});
+        views = std::make_unique<ui::OnboardingViews>(screen.router, model, model.services(), sport->teams,
+                                                      ui::LanguageMenu::Port{});
         ui::OnboardingModel& onboarding = views->model();
         screen.router.door().open(kobble::app::windows::Onboarding{});
         screen.window = screen.router.window("onboarding");

@@ -48,7 +48,7 @@ TEST_P(TextFit, TheStoryApp) {
 TEST_P(TextFit, TheDeskApp) {
     test::DeskAppWorld w(test::inBerlin(2027, 1, 13, 15, 30));
     PanelOnScreen p(render::AppearanceChoice::light, rightToLeft(), GetParam());
-    DeskAppViews::registerWith(p.router, w.desk, inboxPetsOf(w.deliveries, w.content));
+    DeskAppViews::registerWith(p.router, w.desk, inboxPetsOf(w.services.deliveries, w.content));
     for (std::uint8_t n = 1; n <= 3; ++n) w.keep(n);
     w.deliveries.unsent = app::UnsentDelivery{
         .friendName = "Sam",

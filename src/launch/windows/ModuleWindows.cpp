@@ -85,7 +85,8 @@ std::function<bool()> lowPowerOf(const std::shared_ptr<platform::DesktopSignals>
 class ProgramSettingsSurroundings final : public ui::ModelSettingsSurroundings {
 public:
     explicit ProgramSettingsSurroundings(WindowsWiring& wiring)
-        : ModelSettingsSurroundings(wiring.model, wiring.packs, nextStartLanguage(), wiring.domain),
+        : ModelSettingsSurroundings(wiring.model, wiring.model.services().stage, wiring.model.services().files,
+                                    wiring.model.services().shell, wiring.packs, nextStartLanguage(), wiring.domain),
           lowPower_(lowPowerOf(wiring.signals)), relaunch_(wiring.relaunch), hotkeysTaken_(std::move(wiring.hotkeysTaken)),
           sounds_(wiring.sounds), recordEffect_(std::move(wiring.recordEffect)),
           licencesFile_(wiring.contentFolder / "LICENSES.md"), reveal_(wiring.reveal) {}
@@ -147,23 +148,19 @@ private:
     const platform::LoginItem login_{platform::LoginItem::userFolder(), QCoreApplication::applicationFilePath().toStdString()};
 };
 
-// What the onboarding reads of the desktop: the language menu's store and restart, the voice sample.
-ui::OnboardingViews::Desktop onboardingDesktop(std::function<void()> relaunch, app::PetSounds& sounds) {
+// The onboarding's language menu: its store and restart.
+ui::LanguageMenu::Port onboardingLanguage(std::function<void()> relaunch) {
     const auto configFolder = core::appConfigFolder();
     auto language = configFolder ? std::make_shared<app::AppLanguage>(*configFolder / app::LanguageChoices::fileName,
                                                                       desktopLanguages())
                                  : nullptr;
-    return {.language = {.current = language ? language->displayLanguage() : std::string("en"),
-                         .store = [language](std::optional<std::string> code) {
-                             if (!language) return;
-                             if (const auto stored = language->choose(std::move(code)); !stored)
-                                 core::log(core::LogLevel::info, "onboarding", stored.error());
-                         },
-                         .relaunch = std::move(relaunch)},
-            .playSample = [&sounds](core::Kind kind) {
-                const auto voice = audio::PetVoice::fromCall(kind, audio::VoiceCall::happy, 1.0);
-                sounds.play(audio::PetTalk{voice, content::L("hi there! it's me, your pet!")});
-            }};
+    return {.current = language ? language->displayLanguage() : std::string("en"),
+            .store = [language](std::optional<std::string> code) {
+                if (!language) return;
+                if (const auto stored = language->choose(std::move(code)); !stored)
+                    core::log(core::LogLevel::info, "onboarding", stored.error());
+            },
+            .relaunch = std::move(relaunch)};
 }
 
 // The windows are flat panels of text, shapes and pictures, which Qt Quick's software renderer
@@ -235,6 +232,8 @@ private:
     };
 
     app::WindowDoor& door_;
+    // What the openers on the door read of the household.
+    ui::ModelLookups lookups_;
 
     ui::WindowRouter router_;
     ui::StatusPanel panel_;
@@ -243,14 +242,15 @@ private:
 };
 
 ModuleWindows::Views::Views(ui::WindowRouter& router, WindowsWiring& wiring)
-    : panel({.router = router, .model = wiring.model, .scores = wiring.scores.scores, .theme = wiring.theme, .domain = wiring.domain,
-             .quit = [] { QCoreApplication::quit(); },
+    : panel({.router = router, .model = wiring.model, .services = wiring.model.services(),
+             .scores = wiring.scores.scores, .theme = wiring.theme, .domain = wiring.domain,
              .reduceMotion = std::move(wiring.reduceMotion),
              .stage = wiring.stage}),
       settingsSurroundings(wiring),
-      settings(router, wiring.model, wiring.backups, settingsSurroundings),
-      onboarding(router, wiring.model, wiring.scores.teams, onboardingDesktop(wiring.relaunch, wiring.sounds)),
-      pets(router, wiring.model, wiring.vacations, wiring.stage),
+      settings(router, wiring.model, wiring.model.services(), wiring.backups, settingsSurroundings),
+      onboarding(router, wiring.model, wiring.model.services(), wiring.scores.teams,
+                 onboardingLanguage(wiring.relaunch)),
+      pets(router, wiring.model, wiring.model.services(), wiring.vacations, wiring.stage),
       wardrobe(router, wiring.model, wiring.model.services().life),
       collection(router, wiring.model),
       entertainment(router, wiring.model, wiring.entertainment),
@@ -258,26 +258,26 @@ ModuleWindows::Views::Views(ui::WindowRouter& router, WindowsWiring& wiring)
       police(router, wiring.model, wiring.model.services().cases),
       planner(router, wiring.model.doors(), *wiring.model.services().planner, *wiring.model.services().shell),
       phones(router, wiring.model, wiring.model.services().helpers, [&theme = panel.theme()] { return theme.reduceMotion(); }),
-      helpers(router, wiring.model, wiring.scores, platform::optionListReaders()),
+      helpers(router, wiring.model, wiring.model.services(), wiring.scores, platform::optionListReaders()),
       password(router),
-      recovery(router, wiring.model, wiring.backups, wiring.domain),
+      recovery(router, wiring.model, wiring.model.services(), wiring.backups, wiring.domain),
       connection([&model = wiring.model](std::string_view helper) {
           const auto* found = model.helperCatalog().helper(helper);
           return found && found->isComingSoon();
       }),
-      story(router, wiring.model, [&theme = panel.theme()] { return theme.reduceMotion(); }),
+      story(router, wiring.model, wiring.model.services(), panel.theme()),
       leaving(router, wiring.model, wiring.model.services().sounds, wiring.model.services().helpers),
       visitors(router, wiring.model, wiring.model.services().cast),
       atlas(router, wiring.model, wiring.model.services().friends, wiring.vacations, wiring.theme.fonts(),
             lowPowerOf(wiring.signals)),
-      helperApps(router, wiring.model, helpers.model()),
+      helperApps(router, wiring.model, wiring.model.services().helpers, helpers.model()),
       sports(router, wiring.model, wiring.scores),
-      deliveries(router, wiring.model),
+      deliveries(router, wiring.model, wiring.model.services()),
       social(router, wiring.model, wiring.model.services().friends),
-      friends(router, wiring.model),
+      friends(router, wiring.model, wiring.model.services().friends),
       visits(router, wiring.model, wiring.model.services().friends, wiring.model.services().life),
       nearby(router, wiring.model),
-      deskApp(router, wiring.model),
+      deskApp(router, wiring.model, wiring.model.services()),
       share(router, wiring.model, wiring.model.services().files, wiring.theme,
             {.videos = videos,
              .reveal = wiring.reveal,
@@ -286,8 +286,9 @@ ModuleWindows::Views::Views(ui::WindowRouter& router, WindowsWiring& wiring)
 }
 
 ModuleWindows::ModuleWindows(WindowsWiring wiring)
-    : door_(*wiring.model.services().windows), router_(door_), panel_(router_, wiring.placeWindow), views_(router_, wiring) {
-    ui::registerWindowOpeners(door_, router_, ui::modelLookups(wiring.model));
+    : door_(*wiring.model.services().windows), lookups_(wiring.model, wiring.model.services().stageHooks),
+      router_(door_), panel_(router_, wiring.placeWindow), views_(router_, wiring) {
+    ui::registerWindowOpeners(door_, router_, lookups_);
 #ifdef KOBBLE_DEBUG_SCENES
     if (wiring.debugVerbs) {
         ui::addItemDebugVerbs(*wiring.debugVerbs);

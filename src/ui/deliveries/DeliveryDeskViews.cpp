@@ -22,7 +22,7 @@ const brain::Household* ModelDeskSurroundings::household() const {
     return engine ? &engine->brain.household : nullptr;
 }
 
-app::Deliveries& ModelDeskSurroundings::deliveries() const { return *model_.services().deliveries; }
+app::Deliveries& ModelDeskSurroundings::deliveries() const { return *deliveries_; }
 
 PetAvatars::Find deskPetsOf(const app::AppModel& model) {
     return [&model](std::string_view petId) -> std::optional<AvatarPet> {
@@ -35,8 +35,8 @@ PetAvatars::Find deskPetsOf(const app::AppModel& model) {
     };
 }
 
-DeliveryDeskViews::DeliveryDeskViews(WindowRouter& router, app::AppModel& model)
-    : surroundings_(model), desk_(surroundings_) {
+DeliveryDeskViews::DeliveryDeskViews(WindowRouter& router, const app::AppModel& model, const app::Services& services)
+    : surroundings_(model, services.deliveries), desk_(surroundings_) {
     registerWith(router, desk_, deskPetsOf(model));
 }
 

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "app/services/Service.hpp"
 #include "ui/deliveries/DeliveryDeskModel.hpp"
 #include "ui/panel/PetAvatars.hpp"
 
 namespace kobble::app {
 class AppModel;
+struct Services;
 class WindowDoor;
 } // namespace kobble::app
 
@@ -13,17 +15,19 @@ namespace kobble::ui {
 class WindowRouter;
 
 // The desk's surroundings in the running model: its content's catalog, its household and its
-// deliveries, read from the model at each call.
+// deliveries, read from the model and its deliveries' slot at each call.
 class ModelDeskSurroundings final : public DeskSurroundings {
 public:
-    explicit ModelDeskSurroundings(app::AppModel& model) : model_(model) {}
+    ModelDeskSurroundings(const app::AppModel& model, const app::Service<app::Deliveries>& deliveries)
+        : model_(model), deliveries_(deliveries) {}
 
     const content::DeliveryCatalog& deliveryCatalog() const override;
     const brain::Household* household() const override;
     app::Deliveries& deliveries() const override;
 
 private:
-    app::AppModel& model_;
+    const app::AppModel& model_;
+    const app::Service<app::Deliveries>& deliveries_;
 };
 
 // The special delivery desk ("DeliveryDeskView", the window "delivery-desk") with its model and
@@ -31,7 +35,7 @@ private:
 // router and the model exist; lives as long as they do.
 class DeliveryDeskViews {
 public:
-    DeliveryDeskViews(WindowRouter& router, app::AppModel& model);
+    DeliveryDeskViews(WindowRouter& router, const app::AppModel& model, const app::Services& services);
     // Registers the view, its model and the pictures with `router`; tests do the same.
     static void registerWith(WindowRouter& router, DeliveryDeskModel& desk, PetAvatars::Find pets);
 

@@ -3,6 +3,7 @@
 #include "app/deliveries/DeliveryDeskWindow.hpp"
 #include "app/doors/Doors.hpp"
 #include "app/doors/HouseholdReads.hpp"
+#include "app/services/Service.hpp"
 #include "app/services/household/Deliveries.hpp"
 #include "app/services/household/Friends.hpp"
 #include "app/services/shell/WindowDoor.hpp"
@@ -16,8 +17,8 @@
 
 namespace kobble::ui {
 
-DeskAppModel::DeskAppModel(const app::Doors& doors, app::Deliveries& deliveries, app::Friends& friends,
-                           QObject* parent)
+DeskAppModel::DeskAppModel(const app::Doors& doors, const app::Service<app::Deliveries>& deliveries,
+                           const app::Service<app::Friends>& friends, QObject* parent)
     : QObject(parent),
       household_(doors.household),
       clock_(doors.clock),
@@ -37,8 +38,8 @@ void DeskAppModel::changedNow() {
 
 std::vector<InboxRow> DeskAppModel::rows() const {
     const app::AppSettings& settings = household_.settings();
-    app::Deliveries& deliveries = deliveries_;
-    const auto friends = friends_.friendsList();
+    app::Deliveries& deliveries = *deliveries_;
+    const auto friends = friends_->friendsList();
     return inboxRows({.inbox = deliveries.deliveryInbox(),
                       .catalog = household_.content().deliveries,
                       .friends = friends,
@@ -51,7 +52,7 @@ std::vector<InboxRow> DeskAppModel::rows() const {
 std::optional<deliveries::DeliveryInbox::Item> DeskAppModel::itemOf(const QString& id) const {
     const auto uuid = core::Uuid::parse(stdUtf8(id));
     if (!uuid) return std::nullopt;
-    const auto& items = deliveries_.deliveryInbox().items;
+    const auto& items = deliveries_->deliveryInbox().items;
     const auto found = std::ranges::find(items, *uuid, &deliveries::DeliveryInbox::Item::id);
     if (found == items.end()) return std::nullopt;
     return *found;
@@ -67,7 +68,7 @@ void DeskAppModel::shown() {
 void DeskAppModel::openDesk() { windows_.open(app::windows::DeliveryDesk{}); }
 
 void DeskAppModel::deleteUnsent() {
-    deliveries_.forgetUnsentDelivery();
+    deliveries_->forgetUnsentDelivery();
     changedNow();
 }
 
@@ -83,26 +84,26 @@ void DeskAppModel::closeMessage() {
 
 void DeskAppModel::chooseMode(const QString& mode) {
     const auto chosen = core::enumFromId<app::DeliveryReceiveMode>(stdUtf8(mode));
-    if (chosen) deliveries_.setDeliveryMode(*chosen);
+    if (chosen) deliveries_->setDeliveryMode(*chosen);
     changedNow();
 }
 
 void DeskAppModel::playAgain(const QString& id) {
     // A copy: playing may drop the item it was handed.
-    if (const auto item = itemOf(id)) message_ = deliveries_.playInboxDelivery(*item, false);
+    if (const auto item = itemOf(id)) message_ = deliveries_->playInboxDelivery(*item, false);
     changedNow();
 }
 
 void DeskAppModel::toggleMute(const QString& id) {
     if (const auto item = itemOf(id)) {
         const bool muted = household_.settings().mutedDeliveryFriends.contains(item->from);
-        deliveries_.setDeliveriesMuted(!muted, item->from);
+        deliveries_->setDeliveriesMuted(!muted, item->from);
     }
     changedNow();
 }
 
 void DeskAppModel::deleteDelivery(const QString& id) {
-    if (const auto item = itemOf(id)) deliveries_.deleteInboxDelivery(*item);
+    if (const auto item = itemOf(id)) deliveries_->deleteInboxDelivery(*item);
     changedNow();
 }
 

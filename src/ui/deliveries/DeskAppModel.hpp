@@ -15,6 +15,8 @@
 namespace kobble::app {
 class Deliveries;
 class Friends;
+template <class T>
+class Service;
 class HouseholdReads;
 class WindowDoor;
 struct Doors;
@@ -46,9 +48,10 @@ public:
                                          {"other", "Something else"}};
 
     // Over the model's doors (the settings, the content's delivery catalog, the clock, the window
-    // door that opens the delivery desk) and the model's deliveries and friends, which outlive it.
-    DeskAppModel(const app::Doors& doors, app::Deliveries& deliveries, app::Friends& friends,
-                 QObject* parent = nullptr);
+    // door that opens the delivery desk) and the model's deliveries' and friends' slots, which
+    // outlive it.
+    DeskAppModel(const app::Doors& doors, const app::Service<app::Deliveries>& deliveries,
+                 const app::Service<app::Friends>& friends, QObject* parent = nullptr);
     ~DeskAppModel() override;
 
     int revision() const { return revision_; }
@@ -101,8 +104,8 @@ private:
     const app::HouseholdReads& household_;
     const brain::BrainClock& clock_;
     app::WindowDoor& windows_;
-    app::Deliveries& deliveries_;
-    app::Friends& friends_;
+    const app::Service<app::Deliveries>& deliveries_;
+    const app::Service<app::Friends>& friends_;
     CappedRows capped_;
     std::optional<std::string> message_;
     std::optional<ReportSheet> report_;

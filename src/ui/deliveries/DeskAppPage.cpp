@@ -1,6 +1,7 @@
 #include "app/deliveries/InboxReaders.hpp"
 #include "app/deliveries/UnsentDelivery.hpp"
 #include "app/doors/HouseholdReads.hpp"
+#include "app/services/Service.hpp"
 #include "app/services/household/Deliveries.hpp"
 #include "app/services/household/Friends.hpp"
 #include "app/settings/AppSettings.hpp"
@@ -74,7 +75,7 @@ QVariantMap DeskAppModel::rowMap(const InboxRow& row, const core::Calendar& cale
 }
 
 QVariantMap DeskAppModel::reportMap(const ReportSheet& sheet) const {
-    const std::string name = app::senderName(sheet.item, friends_.friendsList());
+    const std::string name = app::senderName(sheet.item, friends_->friendsList());
     QStringList words;
     for (const auto& line : app::inboxLines(app::inboxScript(sheet.item, household_.content().deliveries)))
         words.append(qUtf8(line));
@@ -93,7 +94,7 @@ QVariantMap DeskAppModel::page() const {
     const core::Calendar calendar = clock_.calendar();
     QVariantList shown;
     const std::size_t visible = capped_.visible(all.size());
-    const auto unsent = deliveries_.unsentDelivery();
+    const auto unsent = deliveries_->unsentDelivery();
     for (std::size_t i = 0; i < visible; ++i)
         shown.append(rowMap(all[i], calendar));
     QVariantMap page{

@@ -1,3 +1,4 @@
+#include "app/services/Service.hpp"
 #include "app/services/household/Deliveries.hpp"
 #include "app/services/household/Friends.hpp"
 #include "content/text/Localization.hpp"
@@ -34,7 +35,7 @@ void DeskAppModel::report(const QString& reason, bool block) {
     report_->sending = true;
     changedNow();
     const deliveries::DeliveryInbox::Item item = report_->item;
-    deliveries_.reportInboxDelivery(
+    deliveries_->reportInboxDelivery(
         item, id, std::string{},
         [alive = std::weak_ptr(self_), block, from = item.from](std::optional<std::string> problem) {
             if (const auto page = alive.lock()) (*page)->reported(std::move(problem), block, from);
@@ -51,9 +52,9 @@ void DeskAppModel::reported(std::optional<std::string> problem, bool block, cons
     }
     // Blocking follows a report that went, never one that did not; its outcome is not shown.
     if (block) {
-        const auto friends = friends_.friendsList();
+        const auto friends = friends_->friendsList();
         const auto sender = std::ranges::find(friends, from, &friends::Friend::id);
-        if (sender != friends.end()) friends_.blockFriend(*sender, [](app::FriendsOutcome) {});
+        if (sender != friends.end()) friends_->blockFriend(*sender, [](app::FriendsOutcome) {});
     }
     report_.reset();
     message_ = content::L("Reported. Thank you.");

@@ -15,11 +15,11 @@
 
 namespace kobble::ui {
 
-PetAvatars::Find inboxPetsOf(const app::Deliveries& deliveries,
+PetAvatars::Find inboxPetsOf(const app::Service<app::Deliveries>& deliveries,
                              std::shared_ptr<const content::ContentBundle> content) {
     return [&deliveries, content = std::move(content)](std::string_view deliveryID) -> std::optional<AvatarPet> {
         const auto id = core::Uuid::parse(deliveryID);
-        const auto& items = deliveries.deliveryInbox().items;
+        const auto& items = deliveries->deliveryInbox().items;
         const auto item = id ? std::ranges::find(items, *id, &deliveries::DeliveryInbox::Item::id) : items.end();
         if (item == items.end()) return std::nullopt;
         const auto script = app::inboxScript(*item, content->deliveries);
@@ -29,16 +29,16 @@ PetAvatars::Find inboxPetsOf(const app::Deliveries& deliveries,
     };
 }
 
-DeskAppViews::DeskAppViews(WindowRouter& router, app::AppModel& model)
-    : desk_(model.doors(), *model.services().deliveries, *model.services().friends) {
+DeskAppViews::DeskAppViews(WindowRouter& router, app::AppModel& model, const app::Services& services)
+    : desk_(model.doors(), services.deliveries, services.friends) {
     // The model keeps its content for as long as the views live.
     const std::shared_ptr<const content::ContentBundle> content(std::shared_ptr<void>(), &model.content());
-    registerWith(router, desk_, inboxPetsOf(*model.services().deliveries, content));
+    registerWith(router, desk_, inboxPetsOf(services.deliveries, content));
     watch_ = std::make_shared<const std::function<void()>>([this] { desk_.refresh(); });
-    model.services().deliveries->watchInbox(watch_);
-    model.services().friends->watch(watch_);
+    services.deliveries->watchInbox(watch_);
+    services.friends->watch(watch_);
     // The route on this network follows LAN Mode.
-    model.services().lanMode->watch(watch_);
+    services.lanMode->watch(watch_);
     model.watchSettings(watch_);
 }
 

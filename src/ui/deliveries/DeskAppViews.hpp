@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/services/Service.hpp"
 #include "content/bundle/ContentFwd.hpp"
 #include "core/watch/Watchers.hpp"
 #include "ui/deliveries/DeskAppModel.hpp"
@@ -10,6 +11,7 @@
 namespace kobble::app {
 class AppModel;
 class Deliveries;
+struct Services;
 } // namespace kobble::app
 
 namespace kobble::ui {
@@ -20,7 +22,7 @@ class WindowRouter;
 // pets ("image://inboxpets/<delivery id>"). Lives as long as the router and the model.
 class DeskAppViews {
 public:
-    DeskAppViews(WindowRouter& router, app::AppModel& model);
+    DeskAppViews(WindowRouter& router, app::AppModel& model, const app::Services& services);
     // Registers the view, its model and the pictures with `router`; tests do the same.
     static void registerWith(WindowRouter& router, DeskAppModel& desk, PetAvatars::Find pets);
 
@@ -30,9 +32,9 @@ private:
     core::Watch watch_;
 };
 
-// The pet of each kept delivery of `deliveries` that still reads, drawn from `content`, in the
-// delivery's mood; both outlive the pictures.
-PetAvatars::Find inboxPetsOf(const app::Deliveries& deliveries,
+// The pet of each kept delivery of the `deliveries` slot that still reads, drawn from `content`,
+// in the delivery's mood; both outlive the pictures.
+PetAvatars::Find inboxPetsOf(const app::Service<app::Deliveries>& deliveries,
                              std::shared_ptr<const content::ContentBundle> content);
 
 } // namespace kobble::ui

@@ -11,10 +11,11 @@
 
 namespace kobble::ui {
 
-ModelFriendsAppSurroundings::ModelFriendsAppSurroundings(app::AppModel& model, WindowRouter& router)
-    : model_(model), router_(router), furOf_(social::furOf(model)) {}
+ModelFriendsAppSurroundings::ModelFriendsAppSurroundings(app::AppModel& model,
+                                                         const app::Service<app::Friends>& friends, WindowRouter& router)
+    : model_(model), friends_(friends), router_(router), furOf_(social::furOf(model)) {}
 
-app::Friends& ModelFriendsAppSurroundings::friends() { return *model_.services().friends; }
+app::Friends& ModelFriendsAppSurroundings::friends() { return *friends_; }
 
 bool ModelFriendsAppSurroundings::isOnline() const { return model_.isOnline(); }
 
@@ -26,12 +27,12 @@ app::AgeGate::Status ModelFriendsAppSurroundings::ageStatus() const { return mod
 
 friendsapp::FriendsAround ModelFriendsAppSurroundings::around() const {
     // Nobody is seen on this network until the nearby service is part of the model.
-    return friendsapp::FriendsAround{.outgoing = model_.services().friends->outgoingVisits(),
+    return friendsapp::FriendsAround{.outgoing = friends_->outgoingVisits(),
                                      .now = model_.clock()->now()};
 }
 
 void ModelFriendsAppSurroundings::sync(std::function<void()> done) {
-    model_.services().friends->refreshFriends(std::move(done));
+    friends_->refreshFriends(std::move(done));
 }
 
 void ModelFriendsAppSurroundings::openNotes(const std::string& friendID) { router_.openNotes(friendID); }
@@ -44,11 +45,11 @@ std::string ModelFriendsAppSurroundings::furOf(std::string_view coat, core::Kind
     return furOf_(coat, kind);
 }
 
-FriendsViews::FriendsViews(WindowRouter& router, app::AppModel& model)
-    : surroundings_(model, router), screen_(surroundings_) {
+FriendsViews::FriendsViews(WindowRouter& router, app::AppModel& model, const app::Service<app::Friends>& friends)
+    : surroundings_(model, friends, router), screen_(surroundings_) {
     registerWith(router, screen_);
     watch_ = std::make_shared<const std::function<void()>>([this] { screen_.refresh(); });
-    model.services().friends->watch(watch_);
+    friends->watch(watch_);
     model.watchSettings(watch_);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/services/Service.hpp"
 #include "core/watch/Watchers.hpp"
 #include "ui/friends/FriendsAppSurroundings.hpp"
 #include "ui/friends/FriendsScreen.hpp"
@@ -19,7 +20,7 @@ class WindowRouter;
 // age answer and clock, and the router's windows. Each call reads the model anew.
 class ModelFriendsAppSurroundings final : public FriendsAppSurroundings {
 public:
-    ModelFriendsAppSurroundings(app::AppModel& model, WindowRouter& router);
+    ModelFriendsAppSurroundings(app::AppModel& model, const app::Service<app::Friends>& friends, WindowRouter& router);
 
     app::Friends& friends() override;
     bool isOnline() const override;
@@ -33,15 +34,16 @@ public:
 
 private:
     app::AppModel& model_;
+    const app::Service<app::Friends>& friends_;
     WindowRouter& router_;
     social::FurOf furOf_;
 };
 
 // The panel's Friends app ("FriendsApp") and its view model on the application model's friends
-// service. Lives as long as the router and the model.
+// service (`friends`). Lives as long as the router and the model.
 class FriendsViews {
 public:
-    FriendsViews(WindowRouter& router, app::AppModel& model);
+    FriendsViews(WindowRouter& router, app::AppModel& model, const app::Service<app::Friends>& friends);
     static void registerWith(WindowRouter& router, FriendsScreen& screen);
 
 private:

@@ -1,5 +1,6 @@
 #include "ui/helpers/HelperInnerScreen.hpp"
 
+#include "app/helpers/Helpers.hpp"
 #include "content/catalogs/helpers/HelperCatalog.hpp"
 #include "content/text/Localization.hpp"
 #include "ui/home/HelperTiles.hpp"
@@ -33,7 +34,7 @@ HelperInnerScreen HelperInnerScreen::of(const HelperScreen& screen, bool fromHub
     }
     const HelperTile tile = screen.tile.value_or(HelperTile::day);
     const auto helpers = helperTiles::helpers(tile, reads.catalog);
-    const auto on = std::ranges::count_if(helpers, [&](const auto* helper) { return reads.helperOn(helper->id); });
+    const auto on = std::ranges::count_if(helpers, [&](const auto* helper) { return reads.helpers.isOn(helper->id); });
     face.title = helperTiles::title(tile, reads.catalog);
     face.symbol = helperTiles::symbol(tile);
     face.tint = helperTiles::tint(tile);
@@ -48,7 +49,8 @@ void HelperInnerScreen::back(WindowRouter& router) {
 }
 
 std::string HelperInnerScreen::hubTrailing(const HomeReads& reads) {
-    const auto on = std::ranges::count_if(reads.catalog.helpers, [&](const auto& helper) { return reads.helperOn(helper.id); });
+    const auto on =
+        std::ranges::count_if(reads.catalog.helpers, [&](const auto& helper) { return reads.helpers.isOn(helper.id); });
     return content::L("{n} on", {{"n", std::to_string(on)}});
 }
 

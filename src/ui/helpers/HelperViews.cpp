@@ -57,9 +57,10 @@ private:
     }();
 };
 
-HelperViews::HelperViews(WindowRouter& router, app::AppModel& model, app::HouseholdSport& scores,
-                         helpers::ListReaders readers)
-    : desk_(std::make_unique<ModelDesk>(*model.clock(), scores, std::move(readers))), settingsDesk_(model),
+HelperViews::HelperViews(WindowRouter& router, app::AppModel& model, const app::Services& services,
+                         app::HouseholdSport& scores, helpers::ListReaders readers)
+    : desk_(std::make_unique<ModelDesk>(*model.clock(), scores, std::move(readers))),
+      settingsDesk_(model, services.helpers, services.files),
       model_(model.doors(), settingsDesk_),
       lists_(model.doors(), *desk_), parcels_(model.doors(), *desk_), services_(model.doors(), *desk_),
       flights_(model.doors(), *desk_), teams_(model.doors(), *desk_) {

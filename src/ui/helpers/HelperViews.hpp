@@ -16,6 +16,7 @@
 namespace kobble::app {
 class AppModel;
 class HouseholdSport;
+struct Services;
 }
 
 namespace kobble::ui {
@@ -29,8 +30,8 @@ class HelperViews {
 public:
     // `readers` read the list options' lines as the sources and rules do; the team picker reads
     // the leagues and teams of `scores`.
-    HelperViews(WindowRouter& router, app::AppModel& model, app::HouseholdSport& scores,
-                helpers::ListReaders readers);
+    HelperViews(WindowRouter& router, app::AppModel& model, const app::Services& services,
+                app::HouseholdSport& scores, helpers::ListReaders readers);
     ~HelperViews();
     HelperViews(const HelperViews&) = delete;
     HelperViews& operator=(const HelperViews&) = delete;

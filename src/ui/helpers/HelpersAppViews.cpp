@@ -20,7 +20,8 @@ namespace kobble::ui {
 // The helpers app over the application model and its helper centre.
 class HelpersAppViews::ModelHelpersApp final : public HelpersAppSurroundings {
 public:
-    explicit ModelHelpersApp(app::AppModel& model) : model_(model) {}
+    ModelHelpersApp(app::AppModel& model, const app::Service<app::Helpers>& helpers)
+        : model_(model), helpers_(helpers) {}
 
     const content::HelperCatalog& catalog() const override { return model_.helperCatalog(); }
     helpers::HelperPreferences preferences() const override { return centre().preferences(); }
@@ -53,9 +54,10 @@ public:
     void endFocus() override { centre().endFocus(true); }
 
 private:
-    app::Helpers& centre() const { return *model_.services().helpers; }
+    app::Helpers& centre() const { return *helpers_; }
 
     app::AppModel& model_;
+    const app::Service<app::Helpers>& helpers_;
 };
 
 // The commands as the household's spoken answers give them, at the household's time.
@@ -96,8 +98,9 @@ private:
     app::SpokenAnswers& answers_;
 };
 
-HelpersAppViews::HelpersAppViews(WindowRouter& router, app::AppModel& model, HelperSettingsModel& settings)
-    : surroundings_(std::make_unique<ModelHelpersApp>(model)), model_(*surroundings_, router), answers_(model, brain::DisplayLocale::current()),
+HelpersAppViews::HelpersAppViews(WindowRouter& router, app::AppModel& model, const app::Service<app::Helpers>& helpers,
+                                 HelperSettingsModel& settings)
+    : surroundings_(std::make_unique<ModelHelpersApp>(model, helpers)), model_(*surroundings_, router), answers_(model, brain::DisplayLocale::current()),
       commands_(std::make_unique<SpokenCommands>(model, answers_)), guide_(model.doors(), *commands_) {
     registerWith(router, model_, settings);
     registerGuide(router, guide_);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/services/Service.hpp"
 #include "app/shell/SpokenAnswers.hpp"
 #include "core/watch/Watchers.hpp"
 #include "ui/helpers/CommandsGuide.hpp"
@@ -11,6 +12,7 @@ class QUrl;
 
 namespace kobble::app {
 class AppModel;
+class Helpers;
 }
 
 namespace kobble::ui {
@@ -24,7 +26,9 @@ class WindowRouter;
 // Made once the router, the model and the helper settings' views exist; lives as long as they do.
 class HelpersAppViews {
 public:
-    HelpersAppViews(WindowRouter& router, app::AppModel& model, HelperSettingsModel& settings);
+    // `helpers`: the model's helper centre.
+    HelpersAppViews(WindowRouter& router, app::AppModel& model, const app::Service<app::Helpers>& helpers,
+                    HelperSettingsModel& settings);
     ~HelpersAppViews();
     HelpersAppViews(const HelpersAppViews&) = delete;
     HelpersAppViews& operator=(const HelpersAppViews&) = delete;

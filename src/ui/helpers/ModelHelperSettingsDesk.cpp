@@ -27,8 +27,9 @@ std::optional<std::string> localeCountry() {
 
 } // namespace
 
-ModelHelperSettingsDesk::ModelHelperSettingsDesk(app::AppModel& model)
-    : model_(model), dataDirs_(app::xdgDataDirs()), country_(localeCountry()),
+ModelHelperSettingsDesk::ModelHelperSettingsDesk(app::AppModel& model, const app::Service<app::Helpers>& helpers,
+                                                 const app::Service<app::FileChooser>& files)
+    : model_(model), helpers_(helpers), files_(files), dataDirs_(app::xdgDataDirs()), country_(localeCountry()),
       zone_(QTimeZone::systemTimeZoneId().toStdString()) {}
 
 void ModelHelperSettingsDesk::setHelper(const std::string& helperId, bool on) { model_.setHelper(helperId, on); }
@@ -58,10 +59,10 @@ void ModelHelperSettingsDesk::grantNeed(const content::HelperDefinition& helper,
 }
 
 ActionOutcome ModelHelperSettingsDesk::pickGroup(const std::string& groupId) {
-    return helperSetup::pickGroup(*model_.services().helpers, groupId);
+    return helperSetup::pickGroup(*helpers_, groupId);
 }
 
-ActionOutcome ModelHelperSettingsDesk::resetChanges() { return helperSetup::resetChanges(*model_.services().helpers); }
+ActionOutcome ModelHelperSettingsDesk::resetChanges() { return helperSetup::resetChanges(*helpers_); }
 
 void ModelHelperSettingsDesk::copy(const QString& text) { QGuiApplication::clipboard()->setText(text); }
 
@@ -74,7 +75,7 @@ void ModelHelperSettingsDesk::chooseApps(std::function<void(std::vector<std::str
                            .startFolder = "/usr/share/applications",
                            .suggestedName = std::nullopt,
                            .filters = {{content::L("Applications"), {"*.desktop"}}}};
-    model_.services().files->choose(ask, [chosen = std::move(chosen)](app::FileChosen answer) {
+    files_->choose(ask, [chosen = std::move(chosen)](app::FileChosen answer) {
         if (!answer || !*answer) return;
         // An application is known by its desktop entry's name without ".desktop".
         const std::filesystem::path entry(**answer);

@@ -1,11 +1,14 @@
 #pragma once
 
+#include "app/services/Service.hpp"
 #include "ui/helpers/HelperSettingsDesk.hpp"
 
 #include <filesystem>
 
 namespace kobble::app {
 class AppModel;
+class FileChooser;
+class Helpers;
 }
 
 namespace kobble::ui {
@@ -14,7 +17,8 @@ namespace kobble::ui {
 // desktop's file chooser and entries, and the locale as the program started in it.
 class ModelHelperSettingsDesk final : public HelperSettingsDesk {
 public:
-    explicit ModelHelperSettingsDesk(app::AppModel& model);
+    ModelHelperSettingsDesk(app::AppModel& model, const app::Service<app::Helpers>& helpers,
+                            const app::Service<app::FileChooser>& files);
 
     void setHelper(const std::string& helperId, bool on) override;
     void pickExportFolder(std::function<void()> picked) override;
@@ -35,6 +39,8 @@ public:
 
 private:
     app::AppModel& model_;
+    const app::Service<app::Helpers>& helpers_;
+    const app::Service<app::FileChooser>& files_;
     const std::vector<std::filesystem::path> dataDirs_;
     const std::optional<std::string> country_;
     const std::string zone_;

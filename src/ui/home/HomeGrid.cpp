@@ -1,5 +1,6 @@
 #include "ui/home/HomeGrid.hpp"
 
+#include "app/helpers/Helpers.hpp"
 #include "app/settings/AppSettings.hpp"
 #include "app/version/ServiceVerdicts.hpp"
 #include "content/catalogs/helpers/HelperCatalog.hpp"
@@ -101,15 +102,15 @@ HomeTileInfo helperInfo(const HomeReads& reads, const std::string& id, HomeSecti
     // Only the helpers that read our own web service can be paused by it.
     info.paused = (id == "news" || id == "weather" || id == "rates") && switchedOff(reads, id);
     auto message = info.paused ? switchMessage(reads, id) : std::nullopt;
-    if (!message) message = reads.serviceNote(id);
+    if (!message) message = reads.helpers.serviceNote(id);
     info.help = message ? *message : (helper ? helper->what : std::string());
-    info.off = helper != nullptr && !reads.helperOn(id);
+    info.off = helper != nullptr && !reads.helpers.isOn(id);
     return info;
 }
 
 HomeTileInfo groupInfo(const HomeReads& reads, HelperTile group) {
     const auto helpers = helperTiles::helpers(group, reads.catalog);
-    const auto on = std::ranges::count_if(helpers, [&](const auto* helper) { return reads.helperOn(helper->id); });
+    const auto on = std::ranges::count_if(helpers, [&](const auto* helper) { return reads.helpers.isOn(helper->id); });
     return {.title = helperTiles::title(group, reads.catalog),
             .symbol = std::string(helperTiles::symbol(group)),
             .tint = std::string(helperTiles::tint(group)),

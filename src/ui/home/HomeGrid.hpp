@@ -4,7 +4,6 @@
 #include "ui/home/HomeSection.hpp"
 #include "ui/home/HomeTile.hpp"
 
-#include <functional>
 #include <optional>
 #include <set>
 #include <string>
@@ -16,24 +15,23 @@ struct ServiceSwitches;
 } // namespace kobble::protocol
 namespace kobble::app {
 struct AppSettings;
+class Helpers;
 using ServiceSwitches = protocol::ServiceSwitches;
 } // namespace kobble::app
 
 namespace kobble::ui {
 
 // What the home grid reads of the application: the helper catalogue, the settings, the service
-// switches and the state the app tiles show. Made afresh from the model whenever the panel asks
-// (homeReads in HomeReads.cpp), so the grid always shows the model as it is.
+// switches, the helper centre (which helpers are on, and why one that needs the program's own
+// service stays quiet when none is set up) and the state the app tiles show. Made afresh from the
+// model whenever the panel asks (homeReads in HomeReads.cpp), so the grid always shows the model as
+// it is.
 struct HomeReads {
     const content::HelperCatalog& catalog;
     const app::AppSettings& settings;
     const app::ServiceSwitches& switches;
-    std::function<bool(std::string_view)> helperOn = [](std::string_view) { return false; };
+    const app::Helpers& helpers;
     std::set<std::string> pickedGroups;
-    // Why a helper that needs the program's own service stays quiet, when none is set up.
-    std::function<std::optional<std::string>(std::string_view)> serviceNote = [](std::string_view) {
-        return std::optional<std::string>();
-    };
     bool schoolPlanEmpty = true; // no classes, assignments or exams
     // What the app tiles show.
     bool focusRunning = false;

@@ -17,26 +17,25 @@
 
 namespace kobble::ui {
 
-HomeReads homeReads(const app::AppModel& model, const app::ScoresModel& scores) {
-    const auto& helpers = model.services().helpers;
-    const stage::StageHooks& stage = *model.services().stageHooks;
+HomeReads homeReads(const app::AppModel& model, const app::Services& services, const app::ScoresModel& scores) {
+    const app::Helpers& helpers = *services.helpers;
+    const stage::StageHooks& stage = *services.stageHooks;
     HomeReads reads{
         .catalog = model.helperCatalog(),
         .settings = model.settings(),
         .switches = model.serviceSwitches(),
-        .helperOn = [helpers](std::string_view id) { return helpers->isOn(id); },
-        .pickedGroups = helpers->pickedGroups(),
-        .serviceNote = [helpers](std::string_view id) { return helpers->serviceNote(id); },
-        .schoolPlanEmpty = model.services().planner->plan().isEmpty(),
-        .focusRunning = helpers->focusRunning(),
+        .helpers = helpers,
+        .pickedGroups = helpers.pickedGroups(),
+        .schoolPlanEmpty = services.planner->plan().isEmpty(),
+        .focusRunning = helpers.focusRunning(),
         .entertainmentRunning =
             stage.shows().nowShowing() || stage.extras().studioRunning() || stage.chases().laserRunning(),
         .gamesLive = !scores.liveGames().empty(),
         .pendingPermissions = static_cast<int>(model.pendingPermissions().size()),
         .friendsAwaitingMe = static_cast<int>(std::ranges::count_if(
-            model.services().friends->friendsList(),
+            services.friends->friendsList(),
             [](const friends::Friend& f) { return f.status == friends::Friend::Status::pending && f.needsMyConfirmation; })),
-        .unreadNotes = model.services().lanMode->unreadNoteTotal(),
+        .unreadNotes = services.lanMode->unreadNoteTotal(),
     };
     if (const auto& engine = model.engine()) {
         const brain::Brain& brain = engine->brain;

@@ -88,12 +88,13 @@ private:
     app::OnboardingDesk& desk_;
 };
 
-OnboardingModel::OnboardingModel(const app::Doors& doors, app::OnboardingDesk& desk, Port port, QObject* parent)
+OnboardingModel::OnboardingModel(const app::Doors& doors, app::OnboardingDesk& desk,
+                                 OnboardingSurroundings& surroundings, LanguageMenu::Port language, QObject* parent)
     : QObject(parent),
       doors_(doors),
       desk_(std::make_unique<Redrawing>(*this, desk)),
-      port_(std::move(port)),
-      language_(port_.language) {
+      surroundings_(surroundings),
+      language_(std::move(language)) {
     restart();
 }
 
@@ -410,7 +411,7 @@ bool OnboardingModel::pickTeam(const QString& league, const QString& id) {
 
 QVariantList OnboardingModel::displays() const {
     QVariantList list;
-    for (const auto& display : port_.displays()) {
+    for (const auto& display : surroundings_.displays()) {
         if (display.id.empty()) continue;
         list.append(QVariantMap{{"id", qUtf8(display.id)},
                                 {"name", qUtf8(display.name)},

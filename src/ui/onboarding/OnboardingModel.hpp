@@ -1,9 +1,9 @@
 #pragma once
 
 #include "app/doors/Doors.hpp"
-#include "app/model/DisplayChoice.hpp"
 #include "app/onboarding/OnboardingFlow.hpp"
 #include "ui/kit/LanguageMenu.hpp"
+#include "ui/onboarding/OnboardingSurroundings.hpp"
 
 #include <QObject>
 #include <QString>
@@ -25,18 +25,10 @@ class OnboardingModel final : public QObject {
     Q_PROPERTY(int revision READ revision NOTIFY changed)
 
 public:
-    struct Port {
-        LanguageMenu::Port language;
-        // The connected displays, in the desktop's order.
-        std::function<std::vector<app::DisplayChoice>()> displays = [] { return std::vector<app::DisplayChoice>{}; };
-        // "Already use Kobble on another computer?": where a household is brought over.
-        std::function<void()> bringHousehold = [] {};
-        // Why the screenshots folder could not be asked for; empty while nothing went wrong.
-        std::function<std::string()> folderNotice = [] { return std::string(); };
-    };
-
-    // The flow runs on `doors` and `desk`, which outlive the view model.
-    OnboardingModel(const app::Doors& doors, app::OnboardingDesk& desk, Port port, QObject* parent = nullptr);
+    // The flow runs on `doors` and `desk`, the window beside it reads `surroundings`, all of which
+    // outlive the view model; `language` is the language menu's.
+    OnboardingModel(const app::Doors& doors, app::OnboardingDesk& desk, OnboardingSurroundings& surroundings,
+                    LanguageMenu::Port language, QObject* parent = nullptr);
     ~OnboardingModel() override;
 
     int revision() const { return revision_; }
@@ -85,7 +77,7 @@ public:
     Q_INVOKABLE void hearIt();
     // The comfort pet's sample: {line ("" when it has none), sentence}.
     Q_INVOKABLE QVariantMap comfortSample() const;
-    Q_INVOKABLE void bringHousehold() { port_.bringHousehold(); }
+    Q_INVOKABLE void bringHousehold() { surroundings_.bringHousehold(); }
 
     // --- groups, services, displays, permissions ---
     Q_INVOKABLE QVariantList groups() const;
@@ -109,7 +101,7 @@ public:
     Q_INVOKABLE QVariant petHome(const QString& pet) const;
     Q_INVOKABLE void setPetHome(const QString& pet, const QVariant& display);
     Q_INVOKABLE void pickScreenshotsFolder();
-    Q_INVOKABLE QString folderNotice() const { return QString::fromStdString(port_.folderNotice()); }
+    Q_INVOKABLE QString folderNotice() const { return QString::fromStdString(surroundings_.folderNotice()); }
     // The permission shown: {id, title, why, symbol}; empty when there is none.
     Q_INVOKABLE QVariantMap permission() const;
     Q_INVOKABLE void allow(const QString& id);
@@ -129,7 +121,7 @@ private:
 
     app::Doors doors_;
     std::unique_ptr<Redrawing> desk_;
-    Port port_;
+    OnboardingSurroundings& surroundings_;
     LanguageMenu language_;
     std::unique_ptr<app::OnboardingFlow> flow_;
     int revision_ = 0;

@@ -4,6 +4,8 @@
 #include "app/onboarding/OnboardingDesk.hpp"
 #include "app/scores/ScoreTeams.hpp"
 #include "app/services/shell/WindowDoor.hpp"
+#include "audio/pets/PetTalk.hpp"
+#include "audio/pets/PetVoice.hpp"
 #include "content/bundle/ContentBundle.hpp"
 #include "content/text/Localization.hpp"
 #include "signals/SignalSnapshot.hpp"
@@ -24,13 +26,17 @@ constexpr std::string_view noChooserText =
 
 } // namespace
 
-class OnboardingViews::ModelDesk final : public app::OnboardingDesk {
+class OnboardingViews::ModelDesk final : public app::OnboardingDesk, public OnboardingSurroundings {
 public:
-    ModelDesk(app::AppModel& model, app::ScoreTeams& teams, std::function<void(core::Kind)> playSample)
-        : model_(model), teams_(teams), playSample_(std::move(playSample)) {}
+    ModelDesk(app::AppModel& model, const app::Service<app::StageGlue>& stage,
+              const app::Service<app::PetSounds>& sounds, const app::Service<app::Scores>& scores,
+              app::ScoreTeams& teams, WindowRouter& router)
+        : model_(model), stage_(stage), sounds_(sounds), scores_(scores), teams_(teams), router_(router) {}
 
-    // Why the screenshots folder could not be asked for; empty while nothing went wrong.
-    std::string folderNotice() const { return *notice_; }
+    std::vector<app::DisplayChoice> displays() const override { return model_.connectedDisplays(); }
+    // A household comes over from another computer through an export or a backup listed there.
+    void bringHousehold() override { router_.present(*windows::fixed(RecoveryViews::bringWindow)); }
+    std::string folderNotice() const override { return *notice_; }
 
     int screens() const override { return static_cast<int>(model_.connectedDisplays().size()); }
     // Only the rough location is guarded on this desktop, and its portal asks once the source
@@ -47,17 +53,20 @@ public:
     void complete(const app::OnboardingAnswers& answers) override { model_.completeOnboarding(answers); }
     void updateSources() override { model_.updateSources(); }
     void close() override { model_.doors().windows.close("onboarding"); }
-    bool soundsAllowedNow() const override { return model_.services().stage->soundsAllowedNow(); }
-    void playSample(core::Kind kind) override { playSample_(kind); }
+    bool soundsAllowedNow() const override { return stage_->soundsAllowedNow(); }
+    void playSample(core::Kind kind) override {
+        const auto voice = audio::PetVoice::fromCall(kind, audio::VoiceCall::happy, 1.0);
+        sounds_->play(audio::PetTalk{voice, content::L("hi there! it's me, your pet!")});
+    }
     // Online with no service to ask, the step says so instead of a load that fails each time.
     app::LeagueTeams leagueTeams(const std::string& league) const override {
-        if (model_.isOnline() && !model_.services().scores->listsTeams())
+        if (model_.isOnline() && !scores_->listsTeams())
             return app::LeagueTeams{.problem = content::L(app::ScoreTeams::unservedText)};
         return teams_.of(league);
     }
     // The window redraws when a load ends (see the views' constructor).
     void loadTeams(const std::string& league) override {
-        if (!model_.isOnline() || model_.services().scores->listsTeams()) teams_.load(league, false);
+        if (!model_.isOnline() || scores_->listsTeams()) teams_.load(league, false);
     }
     void pickFolder(std::function<void(std::optional<std::string>)> chosen) override {
         const QString desktop = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
@@ -70,23 +79,13 @@ public:
 
 private:
     app::AppModel& model_;
+    const app::Service<app::StageGlue>& stage_;
+    const app::Service<app::PetSounds>& sounds_;
+    const app::Service<app::Scores>& scores_;
     app::ScoreTeams& teams_;
-    std::function<void(core::Kind)> playSample_;
+    WindowRouter& router_;
     std::shared_ptr<std::string> notice_ = std::make_shared<std::string>();
 };
-
-OnboardingModel::Port OnboardingViews::windowPort(app::AppModel& model, const ModelDesk& desk, Desktop desktop) {
-    return {.language = std::move(desktop.language),
-            .displays = [&model] { return model.connectedDisplays(); },
-            .bringHousehold = std::move(desktop.bringHousehold),
-            .folderNotice = [&desk] { return desk.folderNotice(); }};
-}
-
-OnboardingViews::Desktop OnboardingViews::withBackups(Desktop desktop, WindowRouter& router) {
-    // A household comes over from another computer through an export or a backup listed here.
-    desktop.bringHousehold = [&router] { router.present(*windows::fixed(RecoveryViews::bringWindow)); };
-    return desktop;
-}
 
 void OnboardingViews::registerWith(WindowRouter& router, OnboardingModel& model,
                                    std::shared_ptr<const content::ContentBundle> content) {
@@ -96,9 +95,10 @@ void OnboardingViews::registerWith(WindowRouter& router, OnboardingModel& model,
     router.registerView("OnboardingView", QUrl(QStringLiteral("qrc:/kobble/qml/onboarding/OnboardingView.qml")));
 }
 
-OnboardingViews::OnboardingViews(WindowRouter& router, app::AppModel& model, app::ScoreTeams& teams, Desktop desktop)
-    : desk_(std::make_unique<ModelDesk>(model, teams, desktop.playSample)),
-      model_(model.doors(), *desk_, windowPort(model, *desk_, withBackups(std::move(desktop), router))),
+OnboardingViews::OnboardingViews(WindowRouter& router, app::AppModel& model, const app::Services& services,
+                                 app::ScoreTeams& teams, LanguageMenu::Port language)
+    : desk_(std::make_unique<ModelDesk>(model, services.stage, services.sounds, services.scores, teams, router)),
+      model_(model.doors(), *desk_, *desk_, std::move(language)),
       // Queued: a load starts while the step reads the teams, and its news must not redraw
       // the step inside that read.
       teamsWatch_(std::make_shared<const std::function<void()>>([this] {

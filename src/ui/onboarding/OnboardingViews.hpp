@@ -9,6 +9,7 @@ namespace kobble::app {
 class AppLanguage;
 class AppModel;
 class ScoreTeams;
+struct Services;
 } // namespace kobble::app
 
 namespace kobble::ui {
@@ -20,16 +21,10 @@ class WindowRouter;
 // the router and the model exist; lives as long as they do.
 class OnboardingViews {
 public:
-    // What the window reads outside the model: the language menu's store and restart, the sample
-    // voice.
-    struct Desktop {
-        LanguageMenu::Port language;
-        std::function<void(core::Kind)> playSample = [](core::Kind) {};
-        std::function<void()> bringHousehold = [] {};
-    };
-
-    // The sports step picks from the leagues' `teams`.
-    OnboardingViews(WindowRouter& router, app::AppModel& model, app::ScoreTeams& teams, Desktop desktop);
+    // The sports step picks from the leagues' `teams`; the language menu stores the user's choice
+    // and starts again through `language`.
+    OnboardingViews(WindowRouter& router, app::AppModel& model, const app::Services& services, app::ScoreTeams& teams,
+                    LanguageMenu::Port language);
     ~OnboardingViews();
     OnboardingViews(const OnboardingViews&) = delete;
     OnboardingViews& operator=(const OnboardingViews&) = delete;
@@ -41,12 +36,9 @@ public:
                              std::shared_ptr<const content::ContentBundle> content);
 
 private:
-    // The flow's desk over the application model and the leagues' teams.
+    // The flow's desk and the window's surroundings over the application model, the stage, the
+    // pets' voices, the scores' service, the leagues' teams and the router.
     class ModelDesk;
-
-    static Desktop withBackups(Desktop desktop, WindowRouter& router);
-    // What the window reads beside the flow: the language menu, the displays, the folder's notice.
-    static OnboardingModel::Port windowPort(app::AppModel& model, const ModelDesk& desk, Desktop desktop);
 
     std::unique_ptr<ModelDesk> desk_;
     OnboardingModel model_;

@@ -13,7 +13,7 @@ namespace kobble::ui::openers {
 
 void registerHouseholdOpeners(app::WindowDoor& door, WindowRouter& router, const WindowLookups& lookups);
 void registerHelperOpeners(app::WindowDoor& door, WindowRouter& router, const WindowLookups& lookups);
-void registerStoryOpeners(app::WindowDoor& door, WindowRouter& router, const WindowLookups& lookups);
+void registerStoryOpeners(app::WindowDoor& door, WindowRouter& router, WindowLookups& lookups);
 void registerProgramOpeners(app::WindowDoor& door, WindowRouter& router, const WindowLookups& lookups);
 
 inline QString qText(const std::string& text) {

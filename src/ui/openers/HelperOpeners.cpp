@@ -23,9 +23,9 @@ void registerHelperOpeners(app::WindowDoor& door, WindowRouter& router, const Wi
                          remind ? PanelApp::reminders : PanelApp::focus);
     });
     door.on<app::windows::HelperOptions>(
-        [&router, helperName = lookups.helperName](const app::windows::HelperOptions& r) {
+        [&router, &lookups](const app::windows::HelperOptions& r) {
             router.state().setHelperOptions(r.helper);
-            auto name = helperName ? helperName(r.helper) : std::nullopt;
+            auto name = lookups.helperName(r.helper);
             router.orInPanel(router.present(windows::helperOptions(r.helper, std::move(name)),
                                             {{"helper", qText(r.helper)}}),
                              PanelApp::helpers);

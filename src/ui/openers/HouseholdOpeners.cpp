@@ -7,8 +7,8 @@ namespace kobble::ui::openers {
 
 // The pets, their things and their visitors.
 void registerHouseholdOpeners(app::WindowDoor& door, WindowRouter& router, const WindowLookups& lookups) {
-    door.on<app::windows::Profile>([&router, petName = lookups.petName](const app::windows::Profile& r) {
-        router.present(windows::profile(r.pet.text(), petName ? petName(r.pet) : std::nullopt),
+    door.on<app::windows::Profile>([&router, &lookups](const app::windows::Profile& r) {
+        router.present(windows::profile(r.pet.text(), lookups.petName(r.pet)),
                        {{"pet", qText(r.pet.text())}});
     });
     door.on<app::windows::Wardrobe>([&router](const app::windows::Wardrobe& r) {

@@ -10,26 +10,24 @@
 
 namespace kobble::ui {
 
-WindowLookups modelLookups(const app::AppModel& model) {
-    return {
-        .petName = [&model](const core::Uuid& pet) -> std::optional<std::string> {
-            const auto names = model.engine()->brain.household.names();
-            const auto found = names.find(pet);
-            if (found == names.end()) return std::nullopt;
-            return found->second;
-        },
-        .helperName = [&model](std::string_view helper) -> std::optional<std::string> {
-            const auto* definition = model.content().helpers.helper(helper);
-            if (definition == nullptr) return std::nullopt;
-            return definition->name;
-        },
-        .recapEpisode = [&model] { return model.engine()->replayEpisode(); },
-        .endStudio =
-            [&model] {
-                stage::StageExtras& extras = model.services().stageHooks->extras();
-                if (extras.studioRunning()) extras.endStudio();
-            },
-    };
+std::optional<std::string> ModelLookups::petName(const core::Uuid& pet) const {
+    const auto names = model_.engine()->brain.household.names();
+    const auto found = names.find(pet);
+    if (found == names.end()) return std::nullopt;
+    return found->second;
+}
+
+std::optional<std::string> ModelLookups::helperName(std::string_view helper) const {
+    const auto* definition = model_.content().helpers.helper(helper);
+    if (definition == nullptr) return std::nullopt;
+    return definition->name;
+}
+
+std::optional<episodes::Episode> ModelLookups::recapEpisode() const { return model_.engine()->replayEpisode(); }
+
+void ModelLookups::endStudio() {
+    stage::StageExtras& extras = stageHooks_->extras();
+    if (extras.studioRunning()) extras.endStudio();
 }
 
 } // namespace kobble::ui

@@ -15,8 +15,7 @@ namespace kobble::ui::openers {
 namespace {
 
 // A screen name from a `kobble:open` link, compared exactly.
-void openScreen(WindowRouter& router, const std::function<std::optional<episodes::Episode>()>& recapEpisode,
-                std::string_view screen) {
+void openScreen(WindowRouter& router, const WindowLookups& lookups, std::string_view screen) {
     auto& door = router.door();
     if (screen == "settings") return door.open(app::windows::Settings{"general"});
     if (screen == "commands" || screen == "siri" || screen == "siri-guide")
@@ -32,7 +31,7 @@ void openScreen(WindowRouter& router, const std::function<std::optional<episodes
     if (screen == "delivery-desk") return door.open(app::windows::DeliveryDesk{});
     if (screen == "wardrobe" || screen == "outfits") return door.open(app::windows::Wardrobe{});
     if (screen == "episode" || screen == "recap") {
-        if (const auto episode = recapEpisode ? recapEpisode() : std::nullopt)
+        if (const auto episode = lookups.recapEpisode())
             door.open(app::windows::Recap{*episode});
         return;
     }
@@ -53,8 +52,8 @@ void registerProgramOpeners(app::WindowDoor& door, WindowRouter& router, const W
         router.presentFixed(RecoveryViews::recoveryWindow);
     });
     door.on<app::windows::Screen>(
-        [&router, recapEpisode = lookups.recapEpisode](const app::windows::Screen& r) {
-            openScreen(router, recapEpisode, r.name);
+        [&router, &lookups](const app::windows::Screen& r) {
+            openScreen(router, lookups, r.name);
         });
     // On its home page: "panel" names no window or app of its own.
     door.on<app::windows::Panel>([&router](const app::windows::Panel&) {

@@ -9,7 +9,7 @@
 namespace kobble::ui::openers {
 
 // The episodes and the saved moments.
-void registerStoryOpeners(app::WindowDoor& door, WindowRouter& router, const WindowLookups& lookups) {
+void registerStoryOpeners(app::WindowDoor& door, WindowRouter& router, WindowLookups& lookups) {
     door.on<app::windows::Recap>([&router](const app::windows::Recap& r) {
         // The window carries its episode whole, so a later episode or a fresh sample never changes
         // what an open recap plays.
@@ -28,8 +28,8 @@ void registerStoryOpeners(app::WindowDoor& door, WindowRouter& router, const Win
     });
     door.on<app::windows::Talk>([&router](const app::windows::Talk&) { router.presentFixed("talk"); });
     door.on<app::windows::KeptMoment>(
-        [&router, endStudio = lookups.endStudio](const app::windows::KeptMoment& r) {
-            if (endStudio) endStudio();
+        [&router, &lookups](const app::windows::KeptMoment& r) {
+            lookups.endStudio();
             // The window carries its moment and reel whole: a later moment never changes an open sheet.
             router.presentFixed("moment", {{"moment", QVariant::fromValue(SheetMoment{{r.moment, r.reel}})}});
         });

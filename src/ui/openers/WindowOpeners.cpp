@@ -10,7 +10,7 @@
 
 namespace kobble::ui {
 
-void registerWindowOpeners(app::WindowDoor& door, WindowRouter& router, WindowLookups lookups) {
+void registerWindowOpeners(app::WindowDoor& door, WindowRouter& router, WindowLookups& lookups) {
     openers::registerHouseholdOpeners(door, router, lookups);
     openers::registerHelperOpeners(door, router, lookups);
     openers::registerStoryOpeners(door, router, lookups);

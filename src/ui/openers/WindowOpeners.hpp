@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -20,17 +19,21 @@ namespace kobble::ui {
 class WindowRouter;
 
 // What the openers read of the household to title and fill their windows.
-struct WindowLookups {
-    std::function<std::optional<std::string>(const core::Uuid&)> petName;
-    std::function<std::optional<std::string>(std::string_view)> helperName;
+class WindowLookups {
+public:
+    virtual ~WindowLookups() = default;
+
+    // None for a pet or a helper that is not there.
+    virtual std::optional<std::string> petName(const core::Uuid& pet) const = 0;
+    virtual std::optional<std::string> helperName(std::string_view helper) const = 0;
     // The household's last episode, else its sample episode; none with too few pets.
-    std::function<std::optional<episodes::Episode>()> recapEpisode;
+    virtual std::optional<episodes::Episode> recapEpisode() const = 0;
     // Ends studio mode when it runs, so that a saved moment's sheet is seen.
-    std::function<void()> endStudio;
+    virtual void endStudio() = 0;
 };
 
 // Registers on `door` an opener for every window of the application, each presenting its window
-// on `router`, and the closer by id. The door must be cleared before the router goes.
-void registerWindowOpeners(app::WindowDoor& door, WindowRouter& router, WindowLookups lookups);
+// on `router`, and the closer by id. The door must be cleared before the router or `lookups` go.
+void registerWindowOpeners(app::WindowDoor& door, WindowRouter& router, WindowLookups& lookups);
 
 } // namespace kobble::ui

@@ -4,16 +4,17 @@
 
 namespace kobble::app {
 class AppModel;
+struct Services;
 }
 
 namespace kobble::ui {
 
 class PanelStage;
 
-// The home cards over the application model and the program's stage.
+// The home cards over the application model, its services and the program's stage.
 class ModelHomeCards final : public HomeCardsSurroundings {
 public:
-    ModelHomeCards(app::AppModel& model, PanelStage& stage);
+    ModelHomeCards(app::AppModel& model, const app::Services& services, PanelStage& stage);
 
     HomeCardReads reads() const override;
     void store(app::AppSettings settings) override;
@@ -45,6 +46,7 @@ public:
 
 private:
     app::AppModel& model_;
+    const app::Services& services_;
     PanelStage& stage_;
 };
 

@@ -10,13 +10,15 @@
 #include "ui/home/HomeReads.hpp"
 #include "ui/panel/PanelStage.hpp"
 
+#include <QCoreApplication>
+
 namespace kobble::ui {
 
-ModelPanel::ModelPanel(app::AppModel& model, const app::ScoresModel& scores, std::optional<std::string> domain,
-                       std::function<void()> quit, PanelStage& stage)
-    : model_(model), scores_(scores), domain_(std::move(domain).value_or("")), quit_(std::move(quit)), stage_(stage) {}
+ModelPanel::ModelPanel(app::AppModel& model, const app::Services& services, const app::ScoresModel& scores,
+                       std::optional<std::string> domain, PanelStage& stage)
+    : model_(model), services_(services), scores_(scores), domain_(std::move(domain).value_or("")), stage_(stage) {}
 
-HomeReads ModelPanel::reads() const { return homeReads(model_, scores_); }
+HomeReads ModelPanel::reads() const { return homeReads(model_, services_, scores_); }
 
 void ModelPanel::store(app::AppSettings settings) { model_.setSettings(std::move(settings)); }
 
@@ -45,16 +47,14 @@ void ModelPanel::saveNow() { model_.save(true); }
 
 void ModelPanel::brb() { model_.act(brain::BrainInput{brain::input::Brb{}}); }
 
-bool ModelPanel::isPutAway() const { return model_.services().stageHooks->controls().isPutAway(); }
+bool ModelPanel::isPutAway() const { return services_.stageHooks->controls().isPutAway(); }
 
 void ModelPanel::setPutAway(bool away) {
-    if (away) return model_.services().stageHooks->controls().putAway();
-    model_.services().stage->bringBack();
+    if (away) return services_.stageHooks->controls().putAway();
+    services_.stage->bringBack();
 }
 
-void ModelPanel::quit() {
-    if (quit_) quit_();
-}
+void ModelPanel::quit() { QCoreApplication::quit(); }
 
 void ModelPanel::announce(const std::string& text, int priority) { model_.doors().voice.announce(text, priority); }
 

@@ -2,25 +2,25 @@
 
 #include "ui/panel/PanelSurroundings.hpp"
 
-#include <functional>
 #include <optional>
 #include <string>
 
 namespace kobble::app {
 class AppModel;
 class ScoresModel;
+struct Services;
 }
 
 namespace kobble::ui {
 
 class PanelStage;
 
-// The panel over the application model, the scores (the home grid's sports tile) and what the
-// program's stage lends it; `quit` ends the program.
+// The panel over the application model, its services, the scores (the home grid's sports tile) and
+// what the program's stage lends it; its quit ends the application.
 class ModelPanel final : public PanelSurroundings {
 public:
-    ModelPanel(app::AppModel& model, const app::ScoresModel& scores, std::optional<std::string> domain,
-               std::function<void()> quit, PanelStage& stage);
+    ModelPanel(app::AppModel& model, const app::Services& services, const app::ScoresModel& scores,
+               std::optional<std::string> domain, PanelStage& stage);
 
     HomeReads reads() const override;
     void store(app::AppSettings settings) override;
@@ -41,9 +41,9 @@ public:
 
 private:
     app::AppModel& model_;
+    const app::Services& services_;
     const app::ScoresModel& scores_;
     std::string domain_;
-    std::function<void()> quit_;
     PanelStage& stage_;
 };
 

@@ -23,22 +23,24 @@ std::optional<AvatarPet> avatarOf(const app::AppModel& model, std::string_view p
     return AvatarPet{looks.look(*pet, false), pet->mood, render::Theme::tint(pet->templateID, core::enumId(pet->kind))};
 }
 
-// The peek window over the application model's held items and the router.
+// The peek window over the application model, its held items and the router.
 class PanelViews::ModelHeldPeek final : public HeldPeekSurroundings {
 public:
-    ModelHeldPeek(app::AppModel& model, WindowRouter& router) : model_(model), router_(router) {}
+    ModelHeldPeek(const app::AppModel& model, const app::Service<app::HeldItems>& heldItems, WindowRouter& router)
+        : model_(model), heldItems_(heldItems), router_(router) {}
 
-    std::vector<app::HeldItem> items() const override { return model_.services().heldItems->heldItems(); }
+    std::vector<app::HeldItem> items() const override { return heldItems_->heldItems(); }
     std::string petName(const core::Uuid& pet) const override {
         const auto& engine = model_.engine();
         const brain::Pet* found = engine ? engine->brain.household.pet(pet) : nullptr;
         return found ? found->name : std::string();
     }
-    void takeBack(const core::Uuid& held) override { model_.services().heldItems->takeBack(held); }
+    void takeBack(const core::Uuid& held) override { heldItems_->takeBack(held); }
     void close() override { router_.close(std::string(HeldPeekModel::window)); }
 
 private:
-    app::AppModel& model_;
+    const app::AppModel& model_;
+    const app::Service<app::HeldItems>& heldItems_;
     WindowRouter& router_;
 };
 
@@ -59,9 +61,10 @@ void PanelViews::registerWith(WindowRouter& router, PanelModel& model, HomeCards
 PanelViews::PanelViews(Parts parts)
     : theme_(parts.theme, render::Theme::isRightToLeft(QLocale().name().toStdString()),
              std::move(parts.reduceMotion)),
-      panel_(parts.model, parts.scores, std::move(parts.domain), std::move(parts.quit), parts.stage), model_(panel_, parts.router),
-      homeCards_(parts.model, parts.stage), cards_(homeCards_, parts.router),
-      peekSurroundings_(std::make_unique<ModelHeldPeek>(parts.model, parts.router)), peek_(*peekSurroundings_) {
+      panel_(parts.model, parts.services, parts.scores, std::move(parts.domain), parts.stage),
+      model_(panel_, parts.router), homeCards_(parts.model, parts.services, parts.stage), cards_(homeCards_, parts.router),
+      peekSurroundings_(std::make_unique<ModelHeldPeek>(parts.model, parts.services.heldItems, parts.router)),
+      peek_(*peekSurroundings_) {
     // The cards read again whenever the page does, and the peek with them.
     QObject::connect(&model_, &PanelModel::changed, &cards_, &HomeCardsModel::refresh);
     QObject::connect(&cards_, &HomeCardsModel::changed, &peek_, &HeldPeekModel::refresh);

@@ -18,6 +18,7 @@
 namespace kobble::app {
 class AppModel;
 class ScoresModel;
+struct Services;
 }
 namespace kobble::render {
 class Theme;
@@ -36,10 +37,10 @@ public:
     struct Parts {
         WindowRouter& router;
         app::AppModel& model;
+        const app::Services& services; // the model's
         const app::ScoresModel& scores; // the home grid's sports tile
         const render::Theme& theme;
         std::optional<std::string> domain; // of our feedback page
-        std::function<void()> quit;
         std::function<bool()> reduceMotion; // the desktop asks for less motion
         PanelStage& stage;
     };

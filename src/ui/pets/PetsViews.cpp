@@ -24,7 +24,7 @@ namespace kobble::ui {
 namespace {
 
 // The household life glue as the program made it; none where it passes no life of its own.
-app::LiveLife* liveLife(const app::AppModel& model) { return dynamic_cast<app::LiveLife*>(&*model.services().life); }
+app::LiveLife* liveLife(const app::Service<app::HouseholdLife>& life) { return dynamic_cast<app::LiveLife*>(&*life); }
 
 } // namespace
 
@@ -70,19 +70,21 @@ void callBackAway(app::AppModel& model, app::Vacations& vacations, const core::U
 
 PetsSurroundings::~PetsSurroundings() = default;
 
-ModelPets::ModelPets(app::AppModel& model, app::Vacations& vacations, PetsStage& stage)
-    : model_(model), vacations_(vacations), stage_(stage) {}
+ModelPets::ModelPets(app::AppModel& model, const app::Service<app::Cast>& cast,
+                     const app::Service<app::HouseholdLife>& life, const app::Service<stage::StageHooks>& stageHooks,
+                     app::Vacations& vacations, PetsStage& stage)
+    : model_(model), cast_(cast), life_(life), stageHooks_(stageHooks), vacations_(vacations), stage_(stage) {}
 
 const episodes::HouseholdEngine* ModelPets::engine() const { return model_.engine().get(); }
 const content::ContentBundle* ModelPets::content() const { return &model_.content(); }
 core::Date ModelPets::now() const { return model_.clock()->now(); }
 void ModelPets::act(episodes::EngineInput input) { model_.act(std::move(input)); }
 void ModelPets::toggleOut(const core::Uuid& pet) { stage_.toggleOut(pet); }
-void ModelPets::sendStrayAway() { model_.services().cast->sendStrayAway(); }
+void ModelPets::sendStrayAway() { cast_->sendStrayAway(); }
 
 bool ModelPets::gentleDayOn() const { return model_.gentleDayOn(); }
 std::optional<core::Uuid> ModelPets::breathingPet() const {
-    const app::LiveLife* life = liveLife(model_);
+    const app::LiveLife* life = liveLife(life_);
     return life ? life->breathingPet() : std::nullopt;
 }
 void ModelPets::askHowsToday(const brain::Pet& pet) { life().askHowsToday(pet, true); }
@@ -93,7 +95,7 @@ void ModelPets::endGentleDay() { life().endGentleDay(); }
 void ModelPets::setComfortPet(std::optional<core::Uuid> pet) { life().setComfortPet(pet); }
 std::vector<MoodDay> ModelPets::moodWeekDays() const {
     std::vector<MoodDay> days;
-    if (const app::LiveLife* life = liveLife(model_)) {
+    if (const app::LiveLife* life = liveLife(life_)) {
         for (const auto& day : life->moodWeekDays()) days.push_back({day.key, day.date, day.chip});
     }
     return days;
@@ -101,13 +103,13 @@ std::vector<MoodDay> ModelPets::moodWeekDays() const {
 std::expected<void, std::string> ModelPets::clearMoodTaps() { return life().clearMoodTaps(); }
 
 std::optional<std::string> ModelPets::farewellBlock(const brain::Pet& pet) const {
-    const auto block = model_.services().life->farewellBlock(pet.id);
+    const auto block = life_->farewellBlock(pet.id);
     return block ? std::optional(app::farewellReason(*block, pet.name)) : std::nullopt;
 }
 void ModelPets::sendAwayForGood(const core::Uuid& pet) { life().sendAwayForGood(pet); }
 void ModelPets::letThemStay(const core::Uuid& pet) { life().letThemStay(pet); }
 void ModelPets::sayGoodbyeAgain(const core::Uuid& pet) { life().sayGoodbyeAgain(pet); }
-bool ModelPets::playingFarewell() const { return model_.services().stageHooks->farewell().farewellRunning(); }
+bool ModelPets::playingFarewell() const { return stageHooks_->farewell().farewellRunning(); }
 
 void ModelPets::adoptTemplate(const content::DefaultPetDefinition& pet) { model_.adoptTemplate(pet, std::nullopt); }
 void ModelPets::adopt(core::Kind kind, const std::string& coat, const std::string& name) { model_.adopt(kind, coat, name); }
@@ -132,7 +134,7 @@ void ModelPets::setHomeChoice(std::optional<std::string> display, const core::Uu
     model_.setHomeChoice(std::move(display), pet);
 }
 
-app::HouseholdLife& ModelPets::life() { return *model_.services().life; }
+app::HouseholdLife& ModelPets::life() { return *life_; }
 
 void PetsViews::registerWith(WindowRouter& router, Models models, PetPortraits::Find portraits) {
     qmlRegisterType<FlowLayout>("Kobble.Views", 1, 0, "FlowLayout");
@@ -150,9 +152,10 @@ void PetsViews::registerWith(WindowRouter& router, Models models, PetPortraits::
     router.registerView("AdoptView", QUrl(QStringLiteral("qrc:/kobble/qml/apps/AdoptView.qml")));
 }
 
-PetsViews::PetsViews(WindowRouter& router, app::AppModel& model, app::Vacations& vacations, PetsStage& stage)
-    : pets_(model, vacations, stage), zida_(pets_, router), profiles_(pets_, router),
-      household_(pets_, [&model] { return youName(model); }, router), adoption_(pets_) {
+PetsViews::PetsViews(WindowRouter& router, app::AppModel& model, const app::Services& services,
+                     app::Vacations& vacations, PetsStage& stage)
+    : pets_(model, services.cast, services.life, services.stageHooks, vacations, stage), zida_(pets_, router),
+      profiles_(pets_, router), household_(pets_, [&model] { return youName(model); }, router), adoption_(pets_) {
     registerWith(router, {zida_, profiles_, household_, adoption_}, [&model](std::string_view id) { return portraitOf(model, id); });
     engineWatch_ = router.inSight().watch([this] { refresh(); });
     model.watchEngine(engineWatch_);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/services/Service.hpp"
 #include "core/watch/Watchers.hpp"
 #include "ui/household/HouseholdModel.hpp"
 #include "ui/pets/AdoptModel.hpp"
@@ -14,18 +15,25 @@
 
 namespace kobble::app {
 class AppModel;
+class Cast;
 class HouseholdLife;
+struct Services;
 class Vacations;
+}
+namespace kobble::stage {
+class StageHooks;
 }
 
 namespace kobble::ui {
 
 class WindowRouter;
 
-// The pets' views over the application model, the pets' vacations and the stage.
+// The pets' views over the application model, its cast, household life and stage hooks, the pets'
+// vacations and the stage.
 class ModelPets final : public PetsSurroundings {
 public:
-    ModelPets(app::AppModel& model, app::Vacations& vacations, PetsStage& stage);
+    ModelPets(app::AppModel& model, const app::Service<app::Cast>& cast, const app::Service<app::HouseholdLife>& life,
+              const app::Service<stage::StageHooks>& stageHooks, app::Vacations& vacations, PetsStage& stage);
 
     const episodes::HouseholdEngine* engine() const override;
     const content::ContentBundle* content() const override;
@@ -66,6 +74,9 @@ private:
     app::HouseholdLife& life();
 
     app::AppModel& model_;
+    const app::Service<app::Cast>& cast_;
+    const app::Service<app::HouseholdLife>& life_;
+    const app::Service<stage::StageHooks>& stageHooks_;
     app::Vacations& vacations_;
     PetsStage& stage_;
 };
@@ -77,7 +88,8 @@ private:
 // whenever the model has a new copy of the household.
 class PetsViews {
 public:
-    PetsViews(WindowRouter& router, app::AppModel& model, app::Vacations& vacations, PetsStage& stage);
+    PetsViews(WindowRouter& router, app::AppModel& model, const app::Services& services, app::Vacations& vacations,
+              PetsStage& stage);
 
     ZidaModel& zida() { return zida_; }
     ProfileModel& profiles() { return profiles_; }

@@ -65,10 +65,10 @@ app::FileAsk importAsk() {
             .filters = {{content::L("Kobble export"), {"*.json", "*.kobbleexport"}}}};
 }
 
-void chooseInDocuments(app::AppModel& model, app::FileAsk ask, std::function<void(app::FileChosen)> done) {
+void chooseInDocuments(app::FileChooser& files, app::FileAsk ask, std::function<void(app::FileChosen)> done) {
     const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     if (!ask.startFolder && !documents.isEmpty()) ask.startFolder = documents.toStdString();
-    model.services().files->choose(ask, std::move(done));
+    files.choose(ask, std::move(done));
 }
 
 } // namespace kobble::ui

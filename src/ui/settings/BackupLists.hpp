@@ -11,10 +11,6 @@
 
 #include <functional>
 
-namespace kobble::app {
-class AppModel;
-}
-
 // What the windows that list backups and take an export share.
 namespace kobble::ui {
 
@@ -31,6 +27,6 @@ QString cloudNoteText(app::CloudBackupStatus status, bool online);
 app::FileAsk importAsk();
 // Asks through the desktop's file chooser, opening in the documents folder where exports go
 // unless `ask` names its own.
-void chooseInDocuments(app::AppModel& model, app::FileAsk ask, std::function<void(app::FileChosen)> done);
+void chooseInDocuments(app::FileChooser& files, app::FileAsk ask, std::function<void(app::FileChosen)> done);
 
 } // namespace kobble::ui

@@ -36,22 +36,24 @@ fs::path freshDocument(const std::string& stem, const std::string& extension, co
     }
 }
 
-ModelBackupsSurroundings::ModelBackupsSurroundings(app::AppModel& model, app::HouseholdBackups& backups)
-    : model_(model), backups_(backups) {}
+ModelBackupsSurroundings::ModelBackupsSurroundings(app::AppModel& model, const app::Service<app::FileChooser>& files,
+                                                   const app::Service<app::AppShell>& shell,
+                                                   app::HouseholdBackups& backups)
+    : model_(model), files_(files), shell_(shell), backups_(backups) {}
 
 std::optional<std::string> ModelBackupsSurroundings::storageError() const { return model_.storageError(); }
 
 void ModelBackupsSurroundings::chooseFile(const app::FileAsk& ask, std::function<void(app::FileChosen)> done) {
-    chooseInDocuments(model_, ask, std::move(done));
+    chooseInDocuments(*files_, ask, std::move(done));
 }
 
 void ModelBackupsSurroundings::exportData(const std::optional<fs::path>& chosen, std::function<void(std::string)> said) {
     const core::Date now = model_.clock()->now();
     const std::string extension = backups_.protection() == app::BackupProtection::on ? ".kobbleexport" : ".json";
     auto target = [chosen, now, extension] { return chosen ? *chosen : freshDocument("Kobble export", extension, now); };
-    backups_.exportHousehold(std::move(target), chosen.has_value(), [&model = model_, said = std::move(said)](std::optional<fs::path> written) {
+    backups_.exportHousehold(std::move(target), chosen.has_value(), [&shell = shell_, said = std::move(said)](std::optional<fs::path> written) {
         if (!written) return said(content::L("Couldn't export your data."));
-        model.services().shell->reveal(QUrl::fromLocalFile(QString::fromStdString(written->string())).toString().toStdString());
+        shell->reveal(QUrl::fromLocalFile(QString::fromStdString(written->string())).toString().toStdString());
         said(content::L("Saved “{file}” in {folder}.",
                         {{"file", written->filename().string()}, {"folder", written->parent_path().filename().string()}}));
     });

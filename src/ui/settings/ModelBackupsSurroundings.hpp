@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/services/Service.hpp"
 #include "ui/settings/BackupsModel.hpp"
 
 #include <filesystem>
@@ -9,17 +10,20 @@
 
 namespace kobble::app {
 class AppModel;
+class AppShell;
+class FileChooser;
 class HouseholdBackups;
 } // namespace kobble::app
 
 namespace kobble::ui {
 
 // The Backups tab's surroundings over the application model: its storage problem, the desktop's
-// chooser opening in the documents folder, and the export `backups` writes, shown in the file
-// manager once written.
+// chooser (`files`) opening in the documents folder, and the export `backups` writes, shown in the
+// file manager (`shell`) once written.
 class ModelBackupsSurroundings final : public BackupsSurroundings {
 public:
-    ModelBackupsSurroundings(app::AppModel& model, app::HouseholdBackups& backups);
+    ModelBackupsSurroundings(app::AppModel& model, const app::Service<app::FileChooser>& files,
+                             const app::Service<app::AppShell>& shell, app::HouseholdBackups& backups);
 
     std::optional<std::string> storageError() const override;
     void chooseFile(const app::FileAsk& ask, std::function<void(app::FileChosen)> done) override;
@@ -27,6 +31,8 @@ public:
 
 private:
     app::AppModel& model_;
+    const app::Service<app::FileChooser>& files_;
+    const app::Service<app::AppShell>& shell_;
     app::HouseholdBackups& backups_;
 };
 

@@ -35,10 +35,14 @@ void stored(const std::expected<void, std::string>& done) {
 
 } // namespace
 
-ModelSettingsSurroundings::ModelSettingsSurroundings(app::AppModel& model, const app::ContentPacks& packs,
+ModelSettingsSurroundings::ModelSettingsSurroundings(app::AppModel& model, const app::Service<app::StageGlue>& stage,
+                                                     const app::Service<app::FileChooser>& files,
+                                                     const app::Service<app::AppShell>& shell,
+                                                     const app::ContentPacks& packs,
                                                      std::shared_ptr<app::AppLanguage> language,
                                                      std::optional<std::string> domain)
-    : model_(model), packs_(packs), language_(std::move(language)), domain_(std::move(domain)) {}
+    : model_(model), stage_(stage), files_(files), shell_(shell), packs_(packs), language_(std::move(language)),
+      domain_(std::move(domain)) {}
 
 int ModelSettingsSurroundings::petsOut() const {
     const auto& engine = model_.engine();
@@ -101,7 +105,7 @@ void ModelSettingsSurroundings::dismissPermission(app::PermissionNeed need) { mo
 
 void ModelSettingsSurroundings::openPermissionSettings(app::PermissionNeed need) { model_.openPrivacySettings(need); }
 
-bool ModelSettingsSurroundings::soundsAllowedNow() const { return model_.services().stage->soundsAllowedNow(); }
+bool ModelSettingsSurroundings::soundsAllowedNow() const { return stage_->soundsAllowedNow(); }
 
 std::vector<std::pair<std::string, std::string>> ModelSettingsSurroundings::displays() const { return namedDisplays(model_); }
 
@@ -121,7 +125,7 @@ void ModelSettingsSurroundings::exportDiagnostics(std::function<void(std::string
                            .startFolder = documents.isEmpty() ? std::nullopt : std::optional(documents.toStdString()),
                            .suggestedName = "Kobble diagnostics " + localDay(model_.clock()->now()) + ".zip",
                            .filters = {{content::L("Zip archive"), {"*.zip"}}}};
-    model_.services().files->choose(ask, [this, alive = std::weak_ptr(alive_), done = std::move(done)](app::FileChosen chosen) {
+    files_->choose(ask, [this, alive = std::weak_ptr(alive_), done = std::move(done)](app::FileChosen chosen) {
         if (alive.expired() || (chosen && !*chosen)) return;
         done(writeDiagnostics(chosen ? std::optional<std::filesystem::path>(**chosen) : std::nullopt));
     });
@@ -134,7 +138,7 @@ std::expected<std::optional<std::string>, std::string> ModelSettingsSurroundings
 
 void ModelSettingsSurroundings::openKeyboardSettings() {
     // GNOME's, KDE's, Xfce's and MATE's keyboard settings, the first one installed.
-    model_.services().shell->openApplication(
+    shell_->openApplication(
         {"gnome-keyboard-panel.desktop", "kcm_keys.desktop", "xfce-keyboard-settings.desktop", "mate-keybinding.desktop"});
 }
 

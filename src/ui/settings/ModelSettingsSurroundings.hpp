@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/services/Service.hpp"
 #include "ui/settings/SettingsModel.hpp"
 
 #include <filesystem>
@@ -10,20 +11,26 @@
 namespace kobble::app {
 class AppLanguage;
 class AppModel;
+class AppShell;
 class ContentPacks;
+class FileChooser;
+class StageGlue;
 } // namespace kobble::app
 
 namespace kobble::ui {
 
-// The settings window's surroundings over the application model, the content packs, the
+// The settings window's surroundings over the application model, the stage's sounds, the desktop's
+// chooser and its shell, the content packs, the
 // languages chosen for the next start (none where the settings folder is missing) and our
 // website's domain (none without one). What the desktop alone knows (the autostart entry, the
 // power profile, the keyboard, the sounds, the notices and the diagnostics' archive) is the
 // program's half, filled where the windows are composed.
 class ModelSettingsSurroundings : public SettingsSurroundings {
 public:
-    ModelSettingsSurroundings(app::AppModel& model, const app::ContentPacks& packs,
-                              std::shared_ptr<app::AppLanguage> language, std::optional<std::string> domain);
+    ModelSettingsSurroundings(app::AppModel& model, const app::Service<app::StageGlue>& stage,
+                              const app::Service<app::FileChooser>& files, const app::Service<app::AppShell>& shell,
+                              const app::ContentPacks& packs, std::shared_ptr<app::AppLanguage> language,
+                              std::optional<std::string> domain);
 
     int petsOut() const override;
     std::vector<std::pair<std::string, std::string>> pets() const override;
@@ -57,6 +64,9 @@ public:
 
 private:
     app::AppModel& model_;
+    const app::Service<app::StageGlue>& stage_;
+    const app::Service<app::FileChooser>& files_;
+    const app::Service<app::AppShell>& shell_;
     const app::ContentPacks& packs_;
     std::shared_ptr<app::AppLanguage> language_;
     std::optional<std::string> domain_;

@@ -10,22 +10,26 @@ namespace kobble::ui {
 // Each call reads the model, or the service of it that does the work, anew.
 class RecoveryViews::ModelSurroundings final : public RecoverySurroundings {
 public:
-    explicit ModelSurroundings(app::AppModel& model) : model_(model) {}
+    ModelSurroundings(const app::AppModel& model, const app::Service<app::FileChooser>& files,
+                      const app::Service<app::AppShell>& shell)
+        : model_(model), files_(files), shell_(shell) {}
 
     std::optional<std::string> storageError() const override { return model_.storageError(); }
     bool restorePending() const override { return persistence::Backups::hasPendingRestore(); }
     void chooseFile(const app::FileAsk& ask, std::function<void(app::FileChosen)> done) override {
-        chooseInDocuments(model_, ask, std::move(done));
+        chooseInDocuments(*files_, ask, std::move(done));
     }
-    void openURL(const std::string& url) override { model_.services().shell->openURL(url); }
+    void openURL(const std::string& url) override { shell_->openURL(url); }
 
 private:
-    app::AppModel& model_;
+    const app::AppModel& model_;
+    const app::Service<app::FileChooser>& files_;
+    const app::Service<app::AppShell>& shell_;
 };
 
-RecoveryViews::RecoveryViews(WindowRouter& router, app::AppModel& model, app::HouseholdBackups& backups,
-                             const std::optional<std::string>& domain)
-    : surroundings_(std::make_unique<ModelSurroundings>(model)),
+RecoveryViews::RecoveryViews(WindowRouter& router, app::AppModel& model, const app::Services& services,
+                             app::HouseholdBackups& backups, const std::optional<std::string>& domain)
+    : surroundings_(std::make_unique<ModelSurroundings>(model, services.files, services.shell)),
       model_(backups, model.doors().online, *surroundings_,
              domain && !domain->empty() ? std::optional("https://" + *domain + "/support") : std::nullopt) {
     registerWith(router, model_);

@@ -10,6 +10,7 @@
 namespace kobble::app {
 class AppModel;
 class HouseholdBackups;
+struct Services;
 }
 
 namespace kobble::ui {
@@ -24,8 +25,8 @@ public:
     static constexpr std::string_view bringWindow = "bring-household";
 
     // `domain`: our website's, none when there is none.
-    RecoveryViews(WindowRouter& router, app::AppModel& model, app::HouseholdBackups& backups,
-                  const std::optional<std::string>& domain);
+    RecoveryViews(WindowRouter& router, app::AppModel& model, const app::Services& services,
+                  app::HouseholdBackups& backups, const std::optional<std::string>& domain);
     ~RecoveryViews();
     RecoveryViews(const RecoveryViews&) = delete;
     RecoveryViews& operator=(const RecoveryViews&) = delete;
@@ -34,7 +35,7 @@ public:
     static void registerWith(WindowRouter& router, RecoveryModel& model);
 
 private:
-    // The storage problem, the chooser and the browser over the application model.
+    // The storage problem, the chooser and the browser over the application model and its services.
     class ModelSurroundings;
 
     std::unique_ptr<ModelSurroundings> surroundings_;

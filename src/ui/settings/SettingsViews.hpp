@@ -18,6 +18,7 @@
 namespace kobble::app {
 class AppModel;
 class HouseholdBackups;
+struct Services;
 } // namespace kobble::app
 
 namespace kobble::ui {
@@ -31,8 +32,8 @@ class WindowRouter;
 class SettingsViews {
 public:
     // The window reads what it shows beyond the settings from `surroundings`.
-    SettingsViews(WindowRouter& router, app::AppModel& model, app::HouseholdBackups& backups,
-                  SettingsSurroundings& surroundings);
+    SettingsViews(WindowRouter& router, app::AppModel& model, const app::Services& services,
+                  app::HouseholdBackups& backups, SettingsSurroundings& surroundings);
 
     SettingsModel& model() { return model_; }
 

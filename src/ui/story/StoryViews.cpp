@@ -12,6 +12,7 @@
 #include "episodes/engine/HouseholdEngine.hpp"
 #include "episodes/record/Episode.hpp"
 #include "ui/home/cards/HomeClock.hpp"
+#include "ui/panel/PanelTheme.hpp"
 #include "ui/pets/ModelLooks.hpp"
 #include "ui/router/WindowRouter.hpp"
 #include "ui/story/RecapSurroundings.hpp"
@@ -33,24 +34,25 @@ const episodes::EpisodeCast* castMember(const episodes::Episode& episode, const 
 
 } // namespace
 
-// The recap window over the application model and the router.
+// The recap window over the application model, the stage's sounds, the panel's theme and the router.
 class StoryViews::ModelRecap final : public RecapSurroundings {
 public:
-    ModelRecap(app::AppModel& model, WindowRouter& router, std::function<bool()> reduceMotion)
-        : model_(model), router_(router), reduceMotion_(std::move(reduceMotion)) {}
+    ModelRecap(app::AppModel& model, const app::Service<app::StageGlue>& stage, const PanelTheme& theme,
+               WindowRouter& router)
+        : model_(model), stage_(stage), theme_(theme), router_(router) {}
 
     const brain::Household* household() const override {
         const auto& engine = model_.engine();
         return engine ? &engine->brain.household : nullptr;
     }
     core::Date now() const override { return model_.clock()->now(); }
-    bool reduceMotion() const override { return reduceMotion_ && reduceMotion_(); }
+    bool reduceMotion() const override { return theme_.reduceMotion(); }
     bool drawable(const core::Uuid& pet, const episodes::Episode& episode) const override {
         const auto& engine = model_.engine();
         return (engine && engine->brain.household.pet(pet)) || castMember(episode, pet);
     }
     std::string time(core::Date date) const override { return clock_.time(date); }
-    void pop() override { model_.services().stage->recordAndPlay(audio::SoundEffect::pop, app::SoundReason::interaction); }
+    void pop() override { stage_->recordAndPlay(audio::SoundEffect::pop, app::SoundReason::interaction); }
     void announce(const std::string& text, int priority) override { model_.doors().voice.announce(text, priority); }
     void close() override { router_.close("recap"); }
     void share(const core::Uuid& episode) override { router_.door().open(app::windows::Share{episode}); }
@@ -58,8 +60,9 @@ public:
 
 private:
     app::AppModel& model_;
+    const app::Service<app::StageGlue>& stage_;
+    const PanelTheme& theme_;
     WindowRouter& router_;
-    std::function<bool()> reduceMotion_;
     HomeClock clock_ = HomeClock::local();
 };
 
@@ -77,10 +80,11 @@ private:
     WindowRouter& router_;
 };
 
-// The story app over the application model and the router.
+// The story app over the application model, the household's life and the router.
 class StoryViews::ModelStory final : public StorySurroundings {
 public:
-    ModelStory(app::AppModel& model, WindowRouter& router) : model_(model), router_(router) {}
+    ModelStory(app::AppModel& model, const app::Service<app::HouseholdLife>& life, WindowRouter& router)
+        : model_(model), life_(life), router_(router) {}
 
     const brain::Brain* brain() const override { return app::brainIn(model_.engine().get()); }
     std::optional<episodes::Episode> episode() const override {
@@ -98,7 +102,7 @@ public:
         return definition ? std::optional(definition->name) : std::nullopt;
     }
     std::optional<std::string> loanFact(const content::Belonging& thing) const override {
-        return model_.services().life->loanFact(thing);
+        return life_->loanFact(thing);
     }
     LoanCases loanCases(const content::Belonging& thing) const override {
         const brain::Brain* now = brain();
@@ -107,11 +111,12 @@ public:
         return {.officer = open.officer, .judge = open.judge};
     }
     void answerLoan(const core::Uuid& belonging, brain::LoanChoice choice) override {
-        model_.services().life->answerLoan(belonging, choice);
+        life_->answerLoan(belonging, choice);
     }
 
 private:
     app::AppModel& model_;
+    const app::Service<app::HouseholdLife>& life_;
     WindowRouter& router_;
 };
 
@@ -128,9 +133,10 @@ BeatPictures::Find beatLooksOf(const app::AppModel& model, const RecapModel& rec
     };
 }
 
-StoryViews::StoryViews(WindowRouter& router, app::AppModel& model, std::function<bool()> reduceMotion)
-    : storySurroundings_(std::make_unique<ModelStory>(model, router)),
-      recapSurroundings_(std::make_unique<ModelRecap>(model, router, std::move(reduceMotion))),
+StoryViews::StoryViews(WindowRouter& router, app::AppModel& model, const app::Services& services,
+                       const PanelTheme& theme)
+    : storySurroundings_(std::make_unique<ModelStory>(model, services.life, router)),
+      recapSurroundings_(std::make_unique<ModelRecap>(model, services.stage, theme, router)),
       talkSurroundings_(std::make_unique<ModelTalk>(model, router)), story_(*storySurroundings_), recap_(*recapSurroundings_),
       talk_(*talkSurroundings_) {
     registerWith(router, {story_, recap_, talk_}, beatLooksOf(model, recap_));

@@ -11,18 +11,21 @@
 
 namespace kobble::app {
 class AppModel;
+struct Services;
 }
 
 namespace kobble::ui {
 
+class PanelTheme;
 class WindowRouter;
 
 // The story's views: the panel's story app ("StoryApp"), the recap window ("RecapView", with its
-// beat pictures) and the talk window ("TalkView"), their view models on the application model.
+// beat pictures) and the talk window ("TalkView"), their view models on the application model and its services.
 // Made once the router and the model exist; lives as long as they do.
 class StoryViews {
 public:
-    StoryViews(WindowRouter& router, app::AppModel& model, std::function<bool()> reduceMotion);
+    // The recap moves as little as the panel's `theme` says the desktop asks.
+    StoryViews(WindowRouter& router, app::AppModel& model, const app::Services& services, const PanelTheme& theme);
     ~StoryViews();
     StoryViews(const StoryViews&) = delete;
     StoryViews& operator=(const StoryViews&) = delete;

@@ -31,7 +31,7 @@ struct DeskApp : ::testing::TestWithParam<test::ScreenLook>, test::DeskAppWorld 
     test::PanelOnScreen panel{GetParam().appearance, GetParam().rightToLeft};
 
     DeskApp() : DeskAppWorld(wednesday) {
-        DeskAppViews::registerWith(panel.router, desk, inboxPetsOf(deliveries, content));
+        DeskAppViews::registerWith(panel.router, desk, inboxPetsOf(services.deliveries, content));
     }
     std::string look() const { return GetParam().name; }
 

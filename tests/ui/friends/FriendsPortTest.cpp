@@ -31,7 +31,7 @@ struct OnModel {
 
 TEST(FriendsPort, JoiningReadsTheSettingsAndTheServicesIdentity) {
     OnModel m;
-    ModelFriendsAppSurroundings surroundings(*m.model, m.router);
+    ModelFriendsAppSurroundings surroundings(*m.model, m.model->services().friends, m.router);
     FriendsScreen screen(surroundings);
     m.friends->identity = true;
     EXPECT_FALSE(screen.page()["joined"].toBool()) << "an identity without a display name is not joined";
@@ -42,7 +42,7 @@ TEST(FriendsPort, JoiningReadsTheSettingsAndTheServicesIdentity) {
 
 TEST(FriendsPort, VisitsAreTheHouseholdsPetsAwayOnTheModelsClock) {
     OnModel m;
-    ModelFriendsAppSurroundings surroundings(*m.model, m.router);
+    ModelFriendsAppSurroundings surroundings(*m.model, m.model->services().friends, m.router);
     m.friends->outgoing = {friends::Visit{.id = "out", .from = "me", .to = "host"}};
     const friendsapp::FriendsAround around = surroundings.around();
     ASSERT_EQ(around.outgoing.size(), 1u);
@@ -53,7 +53,7 @@ TEST(FriendsPort, VisitsAreTheHouseholdsPetsAwayOnTheModelsClock) {
 
 TEST(FriendsPort, TheMenuOpensTheFriendsDeskAndNotes) {
     OnModel m;
-    ModelFriendsAppSurroundings surroundings(*m.model, m.router);
+    ModelFriendsAppSurroundings surroundings(*m.model, m.model->services().friends, m.router);
     surroundings.openDesk("sam");
     EXPECT_EQ(m.desks, std::vector<std::optional<std::string>>{"sam"});
     surroundings.openNotes("sam");

@@ -12,7 +12,7 @@ namespace KOBBLE_TEST_UNIT {
 TEST(HelperSettingsOnModel, TheViewsChangesReachTheModel) {
     test::HelpersOnModel on;
     auto& [centre, f, model] = on;
-    ModelHelperSettingsDesk desk(model);
+    ModelHelperSettingsDesk desk(model, model.services().helpers, model.services().files);
     HelperSettingsModel views(model.doors(), desk);
 
     const auto state = [&] { return views.row("weather").value("state").toMap().value("text").toString().toStdString(); };

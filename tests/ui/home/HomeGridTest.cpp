@@ -147,14 +147,13 @@ TEST(HomeGrid, TileFacesOfHelpersGroupsAndPlans) {
     EXPECT_TRUE(weather.off);
 
     // Without the program's service the helpers that ask it say so; a pause message still wins.
-    auto unserved = world.reads();
-    unserved.serviceNote = [](std::string_view id) {
-        return id == "rates" || id == "news" ? std::optional<std::string>("Needs the service") : std::nullopt;
-    };
+    world.serviceNotes = {{"rates", "Needs the service"}, {"news", "Needs the service"}};
+    const auto unserved = world.reads();
     EXPECT_EQ(homeGrid::info(unserved, HomeTile::helper("rates"), HomeSection::watch).help, "Needs the service");
     EXPECT_EQ(homeGrid::info(unserved, HomeTile::helper("news"), HomeSection::watch).help, "News is resting");
     EXPECT_EQ(homeGrid::info(unserved, HomeTile::helper("weather"), HomeSection::watch).help,
               helperNamed(world.catalog, "weather").what);
+    world.serviceNotes.clear();
 
     const auto stranger = homeGrid::info(world.reads(), HomeTile::helper("zzz"), HomeSection::work);
     EXPECT_EQ(stranger, (HomeTileInfo{.title = "zzz", .symbol = "bell", .tint = "#E0A100"}));

@@ -47,7 +47,7 @@ TEST(HomeReads, TheAppTilesFollowTheStageTheGamesThePlanAndTheCases) {
     ASSERT_TRUE(model.engine());
     f.modelHooks->install(stage);
     const app::HouseholdSport sport(model);
-    const auto live = [&](PanelApp app) { return homeGrid::appLive(homeReads(model, sport.scores), app); };
+    const auto live = [&](PanelApp app) { return homeGrid::appLive(homeReads(model, model.services(), sport.scores), app); };
 
     EXPECT_FALSE(live(PanelApp::entertainment));
     for (bool* running : {&stage.show, &stage.studio, &stage.laser}) {
@@ -64,11 +64,11 @@ TEST(HomeReads, TheAppTilesFollowTheStageTheGamesThePlanAndTheCases) {
     f.hub->now.games[0].status = signals::ScoreGame::Status::final;
     EXPECT_FALSE(live(PanelApp::sports)) << "a finished game is not live";
 
-    EXPECT_EQ(homeGrid::defaultSection(homeReads(model, sport.scores)), HomeSection::zida);
+    EXPECT_EQ(homeGrid::defaultSection(homeReads(model, model.services(), sport.scores)), HomeSection::zida);
     school->schoolPlan.assignments = {{.id = core::Uuid::random(), .title = "Essay"}};
-    EXPECT_EQ(homeGrid::defaultSection(homeReads(model, sport.scores)), HomeSection::school);
+    EXPECT_EQ(homeGrid::defaultSection(homeReads(model, model.services(), sport.scores)), HomeSection::school);
 
-    EXPECT_TRUE(homeGrid::appBadge(homeReads(model, sport.scores), PanelApp::police))
+    EXPECT_TRUE(homeGrid::appBadge(homeReads(model, model.services(), sport.scores), PanelApp::police))
         << "an open case, no time-out";
 }
 

@@ -39,7 +39,7 @@ struct OnModel {
     app::test::ModelFixture f;
     app::AppModel& model = (f.store(0, std::nullopt, false), f.make({.scores = scores, .files = chooser}));
     app::HouseholdSport sport{model};
-    OnboardingViews views{screen.router, model, sport.teams, {}};
+    OnboardingViews views{screen.router, model, model.services(), sport.teams, {}};
 
     // The window on the follow step, online.
     void showFollowStep() {

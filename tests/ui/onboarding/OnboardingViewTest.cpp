@@ -21,8 +21,9 @@ using test::shippedContent;
 // The real onboarding window with its QML beside the real panel, on the fake doors over the shipped
 // content: its answers land here.
 struct OnboardingOnScreen {
-    // Permissions are granted at once; the folder chooser answers when the test says.
-    struct Desk final : app::OnboardingDesk {
+    // Permissions are granted at once; the folder chooser answers when the test says; the window
+    // reads the test's displays and folder notice.
+    struct Desk final : app::OnboardingDesk, OnboardingSurroundings {
         OnboardingOnScreen& on;
         explicit Desk(OnboardingOnScreen& on) : on(on) {}
         int screens() const override { return std::max<int>(1, static_cast<int>(on.displays.size())); }
@@ -35,6 +36,9 @@ struct OnboardingOnScreen {
         app::LeagueTeams leagueTeams(const std::string& league) const override { return on.leagues[league]; }
         void loadTeams(const std::string&) override {}
         void pickFolder(std::function<void(std::optional<std::string>)> chosen) override { on.folderAnswer = std::move(chosen); }
+        std::vector<app::DisplayChoice> displays() const override { return on.displays; }
+        void bringHousehold() override { ++on.householdsBrought; }
+        std::string folderNotice() const override { return on.folderNotice; }
     };
 
     test::PanelOnScreen screen;
@@ -54,14 +58,10 @@ struct OnboardingOnScreen {
         doors.f.editContent([this](content::ContentBundle& bundle) { bundle = *content; });
         return doors.doors();
     }
-    OnboardingModel model{doorsOverShipped(),
-                          desk,
-                          {.language = {.current = "en",
-                                        .store = [this](std::optional<std::string> code) { languages.push_back(code); },
-                                        .relaunch = [this] { ++relaunches; }},
-                           .displays = [this] { return displays; },
-                           .bringHousehold = [this] { ++householdsBrought; },
-                           .folderNotice = [this] { return folderNotice; }}};
+    OnboardingModel model{doorsOverShipped(), desk, desk,
+                          {.current = "en",
+                           .store = [this](std::optional<std::string> code) { languages.push_back(code); },
+                           .relaunch = [this] { ++relaunches; }}};
 
     explicit OnboardingOnScreen(render::AppearanceChoice look = render::AppearanceChoice::light) : screen(look) {
         OnboardingViews::registerWith(screen.router, model, content);

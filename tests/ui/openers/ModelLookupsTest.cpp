@@ -29,7 +29,8 @@ TEST(ModelLookups, TheMomentWindowEndsStudioModeFirst) {
     app::test::ModelFixture f;
     app::AppModel& model = f.make();
     f.modelHooks->install(studio);
-    test::RoutedDoor routed(modelLookups(model));
+    ModelLookups lookups(model, model.services().stageHooks);
+    test::RoutedDoor routed(lookups);
     const stage::StageMoment moment;
     routed.door.open(app::windows::KeptMoment{moment, nullptr});
     EXPECT_EQ(studio.ended, 1);

@@ -33,7 +33,8 @@ TEST(PetsOnModel, AdoptionsJoinTheHouseholdUntilItIsFull) {
     ASSERT_TRUE(model.engine());
     app::Vacations vacations;
     test::StillStage offstage;
-    ModelPets pets(model, vacations, offstage);
+    const app::Services& services = model.services();
+    ModelPets pets(model, services.cast, services.life, services.stageHooks, vacations, offstage);
     AdoptModel adoption(pets);
 
     EXPECT_EQ(adoption.adopt("dog", "", "  Bo  "), "Bo");
@@ -67,7 +68,8 @@ TEST(PetsOnModel, TheProfileSaysGoodbyeAgainAndLetsStayThroughTheLifeAndTheStage
     WindowRouter& router = routed.router;
     app::Vacations vacations;
     test::StillStage offstage;
-    ModelPets pets(*l.f.model, vacations, offstage);
+    const app::Services& services = l.f.model->services();
+    ModelPets pets(*l.f.model, services.cast, services.life, services.stageHooks, vacations, offstage);
     ProfileModel profiles(pets, router);
     const QString leaver = QString::fromStdString(l.leaver.text());
     const auto row = [&](const core::Uuid& pet) {

@@ -50,7 +50,8 @@ const core::Uuid pip = *core::Uuid::parse("00000000-0000-0000-0000-0000000000B2"
 struct Routed {
     Routed() {
         QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
-        registerWindowOpeners(door, router, lookups(recap));
+        lookups.petNames = {{momo, "Momo"}};
+        registerWindowOpeners(door, router, lookups);
         router.setPanel(&panel);
         // Every view the tests open shows the same stand-in.
         for (const char* view : {"SettingsView", "ProfileView", "LetterView", "PoliceView", "HouseholdView",
@@ -61,21 +62,13 @@ struct Routed {
 
     ~Routed() { door.clear(); }
 
-    static WindowLookups lookups(std::optional<episodes::Episode>& recap) {
-        return {.petName = [](const core::Uuid& pet) -> std::optional<std::string> {
-                    if (pet == momo) return "Momo";
-                    return std::nullopt;
-                },
-                .recapEpisode = [&recap] { return recap; }};
-    }
-
     // Lets a closed window's deletion run.
     static void settle() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
     // Delivers what the window system said about the windows, as a minimizing.
     static void flush() { QCoreApplication::processEvents(); }
 
     bool applicationReady = (render::test::ensureGuiApplication(), true);
-    std::optional<episodes::Episode> recap;
+    test::FakeLookups lookups;
     CountingPanel panel;
     app::WindowDoor door;
     WindowRouter router{door};
@@ -371,7 +364,7 @@ TEST(WindowRouter, ScreenNamesOpenWindowsAppsOrThePanel) {
     EXPECT_EQ(routed.router.window("recap"), nullptr);
     episodes::Episode episode;
     episode.beats.resize(7);
-    routed.recap = episode;
+    routed.lookups.recap = episode;
     routed.door.open(app::windows::Screen{"episode"});
     ASSERT_NE(routed.router.window("recap"), nullptr);
     EXPECT_EQ(routed.router.window("recap")->width(), 1548);

@@ -79,7 +79,7 @@ TEST(ChosenFilesOnModel, AnExportIsNamedByTheModelsDay) {
         app::test::NotedRun run(model);
         app::LiveBackups live(model.doors(), run, f.main, nullptr, {});
         std::string said;
-        ModelBackupsSurroundings surroundings(model, live);
+        ModelBackupsSurroundings surroundings(model, model.services().files, model.services().shell, live);
         surroundings.exportData(std::nullopt, [&said](std::string text) { said = std::move(text); });
         EXPECT_EQ(said, "") << "written on the backups' worker, told on the main queue";
         live.drain();

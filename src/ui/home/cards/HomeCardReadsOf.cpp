@@ -26,7 +26,7 @@ HomePet::Where whereOf(const brain::PetStatus& status) {
     return HomePet::Where::away;
 }
 
-void readHousehold(HomeCardReads& reads, const app::AppModel& model) {
+void readHousehold(HomeCardReads& reads, const app::AppModel& model, const app::Services& services) {
     const auto& engine = model.engine();
     if (!engine) return;
     const brain::Brain& brain = engine->brain;
@@ -41,8 +41,8 @@ void readHousehold(HomeCardReads& reads, const app::AppModel& model) {
         attention.timeOuts.push_back({timeOut.id, timeOut.pet, app::CaseDesk::sentenceLine(brain, timeOut)});
     }
     if (household.farewell) attention.farewell = AttentionReads::FarewellRead{household.farewell->pet, household.farewell->name};
-    attention.farewellPlaying = model.services().stageHooks->farewell().farewellRunning();
-    attention.farewellWanted = model.services().life->farewellWanted();
+    attention.farewellPlaying = services.stageHooks->farewell().farewellRunning();
+    attention.farewellWanted = services.life->farewellWanted();
     if (const auto postcard = brain::travel::duePostcard(brain)) attention.postcardFrom = postcard->name;
     if (household.stray && household.stray->askedToMoveIn && !household.stray->gone) {
         for (const auto& stray : model.content().strays.strays) {
@@ -57,7 +57,7 @@ void readHousehold(HomeCardReads& reads, const app::AppModel& model) {
                 const auto found = names.find(id);
                 return found == names.end() ? std::string() : found->second;
             };
-            const std::string fact = model.services().life->loanFact(thing).value_or("");
+            const std::string fact = services.life->loanFact(thing).value_or("");
             std::string sentence = content::L("{owner} wants the {thing} back from {borrower}",
                                               {{"owner", name(thing.owner)}, {"thing", thing.item}, {"borrower", name(thing.loan->borrower)}});
             if (!fact.empty()) sentence += " · " + fact;
@@ -76,13 +76,13 @@ std::optional<std::string> bringBackDescription(const app::HeldItem& item, const
     return std::nullopt;
 }
 
-HomeCardReads homeCardReads(const app::AppModel& model, const HomeStage& stage, core::Date now, HomeClock clock) {
-    const auto& services = model.services();
+HomeCardReads homeCardReads(const app::AppModel& model, const app::Services& services, const HomeStage& stage,
+                            core::Date now, HomeClock clock) {
     const signals::SignalSnapshot snapshot = services.hub->snapshot();
     const app::Helpers::HomeGlance glance = services.helpers->homeGlance();
     HomeCardReads reads{.now = now, .clock = std::move(clock), .online = model.isOnline()};
     reads.quick = {.settings = model.settings(), .hasNotch = services.stageHooks->moments().hasNotch(), .putAway = services.stageHooks->controls().isPutAway()};
-    readHousehold(reads, model);
+    readHousehold(reads, model, services);
 
     reads.live = {.games = snapshot.games, .flights = snapshot.flights, .parcels = snapshot.parcels,
                   .parcelWho = glance.parcelOwners};

@@ -34,7 +34,7 @@ TEST(HomeCardsModel, QuickSettingsChangeTheRecordAndTheStageFollows) {
     test::RoutedDoor routed;
     WindowRouter& router = routed.router;
     test::StillStage offstage;
-    ModelHomeCards home(model, offstage);
+    ModelHomeCards home(model, model.services(), offstage);
     HomeCardsModel cards(home, router);
     cards.refresh();
     EXPECT_EQ(cards.quick().value("bubbles").toString(), QStringLiteral("Bubbles: Default"));
@@ -83,7 +83,7 @@ TEST(HomeCardsModel, TheFarewellCardFollowsTheSceneAndItsButtonsReachTheFarewell
     test::RoutedDoor routed;
     WindowRouter& router = routed.router;
     test::StillStage offstage;
-    ModelHomeCards home(*l.f.model, offstage);
+    ModelHomeCards home(*l.f.model, l.f.model->services(), offstage);
     HomeCardsModel cards(home, router);
     const auto card = [&] { cards.refresh(); return cards.attention().value("farewell").toMap(); };
     EXPECT_EQ(card().value("text").toString(), "Momo is packed and waiting.");
@@ -129,8 +129,8 @@ TEST(HomeCardsModel, TheFarewellAndPostcardCardsGoOnceTheBrainHasAnswered) {
         nullptr, render::AppearanceChoice::light);
     const app::HouseholdSport sport(model);
     test::StillStage offstage;
-    PanelViews views({.router = router, .model = model, .scores = sport.scores, .theme = theme,
-                      .reduceMotion = [] { return false; }, .stage = offstage});
+    PanelViews views({.router = router, .model = model, .services = model.services(), .scores = sport.scores,
+                      .theme = theme, .reduceMotion = [] { return false; }, .stage = offstage});
     HomeCardsModel& cards = views.cards();
     cards.refresh();
     ASSERT_TRUE(cards.attention().contains("farewell"));
