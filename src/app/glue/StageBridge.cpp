@@ -41,11 +41,14 @@ private:
 };
 
 StageBridge::StageBridge(Parts parts)
-    : model_(parts.model), stage_(parts.stage), hooks_(parts.hooks), clock_(parts.clock), sounds_(parts.sounds),
-      dialogue_(parts.dialogue), content_(parts.content),
-      cast_(parts.model.doors(), std::make_unique<ModelCastSurroundings>(parts.model), parts.stage, parts.hooks, parts.clock,
-            parts.content),
-      play_(parts.model.doors(), std::make_unique<ModelPlaySurroundings>(parts.model), parts.stage, parts.hooks, cast_,
+    : model_(parts.model), services_(parts.services), stage_(parts.stage), hooks_(parts.hooks),
+      clock_(parts.clock), sounds_(parts.sounds), dialogue_(parts.dialogue), content_(parts.content),
+      cast_(parts.model.doors(),
+            std::make_unique<ModelCastSurroundings>(parts.model, parts.services.life, parts.services.friends,
+                                                    parts.services.lanMode, parts.services.deliveries),
+            parts.stage, parts.hooks, parts.clock, parts.content),
+      play_(parts.model.doors(), std::make_unique<ModelPlaySurroundings>(parts.model, parts.services),
+            parts.stage, parts.hooks, cast_,
             StagePlay::Options{.voice =
                                    [this](const PetID& pet, const audio::PetVoice& voice) {
                                        gateVoice(pet, voice, 1.0f, SoundReason::interaction);
@@ -53,7 +56,8 @@ StageBridge::StageBridge(Parts parts)
                                .roll = std::move(parts.roll),
                                .behaviorSeed = parts.behaviorSeed}),
       checkIns_(parts.model.doors(), parts.hooks),
-      dropIns_(parts.model.doors(), std::make_unique<ModelDropInSurroundings>(parts.model), parts.stage, parts.hooks, parts.clock, cast_,
+      dropIns_(parts.model.doors(), std::make_unique<ModelDropInSurroundings>(parts.services.helpersGlue),
+               parts.stage, parts.hooks, parts.clock, cast_,
                DropIns::Options{.draw = parts.draw,
                                 .voice =
                                     [this](const PetID& pet, const audio::PetVoice& voice) {
@@ -62,10 +66,11 @@ StageBridge::StageBridge(Parts parts)
                                 .line = [this](const brain::Pet& pet,
                                                std::string_view key) { return lineFor(pet, key); }}),
       projects_(parts.model.doors(),
-                {.blocked = [&model = parts.model] { return model.blocked(model.services().hub->snapshot()); },
+                {.blocked = [&model = parts.model,
+                             &hub = parts.services.hub] { return model.blocked(hub->snapshot()); },
                  .dropInsOn =
                      [&model = parts.model] { return model.settings().dropIns != AppSettings::DropInRate::off; }},
-                parts.model.services().groupLife, parts.stage.reports, parts.hooks, parts.clock, cast_, dropIns_,
+                parts.services.groupLife, parts.stage.reports, parts.hooks, parts.clock, cast_, dropIns_,
                 play_.behaviorRNG(), parts.draw),
       chases_(parts.model.doors(), parts.stage, parts.hooks, parts.draw),
       features_(std::make_unique<StageFeatures>(StageFeatures::Parts{
@@ -84,7 +89,7 @@ StageBridge::StageBridge(Parts parts)
           .later = laterRoad(),
           .roar = [this] { playUnrecorded(audio::SoundEffect::roar, SoundReason::alert); }})),
       helperCards_(std::make_shared<HelperCards>(
-          parts.model.doors(), std::make_unique<ModelCardsSurroundings>(parts.model),
+          parts.model.doors(), std::make_unique<ModelCardsSurroundings>(parts.model, parts.services),
           std::make_unique<CardSide>(*this), parts.stage.reports)) {
     // The stage sizes the belongings it draws by the catalogue the loans come from; it shares the
     // bundle's lifetime.
@@ -112,7 +117,7 @@ void StageBridge::everySecond() {
     features_->moments.expireMoment();
     features_->zidaReturn.checkZidaBack();
     // A farewell waits while the pets must keep quiet, as it does while they are put away.
-    stage_.farewellOnHold = model_.blocked(model_.services().hub->snapshot());
+    stage_.farewellOnHold = model_.blocked(services_.hub->snapshot());
 }
 
 // Who drops in, and maybe a wild visitor.

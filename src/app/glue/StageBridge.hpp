@@ -38,6 +38,7 @@ class DialogueService;
 namespace kobble::app {
 
 class AppModel;
+struct Services;
 
 // The glue between the household and the desktop stage. Engine events come in through `handle`
 // and become stage commands, speech and sounds. The stage's reports go to the feature glue that
@@ -62,6 +63,7 @@ public:
 
     struct Parts {
         AppModel& model;
+        const Services& services; // the model's, which it keeps as long as it lives
         ScoresModel& scores; // the household's sport, held beside the model
         stage::StageController& stage;
         stage::StageHooks& hooks; // bubbles, effects, the replay and the stage's later scenes
@@ -176,6 +178,7 @@ private:
     core::Date now() const;
 
     AppModel& model_;
+    const Services& services_;
     stage::StageController& stage_;
     stage::StageHooks& hooks_;
     stage::StageClock& clock_;

@@ -53,7 +53,11 @@ StageFeatures::StageFeatures(Parts parts)
                    parts_.model.services().windows->open(windows::KeptMoment{kept.moment, kept.reel});
                }}),
       studio(parts_.model.doors(), parts_.hooks.extras(), parts_.stage.reports, *parts_.model.services().shell,
-             std::make_unique<StageStudioSurroundings>(parts_.model, parts_.hooks, parts_.chases, parts_.clock)),
+             std::make_unique<StageStudioSurroundings>(
+                 StageStudioSurroundings::Slots{.lanMode = parts_.model.services().lanMode,
+                                                .shell = parts_.model.services().shell,
+                                                .helpers = parts_.model.services().helpers},
+                 parts_.hooks, parts_.chases, parts_.clock)),
       laser(parts_.model.doors(), parts_.hooks.chases(), parts_.stage.reports, *parts_.model.services().shell,
             parts_.cast),
       cases(std::make_shared<CaseDesk>(parts_.model.doors(), parts_.hooks, parts_.stage.reports,
@@ -66,8 +70,9 @@ StageFeatures::StageFeatures(Parts parts)
     keep(std::make_unique<ShowGlue>(
         parts_.model.doors(), std::make_unique<StageShowSurroundings>(showNights, parts_.cast, parts_.clock),
         parts_.stage.reports));
-    keep(std::make_unique<VisitorCards>(parts_.model.doors(), parts_.cast, parts_.stage.reports,
-                                        std::make_unique<ModelVisitorSurroundings>(parts_.model)));
+    keep(std::make_unique<VisitorCards>(
+        parts_.model.doors(), parts_.cast, parts_.stage.reports,
+        std::make_unique<ModelVisitorSurroundings>(parts_.model, parts_.model.services().friends)));
 }
 
 bool StageFeatures::stirThingsUp() { return parts_.chases.stirThingsUp(); }

@@ -1,6 +1,6 @@
 #include "app/glue/life/DropInSurroundings.hpp"
 
-#include "app/model/AppModel.hpp"
+#include "app/helpers/cards/HelpersGlue.hpp"
 
 namespace kobble::app {
 
@@ -8,7 +8,7 @@ DropInSurroundings::~DropInSurroundings() = default;
 
 void ModelDropInSurroundings::deliverPetCard(const helpers::HelperAlert& alert, const core::Uuid& pet,
                                              const std::optional<std::string>& line) {
-    model_.services().helpersGlue->deliverPetCard(alert, pet, line);
+    cards_->deliverPetCard(alert, pet, line);
 }
 
 } // namespace kobble::app

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/services/Service.hpp"
 #include "core/Uuid.hpp"
 
 #include <optional>
@@ -11,7 +12,7 @@ struct HelperAlert;
 
 namespace kobble::app {
 
-class AppModel;
+class HelpersGlue;
 
 // What the drop-ins reach beyond the model's doors: the helper cards, which a pet asking to stay
 // walks in with.
@@ -24,16 +25,16 @@ public:
                                 const std::optional<std::string>& line) = 0;
 };
 
-// The surroundings of the running model; each call reads the model's services anew.
+// The surroundings of the running model; each call reads the helper cards' slot anew.
 class ModelDropInSurroundings final : public DropInSurroundings {
 public:
-    explicit ModelDropInSurroundings(AppModel& model) : model_(model) {}
+    explicit ModelDropInSurroundings(const Service<HelpersGlue>& cards) : cards_(cards) {}
 
     void deliverPetCard(const helpers::HelperAlert& alert, const core::Uuid& pet,
                         const std::optional<std::string>& line) override;
 
 private:
-    AppModel& model_;
+    const Service<HelpersGlue>& cards_;
 };
 
 } // namespace kobble::app

@@ -11,7 +11,8 @@ namespace KOBBLE_TEST_UNIT {
 // Pets 0 and 1 out, pet 2 at home. Draws come from `draws`, 0 when it runs dry.
 struct Visits : GlueFixture {
     std::deque<double> draws;
-    DropIns dropIns{model->doors(), std::make_unique<ModelDropInSurroundings>(*model), *controller, stageHooks, stageClock, *cast,
+    DropIns dropIns{model->doors(), std::make_unique<ModelDropInSurroundings>(model->services().helpersGlue),
+                    *controller, stageHooks, stageClock, *cast,
                     DropIns::Options{.draw = UniformDraw([this] {
                         if (draws.empty()) return 0.0;
                         const double next = draws.front();

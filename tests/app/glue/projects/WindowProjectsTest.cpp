@@ -10,7 +10,8 @@ namespace KOBBLE_TEST_UNIT {
 // The builder (pet 0) alone out, pet 1 at home.
 struct Projects : GlueFixture {
     core::PCG32 rng = core::PCG32::seeded(1, 0);
-    DropIns dropIns{model->doors(), std::make_unique<ModelDropInSurroundings>(*model), *controller, stageHooks, stageClock, *cast,
+    DropIns dropIns{model->doors(), std::make_unique<ModelDropInSurroundings>(model->services().helpersGlue),
+                    *controller, stageHooks, stageClock, *cast,
                     DropIns::Options{.draw = UniformDraw([] { return 0.0; })}};
     WindowProjects projects{model->doors(),
                             {.blocked = [this] { return model->blocked(hub->snapshot()); },
