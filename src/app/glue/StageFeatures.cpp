@@ -4,15 +4,14 @@
 #include "app/glue/cast/StageCast.hpp"
 #include "app/glue/chases/PetChases.hpp"
 #include "app/glue/life/DropIns.hpp"
+#include "app/glue/moments/StageMomentSurroundings.hpp"
 #include "app/glue/play/StagePlay.hpp"
 #include "app/glue/shows/ShowGlue.hpp"
 #include "app/glue/visitors/VisitorCards.hpp"
 #include "app/model/AppModel.hpp"
-#include "app/services/shell/WindowRequests.hpp"
 #include "content/bundle/ContentBundle.hpp"
 #include "dialogue/DialogueService.hpp"
 #include "episodes/engine/HouseholdEngine.hpp"
-#include "signals/SignalSnapshot.hpp"
 #include "stage/controller/StageController.hpp"
 #include "stage/hooks/StageHooks.hpp"
 #include "stage/hooks/StageMoments.hpp"
@@ -28,12 +27,6 @@ std::mt19937_64& systemRandom() {
     return generator;
 }
 
-// One of the model's settings, read when the feature asks.
-template <class Value>
-std::function<Value()> setting(const AppModel& model, Value AppSettings::*field) {
-    return [&model, field] { return model.settings().*field; };
-}
-
 } // namespace
 
 StageFeatures::StageFeatures(Parts parts)
@@ -43,15 +36,9 @@ StageFeatures::StageFeatures(Parts parts)
            std::make_unique<StageOppSurroundings>(parts_.dropIns, parts_.dialogue, parts_.cast, *parts_.model.clock(),
                                                   parts_.roar, parts_.clock)),
       moments(parts_.stage.reports, parts_.hooks.moments(), *parts_.model.clock(),
-              {.offerMoments = setting(parts_.model, &AppSettings::offerMoments),
-               .mayShowToast = [this] {
-                   const AppModel& model = parts_.model;
-                   return !model.blocked(model.services().hub->snapshot()) && !parts_.stage.isHidden() &&
-                          !studio.studioOn();
-               },
-               .showMoment = [this](const SavedMoment& kept) {
-                   parts_.model.services().windows->open(windows::KeptMoment{kept.moment, kept.reel});
-               }}),
+              std::make_unique<StageMomentSurroundings>(parts_.model, parts_.model.services().hub,
+                                                        parts_.model.services().windows, parts_.stage,
+                                                        studio)),
       studio(parts_.model.doors(), parts_.hooks.extras(), parts_.stage.reports, *parts_.model.services().shell,
              std::make_unique<StageStudioSurroundings>(
                  StageStudioSurroundings::Slots{.lanMode = parts_.model.services().lanMode,
