@@ -66,10 +66,7 @@ StageBridge::StageBridge(Parts parts)
                                 .line = [this](const brain::Pet& pet,
                                                std::string_view key) { return lineFor(pet, key); }}),
       projects_(parts.model.doors(),
-                {.blocked = [&model = parts.model,
-                             &hub = parts.services.hub] { return model.blocked(hub->snapshot()); },
-                 .dropInsOn =
-                     [&model = parts.model] { return model.settings().dropIns != AppSettings::DropInRate::off; }},
+                std::make_unique<ModelProjectsSurroundings>(parts.model, parts.services.hub),
                 parts.services.groupLife, parts.stage.reports, parts.hooks, parts.clock, cast_, dropIns_,
                 play_.behaviorRNG(), parts.draw),
       chases_(parts.model.doors(), parts.stage, parts.hooks, parts.draw),

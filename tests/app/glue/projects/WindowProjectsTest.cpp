@@ -14,8 +14,7 @@ struct Projects : GlueFixture {
                     *controller, stageHooks, stageClock, *cast,
                     DropIns::Options{.draw = UniformDraw([] { return 0.0; })}};
     WindowProjects projects{model->doors(),
-                            {.blocked = [this] { return model->blocked(hub->snapshot()); },
-                             .dropInsOn = [this] { return model->settings().dropIns != AppSettings::DropInRate::off; }},
+                            std::make_unique<ModelProjectsSurroundings>(*model, model->services().hub),
                             model->services().groupLife,
                             controller->reports,
                             stageHooks, stageClock, *cast, dropIns, rng, UniformDraw([] { return 0.0; })};
