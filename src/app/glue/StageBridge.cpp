@@ -83,8 +83,7 @@ StageBridge::StageBridge(Parts parts)
           .chases = chases_,
           .dropIns = dropIns_,
           .glue = *this,
-          .later = laterRoad(),
-          .roar = [this] { playUnrecorded(audio::SoundEffect::roar, SoundReason::alert); }})),
+          .sounds = parts.sounds})),
       helperCards_(std::make_shared<HelperCards>(
           parts.model.doors(), std::make_unique<ModelCardsSurroundings>(parts.model, parts.services),
           std::make_unique<CardSide>(*this), parts.stage.reports)) {
@@ -135,12 +134,6 @@ void StageBridge::later(double seconds, std::function<void(StageBridge&)> body) 
         thread_.check("later");
         body(*this);
     });
-}
-
-std::function<void(double, std::function<void()>)> StageBridge::laterRoad() {
-    return [this](double seconds, std::function<void()> job) {
-        later(seconds, [job = std::move(job)](StageBridge&) { job(); });
-    };
 }
 
 std::optional<brain::Pet> StageBridge::petRecord(const PetID& pet) const {

@@ -172,8 +172,6 @@ private:
     void handleCheckIn(const episodes::ClaimResult& result);
     // Runs `body` after `seconds` while the bridge lives.
     void later(double seconds, std::function<void(StageBridge&)> body);
-    // `later` as the features and the helper cards take it, for a job that needs no bridge.
-    std::function<void(double seconds, std::function<void()> job)> laterRoad();
     const brain::Household& household() const;
     core::Date now() const;
 

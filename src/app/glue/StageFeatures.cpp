@@ -33,8 +33,9 @@ StageFeatures::StageFeatures(Parts parts)
     : parts_(std::move(parts)),
       opps(parts_.model.doors(), parts_.hooks.opps(), parts_.stage.reports, parts_.play.behaviorRNG(), parts_.cast,
            UniformDraw(),
-           std::make_unique<StageOppSurroundings>(parts_.dropIns, parts_.dialogue, parts_.cast, *parts_.model.clock(),
-                                                  parts_.roar, parts_.clock)),
+           std::make_unique<StageOppSurroundings>(
+               parts_.dropIns, parts_.dialogue, parts_.cast, *parts_.model.clock(),
+               StageOppSurroundings::Sound{.gates = parts_.glue, .player = parts_.sounds}, parts_.clock)),
       moments(parts_.stage.reports, parts_.hooks.moments(), *parts_.model.clock(),
               std::make_unique<StageMomentSurroundings>(parts_.model, parts_.model.services().hub,
                                                         parts_.model.services().windows, parts_.stage,
