@@ -40,6 +40,26 @@ private:
     StageBridge& bridge_;
 };
 
+class StageBridge::DropInSide final : public DropInSurroundings {
+public:
+    explicit DropInSide(StageBridge& bridge) : bridge_(bridge) {}
+
+    void deliverPetCard(const helpers::HelperAlert& alert, const PetID& pet,
+                        const std::optional<std::string>& line) override {
+        bridge_.services_.helpersGlue->deliverPetCard(alert, pet, line);
+    }
+    std::optional<std::string> line(const brain::Pet& pet, std::string_view key) override {
+        return bridge_.lineFor(pet, key);
+    }
+    // Not kept in the replay.
+    void voice(const PetID& pet, const audio::PetVoice& voice) override {
+        bridge_.gateVoice(pet, voice, 1.0f, SoundReason::alert, false);
+    }
+
+private:
+    StageBridge& bridge_;
+};
+
 StageBridge::StageBridge(Parts parts)
     : model_(parts.model), services_(parts.services), stage_(parts.stage), hooks_(parts.hooks),
       clock_(parts.clock), sounds_(parts.sounds), dialogue_(parts.dialogue), content_(parts.content),
@@ -56,15 +76,8 @@ StageBridge::StageBridge(Parts parts)
                                .roll = std::move(parts.roll),
                                .behaviorSeed = parts.behaviorSeed}),
       checkIns_(parts.model.doors(), parts.hooks),
-      dropIns_(parts.model.doors(), std::make_unique<ModelDropInSurroundings>(parts.services.helpersGlue),
-               parts.stage, parts.hooks, parts.clock, cast_,
-               DropIns::Options{.draw = parts.draw,
-                                .voice =
-                                    [this](const PetID& pet, const audio::PetVoice& voice) {
-                                        gateVoice(pet, voice, 1.0f, SoundReason::alert, false);
-                                    },
-                                .line = [this](const brain::Pet& pet,
-                                               std::string_view key) { return lineFor(pet, key); }}),
+      dropIns_(parts.model.doors(), std::make_unique<DropInSide>(*this), parts.stage, parts.hooks,
+               parts.clock, cast_, parts.draw),
       projects_(parts.model.doors(),
                 std::make_unique<ModelProjectsSurroundings>(parts.model, parts.services.hub),
                 parts.services.groupLife, parts.stage.reports, parts.hooks, parts.clock, cast_, dropIns_,

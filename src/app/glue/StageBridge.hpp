@@ -127,6 +127,8 @@ public:
 private:
     // The helper cards' side of the stage, played by the bridge (StageBridge.cpp).
     class CardSide;
+    // The drop-ins' side of the stage, played by the bridge (StageBridge.cpp).
+    class DropInSide;
 
     // The stage's pets once more, three seconds from now.
     void refreshLater();

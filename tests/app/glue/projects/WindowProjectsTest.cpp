@@ -1,3 +1,4 @@
+#include "app/fixtures/FakeDropInSurroundings.hpp"
 #include "app/fixtures/GlueFixture.hpp"
 #include "app/glue/projects/WindowProjects.hpp"
 #include "stage/hooks/StageProjects.hpp"
@@ -10,9 +11,8 @@ namespace KOBBLE_TEST_UNIT {
 // The builder (pet 0) alone out, pet 1 at home.
 struct Projects : GlueFixture {
     core::PCG32 rng = core::PCG32::seeded(1, 0);
-    DropIns dropIns{model->doors(), std::make_unique<ModelDropInSurroundings>(model->services().helpersGlue),
-                    *controller, stageHooks, stageClock, *cast,
-                    DropIns::Options{.draw = UniformDraw([] { return 0.0; })}};
+    DropIns dropIns{model->doors(), std::make_unique<FakeDropInSurroundings>(), *controller, stageHooks,
+                    stageClock, *cast, UniformDraw([] { return 0.0; })};
     WindowProjects projects{model->doors(),
                             std::make_unique<ModelProjectsSurroundings>(*model, model->services().hub),
                             model->services().groupLife,
