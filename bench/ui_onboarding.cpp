@@ -44,7 +44,7 @@ struct FollowStep {
         : model((fixture.store(0, std::nullopt, false), fixture.make({.scores = scores}))) {
         scores->configured = configured;
         fixture.setSettings([](app::AppSettings& s) { s.connectionChosen = true; });
-        sport = std::make_unique<app::HouseholdSport>(model);
+        sport = std::make_unique<app::HouseholdSport>(model, model.services().scores, model.services().cast);
         views = std::make_unique<ui::OnboardingViews>(screen.router, model, model.services(), sport->teams,
                                                       ui::LanguageMenu::Port{});
         ui::OnboardingModel& onboarding = views->model();

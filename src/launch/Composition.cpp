@@ -243,7 +243,8 @@ Composition::Composition(platform::LoadedContent content, ServiceParts service, 
                                   std::make_shared<app::DialogueLink>(dialogue_), signals_, windowDoor_,
                                   onboardingWindow_, service, std::move(storedHousehold)),
                      stage_ ? stage_->hooks() : offstageHooks_, sounds_, modelClock_)),
-      scores_(std::make_shared<app::HouseholdSport>(model_)),
+      scores_(std::make_shared<app::HouseholdSport>(model_, model_.services().scores,
+                                                    model_.services().cast)),
       backupsRun_(std::make_unique<ProgramBackupsRun>(*this)), backups_(makeBackups()), packs_(makePacks(service)),
       vacations_(std::make_shared<app::LiveVacations>(model_.doors())),
       panelStage_(std::make_unique<ProgramPanelStage>(*this)),
@@ -283,8 +284,8 @@ Composition::Composition(platform::LoadedContent content, ServiceParts service, 
         app::StageBridge::install(bridge_);
     } else {
         model_.setHelpersGlue(std::make_shared<app::HelperCards>(
-            model_.doors(), std::make_unique<app::ModelCardsSurroundings>(model_), app::CardStage::offstage(),
-            offstageReports_));
+            model_.doors(), std::make_unique<app::ModelCardsSurroundings>(model_, model_.services()),
+            app::CardStage::offstage(), offstageReports_));
     }
     installLiveFeatures(model_, mainQueue_, signals_, service, content_.bundle, stage_.get(), offstageReports_,
                         scores_->scores);
@@ -412,6 +413,7 @@ std::shared_ptr<app::LivePacks> Composition::makePacks(const ServiceParts& servi
 std::shared_ptr<app::StageBridge> Composition::makeBridge() {
     return std::make_shared<app::StageBridge>(app::StageBridge::Parts{
         .model = model_,
+        .services = model_.services(),
         .scores = scores_->scores,
         .stage = stage_->controller(),
         .hooks = stage_->hooks(),
@@ -481,12 +483,12 @@ void Composition::offerDebugVerbs() {
     });
     app::addCaseDebugVerbs(debugVerbs_, model_);
     app::addMoveOutDebugVerbs(debugVerbs_, model_);
-    app::addDeliveryDebugVerbs(debugVerbs_, model_);
+    app::addDeliveryDebugVerbs(debugVerbs_, model_, model_.services().deliveries);
     app::addFriendsDebugVerbs(debugVerbs_, model_);
     app::addNearbyDebugVerbs(debugVerbs_, model_);
     app::addLookDebugVerbs(debugVerbs_, model_);
     app::addScoreDebugVerbs(debugVerbs_, model_.doors(), scores_->scores);
-    app::addHelperCentreDebugVerbs(debugVerbs_, model_);
+    app::addHelperCentreDebugVerbs(debugVerbs_, model_.services().helpers, model_.services().hub);
     app::addWindowDebugVerbs(debugVerbs_, *windowDoor_);
     debugBus_ = std::make_unique<platform::DebugBus>(debugVerbs_);
     if (!debugBus_->registerOn(QDBusConnection::sessionBus()))

@@ -124,19 +124,27 @@ void installLiveFeatures(app::AppModel& model, core::MainQueue& main,
                          const std::shared_ptr<platform::DesktopSignals>& signals,
                          const ServiceParts& service, const std::shared_ptr<const content::ContentBundle>& bundle, ProgramStage* stage,
                          stage::StageReports& offstageReports, app::ScoresModel& scores) {
-    auto helperParts = app::modelHelperParts(model);
+    auto helperParts = app::modelHelperParts(model, model.services());
     helperParts.readers = platform::webOptionReaders();
     helperParts.serviceBase = service.serviceBase;
     helperParts.desktopWeather = service.desktopWeather;
-    helperParts.sitUp = std::make_unique<app::ModelSitUpSurroundings>(model);
+    helperParts.sitUp = std::make_unique<app::ModelSitUpSurroundings>(model, model.services().heldItems);
     helperParts.sleepLock = std::make_shared<platform::PowerAssertion>();
     helperParts.reminders = std::make_unique<app::ModelReminderOutlets>(
-        model, [weak = std::weak_ptr(signals)](const std::string& title, core::Date due) {
+        model, model.services().shell, model.services().life,
+        [weak = std::weak_ptr(signals)](const std::string& title, core::Date due) {
             if (const auto hub = weak.lock()) hub->addTask(title, due);
         });
     model.setHelpers(std::make_shared<app::LiveHelpers>(
         model.doors(), model.services().hub,
-        std::make_unique<app::ModelHelperSurroundings>(model, app::xdgDataDirs(), &scores), std::move(helperParts),
+        std::make_unique<app::ModelHelperSurroundings>(
+            model,
+            app::ModelHelperSurroundings::Slots{.stage = model.services().stage,
+                                                .cast = model.services().cast,
+                                                .held = model.services().heldItems,
+                                                .cards = model.services().helpersGlue},
+            app::xdgDataDirs(), &scores),
+        std::move(helperParts),
         model.helperCatalog(), helpers::HelperRules::all()));
     model.setPlanner(std::make_shared<app::LivePlanner>(model.doors(), model.services().hub, main,
                                                          platform::calendarLinkSecrets(),
@@ -155,7 +163,7 @@ void installLiveFeatures(app::AppModel& model, core::MainQueue& main,
     const auto calls = service.serviceBase ? friendsCalls(main, *service.serviceBase) : nullptr;
     auto deliveries = std::make_shared<app::LiveDeliveries>(
         model.doors(),
-        std::make_unique<app::ModelDeliverySurroundings>(model, bundle, calls,
+        std::make_unique<app::ModelDeliverySurroundings>(model, model.services(), bundle, calls,
                                                          stage ? &stage->controller() : nullptr),
         service.deliveryPassKey);
     // The inbox as the last run left it, before anything can change and write it.

@@ -15,11 +15,12 @@ namespace kobble::app {
 
 DeliverySurroundings::~DeliverySurroundings() = default;
 
-ModelDeliverySurroundings::ModelDeliverySurroundings(AppModel& model,
+ModelDeliverySurroundings::ModelDeliverySurroundings(AppModel& model, const Services& services,
                                                      std::shared_ptr<const content::ContentBundle> content,
                                                      std::shared_ptr<FriendsCalls> calls,
                                                      const stage::StageController* controller)
-    : model_(model), content_(std::move(content)), calls_(std::move(calls)), controller_(controller) {}
+    : model_(model), services_(services), content_(std::move(content)), calls_(std::move(calls)),
+      controller_(controller) {}
 
 bool ModelDeliverySurroundings::headless() const { return model_.headless(); }
 
@@ -27,12 +28,12 @@ std::shared_ptr<const content::ContentBundle> ModelDeliverySurroundings::content
 
 bool ModelDeliverySurroundings::reduceMotion() const { return controller_ && controller_->reduceMotion; }
 
-bool ModelDeliverySurroundings::blocked() const { return model_.blocked(model_.services().hub->snapshot()); }
+bool ModelDeliverySurroundings::blocked() const { return model_.blocked(services_.hub->snapshot()); }
 
-void ModelDeliverySurroundings::refreshCast() { model_.services().cast->refreshStageZida(); }
+void ModelDeliverySurroundings::refreshCast() { services_.cast->refreshStageZida(); }
 
 std::vector<friends::Friend> ModelDeliverySurroundings::friends() const {
-    return model_.services().friends->atlasFriends();
+    return services_.friends->atlasFriends();
 }
 
 core::Uuid ModelDeliverySurroundings::newID() { return core::Uuid::random(); }
@@ -49,7 +50,7 @@ void ModelDeliverySurroundings::eraseInboxFile() {
 }
 
 void ModelDeliverySurroundings::ding() {
-    if (model_.services().stage->soundsAllowedNow()) model_.services().sounds->play(audio::SoundEffect::ding);
+    if (services_.stage->soundsAllowedNow()) services_.sounds->play(audio::SoundEffect::ding);
 }
 
 void ModelDeliverySurroundings::householdID(std::function<void(std::optional<std::string>)> done) {
@@ -70,11 +71,11 @@ void ModelDeliverySurroundings::setAcceptsDeliveries(bool accepts) {
     if (calls_) calls_->setAcceptsDeliveries(accepts, [](FriendsCalls::Result<void>) {});
 }
 
-bool ModelDeliverySurroundings::nearbyOn() const { return model_.services().lanMode->nearbyOn(); }
+bool ModelDeliverySurroundings::nearbyOn() const { return services_.lanMode->nearbyOn(); }
 
 // The friend's computer is on this network when its key is among LAN Mode's peers.
 bool ModelDeliverySurroundings::nearbyFriendSeen(const std::string& friendID) const {
-    return model_.services().lanMode->notePeer(friendID).has_value();
+    return services_.lanMode->notePeer(friendID).has_value();
 }
 
 } // namespace kobble::app

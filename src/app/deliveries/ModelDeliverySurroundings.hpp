@@ -12,6 +12,7 @@ namespace kobble::app {
 
 class AppModel;
 class FriendsCalls;
+struct Services;
 
 // The deliveries' surroundings in the running model: the model's content bundle, its stage, cast
 // and friends, the inbox file
@@ -20,7 +21,8 @@ class FriendsCalls;
 // stage's, none offstage; each call reads the model's services anew.
 class ModelDeliverySurroundings final : public DeliverySurroundings {
 public:
-    ModelDeliverySurroundings(AppModel& model, std::shared_ptr<const content::ContentBundle> content,
+    ModelDeliverySurroundings(AppModel& model, const Services& services,
+                              std::shared_ptr<const content::ContentBundle> content,
                               std::shared_ptr<FriendsCalls> calls, const stage::StageController* controller);
 
     bool headless() const override;
@@ -42,6 +44,7 @@ public:
 
 private:
     AppModel& model_;
+    const Services& services_;
     std::shared_ptr<const content::ContentBundle> content_;
     std::shared_ptr<FriendsCalls> calls_;
     const stage::StageController* controller_;

@@ -40,12 +40,35 @@ private:
     StageBridge& bridge_;
 };
 
+class StageBridge::DropInSide final : public DropInSurroundings {
+public:
+    explicit DropInSide(StageBridge& bridge) : bridge_(bridge) {}
+
+    void deliverPetCard(const helpers::HelperAlert& alert, const PetID& pet,
+                        const std::optional<std::string>& line) override {
+        bridge_.services_.helpersGlue->deliverPetCard(alert, pet, line);
+    }
+    std::optional<std::string> line(const brain::Pet& pet, std::string_view key) override {
+        return bridge_.lineFor(pet, key);
+    }
+    // Not kept in the replay.
+    void voice(const PetID& pet, const audio::PetVoice& voice) override {
+        bridge_.gateVoice(pet, voice, 1.0f, SoundReason::alert, false);
+    }
+
+private:
+    StageBridge& bridge_;
+};
+
 StageBridge::StageBridge(Parts parts)
-    : model_(parts.model), stage_(parts.stage), hooks_(parts.hooks), clock_(parts.clock), sounds_(parts.sounds),
-      dialogue_(parts.dialogue), content_(parts.content),
-      cast_(parts.model.doors(), std::make_unique<ModelCastSurroundings>(parts.model), parts.stage, parts.hooks, parts.clock,
-            parts.content),
-      play_(parts.model.doors(), std::make_unique<ModelPlaySurroundings>(parts.model), parts.stage, parts.hooks, cast_,
+    : model_(parts.model), services_(parts.services), stage_(parts.stage), hooks_(parts.hooks),
+      clock_(parts.clock), sounds_(parts.sounds), dialogue_(parts.dialogue), content_(parts.content),
+      cast_(parts.model.doors(),
+            std::make_unique<ModelCastSurroundings>(parts.model, parts.services.life, parts.services.friends,
+                                                    parts.services.lanMode, parts.services.deliveries),
+            parts.stage, parts.hooks, parts.clock, parts.content),
+      play_(parts.model.doors(), std::make_unique<ModelPlaySurroundings>(parts.model, parts.services),
+            parts.stage, parts.hooks, cast_,
             StagePlay::Options{.voice =
                                    [this](const PetID& pet, const audio::PetVoice& voice) {
                                        gateVoice(pet, voice, 1.0f, SoundReason::interaction);
@@ -53,19 +76,11 @@ StageBridge::StageBridge(Parts parts)
                                .roll = std::move(parts.roll),
                                .behaviorSeed = parts.behaviorSeed}),
       checkIns_(parts.model.doors(), parts.hooks),
-      dropIns_(parts.model.doors(), std::make_unique<ModelDropInSurroundings>(parts.model), parts.stage, parts.hooks, parts.clock, cast_,
-               DropIns::Options{.draw = parts.draw,
-                                .voice =
-                                    [this](const PetID& pet, const audio::PetVoice& voice) {
-                                        gateVoice(pet, voice, 1.0f, SoundReason::alert, false);
-                                    },
-                                .line = [this](const brain::Pet& pet,
-                                               std::string_view key) { return lineFor(pet, key); }}),
+      dropIns_(parts.model.doors(), std::make_unique<DropInSide>(*this), parts.stage, parts.hooks,
+               parts.clock, cast_, parts.draw),
       projects_(parts.model.doors(),
-                {.blocked = [&model = parts.model] { return model.blocked(model.services().hub->snapshot()); },
-                 .dropInsOn =
-                     [&model = parts.model] { return model.settings().dropIns != AppSettings::DropInRate::off; }},
-                parts.model.services().groupLife, parts.stage.reports, parts.hooks, parts.clock, cast_, dropIns_,
+                std::make_unique<ModelProjectsSurroundings>(parts.model, parts.services.hub),
+                parts.services.groupLife, parts.stage.reports, parts.hooks, parts.clock, cast_, dropIns_,
                 play_.behaviorRNG(), parts.draw),
       chases_(parts.model.doors(), parts.stage, parts.hooks, parts.draw),
       features_(std::make_unique<StageFeatures>(StageFeatures::Parts{
@@ -81,10 +96,9 @@ StageBridge::StageBridge(Parts parts)
           .chases = chases_,
           .dropIns = dropIns_,
           .glue = *this,
-          .later = laterRoad(),
-          .roar = [this] { playUnrecorded(audio::SoundEffect::roar, SoundReason::alert); }})),
+          .sounds = parts.sounds})),
       helperCards_(std::make_shared<HelperCards>(
-          parts.model.doors(), std::make_unique<ModelCardsSurroundings>(parts.model),
+          parts.model.doors(), std::make_unique<ModelCardsSurroundings>(parts.model, parts.services),
           std::make_unique<CardSide>(*this), parts.stage.reports)) {
     // The stage sizes the belongings it draws by the catalogue the loans come from; it shares the
     // bundle's lifetime.
@@ -112,7 +126,7 @@ void StageBridge::everySecond() {
     features_->moments.expireMoment();
     features_->zidaReturn.checkZidaBack();
     // A farewell waits while the pets must keep quiet, as it does while they are put away.
-    stage_.farewellOnHold = model_.blocked(model_.services().hub->snapshot());
+    stage_.farewellOnHold = model_.blocked(services_.hub->snapshot());
 }
 
 // Who drops in, and maybe a wild visitor.
@@ -133,12 +147,6 @@ void StageBridge::later(double seconds, std::function<void(StageBridge&)> body) 
         thread_.check("later");
         body(*this);
     });
-}
-
-std::function<void(double, std::function<void()>)> StageBridge::laterRoad() {
-    return [this](double seconds, std::function<void()> job) {
-        later(seconds, [job = std::move(job)](StageBridge&) { job(); });
-    };
 }
 
 std::optional<brain::Pet> StageBridge::petRecord(const PetID& pet) const {

@@ -38,6 +38,7 @@ class DialogueService;
 namespace kobble::app {
 
 class AppModel;
+struct Services;
 
 // The glue between the household and the desktop stage. Engine events come in through `handle`
 // and become stage commands, speech and sounds. The stage's reports go to the feature glue that
@@ -62,6 +63,7 @@ public:
 
     struct Parts {
         AppModel& model;
+        const Services& services; // the model's, which it keeps as long as it lives
         ScoresModel& scores; // the household's sport, held beside the model
         stage::StageController& stage;
         stage::StageHooks& hooks; // bubbles, effects, the replay and the stage's later scenes
@@ -125,6 +127,8 @@ public:
 private:
     // The helper cards' side of the stage, played by the bridge (StageBridge.cpp).
     class CardSide;
+    // The drop-ins' side of the stage, played by the bridge (StageBridge.cpp).
+    class DropInSide;
 
     // The stage's pets once more, three seconds from now.
     void refreshLater();
@@ -170,12 +174,11 @@ private:
     void handleCheckIn(const episodes::ClaimResult& result);
     // Runs `body` after `seconds` while the bridge lives.
     void later(double seconds, std::function<void(StageBridge&)> body);
-    // `later` as the features and the helper cards take it, for a job that needs no bridge.
-    std::function<void(double seconds, std::function<void()> job)> laterRoad();
     const brain::Household& household() const;
     core::Date now() const;
 
     AppModel& model_;
+    const Services& services_;
     stage::StageController& stage_;
     stage::StageHooks& hooks_;
     stage::StageClock& clock_;

@@ -31,7 +31,6 @@ bool waitsForArrival(std::string_view key) {
 
 bool StageBridge::handleBrain(const brain::BrainEvent& event) {
     namespace ev = brain::event;
-    const auto& services = model_.services();
     return std::visit(
         [&](const auto& e) -> bool {
             using E = std::decay_t<decltype(e)>;
@@ -69,8 +68,8 @@ bool StageBridge::handleBrain(const brain::BrainEvent& event) {
                                  std::is_same_v<E, ev::PetDeparted>) {
                 return true;
             } else if constexpr (std::is_same_v<E, ev::DayTick>) {
-                services.life->pruneMoodTaps();
-                services.shell->refreshStatusIcon();
+                services_.life->pruneMoodTaps();
+                services_.shell->refreshStatusIcon();
             } else if constexpr (std::is_same_v<E, ev::WelcomeHomeParty>) {
                 later(1.0, [pet = e.pet](StageBridge& self) {
                     self.hooks_.moments().welcomeHome(pet);
@@ -82,23 +81,23 @@ bool StageBridge::handleBrain(const brain::BrainEvent& event) {
                 else if (e.end == brain::LoanEnd::gift)
                     hooks_.bubbles().effect(e.borrower, brain::StageEffect::hearts);
             } else if constexpr (std::is_same_v<E, ev::CaseDecided>) {
-                services.cases->announceCase(e.petCase);
+                services_.cases->announceCase(e.petCase);
             } else if constexpr (std::is_same_v<E, ev::TimeOutStarted>) {
                 hooks_.cases().beginTimeOut(e.timeOut);
             } else if constexpr (std::is_same_v<E, ev::TimeOutEnded>) {
-                services.cases->timeOutEnded(e.timeOut, e.how, e.by);
+                services_.cases->timeOutEnded(e.timeOut, e.how, e.by);
             } else if constexpr (std::is_same_v<E, ev::Posted>) {
-                services.life->postedOnPhone(e.post);
+                services_.life->postedOnPhone(e.post);
             } else if constexpr (std::is_same_v<E, ev::Ratioed>) {
                 speak(e.post.author, "phone.ratioed");
             } else if constexpr (std::is_same_v<E, ev::Blocked>) {
                 speak(e.block.blocker, "phone.blocked");
             } else if constexpr (std::is_same_v<E, ev::ChaosChanged>) {
-                services.cases->chaosChanged(e.level, e.from);
+                services_.cases->chaosChanged(e.level, e.from);
             } else if constexpr (std::is_same_v<E, ev::GroupHang>) {
                 checkIns_.gatherForHang();
             } else if constexpr (std::is_same_v<E, ev::BelongingsChanged>) {
-                services.life->syncBorrowed();
+                services_.life->syncBorrowed();
             }
             // Every other event shows nothing here; other views read the household itself.
             return false;
@@ -146,7 +145,7 @@ void StageBridge::movedOut(const PetID& id, core::Date since) {
     const double local = model_.clock()->calendar().localSeconds(since);
     const auto minutes = static_cast<long long>(std::floor(local / 60));
     const auto time = fmt::format("{}:{:02}", ((minutes / 60) % 24 + 24) % 24, (minutes % 60 + 60) % 60);
-    model_.services().shell->post(content::L("{name} moved out.", {{"name", pet->name}}),
+    services_.shell->post(content::L("{name} moved out.", {{"name", pet->name}}),
                                   content::L("Living in the box since {time}.", {{"time", time}}));
     later(4.0, [id](StageBridge& self) { self.speak(id, "box.inside"); });
 }

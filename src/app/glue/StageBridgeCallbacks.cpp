@@ -42,14 +42,15 @@ void StageBridge::listen() {
     hear(reports.on<report::MomentChoice>([this](const auto& r) {
         model_.act(brain::BrainInput{brain::input::MemoryMomentChoice{r.moment, r.choice}});
     }));
-    hear(reports.on<report::BoxClicked>([this](const auto& r) { model_.services().windows->open(windows::Letter{r.pet}); }));
+    hear(reports.on<report::BoxClicked>(
+        [this](const auto& r) { services_.windows->open(windows::Letter{r.pet}); }));
     hear(reports.answer<stage::ask::HeldMenu>(
-        [this](const auto& q) { return model_.services().heldItems->stageHeldMenu(q.pet); }));
-    hear(reports.on<report::HeldOpen>([this](const auto& r) { model_.services().heldItems->stageHeldOpen(r.pet); }));
+        [this](const auto& q) { return services_.heldItems->stageHeldMenu(q.pet); }));
+    hear(reports.on<report::HeldOpen>([this](const auto& r) { services_.heldItems->stageHeldOpen(r.pet); }));
     hear(reports.answer<stage::ask::HeldDragItems>(
-        [this](const auto& q) { return model_.services().heldItems->stageHeldDragItems(q.pet); }));
+        [this](const auto& q) { return services_.heldItems->stageHeldDragItems(q.pet); }));
     hear(reports.on<report::HeldDragEnded>(
-        [this](const auto& r) { model_.services().heldItems->stageHeldDragEnded(r.pet, r.accepted); }));
+        [this](const auto& r) { services_.heldItems->stageHeldDragEnded(r.pet, r.accepted); }));
 }
 
 void StageBridge::voiceCall(const PetID& pet, audio::VoiceCall call) {

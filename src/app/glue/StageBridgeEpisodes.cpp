@@ -17,8 +17,9 @@ void StageBridge::presentEpisode(const episodes::Episode& episode) {
     if (model_.headless()) return;
     const auto names = episode.names(household().names());
     switch (model_.settings().episodeStyle) {
-    case AppSettings::EpisodeStyle::window: return model_.services().windows->open(windows::Recap{.episode = episode});
-    case AppSettings::EpisodeStyle::card: return model_.services().helpersGlue->deliverEpisodeCard(episode, names);
+    case AppSettings::EpisodeStyle::window:
+        return services_.windows->open(windows::Recap{.episode = episode});
+    case AppSettings::EpisodeStyle::card: return services_.helpersGlue->deliverEpisodeCard(episode, names);
     case AppSettings::EpisodeStyle::off: return;
     }
 }

@@ -56,11 +56,11 @@ void StageBridge::handle(const episodes::EngineEvents& events) {
                     const auto& progress = household().events;
                     const auto found = progress.find(e.eventID);
                     if (found != progress.end() && found->second.remindShowNight)
-                        model_.services().shell->post(content::L("Show night is here"),
+                        services_.shell->post(content::L("Show night is here"),
                                                       content::L("Pick the winner in Kobble."));
                 } else {
                     static_assert(std::is_same_v<E, ev::FinalePicked> || std::is_same_v<E, ev::EventStarted>);
-                    model_.services().shell->refreshStatusIcon();
+                    services_.shell->refreshStatusIcon();
                 }
             },
             event.asVariant());
@@ -86,8 +86,7 @@ void StageBridge::strayArrived(const content::StrayDefinition& stray) {
 
 void StageBridge::handleCheckIn(const episodes::ClaimResult& result) {
     namespace claim = episodes::claim;
-    const auto& services = model_.services();
-    services.life->completeStarter(StarterTask::checkin);
+    services_.life->completeStarter(StarterTask::checkin);
     std::visit(
         [&](const auto& c) {
             using C = std::decay_t<decltype(c)>;
@@ -100,7 +99,7 @@ void StageBridge::handleCheckIn(const episodes::ClaimResult& result) {
                 checkIns_.mysteryGuest();
             } else {
                 static_assert(std::is_same_v<C, claim::Finale>);
-                services.windows->open(windows::Visitors{});
+                services_.windows->open(windows::Visitors{});
             }
         },
         result.asVariant());

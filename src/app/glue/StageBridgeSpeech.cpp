@@ -36,9 +36,9 @@ std::optional<std::string> StageBridge::saidByNoPet(const brain::LineRequest& re
 
 bool StageBridge::soundsAllowedNow() const {
     if (!model_.settings().soundsOn) return false;
-    const auto signals = model_.services().hub->snapshot();
+    const auto signals = services_.hub->snapshot();
     if (signals.call || signals.fullScreen) return false;
-    if (model_.services().helpers->inQuietHours()) return false;
+    if (services_.helpers->inQuietHours()) return false;
     if (quietUntil_ && quietUntil_->since(now()) > 0) return false;
     return !model_.screenLocked();
 }

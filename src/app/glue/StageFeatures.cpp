@@ -4,15 +4,14 @@
 #include "app/glue/cast/StageCast.hpp"
 #include "app/glue/chases/PetChases.hpp"
 #include "app/glue/life/DropIns.hpp"
+#include "app/glue/moments/StageMomentSurroundings.hpp"
 #include "app/glue/play/StagePlay.hpp"
 #include "app/glue/shows/ShowGlue.hpp"
 #include "app/glue/visitors/VisitorCards.hpp"
 #include "app/model/AppModel.hpp"
-#include "app/services/shell/WindowRequests.hpp"
 #include "content/bundle/ContentBundle.hpp"
 #include "dialogue/DialogueService.hpp"
 #include "episodes/engine/HouseholdEngine.hpp"
-#include "signals/SignalSnapshot.hpp"
 #include "stage/controller/StageController.hpp"
 #include "stage/hooks/StageHooks.hpp"
 #include "stage/hooks/StageMoments.hpp"
@@ -28,32 +27,25 @@ std::mt19937_64& systemRandom() {
     return generator;
 }
 
-// One of the model's settings, read when the feature asks.
-template <class Value>
-std::function<Value()> setting(const AppModel& model, Value AppSettings::*field) {
-    return [&model, field] { return model.settings().*field; };
-}
-
 } // namespace
 
 StageFeatures::StageFeatures(Parts parts)
     : parts_(std::move(parts)),
       opps(parts_.model.doors(), parts_.hooks.opps(), parts_.stage.reports, parts_.play.behaviorRNG(), parts_.cast,
            UniformDraw(),
-           std::make_unique<StageOppSurroundings>(parts_.dropIns, parts_.dialogue, parts_.cast, *parts_.model.clock(),
-                                                  parts_.roar, parts_.clock)),
+           std::make_unique<StageOppSurroundings>(
+               parts_.dropIns, parts_.dialogue, parts_.cast, *parts_.model.clock(),
+               StageOppSurroundings::Sound{.gates = parts_.glue, .player = parts_.sounds}, parts_.clock)),
       moments(parts_.stage.reports, parts_.hooks.moments(), *parts_.model.clock(),
-              {.offerMoments = setting(parts_.model, &AppSettings::offerMoments),
-               .mayShowToast = [this] {
-                   const AppModel& model = parts_.model;
-                   return !model.blocked(model.services().hub->snapshot()) && !parts_.stage.isHidden() &&
-                          !studio.studioOn();
-               },
-               .showMoment = [this](const SavedMoment& kept) {
-                   parts_.model.services().windows->open(windows::KeptMoment{kept.moment, kept.reel});
-               }}),
+              std::make_unique<StageMomentSurroundings>(parts_.model, parts_.model.services().hub,
+                                                        parts_.model.services().windows, parts_.stage,
+                                                        studio)),
       studio(parts_.model.doors(), parts_.hooks.extras(), parts_.stage.reports, *parts_.model.services().shell,
-             std::make_unique<StageStudioSurroundings>(parts_.model, parts_.hooks, parts_.chases, parts_.clock)),
+             std::make_unique<StageStudioSurroundings>(
+                 StageStudioSurroundings::Slots{.lanMode = parts_.model.services().lanMode,
+                                                .shell = parts_.model.services().shell,
+                                                .helpers = parts_.model.services().helpers},
+                 parts_.hooks, parts_.chases, parts_.clock)),
       laser(parts_.model.doors(), parts_.hooks.chases(), parts_.stage.reports, *parts_.model.services().shell,
             parts_.cast),
       cases(std::make_shared<CaseDesk>(parts_.model.doors(), parts_.hooks, parts_.stage.reports,
@@ -66,8 +58,9 @@ StageFeatures::StageFeatures(Parts parts)
     keep(std::make_unique<ShowGlue>(
         parts_.model.doors(), std::make_unique<StageShowSurroundings>(showNights, parts_.cast, parts_.clock),
         parts_.stage.reports));
-    keep(std::make_unique<VisitorCards>(parts_.model.doors(), parts_.cast, parts_.stage.reports,
-                                        std::make_unique<ModelVisitorSurroundings>(parts_.model)));
+    keep(std::make_unique<VisitorCards>(
+        parts_.model.doors(), parts_.cast, parts_.stage.reports,
+        std::make_unique<ModelVisitorSurroundings>(parts_.model, parts_.model.services().friends)));
 }
 
 bool StageFeatures::stirThingsUp() { return parts_.chases.stirThingsUp(); }

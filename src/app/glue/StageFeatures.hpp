@@ -11,7 +11,6 @@
 #include "app/scores/ScoreScenes.hpp"
 #include "stage/hooks/StageHooks.hpp"
 
-#include <functional>
 #include <memory>
 #include <vector>
 
@@ -31,6 +30,7 @@ namespace kobble::app {
 class AppModel;
 class DropIns;
 class PetChases;
+class PetSounds;
 class StageCast;
 class StageGlue;
 class StagePlay;
@@ -55,9 +55,7 @@ struct StageFeatures {
         PetChases& chases;
         DropIns& dropIns;
         StageGlue& glue;
-        // Runs the job after `seconds` while the bridge lives.
-        std::function<void(double seconds, std::function<void()> job)> later;
-        std::function<void()> roar; // through the sound gates, as an alert
+        PetSounds& sounds; // played through the glue's sound gates
     };
 
 private:

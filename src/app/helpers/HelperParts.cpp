@@ -5,9 +5,9 @@
 
 namespace kobble::app {
 
-HelperParts modelHelperParts(AppModel& model) {
-    return {.focus = std::make_unique<ModelFocusSurroundings>(model),
-            .reminders = std::make_unique<ModelReminderOutlets>(model),
+HelperParts modelHelperParts(AppModel& model, const Services& services) {
+    return {.focus = std::make_unique<ModelFocusSurroundings>(model, services.life, services.shell),
+            .reminders = std::make_unique<ModelReminderOutlets>(model, services.shell, services.life),
             .tips = true};
 }
 

@@ -14,6 +14,7 @@
 namespace kobble::app {
 
 class AppModel;
+struct Services;
 
 // What the helper centre is made of beside its doors: what the runs, the pet sitting up and the
 // reminders it owns reach, and what the web sources' settings are made of besides the helper
@@ -37,6 +38,6 @@ struct HelperParts {
 
 // The parts over the running model: its focus runs, the reminders' notifications, confirmations
 // and first-run task, and the tips. The composition adds what only the desktop has.
-HelperParts modelHelperParts(AppModel& model);
+HelperParts modelHelperParts(AppModel& model, const Services& services);
 
 } // namespace kobble::app

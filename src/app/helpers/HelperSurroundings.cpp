@@ -11,17 +11,17 @@ HelperSurroundings::~HelperSurroundings() = default;
 
 bool ModelHelperSurroundings::ready() const { return !model_.versionVerdict().isRetired() && !model_.headless(); }
 
-std::optional<core::Date> ModelHelperSurroundings::quietUntil() const { return model_.services().stage->quietUntil(); }
+std::optional<core::Date> ModelHelperSurroundings::quietUntil() const { return slots_.stage->quietUntil(); }
 
 void ModelHelperSurroundings::beforeRules(const signals::SignalEvent& event) {
-    model_.services().heldItems->fetchIfWanted(event);
+    slots_.held->fetchIfWanted(event);
 }
 
 bool ModelHelperSurroundings::broughtByPet(const helpers::HelperAlert& alert) {
-    return model_.services().heldItems->takeFetchClaim(alert.dedupeKey);
+    return slots_.held->takeFetchClaim(alert.dedupeKey);
 }
 
-void ModelHelperSurroundings::withdraw(const helpers::HelperAlert& alert) { model_.services().helpersGlue->withdraw(alert); }
+void ModelHelperSurroundings::withdraw(const helpers::HelperAlert& alert) { slots_.cards->withdraw(alert); }
 
 void ModelHelperSurroundings::sourcesChanged() { model_.updateSources(); }
 
@@ -30,7 +30,7 @@ std::optional<std::string> ModelHelperSurroundings::desktopEntry(std::string_vie
 }
 
 std::optional<render::PetLook> ModelHelperSurroundings::look(const core::Uuid& pet) const {
-    return model_.services().cast->look(pet);
+    return slots_.cast->look(pet);
 }
 
 std::optional<scene::NotchIslandModel> ModelHelperSurroundings::scoreIsland() const {

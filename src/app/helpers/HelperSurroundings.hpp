@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/services/Service.hpp"
 #include "core/Uuid.hpp"
 #include "core/time/Date.hpp"
 #include "render/look/PetLook.hpp"
@@ -21,7 +22,11 @@ struct SignalEvent;
 namespace kobble::app {
 
 class AppModel;
+class Cast;
+class HeldItems;
+class HelpersGlue;
 class ScoresModel;
+class StageGlue;
 
 // What the helper centre reaches beyond the model's doors: whether its passes may run,
 // the quiet the user asked of the pets, the held items' downloads, the cards it takes back, the
@@ -50,13 +55,21 @@ public:
     virtual std::optional<scene::NotchIslandModel> scoreIsland() const = 0;
 };
 
-// The surroundings of the running model; each call reads the model's services anew.
+// The surroundings of the running model; each call reads the model and the service slots anew.
 class ModelHelperSurroundings final : public HelperSurroundings {
 public:
     // `dataDirs`: the folders whose "applications" hold the installed desktop entries; `scores`:
     // the scores' island, none when no game offers one.
-    ModelHelperSurroundings(AppModel& model, std::vector<std::filesystem::path> dataDirs, const ScoresModel* scores)
-        : model_(model), dataDirs_(std::move(dataDirs)), scores_(scores) {}
+    struct Slots {
+        const Service<StageGlue>& stage;
+        const Service<Cast>& cast;
+        const Service<HeldItems>& held;
+        const Service<HelpersGlue>& cards;
+    };
+
+    ModelHelperSurroundings(AppModel& model, Slots slots, std::vector<std::filesystem::path> dataDirs,
+                            const ScoresModel* scores)
+        : model_(model), slots_(slots), dataDirs_(std::move(dataDirs)), scores_(scores) {}
 
     bool ready() const override;
     std::optional<core::Date> quietUntil() const override;
@@ -70,6 +83,7 @@ public:
 
 private:
     AppModel& model_;
+    Slots slots_;
     std::vector<std::filesystem::path> dataDirs_;
     const ScoresModel* scores_;
 };

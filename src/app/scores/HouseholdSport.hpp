@@ -4,10 +4,12 @@
 #include "app/scores/ScoreTeams.hpp"
 #include "app/scores/ScoresModel.hpp"
 #include "app/scores/ScoresSurroundings.hpp"
+#include "app/services/Service.hpp"
 
 namespace kobble::app {
 
 class AppModel;
+class Cast;
 
 // The household's sport, held beside the model: what the user follows with the service's lists,
 // the fans and match day (`scores`), and the leagues' teams loaded so far (`teams`). The model's
@@ -15,7 +17,8 @@ class AppModel;
 // thread only.
 class HouseholdSport final : public ModelRounds {
 public:
-    explicit HouseholdSport(AppModel& model);
+    // `service` and `cast`: the model's slots, which follow the program's later choices.
+    HouseholdSport(AppModel& model, const Service<Scores>& service, const Service<Cast>& cast);
 
     void started(bool desktop) override;
     void minuteTick() override { scores.matchDayTick(); }

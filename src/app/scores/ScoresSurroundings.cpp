@@ -13,7 +13,7 @@ constexpr std::string_view leaguesKey = "scoreLeagues";
 
 ScoresSurroundings::~ScoresSurroundings() = default;
 
-Scores& ModelScoresSurroundings::service() { return *model_.services().scores; }
+Scores& ModelScoresSurroundings::service() { return *service_; }
 
 bool ModelScoresSurroundings::headless() const { return model_.headless(); }
 
@@ -34,7 +34,7 @@ void ModelScoresSurroundings::storeLeagues(const std::vector<helpers::ScoreLeagu
 }
 
 std::optional<render::PetLook> ModelScoresSurroundings::look(const core::Uuid& pet) const {
-    return model_.services().cast->look(pet);
+    return cast_->look(pet);
 }
 
 } // namespace kobble::app

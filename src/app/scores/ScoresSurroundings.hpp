@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/services/Service.hpp"
 #include "core/Uuid.hpp"
 #include "helpers/scores/ScoreLeague.hpp"
 #include "render/look/PetLook.hpp"
@@ -11,6 +12,7 @@
 namespace kobble::app {
 
 class AppModel;
+class Cast;
 class Scores;
 
 // What the household's sport reaches that no door of the model gives: the scores service, how the
@@ -40,7 +42,8 @@ public:
 // The surroundings of the running model; each call reads the model and its services anew.
 class ModelScoresSurroundings final : public ScoresSurroundings {
 public:
-    explicit ModelScoresSurroundings(AppModel& model) : model_(model) {}
+    ModelScoresSurroundings(AppModel& model, const Service<Scores>& service, const Service<Cast>& cast)
+        : model_(model), service_(service), cast_(cast) {}
 
     Scores& service() override;
     bool headless() const override;
@@ -53,6 +56,8 @@ public:
 
 private:
     AppModel& model_;
+    const Service<Scores>& service_;
+    const Service<Cast>& cast_;
 };
 
 } // namespace kobble::app

@@ -334,12 +334,14 @@ TEST(DeliveryInbox, AReportGoesOnlineWithItsNoteCutAndDeletesOnSuccess) {
 TEST(DeliveryInbox, AReportGoesToTheServicesReviewAndARefusalIsShown) {
     auto calls = std::make_shared<test::HeldCalls>();
     test::ModelFixture model;
-    ModelDeliverySurroundings alone(model.make(), test::shippedBundle(), nullptr, nullptr);
+    AppModel& made = model.make();
+    ModelDeliverySurroundings alone(made, made.services(), test::shippedBundle(), nullptr, nullptr);
     std::vector<std::optional<std::string>> answers;
     alone.report({}, [&](std::optional<std::string> problem) { answers.push_back(problem); });
     EXPECT_EQ(answers, (std::vector<std::optional<std::string>>{"Friends isn't set up yet."}));
 
-    ModelDeliverySurroundings port(*model.model, test::shippedBundle(), calls, nullptr);
+    ModelDeliverySurroundings port(*model.model, model.model->services(), test::shippedBundle(), calls,
+                                   nullptr);
     port.report({.envelope = "{\"v\":1}", .reason = "spam", .note = ""},
                 [&](std::optional<std::string> problem) { answers.push_back(problem); });
     const friends::EndpointError refused(friends::FriendsError::notRegistered());

@@ -62,8 +62,10 @@ TEST(HelperCardsNotify, ACardWithNowhereToShowReachesTheNotificationServer) {
         fixture.model->start();
         fixture.settle();
         stage::StageReports reports;
-        app::HelperCards cards(fixture.model->doors(), std::make_unique<app::ModelCardsSurroundings>(*fixture.model),
-                               app::CardStage::offstage(), reports);
+        app::HelperCards cards(
+            fixture.model->doors(),
+            std::make_unique<app::ModelCardsSurroundings>(*fixture.model, fixture.model->services()),
+            app::CardStage::offstage(), reports);
         const auto now = fixture.model->clock()->now();
         cards.deliver(helpers::HelperAlert::make("batt", "batt-low", helpers::Urgency::normal,
                                                  {.title = "Battery at 12%", .body = "Time to find the charger."}, now,

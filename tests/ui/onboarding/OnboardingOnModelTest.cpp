@@ -38,7 +38,7 @@ struct OnModel {
     std::shared_ptr<Chooser> chooser = std::make_shared<Chooser>();
     app::test::ModelFixture f;
     app::AppModel& model = (f.store(0, std::nullopt, false), f.make({.scores = scores, .files = chooser}));
-    app::HouseholdSport sport{model};
+    app::HouseholdSport sport{model, model.services().scores, model.services().cast};
     OnboardingViews views{screen.router, model, model.services(), sport.teams, {}};
 
     // The window on the follow step, online.

@@ -37,8 +37,7 @@ DebugAnswer openCourier(Deliveries& deliveries) {
     return deliveries.deliveryPlaying() ? "A delivery plays." : "No delivery plays.";
 }
 
-DebugAnswer delivery(AppModel& model, const DebugWords& words) {
-    Deliveries& deliveries = *model.services().deliveries;
+DebugAnswer delivery(const AppModel& model, Deliveries& deliveries, const DebugWords& words) {
     if (words.empty()) return deliveries.deliveryPlaying() ? "A delivery plays." : "No delivery plays.";
     if (words.size() == 1 && words.front() == "inbox") return inboxLines(deliveries.deliveryInbox());
     if (words.size() == 1 && words.front() == "open") return openCourier(deliveries);
@@ -52,13 +51,14 @@ DebugAnswer delivery(AppModel& model, const DebugWords& words) {
 
 } // namespace
 
-void addDeliveryDebugVerbs(core::debug::DebugVerbs& verbs, AppModel& model) {
+void addDeliveryDebugVerbs(core::debug::DebugVerbs& verbs, const AppModel& model,
+                           const Service<Deliveries>& deliveries) {
     verbs.add(
         {"delivery",
          "delivery [preview|inbox|open]   whether a delivery plays; with preview, the desk's own template "
          "previewed; with inbox, each received delivery's state and sender; with open, a click on the "
          "delivery pet",
-         [&model](const DebugWords& words) { return delivery(model, words); }});
+         [&model, &deliveries](const DebugWords& words) { return delivery(model, *deliveries, words); }});
 }
 
 } // namespace kobble::app

@@ -8,13 +8,13 @@ namespace kobble::app {
 
 CastSurroundings::~CastSurroundings() = default;
 
-HouseholdLife& ModelCastSurroundings::life() { return *model_.services().life; }
+HouseholdLife& ModelCastSurroundings::life() { return *life_; }
 
-Friends& ModelCastSurroundings::friends() { return *model_.services().friends; }
+Friends& ModelCastSurroundings::friends() { return *friends_; }
 
-LanMode& ModelCastSurroundings::lanMode() { return *model_.services().lanMode; }
+LanMode& ModelCastSurroundings::lanMode() { return *lanMode_; }
 
-Deliveries& ModelCastSurroundings::deliveries() { return *model_.services().deliveries; }
+Deliveries& ModelCastSurroundings::deliveries() { return *deliveries_; }
 
 void ModelCastSurroundings::actOnEngine(episodes::EngineInput input) { model_.act(std::move(input)); }
 

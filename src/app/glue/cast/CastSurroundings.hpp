@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/services/Service.hpp"
 #include "episodes/engine/EngineInput.hpp"
 
 namespace kobble::app {
@@ -26,10 +27,13 @@ public:
     virtual void actOnEngine(episodes::EngineInput input) = 0;
 };
 
-// The surroundings of the running model; each call reads the model's services anew.
+// The surroundings of the running model; each call reads the service slots anew.
 class ModelCastSurroundings final : public CastSurroundings {
 public:
-    explicit ModelCastSurroundings(AppModel& model) : model_(model) {}
+    ModelCastSurroundings(AppModel& model, const Service<HouseholdLife>& life,
+                          const Service<Friends>& friends, const Service<LanMode>& lanMode,
+                          const Service<Deliveries>& deliveries)
+        : model_(model), life_(life), friends_(friends), lanMode_(lanMode), deliveries_(deliveries) {}
 
     HouseholdLife& life() override;
     Friends& friends() override;
@@ -39,6 +43,10 @@ public:
 
 private:
     AppModel& model_;
+    const Service<HouseholdLife>& life_;
+    const Service<Friends>& friends_;
+    const Service<LanMode>& lanMode_;
+    const Service<Deliveries>& deliveries_;
 };
 
 } // namespace kobble::app

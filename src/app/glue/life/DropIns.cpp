@@ -59,9 +59,9 @@ std::vector<brain::Pet> homeZida(const brain::Household& household) {
 } // namespace
 
 DropIns::DropIns(const Doors& doors, std::unique_ptr<DropInSurroundings> around, stage::StageController& stage,
-                 stage::StageHooks& hooks, stage::StageClock& clock, StageCast& cast, Options options)
+                 stage::StageHooks& hooks, stage::StageClock& clock, StageCast& cast, UniformDraw draw)
     : doors_(doors), around_(std::move(around)), stage_(stage), hooks_(hooks), clock_(clock), cast_(cast),
-      options_(std::move(options)), lastDropIn_(doors_.clock.now()) {
+      draw_(std::move(draw)), lastDropIn_(doors_.clock.now()) {
     // Of the helper cards' buttons, only the drop-in's question to stay is answered so far.
     hearings_.push_back(stage.reports.on<stage::report::CardAction>(
         [this](const stage::report::CardAction& r) { stayCardAction(r.alert, r.action); }));
@@ -115,10 +115,10 @@ void DropIns::presenceTick() {
     if (!mayStart()) return;
     const auto candidates = homeZida(household());
     if (candidates.empty()) return;
-    const brain::Pet& pet = candidates[options_.draw.pick(candidates.size())];
+    const brain::Pet& pet = candidates[draw_.pick(candidates.size())];
     const double mean = *meanMinutes(doors_.household.settings().dropIns, household().chaos);
     if (current.since(lastDropIn_) / 60 < mean / 3) return;
-    if (options_.draw() < minuteChance(mean)) startDropIn(pet);
+    if (draw_() < minuteChance(mean)) startDropIn(pet);
 }
 
 double DropIns::troubleChance(const brain::Pet& pet) const {
@@ -128,10 +128,10 @@ double DropIns::troubleChance(const brain::Pet& pet) const {
 }
 
 void DropIns::startDropIn(const brain::Pet& pet, std::optional<bool> trouble) {
-    const bool troubled = trouble.value_or(options_.draw() < troubleChance(pet));
+    const bool troubled = trouble.value_or(draw_() < troubleChance(pet));
     const core::Date current = now();
     lastDropIn_ = current;
-    const double seconds = options_.draw.between(shortest, longest);
+    const double seconds = draw_.between(shortest, longest);
     cast_.dropIns[pet.id] = StageCast::DropIn{.until = current.adding(seconds), .trouble = troubled};
     cast_.refreshStageZida();
     const core::Uuid visitor = pet.id;
@@ -142,14 +142,14 @@ void DropIns::startDropIn(const brain::Pet& pet, std::optional<bool> trouble) {
     if (!troubled) return;
     const auto out = household().outZida();
     if (out.empty()) return;
-    const core::Uuid target = out[options_.draw.pick(out.size())].id;
+    const core::Uuid target = out[draw_.pick(out.size())].id;
     later(greetDelay + troubleDelay, [visitor, target](DropIns& self) {
         if (self.cast_.dropIns.contains(visitor)) self.forceTrouble(visitor, target);
     });
 }
 
 void DropIns::forceTrouble(const core::Uuid& visitor, const core::Uuid& target) {
-    std::string surprise = options_.draw() < 0.5 ? "heist" : "prank";
+    std::string surprise = draw_() < 0.5 ? "heist" : "prank";
     doors_.changes.perform(
         [surprise = std::move(surprise), visitor, target](episodes::HouseholdEngine& engine) {
             return engine.forcedSurprise(surprise, {{"a", visitor}, {"b", target}});
@@ -166,7 +166,7 @@ void DropIns::endDropIn(const core::Uuid& pet, std::optional<bool> ask) {
         return;
     }
     StageCast::DropIn visit = found->second;
-    const bool asks = ask.value_or(options_.draw() < (visit.trouble ? troubleAskChance : askChance));
+    const bool asks = ask.value_or(draw_() < (visit.trouble ? troubleAskChance : askChance));
     if (visit.asking || !asks) return leave(pet, visit);
     const std::string today = std::to_string(household().day);
     const auto asked = stayAsked_.find(pet);

@@ -32,16 +32,6 @@ namespace kobble::app {
 // while the cast holds its record. Main thread only.
 class DropIns {
 public:
-    // The voice road of the speech gates: the pet's voice with its gain, as an alert.
-    using VoiceRoad = std::function<void(const core::Uuid& pet, const audio::PetVoice& voice)>;
-    // The line the dialogue has for the pet and key, if any.
-    using LineFor = std::function<std::optional<std::string>(const brain::Pet& pet, std::string_view key)>;
-    struct Options {
-        UniformDraw draw;
-        VoiceRoad voice;
-        LineFor line;
-    };
-
     static constexpr double idleLimit = 300;      // seconds
     static constexpr double shortest = 180;       // seconds a drop-in lasts, at least
     static constexpr double longest = 360;        // and at most
@@ -59,9 +49,10 @@ public:
 
     // Reads the settings, the household, the clock and the desktop's situation (a locked screen, a
     // call, full screen, focus, quiet hours or a gentle day hold drop-ins back) from the model's
-    // doors, and hands the question's card to the stage through `around`.
+    // doors, and hands the question's card, its line and the pet's voice to the stage through
+    // `around`.
     DropIns(const Doors& doors, std::unique_ptr<DropInSurroundings> around, stage::StageController& stage,
-            stage::StageHooks& hooks, stage::StageClock& clock, StageCast& cast, Options options);
+            stage::StageHooks& hooks, stage::StageClock& clock, StageCast& cast, UniformDraw draw);
 
     // --- the minute job and the visit (DropIns.cpp) ---
     void presenceTick();
@@ -104,7 +95,7 @@ private:
     stage::StageHooks& hooks_;
     stage::StageClock& clock_;
     StageCast& cast_;
-    Options options_;
+    UniformDraw draw_;
     core::Date lastDropIn_;
     std::map<core::Uuid, std::string> stayAsked_; // the pet day on which each pet last asked
     std::shared_ptr<int> alive_ = std::make_shared<int>(0);

@@ -30,10 +30,12 @@ helpers::HelperAlert DropIns::stayAlert(const brain::Pet& pet, core::Date now) {
 }
 
 void DropIns::askToStay(const brain::Pet& pet) {
-    const auto line = options_.line ? options_.line(pet, "stay.ask") : std::nullopt;
+    const auto line = around_->line(pet, "stay.ask");
     around_->deliverPetCard(stayAlert(pet, now()), pet.id, line);
-    if (stage_.isHidden() || !options_.voice) return;
-    options_.voice(pet.id, audio::PetVoice::fromMood(pet.kind, pet.mood, std::round(audio::PetVoice::pitchFor(pet.id) * 100) / 100, false));
+    if (stage_.isHidden()) return;
+    around_->voice(
+        pet.id, audio::PetVoice::fromMood(pet.kind, pet.mood,
+                                          std::round(audio::PetVoice::pitchFor(pet.id) * 100) / 100, false));
 }
 
 void DropIns::answerStay(const core::Uuid& pet, bool yes) {

@@ -7,7 +7,6 @@
 #include "stage/replay/StageMoment.hpp"
 #include "stage/reports/StageReports.hpp"
 
-#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -21,6 +20,20 @@ struct SavedMoment {
     bool operator==(const SavedMoment&) const = default;
 };
 
+// What the kept moment reaches beyond the stage: the user's choice of replays, whether its toast
+// may show now, and the moment window.
+class MomentSurroundings {
+public:
+    virtual ~MomentSurroundings();
+
+    // The user keeps replays.
+    virtual bool offerMoments() const = 0;
+    // No call, full-screen app, focus or quiet time; the stage shown; studio mode off.
+    virtual bool mayShowToast() const = 0;
+    // Opens the moment window.
+    virtual void showMoment(const SavedMoment& kept) = 0;
+};
+
 // Holds the most recent moment the stage offered, for ten minutes after it happened and while the
 // user keeps replays, and says whether the stage may show its toast now; it hears the stage's
 // offers itself. Memory only; main thread only.
@@ -28,16 +41,9 @@ class MomentKeeper {
 public:
     static constexpr double lifetime = 600;
 
-    struct Reads {
-        std::function<bool()> offerMoments; // the user keeps replays
-        // No call, full-screen app, focus or quiet time; the stage shown; studio mode off.
-        std::function<bool()> mayShowToast;
-        std::function<void(const SavedMoment&)> showMoment; // opens the moment window
-    };
-
     // The moment's age is read on `clock`; its toast is the stage's.
     MomentKeeper(stage::StageReports& reports, stage::StageMoments& toasts, const brain::BrainClock& clock,
-                 Reads reads);
+                 std::unique_ptr<MomentSurroundings> around);
 
     // Kept even when the toast may not show now, so the panel can still offer it.
     bool stageMomentReady(const stage::StageMoment& moment, std::shared_ptr<const audio::MomentReel> reel);
@@ -53,12 +59,12 @@ public:
 
 private:
     bool fresh() const {
-        return saved_ && reads_.offerMoments() && clock_.now().since(saved_->moment.at) < lifetime;
+        return saved_ && around_->offerMoments() && clock_.now().since(saved_->moment.at) < lifetime;
     }
 
     stage::StageMoments& toasts_;
     const brain::BrainClock& clock_;
-    Reads reads_;
+    std::unique_ptr<MomentSurroundings> around_;
     std::optional<SavedMoment> saved_;
     std::vector<stage::Hearing> hearings_; // last: let go first
 };

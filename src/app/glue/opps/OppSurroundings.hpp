@@ -18,6 +18,8 @@ namespace kobble::app {
 
 class Cast;
 class DropIns;
+class PetSounds;
+class StageGlue;
 
 // What the wild visitors reach beyond the model's doors: the drop-ins, which keep them away while
 // one brings trouble, the lines the dialogue has for them, the sound gates, and the stage's time.
@@ -36,17 +38,22 @@ public:
 };
 
 // The surroundings on the stage: the drop-ins, the dialogue with the cast's names at the
-// household's hour, the stage glue's roar and the stage's clock.
+// household's hour, the roar through the stage glue's sound gates and the stage's clock.
 class StageOppSurroundings final : public OppSurroundings {
 public:
+    struct Sound {
+        StageGlue& gates;
+        PetSounds& player;
+    };
+
     StageOppSurroundings(const DropIns& dropIns, dialogue::DialogueService& dialogue, const Cast& cast,
-                         const brain::BrainClock& clock, std::function<void()> roar, stage::StageClock& stageClock)
-        : dropIns_(dropIns), dialogue_(dialogue), cast_(cast), clock_(clock), roar_(std::move(roar)),
+                         const brain::BrainClock& clock, Sound sound, stage::StageClock& stageClock)
+        : dropIns_(dropIns), dialogue_(dialogue), cast_(cast), clock_(clock), sound_(sound),
           later_(stageClock) {}
 
     bool troubleOn() const override;
     std::optional<std::string> line(const brain::LineRequest& request) override;
-    void roar() override { roar_(); }
+    void roar() override;
     void later(double seconds, std::function<void()> job) override;
 
 private:
@@ -54,7 +61,7 @@ private:
     dialogue::DialogueService& dialogue_;
     const Cast& cast_;
     const brain::BrainClock& clock_;
-    std::function<void()> roar_;
+    Sound sound_;
     stage::Later later_;
 };
 

@@ -8,20 +8,20 @@ namespace kobble::app {
 
 PlaySurroundings::~PlaySurroundings() = default;
 
-HouseholdLife& ModelPlaySurroundings::life() { return *model_.services().life; }
+HouseholdLife& ModelPlaySurroundings::life() { return *services_.life; }
 
-Friends& ModelPlaySurroundings::friends() { return *model_.services().friends; }
+Friends& ModelPlaySurroundings::friends() { return *services_.friends; }
 
-HeldItems& ModelPlaySurroundings::held() { return *model_.services().heldItems; }
+HeldItems& ModelPlaySurroundings::held() { return *services_.heldItems; }
 
-Deliveries& ModelPlaySurroundings::deliveries() { return *model_.services().deliveries; }
+Deliveries& ModelPlaySurroundings::deliveries() { return *services_.deliveries; }
 
-LanMode& ModelPlaySurroundings::lanMode() { return *model_.services().lanMode; }
+LanMode& ModelPlaySurroundings::lanMode() { return *services_.lanMode; }
 
-bool ModelPlaySurroundings::focusRunning() const { return model_.services().helpers->focusRunning(); }
+bool ModelPlaySurroundings::focusRunning() const { return services_.helpers->focusRunning(); }
 
 std::vector<scene::PetMenuItem> ModelPlaySurroundings::awakeMenuItems(const core::Uuid& pet) {
-    return model_.services().helpersGlue->awakeMenuItems(pet);
+    return services_.helpersGlue->awakeMenuItems(pet);
 }
 
 std::vector<scene::PetMenuItem> ModelPlaySurroundings::roomMenuItems(const brain::Pet& pet) {

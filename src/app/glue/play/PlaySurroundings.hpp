@@ -15,6 +15,7 @@ class Friends;
 class HeldItems;
 class HouseholdLife;
 class LanMode;
+struct Services;
 
 // What the user's hands and the pets' loop reach beyond the model's doors: the household's
 // services a touch, a menu or an action turns to, the helpers' rows and focus run, the rooms'
@@ -42,7 +43,7 @@ public:
 // The surroundings of the running model; each call reads the model and its services anew.
 class ModelPlaySurroundings final : public PlaySurroundings {
 public:
-    explicit ModelPlaySurroundings(AppModel& model) : model_(model) {}
+    ModelPlaySurroundings(AppModel& model, const Services& services) : model_(model), services_(services) {}
 
     HouseholdLife& life() override;
     Friends& friends() override;
@@ -56,6 +57,7 @@ public:
 
 private:
     AppModel& model_;
+    const Services& services_;
 };
 
 } // namespace kobble::app

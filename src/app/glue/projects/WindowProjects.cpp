@@ -2,6 +2,7 @@
 
 #include "app/doors/HouseholdChanges.hpp"
 #include "app/doors/HouseholdReads.hpp"
+#include "app/settings/AppSettings.hpp"
 #include "brain/life/visits/ProjectCrowd.hpp"
 #include "brain/mind/Brain.hpp"
 #include "brain/mind/BrainInput.hpp"
@@ -12,11 +13,12 @@
 
 namespace kobble::app {
 
-WindowProjects::WindowProjects(const Doors& doors, Reads reads, std::shared_ptr<GroupLife> groupLife,
+WindowProjects::WindowProjects(const Doors& doors, std::unique_ptr<ProjectsSurroundings> around,
+                               std::shared_ptr<GroupLife> groupLife,
                                stage::StageReports& reports, stage::StageHooks& hooks,
                                stage::StageClock& clock, StageCast& cast, DropIns& dropIns,
                                core::PCG32& behaviorRNG, UniformDraw draw)
-    : doors_(doors), reads_(std::move(reads)), groupLife_(std::move(groupLife)), hooks_(hooks),
+    : doors_(doors), around_(std::move(around)), groupLife_(std::move(groupLife)), hooks_(hooks),
       clock_(clock), cast_(cast), dropIns_(dropIns), behaviorRNG_(behaviorRNG), draw_(std::move(draw)) {
     hearings_.push_back(reports.on<stage::report::ProjectFinished>(
         [this](const auto& r) { stageProjectFinished(r.project, r.builder, r.kind); }));
@@ -46,12 +48,13 @@ void WindowProjects::stageProjectFinished(const core::Uuid& project, const core:
         });
         return;
     }
-    if (reads_.blocked()) return;
+    if (around_->blocked()) return;
     std::vector<core::Uuid> among;
     for (const auto& pet : cast_.onStageZida())
         if (pet.id != builder) among.push_back(pet.id);
     double delay = draw_.between(crowdSoonest, crowdLatest);
-    if (among.empty() && reads_.dropInsOn() && cast_.dropIns.empty()) {
+    const bool dropInsOn = doors_.household.settings().dropIns != AppSettings::DropInRate::off;
+    if (among.empty() && dropInsOn && cast_.dropIns.empty()) {
         std::vector<brain::Pet> home;
         for (const auto& pet : household().zida)
             if (pet.status.is<brain::PetStatus::Home>() && !pet.isStray && pet.id != builder) home.push_back(pet);

@@ -4,6 +4,7 @@
 #include "app/glue/UniformDraw.hpp"
 #include "app/glue/cast/StageCast.hpp"
 #include "app/glue/life/DropIns.hpp"
+#include "app/glue/projects/ProjectsSurroundings.hpp"
 #include "app/services/household/GroupLife.hpp"
 #include "brain/life/visits/WindowWelcome.hpp"
 #include "brain/mind/BrainFwd.hpp"
@@ -13,7 +14,6 @@
 #include "stage/reports/StageReports.hpp"
 
 #include <algorithm>
-#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -31,13 +31,8 @@ public:
     static constexpr double crowdLatest = 5.0;
     static constexpr double fetchedCrowdDelay = 6.0;
 
-    // What a finished project reads of the user's situation and settings.
-    struct Reads {
-        std::function<bool()> blocked;   // a call, a full-screen app, focus or quiet time
-        std::function<bool()> dropInsOn; // drop-ins are not switched off
-    };
-
-    WindowProjects(const Doors& doors, Reads reads, std::shared_ptr<GroupLife> groupLife,
+    WindowProjects(const Doors& doors, std::unique_ptr<ProjectsSurroundings> around,
+                   std::shared_ptr<GroupLife> groupLife,
                    stage::StageReports& reports, stage::StageHooks& hooks, stage::StageClock& clock,
                    StageCast& cast, DropIns& dropIns, core::PCG32& behaviorRNG,
                    UniformDraw draw = UniformDraw());
@@ -68,7 +63,7 @@ private:
     const brain::Household& household() const;
 
     Doors doors_;
-    Reads reads_;
+    std::unique_ptr<ProjectsSurroundings> around_;
     std::shared_ptr<GroupLife> groupLife_;
     stage::StageHooks& hooks_;
     stage::StageClock& clock_;

@@ -1,7 +1,9 @@
 #include "app/glue/studio/StudioSurroundings.hpp"
 
 #include "app/glue/chases/PetChases.hpp"
-#include "app/model/AppModel.hpp"
+#include "app/helpers/Helpers.hpp"
+#include "app/services/household/LanMode.hpp"
+#include "app/services/shell/AppShell.hpp"
 #include "stage/hooks/StageHooks.hpp"
 #include "stage/hooks/StageMoments.hpp"
 
@@ -13,13 +15,13 @@ StudioSurroundings::~StudioSurroundings() = default;
 
 void StageStudioSurroundings::clearDesktop() {
     hooks_.moments().dismissMomentToast();
-    if (model_.services().lanMode->nearbyCourier()) model_.services().lanMode->dismissCourier();
-    model_.services().shell->closePanel();
+    if (slots_.lanMode->nearbyCourier()) slots_.lanMode->dismissCourier();
+    slots_.shell->closePanel();
 }
 
 void StageStudioSurroundings::stirThingsUp() { chases_.stirThingsUp(); }
 
-void StageStudioSurroundings::evaluateHelpers() { model_.services().helpers->evaluate(); }
+void StageStudioSurroundings::evaluateHelpers() { slots_.helpers->evaluate(); }
 
 void StageStudioSurroundings::later(double seconds, std::function<void()> job) {
     later_.after(seconds, std::move(job));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/services/Service.hpp"
 #include "stage/desktop/Later.hpp"
 
 #include <functional>
@@ -10,7 +11,9 @@ class StageHooks;
 
 namespace kobble::app {
 
-class AppModel;
+class AppShell;
+class Helpers;
+class LanMode;
 class PetChases;
 
 // What studio mode reaches beyond the model's doors: what else is up on the desktop, the pets'
@@ -29,11 +32,18 @@ public:
     virtual void later(double seconds, std::function<void()> job) = 0;
 };
 
-// The surroundings on the stage of the running model; each call reads the model's services anew.
+// The surroundings on the stage of the running model; each call reads the service slots anew.
 class StageStudioSurroundings final : public StudioSurroundings {
 public:
-    StageStudioSurroundings(AppModel& model, stage::StageHooks& hooks, PetChases& chases, stage::StageClock& clock)
-        : model_(model), hooks_(hooks), chases_(chases), later_(clock) {}
+    struct Slots {
+        const Service<LanMode>& lanMode;
+        const Service<AppShell>& shell;
+        const Service<Helpers>& helpers;
+    };
+
+    StageStudioSurroundings(Slots slots, stage::StageHooks& hooks, PetChases& chases,
+                            stage::StageClock& clock)
+        : slots_(slots), hooks_(hooks), chases_(chases), later_(clock) {}
 
     void clearDesktop() override;
     void stirThingsUp() override;
@@ -41,7 +51,7 @@ public:
     void later(double seconds, std::function<void()> job) override;
 
 private:
-    AppModel& model_;
+    Slots slots_;
     stage::StageHooks& hooks_;
     PetChases& chases_;
     stage::Later later_;

@@ -8,7 +8,7 @@ namespace kobble::app {
 
 VisitorSurroundings::~VisitorSurroundings() = default;
 
-Friends& ModelVisitorSurroundings::friends() { return *model_.services().friends; }
+Friends& ModelVisitorSurroundings::friends() { return *friends_; }
 
 void ModelVisitorSurroundings::actOnEngine(episodes::EngineInput input) { model_.act(std::move(input)); }
 

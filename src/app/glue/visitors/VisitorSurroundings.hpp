@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/services/Service.hpp"
 #include "episodes/engine/EngineInput.hpp"
 
 namespace kobble::app {
@@ -19,16 +20,18 @@ public:
     virtual void actOnEngine(episodes::EngineInput input) = 0;
 };
 
-// The surroundings of the running model; each call reads the model's services anew.
+// The surroundings of the running model; each call reads the friends' slot anew.
 class ModelVisitorSurroundings final : public VisitorSurroundings {
 public:
-    explicit ModelVisitorSurroundings(AppModel& model) : model_(model) {}
+    ModelVisitorSurroundings(AppModel& model, const Service<Friends>& friends)
+        : model_(model), friends_(friends) {}
 
     Friends& friends() override;
     void actOnEngine(episodes::EngineInput input) override;
 
 private:
     AppModel& model_;
+    const Service<Friends>& friends_;
 };
 
 } // namespace kobble::app

@@ -7,13 +7,13 @@ namespace kobble::app {
 
 CardsSurroundings::~CardsSurroundings() = default;
 
-Helpers& ModelCardsSurroundings::helpers() { return *model_.services().helpers; }
+Helpers& ModelCardsSurroundings::helpers() { return *services_.helpers; }
 
-HouseholdLife& ModelCardsSurroundings::life() { return *model_.services().life; }
+HouseholdLife& ModelCardsSurroundings::life() { return *services_.life; }
 
-HeldItems& ModelCardsSurroundings::held() { return *model_.services().heldItems; }
+HeldItems& ModelCardsSurroundings::held() { return *services_.heldItems; }
 
-AppShell& ModelCardsSurroundings::shell() { return *model_.services().shell; }
+AppShell& ModelCardsSurroundings::shell() { return *services_.shell; }
 
 bool ModelCardsSurroundings::mayShow() const {
     return !model_.headless() && !model_.storageRecoveryRequired() && !model_.suppressSaves();
@@ -26,9 +26,9 @@ const std::optional<episodes::Episode>& ModelCardsSurroundings::lastEpisode() co
 }
 
 void ModelCardsSurroundings::eject(const signals::VolumeInfo& volume, std::function<void(bool ejected)> done) {
-    model_.services().hub->eject(volume, std::move(done));
+    services_.hub->eject(volume, std::move(done));
 }
 
-void ModelCardsSurroundings::setQuietUntil(core::Date until) { model_.services().stage->setQuietUntil(until); }
+void ModelCardsSurroundings::setQuietUntil(core::Date until) { services_.stage->setQuietUntil(until); }
 
 } // namespace kobble::app

@@ -17,6 +17,7 @@ class AppShell;
 class HeldItems;
 class Helpers;
 class HouseholdLife;
+struct Services;
 
 // What the helper cards and their buttons reach beyond the model's doors: the helper centre, the
 // household life's comfort flow and the held items as the model runs them now (each is made after
@@ -46,7 +47,7 @@ public:
 // The surroundings of the running model; each call reads the model's services anew.
 class ModelCardsSurroundings final : public CardsSurroundings {
 public:
-    explicit ModelCardsSurroundings(AppModel& model) : model_(model) {}
+    ModelCardsSurroundings(AppModel& model, const Services& services) : model_(model), services_(services) {}
 
     Helpers& helpers() override;
     HouseholdLife& life() override;
@@ -60,6 +61,7 @@ public:
 
 private:
     AppModel& model_;
+    const Services& services_;
 };
 
 } // namespace kobble::app

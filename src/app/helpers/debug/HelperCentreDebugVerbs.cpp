@@ -1,7 +1,6 @@
 #include "app/helpers/debug/HelperCentreDebugVerbs.hpp"
 
 #include "app/helpers/LiveHelpers.hpp"
-#include "app/model/AppModel.hpp"
 #include "app/signals/SignalSources.hpp"
 #include "signals/SignalSnapshot.hpp"
 
@@ -32,13 +31,14 @@ std::string described(const LiveHelpers& live, const signals::SignalSnapshot& sn
 
 } // namespace
 
-void addHelperCentreDebugVerbs(core::debug::DebugVerbs& verbs, AppModel& model) {
+void addHelperCentreDebugVerbs(core::debug::DebugVerbs& verbs, const Service<Helpers>& helpers,
+                               const Service<SignalSources>& hub) {
     verbs.add({"helper-centre", "helper-centre   the helper centre's passes and the alerts it shows, queues, put off and let in",
-               [&model](const core::debug::DebugWords& words) -> core::debug::DebugAnswer {
+               [&helpers, &hub](const core::debug::DebugWords& words) -> core::debug::DebugAnswer {
                    if (!words.empty()) return std::unexpected("Unexpected " + words.front() + ".");
-                   const auto* live = dynamic_cast<const LiveHelpers*>(&*model.services().helpers);
+                   const auto* live = dynamic_cast<const LiveHelpers*>(&*helpers);
                    if (!live) return std::unexpected(std::string("No helper centre runs."));
-                   return described(*live, model.services().hub->snapshot());
+                   return described(*live, hub->snapshot());
                }});
 }
 

@@ -6,10 +6,10 @@ namespace kobble::app {
 
 FocusSurroundings::~FocusSurroundings() = default;
 
-HouseholdLife& ModelFocusSurroundings::life() { return *model_.services().life; }
+HouseholdLife& ModelFocusSurroundings::life() { return *life_; }
 
 void ModelFocusSurroundings::openShortcut(const std::string& url) {
-    if (!model_.headless()) model_.services().shell->openOwnLink(url);
+    if (!model_.headless()) shell_->openOwnLink(url);
 }
 
 } // namespace kobble::app

@@ -1,10 +1,13 @@
 #pragma once
 
+#include "app/services/Service.hpp"
+
 #include <string>
 
 namespace kobble::app {
 
 class AppModel;
+class AppShell;
 class HouseholdLife;
 
 // What the focus and study runs reach beyond the model's doors: the household life's desk and
@@ -19,16 +22,20 @@ public:
     virtual void openShortcut(const std::string& url) = 0;
 };
 
-// The surroundings of the running model; each call reads the model's services anew.
+// The surroundings of the running model; each call reads the service slots anew.
 class ModelFocusSurroundings final : public FocusSurroundings {
 public:
-    explicit ModelFocusSurroundings(AppModel& model) : model_(model) {}
+    ModelFocusSurroundings(AppModel& model, const Service<HouseholdLife>& life,
+                           const Service<AppShell>& shell)
+        : model_(model), life_(life), shell_(shell) {}
 
     HouseholdLife& life() override;
     void openShortcut(const std::string& url) override;
 
 private:
     AppModel& model_;
+    const Service<HouseholdLife>& life_;
+    const Service<AppShell>& shell_;
 };
 
 } // namespace kobble::app

@@ -43,10 +43,10 @@ ReminderOutlets& ReminderOutlets::none() {
 
 void ModelReminderOutlets::schedule(const std::string& id, const std::string& title, const std::string& body,
                                     core::Date at) {
-    model_.services().shell->schedule(id, title, body, at);
+    shell_->schedule(id, title, body, at);
 }
 
-void ModelReminderOutlets::withdraw(const std::string& id) { model_.services().shell->withdraw(id); }
+void ModelReminderOutlets::withdraw(const std::string& id) { shell_->withdraw(id); }
 
 void ModelReminderOutlets::confirm(const std::string& when) {
     const auto doors = model_.doors();
@@ -54,7 +54,7 @@ void ModelReminderOutlets::confirm(const std::string& when) {
         doors.voice.speakLine(pet->id, brain::LineRequest{"remind.set", {{"when", when}}});
 }
 
-void ModelReminderOutlets::started() { model_.services().life->completeStarter(StarterTask::remind); }
+void ModelReminderOutlets::started() { life_->completeStarter(StarterTask::remind); }
 
 void ModelReminderOutlets::copyToTasks(const std::string& title, core::Date due) {
     if (copyToTasks_) copyToTasks_(title, due);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/services/Service.hpp"
 #include "core/time/Date.hpp"
 
 #include <functional>
@@ -8,6 +9,8 @@
 namespace kobble::app {
 
 class AppModel;
+class AppShell;
+class HouseholdLife;
 
 // Where a reminder is told besides the list: the desktop's notifications, the pet that confirms
 // it, the first-run checklist and the desktop's task list.
@@ -37,8 +40,9 @@ public:
     using TaskCopy = std::function<void(const std::string& title, core::Date due)>;
 
     // Without `copyToTasks` the desktop keeps no copies.
-    explicit ModelReminderOutlets(AppModel& model, TaskCopy copyToTasks = {})
-        : model_(model), copyToTasks_(std::move(copyToTasks)) {}
+    ModelReminderOutlets(AppModel& model, const Service<AppShell>& shell, const Service<HouseholdLife>& life,
+                         TaskCopy copyToTasks = {})
+        : model_(model), shell_(shell), life_(life), copyToTasks_(std::move(copyToTasks)) {}
 
     void schedule(const std::string& id, const std::string& title, const std::string& body, core::Date at) override;
     void withdraw(const std::string& id) override;
@@ -48,6 +52,8 @@ public:
 
 private:
     AppModel& model_;
+    const Service<AppShell>& shell_;
+    const Service<HouseholdLife>& life_;
     TaskCopy copyToTasks_;
 };
 

@@ -9,7 +9,7 @@ namespace kobble::app {
 
 SitUpSurroundings::~SitUpSurroundings() = default;
 
-bool ModelSitUpSurroundings::holding(const core::Uuid& pet) const { return model_.services().heldItems->holds(pet); }
+bool ModelSitUpSurroundings::holding(const core::Uuid& pet) const { return held_->holds(pet); }
 
 bool ModelSitUpSurroundings::blocked(const signals::SignalSnapshot& snapshot) const { return model_.blocked(snapshot); }
 

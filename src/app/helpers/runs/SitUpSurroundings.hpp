@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/services/Service.hpp"
 #include "core/Uuid.hpp"
 
 #include <cstddef>
@@ -11,6 +12,7 @@ struct SignalSnapshot;
 namespace kobble::app {
 
 class AppModel;
+class HeldItems;
 
 // What the pet sitting up with the computer reaches beyond the model's doors: the held items, the
 // model's own verdict on the desktop's situation, and its draws.
@@ -27,10 +29,10 @@ public:
     virtual std::size_t draw(std::size_t count) = 0;
 };
 
-// The surroundings of the running model; each call reads the model's services anew.
+// The surroundings of the running model; each call reads the model and the held items' slot anew.
 class ModelSitUpSurroundings final : public SitUpSurroundings {
 public:
-    explicit ModelSitUpSurroundings(AppModel& model) : model_(model) {}
+    ModelSitUpSurroundings(AppModel& model, const Service<HeldItems>& held) : model_(model), held_(held) {}
 
     bool holding(const core::Uuid& pet) const override;
     bool blocked(const signals::SignalSnapshot& snapshot) const override;
@@ -38,6 +40,7 @@ public:
 
 private:
     AppModel& model_;
+    const Service<HeldItems>& held_;
 };
 
 } // namespace kobble::app

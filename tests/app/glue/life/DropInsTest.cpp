@@ -1,3 +1,4 @@
+#include "app/fixtures/FakeDropInSurroundings.hpp"
 #include "app/fixtures/GlueFixture.hpp"
 #include "app/glue/life/DropIns.hpp"
 
@@ -11,13 +12,15 @@ namespace KOBBLE_TEST_UNIT {
 // Pets 0 and 1 out, pet 2 at home. Draws come from `draws`, 0 when it runs dry.
 struct Visits : GlueFixture {
     std::deque<double> draws;
-    DropIns dropIns{model->doors(), std::make_unique<ModelDropInSurroundings>(*model), *controller, stageHooks, stageClock, *cast,
-                    DropIns::Options{.draw = UniformDraw([this] {
-                        if (draws.empty()) return 0.0;
-                        const double next = draws.front();
-                        draws.pop_front();
-                        return next;
-                    })}};
+    std::unique_ptr<FakeDropInSurroundings> owned = std::make_unique<FakeDropInSurroundings>();
+    FakeDropInSurroundings& around = *owned;
+    DropIns dropIns{
+        model->doors(), std::move(owned), *controller, stageHooks, stageClock, *cast, UniformDraw([this] {
+            if (draws.empty()) return 0.0;
+            const double next = draws.front();
+            draws.pop_front();
+            return next;
+        })};
     explicit Visits(int pets = 3) : GlueFixture(pets) {
         change([](episodes::HouseholdEngine& engine) {
             engine.brain.household.zida.back().status = brain::petstatus::Home{};
@@ -115,11 +118,15 @@ TEST(DropIns, APetAsksToStayOncePerPetDay) {
     f.dropIns.endDropIn(pet, true);
     EXPECT_TRUE(f.cast->dropIns.at(pet).asking);
     EXPECT_EQ(f.cast->dropIns.at(pet).until, f.clock->now().adding(120));
+    ASSERT_EQ(f.around.cards.size(), 1u) << "the question walks in as the pet's card";
+    EXPECT_EQ(f.around.cards[0].params.at("pet"), pet.text());
+    EXPECT_EQ(f.around.voiced, std::vector<core::Uuid>{pet});
 
     f.cast->dropIns.erase(pet);
     f.dropIns.startDropIn(f.household().zida.back(), false);
     f.dropIns.endDropIn(pet, true);
     EXPECT_TRUE(f.cast->dropIns.at(pet).leaving) << "already asked today";
+    EXPECT_EQ(f.around.cards.size(), 1u);
 }
 
 TEST(DropIns, AnsweringTheQuestion) {

@@ -1,3 +1,4 @@
+#include "app/fixtures/FakeMomentSurroundings.hpp"
 #include "app/glue/moments/MomentKeeper.hpp"
 
 #include <gtest/gtest.h>
@@ -11,16 +12,12 @@ struct Toasts final : stage::StageMoments {
 };
 
 struct Keeper {
-    bool offer = true;
-    bool mayShow = true;
     brain::ManualClock clock{core::Date::fromSeconds(1'700'000'000), *core::Calendar::inTimeZone("UTC")};
-    std::vector<core::Uuid> opened;
     Toasts toasts;
     stage::StageReports reports;
-    MomentKeeper keeper{reports, toasts, clock,
-                        {.offerMoments = [this] { return offer; },
-                         .mayShowToast = [this] { return mayShow; },
-                         .showMoment = [this](const SavedMoment& kept) { opened.push_back(kept.moment.id); }}};
+    std::unique_ptr<FakeMomentSurroundings> owned = std::make_unique<FakeMomentSurroundings>();
+    FakeMomentSurroundings& around = *owned;
+    MomentKeeper keeper{reports, toasts, clock, std::move(owned)};
 
     stage::StageMoment moment() const { return {.kind = stage::StageMomentKind::chase, .at = clock.now()}; }
     std::shared_ptr<const audio::MomentReel> reel() const {
@@ -35,18 +32,18 @@ struct Keeper {
 
 TEST(MomentKeeper, OffersAreKeptEvenWhenTheToastMayNotShow) {
     Keeper k;
-    k.offer = false;
+    k.around.offer = false;
     EXPECT_FALSE(k.keeper.stageMomentReady(k.moment(), k.reel()));
     EXPECT_FALSE(k.keeper.savedMoment()) << "with offers off nothing is kept";
 
-    k.offer = true;
-    k.mayShow = false; // a call, studio mode or the stage hidden
+    k.around.offer = true;
+    k.around.mayShow = false; // a call, studio mode or the stage hidden
     const auto first = k.moment();
     EXPECT_FALSE(k.keeper.stageMomentReady(first, k.reel()));
     ASSERT_TRUE(k.keeper.freshMoment());
     EXPECT_EQ(k.keeper.freshMoment()->moment, first);
 
-    k.offer = false;
+    k.around.offer = false;
     EXPECT_FALSE(k.keeper.stageMomentReady(k.moment(), k.reel()));
     EXPECT_EQ(k.keeper.savedMoment()->moment, first) << "an earlier kept moment stays";
 }
@@ -58,15 +55,15 @@ TEST(MomentKeeper, ANewerOfferReplacesTheOlderAndOnlyTheKeptOneSaves) {
     EXPECT_TRUE(k.keeper.stageMomentReady(first, k.reel()));
     EXPECT_TRUE(k.keeper.stageMomentReady(second, k.reel()));
     k.keeper.stageSaveMoment(first);
-    EXPECT_TRUE(k.opened.empty());
+    EXPECT_TRUE(k.around.opened.empty());
     k.keeper.stageSaveMoment(second);
-    EXPECT_EQ(k.opened, std::vector<core::Uuid>{second.id});
+    EXPECT_EQ(k.around.opened, std::vector<core::Uuid>{second.id});
     EXPECT_TRUE(k.keeper.savedMoment()) << "opening the window keeps the moment";
 
     k.keeper.dismiss();
     EXPECT_EQ(k.toasts.dismissed, 1);
     k.keeper.stageSaveMoment(second);
-    EXPECT_EQ(k.opened.size(), 1u) << "a save from a dismissed toast does nothing";
+    EXPECT_EQ(k.around.opened.size(), 1u) << "a save from a dismissed toast does nothing";
 }
 
 TEST(MomentKeeper, AMomentIsFreshForTenMinutes) {
@@ -85,11 +82,11 @@ TEST(MomentKeeper, AMomentIsFreshForTenMinutes) {
 TEST(MomentKeeper, SwitchingReplaysOffDropsTheKeptMoment) {
     Keeper k;
     k.keeper.stageMomentReady(k.moment(), k.reel());
-    k.offer = false;
+    k.around.offer = false;
     EXPECT_FALSE(k.keeper.freshMoment()) << "no longer offered at once";
     k.keeper.expireMoment();
     EXPECT_FALSE(k.keeper.savedMoment());
-    k.offer = true;
+    k.around.offer = true;
     EXPECT_FALSE(k.keeper.freshMoment()) << "switched on again, it does not come back";
 }
 

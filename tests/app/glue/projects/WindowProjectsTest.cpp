@@ -1,3 +1,4 @@
+#include "app/fixtures/FakeDropInSurroundings.hpp"
 #include "app/fixtures/GlueFixture.hpp"
 #include "app/glue/projects/WindowProjects.hpp"
 #include "stage/hooks/StageProjects.hpp"
@@ -10,11 +11,10 @@ namespace KOBBLE_TEST_UNIT {
 // The builder (pet 0) alone out, pet 1 at home.
 struct Projects : GlueFixture {
     core::PCG32 rng = core::PCG32::seeded(1, 0);
-    DropIns dropIns{model->doors(), std::make_unique<ModelDropInSurroundings>(*model), *controller, stageHooks, stageClock, *cast,
-                    DropIns::Options{.draw = UniformDraw([] { return 0.0; })}};
+    DropIns dropIns{model->doors(), std::make_unique<FakeDropInSurroundings>(), *controller, stageHooks,
+                    stageClock, *cast, UniformDraw([] { return 0.0; })};
     WindowProjects projects{model->doors(),
-                            {.blocked = [this] { return model->blocked(hub->snapshot()); },
-                             .dropInsOn = [this] { return model->settings().dropIns != AppSettings::DropInRate::off; }},
+                            std::make_unique<ModelProjectsSurroundings>(*model, model->services().hub),
                             model->services().groupLife,
                             controller->reports,
                             stageHooks, stageClock, *cast, dropIns, rng, UniformDraw([] { return 0.0; })};
