@@ -22,19 +22,22 @@
 
 namespace kobble::ui {
 
-// The Nearby app's sections, the note window and the Notes app over the application model's LAN
-// Mode, look around and friends, the desktop's clipboard and the router: one object, as what they
-// read of the model is the same.
+// The Nearby app's sections, the note window and the Notes app over the application model, the
+// LAN Mode, look around and friends of its slots, the desktop's clipboard and the router: one
+// object, as what they read of the model is the same.
 class NearbyViews::ModelSurroundings final : public NearbySurroundings,
                                              public NoteWindowSurroundings,
                                              public NotesSurroundings,
                                              public LookSurroundings {
 public:
-    ModelSurroundings(app::AppModel& model, WindowRouter& router) : model_(model), router_(router) {}
+    ModelSurroundings(app::AppModel& model, const app::Service<app::Friends>& friends,
+                      const app::Service<app::LanMode>& lanMode, const app::Service<app::LookAround>& lookAround,
+                      WindowRouter& router)
+        : model_(model), friends_(friends), lanMode_(lanMode), lookAround_(lookAround), router_(router) {}
 
     // --- read by more than one ---
-    app::LanMode& lanMode() const override { return *model_.services().lanMode; }
-    std::vector<friends::Friend> friendsList() const override { return model_.services().friends->friendsList(); }
+    app::LanMode& lanMode() const override { return *lanMode_; }
+    std::vector<friends::Friend> friendsList() const override { return friends_->friendsList(); }
     core::Date now() const override { return model_.clock()->now(); }
     bool joined() const override { return model_.doors().online.joined(); }
     bool oldEnough() const override { return model_.doors().online.oldEnough(); }
@@ -43,7 +46,7 @@ public:
     }
     void openNotes(const std::string& friendID) override { router_.openNotes(friendID); }
     void takeInvite(const std::string& code, const std::string& from) override {
-        model_.services().friends->receiveInvite({.code = code, .from = from});
+        friends_->receiveInvite({.code = code, .from = from});
         router_.openApp(PanelApp::friends);
     }
 
@@ -65,7 +68,7 @@ public:
 
     // --- the Notes app ---
     app::HouseholdMark badge(const std::string& household, const std::string& name) const override {
-        return model_.services().friends->badge(household, name);
+        return friends_->badge(household, name);
     }
     core::Calendar calendar() const override { return model_.clock()->calendar(); }
     std::optional<std::string> openFriend() const override { return router_.state().notesFriend(); }
@@ -74,7 +77,7 @@ public:
     void openNearby() override { router_.openApp(PanelApp::nearby); }
 
     // --- the look-around section ---
-    app::LookAround& look() const override { return *model_.services().lookAround; }
+    app::LookAround& look() const override { return *lookAround_; }
     bool online() const override { return model_.doors().online.online(); }
     // A stranger's pet is drawn as a nearby pet is: only from this household's content.
     std::optional<render::PetLook> lookOf(const app::LookPet& pet) const override {
@@ -83,6 +86,9 @@ public:
 
 private:
     app::AppModel& model_;
+    const app::Service<app::Friends>& friends_;
+    const app::Service<app::LanMode>& lanMode_;
+    const app::Service<app::LookAround>& lookAround_;
     WindowRouter& router_;
 };
 
@@ -98,9 +104,10 @@ social::PartyReport nearbyReportOf(app::AppModel& model) {
     };
 }
 
-NearbyViews::NearbyViews(WindowRouter& router, app::AppModel& model)
-    : surroundings_(std::make_unique<ModelSurroundings>(model, router)), nearby_(*surroundings_), note_(*surroundings_),
-      notes_(*surroundings_), look_(*surroundings_) {
+NearbyViews::NearbyViews(WindowRouter& router, app::AppModel& model, const app::Service<app::Friends>& friends,
+                         const app::Service<app::LanMode>& lanMode, const app::Service<app::LookAround>& lookAround)
+    : surroundings_(std::make_unique<ModelSurroundings>(model, friends, lanMode, lookAround, router)),
+      nearby_(*surroundings_), note_(*surroundings_), notes_(*surroundings_), look_(*surroundings_) {
     registerWith(router, {nearby_, note_, notes_});
     LookScreen::registerWith(router, look_);
     watch_ = std::make_shared<const std::function<void()>>([this] {
@@ -109,9 +116,9 @@ NearbyViews::NearbyViews(WindowRouter& router, app::AppModel& model)
         notes_.refresh();
         look_.refresh();
     });
-    model.services().friends->watch(watch_);
-    model.services().lanMode->watch(watch_);
-    model.services().lookAround->watch(watch_);
+    friends->watch(watch_);
+    lanMode->watch(watch_);
+    lookAround->watch(watch_);
     model.watchSettings(watch_);
     notesFriend_ = QObject::connect(&router.state(), &RouterState::notesFriendChanged, &notes_, [this] { notes_.refresh(); });
 }

@@ -19,14 +19,15 @@ struct RouteRig {
     ModelFixture model;
     NearbyPeer bo = peer("Bo", true);
     NearbyPeer cy = peer("Cy", true);
-    ModelSendingSurroundings route{switchedOn(), nearby};
+    ModelSendingSurroundings route = switchedOn();
 
-    // LAN Mode running with Bo and Cy met.
-    AppModel& switchedOn() {
+    // The route over a model, with LAN Mode running with Bo and Cy met.
+    ModelSendingSurroundings switchedOn() {
         rig.friendsList = {friendOf(bo, "f-bo"), friendOf(cy, "f-cy")};
         rig.switchOn({bo, cy});
         nearby = std::move(rig.nearby);
-        return model.make();
+        AppModel& made = model.make();
+        return {made, made.services().deliveries, made.services().life, nearby};
     }
 
     std::optional<NearbySent> send(const NearbyPeer& to, std::string envelope) {
