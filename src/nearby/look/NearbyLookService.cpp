@@ -90,7 +90,7 @@ void NearbyLookService::stop(StopReason reason) {
     stopNetworking();
     schedule_.reset();
     publishPeople();
-    if (auto handler = onStopped) handler(reason);
+    if (const auto told = listener_) told->stopped(reason);
 }
 
 void NearbyLookService::hide(bool hidden) {
@@ -143,7 +143,7 @@ int NearbyLookService::handshakes() const {
 void NearbyLookService::publishPeople() {
     if (roster_.people() == lastPublished_) return;
     lastPublished_ = roster_.people();
-    if (auto handler = onPeopleChanged) handler(lastPublished_);
+    if (const auto told = listener_) told->peopleChanged(lastPublished_);
 }
 
 std::expected<void, NearbyError> NearbyLookService::send(const NearbyMessage& message, const Bytes& to) {
@@ -171,7 +171,7 @@ void NearbyLookService::block(const NearbyLookPerson& person) {
     roster_.block(person, now());
     for (const Held& held : theirs)
         held.session->close(std::nullopt, false);
-    if (auto handler = onBlocklistChanged) handler(roster_.blocklist());
+    if (const auto told = listener_) told->blocklistChanged(roster_.blocklist());
     publishPeople();
 }
 
@@ -183,7 +183,7 @@ std::optional<Bytes> NearbyLookService::vet(const core::ed25519::PublicKey& key,
     // A full roster is refused only at admission, when a place may have come free.
     const auto refusal = roster_.isRefusedWeekly(*weekly, at);
     if (refusal && *refusal != NearbyLookRoster::Refusal::full) return std::nullopt;
-    if (isRevoked && isRevoked(*weekly)) return std::nullopt;
+    if (listener_ && listener_->isRevoked(*weekly)) return std::nullopt;
     return std::move(*weekly);
 }
 

@@ -79,10 +79,7 @@ TEST(NearbyLookService, StrangersMeetWaveAndSwapNicknamesOnlyAfterMutualWaves) {
 
 TEST(NearbyLookService, ARevokedWeeklyKeyIsNotAdmittedAndOthersStillAre) {
     Street street;
-    const Bytes revoked = street.bob.weeklyID();
-    street.alice.service->isRevoked = [revoked](std::span<const std::uint8_t> weekly) {
-        return Bytes(weekly.begin(), weekly.end()) == revoked;
-    };
+    street.alice.revoked = {street.bob.weeklyID()};
     for (LookComputer* computer : {&street.alice, &street.bob, &street.carol})
         street.start(*computer);
     street.lan.pump();
