@@ -48,14 +48,14 @@ TEST(NearbyViewsOverLanMode, SeeANewPeerAndANewNoteAsTheyCome) {
     const int beforePeer = screen.revision();
     auto bo = app::test::peer("Bo");
     bo.inRoom = true; // met in the room
-    rig.lan->onPeersChanged({app::test::peer("Ana", true), bo});
+    rig.lan->listener.peersChanged({app::test::peer("Ana", true), bo});
     EXPECT_GT(screen.revision(), beforePeer);
     EXPECT_EQ(namesIn(screen.page().value("friends").toList()), QStringList{"Ana"});
     EXPECT_EQ(namesIn(screen.page().value("roomPeers").toList()), QStringList{"Bo"});
 
     const int beforeNote = screen.revision();
     const int noteBefore = note.revision();
-    rig.lan->onMessage(app::test::peer("Bo"), app::test::noteMessage("lunch at noon?"));
+    rig.lan->listener.received(app::test::peer("Bo"), app::test::noteMessage("lunch at noon?"));
     EXPECT_GT(screen.revision(), beforeNote);
     EXPECT_GT(note.revision(), noteBefore);
     const QVariantList rows = screen.page().value("notes").toMap().value("rows").toList();

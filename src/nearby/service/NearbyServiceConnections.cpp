@@ -102,7 +102,7 @@ std::shared_ptr<NearbySession> NearbyService::open(std::unique_ptr<NearbyChannel
         if (!self) return;
         const auto peer = self->peer(from);
         if (!peer) return;
-        if (auto handler = self->onMessage) handler(*peer, message);
+        if (const auto told = self->listener_) told->received(*peer, message);
     };
     session->onClose = [weak](NearbySession& ended) {
         if (const auto self = weak.lock()) self->closed(ended);
