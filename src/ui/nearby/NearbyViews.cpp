@@ -1,7 +1,6 @@
 #include "ui/nearby/NearbyViews.hpp"
 
 #include "app/glue/cast/NearbyLook.hpp"
-#include "app/doors/OnlineState.hpp"
 #include "app/model/AppModel.hpp"
 #include "app/services/household/Friends.hpp"
 #include "app/services/household/LanMode.hpp"
@@ -38,9 +37,6 @@ public:
     // --- read by more than one ---
     app::LanMode& lanMode() const override { return *lanMode_; }
     std::vector<friends::Friend> friendsList() const override { return friends_->friendsList(); }
-    core::Date now() const override { return model_.clock()->now(); }
-    bool joined() const override { return model_.doors().online.joined(); }
-    bool oldEnough() const override { return model_.doors().online.oldEnough(); }
     std::optional<render::PetLook> look(const app::SenderPet& pet) const override {
         return app::nearbyLook(pet, model_.content());
     }
@@ -63,14 +59,12 @@ public:
     }
 
     // --- the note window ---
-    bool isOnline() const override { return model_.doors().online.online(); }
     void closeWindow() override { router_.close(std::string(NoteWindowModel::window)); }
 
     // --- the Notes app ---
     app::HouseholdMark badge(const std::string& household, const std::string& name) const override {
         return friends_->badge(household, name);
     }
-    core::Calendar calendar() const override { return model_.clock()->calendar(); }
     std::optional<std::string> openFriend() const override { return router_.state().notesFriend(); }
     void setOpenFriend(std::optional<std::string> friendID) override { router_.state().setNotesFriend(std::move(friendID)); }
     void openNotes() override { router_.openApp(PanelApp::notes); }
@@ -78,7 +72,6 @@ public:
 
     // --- the look-around section ---
     app::LookAround& look() const override { return *lookAround_; }
-    bool online() const override { return model_.doors().online.online(); }
     // A stranger's pet is drawn as a nearby pet is: only from this household's content.
     std::optional<render::PetLook> lookOf(const app::LookPet& pet) const override {
         return app::nearbyLook({.kind = pet.kind, .coat = pet.coat, .outfit = pet.outfit}, model_.content());
@@ -107,7 +100,8 @@ social::PartyReport nearbyReportOf(app::AppModel& model) {
 NearbyViews::NearbyViews(WindowRouter& router, app::AppModel& model, const app::Service<app::Friends>& friends,
                          const app::Service<app::LanMode>& lanMode, const app::Service<app::LookAround>& lookAround)
     : surroundings_(std::make_unique<ModelSurroundings>(model, friends, lanMode, lookAround, router)),
-      nearby_(*surroundings_), note_(*surroundings_), notes_(*surroundings_), look_(*surroundings_) {
+      nearby_(model.doors(), *surroundings_), note_(model.doors(), *surroundings_),
+      notes_(model.doors(), *surroundings_), look_(model.doors(), *surroundings_) {
     registerWith(router, {nearby_, note_, notes_});
     LookScreen::registerWith(router, look_);
     watch_ = std::make_shared<const std::function<void()>>([this] {
