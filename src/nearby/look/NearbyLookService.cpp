@@ -54,9 +54,7 @@ NearbyLookService::~NearbyLookService() {
 }
 
 void NearbyLookService::closeQuietly(NearbySession& session) {
-    session.onOpen = nullptr;
-    session.onMessage = nullptr;
-    session.onClose = nullptr;
+    session.disown();
     session.close(std::nullopt, false);
 }
 
@@ -175,8 +173,8 @@ void NearbyLookService::block(const NearbyLookPerson& person) {
     publishPeople();
 }
 
-std::optional<Bytes> NearbyLookService::vet(const core::ed25519::PublicKey& key,
-                                            const NearbyLookCredential& credential) {
+std::optional<Bytes> NearbyLookService::vetLook(const core::ed25519::PublicKey& key,
+                                                const NearbyLookCredential& credential) {
     const core::Date at = now();
     auto weekly = NearbyLookPass::verify(credential, key, passKey_, at);
     if (!weekly) return std::nullopt;
@@ -187,21 +185,8 @@ std::optional<Bytes> NearbyLookService::vet(const core::ed25519::PublicKey& key,
     return std::move(*weekly);
 }
 
-NearbyPolicy NearbyLookService::policy() {
-    const std::weak_ptr<NearbyLookService> weak = weak_from_this();
-    NearbyPolicy policy;
-    policy.lookOnly = true;
-    policy.allowed = [weak](const core::ed25519::PublicKey& key, const NearbyContext& context) {
-        const auto self = weak.lock();
-        return self && context.isLook() && !self->roster_.isRefused(key, self->now());
-    };
-    policy.vetLook = [weak](const core::ed25519::PublicKey& key,
-                            const NearbyLookCredential& credential) -> std::optional<Bytes> {
-        const auto self = weak.lock();
-        if (!self) return std::nullopt;
-        return self->vet(key, credential);
-    };
-    return policy;
+bool NearbyLookService::allowed(const core::ed25519::PublicKey& key, const NearbyContext& context) const {
+    return context.isLook() && !roster_.isRefused(key, now());
 }
 
 } // namespace kobble::nearby

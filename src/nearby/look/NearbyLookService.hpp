@@ -32,10 +32,10 @@ class NearbyLookListener;
 // action the budget, and misbehaving keys and hosts are banned for a while. Main thread only.
 //
 // Its platform is the LAN service's, with a publisher and a browser made for `serviceType`.
-// Handlers given to the platform, the sessions and the clock hold it weakly; calls that may tell
+// Handlers given to the platform and the clock, and its sessions, hold it weakly; calls that may tell
 // its listener hold it strongly, so it may be released from inside what it tells. A new service is
 // made for every run.
-class NearbyLookService final : public std::enable_shared_from_this<NearbyLookService> {
+class NearbyLookService final : public std::enable_shared_from_this<NearbyLookService>, private NearbySessionOwner {
 public:
     static constexpr std::string_view serviceType = "_kobble-look._tcp";
     static constexpr double tickInterval = 5;
@@ -141,8 +141,13 @@ private:
     void publishPeople();
     // Without a goodbye and without telling this service: no failure, strike or ban follows.
     static void closeQuietly(NearbySession& session);
-    std::optional<Bytes> vet(const core::ed25519::PublicKey& key, const NearbyLookCredential& credential);
-    NearbyPolicy policy();
+    // What its sessions ask: no room and no friends' links, the strangers not refused in
+    // look-around, and their credentials checked; each session keeps its own limit.
+    std::optional<SymmetricKey> roomKey() const override { return std::nullopt; }
+    std::vector<NearbyPairing::Link> friends() const override { return {}; }
+    bool allowed(const core::ed25519::PublicKey& key, const NearbyContext& context) const override;
+    std::optional<Bytes> vetLook(const core::ed25519::PublicKey& key, const NearbyLookCredential& credential) override;
+    std::optional<bool> allowReceive(std::span<const std::uint8_t>) override { return std::nullopt; }
 
     // NearbyLookServiceNetwork.cpp
     std::expected<void, NearbyStartError> startNetworking();
@@ -156,10 +161,10 @@ private:
     // `speaksKin`: whether the peer's program has proofs of friendship.
     void open(std::unique_ptr<NearbyChannel> channel, NearbySession::Role role, std::string host, bool speaksKin);
 
-    // NearbyLookServiceStrangers.cpp
-    void opened(NearbySession& session);
-    void received(NearbySession& session, const NearbyMessage& message);
-    void closed(NearbySession& session);
+    // NearbyLookServiceStrangers.cpp: what its sessions tell.
+    void opened(NearbySession& session) override;
+    void received(NearbySession& session, const NearbyMessage& message) override;
+    void closed(NearbySession& session) override;
     // Sessions matching `picked`, copied: closing one edits the table.
     std::vector<Held> sessionsWhere(const std::function<bool(const NearbySession&)>& picked) const;
 

@@ -30,10 +30,10 @@ class NearbyServiceListener;
 // of the same room recognise, browses for the others, decides whom to dial and in which context,
 // owns every session and lists the peers met. Main thread only.
 //
-// Every handler it gives the platform, its sessions and the clock holds it weakly, and every call
-// that may run a callback holds it strongly, so it may be released at any time, also from inside
-// its own callbacks.
-class NearbyService final : public std::enable_shared_from_this<NearbyService> {
+// Every handler it gives the platform and the clock, and every session it owns, holds it weakly,
+// and every call that may run a callback holds it strongly, so it may be released at any time,
+// also from inside its own callbacks.
+class NearbyService final : public std::enable_shared_from_this<NearbyService>, private NearbySessionOwner {
 public:
     // One computer met, as the user sees it.
     struct Peer {
@@ -169,9 +169,18 @@ private:
     void endProbe(int id);
     void dial(const Probe& probe, const NearbyResolved& target);
     std::shared_ptr<NearbySession> open(std::unique_ptr<NearbyChannel> channel, NearbySession::Role role);
-    NearbyPolicy policy();
-    void opened(NearbySession& session);
-    void closed(NearbySession& session);
+    // What its sessions ask and tell it: the current room, friends and blocks, the peers' shared
+    // allowances, and their opening, messages and end.
+    std::optional<SymmetricKey> roomKey() const override;
+    std::vector<NearbyPairing::Link> friends() const override;
+    bool allowed(const core::ed25519::PublicKey& key, const NearbyContext& context) const override;
+    std::optional<Bytes> vetLook(const core::ed25519::PublicKey&, const NearbyLookCredential&) override {
+        return std::nullopt;
+    }
+    std::optional<bool> allowReceive(std::span<const std::uint8_t> key) override;
+    void opened(NearbySession& session) override;
+    void received(NearbySession& session, const NearbyMessage& message) override;
+    void closed(NearbySession& session) override;
     bool roomForSessions() const { return sessions_.size() < maxSessions && handshakes() < maxHandshakes; }
 
     core::ed25519::KeyPair identity_;

@@ -515,10 +515,11 @@ TEST(NearbyLookService, AnEarlierProgramIsDialledAndKeepsTalkingWithoutProofs) {
         .credential = NearbyLookPass::credential(pass, weekly.privateKey, identity.publicKey, now).value(),
         .look = NearbyLook::make("cat", "cat.orange", {}).value(),
         .nick = "Olde"};
+    const auto vouching = vouchingForAnyone();
     std::shared_ptr<NearbySession> earlier;
     street.lan.listen(place, [&](NearbyIncoming incoming) {
         earlier = NearbySession::make(std::move(incoming.channel), identity, NearbySession::Role::responder(),
-                                      vouchingForAnyone(), shows, street.clock);
+                                      vouching, shows, street.clock);
         earlier->start();
     });
     // The lowest id there is: a computer of this version would leave the dialling to it.
