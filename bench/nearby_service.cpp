@@ -17,7 +17,8 @@ using bench::heapPeak;
 // The far end of one connection into the service: a member of the room dialling in, its sessions
 // owned by `member`.
 std::shared_ptr<NearbySession> dialIn(test::FakeComputer& service, const std::shared_ptr<test::Owner>& member,
-                                      const SymmetricKey& room, int number, std::shared_ptr<test::ManualNearbyClock> clock) {
+                                      const SymmetricKey& room, int number,
+                                      std::shared_ptr<test::ManualNearbyClock> clock) {
     auto wire = service.platform->arrive("192.168.1." + std::to_string(100 + number));
     auto session = NearbySession::make(std::move(wire.near), core::ed25519::generate(),
                                        NearbySession::Role::initiator(NearbyContext::room(room)), member,
@@ -69,7 +70,8 @@ void ServiceHeapWithMostSessions(benchmark::State& state) {
                                                    NearbySession::Role::initiator(NearbyContext::room(room)), member,
                                                    test::helloFrom("A"), clock);
                 auto answer = NearbySession::make(std::move(far), core::ed25519::generate(),
-                                                  NearbySession::Role::responder(), member, test::helloFrom("B"), clock);
+                                                  NearbySession::Role::responder(), member, test::helloFrom("B"),
+                                                  clock);
                 answer->start();
                 dialler->start();
                 wires.back()->pump();

@@ -54,7 +54,8 @@ public:
 // hold now.
 class ModelLanSurroundings final : public LanSurroundings {
 public:
-    ModelLanSurroundings(AppModel& model, const Services& services, std::shared_ptr<const content::ContentBundle> bundle,
+    ModelLanSurroundings(AppModel& model, const Services& services,
+                         std::shared_ptr<const content::ContentBundle> bundle,
                          std::weak_ptr<LiveDeliveries> deliveries);
 
     std::vector<friends::Friend> friends() const override;

@@ -13,9 +13,9 @@ class HouseholdLife;
 class LiveNearby;
 
 // What sending reaches of the running model: the friends and routes of the deliveries in its slot,
-// its pets and their errands in the household life's slot, and the route "On this network" through LAN Mode, where the friend's computer is
-// found among the peers met and the envelope goes over its open connection. Once LAN Mode's glue
-// is gone no friend is on this network.
+// its pets and their errands in the household life's slot, and the route "On this network"
+// through LAN Mode, where the friend's computer is found among the peers met and the envelope goes
+// over its open connection. Once LAN Mode's glue is gone no friend is on this network.
 class ModelSendingSurroundings final : public SendingSurroundings {
 public:
     ModelSendingSurroundings(AppModel& model, const Service<Deliveries>& deliveries, const Service<HouseholdLife>& life,

@@ -16,8 +16,9 @@ struct SenderPet;
 namespace kobble::ui {
 
 // What the Nearby app reads beside LAN Mode, whose peers, rooms and notes they are, and the
-// model's doors (the time and the user's place in Friends), and what it reaches on the desktop. Each call is made on the main thread and reads anew. The Nearby views
-// fill it over the application model and the router (`NearbyViews`).
+// model's doors (the time and the user's place in Friends), and what it reaches on the desktop.
+// Each call is made on the main thread and reads anew. The Nearby views fill it over the
+// application model and the router (`NearbyViews`).
 class NearbySurroundings {
 public:
     virtual ~NearbySurroundings();

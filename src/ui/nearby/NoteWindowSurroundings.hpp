@@ -15,9 +15,8 @@ struct SenderPet;
 namespace kobble::ui {
 
 // What the note window reads beside LAN Mode, whose note it shows, and the model's doors (the time
-// and the network), and where its buttons go. Each
-// call is made on the main thread and reads anew. The Nearby views fill it over the application
-// model and the router (`NearbyViews`).
+// and the network), and where its buttons go. Each call is made on the main thread and reads
+// anew. The Nearby views fill it over the application model and the router (`NearbyViews`).
 class NoteWindowSurroundings {
 public:
     virtual ~NoteWindowSurroundings();

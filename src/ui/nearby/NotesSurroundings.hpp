@@ -14,9 +14,9 @@ class LanMode;
 namespace kobble::ui {
 
 // What the Notes app reads beside LAN Mode, whose notes they are, and the model's doors (the time,
-// its calendar and the user's place in Friends), and where it goes. Each call is
-// made on the main thread and reads anew. The Nearby views fill it over the application model
-// and the router (`NearbyViews`).
+// its calendar and the user's place in Friends), and where it goes. Each call is made on the main
+// thread and reads anew. The Nearby views fill it over the application model and the router
+// (`NearbyViews`).
 class NotesSurroundings {
 public:
     virtual ~NotesSurroundings();

@@ -47,7 +47,8 @@ TEST(NearbyDeliveryRoute, FindsOnlyAnAcceptedFriendMetOnThisNetwork) {
     };
     const std::vector<Case> cases = {
         {"the friend asked for, not the first met", [](RouteRig&) {}, "f-cy", "Cy"},
-        {"a friend who is not here", [](RouteRig& r) { r.rig.lan->listener.peersChanged({r.bo}); }, "f-cy", std::nullopt},
+        {"a friend who is not here", [](RouteRig& r) { r.rig.lan->listener.peersChanged({r.bo}); }, "f-cy",
+         std::nullopt},
         {"a peer not known as the friend",
          [](RouteRig& r) {
              r.cy.isFriend = false;

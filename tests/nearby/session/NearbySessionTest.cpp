@@ -51,7 +51,8 @@ struct Pair {
         watch(*aliceOwner, dialled);
         watch(*bobOwner, answered);
         auto [aliceEnd, bobEnd] = MemoryWire::connect(wire);
-        dialler = NearbySession::make(std::move(aliceEnd), alice, std::move(role), aliceOwner, helloFrom("Alice"), clock);
+        dialler =
+            NearbySession::make(std::move(aliceEnd), alice, std::move(role), aliceOwner, helloFrom("Alice"), clock);
         answer = NearbySession::make(std::move(bobEnd), bob, NearbySession::Role::responder(), bobOwner,
                                      helloFrom("Bob"), clock);
     }
