@@ -239,13 +239,17 @@ struct FriendsModel {
                                 std::make_shared<app::DeliveryReceiving>(
                                     model.doors(), std::make_unique<app::ModelReceivingDesk>(model, nullptr, calls)),
                                 std::nullopt);
+        const app::Services& services = model.services();
         auto followers = std::make_unique<app::test::ModelFollowersWithoutLan>(
-            model,
-            std::make_shared<app::FriendTrips>(model.doors(), std::make_unique<app::ModelTripsSurroundings>(model)),
+            services.lanMode, services.lookAround,
+            std::make_shared<app::FriendTrips>(
+                model.doors(), std::make_unique<app::ModelTripsSurroundings>(services.friends, services.cast)),
             std::move(inbox));
-        live = std::make_shared<app::LiveFriends>(model.doors(),
-                                                  std::make_unique<app::ModelFriendsSurroundings>(model, nullptr),
-                                                  std::move(followers), calls, sockets);
+        live = std::make_shared<app::LiveFriends>(
+            model.doors(),
+            std::make_unique<app::ModelFriendsSurroundings>(model, services.stage, services.cast, services.life,
+                                                            nullptr),
+            std::move(followers), calls, sockets);
         model.setFriends(live);
         model.follow(live);
         live->started(false);

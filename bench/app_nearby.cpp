@@ -39,7 +39,7 @@ void CourierAfterABlock(benchmark::State& state) {
         rig.switchOn({bo});
         rig.doors.busy = true;
         rig.advance(0.4); // the block ends between two of the glue's seconds
-        rig.lan->onMessage(bo, app::test::wave());
+        rig.lan->listener.received(bo, app::test::wave());
         rig.advance(30);
         rig.doors.busy = false;
         const core::Date ended = rig.now();
@@ -68,7 +68,7 @@ void PublishTwelvePeers(benchmark::State& state) {
     std::vector<double> took;
     for (auto _ : state) {
         const auto start = Clock::now();
-        rig.lan->onPeersChanged(peers);
+        rig.lan->listener.peersChanged(peers);
         benchmark::DoNotOptimize(rig.nearby->nearbyPeers());
         took.push_back(msSince(start));
     }
@@ -96,7 +96,7 @@ void LanModeHeld(benchmark::State& state) {
         const double off = heapBytes();
         rig.switchOn(peers);
         for (int i = 0; i < 30; ++i)
-            rig.lan->onMessage(peers[std::size_t(i) % peers.size()], app::test::noteMessage(text));
+            rig.lan->listener.received(peers[std::size_t(i) % peers.size()], app::test::noteMessage(text));
         rig.advance(app::LiveNearby::courierArrives);
         held = heapBytes() - off;
         if (rig.nearby->nearbyNotes().size() != 30 || !rig.nearby->nearbyCourier())

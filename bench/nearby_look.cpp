@@ -114,15 +114,16 @@ void ServiceHeapWithFullList(benchmark::State& state) {
         const std::size_t before = heapInUse.load();
         {
             auto clock = std::make_shared<test::ManualNearbyClock>(test::sessionStart);
+            const auto vouching = test::vouchingForAnyone();
             std::vector<std::shared_ptr<test::MemoryWire>> wires;
             std::vector<std::shared_ptr<NearbySession>> pairs;
             for (std::size_t i = 0; i < NearbyLookLimits::maxListed; ++i) {
                 auto [near, far] = test::MemoryWire::connect(wires.emplace_back(std::make_shared<test::MemoryWire>()));
                 pairs.push_back(NearbySession::make(std::move(near), core::ed25519::generate(),
                                                     NearbySession::Role::initiator(NearbyContext::look()),
-                                                    test::vouchingForAnyone(), test::lookProfile("cat", "A"), clock));
+                                                    vouching, test::lookProfile("cat", "A"), clock));
                 pairs.push_back(NearbySession::make(std::move(far), core::ed25519::generate(),
-                                                    NearbySession::Role::responder(), test::vouchingForAnyone(),
+                                                    NearbySession::Role::responder(), vouching,
                                                     test::lookProfile("dog", "B"), clock));
                 pairs.back()->start();
                 pairs[pairs.size() - 2]->start();

@@ -14,12 +14,14 @@ using namespace kobble::nearby;
 using bench::heapInUse;
 using bench::heapPeak;
 
-// The far end of one connection into the service: a member of the room dialling in.
-std::shared_ptr<NearbySession> dialIn(test::FakeComputer& service, const SymmetricKey& room, int number,
+// The far end of one connection into the service: a member of the room dialling in, its sessions
+// owned by `member`.
+std::shared_ptr<NearbySession> dialIn(test::FakeComputer& service, const std::shared_ptr<test::Owner>& member,
+                                      const SymmetricKey& room, int number,
                                       std::shared_ptr<test::ManualNearbyClock> clock) {
     auto wire = service.platform->arrive("192.168.1." + std::to_string(100 + number));
     auto session = NearbySession::make(std::move(wire.near), core::ed25519::generate(),
-                                       NearbySession::Role::initiator(NearbyContext::room(room)), test::inRoom(room),
+                                       NearbySession::Role::initiator(NearbyContext::room(room)), member,
                                        test::helloFrom("Member " + std::string(1, char('A' + number))), clock);
     session->start();
     return session;
@@ -42,9 +44,10 @@ void ServiceHeapWithMostSessions(benchmark::State& state) {
             alice.worker->runAll();
             lan.pump();
             const SymmetricKey room = alice.service->room()->key;
+            const auto member = test::inRoom(room);
             std::vector<std::shared_ptr<NearbySession>> members;
             for (int i = 0; i < int(NearbyService::maxSessions); ++i) {
-                members.push_back(dialIn(alice, room, i, clock));
+                members.push_back(dialIn(alice, member, room, i, clock));
                 lan.pump();
             }
             if (alice.service->peers().size() != NearbyService::maxSessions) state.SkipWithError("not all met");
@@ -58,16 +61,17 @@ void ServiceHeapWithMostSessions(benchmark::State& state) {
         {
             auto clock = std::make_shared<test::ManualNearbyClock>(test::sessionStart);
             const SymmetricKey room{};
+            const auto member = test::inRoom(room);
             std::vector<std::shared_ptr<test::MemoryWire>> wires;
             std::vector<std::shared_ptr<NearbySession>> pairs;
             for (std::size_t i = 0; i < NearbyService::maxSessions; ++i) {
                 auto [near, far] = test::MemoryWire::connect(wires.emplace_back(std::make_shared<test::MemoryWire>()));
                 auto dialler = NearbySession::make(std::move(near), core::ed25519::generate(),
-                                                   NearbySession::Role::initiator(NearbyContext::room(room)),
-                                                   test::inRoom(room), test::helloFrom("A"), clock);
+                                                   NearbySession::Role::initiator(NearbyContext::room(room)), member,
+                                                   test::helloFrom("A"), clock);
                 auto answer = NearbySession::make(std::move(far), core::ed25519::generate(),
-                                                  NearbySession::Role::responder(), test::inRoom(room),
-                                                  test::helloFrom("B"), clock);
+                                                  NearbySession::Role::responder(), member, test::helloFrom("B"),
+                                                  clock);
                 answer->start();
                 dialler->start();
                 wires.back()->pump();
@@ -93,7 +97,10 @@ void FriendsSessionsOpenInMemory(benchmark::State& state) {
     for (std::int64_t i = 1; i < state.range(0); ++i)
         bobsFriends.push_back(*NearbyPairing::link(bob.privateKey, core::ed25519::generate().publicKey));
     bobsFriends.push_back(*NearbyPairing::link(bob.privateKey, alice.publicKey));
-    NearbyPolicy bobsPolicy{.friends = [&bobsFriends] { return bobsFriends; }, .allowed = test::anyone};
+    const auto alicesOwner = test::withFriend(bobAtAlice);
+    const auto bobsOwner = test::noOne();
+    bobsOwner->links = bobsFriends;
+    bobsOwner->admits = test::anyone;
     for (auto _ : state) {
         // A clock of its own each time: the sessions' handshake timers wait on it.
         auto clock = std::make_shared<test::ManualNearbyClock>(test::sessionStart);
@@ -101,8 +108,8 @@ void FriendsSessionsOpenInMemory(benchmark::State& state) {
         auto [near, far] = test::MemoryWire::connect(wire);
         auto dialler = NearbySession::make(std::move(near), alice,
                                            NearbySession::Role::initiator(NearbyContext::friends(), bobAtAlice),
-                                           test::withFriend(bobAtAlice), test::helloFrom("Alice"), clock);
-        auto answer = NearbySession::make(std::move(far), bob, NearbySession::Role::responder(), bobsPolicy,
+                                           alicesOwner, test::helloFrom("Alice"), clock);
+        auto answer = NearbySession::make(std::move(far), bob, NearbySession::Role::responder(), bobsOwner,
                                           test::helloFrom("Bob"), clock);
         answer->start();
         dialler->start();

@@ -1,6 +1,7 @@
 #include "AppOpening.hpp"
 #include "FirstFrame.hpp"
 #include "ResidentMemory.hpp"
+#include "app/fixtures/FakeDoors.hpp"
 #include "app/services/household/NearbyNoteWindow.hpp"
 #include "app/services/shell/WindowDoor.hpp"
 #include "core/time/Calendar.hpp"
@@ -34,18 +35,20 @@ struct NearbyWorld {
     ui::test::FakeLanMode service;
     app::Friends household;
     ui::test::PanelOnScreen screen;
-    ui::test::FakeNearby nearbyAround{service, now, &service.list};
-    ui::NearbyScreen nearby{nearbyAround};
-    ui::test::FakeNoteWindow noteAround{service, now, &service.list};
-    ui::NoteWindowModel note{noteAround};
-    ui::test::FakeNotes notesAround{service, now, &service.list};
-    ui::NotesScreen notes{notesAround};
+    app::test::FakeDoors doors;
+    ui::test::FakeNearby nearbyAround{service, &service.list};
+    ui::NearbyScreen nearby{doors.doors(), nearbyAround};
+    ui::test::FakeNoteWindow noteAround{service, &service.list};
+    ui::NoteWindowModel note{doors.doors(), noteAround};
+    ui::test::FakeNotes notesAround{service, &service.list};
+    ui::NotesScreen notes{doors.doors(), notesAround};
     ui::test::FakeSocial socialAround{household};
     ui::social::SocialModel social{socialAround};
 
     NearbyWorld() {
-        notesAround.member = true;
-        noteAround.online = true;
+        doors.f.clock->set(now);
+        doors.joined = true;
+        doors.online = true;
         notesAround.router = &screen.router;
         service.on = true;
         const auto mo = ui::test::peer("Mo", true);
@@ -130,19 +133,20 @@ struct LookWorld {
     ui::test::FakeLookAround service;
     app::LanMode lanMode;
     ui::test::PanelOnScreen screen;
-    ui::test::FakeLookSection section{service, now};
-    ui::LookScreen look{section};
-    ui::test::FakeNearby nearbyAround{lanMode, now};
-    ui::NearbyScreen nearby{nearbyAround};
-    ui::test::FakeNoteWindow noteAround{lanMode, now};
-    ui::NoteWindowModel note{noteAround};
-    ui::test::FakeNotes notesAround{lanMode, now};
-    ui::NotesScreen notes{notesAround};
+    app::test::FakeDoors doors;
+    ui::test::FakeLookSection section{service};
+    ui::LookScreen look{doors.doors(), section};
+    ui::test::FakeNearby nearbyAround{lanMode};
+    ui::NearbyScreen nearby{doors.doors(), nearbyAround};
+    ui::test::FakeNoteWindow noteAround{lanMode};
+    ui::NoteWindowModel note{doors.doors(), noteAround};
+    ui::test::FakeNotes notesAround{lanMode};
+    ui::NotesScreen notes{doors.doors(), notesAround};
 
     LookWorld() {
-        nearbyAround.member = true;
-        section.member = true;
-        section.connected = true;
+        doors.f.clock->set(now);
+        doors.joined = true;
+        doors.online = true;
         section.looks = ui::test::shippedContent().get();
         service.on = true;
         service.deadline = now.adding(600);

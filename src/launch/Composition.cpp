@@ -484,9 +484,9 @@ void Composition::offerDebugVerbs() {
     app::addCaseDebugVerbs(debugVerbs_, model_);
     app::addMoveOutDebugVerbs(debugVerbs_, model_);
     app::addDeliveryDebugVerbs(debugVerbs_, model_, model_.services().deliveries);
-    app::addFriendsDebugVerbs(debugVerbs_, model_);
-    app::addNearbyDebugVerbs(debugVerbs_, model_);
-    app::addLookDebugVerbs(debugVerbs_, model_);
+    app::addFriendsDebugVerbs(debugVerbs_, model_.doors(), model_.services().friends);
+    app::addNearbyDebugVerbs(debugVerbs_, model_.services().lanMode, model_.services().friends);
+    app::addLookDebugVerbs(debugVerbs_, model_.services().lookAround);
     app::addScoreDebugVerbs(debugVerbs_, model_.doors(), scores_->scores);
     app::addHelperCentreDebugVerbs(debugVerbs_, model_.services().helpers, model_.services().hub);
     app::addWindowDebugVerbs(debugVerbs_, *windowDoor_);

@@ -21,7 +21,8 @@ std::shared_ptr<app::LiveNearby> makeLanMode(app::AppModel& model, core::MainQue
         return platform::systemNearbyPlatform(std::make_shared<platform::QueuedNearbyWorker>(*queue, main));
     });
     return std::make_shared<app::LiveNearby>(
-        model.doors(), std::make_unique<app::ModelLanSurroundings>(model, std::move(bundle), std::move(deliveries)),
+        model.doors(),
+        std::make_unique<app::ModelLanSurroundings>(model, model.services(), std::move(bundle), std::move(deliveries)),
         app::friendsNearbyCalls(std::move(calls)), std::move(makeLan));
 }
 

@@ -64,9 +64,10 @@ std::shared_ptr<app::FriendsCalls> friendsCalls(core::MainQueue& main, const std
 // the friends' keys.
 class ProgramFriendsFollowers final : public app::ModelFriendsFollowers {
 public:
-    ProgramFriendsFollowers(app::AppModel& model, std::shared_ptr<app::FriendTrips> trips, app::FriendsInbox inbox,
-                            std::weak_ptr<app::LiveNearby> nearby)
-        : ModelFriendsFollowers(model, std::move(trips), std::move(inbox)), nearby_(std::move(nearby)) {}
+    ProgramFriendsFollowers(const app::Services& services, std::shared_ptr<app::FriendTrips> trips,
+                            app::FriendsInbox inbox, std::weak_ptr<app::LiveNearby> nearby)
+        : ModelFriendsFollowers(services.lanMode, services.lookAround, std::move(trips), std::move(inbox)),
+          nearby_(std::move(nearby)) {}
 
     void friendsChanged(const std::vector<friends::Friend>& /*friends*/) override {
         if (const auto live = nearby_.lock()) live->friendsChanged();
@@ -101,16 +102,20 @@ void installFriends(app::AppModel& model, const std::shared_ptr<app::FriendsCall
                     const std::optional<core::ed25519::PublicKey>& deliveryPassKey,
                     std::shared_ptr<app::HeldClipboard> clipboard, const std::shared_ptr<app::LiveDeliveries>& deliveries,
                     const std::shared_ptr<app::LiveNearby>& nearby) {
+    const app::Services& services = model.services();
     auto followers = std::make_unique<ProgramFriendsFollowers>(
-        model,
-        std::make_shared<app::FriendTrips>(model.doors(), std::make_unique<app::ModelTripsSurroundings>(model)),
+        services,
+        std::make_shared<app::FriendTrips>(
+            model.doors(), std::make_unique<app::ModelTripsSurroundings>(services.friends, services.cast)),
         app::FriendsInbox(deliveries,
                           std::make_shared<app::DeliveryReceiving>(
                               model.doors(), std::make_unique<app::ModelReceivingDesk>(model, deliveries, calls)),
                           deliveryPassKey),
         nearby);
     auto friends = std::make_shared<app::LiveFriends>(
-        model.doors(), std::make_unique<app::ModelFriendsSurroundings>(model, std::move(clipboard)),
+        model.doors(),
+        std::make_unique<app::ModelFriendsSurroundings>(model, services.stage, services.cast, services.life,
+                                                        std::move(clipboard)),
         std::move(followers), calls, std::make_shared<platform::friends::LiveWebSocketFactory>());
     deliveries->askMailbox(std::make_unique<app::MailboxTick>(
         model.doors(), std::make_unique<app::ModelFriendsMailbox>(model, friends, calls)));
@@ -173,7 +178,9 @@ void installLiveFeatures(app::AppModel& model, core::MainQueue& main,
     // Without a service the model keeps the friends, LAN Mode and look around that do nothing.
     if (calls) {
         const auto nearby = makeLanMode(model, main, calls, bundle, deliveries);
-        deliveries->sendWith(std::make_unique<app::ModelSendingSurroundings>(model, nearby), calls);
+        deliveries->sendWith(std::make_unique<app::ModelSendingSurroundings>(model, model.services().deliveries,
+                                                                             model.services().life, nearby),
+                             calls);
         model.setLanMode(nearby);
         model.setLookAround(makeLookAround(model, main, calls, service.lookAroundPassKey));
         installFriends(model, calls, service.deliveryPassKey, clipboard, deliveries, nearby);

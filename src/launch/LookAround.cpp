@@ -19,8 +19,11 @@ std::shared_ptr<app::LiveLook> makeLookAround(app::AppModel& model, core::MainQu
         return platform::systemNearbyPlatform(std::make_shared<platform::QueuedNearbyWorker>(*queue, main),
                                               nearby::NearbyLookService::serviceType);
     });
+    const app::Services& services = model.services();
     return std::make_shared<app::LiveLook>(model.doors(),
-                                           std::make_unique<app::ModelLookSurroundings>(model, std::move(passKey)),
+                                           std::make_unique<app::ModelLookSurroundings>(
+                                               model, services.friends, services.life, services.verdicts,
+                                               std::move(passKey)),
                                            app::friendsLookCalls(std::move(calls)), std::move(makeRun));
 }
 

@@ -20,23 +20,13 @@ QStringList namesIn(const QVariantList& rows) {
 // of LAN Mode's watch, and on nothing else.
 TEST(NearbyViewsOverLanMode, SeeANewPeerAndANewNoteAsTheyCome) {
     app::test::NearbyRig rig;
-    // Joined and old enough, on the rig's clock.
-    struct OnTheRig final : ui::test::FakeNearby {
-        app::test::NearbyRig& rig;
-        explicit OnTheRig(app::test::NearbyRig& on) : FakeNearby(*on.nearby, on.now()), rig(on) {
-            member = true;
-            grownUp = true;
-        }
-        core::Date now() const override { return rig.now(); }
-    } nearbyAround(rig);
-    ui::NearbyScreen screen{nearbyAround};
-    // On the rig's clock.
-    struct NoteOnTheRig final : ui::test::FakeNoteWindow {
-        app::test::NearbyRig& rig;
-        explicit NoteOnTheRig(app::test::NearbyRig& on) : FakeNoteWindow(*on.nearby, on.now()), rig(on) {}
-        core::Date now() const override { return rig.now(); }
-    } noteAround(rig);
-    ui::NoteWindowModel note{noteAround};
+    // Joined and old enough, on the rig's doors and clock.
+    rig.doors.joined = true;
+    rig.doors.oldEnough = true;
+    ui::test::FakeNearby nearbyAround(*rig.nearby);
+    ui::NearbyScreen screen{rig.doors.doors(), nearbyAround};
+    ui::test::FakeNoteWindow noteAround(*rig.nearby);
+    ui::NoteWindowModel note{rig.doors.doors(), noteAround};
     const auto redraw = std::make_shared<const std::function<void()>>([&] {
         screen.refresh();
         note.refresh();
@@ -48,14 +38,14 @@ TEST(NearbyViewsOverLanMode, SeeANewPeerAndANewNoteAsTheyCome) {
     const int beforePeer = screen.revision();
     auto bo = app::test::peer("Bo");
     bo.inRoom = true; // met in the room
-    rig.lan->onPeersChanged({app::test::peer("Ana", true), bo});
+    rig.lan->listener.peersChanged({app::test::peer("Ana", true), bo});
     EXPECT_GT(screen.revision(), beforePeer);
     EXPECT_EQ(namesIn(screen.page().value("friends").toList()), QStringList{"Ana"});
     EXPECT_EQ(namesIn(screen.page().value("roomPeers").toList()), QStringList{"Bo"});
 
     const int beforeNote = screen.revision();
     const int noteBefore = note.revision();
-    rig.lan->onMessage(app::test::peer("Bo"), app::test::noteMessage("lunch at noon?"));
+    rig.lan->listener.received(app::test::peer("Bo"), app::test::noteMessage("lunch at noon?"));
     EXPECT_GT(screen.revision(), beforeNote);
     EXPECT_GT(note.revision(), noteBefore);
     const QVariantList rows = screen.page().value("notes").toMap().value("rows").toList();

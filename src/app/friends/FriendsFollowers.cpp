@@ -1,7 +1,6 @@
 #include "app/friends/FriendsFollowers.hpp"
 
 #include "app/friends/FriendTrips.hpp"
-#include "app/model/AppModel.hpp"
 #include "app/services/household/LanMode.hpp"
 #include "app/services/household/LookAround.hpp"
 
@@ -9,8 +8,9 @@ namespace kobble::app {
 
 FriendsFollowers::~FriendsFollowers() = default;
 
-ModelFriendsFollowers::ModelFriendsFollowers(AppModel& model, std::shared_ptr<FriendTrips> trips, FriendsInbox inbox)
-    : model_(model), trips_(std::move(trips)), inbox_(std::move(inbox)) {}
+ModelFriendsFollowers::ModelFriendsFollowers(const Service<LanMode>& lanMode, const Service<LookAround>& lookAround,
+                                             std::shared_ptr<FriendTrips> trips, FriendsInbox inbox)
+    : lanMode_(lanMode), lookAround_(lookAround), trips_(std::move(trips)), inbox_(std::move(inbox)) {}
 
 void ModelFriendsFollowers::followVisits(const std::vector<friends::Visit>& outgoing,
                                          const std::vector<friends::Visit>& incoming, std::function<void()> done) {
@@ -36,9 +36,9 @@ void ModelFriendsFollowers::eraseDeliveries() { inbox_.erase(); }
 void ModelFriendsFollowers::finishSends() { inbox_.finishSends(); }
 
 void ModelFriendsFollowers::forgetNotes(const std::optional<std::string>& friendID) {
-    model_.services().lanMode->removeNotes(friendID);
+    lanMode_->removeNotes(friendID);
 }
 
-void ModelFriendsFollowers::stopLookAround() { model_.services().lookAround->stopLook(); }
+void ModelFriendsFollowers::stopLookAround() { lookAround_->stopLook(); }
 
 } // namespace kobble::app

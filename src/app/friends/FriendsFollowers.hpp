@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/friends/FriendsInbox.hpp"
+#include "app/services/Service.hpp"
 #include "core/Uuid.hpp"
 #include "friends/records/Friend.hpp"
 #include "friends/records/Visit.hpp"
@@ -14,8 +15,9 @@
 
 namespace kobble::app {
 
-class AppModel;
 class FriendTrips;
+class LanMode;
+class LookAround;
 
 // The other parts of the household's friends life, which follow what a sync brought in or what
 // a parting ended: LAN Mode, the trips and guests, the delivery inbox, the notes kept with
@@ -47,12 +49,13 @@ public:
     virtual void stopLookAround() = 0;
 };
 
-// The followers over the running model: the trips and guests, the delivery inbox, and the
-// model's notes and look around, read anew each call. LAN Mode, which is not the model's library,
-// learns the friends' keys where the program is composed.
+// The followers over the running model: the trips and guests, the delivery inbox, and the notes
+// and look around its slots hold at each call. LAN Mode, which is not the model's library, learns
+// the friends' keys where the program is composed.
 class ModelFriendsFollowers : public FriendsFollowers {
 public:
-    ModelFriendsFollowers(AppModel& model, std::shared_ptr<FriendTrips> trips, FriendsInbox inbox);
+    ModelFriendsFollowers(const Service<LanMode>& lanMode, const Service<LookAround>& lookAround,
+                          std::shared_ptr<FriendTrips> trips, FriendsInbox inbox);
 
     void followVisits(const std::vector<friends::Visit>& outgoing, const std::vector<friends::Visit>& incoming,
                       std::function<void()> done) override;
@@ -66,7 +69,8 @@ public:
     void stopLookAround() override;
 
 private:
-    AppModel& model_;
+    const Service<LanMode>& lanMode_;
+    const Service<LookAround>& lookAround_;
     std::shared_ptr<FriendTrips> trips_;
     FriendsInbox inbox_;
 };

@@ -5,36 +5,39 @@
 #include "app/model/AppModel.hpp"
 #include "app/services/household/HouseholdLife.hpp"
 #include "app/services/stage/Cast.hpp"
+#include "app/services/stage/StageGlue.hpp"
 #include "brain/mind/LineRequest.hpp"
 
 namespace kobble::app {
 
 FriendsSurroundings::~FriendsSurroundings() = default;
 
-ModelFriendsSurroundings::ModelFriendsSurroundings(AppModel& model, std::shared_ptr<HeldClipboard> clipboard)
-    : model_(model), clipboard_(std::move(clipboard)) {}
+ModelFriendsSurroundings::ModelFriendsSurroundings(AppModel& model, const Service<StageGlue>& stage,
+                                                   const Service<Cast>& cast, const Service<HouseholdLife>& life,
+                                                   std::shared_ptr<HeldClipboard> clipboard)
+    : model_(model), stage_(stage), cast_(cast), life_(life), clipboard_(std::move(clipboard)) {}
 
 bool ModelFriendsSurroundings::headless() const { return model_.headless(); }
 
 void ModelFriendsSurroundings::tellNews(const core::Uuid& pet, std::string_view line, audio::VoiceCall call) {
-    model_.services().stage->speak(pet, brain::LineRequest{std::string(line), {}}, 0, call, SoundReason::alert);
+    stage_->speak(pet, brain::LineRequest{std::string(line), {}}, 0, call, SoundReason::alert);
 }
 
 std::size_t ModelFriendsSurroundings::pick(std::size_t count) { return draw_.pick(count); }
 
-void ModelFriendsSurroundings::refreshStageZida() { model_.services().cast->refreshStageZida(); }
+void ModelFriendsSurroundings::refreshStageZida() { cast_->refreshStageZida(); }
 
-void ModelFriendsSurroundings::sendStrayAway() { model_.services().cast->sendStrayAway(); }
+void ModelFriendsSurroundings::sendStrayAway() { cast_->sendStrayAway(); }
 
 void ModelFriendsSurroundings::serviceAnswered(core::Date at) { model_.friendsRefreshed(at); }
 
 void ModelFriendsSurroundings::copyText(const std::string& text) { clipboard_->writeText(text, false); }
 
-bool ModelFriendsSurroundings::onErrand(const core::Uuid& pet) const { return model_.services().life->onErrand(pet); }
+bool ModelFriendsSurroundings::onErrand(const core::Uuid& pet) const { return life_->onErrand(pet); }
 
 std::optional<core::Uuid> ModelFriendsSurroundings::guestOnStage(const std::string& visitID) const {
     const core::Uuid guest = StageCast::guestID("visit." + visitID);
-    if (!model_.services().cast->allNames().contains(guest)) return std::nullopt;
+    if (!cast_->allNames().contains(guest)) return std::nullopt;
     return guest;
 }
 

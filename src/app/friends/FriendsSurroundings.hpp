@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/glue/UniformDraw.hpp"
+#include "app/services/Service.hpp"
 #include "audio/names/VoiceCall.hpp"
 #include "core/Uuid.hpp"
 #include "core/time/Date.hpp"
@@ -14,7 +15,10 @@
 namespace kobble::app {
 
 class AppModel;
+class Cast;
 class HeldClipboard;
+class HouseholdLife;
+class StageGlue;
 
 // What the friends glue reaches on the desktop beyond the model's doors: the program's mode, the
 // pets' friends news, the cast, the model's poll, the clipboard and the errands.
@@ -41,11 +45,12 @@ public:
     virtual std::optional<core::Uuid> guestOnStage(const std::string& visitID) const = 0;
 };
 
-// The surroundings of the running model; each call reads the model's services anew. Invitation
-// links go to `clipboard`.
+// The surroundings of the running model: its mode and poll, and the stage, cast and household
+// life its slots hold at each call. Invitation links go to `clipboard`.
 class ModelFriendsSurroundings final : public FriendsSurroundings {
 public:
-    ModelFriendsSurroundings(AppModel& model, std::shared_ptr<HeldClipboard> clipboard);
+    ModelFriendsSurroundings(AppModel& model, const Service<StageGlue>& stage, const Service<Cast>& cast,
+                             const Service<HouseholdLife>& life, std::shared_ptr<HeldClipboard> clipboard);
 
     bool headless() const override;
     void tellNews(const core::Uuid& pet, std::string_view line, audio::VoiceCall call) override;
@@ -59,6 +64,9 @@ public:
 
 private:
     AppModel& model_;
+    const Service<StageGlue>& stage_;
+    const Service<Cast>& cast_;
+    const Service<HouseholdLife>& life_;
     std::shared_ptr<HeldClipboard> clipboard_;
     UniformDraw draw_;
 };

@@ -1,17 +1,18 @@
 #include "app/friends/TripsSurroundings.hpp"
 
-#include "app/model/AppModel.hpp"
+#include "app/services/household/Friends.hpp"
+#include "app/services/stage/Cast.hpp"
 
 namespace kobble::app {
 
 TripsSurroundings::~TripsSurroundings() = default;
 
 Friends& ModelTripsSurroundings::friends() {
-    return *model_.services().friends;
+    return *friends_;
 }
 
 void ModelTripsSurroundings::refreshStageZida() {
-    model_.services().cast->refreshStageZida();
+    cast_->refreshStageZida();
 }
 
 } // namespace kobble::app

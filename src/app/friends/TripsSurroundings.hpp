@@ -1,8 +1,10 @@
 #pragma once
 
+#include "app/services/Service.hpp"
+
 namespace kobble::app {
 
-class AppModel;
+class Cast;
 class Friends;
 
 // What the trips and guests reach beyond the model's doors: the friends glue whose visits they
@@ -17,16 +19,18 @@ public:
     virtual void refreshStageZida() = 0;
 };
 
-// The surroundings of the running model; each call reads the model's services anew.
+// The surroundings over the model's friends and cast; each call reads what their slots hold now.
 class ModelTripsSurroundings final : public TripsSurroundings {
 public:
-    explicit ModelTripsSurroundings(AppModel& model) : model_(model) {}
+    ModelTripsSurroundings(const Service<Friends>& friends, const Service<Cast>& cast)
+        : friends_(friends), cast_(cast) {}
 
     Friends& friends() override;
     void refreshStageZida() override;
 
 private:
-    AppModel& model_;
+    const Service<Friends>& friends_;
+    const Service<Cast>& cast_;
 };
 
 } // namespace kobble::app

@@ -5,6 +5,8 @@
 #include "app/nearby/NearbyKeys.hpp"
 #include "app/nearby/ShownPet.hpp"
 #include "app/services/household/Friends.hpp"
+#include "brain/household/Household.hpp"
+#include "episodes/engine/HouseholdEngine.hpp"
 #include "audio/names/SoundEffect.hpp"
 #include "core/codec/EnumIds.hpp"
 #include "core/text/Base64.hpp"
@@ -13,22 +15,23 @@ namespace kobble::app {
 
 LanSurroundings::~LanSurroundings() = default;
 
-ModelLanSurroundings::ModelLanSurroundings(AppModel& model, std::shared_ptr<const content::ContentBundle> bundle,
+ModelLanSurroundings::ModelLanSurroundings(AppModel& model, const Services& services,
+                                           std::shared_ptr<const content::ContentBundle> bundle,
                                            std::weak_ptr<LiveDeliveries> deliveries)
-    : model_(model), looks_(std::move(bundle)), deliveries_(std::move(deliveries)) {}
+    : model_(model), services_(services), looks_(std::move(bundle)), deliveries_(std::move(deliveries)) {}
 
-std::vector<friends::Friend> ModelLanSurroundings::friends() const { return model_.services().friends->friendsList(); }
+std::vector<friends::Friend> ModelLanSurroundings::friends() const { return services_.friends->friendsList(); }
 
-bool ModelLanSurroundings::identityPresent() const { return model_.services().friends->identityPresent(); }
+bool ModelLanSurroundings::identityPresent() const { return services_.friends->identityPresent(); }
 
 std::optional<SenderPet> ModelLanSurroundings::helloPet() const {
-    const auto pet = shownPet(model_);
+    const auto pet = shownPet(model_.engine()->brain.household, *services_.life);
     if (!pet) return std::nullopt;
     return SenderPet{
         .name = pet->name, .kind = std::string(core::enumId(pet->kind)), .coat = pet->coat, .outfit = pet->outfit};
 }
 
-void ModelLanSurroundings::refreshCast() { model_.services().cast->refreshStageZida(); }
+void ModelLanSurroundings::refreshCast() { services_.cast->refreshStageZida(); }
 
 stage::StagePet ModelLanSurroundings::stagePet(const core::Uuid& id, const std::string& name,
                                                const SenderPet& pet) const {
@@ -43,11 +46,11 @@ stage::StagePet ModelLanSurroundings::stagePet(const core::Uuid& id, const std::
 }
 
 void ModelLanSurroundings::ding() {
-    if (model_.services().stage->soundsAllowedNow()) model_.services().sounds->play(audio::SoundEffect::ding);
+    if (services_.stage->soundsAllowedNow()) services_.sounds->play(audio::SoundEffect::ding);
 }
 
 void ModelLanSurroundings::errand(bool treat) {
-    (void)model_.services().life->startErrand(treat ? ErrandKind::treat : ErrandKind::note, std::nullopt);
+    (void)services_.life->startErrand(treat ? ErrandKind::treat : ErrandKind::note, std::nullopt);
 }
 
 void ModelLanSurroundings::receiveDelivery(const std::string& envelope, const NearbyPeer& from) {
@@ -55,7 +58,7 @@ void ModelLanSurroundings::receiveDelivery(const std::string& envelope, const Ne
 }
 
 FriendsOutcome ModelLanSurroundings::rateLimitedOutcome(const std::string& key, core::Date now) const {
-    const DeliverySendAnswer refused = model_.services().deliveries->lanRateLimitedOutcome(nearbyKeys::text(key), now);
+    const DeliverySendAnswer refused = services_.deliveries->lanRateLimitedOutcome(nearbyKeys::text(key), now);
     return FriendsOutcome{.kind = FriendsOutcome::Kind::failure,
                           .title = refused.title,
                           .detail = refused.detail,
@@ -63,12 +66,12 @@ FriendsOutcome ModelLanSurroundings::rateLimitedOutcome(const std::string& key, 
 }
 
 void ModelLanSurroundings::recordSent(const std::string& key, core::Date now) {
-    model_.services().deliveries->recordLANSent(nearbyKeys::text(key), now);
+    services_.deliveries->recordLANSent(nearbyKeys::text(key), now);
 }
 
 std::optional<std::string> ModelLanSurroundings::limitLine(const std::string& key, const std::string& name,
                                                            core::Date now) const {
-    return model_.services().deliveries->lanLimitLine(nearbyKeys::text(key), name, now);
+    return services_.deliveries->lanLimitLine(nearbyKeys::text(key), name, now);
 }
 
 } // namespace kobble::app

@@ -17,6 +17,7 @@ namespace kobble::app {
 
 class AppModel;
 class LiveDeliveries;
+struct Services;
 
 // What LAN Mode reaches beyond the model's doors: the friends and the identity the friends service
 // keeps, the pet this computer shows, the cast on the stage and the courier's looks, the arrival's
@@ -48,11 +49,13 @@ public:
                                                  core::Date now) const = 0;
 };
 
-// The surroundings of the running model, the courier drawn from `bundle` and envelopes handed to
-// the delivery desk while it lives; each call reads the model's services anew.
+// The surroundings of the running model and its services, the courier drawn from `bundle` and
+// envelopes handed to the delivery desk while it lives; each call reads what the services' slots
+// hold now.
 class ModelLanSurroundings final : public LanSurroundings {
 public:
-    ModelLanSurroundings(AppModel& model, std::shared_ptr<const content::ContentBundle> bundle,
+    ModelLanSurroundings(AppModel& model, const Services& services,
+                         std::shared_ptr<const content::ContentBundle> bundle,
                          std::weak_ptr<LiveDeliveries> deliveries);
 
     std::vector<friends::Friend> friends() const override;
@@ -70,6 +73,7 @@ public:
 
 private:
     AppModel& model_;
+    const Services& services_;
     PetLooks looks_;
     std::weak_ptr<LiveDeliveries> deliveries_;
 };

@@ -18,6 +18,7 @@
 namespace kobble::app {
 
 LookRun::~LookRun() = default;
+LookRunListener::~LookRunListener() = default;
 
 LookPerson lookPersonOf(const nearby::NearbyLookPerson& person) {
     return {.id = std::string(person.id.begin(), person.id.end()),

@@ -87,6 +87,7 @@ public:
     void reportLook(const LookPerson& person, const std::string& reason, Outcome done) override;
 
 private:
+    class RunListener;
     struct Start {
         std::string typed;
         std::string nick;
@@ -97,7 +98,6 @@ private:
     void startWithIdentity(Start start, Refusal done);
     void startWithPass(Start start, Pass pass, Refusal done);
     void install(Start start, std::shared_ptr<LookRun> run, Refusal done);
-    void wire(LookRun& run);
     // The start may still go on: old enough, online and no run.
     bool mayGoOn() const;
     void refuse(const Refusal& done, std::string status);

@@ -84,8 +84,37 @@ void LiveLook::startWithPass(Start start, Pass pass, Refusal done) {
     }));
 }
 
+// What a run tells the glue, only while the glue lives; a stranger's weekly key is checked against
+// the withdrawn ones even after.
+class LiveLook::RunListener final : public LookRunListener {
+public:
+    explicit RunListener(LiveLook& look) : look_(look), alive_(look.alive_), surroundings_(look.surroundings_) {}
+
+    bool isRevoked(std::span<const std::uint8_t> weekly) const override { return surroundings_->lookRevoked(weekly); }
+    void peopleChanged(const std::vector<nearby::NearbyLookPerson>& people) override {
+        if (alive_.lock()) look_.peopleChanged(people);
+    }
+    void event(const nearby::NearbyLookPerson& person, const LookEvent& event) override {
+        if (alive_.lock()) look_.receiveLook(person, event);
+    }
+    void blocklistChanged(const nearby::NearbyLookBlocklist& blocklist) override {
+        if (!alive_.lock()) return;
+        AppSettings settings = look_.household_.settings();
+        settings.lookBlocklist = storedLookBlocklist(blocklist);
+        look_.changes_.setSettings(std::move(settings));
+    }
+    void stopped(LookRun::Stop reason) override {
+        if (alive_.lock()) look_.lookStopped(reason);
+    }
+
+private:
+    LiveLook& look_;
+    std::weak_ptr<char> alive_;
+    std::shared_ptr<LookSurroundings> surroundings_;
+};
+
 void LiveLook::install(Start start, std::shared_ptr<LookRun> run, Refusal done) {
-    wire(*run);
+    run->wire(std::make_shared<RunListener>(*this));
     run->setReservedNames(lookReservedNames());
     if (!run->start()) return refuse(done, content::L("Look around couldn't start on this network."));
     AppSettings settings = household_.settings();
@@ -101,24 +130,6 @@ void LiveLook::install(Start start, std::shared_ptr<LookRun> run, Refusal done) 
     pauseTick(run_);
     changed();
     done(std::nullopt);
-}
-
-void LiveLook::wire(LookRun& run) {
-    run.wire({
-        .isRevoked = [surroundings = surroundings_](std::span<const std::uint8_t> weekly) {
-            return surroundings->lookRevoked(weekly);
-        },
-        .peopleChanged = guarded([this](const std::vector<nearby::NearbyLookPerson>& people) { peopleChanged(people); }),
-        .event = guarded([this](const nearby::NearbyLookPerson& person, const LookEvent& event) {
-            receiveLook(person, event);
-        }),
-        .blocklistChanged = guarded([this](const nearby::NearbyLookBlocklist& blocklist) {
-            AppSettings settings = household_.settings();
-            settings.lookBlocklist = storedLookBlocklist(blocklist);
-            changes_.setSettings(std::move(settings));
-        }),
-        .stopped = guarded([this](LookRun::Stop reason) { lookStopped(reason); }),
-    });
 }
 
 } // namespace kobble::app

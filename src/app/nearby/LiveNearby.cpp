@@ -18,6 +18,7 @@ namespace kobble::app {
 using content::L;
 
 NearbyLan::~NearbyLan() = default;
+NearbyLanListener::~NearbyLanListener() = default;
 NearbyCalls::~NearbyCalls() = default;
 
 LiveNearby::LiveNearby(const Doors& doors, std::unique_ptr<LanSurroundings> surroundings,
@@ -100,22 +101,9 @@ void LiveNearby::startNearby(Refusal done) {
 
 bool LiveNearby::run(const core::ed25519::KeyPair& identity) {
     installNearbyTextRules();
-    auto lan = makeLan_ ? makeLan_(identity, nearbyHello()) : nullptr;
+    // The service is this object's own: it tells this object only while it lives.
+    auto lan = makeLan_ ? makeLan_(identity, nearbyHello(), *this) : nullptr;
     if (!lan) return false;
-    lan->onPeersChanged = guarded([this](const std::vector<NearbyPeer>& peers) {
-        peers_ = peers;
-        changed();
-    });
-    lan->onMessage = guarded([this](const NearbyPeer& peer, const nearby::NearbyMessage& message) {
-        receiveNearby(message, peer);
-    });
-    lan->onRoomJoined = guarded([this](const std::optional<std::string>& code) { roomJoined(code); });
-    lan->onRoomEnded = guarded([this] {
-        room_.reset();
-        remember(true, false);
-        status_ = L("The room closed after an hour.");
-        changed();
-    });
     lan->setFriends(nearbyFriendKeys());
     std::set<std::string> blocked;
     for (const auto& text : household_.settings().nearbyBlocked)
@@ -176,6 +164,11 @@ void LiveNearby::joinNearbyRoom(const std::string& typed) {
     changed();
 }
 
+void LiveNearby::peersChanged(const std::vector<NearbyPeer>& peers) {
+    peers_ = peers;
+    changed();
+}
+
 // The room's hour starts once its key is made. Without the key there is no room: one joined
 // earlier is left too, so the service and what shows agree.
 void LiveNearby::roomJoined(const std::optional<std::string>& code) {
@@ -187,6 +180,13 @@ void LiveNearby::roomJoined(const std::optional<std::string>& code) {
     room_ =
         NearbyRoomShown{.code = nearby::NearbyRoom::display(*code), .until = clock_.now().adding(roomSpan)};
     remember(true, true);
+    changed();
+}
+
+void LiveNearby::roomEnded() {
+    room_.reset();
+    remember(true, false);
+    status_ = L("The room closed after an hour.");
     changed();
 }
 

@@ -25,7 +25,7 @@ struct AppSettings;
 // LAN Mode: meeting friends and rooms on the local network without the friends service, the LAN
 // notes that courier pets bring, every send to a peer, and the notes kept with friends. Main thread
 // only.
-class LiveNearby final : public LanMode {
+class LiveNearby final : public LanMode, private NearbyLanListener {
 public:
     static constexpr double lanModeSpan = 7200;
     static constexpr double roomSpan = 3600;
@@ -76,7 +76,7 @@ public:
     void reportNearby(const NearbyPeer& peer, const std::string& reason, Outcome done) override;
 
     // --- what peers send (LiveNearbyReceive.cpp) ---
-    void receiveNearby(const nearby::NearbyMessage& message, const NearbyPeer& from);
+    void received(const NearbyPeer& from, const nearby::NearbyMessage& message) override;
 
     // --- the courier (LiveNearbyCourier.cpp) ---
     std::optional<NearbyNote> nearbyCourier() const override { return courier_; }
@@ -127,8 +127,11 @@ private:
     void courierStep(const core::Uuid& note, double after, std::function<void()> step);
     void hidingTick();
     void confirmTaken(NearbyPeer to, FriendsOutcome sent, Outcome done, double waited, std::uint64_t run);
-    // The room as the service joined it, or its key not made.
-    void roomJoined(const std::optional<std::string>& code);
+    // What the service tells: the peers met, the room as it joined it (or its key not made) and
+    // its end.
+    void peersChanged(const std::vector<NearbyPeer>& peers) override;
+    void roomJoined(const std::optional<std::string>& code) override;
+    void roomEnded() override;
     void changed();
     // `job` runs only while this object exists.
     template <class Job>

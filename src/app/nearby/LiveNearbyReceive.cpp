@@ -33,7 +33,7 @@ std::optional<NearbySaid> saidOf(const nearby::NearbyMessage& message) {
 
 } // namespace
 
-void LiveNearby::receiveNearby(const nearby::NearbyMessage& message, const NearbyPeer& from) {
+void LiveNearby::received(const NearbyPeer& from, const nearby::NearbyMessage& message) {
     if (const auto* delivery = std::get_if<nearby::NearbyMessage::Delivery>(&message.value)) {
         surroundings_->receiveDelivery(delivery->envelope, from);
         return;

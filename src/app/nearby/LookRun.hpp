@@ -21,22 +21,14 @@
 
 namespace kobble::app {
 
+class LookRunListener;
+
 // One look-around run of the local-network service, as the look-around glue uses it. Dropping it
 // drops the run. Main thread only.
 class LookRun {
 public:
     enum class Stop { user, timeUp, failed };
     enum class SendError { rateLimited, unreachable };
-
-    // What the run tells; set once, before `start`. The run keeps them: they may drop the run
-    // from inside a call.
-    struct Handlers {
-        std::function<bool(std::span<const std::uint8_t> weekly)> isRevoked;
-        std::function<void(const std::vector<nearby::NearbyLookPerson>&)> peopleChanged;
-        std::function<void(const nearby::NearbyLookPerson&, const LookEvent&)> event;
-        std::function<void(const nearby::NearbyLookBlocklist&)> blocklistChanged;
-        std::function<void(Stop)> stopped;
-    };
 
     // What one run shows and checks.
     struct Setup {
@@ -53,7 +45,9 @@ public:
 
     virtual ~LookRun();
 
-    virtual void wire(Handlers handlers) = 0;
+    // Whom the run tells; set once, before `start`. The run keeps it: it may drop the run from
+    // inside a call.
+    virtual void wire(std::shared_ptr<LookRunListener> listener) = 0;
     virtual void setReservedNames(const std::vector<std::string>& names) = 0;
     // False when this network has no room for it.
     [[nodiscard]] virtual bool start() = 0;
@@ -64,6 +58,20 @@ public:
     virtual void block(const nearby::NearbyLookPerson& person) = 0;
     // When the running run ends.
     virtual std::optional<core::Date> deadline() const = 0;
+};
+
+// What a run tells the look-around glue, on the main thread.
+class LookRunListener {
+public:
+    virtual ~LookRunListener();
+
+    // Whether a stranger's raw weekly look key is withdrawn.
+    virtual bool isRevoked(std::span<const std::uint8_t> weekly) const = 0;
+    virtual void peopleChanged(const std::vector<nearby::NearbyLookPerson>& people) = 0;
+    virtual void event(const nearby::NearbyLookPerson& person, const LookEvent& event) = 0;
+    // The whole blocklist, to be stored.
+    virtual void blocklistChanged(const nearby::NearbyLookBlocklist& blocklist) = 0;
+    virtual void stopped(LookRun::Stop reason) = 0;
 };
 
 // Makes the run of one start; none when the setup is refused.

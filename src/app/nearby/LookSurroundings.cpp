@@ -3,6 +3,8 @@
 #include "app/model/AppModel.hpp"
 #include "app/nearby/ShownPet.hpp"
 #include "app/services/household/Friends.hpp"
+#include "app/services/household/HouseholdLife.hpp"
+#include "app/version/ServiceVerdicts.hpp"
 #include "brain/household/Household.hpp"
 #include "core/codec/EnumIds.hpp"
 #include "episodes/engine/HouseholdEngine.hpp"
@@ -11,12 +13,12 @@ namespace kobble::app {
 
 LookSurroundings::~LookSurroundings() = default;
 
-std::vector<friends::Friend> ModelLookSurroundings::friends() const { return model_.services().friends->friendsList(); }
+std::vector<friends::Friend> ModelLookSurroundings::friends() const { return friends_->friendsList(); }
 
-bool ModelLookSurroundings::identityPresent() const { return model_.services().friends->identityPresent(); }
+bool ModelLookSurroundings::identityPresent() const { return friends_->identityPresent(); }
 
 std::optional<LookPet> ModelLookSurroundings::carrierPet() const {
-    const auto pet = shownPet(model_);
+    const auto pet = shownPet(model_.engine()->brain.household, *life_);
     if (!pet) return std::nullopt;
     return LookPet{.kind = std::string(core::enumId(pet->kind)), .coat = pet->coat, .outfit = pet->outfit};
 }
@@ -29,11 +31,11 @@ std::optional<std::string> ModelLookSurroundings::firstPetName() const {
 }
 
 void ModelLookSurroundings::checkVersion(std::function<void()> done) {
-    model_.services().verdicts->check([done = std::move(done)](VersionVerdict) { done(); });
+    verdicts_->check([done = std::move(done)](VersionVerdict) { done(); });
 }
 
 bool ModelLookSurroundings::lookRevoked(std::span<const std::uint8_t> weekly) const {
-    return model_.services().verdicts->cachedLookRevoked().contains(weekly);
+    return verdicts_->cachedLookRevoked().contains(weekly);
 }
 
 } // namespace kobble::app

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/services/Service.hpp"
 #include "app/services/household/LookAround.hpp"
 #include "core/Ed25519.hpp"
 #include "friends/records/Friend.hpp"
@@ -14,6 +15,9 @@
 namespace kobble::app {
 
 class AppModel;
+class Friends;
+class HouseholdLife;
+class ServiceVerdicts;
 
 // What look around reaches beyond the model's doors: the friends and the identity the friends
 // service keeps, the key that signs look passes, the withdrawn look keys of the version check,
@@ -36,12 +40,13 @@ public:
     virtual bool lookRevoked(std::span<const std::uint8_t> weekly) const = 0;
 };
 
-// The surroundings of the running model, with the pass key the composition was given; each call
-// reads the model's services anew.
+// The surroundings of the running model and the friends, household life and version verdicts its
+// slots hold at each call, with the pass key the composition was given.
 class ModelLookSurroundings final : public LookSurroundings {
 public:
-    ModelLookSurroundings(AppModel& model, std::optional<core::ed25519::PublicKey> passKey)
-        : model_(model), passKey_(std::move(passKey)) {}
+    ModelLookSurroundings(AppModel& model, const Service<Friends>& friends, const Service<HouseholdLife>& life,
+                          const Service<ServiceVerdicts>& verdicts, std::optional<core::ed25519::PublicKey> passKey)
+        : model_(model), friends_(friends), life_(life), verdicts_(verdicts), passKey_(std::move(passKey)) {}
 
     std::vector<friends::Friend> friends() const override;
     bool identityPresent() const override;
@@ -53,6 +58,9 @@ public:
 
 private:
     AppModel& model_;
+    const Service<Friends>& friends_;
+    const Service<HouseholdLife>& life_;
+    const Service<ServiceVerdicts>& verdicts_;
     std::optional<core::ed25519::PublicKey> passKey_;
 };
 

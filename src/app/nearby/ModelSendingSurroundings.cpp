@@ -11,15 +11,16 @@
 
 namespace kobble::app {
 
-ModelSendingSurroundings::ModelSendingSurroundings(AppModel& model, std::weak_ptr<LiveNearby> nearby)
-    : model_(model), nearby_(std::move(nearby)) {}
+ModelSendingSurroundings::ModelSendingSurroundings(AppModel& model, const Service<Deliveries>& deliveries,
+                                                   const Service<HouseholdLife>& life, std::weak_ptr<LiveNearby> nearby)
+    : model_(model), deliveries_(deliveries), life_(life), nearby_(std::move(nearby)) {}
 
 std::vector<friends::Friend> ModelSendingSurroundings::friends() const {
-    return model_.services().deliveries->deliveryFriends();
+    return deliveries_->deliveryFriends();
 }
 
 RouteAvailability ModelSendingSurroundings::routeAvailability(const std::string& friendID) const {
-    return model_.services().deliveries->routeAvailability(friendID);
+    return deliveries_->routeAvailability(friendID);
 }
 
 std::optional<brain::Pet> ModelSendingSurroundings::carrier(const std::optional<core::Uuid>& asked) const {
@@ -27,14 +28,13 @@ std::optional<brain::Pet> ModelSendingSurroundings::carrier(const std::optional<
     if (asked) {
         if (const brain::Pet* pet = household.pet(*asked); pet && !pet->status.isAway()) return *pet;
     }
-    const auto here = friendsAway::zidaHere(
-        household, [this](const core::Uuid& pet) { return model_.services().life->onErrand(pet); });
+    const auto here = friendsAway::zidaHere(household, [this](const core::Uuid& pet) { return life_->onErrand(pet); });
     if (here.empty()) return std::nullopt;
     return here.front();
 }
 
 void ModelSendingSurroundings::startErrand(const core::Uuid& pet) {
-    (void)model_.services().life->startErrand(ErrandKind::delivery, pet);
+    (void)life_->startErrand(ErrandKind::delivery, pet);
 }
 
 std::optional<std::string> ModelSendingSurroundings::nonce() { return deliveries::DeliveryEnvelope::makeNonce(); }

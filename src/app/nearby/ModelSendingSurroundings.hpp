@@ -1,21 +1,25 @@
 #pragma once
 
 #include "app/deliveries/SendingSurroundings.hpp"
+#include "app/services/Service.hpp"
 
 #include <memory>
 
 namespace kobble::app {
 
 class AppModel;
+class Deliveries;
+class HouseholdLife;
 class LiveNearby;
 
-// What sending reaches of the running model: its deliveries' friends and routes, its pets and
-// their errands, and the route "On this network" through LAN Mode, where the friend's computer is
-// found among the peers met and the envelope goes over its open connection. Once LAN Mode's glue
-// is gone no friend is on this network.
+// What sending reaches of the running model: the friends and routes of the deliveries in its slot,
+// its pets and their errands in the household life's slot, and the route "On this network"
+// through LAN Mode, where the friend's computer is found among the peers met and the envelope goes
+// over its open connection. Once LAN Mode's glue is gone no friend is on this network.
 class ModelSendingSurroundings final : public SendingSurroundings {
 public:
-    ModelSendingSurroundings(AppModel& model, std::weak_ptr<LiveNearby> nearby);
+    ModelSendingSurroundings(AppModel& model, const Service<Deliveries>& deliveries, const Service<HouseholdLife>& life,
+                             std::weak_ptr<LiveNearby> nearby);
 
     std::vector<friends::Friend> friends() const override;
     RouteAvailability routeAvailability(const std::string& friendID) const override;
@@ -28,6 +32,8 @@ public:
 
 private:
     AppModel& model_;
+    const Service<Deliveries>& deliveries_;
+    const Service<HouseholdLife>& life_;
     std::weak_ptr<LiveNearby> nearby_;
 };
 

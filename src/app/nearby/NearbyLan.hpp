@@ -16,6 +16,19 @@
 
 namespace kobble::app {
 
+// What the local-network service tells LAN Mode's glue, on the main thread.
+class NearbyLanListener {
+public:
+    virtual ~NearbyLanListener();
+
+    virtual void peersChanged(const std::vector<NearbyPeer>& peers) = 0;
+    virtual void received(const NearbyPeer& from, const nearby::NearbyMessage& message) = 0;
+    // The latest room joined, by its canonical code once its key is made; none when it could not be.
+    virtual void roomJoined(const std::optional<std::string>& code) = 0;
+    // The room's hour is over; it has been left.
+    virtual void roomEnded() = 0;
+};
+
 // The local-network service as LAN Mode's glue uses it, in the model's records: keys are the raw
 // identity key bytes held in a string. Dropping it stops it. Main thread only.
 class NearbyLan {
@@ -38,17 +51,11 @@ public:
                                                               const std::string& key) = 0;
     // Whether what was sent to the peer has not all reached it yet, as while the link is down.
     [[nodiscard]] virtual bool holdsUnsent(const std::string& key) const = 0;
-
-    std::function<void(const std::vector<NearbyPeer>&)> onPeersChanged;
-    std::function<void(const NearbyPeer&, const nearby::NearbyMessage&)> onMessage;
-    // The latest room joined, by its canonical code once its key is made; none when it could not be.
-    std::function<void(const std::optional<std::string>&)> onRoomJoined;
-    std::function<void()> onRoomEnded;
 };
 
-// Makes the service for one run of LAN Mode under the household's identity, saying `hello`; none
-// when it cannot be made.
-using NearbyLanMaker = std::function<std::unique_ptr<NearbyLan>(const core::ed25519::KeyPair& identity,
-                                                                nearby::NearbyMessage hello)>;
+// Makes the service for one run of LAN Mode under the household's identity, saying `hello` and
+// telling `listener`, which outlives it; none when it cannot be made.
+using NearbyLanMaker = std::function<std::unique_ptr<NearbyLan>(
+    const core::ed25519::KeyPair& identity, nearby::NearbyMessage hello, NearbyLanListener& listener)>;
 
 } // namespace kobble::app

@@ -26,32 +26,38 @@ NearbyPeer peerOf(const NearbyService::Peer& peer) {
             .inRoom = peer.inRoom};
 }
 
+// What the service tells, in the model's records.
+class LanTold final : public nearby::NearbyServiceListener {
+public:
+    explicit LanTold(NearbyLanListener& listener) : listener_(listener) {}
+
+    void peersChanged(const std::vector<NearbyService::Peer>& peers) override {
+        std::vector<NearbyPeer> shown;
+        shown.reserve(peers.size());
+        for (const auto& peer : peers)
+            shown.push_back(peerOf(peer));
+        listener_.peersChanged(shown);
+    }
+    void received(const NearbyService::Peer& from, const nearby::NearbyMessage& message) override {
+        listener_.received(peerOf(from), message);
+    }
+    void roomJoined(const std::expected<std::string, nearby::NearbyError>& room) override {
+        listener_.roomJoined(room ? std::optional(*room) : std::nullopt);
+    }
+    void roomEnded() override { listener_.roomEnded(); }
+
+private:
+    NearbyLanListener& listener_;
+};
+
 class ServiceLan final : public NearbyLan {
 public:
-    explicit ServiceLan(std::shared_ptr<NearbyService> service) : service_(std::move(service)) {
-        service_->onPeersChanged = [this](const std::vector<NearbyService::Peer>& peers) {
-            std::vector<NearbyPeer> shown;
-            shown.reserve(peers.size());
-            for (const auto& peer : peers)
-                shown.push_back(peerOf(peer));
-            if (onPeersChanged) onPeersChanged(shown);
-        };
-        service_->onMessage = [this](const NearbyService::Peer& peer, const nearby::NearbyMessage& message) {
-            if (onMessage) onMessage(peerOf(peer), message);
-        };
-        service_->onRoomJoined = [this](const std::expected<std::string, nearby::NearbyError>& room) {
-            if (onRoomJoined) onRoomJoined(room ? std::optional(*room) : std::nullopt);
-        };
-        service_->onRoomEnded = [this] {
-            if (onRoomEnded) onRoomEnded();
-        };
+    ServiceLan(std::shared_ptr<NearbyService> service, NearbyLanListener& listener) : service_(std::move(service)) {
+        service_->listen(std::make_shared<LanTold>(listener));
     }
     // The service may outlive this run in a callback under way: it must not call back into it.
     ~ServiceLan() override {
-        service_->onPeersChanged = nullptr;
-        service_->onMessage = nullptr;
-        service_->onRoomJoined = nullptr;
-        service_->onRoomEnded = nullptr;
+        service_->listen(nullptr);
         service_->stop();
     }
 
@@ -92,11 +98,11 @@ private:
 } // namespace
 
 NearbyLanMaker serviceLan(std::function<nearby::NearbyPlatform()> platform) {
-    return [platform = std::move(platform)](const core::ed25519::KeyPair& identity,
-                                            nearby::NearbyMessage hello) -> std::unique_ptr<NearbyLan> {
+    return [platform = std::move(platform)](const core::ed25519::KeyPair& identity, nearby::NearbyMessage hello,
+                                            NearbyLanListener& listener) -> std::unique_ptr<NearbyLan> {
         auto service = NearbyService::make(identity, std::move(hello), platform());
         if (!service) return nullptr;
-        return std::make_unique<ServiceLan>(std::move(service));
+        return std::make_unique<ServiceLan>(std::move(service), listener);
     };
 }
 

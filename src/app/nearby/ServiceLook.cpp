@@ -31,23 +31,35 @@ LookEvent eventOf(const NearbyLookService::Event& event) {
             .code = event.code};
 }
 
-// The handlers go straight onto the service, which holds itself while it calls them: the glue
-// may drop this run from inside one.
+// What the service tells, in the glue's records.
+class LookTold final : public nearby::NearbyLookListener {
+public:
+    explicit LookTold(std::shared_ptr<LookRunListener> listener) : listener_(std::move(listener)) {}
+
+    bool isRevoked(std::span<const std::uint8_t> weekly) const override { return listener_->isRevoked(weekly); }
+    void peopleChanged(const std::vector<nearby::NearbyLookPerson>& people) override {
+        listener_->peopleChanged(people);
+    }
+    void event(const nearby::NearbyLookPerson& from, const NearbyLookService::Event& event) override {
+        listener_->event(from, eventOf(event));
+    }
+    void blocklistChanged(const nearby::NearbyLookBlocklist& blocklist) override {
+        listener_->blocklistChanged(blocklist);
+    }
+    void stopped(NearbyLookService::StopReason reason) override { listener_->stopped(stopOf(reason)); }
+
+private:
+    std::shared_ptr<LookRunListener> listener_;
+};
+
+// The service keeps what it tells, and holds itself while it tells: the glue may drop this run
+// from inside a call.
 class ServiceLook final : public LookRun {
 public:
     explicit ServiceLook(std::shared_ptr<NearbyLookService> service) : service_(std::move(service)) {}
 
-    void wire(Handlers handlers) override {
-        service_->isRevoked = std::move(handlers.isRevoked);
-        service_->onPeopleChanged = std::move(handlers.peopleChanged);
-        service_->onEvent = [event = std::move(handlers.event)](const nearby::NearbyLookPerson& person,
-                                                                const NearbyLookService::Event& said) {
-            event(person, eventOf(said));
-        };
-        service_->onBlocklistChanged = std::move(handlers.blocklistChanged);
-        service_->onStopped = [stopped = std::move(handlers.stopped)](NearbyLookService::StopReason reason) {
-            stopped(stopOf(reason));
-        };
+    void wire(std::shared_ptr<LookRunListener> listener) override {
+        service_->listen(std::make_shared<LookTold>(std::move(listener)));
     }
     void setReservedNames(const std::vector<std::string>& names) override { service_->setReservedNames(names); }
     bool start() override { return service_->start().has_value(); }

@@ -54,9 +54,7 @@ NearbyLookService::~NearbyLookService() {
 }
 
 void NearbyLookService::closeQuietly(NearbySession& session) {
-    session.onOpen = nullptr;
-    session.onMessage = nullptr;
-    session.onClose = nullptr;
+    session.disown();
     session.close(std::nullopt, false);
 }
 
@@ -90,7 +88,7 @@ void NearbyLookService::stop(StopReason reason) {
     stopNetworking();
     schedule_.reset();
     publishPeople();
-    if (auto handler = onStopped) handler(reason);
+    if (const auto told = listener_) told->stopped(reason);
 }
 
 void NearbyLookService::hide(bool hidden) {
@@ -143,7 +141,7 @@ int NearbyLookService::handshakes() const {
 void NearbyLookService::publishPeople() {
     if (roster_.people() == lastPublished_) return;
     lastPublished_ = roster_.people();
-    if (auto handler = onPeopleChanged) handler(lastPublished_);
+    if (const auto told = listener_) told->peopleChanged(lastPublished_);
 }
 
 std::expected<void, NearbyError> NearbyLookService::send(const NearbyMessage& message, const Bytes& to) {
@@ -171,37 +169,24 @@ void NearbyLookService::block(const NearbyLookPerson& person) {
     roster_.block(person, now());
     for (const Held& held : theirs)
         held.session->close(std::nullopt, false);
-    if (auto handler = onBlocklistChanged) handler(roster_.blocklist());
+    if (const auto told = listener_) told->blocklistChanged(roster_.blocklist());
     publishPeople();
 }
 
-std::optional<Bytes> NearbyLookService::vet(const core::ed25519::PublicKey& key,
-                                            const NearbyLookCredential& credential) {
+std::optional<Bytes> NearbyLookService::vetLook(const core::ed25519::PublicKey& key,
+                                                const NearbyLookCredential& credential) {
     const core::Date at = now();
     auto weekly = NearbyLookPass::verify(credential, key, passKey_, at);
     if (!weekly) return std::nullopt;
     // A full roster is refused only at admission, when a place may have come free.
     const auto refusal = roster_.isRefusedWeekly(*weekly, at);
     if (refusal && *refusal != NearbyLookRoster::Refusal::full) return std::nullopt;
-    if (isRevoked && isRevoked(*weekly)) return std::nullopt;
+    if (listener_ && listener_->isRevoked(*weekly)) return std::nullopt;
     return std::move(*weekly);
 }
 
-NearbyPolicy NearbyLookService::policy() {
-    const std::weak_ptr<NearbyLookService> weak = weak_from_this();
-    NearbyPolicy policy;
-    policy.lookOnly = true;
-    policy.allowed = [weak](const core::ed25519::PublicKey& key, const NearbyContext& context) {
-        const auto self = weak.lock();
-        return self && context.isLook() && !self->roster_.isRefused(key, self->now());
-    };
-    policy.vetLook = [weak](const core::ed25519::PublicKey& key,
-                            const NearbyLookCredential& credential) -> std::optional<Bytes> {
-        const auto self = weak.lock();
-        if (!self) return std::nullopt;
-        return self->vet(key, credential);
-    };
-    return policy;
+bool NearbyLookService::allowed(const core::ed25519::PublicKey& key, const NearbyContext& context) const {
+    return context.isLook() && !roster_.isRefused(key, now());
 }
 
 } // namespace kobble::nearby

@@ -23,6 +23,8 @@
 
 namespace kobble::nearby {
 
+class NearbyLookListener;
+
 // One look-around run, at most ten minutes: it advertises this computer under a short-lived random
 // id, finds others doing the same, opens `look` sessions with strangers, admits those whose
 // pass-backed credential checks out into the roster and hands on the people met, their waves and
@@ -30,10 +32,10 @@ namespace kobble::nearby {
 // action the budget, and misbehaving keys and hosts are banned for a while. Main thread only.
 //
 // Its platform is the LAN service's, with a publisher and a browser made for `serviceType`.
-// Handlers given to the platform, the sessions and the clock hold it weakly; calls that may run a
-// callback hold it strongly, so it may be released from inside its callbacks. A new service is
+// Handlers given to the platform and the clock, and its sessions, hold it weakly; calls that may tell
+// its listener hold it strongly, so it may be released from inside what it tells. A new service is
 // made for every run.
-class NearbyLookService final : public std::enable_shared_from_this<NearbyLookService> {
+class NearbyLookService final : public std::enable_shared_from_this<NearbyLookService>, private NearbySessionOwner {
 public:
     static constexpr std::string_view serviceType = "_kobble-look._tcp";
     static constexpr double tickInterval = 5;
@@ -85,12 +87,15 @@ public:
 
     // Names strangers must not pass for (the user's friends', say); once, before `start`.
     void setReservedNames(const std::vector<std::string>& names);
+    // Whom the run tells and asks whether a stranger's weekly key is revoked; it keeps it. None:
+    // nothing is told and no key is revoked.
+    void listen(std::shared_ptr<NearbyLookListener> listener) { listener_ = std::move(listener); }
 
     // Listens, advertises and browses, and starts the 5-second tick and the end of the run
     // `NearbyLookLimits::lifetime` seconds from now. Nothing changes when the platform refuses.
     // Does nothing when running.
     [[nodiscard]] std::expected<void, NearbyStartError> start();
-    // Ends the run: networking torn down, people published empty, then `onStopped`. Does nothing
+    // Ends the run: networking torn down, people published empty, then `stopped`. Does nothing
     // when not running.
     void stop(StopReason reason);
     // Pauses or resumes networking while running; the run still ends on time. When networking
@@ -100,7 +105,7 @@ public:
     // One message to the admitted stranger with this raw key: `closed` without an open session
     // to them, else what the session refuses with.
     [[nodiscard]] std::expected<void, NearbyError> send(const NearbyMessage& message, const Bytes& to);
-    // Blocks the stranger for good (`onBlocklistChanged`) and closes their sessions; their host
+    // Blocks the stranger for good (`blocklistChanged`) and closes their sessions; their host
     // stays banned for the rest of the run.
     void block(const NearbyLookPerson& person);
 
@@ -113,15 +118,6 @@ public:
     const std::string& instance() const { return instance_; }
     std::size_t sessionCount() const { return sessions_.size(); }
     std::size_t probeCount() const { return probes_.size(); }
-
-    // Whether a stranger's raw weekly key is revoked; unset, none is.
-    std::function<bool(std::span<const std::uint8_t>)> isRevoked;
-
-    std::function<void(const std::vector<NearbyLookPerson>&)> onPeopleChanged;
-    std::function<void(const NearbyLookPerson&, const Event&)> onEvent;
-    // The whole blocklist, to be stored.
-    std::function<void(const NearbyLookBlocklist&)> onBlocklistChanged;
-    std::function<void(StopReason)> onStopped;
 
 private:
     struct Probe {
@@ -145,8 +141,13 @@ private:
     void publishPeople();
     // Without a goodbye and without telling this service: no failure, strike or ban follows.
     static void closeQuietly(NearbySession& session);
-    std::optional<Bytes> vet(const core::ed25519::PublicKey& key, const NearbyLookCredential& credential);
-    NearbyPolicy policy();
+    // What its sessions ask: no room and no friends' links, the strangers not refused in
+    // look-around, and their credentials checked; each session keeps its own limit.
+    std::optional<SymmetricKey> roomKey() const override { return std::nullopt; }
+    std::vector<NearbyPairing::Link> friends() const override { return {}; }
+    bool allowed(const core::ed25519::PublicKey& key, const NearbyContext& context) const override;
+    std::optional<Bytes> vetLook(const core::ed25519::PublicKey& key, const NearbyLookCredential& credential) override;
+    std::optional<bool> allowReceive(std::span<const std::uint8_t>) override { return std::nullopt; }
 
     // NearbyLookServiceNetwork.cpp
     std::expected<void, NearbyStartError> startNetworking();
@@ -160,10 +161,10 @@ private:
     // `speaksKin`: whether the peer's program has proofs of friendship.
     void open(std::unique_ptr<NearbyChannel> channel, NearbySession::Role role, std::string host, bool speaksKin);
 
-    // NearbyLookServiceStrangers.cpp
-    void opened(NearbySession& session);
-    void received(NearbySession& session, const NearbyMessage& message);
-    void closed(NearbySession& session);
+    // NearbyLookServiceStrangers.cpp: what its sessions tell.
+    void opened(NearbySession& session) override;
+    void received(NearbySession& session, const NearbyMessage& message) override;
+    void closed(NearbySession& session) override;
     // Sessions matching `picked`, copied: closing one edits the table.
     std::vector<Held> sessionsWhere(const std::function<bool(const NearbySession&)>& picked) const;
 
@@ -172,6 +173,7 @@ private:
     Bytes passKey_;
     NearbyLookRoster roster_;
     NearbyPlatform platform_;
+    std::shared_ptr<NearbyLookListener> listener_;
     std::optional<NearbyLookSchedule> schedule_;
     bool running_ = false;
     bool hidden_ = false;
@@ -189,6 +191,21 @@ private:
     NearbyLookGate gate_;
     NearbyLookBudget budget_;
     std::vector<NearbyLookPerson> lastPublished_;
+};
+
+// What a look-around run tells and asks its owner, on the main thread; the owner may release the
+// run from inside any of these.
+class NearbyLookListener {
+public:
+    virtual ~NearbyLookListener() = default;
+
+    // Whether a stranger's raw weekly key is revoked.
+    virtual bool isRevoked(std::span<const std::uint8_t> weekly) const = 0;
+    virtual void peopleChanged(const std::vector<NearbyLookPerson>& people) = 0;
+    virtual void event(const NearbyLookPerson& from, const NearbyLookService::Event& event) = 0;
+    // The whole blocklist, to be stored.
+    virtual void blocklistChanged(const NearbyLookBlocklist& blocklist) = 0;
+    virtual void stopped(NearbyLookService::StopReason reason) = 0;
 };
 
 } // namespace kobble::nearby

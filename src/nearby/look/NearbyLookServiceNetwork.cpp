@@ -181,19 +181,10 @@ void NearbyLookService::open(std::unique_ptr<NearbyChannel> channel, NearbySessi
                              bool speaksKin) {
     NearbyLookProfile profile = profile_;
     if (!speaksKin) profile.kin.reset();
-    auto session = NearbySession::make(std::move(channel), identity_, std::move(role), policy(), std::move(profile),
+    const std::shared_ptr<NearbySessionOwner> owner(shared_from_this(), this);
+    auto session = NearbySession::make(std::move(channel), identity_, std::move(role), owner, std::move(profile),
                                        platform_.clock);
     sessions_.push_back(Held{session, std::move(host)});
-    const std::weak_ptr<NearbyLookService> weak = weak_from_this();
-    session->onOpen = [weak](NearbySession& opened) {
-        if (const auto self = weak.lock()) self->opened(opened);
-    };
-    session->onMessage = [weak](NearbySession& from, const NearbyMessage& message) {
-        if (const auto self = weak.lock()) self->received(from, message);
-    };
-    session->onClose = [weak](NearbySession& ended) {
-        if (const auto self = weak.lock()) self->closed(ended);
-    };
     session->start();
 }
 

@@ -71,12 +71,12 @@ void NearbyLookService::received(NearbySession& session, const NearbyMessage& me
     if (!budget_.allow(now())) return;
     // A copy: the handler may change the roster.
     const NearbyLookPerson from = *person;
-    auto handler = onEvent;
-    if (!handler) return;
+    const auto told = listener_;
+    if (!told) return;
     if (const auto* invite = std::get_if<NearbyMessage::Invite>(&message.value))
-        handler(from, Event{.kind = Event::Kind::invite, .code = invite->code});
+        told->event(from, Event{.kind = Event::Kind::invite, .code = invite->code});
     else if (std::holds_alternative<NearbyMessage::Wave>(message.value))
-        handler(from, Event{.kind = Event::Kind::wave, .code = {}});
+        told->event(from, Event{.kind = Event::Kind::wave, .code = {}});
 }
 
 void NearbyLookService::closed(NearbySession& session) {

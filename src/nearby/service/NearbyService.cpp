@@ -109,7 +109,7 @@ void NearbyService::tick() {
     const core::Date at = now();
     if (room_ && room_->until <= at) {
         leaveRoom();
-        if (auto ended = onRoomEnded) ended();
+        if (const auto told = listener_) told->roomEnded();
     }
     receiveBudgets_.prune(at);
     forgetQuietHosts(at);
@@ -202,7 +202,7 @@ void NearbyService::publishPeers() {
     });
     if (list == peers_) return;
     peers_ = std::move(list);
-    if (auto changed = onPeersChanged) changed(peers_);
+    if (const auto told = listener_) told->peersChanged(peers_);
 }
 
 } // namespace kobble::nearby

@@ -24,14 +24,16 @@
 
 namespace kobble::nearby {
 
+class NearbyServiceListener;
+
 // LAN Mode's hub, one per run: it advertises this computer with tokens only friends and members
 // of the same room recognise, browses for the others, decides whom to dial and in which context,
 // owns every session and lists the peers met. Main thread only.
 //
-// Every handler it gives the platform, its sessions and the clock holds it weakly, and every call
-// that may run a callback holds it strongly, so it may be released at any time, also from inside
-// its own callbacks.
-class NearbyService final : public std::enable_shared_from_this<NearbyService> {
+// Every handler it gives the platform and the clock, and every session it owns, holds it weakly,
+// and every call that may run a callback holds it strongly, so it may be released at any time,
+// also from inside its own callbacks.
+class NearbyService final : public std::enable_shared_from_this<NearbyService>, private NearbySessionOwner {
 public:
     // One computer met, as the user sees it.
     struct Peer {
@@ -88,7 +90,7 @@ public:
     void setBlocked(std::set<Bytes> keys);
 
     // Checks the typed code at once and gives its canonical form, or `wrongRoom`; the key is then
-    // derived on the worker and the room joined when it comes back (`onRoomJoined`). A second
+    // derived on the worker and the room joined when it comes back (`roomJoined`). A second
     // join or a leave meanwhile replaces this one.
     [[nodiscard]] std::expected<std::string, NearbyError> joinRoom(std::string_view code);
     void leaveRoom();
@@ -102,6 +104,8 @@ public:
 
     // The hello given to sessions opened from now on.
     void setMe(NearbyMessage me) { me_ = std::move(me); }
+    // Whom the service tells from now on; it keeps it. None: nothing is told.
+    void listen(std::shared_ptr<NearbyServiceListener> listener) { listener_ = std::move(listener); }
 
     bool running() const { return running_; }
     const std::string& instance() const { return instance_; }
@@ -117,14 +121,6 @@ public:
     static std::string host(const NearbyLookAddress::Bytes& address);
     // Private, loopback and link-local addresses, IPv4-mapped ones judged as their IPv4 address.
     static bool isLocal(const NearbyLookAddress::Bytes& address);
-
-    std::function<void(const std::vector<Peer>&)> onPeersChanged;
-    std::function<void(const Peer&, const NearbyMessage&)> onMessage;
-    // The room joined by `joinRoom`, by its canonical code; `wrongRoom` when its key could not be
-    // made.
-    std::function<void(std::expected<std::string, NearbyError>)> onRoomJoined;
-    // The room's hour is over; it has been left.
-    std::function<void()> onRoomEnded;
 
 private:
     struct Probe {
@@ -173,14 +169,24 @@ private:
     void endProbe(int id);
     void dial(const Probe& probe, const NearbyResolved& target);
     std::shared_ptr<NearbySession> open(std::unique_ptr<NearbyChannel> channel, NearbySession::Role role);
-    NearbyPolicy policy();
-    void opened(NearbySession& session);
-    void closed(NearbySession& session);
+    // What its sessions ask and tell it: the current room, friends and blocks, the peers' shared
+    // allowances, and their opening, messages and end.
+    std::optional<SymmetricKey> roomKey() const override;
+    std::vector<NearbyPairing::Link> friends() const override;
+    bool allowed(const core::ed25519::PublicKey& key, const NearbyContext& context) const override;
+    std::optional<Bytes> vetLook(const core::ed25519::PublicKey&, const NearbyLookCredential&) override {
+        return std::nullopt;
+    }
+    std::optional<bool> allowReceive(std::span<const std::uint8_t> key) override;
+    void opened(NearbySession& session) override;
+    void received(NearbySession& session, const NearbyMessage& message) override;
+    void closed(NearbySession& session) override;
     bool roomForSessions() const { return sessions_.size() < maxSessions && handshakes() < maxHandshakes; }
 
     core::ed25519::KeyPair identity_;
     NearbyMessage me_;
     NearbyPlatform platform_;
+    std::shared_ptr<NearbyServiceListener> listener_;
     std::string instance_;
     bool running_ = false;
     std::uint16_t port_ = 0;
@@ -204,6 +210,21 @@ private:
     int probeCounter_ = 0;
     NearbyReceiveBudgets receiveBudgets_;
     std::vector<Peer> peers_;
+};
+
+// What LAN Mode's hub tells its owner, on the main thread; the owner may release the hub from
+// inside any of these.
+class NearbyServiceListener {
+public:
+    virtual ~NearbyServiceListener() = default;
+
+    virtual void peersChanged(const std::vector<NearbyService::Peer>& peers) = 0;
+    virtual void received(const NearbyService::Peer& from, const NearbyMessage& message) = 0;
+    // The room joined by `joinRoom`, by its canonical code; `wrongRoom` when its key could not be
+    // made.
+    virtual void roomJoined(const std::expected<std::string, NearbyError>& room) = 0;
+    // The room's hour is over; it has been left.
+    virtual void roomEnded() = 0;
 };
 
 } // namespace kobble::nearby

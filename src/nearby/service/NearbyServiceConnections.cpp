@@ -87,56 +87,43 @@ void NearbyService::dial(const Probe& probe, const NearbyResolved& target) {
 }
 
 std::shared_ptr<NearbySession> NearbyService::open(std::unique_ptr<NearbyChannel> channel, NearbySession::Role role) {
-    auto session = NearbySession::make(std::move(channel), identity_, std::move(role), policy(), me_, platform_.clock);
-    const std::weak_ptr<NearbyService> weak = weak_from_this();
-    session->receiveBudget = [weak](std::span<const std::uint8_t> key) {
-        const auto self = weak.lock();
-        return self && self->receiveBudgets_.allow(key, self->now());
-    };
+    const std::shared_ptr<NearbySessionOwner> owner(shared_from_this(), this);
+    auto session = NearbySession::make(std::move(channel), identity_, std::move(role), owner, me_, platform_.clock);
     sessions_.push_back(session);
-    session->onOpen = [weak](NearbySession& opened) {
-        if (const auto self = weak.lock()) self->opened(opened);
-    };
-    session->onMessage = [weak](NearbySession& from, const NearbyMessage& message) {
-        const auto self = weak.lock();
-        if (!self) return;
-        const auto peer = self->peer(from);
-        if (!peer) return;
-        if (auto handler = self->onMessage) handler(*peer, message);
-    };
-    session->onClose = [weak](NearbySession& ended) {
-        if (const auto self = weak.lock()) self->closed(ended);
-    };
     session->start();
     return session;
 }
 
-NearbyPolicy NearbyService::policy() {
-    const std::weak_ptr<NearbyService> weak = weak_from_this();
-    NearbyPolicy policy;
-    policy.roomKey = [weak]() -> std::optional<SymmetricKey> {
-        const auto self = weak.lock();
-        if (!self || !self->roomLive(self->now())) return std::nullopt;
-        return self->room_->key;
-    };
-    policy.friends = [weak] {
-        std::vector<NearbyPairing::Link> links;
-        if (const auto self = weak.lock()) {
-            for (const auto& [key, link] : self->friendLinks_)
-                if (!self->blocked_.contains(key)) links.push_back(link);
-        }
-        return links;
-    };
-    policy.allowed = [weak](const core::ed25519::PublicKey& key, const NearbyContext& context) {
-        const auto self = weak.lock();
-        if (!self || key == self->identity_.publicKey) return false;
-        const Bytes raw = idOf(key);
-        if (self->blocked_.contains(raw)) return false;
-        if (context.roomKey()) return self->roomLive(self->now());
-        if (context.isFriends()) return self->friendKeys_.contains(raw);
-        return false;
-    };
-    return policy;
+std::optional<SymmetricKey> NearbyService::roomKey() const {
+    if (!roomLive(now())) return std::nullopt;
+    return room_->key;
+}
+
+std::vector<NearbyPairing::Link> NearbyService::friends() const {
+    std::vector<NearbyPairing::Link> links;
+    for (const auto& [key, link] : friendLinks_)
+        if (!blocked_.contains(key)) links.push_back(link);
+    return links;
+}
+
+bool NearbyService::allowed(const core::ed25519::PublicKey& key, const NearbyContext& context) const {
+    if (key == identity_.publicKey) return false;
+    const Bytes raw = idOf(key);
+    if (blocked_.contains(raw)) return false;
+    if (context.roomKey()) return roomLive(now());
+    if (context.isFriends()) return friendKeys_.contains(raw);
+    return false;
+}
+
+std::optional<bool> NearbyService::allowReceive(std::span<const std::uint8_t> key) {
+    return receiveBudgets_.allow(key, now());
+}
+
+void NearbyService::received(NearbySession& from, const NearbyMessage& message) {
+    const auto held = shared_from_this();
+    const auto peer = this->peer(from);
+    if (!peer) return;
+    if (const auto told = listener_) told->received(*peer, message);
 }
 
 void NearbyService::opened(NearbySession& session) {

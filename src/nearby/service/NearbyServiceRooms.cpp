@@ -14,8 +14,8 @@ std::expected<std::string, NearbyError> NearbyService::joinRoom(std::string_view
                               const auto self = weak.lock();
                               if (!self || self->joinNumber_ != join) return;
                               if (!*derived) {
-                                  if (auto joined = self->onRoomJoined)
-                                      joined(std::unexpected(NearbyError::wrongRoom));
+                                  if (const auto told = self->listener_)
+                                      told->roomJoined(std::unexpected(NearbyError::wrongRoom));
                                   return;
                               }
                               self->enterRoom(typed, **derived);
@@ -29,7 +29,7 @@ void NearbyService::enterRoom(std::string code, SymmetricKey key) {
     room_ = Room{.code = std::move(code), .key = key, .until = now().adding(NearbyRoom::lifetime)};
     if (running_) (void)advertise();
     found();
-    if (auto joined = onRoomJoined) joined(room_->code);
+    if (const auto told = listener_) told->roomJoined(room_->code);
 }
 
 void NearbyService::leaveRoom() {

@@ -17,40 +17,40 @@ constexpr Limits chatLimits{.burst = 3, .interval = 10, .perHour = 30, .frameLim
 constexpr Limits lookLimits{
     .burst = 2, .interval = 20, .perHour = 12, .frameLimit = NearbySession::paddedSize + 16};
 
-const Limits& limitsFor(const NearbyPolicy& policy) {
-    return policy.lookOnly ? lookLimits : chatLimits;
+// A session with a look-around profile serves look-around only.
+const Limits& limitsFor(const std::optional<NearbyLookProfile>& profile) {
+    return profile ? lookLimits : chatLimits;
 }
 
 } // namespace
 
 NearbySession::NearbySession(std::unique_ptr<NearbyChannel> channel, const core::ed25519::KeyPair& identity,
-                             Role role, NearbyPolicy policy, NearbyMessage me,
+                             Role role, std::weak_ptr<NearbySessionOwner> owner, NearbyMessage me,
                              std::optional<NearbyLookProfile> profile, std::shared_ptr<NearbyClock> clock)
     : channel_(std::move(channel)), clock_(std::move(clock)), identity_(identity), role_(std::move(role)),
-      policy_(std::move(policy)), me_(std::move(me)), profile_(std::move(profile)),
-      reader_(limitsFor(policy_).frameLimit), incoming_(limitsFor(policy_).burst, limitsFor(policy_).interval,
-                                                        limitsFor(policy_).perHour, clock_->now()),
-      outgoing_(limitsFor(policy_).burst, limitsFor(policy_).interval, limitsFor(policy_).perHour,
+      owner_(std::move(owner)), me_(std::move(me)), profile_(std::move(profile)),
+      reader_(limitsFor(profile_).frameLimit), incoming_(limitsFor(profile_).burst, limitsFor(profile_).interval,
+                                                         limitsFor(profile_).perHour, clock_->now()),
+      outgoing_(limitsFor(profile_).burst, limitsFor(profile_).interval, limitsFor(profile_).perHour,
                 clock_->now()),
       lastActivity_(clock_->now()) {}
 
 std::shared_ptr<NearbySession> NearbySession::make(std::unique_ptr<NearbyChannel> channel,
                                                    const core::ed25519::KeyPair& identity, Role role,
-                                                   NearbyPolicy policy, NearbyMessage me,
+                                                   std::weak_ptr<NearbySessionOwner> owner, NearbyMessage me,
                                                    std::shared_ptr<NearbyClock> clock) {
     return listening(std::shared_ptr<NearbySession>(
-        new NearbySession(std::move(channel), identity, std::move(role), std::move(policy), std::move(me),
+        new NearbySession(std::move(channel), identity, std::move(role), std::move(owner), std::move(me),
                           std::nullopt, std::move(clock))));
 }
 
 std::shared_ptr<NearbySession> NearbySession::make(std::unique_ptr<NearbyChannel> channel,
                                                    const core::ed25519::KeyPair& identity, Role role,
-                                                   NearbyPolicy policy, NearbyLookProfile profile,
+                                                   std::weak_ptr<NearbySessionOwner> owner, NearbyLookProfile profile,
                                                    std::shared_ptr<NearbyClock> clock) {
-    policy.lookOnly = true;
     // Look-around never sends a hello.
     return listening(std::shared_ptr<NearbySession>(
-        new NearbySession(std::move(channel), identity, std::move(role), std::move(policy),
+        new NearbySession(std::move(channel), identity, std::move(role), std::move(owner),
                           NearbyMessage{NearbyMessage::Bye{}}, std::move(profile), std::move(clock))));
 }
 
@@ -113,7 +113,10 @@ NearbySession::Result NearbySession::handle(std::span<const std::uint8_t> frame)
 }
 
 NearbyHandshake::Allowed NearbySession::allowedHere() const {
-    return [this](const core::ed25519::PublicKey& key) { return policy_.allowed(key, *context_); };
+    return [this](const core::ed25519::PublicKey& key) {
+        const auto owner = owner_.lock();
+        return owner && owner->allowed(key, *context_);
+    };
 }
 
 // Handshake frames travel in the clear; the handshake seals what it must itself.
@@ -127,8 +130,10 @@ NearbySession::Result NearbySession::handshake(std::span<const std::uint8_t> fra
     }
     if (!responder_) return {};
     if (!awaitingProof_) {
-        const auto replied =
-            responder_->reply(frame, policy_.roomKey(), policy_.friends(), policy_.lookOnly, clock_->now());
+        const auto owner = owner_.lock();
+        const auto replied = responder_->reply(frame, owner ? owner->roomKey() : std::nullopt,
+                                               owner ? owner->friends() : std::vector<NearbyPairing::Link>{},
+                                               profile_.has_value(), clock_->now());
         if (!replied) return std::unexpected(replied.error());
         context_ = replied->context;
         awaitingProof_ = true;
@@ -192,7 +197,7 @@ void NearbySession::close(std::optional<NearbyError> reason, bool sayBye) {
     channel_->onReceive = nullptr;
     channel_->onClose = nullptr;
     channel_->close();
-    if (onClose) onClose(*this);
+    if (const auto owner = owner_.lock()) owner->closed(*this);
 }
 
 } // namespace kobble::nearby

@@ -7,11 +7,10 @@
 #include "nearby/session/NearbyChannel.hpp"
 #include "nearby/session/NearbyClock.hpp"
 #include "nearby/session/NearbyLookProfile.hpp"
-#include "nearby/session/NearbyPolicy.hpp"
+#include "nearby/session/NearbySessionOwner.hpp"
 #include "nearby/wire/NearbyFrameReader.hpp"
 
 #include <expected>
-#include <functional>
 #include <memory>
 #include <optional>
 #include <span>
@@ -22,10 +21,10 @@ namespace kobble::nearby {
 // One connection to another computer on the local network, seen from this side. It runs the
 // handshake over its channel, then carries sealed messages: it decides which kinds pass in which
 // context, keeps the connection's limits, runs the look-around introduction (vouch, look, wave,
-// nick, invite) and tells its owner through three callbacks. Main thread only.
+// nick, invite), and asks and tells its owner (`NearbySessionOwner`). Main thread only.
 //
 // The channel's handlers and the handshake timer hold the session weakly, so a released session
-// is never touched; an owner may release it from inside its callbacks. Any error while receiving
+// is never touched; an owner may release it from inside what it is told. Any error while receiving
 // ends the session with that error; an error of `send` goes back to the caller only.
 class NearbySession final : public std::enable_shared_from_this<NearbySession> {
 public:
@@ -64,17 +63,15 @@ public:
     static constexpr std::size_t paddedSize = 1024;
     static constexpr std::size_t paddedBodyLimit = paddedSize - 2;
 
-    using ReceiveBudget = std::function<bool(std::span<const std::uint8_t>)>;
-
     // LAN Mode: `me` is the hello sent once a room or friends handshake is done.
     [[nodiscard]] static std::shared_ptr<NearbySession> make(std::unique_ptr<NearbyChannel> channel,
-                                                             const core::ed25519::KeyPair& identity,
-                                                             Role role, NearbyPolicy policy, NearbyMessage me,
-                                                             std::shared_ptr<NearbyClock> clock);
-    // Look-around: the policy serves look-around only, whatever it says.
+                                                             const core::ed25519::KeyPair& identity, Role role,
+                                                             std::weak_ptr<NearbySessionOwner> owner,
+                                                             NearbyMessage me, std::shared_ptr<NearbyClock> clock);
+    // Look-around: this end serves look-around only.
     [[nodiscard]] static std::shared_ptr<NearbySession>
     make(std::unique_ptr<NearbyChannel> channel, const core::ed25519::KeyPair& identity, Role role,
-         NearbyPolicy policy, NearbyLookProfile profile, std::shared_ptr<NearbyClock> clock);
+         std::weak_ptr<NearbySessionOwner> owner, NearbyLookProfile profile, std::shared_ptr<NearbyClock> clock);
     NearbySession(const NearbySession&) = delete;
     NearbySession& operator=(const NearbySession&) = delete;
 
@@ -86,6 +83,8 @@ public:
     // Closes with `reason` (none for an orderly close), first saying bye when asked, there is no
     // reason and the peer has introduced itself. A second call does nothing.
     void close(std::optional<NearbyError> reason, bool sayBye);
+    // The owner lets the session go: from now on it is asked and told nothing.
+    void disown() { owner_.reset(); }
 
     // Open, and the peer has introduced itself.
     // What was sent has not all reached the peer yet (the channel's answer).
@@ -113,22 +112,11 @@ public:
     [[nodiscard]] static std::expected<Bytes, NearbyError> pad(std::span<const std::uint8_t> body);
     [[nodiscard]] static std::expected<Bytes, NearbyError> unpad(std::span<const std::uint8_t> padded);
 
-    // Once, when the peer has introduced itself: its hello in a room or among friends, the end of
-    // the look exchange in look-around.
-    std::function<void(NearbySession&)> onOpen;
-    // Every accepted message after that; hellos, vouches, looks and byes never come here.
-    std::function<void(NearbySession&, const NearbyMessage&)> onMessage;
-    // Once, as the last step of closing.
-    std::function<void(NearbySession&)> onClose;
-    // The owner's allowance for the peer, shared by all its connections and asked with the raw
-    // bytes of its proven key; unset, the session's own limit applies. Rooms and friends only.
-    ReceiveBudget receiveBudget;
-
 private:
     using Result = std::expected<void, NearbyError>;
 
     NearbySession(std::unique_ptr<NearbyChannel> channel, const core::ed25519::KeyPair& identity, Role role,
-                  NearbyPolicy policy, NearbyMessage me, std::optional<NearbyLookProfile> profile,
+                  std::weak_ptr<NearbySessionOwner> owner, NearbyMessage me, std::optional<NearbyLookProfile> profile,
                   std::shared_ptr<NearbyClock> clock);
     static std::shared_ptr<NearbySession> listening(std::shared_ptr<NearbySession> session);
 
@@ -138,6 +126,9 @@ private:
     Result openSealed(std::span<const std::uint8_t> sealed);
     void established(const NearbyHandshake::Result& result);
     void handshakeExpired();
+    // What the owner is told, while it is there.
+    void tellOpened();
+    void tellReceived(const NearbyMessage& message);
 
     Result deliver(const NearbyMessage& message);
     Result deliverLook(const NearbyMessage& message);
@@ -160,7 +151,7 @@ private:
     std::shared_ptr<NearbyClock> clock_;
     core::ed25519::KeyPair identity_;
     Role role_;
-    NearbyPolicy policy_;
+    std::weak_ptr<NearbySessionOwner> owner_;
     NearbyMessage me_;
     std::optional<NearbyLookProfile> profile_;
     State state_ = State::handshaking;

@@ -21,7 +21,7 @@ NearbySession::Result NearbySession::deliver(const Message& message) {
         if (peerName_) return std::unexpected(NearbyError::malformed);
         peerName_ = hello->name;
         peerPet_ = hello->pet;
-        if (onOpen) onOpen(*this);
+        tellOpened();
         return {};
     }
     if (!peerName_) return std::unexpected(NearbyError::malformed);
@@ -34,13 +34,26 @@ NearbySession::Result NearbySession::deliver(const Message& message) {
         if (++dropped_ > droppedLimit) return std::unexpected(NearbyError::rateLimited);
         return {};
     }
-    if (onMessage) onMessage(*this, message);
+    tellReceived(message);
     return {};
 }
 
 bool NearbySession::allowIncoming() {
-    if (receiveBudget && peerKey_) return receiveBudget(*peerKey_);
+    if (peerKey_) {
+        const auto owner = owner_.lock();
+        // An owner gone lets nothing more in.
+        if (!owner) return false;
+        if (const auto allowed = owner->allowReceive(*peerKey_)) return *allowed;
+    }
     return incoming_.allow(clock_->now());
+}
+
+void NearbySession::tellOpened() {
+    if (const auto owner = owner_.lock()) owner->opened(*this);
+}
+
+void NearbySession::tellReceived(const Message& message) {
+    if (const auto owner = owner_.lock()) owner->received(*this, message);
 }
 
 NearbySession::Result NearbySession::deliverLook(const Message& message) {
@@ -59,7 +72,7 @@ NearbySession::Result NearbySession::deliverLook(const Message& message) {
     if (const auto* nick = std::get_if<Message::Nick>(&message.value)) {
         if (!isMutual() || peerNick_) return std::unexpected(NearbyError::notAllowed);
         peerNick_ = nick->nick;
-        if (onMessage) onMessage(*this, message);
+        tellReceived(message);
         return {};
     }
     if (isAny<Message::Kin>(message)) return deliverKin(message);
@@ -76,14 +89,15 @@ NearbySession::Result NearbySession::deliverLook(const Message& message) {
         wavedIn_ = true;
         if (const Result revealed = revealNick(); !revealed) return revealed;
     }
-    if (onMessage) onMessage(*this, message);
+    tellReceived(message);
     return {};
 }
 
 // The dialler vouches first; the answer vouches back, and the dialler then shows its look.
 NearbySession::Result NearbySession::deliverVouch(const NearbyLookCredential& credential) {
     if (peerCredential_ || !peerKey_) return std::unexpected(NearbyError::malformed);
-    auto weekly = policy_.vetLook ? policy_.vetLook(*peerKey_, credential) : std::nullopt;
+    const auto owner = owner_.lock();
+    auto weekly = owner ? owner->vetLook(*peerKey_, credential) : std::nullopt;
     if (!weekly) return std::unexpected(NearbyError::notAllowed);
     peerCredential_ = credential;
     peerWeekly_ = std::move(*weekly);
@@ -102,7 +116,7 @@ NearbySession::Result NearbySession::deliverLookOf(const NearbyLook& look) {
         return std::unexpected(NearbyError::malformed);
     }
     peerLook_ = look;
-    if (onOpen) onOpen(*this);
+    tellOpened();
     return {};
 }
 
@@ -118,7 +132,7 @@ NearbySession::Result NearbySession::deliverKin(const Message& message) {
         NearbyLookKin::whoseProof(page, *profile_->kin, *peerKey_, identity_.publicKey);
     if (!proved) return {};
     peerFriend_ = proved->name;
-    if (onMessage) onMessage(*this, message);
+    tellReceived(message);
     return {};
 }
 

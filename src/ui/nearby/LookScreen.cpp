@@ -1,8 +1,10 @@
 #include "ui/nearby/LookScreen.hpp"
 
+#include "app/doors/Doors.hpp"
+#include "app/doors/OnlineState.hpp"
 #include "app/services/household/LookAround.hpp"
-#include "core/text/Graphemes.hpp"
 #include "content/text/Localization.hpp"
+#include "core/text/Graphemes.hpp"
 #include "core/time/Date.hpp"
 #include "ui/kit/Utf8.hpp"
 #include "ui/nearby/LookSurroundings.hpp"
@@ -30,13 +32,16 @@ std::string lookTimeLeft(const std::optional<core::Date>& deadline, core::Date n
 
 LookSurroundings::~LookSurroundings() = default;
 
-LookScreen::LookScreen(LookSurroundings& surroundings, QObject* parent)
-    : QObject(parent), surroundings_(surroundings), self_(std::make_shared<LookScreen*>(this)) {
+LookScreen::LookScreen(const app::Doors& doors, LookSurroundings& surroundings, QObject* parent)
+    : QObject(parent), online_(doors.online), time_(doors.clock), surroundings_(surroundings),
+      self_(std::make_shared<LookScreen*>(this)) {
     retitleAsItSettles();
 }
 
-LookScreen::LookScreen(LookSurroundings& surroundings, OutcomeFeedback::Clock clock, QObject* parent)
-    : QObject(parent), surroundings_(surroundings), feedback_(clock), self_(std::make_shared<LookScreen*>(this)) {
+LookScreen::LookScreen(const app::Doors& doors, LookSurroundings& surroundings, OutcomeFeedback::Clock clock,
+                       QObject* parent)
+    : QObject(parent), online_(doors.online), time_(doors.clock), surroundings_(surroundings), feedback_(clock),
+      self_(std::make_shared<LookScreen*>(this)) {
     retitleAsItSettles();
 }
 
@@ -86,7 +91,7 @@ QString LookScreen::switchTo(bool on, const QString& nickname) {
         stop();
         return {};
     }
-    if (!surroundings_.oldEnough()) return QStringLiteral("askAge");
+    if (!online_.oldEnough()) return QStringLiteral("askAge");
     startNow(nickname);
     return {};
 }
@@ -178,7 +183,7 @@ void LookScreen::waveBack(const QString& item) {
 
 void LookScreen::befriend(const QString& item) {
     const auto found = itemOf(item);
-    if (!found || found->event.kind != app::LookEvent::Kind::invite || !surroundings_.online()) return;
+    if (!found || found->event.kind != app::LookEvent::Kind::invite || !online_.online()) return;
     app::LookAround& look = surroundings_.look();
     const std::string from = look.lookTitle(currentOf(*found));
     look.dismissLookItem(found->id);

@@ -19,8 +19,13 @@ struct Date;
 }
 namespace kobble::app {
 class LookAround;
+class OnlineState;
+struct Doors;
 struct LookPerson;
 struct LookItem;
+}
+namespace kobble::brain {
+class BrainClock;
 }
 
 namespace kobble::ui {
@@ -41,10 +46,11 @@ public:
     // Nicknames are cut to this many characters as they are typed.
     static constexpr std::int64_t nicknameLimit = 20;
 
-    // `surroundings` outlives the view model.
-    explicit LookScreen(LookSurroundings& surroundings, QObject* parent = nullptr);
+    // `doors` and `surroundings` outlive the view model.
+    LookScreen(const app::Doors& doors, LookSurroundings& surroundings, QObject* parent = nullptr);
     // On a clock of the caller's for the runner (tests drive it by hand).
-    LookScreen(LookSurroundings& surroundings, OutcomeFeedback::Clock clock, QObject* parent = nullptr);
+    LookScreen(const app::Doors& doors, LookSurroundings& surroundings, OutcomeFeedback::Clock clock,
+               QObject* parent = nullptr);
     ~LookScreen() override;
 
     int revision() const { return revision_; }
@@ -93,6 +99,9 @@ private:
     void retitleWave();
     void changedNow();
 
+    // The time and the network, from the model's doors.
+    const app::OnlineState& online_;
+    const brain::BrainClock& time_;
     LookSurroundings& surroundings_;
     OutcomeRunner feedback_;
     int revision_ = 0;

@@ -1,6 +1,8 @@
 #include "ui/nearby/LookScreen.hpp"
 
+#include "app/doors/OnlineState.hpp"
 #include "app/services/household/LookAround.hpp"
+#include "brain/time/BrainClock.hpp"
 #include "content/text/Localization.hpp"
 #include "core/time/Date.hpp"
 #include "render/look/PetLook.hpp"
@@ -59,14 +61,14 @@ QVariantMap LookScreen::itemRow(const app::LookItem& item) const {
             {"title", person.value("title")},
             {"text", qUtf8(text)},
             {"invite", invite},
-            {"canAccept", invite && surroundings_.online()},
+            {"canAccept", invite && online_.online()},
             {"canWaveBack", !invite && here && !answered},
             {"person", person}};
 }
 
 QVariantMap LookScreen::countdown() const {
     const app::LookAround& look = surroundings_.look();
-    const std::string time = lookTimeLeft(look.lookDeadline(), surroundings_.now());
+    const std::string time = lookTimeLeft(look.lookDeadline(), time_.now());
     const std::string sentence = L("Switches off in {time}", {{"time", std::string(timeMark)}});
     const auto mark = sentence.find(timeMark);
     const std::string lead = mark == std::string::npos ? sentence : sentence.substr(0, mark);
@@ -86,7 +88,7 @@ QVariantMap LookScreen::page(const QString& nickname) const {
     QVariantMap page{
         {"on", on},
         // A run can always be stopped; an empty field takes the default nickname.
-        {"canSwitch", surroundings_.joined() && (on || !rejected)},
+        {"canSwitch", online_.joined() && (on || !rejected)},
         {"nameRejected", !on && rejected},
         {"placeholder", qUtf8(L("Nickname (optional): {name}", {{"name", look.lookDefaultNickname()}}))},
         {"status", qUtf8(look.lookStatus().value_or(""))},

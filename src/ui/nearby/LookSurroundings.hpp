@@ -1,6 +1,5 @@
 #pragma once
 
-#include "core/time/Date.hpp"
 #include "render/look/PetLook.hpp"
 
 #include <optional>
@@ -13,19 +12,15 @@ struct LookPet;
 
 namespace kobble::ui {
 
-// What the look-around section reads beside look around, whose people and waves they are, and
-// where an invitation goes. Each call is made on the main thread and reads anew. The Nearby views
-// fill it over the application model and the router (`NearbyViews`).
+// What the look-around section reads beside look around, whose people and waves they are, and the
+// model's doors (the time, the network and the user's place in Friends), and where an invitation
+// goes. Each call is made on the main thread and reads anew. The Nearby views fill it over the
+// application model and the router (`NearbyViews`).
 class LookSurroundings {
 public:
     virtual ~LookSurroundings();
 
     virtual app::LookAround& look() const = 0;
-    virtual core::Date now() const = 0;
-    // A display name under Friends and a friends identity.
-    virtual bool joined() const = 0;
-    virtual bool oldEnough() const = 0;
-    virtual bool online() const = 0;
     // Leaves the invitation of `from` pending and opens the Friends app, which offers it.
     virtual void takeInvite(const std::string& code, const std::string& from) = 0;
     // How a stranger's pet is drawn; none where pets are not drawn.

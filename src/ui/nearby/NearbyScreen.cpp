@@ -1,5 +1,7 @@
 #include "ui/nearby/NearbyScreen.hpp"
 
+#include "app/doors/Doors.hpp"
+#include "app/doors/OnlineState.hpp"
 #include "app/services/household/LanMode.hpp"
 #include "content/text/Localization.hpp"
 #include "core/time/Date.hpp"
@@ -24,11 +26,14 @@ std::string peerKeyText(const std::string& key) {
 
 NearbySurroundings::~NearbySurroundings() = default;
 
-NearbyScreen::NearbyScreen(NearbySurroundings& surroundings, QObject* parent)
-    : QObject(parent), surroundings_(surroundings), self_(std::make_shared<NearbyScreen*>(this)) {}
+NearbyScreen::NearbyScreen(const app::Doors& doors, NearbySurroundings& surroundings, QObject* parent)
+    : QObject(parent), online_(doors.online), time_(doors.clock), surroundings_(surroundings),
+      self_(std::make_shared<NearbyScreen*>(this)) {}
 
-NearbyScreen::NearbyScreen(NearbySurroundings& surroundings, OutcomeFeedback::Clock clock, QObject* parent)
-    : QObject(parent), surroundings_(surroundings), clock_(clock), room_(clock), self_(std::make_shared<NearbyScreen*>(this)) {}
+NearbyScreen::NearbyScreen(const app::Doors& doors, NearbySurroundings& surroundings, OutcomeFeedback::Clock clock,
+                           QObject* parent)
+    : QObject(parent), online_(doors.online), time_(doors.clock), surroundings_(surroundings), clock_(clock),
+      room_(clock), self_(std::make_shared<NearbyScreen*>(this)) {}
 
 NearbyScreen::~NearbyScreen() = default;
 
@@ -58,7 +63,7 @@ QString NearbyScreen::switchTo(bool on) {
         changedNow();
         return {};
     }
-    if (!surroundings_.oldEnough()) return QStringLiteral("askAge");
+    if (!online_.oldEnough()) return QStringLiteral("askAge");
     startNow();
     return {};
 }

@@ -19,8 +19,13 @@ struct Date;
 }
 namespace kobble::app {
 class LanMode;
+class OnlineState;
+struct Doors;
 struct NearbyPeer;
 struct NearbySaid;
+}
+namespace kobble::brain {
+class BrainClock;
 }
 
 namespace kobble::ui {
@@ -36,10 +41,11 @@ class NearbyScreen final : public QObject {
     Q_PROPERTY(kobble::ui::OutcomeRunner* room READ room CONSTANT)
 
 public:
-    // `surroundings` outlives the view model.
-    explicit NearbyScreen(NearbySurroundings& surroundings, QObject* parent = nullptr);
+    // `doors` and `surroundings` outlive the view model.
+    NearbyScreen(const app::Doors& doors, NearbySurroundings& surroundings, QObject* parent = nullptr);
     // On a clock of the caller's for every runner (tests drive it by hand).
-    NearbyScreen(NearbySurroundings& surroundings, OutcomeFeedback::Clock clock, QObject* parent = nullptr);
+    NearbyScreen(const app::Doors& doors, NearbySurroundings& surroundings, OutcomeFeedback::Clock clock,
+                 QObject* parent = nullptr);
     ~NearbyScreen() override;
 
     int revision() const { return revision_; }
@@ -84,6 +90,9 @@ private:
     OutcomeRunner& runnerOf(const std::string& key);
     void changedNow();
 
+    // The time and the network, from the model's doors.
+    const app::OnlineState& online_;
+    const brain::BrainClock& time_;
     NearbySurroundings& surroundings_;
     std::optional<OutcomeFeedback::Clock> clock_;
     OutcomeRunner room_;

@@ -1,6 +1,8 @@
 #include "ui/nearby/NearbyScreen.hpp"
 
+#include "app/doors/OnlineState.hpp"
 #include "app/services/household/LanMode.hpp"
+#include "brain/time/BrainClock.hpp"
 #include "content/text/Localization.hpp"
 #include "render/look/PetLook.hpp"
 #include "ui/kit/Components.hpp"
@@ -30,7 +32,7 @@ QString spoken(const std::string& code) {
 } // namespace
 
 QVariantMap NearbyScreen::peerRow(const app::NearbyPeer& peer) const {
-    const auto limit = surroundings_.lanMode().lanLimitLine(peer.key, peer.name, surroundings_.now());
+    const auto limit = surroundings_.lanMode().lanLimitLine(peer.key, peer.name, time_.now());
     return {{"key", qUtf8(peerKeyText(peer.key))},
             {"name", qUtf8(peer.name)},
             {"portrait", nearbytexts::portrait(surroundings_.look(peer.pet))},
@@ -43,7 +45,7 @@ QVariantMap NearbyScreen::notesBlock() const {
     const auto notes = surroundings_.lanMode().nearbyNotes();
     const auto unread = std::ranges::count(notes, false, &app::NearbyNote::read);
     QVariantList rows;
-    const core::Date now = surroundings_.now();
+    const core::Date now = time_.now();
     for (const auto& note : notes) {
         const std::string text = nearbytexts::said(note.said);
         rows.push_back(QVariantMap{{"id", qUtf8(note.id.text())},
@@ -71,7 +73,7 @@ QVariantMap NearbyScreen::page() const {
     const bool on = lan.nearbyOn();
     QVariantMap page{
         {"on", on},
-        {"canSwitch", surroundings_.joined()},
+        {"canSwitch", online_.joined()},
         {"hint", qUtf8(on ? L("Friends on this Wi-Fi, and anyone with your room code, can see you're here. It switches "
                               "itself off after two hours.")
                           : L("Zida carry notes to friends on the same Wi-Fi, and to people who share a room code."))},

@@ -15,9 +15,10 @@ struct SenderPet;
 
 namespace kobble::ui {
 
-// What the Nearby app reads beside LAN Mode, whose peers, rooms and notes they are, and what it
-// reaches on the desktop. Each call is made on the main thread and reads anew. The Nearby views
-// fill it over the application model and the router (`NearbyViews`).
+// What the Nearby app reads beside LAN Mode, whose peers, rooms and notes they are, and the
+// model's doors (the time and the user's place in Friends), and what it reaches on the desktop.
+// Each call is made on the main thread and reads anew. The Nearby views fill it over the
+// application model and the router (`NearbyViews`).
 class NearbySurroundings {
 public:
     virtual ~NearbySurroundings();
@@ -25,10 +26,6 @@ public:
     virtual app::LanMode& lanMode() const = 0;
     // Every friend and friend request of the last sync.
     virtual std::vector<friends::Friend> friendsList() const = 0;
-    virtual core::Date now() const = 0;
-    // A display name under Friends and a friends identity.
-    virtual bool joined() const = 0;
-    virtual bool oldEnough() const = 0;
     // Puts the text on the clipboard; false when the clipboard did not take it.
     virtual bool copy(const std::string& text) = 0;
     // The Notes app, open on the friend's conversation.

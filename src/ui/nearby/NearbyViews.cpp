@@ -1,7 +1,6 @@
 #include "ui/nearby/NearbyViews.hpp"
 
 #include "app/glue/cast/NearbyLook.hpp"
-#include "app/doors/OnlineState.hpp"
 #include "app/model/AppModel.hpp"
 #include "app/services/household/Friends.hpp"
 #include "app/services/household/LanMode.hpp"
@@ -22,28 +21,28 @@
 
 namespace kobble::ui {
 
-// The Nearby app's sections, the note window and the Notes app over the application model's LAN
-// Mode, look around and friends, the desktop's clipboard and the router: one object, as what they
-// read of the model is the same.
+// The Nearby app's sections, the note window and the Notes app over the application model, the
+// LAN Mode, look around and friends of its slots, the desktop's clipboard and the router: one
+// object, as what they read of the model is the same.
 class NearbyViews::ModelSurroundings final : public NearbySurroundings,
                                              public NoteWindowSurroundings,
                                              public NotesSurroundings,
                                              public LookSurroundings {
 public:
-    ModelSurroundings(app::AppModel& model, WindowRouter& router) : model_(model), router_(router) {}
+    ModelSurroundings(app::AppModel& model, const app::Service<app::Friends>& friends,
+                      const app::Service<app::LanMode>& lanMode, const app::Service<app::LookAround>& lookAround,
+                      WindowRouter& router)
+        : model_(model), friends_(friends), lanMode_(lanMode), lookAround_(lookAround), router_(router) {}
 
     // --- read by more than one ---
-    app::LanMode& lanMode() const override { return *model_.services().lanMode; }
-    std::vector<friends::Friend> friendsList() const override { return model_.services().friends->friendsList(); }
-    core::Date now() const override { return model_.clock()->now(); }
-    bool joined() const override { return model_.doors().online.joined(); }
-    bool oldEnough() const override { return model_.doors().online.oldEnough(); }
+    app::LanMode& lanMode() const override { return *lanMode_; }
+    std::vector<friends::Friend> friendsList() const override { return friends_->friendsList(); }
     std::optional<render::PetLook> look(const app::SenderPet& pet) const override {
         return app::nearbyLook(pet, model_.content());
     }
     void openNotes(const std::string& friendID) override { router_.openNotes(friendID); }
     void takeInvite(const std::string& code, const std::string& from) override {
-        model_.services().friends->receiveInvite({.code = code, .from = from});
+        friends_->receiveInvite({.code = code, .from = from});
         router_.openApp(PanelApp::friends);
     }
 
@@ -60,22 +59,19 @@ public:
     }
 
     // --- the note window ---
-    bool isOnline() const override { return model_.doors().online.online(); }
     void closeWindow() override { router_.close(std::string(NoteWindowModel::window)); }
 
     // --- the Notes app ---
     app::HouseholdMark badge(const std::string& household, const std::string& name) const override {
-        return model_.services().friends->badge(household, name);
+        return friends_->badge(household, name);
     }
-    core::Calendar calendar() const override { return model_.clock()->calendar(); }
     std::optional<std::string> openFriend() const override { return router_.state().notesFriend(); }
     void setOpenFriend(std::optional<std::string> friendID) override { router_.state().setNotesFriend(std::move(friendID)); }
     void openNotes() override { router_.openApp(PanelApp::notes); }
     void openNearby() override { router_.openApp(PanelApp::nearby); }
 
     // --- the look-around section ---
-    app::LookAround& look() const override { return *model_.services().lookAround; }
-    bool online() const override { return model_.doors().online.online(); }
+    app::LookAround& look() const override { return *lookAround_; }
     // A stranger's pet is drawn as a nearby pet is: only from this household's content.
     std::optional<render::PetLook> lookOf(const app::LookPet& pet) const override {
         return app::nearbyLook({.kind = pet.kind, .coat = pet.coat, .outfit = pet.outfit}, model_.content());
@@ -83,6 +79,9 @@ public:
 
 private:
     app::AppModel& model_;
+    const app::Service<app::Friends>& friends_;
+    const app::Service<app::LanMode>& lanMode_;
+    const app::Service<app::LookAround>& lookAround_;
     WindowRouter& router_;
 };
 
@@ -98,9 +97,11 @@ social::PartyReport nearbyReportOf(app::AppModel& model) {
     };
 }
 
-NearbyViews::NearbyViews(WindowRouter& router, app::AppModel& model)
-    : surroundings_(std::make_unique<ModelSurroundings>(model, router)), nearby_(*surroundings_), note_(*surroundings_),
-      notes_(*surroundings_), look_(*surroundings_) {
+NearbyViews::NearbyViews(WindowRouter& router, app::AppModel& model, const app::Service<app::Friends>& friends,
+                         const app::Service<app::LanMode>& lanMode, const app::Service<app::LookAround>& lookAround)
+    : surroundings_(std::make_unique<ModelSurroundings>(model, friends, lanMode, lookAround, router)),
+      nearby_(model.doors(), *surroundings_), note_(model.doors(), *surroundings_),
+      notes_(model.doors(), *surroundings_), look_(model.doors(), *surroundings_) {
     registerWith(router, {nearby_, note_, notes_});
     LookScreen::registerWith(router, look_);
     watch_ = std::make_shared<const std::function<void()>>([this] {
@@ -109,9 +110,9 @@ NearbyViews::NearbyViews(WindowRouter& router, app::AppModel& model)
         notes_.refresh();
         look_.refresh();
     });
-    model.services().friends->watch(watch_);
-    model.services().lanMode->watch(watch_);
-    model.services().lookAround->watch(watch_);
+    friends->watch(watch_);
+    lanMode->watch(watch_);
+    lookAround->watch(watch_);
     model.watchSettings(watch_);
     notesFriend_ = QObject::connect(&router.state(), &RouterState::notesFriendChanged, &notes_, [this] { notes_.refresh(); });
 }

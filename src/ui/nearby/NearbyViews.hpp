@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/services/Service.hpp"
 #include "core/watch/Watchers.hpp"
 #include "ui/nearby/LookScreen.hpp"
 #include "ui/nearby/NearbyScreen.hpp"
@@ -11,6 +12,9 @@
 
 namespace kobble::app {
 class AppModel;
+class Friends;
+class LanMode;
+class LookAround;
 }
 
 namespace kobble::ui {
@@ -18,11 +22,12 @@ namespace kobble::ui {
 class WindowRouter;
 
 // The Nearby and Notes apps ("NearbyApp", "NotesApp") and the note window ("NearbyNoteView") with
-// their view models on the application model's LAN Mode and look around. Lives as long as the
-// router and the model.
+// their view models on the LAN Mode, look around and friends of the model's slots. Lives as long
+// as the router and the model.
 class NearbyViews {
 public:
-    NearbyViews(WindowRouter& router, app::AppModel& model);
+    NearbyViews(WindowRouter& router, app::AppModel& model, const app::Service<app::Friends>& friends,
+                const app::Service<app::LanMode>& lanMode, const app::Service<app::LookAround>& lookAround);
     ~NearbyViews();
     NearbyViews(const NearbyViews&) = delete;
     NearbyViews& operator=(const NearbyViews&) = delete;

@@ -1,8 +1,11 @@
 #include "ui/nearby/NoteWindowModel.hpp"
 
+#include "app/doors/Doors.hpp"
+#include "app/doors/OnlineState.hpp"
 #include "app/services/household/LanMode.hpp"
 #include "app/services/household/NearbyNoteWindow.hpp"
 #include "app/services/shell/WindowDoor.hpp"
+#include "brain/time/BrainClock.hpp"
 #include "content/text/Localization.hpp"
 #include "core/time/Date.hpp"
 #include "friends/records/Friend.hpp"
@@ -24,9 +27,10 @@ using Kind = app::NearbySaid::Kind;
 
 NoteWindowSurroundings::~NoteWindowSurroundings() = default;
 
-NoteWindowModel::NoteWindowModel(NoteWindowSurroundings& surroundings, std::optional<OutcomeFeedback::Clock> clock,
-                                 QObject* parent)
-    : QObject(parent), surroundings_(surroundings), clock_(std::move(clock)), self_(std::make_shared<NoteWindowModel*>(this)) {}
+NoteWindowModel::NoteWindowModel(const app::Doors& doors, NoteWindowSurroundings& surroundings,
+                                 std::optional<OutcomeFeedback::Clock> clock, QObject* parent)
+    : QObject(parent), online_(doors.online), time_(doors.clock), surroundings_(surroundings), clock_(std::move(clock)),
+      self_(std::make_shared<NoteWindowModel*>(this)) {}
 
 NoteWindowModel::~NoteWindowModel() = default;
 
@@ -66,14 +70,14 @@ QVariantMap NoteWindowModel::note(const QString& id) const {
     return {{"gone", false},
             {"name", qUtf8(note->from.name)},
             {"from", qUtf8(note->from.isFriend ? L("A friend on this network") : L("From your room"))},
-            {"age", qUtf8(relativeAge(note->at, surroundings_.now()))},
+            {"age", qUtf8(relativeAge(note->at, time_.now()))},
             {"text", qUtf8(nearbytexts::said(note->said))},
             {"gesture", nearbytexts::isGesture(note->said)},
             {"invite", invite},
             {"isFriend", note->from.isFriend},
             {"present", present},
             {"conversation", friendOf(*note).has_value()},
-            {"canBefriend", surroundings_.isOnline()},
+            {"canBefriend", online_.online()},
             {"portrait", nearbytexts::portrait(surroundings_.look(note->from.pet))},
             {"presets", nearbytexts::presets()},
             {"peer", QVariantMap{{"name", qUtf8(note->from.name)}, {"key", qUtf8(peerKeyText(note->from.key))}}}};

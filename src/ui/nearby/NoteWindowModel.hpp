@@ -17,9 +17,14 @@ struct Date;
 }
 namespace kobble::app {
 class LanMode;
+class OnlineState;
 class WindowDoor;
+struct Doors;
 struct NearbyNote;
 struct NearbySaid;
+}
+namespace kobble::brain {
+class BrainClock;
 }
 
 namespace kobble::ui {
@@ -38,7 +43,8 @@ class NoteWindowModel final : public QObject {
 public:
     static constexpr std::string_view window = "nearby-note";
     // `surroundings` outlives the view model; the runners run on `clock`, else on Qt's timers.
-    explicit NoteWindowModel(NoteWindowSurroundings& surroundings, std::optional<OutcomeFeedback::Clock> clock = std::nullopt,
+    NoteWindowModel(const app::Doors& doors, NoteWindowSurroundings& surroundings,
+                    std::optional<OutcomeFeedback::Clock> clock = std::nullopt,
                              QObject* parent = nullptr);
     ~NoteWindowModel() override;
 
@@ -78,6 +84,9 @@ private:
     std::optional<friends::Friend> friendOf(const app::NearbyNote& note) const;
     void deliver(OutcomeRunner* runner, const QString& id, const char* source, app::NearbySaid said);
 
+    // The time and the network, from the model's doors.
+    const app::OnlineState& online_;
+    const brain::BrainClock& time_;
     NoteWindowSurroundings& surroundings_;
     std::optional<OutcomeFeedback::Clock> clock_;
     int revision_ = 0;

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "core/time/Date.hpp"
 #include "friends/records/Friend.hpp"
 #include "render/look/PetLook.hpp"
 
@@ -15,9 +14,9 @@ struct SenderPet;
 
 namespace kobble::ui {
 
-// What the note window reads beside LAN Mode, whose note it shows, and where its buttons go. Each
-// call is made on the main thread and reads anew. The Nearby views fill it over the application
-// model and the router (`NearbyViews`).
+// What the note window reads beside LAN Mode, whose note it shows, and the model's doors (the time
+// and the network), and where its buttons go. Each call is made on the main thread and reads
+// anew. The Nearby views fill it over the application model and the router (`NearbyViews`).
 class NoteWindowSurroundings {
 public:
     virtual ~NoteWindowSurroundings();
@@ -25,8 +24,6 @@ public:
     virtual app::LanMode& lanMode() const = 0;
     // Every friend and friend request of the last sync.
     virtual std::vector<friends::Friend> friendsList() const = 0;
-    virtual core::Date now() const = 0;
-    virtual bool isOnline() const = 0;
     // How the sender's pet is drawn with this household's content; none where pets are not drawn.
     virtual std::optional<render::PetLook> look(const app::SenderPet& pet) const = 0;
     virtual void closeWindow() = 0;

@@ -1,12 +1,13 @@
 #include "ui/nearby/NotesScreen.hpp"
 
+#include "app/doors/Doors.hpp"
 #include "app/services/household/LanMode.hpp"
 #include "content/text/Localization.hpp"
-#include "core/time/Date.hpp"
-#include "core/time/Calendar.hpp"
-#include "friends/records/Friend.hpp"
 #include "core/text/Graphemes.hpp"
+#include "core/time/Calendar.hpp"
 #include "core/time/ClockTexts.hpp"
+#include "core/time/Date.hpp"
+#include "friends/records/Friend.hpp"
 #include "persistence/stores/NoteRecord.hpp"
 #include "ui/kit/Utf8.hpp"
 #include "ui/nearby/NearbyTexts.hpp"
@@ -19,12 +20,14 @@ namespace kobble::ui {
 
 NotesSurroundings::~NotesSurroundings() = default;
 
-NotesScreen::NotesScreen(NotesSurroundings& surroundings, QObject* parent)
-    : QObject(parent), surroundings_(surroundings), send_(newRunner()), self_(std::make_shared<NotesScreen*>(this)) {}
-
-NotesScreen::NotesScreen(NotesSurroundings& surroundings, OutcomeFeedback::Clock clock, QObject* parent)
-    : QObject(parent), surroundings_(surroundings), clock_(clock), send_(newRunner()),
+NotesScreen::NotesScreen(const app::Doors& doors, NotesSurroundings& surroundings, QObject* parent)
+    : QObject(parent), online_(doors.online), time_(doors.clock), surroundings_(surroundings), send_(newRunner()),
       self_(std::make_shared<NotesScreen*>(this)) {}
+
+NotesScreen::NotesScreen(const app::Doors& doors, NotesSurroundings& surroundings, OutcomeFeedback::Clock clock,
+                         QObject* parent)
+    : QObject(parent), online_(doors.online), time_(doors.clock), surroundings_(surroundings), clock_(clock),
+      send_(newRunner()), self_(std::make_shared<NotesScreen*>(this)) {}
 
 NotesScreen::~NotesScreen() = default;
 

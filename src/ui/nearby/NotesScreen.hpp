@@ -19,6 +19,13 @@ class Calendar;
 namespace kobble::persistence {
 struct NoteRecord;
 }
+namespace kobble::app {
+class OnlineState;
+struct Doors;
+}
+namespace kobble::brain {
+class BrainClock;
+}
 
 namespace kobble::ui {
 
@@ -38,8 +45,9 @@ public:
     static constexpr int mostShown = 30;
 
     // `surroundings` outlives the view model.
-    explicit NotesScreen(NotesSurroundings& surroundings, QObject* parent = nullptr);
-    NotesScreen(NotesSurroundings& surroundings, OutcomeFeedback::Clock clock, QObject* parent = nullptr);
+    NotesScreen(const app::Doors& doors, NotesSurroundings& surroundings, QObject* parent = nullptr);
+    NotesScreen(const app::Doors& doors, NotesSurroundings& surroundings, OutcomeFeedback::Clock clock,
+                QObject* parent = nullptr);
     ~NotesScreen() override;
 
     int revision() const { return revision_; }
@@ -78,6 +86,9 @@ private:
     std::unique_ptr<OutcomeRunner> newRunner();
     void changedNow();
 
+    // The time and the network, from the model's doors.
+    const app::OnlineState& online_;
+    const brain::BrainClock& time_;
     NotesSurroundings& surroundings_;
     std::optional<OutcomeFeedback::Clock> clock_;
     // A new runner with every conversation opened.

@@ -1,9 +1,11 @@
 #include "ui/nearby/NotesScreen.hpp"
 
+#include "app/doors/OnlineState.hpp"
 #include "app/services/household/LanMode.hpp"
+#include "brain/time/BrainClock.hpp"
 #include "content/text/Localization.hpp"
-#include "core/time/Calendar.hpp"
 #include "core/codec/EnumIds.hpp"
+#include "core/time/Calendar.hpp"
 #include "friends/records/Friend.hpp"
 #include "persistence/stores/NoteRecord.hpp"
 #include "ui/kit/Utf8.hpp"
@@ -38,7 +40,7 @@ bool named(const friends::Friend& friendHome, const QString& search) {
 } // namespace
 
 QVariantMap NotesScreen::page(const QString& search) const {
-    if (!surroundings_.joined()) return {{"state", "setup"}};
+    if (!online_.joined()) return {{"state", "setup"}};
     if (const auto friendHome = openFriend()) return {{"state", "thread"}, {"thread", threadPage(*friendHome)}};
     return {{"state", "list"}, {"list", listPage(search)}};
 }
@@ -67,7 +69,7 @@ QVariantMap NotesScreen::row(const friends::Friend& friendHome) const {
     if (!thread.empty()) {
         const auto& last = thread.back();
         preview = last.mine ? L("You: {text}", {{"text", last.text}}) : last.text;
-        when = qUtf8(stamp(last.at, surroundings_.now(), surroundings_.calendar()));
+        when = qUtf8(stamp(last.at, time_.now(), time_.calendar()));
     }
     return {{"id", qUtf8(friendHome.id)},
             {"name", qUtf8(friendHome.displayName)},
@@ -83,7 +85,7 @@ QVariantMap NotesScreen::bubble(const persistence::NoteRecord& note, const frien
     return {{"id", qUtf8(note.id.text())},
             {"mine", note.mine},
             {"text", qUtf8(note.text)},
-            {"stamp", qUtf8(stamp(note.at, surroundings_.now(), surroundings_.calendar()))},
+            {"stamp", qUtf8(stamp(note.at, time_.now(), time_.calendar()))},
             {"state", qUtf8(core::enumId(note.state))},
             {"label", qUtf8(sender + ": " + note.text)},
             {"value", note.mine ? qUtf8(stateWords(note.state)) : QString()}};
@@ -98,7 +100,7 @@ QVariantMap NotesScreen::threadPage(const friends::Friend& friendHome) const {
     const std::string status = peer ? L("On this network now")
                                : lan.nearbyOn() ? L("Not on this network right now")
                                                     : L("LAN Mode is off");
-    const auto limit = peer ? lan.lanLimitLine(peer->key, friendHome.displayName, surroundings_.now()) : std::nullopt;
+    const auto limit = peer ? lan.lanLimitLine(peer->key, friendHome.displayName, time_.now()) : std::nullopt;
     const auto badge = surroundings_.badge(friendHome.id, friendHome.displayName);
     return {{"id", qUtf8(friendHome.id)},
             {"name", qUtf8(friendHome.displayName)},

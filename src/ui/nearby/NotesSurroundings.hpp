@@ -1,8 +1,6 @@
 #pragma once
 
 #include "app/services/household/Friends.hpp"
-#include "core/time/Calendar.hpp"
-#include "core/time/Date.hpp"
 #include "friends/records/Friend.hpp"
 
 #include <optional>
@@ -15,9 +13,10 @@ class LanMode;
 
 namespace kobble::ui {
 
-// What the Notes app reads beside LAN Mode, whose notes they are, and where it goes. Each call is
-// made on the main thread and reads anew. The Nearby views fill it over the application model
-// and the router (`NearbyViews`).
+// What the Notes app reads beside LAN Mode, whose notes they are, and the model's doors (the time,
+// its calendar and the user's place in Friends), and where it goes. Each call is made on the main
+// thread and reads anew. The Nearby views fill it over the application model and the router
+// (`NearbyViews`).
 class NotesSurroundings {
 public:
     virtual ~NotesSurroundings();
@@ -27,10 +26,6 @@ public:
     virtual std::vector<friends::Friend> friendsList() const = 0;
     // A household's colour badge.
     virtual app::HouseholdMark badge(const std::string& household, const std::string& name) const = 0;
-    virtual core::Date now() const = 0;
-    virtual core::Calendar calendar() const = 0;
-    // A display name under Friends and a friends identity.
-    virtual bool joined() const = 0;
     // The friend whose conversation is open, as the panel keeps it, and opening another or none.
     virtual std::optional<std::string> openFriend() const = 0;
     virtual void setOpenFriend(std::optional<std::string> friendID) = 0;

@@ -47,9 +47,12 @@ TEST(LiveFriendsParting, TheModelsLanModeForgetsTheNotesAndLookAroundStops) {
                                                                std::make_unique<ModelReceivingDesk>(*f.model, nullptr, f.calls)),
                        std::nullopt);
     f.friends = std::make_shared<LiveFriends>(
-        f.model->doors(), std::make_unique<ModelFriendsSurroundings>(*f.model, f.clipboard),
-        std::make_unique<test::ModelFollowersWithoutLan>(*f.model, f.trips, std::move(inbox)), f.calls,
-        f.sockets);
+        f.model->doors(),
+        std::make_unique<ModelFriendsSurroundings>(*f.model, f.model->services().stage, f.model->services().cast,
+                                                   f.model->services().life, f.clipboard),
+        std::make_unique<test::ModelFollowersWithoutLan>(f.model->services().lanMode, f.model->services().lookAround,
+                                                         f.trips, std::move(inbox)),
+        f.calls, f.sockets);
     f.model->setFriends(f.friends);
 
     run(f, [&] { f.friends->removeFriend(friendNamed("ana", "Ana"), [](FriendsOutcome) {}); });

@@ -43,8 +43,9 @@ TEST(LanMode, StaysOffAndSaysWhyWhenItCannotStart) {
 
 TEST(LanMode, AServiceThatCannotListenLeavesLanModeOff) {
     NearbyRig rig;
-    rig.nearby = rig.make([&rig](const core::ed25519::KeyPair&, nearby::NearbyMessage) -> std::unique_ptr<NearbyLan> {
-        auto lan = std::make_unique<FakeLan>();
+    rig.nearby = rig.make([&rig](const core::ed25519::KeyPair&, nearby::NearbyMessage,
+                                 NearbyLanListener& listener) -> std::unique_ptr<NearbyLan> {
+        auto lan = std::make_unique<FakeLan>(listener);
         lan->starts = false;
         rig.lan = lan.get();
         return lan;
@@ -155,7 +156,7 @@ TEST(LanMode, JoinsARoomByATypedCodeAndKeepsItOnAWrongOne) {
               "That code isn't right. It's 10 letters and numbers, like K7M2Q-X9P3H.");
     EXPECT_EQ(rig.nearby->nearbyRoom()->code, "K7M2Q-X9P3H");
 
-    rig.lan->onRoomEnded();
+    rig.lan->listener.roomEnded();
     EXPECT_FALSE(rig.nearby->nearbyRoom());
     EXPECT_EQ(rig.nearby->nearbyStatus(), "The room closed after an hour.");
 }
@@ -180,7 +181,7 @@ TEST(LanMode, TheNextRunSaysLanModeAndItsRoomWentOffWithTheLastOne) {
         {"killed after the room closed", [](NearbyRig& rig) {
              rig.switchOn();
              rig.nearby->joinNearbyRoom("K7M2Q-X9P3H");
-             rig.lan->onRoomEnded();
+             rig.lan->listener.roomEnded();
          }, alone},
         {"switched off first", [](NearbyRig& rig) { rig.switchOn(); rig.nearby->stopNearby(); }, std::nullopt},
         {"never on", [](NearbyRig&) {}, std::nullopt},
@@ -201,9 +202,9 @@ TEST(LanMode, BlockingForgetsThePeersNotesAndKeepsThemBlockedNextTime) {
     const NearbyPeer bo = peer("Bo");
     const NearbyPeer cy = peer("Cy");
     rig.switchOn({bo, cy});
-    rig.lan->onMessage(bo, wave());
-    rig.lan->onMessage(cy, wave());
-    rig.lan->onMessage(bo, wave());
+    rig.lan->listener.received(bo, wave());
+    rig.lan->listener.received(cy, wave());
+    rig.lan->listener.received(bo, wave());
     ASSERT_EQ(rig.nearby->nearbyCourier()->from.key, bo.key);
 
     rig.nearby->blockNearby(bo);

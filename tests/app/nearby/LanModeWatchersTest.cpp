@@ -17,7 +17,7 @@ struct Watched {
         rig.friendsList.push_back(friendOf(ana, "ana"));
         rig.nearby->watch(watcher);
         rig.switchOn({ana, bo});
-        rig.lan->onMessage(ana, noteMessage("hello there"));
+        rig.lan->listener.received(ana, noteMessage("hello there"));
     }
 };
 
@@ -32,13 +32,13 @@ TEST(LanModeWatchers, AreToldAfterEveryChangeTheViewsShow) {
         std::function<void(Watched&)> change;
     };
     const std::vector<Case> cases = {
-        {"peers", [](Watched& w) { w.rig.lan->onPeersChanged({w.bo}); }},
-        {"a LAN note", [](Watched& w) { w.rig.lan->onMessage(w.bo, wave()); }},
+        {"peers", [](Watched& w) { w.rig.lan->listener.peersChanged({w.bo}); }},
+        {"a LAN note", [](Watched& w) { w.rig.lan->listener.received(w.bo, wave()); }},
         {"a room typed", [](Watched& w) { w.rig.nearby->joinNearbyRoom("k7m2q x9p3h"); }},
         {"a wrong code", [](Watched& w) { w.rig.nearby->joinNearbyRoom("k7m2q"); }},
-        {"the room's key made", [](Watched& w) { w.rig.lan->onRoomJoined("K7M2QX9P3H"); }},
-        {"the room's key not made", [](Watched& w) { w.rig.lan->onRoomJoined(std::nullopt); }},
-        {"the room's hour over", [](Watched& w) { w.rig.lan->onRoomEnded(); }},
+        {"the room's key made", [](Watched& w) { w.rig.lan->listener.roomJoined("K7M2QX9P3H"); }},
+        {"the room's key not made", [](Watched& w) { w.rig.lan->listener.roomJoined(std::nullopt); }},
+        {"the room's hour over", [](Watched& w) { w.rig.lan->listener.roomEnded(); }},
         {"the room left", [](Watched& w) { w.rig.nearby->leaveNearbyRoom(); }},
         {"the status", [](Watched& w) { w.rig.nearby->setNearbyStatus("Checking"); }},
         {"the courier leaving", [](Watched& w) { w.rig.nearby->dismissCourier(); }},
@@ -79,12 +79,12 @@ TEST(LanModeRoom, ShowsOnlyOnceItsKeyIsMadeAndNotWithout) {
     ASSERT_TRUE(rig.nearby->nearbyRoom());
 
     rig.advance(1);
-    rig.lan->onRoomJoined("K7M2QX9P3H");
+    rig.lan->listener.roomJoined("K7M2QX9P3H");
     EXPECT_EQ(rig.nearby->nearbyRoom(), (NearbyRoomShown{"K7M2Q-X9P3H", rig.now().adding(3600)}))
         << "the hour starts with the key";
 
     rig.nearby->joinNearbyRoom("abcde fghjk");
-    rig.lan->onRoomJoined(std::nullopt);
+    rig.lan->listener.roomJoined(std::nullopt);
     EXPECT_FALSE(rig.nearby->nearbyRoom());
     EXPECT_FALSE(rig.lan->room) << "the room joined before is left too, so none is half there";
     EXPECT_EQ(rig.nearby->nearbyStatus(), "That room couldn't be joined. Try again.");

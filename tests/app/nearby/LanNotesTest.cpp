@@ -36,7 +36,7 @@ TEST(LanNotes, EachMessageHasItsOwnEffect) {
         const NearbyPeer bo = peer("Bo", c.isFriend);
         rig.friendsList = {friendOf(bo, "bo")};
         rig.switchOn({bo});
-        rig.lan->onMessage(bo, c.message);
+        rig.lan->listener.received(bo, c.message);
         const auto notes = rig.nearby->nearbyNotes();
         ASSERT_EQ(notes.size(), c.lanNote ? 1u : 0u);
         if (c.lanNote) {
@@ -60,7 +60,7 @@ TEST(LanNotes, ADeliveryGoesToTheInboxAndNeverBringsACourier) {
     NearbyRig rig;
     const NearbyPeer bo = peer("Bo", true);
     rig.switchOn({bo});
-    rig.lan->onMessage(bo, M{M::Delivery{"{\"v\":1}"}});
+    rig.lan->listener.received(bo, M{M::Delivery{"{\"v\":1}"}});
     EXPECT_EQ(rig.did, (std::vector<std::string>{"delivery {\"v\":1} from Bo"}));
     EXPECT_TRUE(rig.nearby->nearbyNotes().empty());
     EXPECT_FALSE(rig.nearby->nearbyCourier());
@@ -71,7 +71,7 @@ TEST(LanNotes, KeepsTheNewestThirtyNewestFirst) {
     const NearbyPeer bo = peer("Bo");
     rig.switchOn({bo});
     for (int i = 1; i <= 31; ++i)
-        rig.lan->onMessage(bo, M{M::Invite{"CODE" + std::to_string(100 + i)}});
+        rig.lan->listener.received(bo, M{M::Invite{"CODE" + std::to_string(100 + i)}});
     const auto notes = rig.nearby->nearbyNotes();
     ASSERT_EQ(notes.size(), 30u);
     EXPECT_EQ(notes.front().said.text, "CODE131");
@@ -86,7 +86,7 @@ TEST(LanCourier, RemindsThreeTimesLeavesAtNinetyAndComesBackWithTheSameNote) {
     NearbyRig rig;
     const NearbyPeer bo = peer("Bo");
     rig.switchOn({bo});
-    rig.lan->onMessage(bo, wave());
+    rig.lan->listener.received(bo, wave());
     const core::Uuid note = rig.nearby->nearbyCourier()->id;
     EXPECT_EQ(rig.nearby->nearbyCourierPet()->name, "Bo's cat from Bo");
 
@@ -129,9 +129,9 @@ TEST(LanCourier, WaitsWhileOneIsOutAndThenBringsTheNewestUnreadNote) {
     NearbyRig rig;
     const NearbyPeer bo = peer("Bo");
     rig.switchOn({bo});
-    rig.lan->onMessage(bo, M{M::Invite{"FIRST1"}});
-    rig.lan->onMessage(bo, M{M::Invite{"SECOND"}});
-    rig.lan->onMessage(bo, M{M::Invite{"THIRD3"}});
+    rig.lan->listener.received(bo, M{M::Invite{"FIRST1"}});
+    rig.lan->listener.received(bo, M{M::Invite{"SECOND"}});
+    rig.lan->listener.received(bo, M{M::Invite{"THIRD3"}});
     EXPECT_EQ(rig.nearby->nearbyCourier()->said.text, "FIRST1");
     rig.nearby->dismissCourier();
     rig.advance(3);
@@ -143,7 +143,7 @@ TEST(LanCourier, ANoteThatCameDuringABlockComesOnTheFirstSecondAfterIt) {
     const NearbyPeer bo = peer("Bo");
     rig.switchOn({bo});
     rig.doors.busy = true;
-    rig.lan->onMessage(bo, wave());
+    rig.lan->listener.received(bo, wave());
     rig.advance(30);
     EXPECT_FALSE(rig.nearby->nearbyCourier());
     rig.doors.busy = false;
@@ -155,7 +155,7 @@ TEST(LanCourier, StaysSilentWhileTheStageIsHiddenButStillLeaves) {
     NearbyRig rig;
     const NearbyPeer bo = peer("Bo");
     rig.switchOn({bo});
-    rig.lan->onMessage(bo, wave());
+    rig.lan->listener.received(bo, wave());
     rig.advance(2);
     rig.doors.hidden = true;
     rig.advance(87);
@@ -169,7 +169,7 @@ TEST(LanCourier, AClickReadsTheNoteAndItsThreadOpensItsWindowAndLeavesFourSecond
     const NearbyPeer bo = peer("Bo", true);
     rig.friendsList = {friendOf(bo, "bo")};
     rig.switchOn({bo});
-    rig.lan->onMessage(bo, noteMessage("lunch at noon"));
+    rig.lan->listener.received(bo, noteMessage("lunch at noon"));
     ASSERT_EQ(rig.nearby->unreadNotes("bo"), 1);
     rig.advance(2);
 
@@ -190,7 +190,7 @@ TEST(LanCourier, LeavesWhenLanModeIsSwitchedOff) {
     NearbyRig rig;
     const NearbyPeer bo = peer("Bo");
     rig.switchOn({bo});
-    rig.lan->onMessage(bo, wave());
+    rig.lan->listener.received(bo, wave());
     rig.did.clear();
     rig.nearby->stopNearby();
     EXPECT_FALSE(rig.nearby->nearbyCourier());

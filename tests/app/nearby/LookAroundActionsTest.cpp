@@ -92,8 +92,8 @@ TEST(LookAroundActions, InvitesWithANewCodeOnlineOnly) {
 TEST(LookAroundActions, DismissesOnlyTheItemNamed) {
     LookRig rig;
     rig.switchOn();
-    rig.run->handlers.event(stranger(1, "Zed"), waved());
-    rig.run->handlers.event(stranger(1, "Zed"), invited("C"));
+    rig.run->listener->event(stranger(1, "Zed"), waved());
+    rig.run->listener->event(stranger(1, "Zed"), invited("C"));
     const auto items = rig.look->lookItems();
     rig.look->dismissLookItem(core::Uuid::parse("00000000-0000-4000-8000-000000000099").value());
     EXPECT_EQ(rig.look->lookItems(), items);
@@ -105,10 +105,10 @@ TEST(LookAroundActions, BlocksAPersonMetEvenAfterTheyLeftTheList) {
     LookRig rig;
     rig.switchOn();
     const auto zed = stranger(1, "Zed");
-    rig.run->handlers.peopleChanged({zed});
-    rig.run->handlers.event(zed, waved());
-    rig.run->handlers.event(stranger(2, "Yan"), waved());
-    rig.run->handlers.peopleChanged({});
+    rig.run->listener->peopleChanged({zed});
+    rig.run->listener->event(zed, waved());
+    rig.run->listener->event(stranger(2, "Yan"), waved());
+    rig.run->listener->peopleChanged({});
     rig.look->blockLook(lookPersonOf(zed));
     EXPECT_EQ(rig.run->blocked, std::vector<core::Bytes>{zed.id});
     EXPECT_EQ(rig.look->lookStatus(), "Blocked Zed.");
@@ -139,7 +139,7 @@ TEST(LookAroundActions, ReportsAfterBlockingWithTheCredentialTheyShowed) {
         LookRig rig;
         rig.switchOn();
         const auto quiet = stranger(4, std::nullopt, "ferret");
-        rig.run->handlers.event(quiet, waved());
+        rig.run->listener->event(quiet, waved());
         rig.doors.online = c.online;
         rig.calls->reportReaches = c.reaches;
         FriendsOutcome told;

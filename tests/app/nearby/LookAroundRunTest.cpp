@@ -10,12 +10,12 @@ TEST(LookAroundRun, KeepsOneItemPerPersonAndKindNewestFirstAndAnnouncesIt) {
     rig.switchOn();
     const auto zed = stranger(1, "Zed");
     const auto quiet = stranger(2, std::nullopt, "ferret");
-    rig.run->handlers.event(zed, waved());
-    rig.run->handlers.event(zed, invited("CODE1"));
-    rig.run->handlers.event(quiet, waved());
+    rig.run->listener->event(zed, waved());
+    rig.run->listener->event(zed, invited("CODE1"));
+    rig.run->listener->event(quiet, waved());
     rig.doors.f.advance(5);
-    rig.run->handlers.event(zed, waved());
-    rig.run->handlers.event(zed, invited("CODE2"));
+    rig.run->listener->event(zed, waved());
+    rig.run->listener->event(zed, invited("CODE2"));
     const auto items = rig.look->lookItems();
     ASSERT_EQ(items.size(), 3u);
     EXPECT_EQ(items[0].event, invited("CODE2"));
@@ -37,7 +37,7 @@ TEST(LookAroundRun, KeepsOneItemPerPersonAndKindNewestFirstAndAnnouncesIt) {
 TEST(LookAroundRun, PausesWhileThePetsMustHideAndResumesTheSameRun) {
     LookRig rig;
     rig.switchOn();
-    rig.run->handlers.peopleChanged({stranger(1, "Zed")});
+    rig.run->listener->peopleChanged({stranger(1, "Zed")});
     ASSERT_EQ(rig.look->lookPeople().size(), 1u);
     const auto deadline = rig.look->lookDeadline();
     const auto run = rig.run;
@@ -48,7 +48,7 @@ TEST(LookAroundRun, PausesWhileThePetsMustHideAndResumesTheSameRun) {
     EXPECT_TRUE(rig.look->lookPaused());
     EXPECT_EQ(run->hidden, true);
     EXPECT_TRUE(rig.look->lookPeople().empty());
-    rig.run->handlers.peopleChanged({stranger(1, "Zed")});
+    rig.run->listener->peopleChanged({stranger(1, "Zed")});
     EXPECT_TRUE(rig.look->lookPeople().empty());
 
     rig.doors.busy = false;
@@ -117,8 +117,8 @@ TEST(LookAroundRun, EndsAndForgetsEverythingButTheBlocklistWithItsReason) {
         SCOPED_TRACE(c.name);
         LookRig rig;
         rig.switchOn();
-        rig.run->handlers.peopleChanged({stranger(1, "Zed")});
-        rig.run->handlers.event(stranger(1, "Zed"), waved());
+        rig.run->listener->peopleChanged({stranger(1, "Zed")});
+        rig.run->listener->event(stranger(1, "Zed"), waved());
         rig.look->setLookHidden(true);
         rig.look->blockLook(lookPersonOf(stranger(2, "Yan")));
         rig.doors.f.advance(600);
@@ -142,7 +142,7 @@ TEST(LookAroundRun, StoresTheBlocklistTheRunReports) {
     rig.switchOn();
     const nearby::NearbyLookBlocklist blocklist(
         {nearby::NearbyLookBlock{.key = core::Bytes(32, 9), .hint = "Zed", .at = rig.now()}});
-    rig.run->handlers.blocklistChanged(blocklist);
+    rig.run->listener->blocklistChanged(blocklist);
     ASSERT_EQ(rig.doors.settings.lookBlocklist.entries.size(), 1u);
     EXPECT_EQ(rig.doors.settings.lookBlocklist.entries[0].key, core::base64Encode(core::Bytes(32, 9)));
     EXPECT_EQ(rig.doors.settings.lookBlocklist.entries[0].hint, "Zed");
@@ -154,8 +154,8 @@ TEST(LookAroundRun, CallbacksOfARunOutlivingTheGlueDoNothing) {
     const auto run = rig.run;
     rig.look.reset();
     EXPECT_FALSE(run->running);
-    run->handlers.event(stranger(1, "Zed"), waved());
-    run->handlers.peopleChanged({stranger(1, "Zed")});
+    run->listener->event(stranger(1, "Zed"), waved());
+    run->listener->peopleChanged({stranger(1, "Zed")});
     EXPECT_TRUE(rig.doors.announced.empty());
 }
 
@@ -171,8 +171,8 @@ TEST(LookAroundRun, TellsItsWatchersOfEveryChangeTheViewsShow) {
         std::function<void(LookRig&)> change;
     };
     const std::vector<Case> cases = {
-        {"people", [](LookRig& r) { r.run->handlers.peopleChanged({stranger(1, "Zed")}); }},
-        {"a wave", [](LookRig& r) { r.run->handlers.event(stranger(1, "Zed"), waved()); }},
+        {"people", [](LookRig& r) { r.run->listener->peopleChanged({stranger(1, "Zed")}); }},
+        {"a wave", [](LookRig& r) { r.run->listener->event(stranger(1, "Zed"), waved()); }},
         {"hidden", [](LookRig& r) { r.look->setLookHidden(true); }},
         {"paused", [](LookRig& r) { r.doors.busy = true; r.look->updateLookPause({}); }},
         {"blocked", [](LookRig& r) { r.look->blockLook(lookPersonOf(stranger(1, "Zed"))); }},

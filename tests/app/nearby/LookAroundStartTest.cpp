@@ -103,8 +103,8 @@ TEST(LookAround, StartsARunThatVouchesForItsOwnKeyAndKnowsWhoIsReserved) {
     EXPECT_EQ(rig.look->lookDeadline(), rig.now().adding(600));
     EXPECT_EQ(rig.look->lookStatus(), std::nullopt);
     EXPECT_EQ(setup.blocklist.entries().size(), 1u);
-    EXPECT_TRUE(rig.run->handlers.isRevoked(core::Bytes(32, 0xEE)));
-    EXPECT_FALSE(rig.run->handlers.isRevoked(core::Bytes(32, 0x01)));
+    EXPECT_TRUE(rig.run->listener->isRevoked(core::Bytes(32, 0xEE)));
+    EXPECT_FALSE(rig.run->listener->isRevoked(core::Bytes(32, 0x01)));
 }
 
 TEST(LookAround, StartingWhileARunIsOnChangesNothing) {

@@ -18,7 +18,9 @@ bool FakeLookRun::start() {
 void FakeLookRun::stop(Stop reason) {
     if (!running) return;
     running = false;
-    handlers.stopped(reason);
+    // The glue may drop this run as it hears of the end.
+    const auto told = listener;
+    told->stopped(reason);
 }
 
 std::expected<void, LookRun::SendError> FakeLookRun::send(const nearby::NearbyMessage& message,

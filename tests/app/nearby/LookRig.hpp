@@ -17,7 +17,8 @@ namespace kobble::app::test {
 // with `sendAnswer`. Its deadline is ten minutes from its start on the rig's clock.
 struct FakeLookRun final : LookRun {
     Setup setup;
-    Handlers handlers;
+    // Whom the glue wired the run to tell.
+    std::shared_ptr<LookRunListener> listener;
     std::vector<std::string> reserved;
     bool starts = true;
     bool running = false;
@@ -28,7 +29,7 @@ struct FakeLookRun final : LookRun {
     std::vector<core::Bytes> blocked;
     std::function<core::Date()> clock;
 
-    void wire(Handlers given) override { handlers = std::move(given); }
+    void wire(std::shared_ptr<LookRunListener> given) override { listener = std::move(given); }
     void setReservedNames(const std::vector<std::string>& names) override { reserved = names; }
     bool start() override;
     // Reports the end as the service does, from inside the call.

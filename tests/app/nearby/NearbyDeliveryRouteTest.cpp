@@ -19,14 +19,15 @@ struct RouteRig {
     ModelFixture model;
     NearbyPeer bo = peer("Bo", true);
     NearbyPeer cy = peer("Cy", true);
-    ModelSendingSurroundings route{switchedOn(), nearby};
+    ModelSendingSurroundings route = switchedOn();
 
-    // LAN Mode running with Bo and Cy met.
-    AppModel& switchedOn() {
+    // The route over a model, with LAN Mode running with Bo and Cy met.
+    ModelSendingSurroundings switchedOn() {
         rig.friendsList = {friendOf(bo, "f-bo"), friendOf(cy, "f-cy")};
         rig.switchOn({bo, cy});
         nearby = std::move(rig.nearby);
-        return model.make();
+        AppModel& made = model.make();
+        return {made, made.services().deliveries, made.services().life, nearby};
     }
 
     std::optional<NearbySent> send(const NearbyPeer& to, std::string envelope) {
@@ -46,11 +47,12 @@ TEST(NearbyDeliveryRoute, FindsOnlyAnAcceptedFriendMetOnThisNetwork) {
     };
     const std::vector<Case> cases = {
         {"the friend asked for, not the first met", [](RouteRig&) {}, "f-cy", "Cy"},
-        {"a friend who is not here", [](RouteRig& r) { r.rig.lan->onPeersChanged({r.bo}); }, "f-cy", std::nullopt},
+        {"a friend who is not here", [](RouteRig& r) { r.rig.lan->listener.peersChanged({r.bo}); }, "f-cy",
+         std::nullopt},
         {"a peer not known as the friend",
          [](RouteRig& r) {
              r.cy.isFriend = false;
-             r.rig.lan->onPeersChanged({r.bo, r.cy});
+             r.rig.lan->listener.peersChanged({r.bo, r.cy});
          },
          "f-cy", std::nullopt},
         {"a friendship still pending",

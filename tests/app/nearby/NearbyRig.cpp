@@ -70,10 +70,11 @@ std::unique_ptr<LiveNearby> NearbyRig::make(NearbyLanMaker makeLan) {
 }
 
 std::unique_ptr<LiveNearby> NearbyRig::make() {
-    return make([this](const core::ed25519::KeyPair&, nearby::NearbyMessage said) -> std::unique_ptr<NearbyLan> {
+    return make([this](const core::ed25519::KeyPair&, nearby::NearbyMessage said,
+                       NearbyLanListener& listener) -> std::unique_ptr<NearbyLan> {
         hello = std::move(said);
         if (!lanMade) return nullptr;
-        auto made = std::make_unique<FakeLan>();
+        auto made = std::make_unique<FakeLan>(listener);
         made->tally = &lans;
         lan = made.get();
         return made;
@@ -89,7 +90,7 @@ std::vector<std::string> NearbyRig::lines() const {
 void NearbyRig::switchOn(std::vector<NearbyPeer> peers) {
     nearby->startNearby([](std::optional<std::string> refusal) { ASSERT_FALSE(refusal) << *refusal; });
     ASSERT_TRUE(nearby->nearbyOn());
-    if (!peers.empty()) lan->onPeersChanged(peers);
+    if (!peers.empty()) lan->listener.peersChanged(peers);
 }
 
 std::size_t NearbyRig::count(std::string_view what) const {

@@ -20,6 +20,10 @@ namespace kobble::app::test {
 // The local-network service as the glue sees it: it starts as told, keeps what it is told and
 // answers each send with `sendAnswer`.
 struct FakeLan final : NearbyLan {
+    explicit FakeLan(NearbyLanListener& told) : listener(told) {}
+
+    // LAN Mode's glue, which the test tells what the service would.
+    NearbyLanListener& listener;
     // What every service of a rig did, kept by the rig: LAN Mode drops its service as it stops.
     struct Tally {
         int stops = 0;

@@ -40,7 +40,7 @@ TEST(NearbySends, RefuseWithoutSendingWhenTheyCannotGo) {
          "Friends and LAN Mode are for people aged 13 and over, so they aren't available right now.", false},
         {"LAN Mode off", [](NearbyRig& r) { r.nearby->stopNearby(); }, hi,
          "LAN Mode is off. Turn it on in Nearby to send.", false},
-        {"the peer left", [](NearbyRig& r) { r.lan->onPeersChanged({}); }, hi,
+        {"the peer left", [](NearbyRig& r) { r.lan->listener.peersChanged({}); }, hi,
          "Bo isn't on this network right now.", true},
         {"unreachable",
          [](NearbyRig& r) { r.lan->sendAnswer = std::unexpected(NearbyLan::SendError::unreachable); }, hi,
@@ -153,7 +153,7 @@ TEST_F(NearbyNotesTest, AResendThatWorksMovesTheNoteToTheEndAndTheNextLaunchPuts
     const core::Uuid first = thread()[0].id;
     const core::Date firstAt = rig.now();
     rig.advance(60);
-    rig.lan->onPeersChanged({bo});
+    rig.lan->listener.peersChanged({bo});
     (void)sendNote(rig, "second", "bo");
     rig.advance(60);
 
@@ -216,7 +216,7 @@ TEST_F(NearbyNotesTest, KeepsThirtyNotesAFriendForThirtyDays) {
     rig.switchOn({bo});
     const core::Date start = rig.now();
     for (int i = 0; i < 31; ++i) {
-        rig.lan->onMessage(bo, noteMessage("note " + std::to_string(i)));
+        rig.lan->listener.received(bo, noteMessage("note " + std::to_string(i)));
         rig.advance(1);
     }
     ASSERT_EQ(thread().size(), 30u);
@@ -224,7 +224,7 @@ TEST_F(NearbyNotesTest, KeepsThirtyNotesAFriendForThirtyDays) {
     EXPECT_EQ(rig.make()->noteThread("bo").size(), 30u);
 
     rig.doors.f.clock->set(start.adding(30 * 86400 + 10.5));
-    rig.lan->onMessage(bo, noteMessage("a month on"));
+    rig.lan->listener.received(bo, noteMessage("a month on"));
     const auto left = thread();
     EXPECT_EQ(left.front().text, "note 11");
     EXPECT_EQ(left.back().text, "a month on");
@@ -235,9 +235,9 @@ TEST_F(NearbyNotesTest, ListsFriendsByTheirLatestNoteAndReadsAThreadOnlyWhenItHa
     const NearbyPeer di = peer("Di", true);
     rig.friendsList = {friendOf(di, "di"), friendOf(bo, "bo"), friendOf(cy, "cy")};
     rig.switchOn({bo, cy, di});
-    rig.lan->onMessage(bo, noteMessage("from bo"));
+    rig.lan->listener.received(bo, noteMessage("from bo"));
     rig.advance(5);
-    rig.lan->onMessage(cy, noteMessage("from cy"));
+    rig.lan->listener.received(cy, noteMessage("from cy"));
     std::vector<std::string> order;
     for (const auto& listed : rig.nearby->noteFriends())
         order.push_back(listed.id);
@@ -260,8 +260,8 @@ TEST_F(NearbyNotesTest, ReadingAFriendsThreadReadsTheirNoteInLanModeToo) {
     const NearbyPeer cy = peer("Cy", true);
     rig.friendsList = {friendOf(bo, "bo"), friendOf(cy, "cy")};
     rig.switchOn({bo, cy});
-    rig.lan->onMessage(bo, noteMessage("from bo"));
-    rig.lan->onMessage(cy, noteMessage("from cy"));
+    rig.lan->listener.received(bo, noteMessage("from bo"));
+    rig.lan->listener.received(cy, noteMessage("from cy"));
     const auto unreadFrom = [&](const std::string& name) {
         return std::ranges::count_if(rig.nearby->nearbyNotes(), [&](const NearbyNote& note) { return note.from.name == name && !note.read; });
     };
@@ -273,7 +273,7 @@ TEST_F(NearbyNotesTest, ReadingAFriendsThreadReadsTheirNoteInLanModeToo) {
 
 TEST_F(NearbyNotesTest, RemovingAFriendsThreadForgetsItHereAndInTheTable) {
     rig.switchOn({bo});
-    rig.lan->onMessage(bo, noteMessage("hello"));
+    rig.lan->listener.received(bo, noteMessage("hello"));
     rig.nearby->removeNotes("bo");
     EXPECT_TRUE(thread().empty());
     EXPECT_TRUE(rig.doors.database->notes().value().empty());

@@ -79,10 +79,7 @@ TEST(NearbyLookService, StrangersMeetWaveAndSwapNicknamesOnlyAfterMutualWaves) {
 
 TEST(NearbyLookService, ARevokedWeeklyKeyIsNotAdmittedAndOthersStillAre) {
     Street street;
-    const Bytes revoked = street.bob.weeklyID();
-    street.alice.service->isRevoked = [revoked](std::span<const std::uint8_t> weekly) {
-        return Bytes(weekly.begin(), weekly.end()) == revoked;
-    };
+    street.alice.revoked = {street.bob.weeklyID()};
     for (LookComputer* computer : {&street.alice, &street.bob, &street.carol})
         street.start(*computer);
     street.lan.pump();
@@ -518,10 +515,11 @@ TEST(NearbyLookService, AnEarlierProgramIsDialledAndKeepsTalkingWithoutProofs) {
         .credential = NearbyLookPass::credential(pass, weekly.privateKey, identity.publicKey, now).value(),
         .look = NearbyLook::make("cat", "cat.orange", {}).value(),
         .nick = "Olde"};
+    const auto vouching = vouchingForAnyone();
     std::shared_ptr<NearbySession> earlier;
     street.lan.listen(place, [&](NearbyIncoming incoming) {
         earlier = NearbySession::make(std::move(incoming.channel), identity, NearbySession::Role::responder(),
-                                      vouchingForAnyone(), shows, street.clock);
+                                      vouching, shows, street.clock);
         earlier->start();
     });
     // The lowest id there is: a computer of this version would leave the dialling to it.

@@ -129,8 +129,7 @@ TEST(NearbyService, MembersOfARoomMeetAndOthersSeeNothing) {
 TEST(NearbyService, AJoinChecksTheCodeAtOnceAndDerivesTheKeyOnTheWorker) {
     Household home;
     auto& service = *home.alice.service;
-    std::vector<std::expected<std::string, NearbyError>> joined;
-    service.onRoomJoined = [&joined](std::expected<std::string, NearbyError> room) { joined.push_back(room); };
+    const auto& joined = home.alice.roomsJoined;
 
     for (const std::string_view typed : {"", "K7M2Q-X9P3", "K7M2Q-X9P3H!", "ÄBCDE-FGHJK"})
         EXPECT_EQ(service.joinRoom(typed), std::unexpected(NearbyError::wrongRoom)) << typed;
@@ -335,7 +334,7 @@ TEST(NearbyService, ItMayBeReleasedFromItsOwnCallback) {
     Household home;
     home.friendsMeet();
     std::weak_ptr<NearbyService> watched = home.alice.service;
-    home.alice.service->onPeersChanged = [&home](const auto&) { home.alice.service.reset(); };
+    home.alice.releaseOnPeers = true;
     home.alice.service->block(home.bob.id());
     EXPECT_TRUE(watched.expired());
     home.lan.pump();

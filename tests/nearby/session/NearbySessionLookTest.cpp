@@ -27,28 +27,34 @@ struct Strangers {
     std::shared_ptr<NearbySession> answer;
     Seen dialled;
     Seen answered;
+    std::shared_ptr<Owner> aliceOwner = vetting();
+    std::shared_ptr<Owner> bobOwner = vetting();
 
     Strangers() {
         auto [aliceEnd, bobEnd] = MemoryWire::connect(wire);
-        NearbyPolicy policy = vouchingForAnyone();
-        policy.vetLook = [this](const ed25519::PublicKey& key, const NearbyLookCredential&) {
-            vetted.push_back(key);
-            return std::optional{Bytes{key[0]}};
-        };
-        // The look-around sessions serve look-around whatever the policy says.
-        policy.lookOnly = false;
+        watch(*aliceOwner, dialled);
+        watch(*bobOwner, answered);
+        // The look-around sessions serve look-around alone, as their profiles make them.
         dialler = NearbySession::make(std::move(aliceEnd), alice,
-                                      NearbySession::Role::initiator(NearbyContext::look()), policy,
+                                      NearbySession::Role::initiator(NearbyContext::look()), aliceOwner,
                                       aliceShows, clock);
-        answer = NearbySession::make(std::move(bobEnd), bob, NearbySession::Role::responder(), policy,
+        answer = NearbySession::make(std::move(bobEnd), bob, NearbySession::Role::responder(), bobOwner,
                                      bobShows, clock);
-        watch(*dialler, dialled);
-        watch(*answer, answered);
         answer->start();
         dialler->start();
         wire->pump();
     }
     Strangers(const Strangers&) = delete;
+
+    // Vouching for anyone, as the strangers' keys are noted in `vetted`.
+    std::shared_ptr<Owner> vetting() {
+        auto owner = vouchingForAnyone();
+        owner->vets = [this](const ed25519::PublicKey& key, const NearbyLookCredential&) {
+            vetted.push_back(key);
+            return std::optional{Bytes{key[0]}};
+        };
+        return owner;
+    }
 };
 
 TEST(NearbySessionLook, StrangersVouchShowTheirLooksAndOpen) {

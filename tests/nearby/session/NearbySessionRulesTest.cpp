@@ -18,28 +18,29 @@ struct Answering {
     std::shared_ptr<MemoryWire> wire = std::make_shared<MemoryWire>();
     ed25519::KeyPair own = ed25519::generate();
     std::optional<HandPeer> peer;
-    std::shared_ptr<NearbySession> session;
     Seen seen;
+    std::shared_ptr<Owner> owner;
+    std::shared_ptr<NearbySession> session;
 
     enum class Kind { room, friends, look };
 
-    // `lookPolicy` replaces the one that vouches for anyone.
-    explicit Answering(Kind kind, std::optional<NearbyPolicy> lookPolicy = std::nullopt) {
+    // `lookOwner` replaces the one that vouches for anyone.
+    explicit Answering(Kind kind, std::shared_ptr<Owner> lookOwner = nullptr) {
         auto [peerEnd, ownEnd] = MemoryWire::connect(wire);
         peer.emplace(wire, std::move(peerEnd), ed25519::generate());
         if (kind == Kind::look) {
-            session = NearbySession::make(std::move(ownEnd), own, NearbySession::Role::responder(),
-                                          lookPolicy.value_or(vouchingForAnyone()),
+            owner = lookOwner ? std::move(lookOwner) : vouchingForAnyone();
+            watch(*owner, seen);
+            session = NearbySession::make(std::move(ownEnd), own, NearbySession::Role::responder(), owner,
                                           lookProfile("cat", "Pickle"), clock);
         } else {
-            const NearbyPolicy policy =
-                kind == Kind::room
-                    ? inRoom(roomKey(7))
-                    : withFriend(NearbyPairing::link(own.privateKey, peer->identity().publicKey).value());
-            session = NearbySession::make(std::move(ownEnd), own, NearbySession::Role::responder(), policy,
+            owner = kind == Kind::room
+                        ? inRoom(roomKey(7))
+                        : withFriend(NearbyPairing::link(own.privateKey, peer->identity().publicKey).value());
+            watch(*owner, seen);
+            session = NearbySession::make(std::move(ownEnd), own, NearbySession::Role::responder(), owner,
                                           helloFrom("Bob"), clock);
         }
-        watch(*session, seen);
         session->start();
     }
     Answering(const Answering&) = delete;
@@ -202,8 +203,10 @@ TEST(NearbySessionRules, LookAroundShowsAndStoresBothHalvesOfTheIntroduction) {
 }
 
 TEST(NearbySessionRules, AStrangerTheOwnerDoesNotVouchForIsRefused) {
-    NearbyPolicy refusing = vouchingForAnyone();
-    refusing.vetLook = [](const ed25519::PublicKey&, const NearbyLookCredential&) { return std::nullopt; };
+    const auto refusing = vouchingForAnyone();
+    refusing->vets = [](const ed25519::PublicKey&, const NearbyLookCredential&) -> std::optional<Bytes> {
+        return std::nullopt;
+    };
     Answering answering(Answering::Kind::look, refusing);
     ASSERT_TRUE(answering.dial(Answering::Kind::look));
     answering.say(vouch);
@@ -231,8 +234,7 @@ TEST(NearbySessionRules, RefusedMessagesAreDroppedFiveTimesThenTheSessionCloses)
         Answering answering(Answering::Kind::room);
         std::vector<Bytes> asked;
         if (c.budget) {
-            answering.session->receiveBudget = [&asked,
-                                                answer = *c.budget](std::span<const std::uint8_t> key) {
+            answering.owner->budget = [&asked, answer = *c.budget](std::span<const std::uint8_t> key) {
                 asked.emplace_back(key.begin(), key.end());
                 return answer;
             };

@@ -23,6 +23,9 @@ struct Pair {
     std::shared_ptr<NearbySession> answer;
     Seen dialled;
     Seen answered;
+    // Whom each session asks and tells, watched into the records above.
+    std::shared_ptr<Owner> aliceOwner;
+    std::shared_ptr<Owner> bobOwner;
 
     enum class Kind { room, friends };
 
@@ -42,14 +45,16 @@ struct Pair {
     // The callbacks hold the pair's own records.
     Pair(const Pair&) = delete;
 
-    void connect(NearbySession::Role role, NearbyPolicy alicePolicy, NearbyPolicy bobPolicy) {
+    void connect(NearbySession::Role role, std::shared_ptr<Owner> aliceOwns, std::shared_ptr<Owner> bobOwns) {
+        aliceOwner = std::move(aliceOwns);
+        bobOwner = std::move(bobOwns);
+        watch(*aliceOwner, dialled);
+        watch(*bobOwner, answered);
         auto [aliceEnd, bobEnd] = MemoryWire::connect(wire);
-        dialler = NearbySession::make(std::move(aliceEnd), alice, std::move(role), std::move(alicePolicy),
-                                      helloFrom("Alice"), clock);
-        answer = NearbySession::make(std::move(bobEnd), bob, NearbySession::Role::responder(),
-                                     std::move(bobPolicy), helloFrom("Bob"), clock);
-        watch(*dialler, dialled);
-        watch(*answer, answered);
+        dialler =
+            NearbySession::make(std::move(aliceEnd), alice, std::move(role), aliceOwner, helloFrom("Alice"), clock);
+        answer = NearbySession::make(std::move(bobEnd), bob, NearbySession::Role::responder(), bobOwner,
+                                     helloFrom("Bob"), clock);
     }
     void open() {
         answer->start();
@@ -202,13 +207,13 @@ TEST(NearbySession, EachSideAsksItsPolicyAboutThePeersKeyInTheProvedContext) {
         Pair pair;
         std::vector<std::pair<ed25519::PublicKey, NearbyContext>> askedByAlice;
         std::vector<std::pair<ed25519::PublicKey, NearbyContext>> askedByBob;
-        NearbyPolicy alicePolicy = inRoom(roomKey(7));
-        alicePolicy.allowed = [&askedByAlice](const ed25519::PublicKey& key, const NearbyContext& context) {
+        const auto alicePolicy = inRoom(roomKey(7));
+        alicePolicy->admits = [&askedByAlice](const ed25519::PublicKey& key, const NearbyContext& context) {
             askedByAlice.emplace_back(key, context);
             return true;
         };
-        NearbyPolicy bobPolicy = inRoom(roomKey(7));
-        bobPolicy.allowed = [&askedByBob, bobAdmitsAlice](const ed25519::PublicKey& key,
+        const auto bobPolicy = inRoom(roomKey(7));
+        bobPolicy->admits = [&askedByBob, bobAdmitsAlice](const ed25519::PublicKey& key,
                                                           const NearbyContext& context) {
             askedByBob.emplace_back(key, context);
             return bobAdmitsAlice;
@@ -231,7 +236,7 @@ TEST(NearbySession, EachSideAsksItsPolicyAboutThePeersKeyInTheProvedContext) {
 
 TEST(NearbySession, AFriendsDialWithoutALinkClosesAtOnce) {
     Pair pair;
-    pair.connect(NearbySession::Role::initiator(NearbyContext::friends()), NearbyPolicy{}, NearbyPolicy{});
+    pair.connect(NearbySession::Role::initiator(NearbyContext::friends()), noOne(), noOne());
     pair.dialler->start();
     EXPECT_EQ(pair.dialler->state(), State::closed);
     EXPECT_EQ(pair.dialler->closeReason(), NearbyError::notAllowed);
@@ -268,8 +273,7 @@ TEST(NearbySession, TheHandshakeTimerEndsOnlyUnfinishedSessions) {
 TEST(NearbySession, AnOwnerMayCloseAndReleaseItFromACallback) {
     Pair pair(Pair::Kind::room);
     pair.open();
-    pair.answer->onMessage = [&pair](NearbySession& session, const Message& message) {
-        pair.answered.messages.push_back(message);
+    pair.bobOwner->then = [&pair](NearbySession& session, const Message&) {
         session.close(NearbyError::notAllowed, true);
         pair.answer.reset();
     };

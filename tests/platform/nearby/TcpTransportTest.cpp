@@ -194,16 +194,18 @@ TEST(TcpTransport, TwoSessionsHandshakeAndTalkOverIt) {
     lan.connect();
     const auto clock = std::make_shared<values::ManualNearbyClock>(values::sessionStart);
     const auto room = values::roomKey(3);
-    const auto dialler = NearbySession::make(std::move(lan.dialled.channel), ed25519::generate(),
-                                             NearbySession::Role::initiator(NearbyContext::room(room)),
-                                             values::inRoom(room), values::helloFrom("Alice"), clock);
-    const auto answer = NearbySession::make(std::move(lan.accepted.channel), ed25519::generate(),
-                                            NearbySession::Role::responder(), values::inRoom(room),
-                                            values::helloFrom("Bob"), clock);
     values::Seen dialled;
     values::Seen answered;
-    values::watch(*dialler, dialled);
-    values::watch(*answer, answered);
+    const auto aliceOwner = values::inRoom(room);
+    const auto bobOwner = values::inRoom(room);
+    values::watch(*aliceOwner, dialled);
+    values::watch(*bobOwner, answered);
+    const auto dialler = NearbySession::make(std::move(lan.dialled.channel), ed25519::generate(),
+                                             NearbySession::Role::initiator(NearbyContext::room(room)), aliceOwner,
+                                             values::helloFrom("Alice"), clock);
+    const auto answer = NearbySession::make(std::move(lan.accepted.channel), ed25519::generate(),
+                                            NearbySession::Role::responder(), bobOwner, values::helloFrom("Bob"),
+                                            clock);
     answer->start();
     dialler->start();
     ASSERT_TRUE(test::runUntil([&] { return dialler->isOpen() && answer->isOpen(); }));

@@ -1,3 +1,4 @@
+#include "app/fixtures/FakeDoors.hpp"
 #include "app/services/household/LanMode.hpp"
 #include "core/time/Calendar.hpp"
 #include "ui/fixtures/FakeAgeGate.hpp"
@@ -41,38 +42,33 @@ struct LookAround : ::testing::TestWithParam<test::ScreenLook> {
     // The Friends and LAN Mode beside look around do nothing.
     app::Friends household;
     app::LanMode lanMode;
-    test::FakeNearby lanAround{lanMode, now};
-    bool& joined = lanAround.member;
+    // Joined, online, at `now` and old enough as the age gate answered.
+    app::test::FakeDoors doors;
+    test::FakeNearby lanAround{lanMode};
+    bool& joined = doors.joined;
     app::AgeGate::Status age = app::AgeGate::Status::oldEnough;
-    // Joined as LAN Mode's section is, old enough as the age gate answered, online, and strangers'
-    // pets drawn with the shipped content.
+    // Strangers' pets drawn with the shipped content.
     struct Section final : test::FakeLookSection {
-        const bool& joinedNow;
-        const app::AgeGate::Status& age;
-        Section(app::LookAround& around, const bool& joined, const app::AgeGate::Status& answered)
-            : FakeLookSection(around, KOBBLE_TEST_UNIT::now), joinedNow(joined), age(answered) {
-            connected = true;
-            looks = test::shippedContent().get();
-        }
-        bool joined() const override { return joinedNow; }
-        bool oldEnough() const override { return age == app::AgeGate::Status::oldEnough; }
-    } section{service, joined, age};
-    bool& online = section.connected;
+        explicit Section(app::LookAround& around) : FakeLookSection(around) { looks = test::shippedContent().get(); }
+    } section{service};
+    bool& online = doors.online;
     // The invitations handed to the Friends app, which each opened.
     std::vector<std::string>& invitesTaken = section.invitesTaken;
-    LookScreen screen{section, time.clock()};
-    NearbyScreen lan{lanAround};
-    test::FakeNoteWindow noteAround{lanMode, now};
-    NoteWindowModel note{noteAround};
-    test::FakeNotes notesAround{lanMode, now};
-    NotesScreen notes{notesAround};
-    test::FakeAgeGate ageAround{age, &joined};
+    LookScreen screen{doors.doors(), section, time.clock()};
+    NearbyScreen lan{doors.doors(), lanAround};
+    test::FakeNoteWindow noteAround{lanMode};
+    NoteWindowModel note{doors.doors(), noteAround};
+    test::FakeNotes notesAround{lanMode};
+    NotesScreen notes{doors.doors(), notesAround};
+    test::FakeAgeGate ageAround{age, &joined, &doors.oldEnough};
     social::AgeGateModel ageGate{ageAround};
     social::ReportModel reports{{.friends = [this]() -> app::Friends& { return household; }}};
     test::PanelOnScreen panel{GetParam().appearance, GetParam().rightToLeft};
 
     LookAround() {
+        doors.f.clock->set(now);
         joined = true;
+        online = true;
         NearbyViews::registerWith(panel.router, {lan, note, notes});
         LookScreen::registerWith(panel.router, screen);
         panel.router.provide(QStringLiteral("ageGate"), &ageGate);
@@ -80,6 +76,11 @@ struct LookAround : ::testing::TestWithParam<test::ScreenLook> {
         panel.router.provideImages(QLatin1String(PetPortraits::id), [] { return new PetPortraits([](std::string_view) { return std::nullopt; }); });
     }
     ~LookAround() override { panel.closeWindows(); }
+    // The age as the gate keeps it, and the doors old enough as it says.
+    void answerAge(app::AgeGate::Status answered) {
+        age = answered;
+        doors.oldEnough = answered == app::AgeGate::Status::oldEnough;
+    }
     std::string look(const std::string& what) const { return what + "-" + GetParam().name; }
     bool openNearby() {
         if (!panel.open()) return false;
@@ -166,7 +167,7 @@ TEST_P(LookAround, TheNicknameKeepsItsFirstTwentyCharactersAndComesBackFromTheLa
 }
 
 TEST_P(LookAround, SwitchingOnAsksTheAgeFirstThenStartsWithTheTypedNickname) {
-    age = app::AgeGate::Status::notAnswered;
+    answerAge(app::AgeGate::Status::notAnswered);
     ASSERT_TRUE(openNearby());
     panel.find("lookSection")->setProperty("nickname", QString("Kai"));
     ASSERT_TRUE(flipSwitch());

@@ -1,4 +1,5 @@
 #include "core/time/Calendar.hpp"
+#include "app/fixtures/FakeDoors.hpp"
 #include "app/services/household/LookAround.hpp"
 #include "ui/fixtures/FakeAgeGate.hpp"
 #include "ui/fixtures/FakeLanMode.hpp"
@@ -28,36 +29,36 @@ struct NearbySection : ::testing::TestWithParam<test::ScreenLook> {
     // Look around beside LAN Mode does nothing.
     app::LookAround noLook;
     app::AgeGate::Status age = app::AgeGate::Status::oldEnough;
-    // Joined, old enough as the age gate answered, the clipboard taking the code and the room
-    // closing at 14:20.
+    // Joined, offline, at `now` and old enough as the age gate answered.
+    app::test::FakeDoors doors;
+    // The clipboard taking the code and the room closing at 14:20.
     struct SectionNearby final : test::FakeNearby {
-        const app::AgeGate::Status& age;
-        SectionNearby(test::FakeLanMode& lan, const app::AgeGate::Status& answered)
-            : FakeNearby(lan, KOBBLE_TEST_UNIT::now, &lan.list), age(answered) {
-            member = true;
+        explicit SectionNearby(test::FakeLanMode& lan) : FakeNearby(lan, &lan.list) {
             clipboardTakes = true;
             roomCloses = "14:20";
             looks = test::shippedContent().get();
         }
-        bool oldEnough() const override { return age == app::AgeGate::Status::oldEnough; }
-    } nearbyAround{service, age};
-    bool& joined = nearbyAround.member;
+    } nearbyAround{service};
+    bool& joined = doors.joined;
     std::vector<std::string>& copied = nearbyAround.copied;
     bool& clipboardTakes = nearbyAround.clipboardTakes;
     std::vector<std::string>& notesOpened = nearbyAround.notesOpened;
-    NearbyScreen screen{nearbyAround, time.clock()};
+    NearbyScreen screen{doors.doors(), nearbyAround, time.clock()};
     // The look-around section under LAN Mode's, off.
-    test::FakeLookSection lookSection{noLook, now};
-    LookScreen lookAround{lookSection};
-    test::FakeNoteWindow noteAround{service, now, &service.list};
-    NoteWindowModel note{noteAround};
-    test::FakeNotes notesAround{service, now, &service.list};
-    NotesScreen notes{notesAround};
-    test::FakeAgeGate ageAround{age, &joined};
+    test::FakeLookSection lookSection{noLook};
+    LookScreen lookAround{doors.doors(), lookSection};
+    test::FakeNoteWindow noteAround{service, &service.list};
+    NoteWindowModel note{doors.doors(), noteAround};
+    test::FakeNotes notesAround{service, &service.list};
+    NotesScreen notes{doors.doors(), notesAround};
+    test::FakeAgeGate ageAround{age, &joined, &doors.oldEnough};
     social::AgeGateModel ageGate{ageAround};
     test::PanelOnScreen panel{GetParam().appearance, GetParam().rightToLeft};
 
     NearbySection() {
+        doors.f.clock->set(now);
+        joined = true;
+        doors.online = false;
         NearbyViews::registerWith(panel.router, {screen, note, notes});
         LookScreen::registerWith(panel.router, lookAround);
         panel.router.provide(QStringLiteral("ageGate"), &ageGate);
@@ -78,6 +79,11 @@ struct NearbySection : ::testing::TestWithParam<test::ScreenLook> {
     }
     QQuickItem* row(const std::string& name) { return panel.find(QString::fromStdString("peerRow-" + name)); }
     bool shows(const QString& name, QQuickItem* under = nullptr) { return panel.find(name, under) != nullptr; }
+    // The age as the gate keeps it, and the doors old enough as it says.
+    void answerAge(app::AgeGate::Status answered) {
+        age = answered;
+        doors.oldEnough = answered == app::AgeGate::Status::oldEnough;
+    }
 };
 
 TEST_P(NearbySection, TheSwitchWaitsForFriendsAndTheAgeAndFollowsTheModel) {
@@ -87,7 +93,7 @@ TEST_P(NearbySection, TheSwitchWaitsForFriendsAndTheAgeAndFollowsTheModel) {
     EXPECT_FALSE(shows("lanSwitch"));
 
     joined = true;
-    age = app::AgeGate::Status::notAnswered;
+    answerAge(app::AgeGate::Status::notAnswered);
     update();
     ASSERT_TRUE(panel.press("toggleLabel"));
     EXPECT_TRUE(service.calls.empty()) << "nothing starts before the age is answered";

@@ -1,3 +1,4 @@
+#include "app/fixtures/FakeDoors.hpp"
 #include "app/services/household/NearbyNoteWindow.hpp"
 #include "app/services/shell/WindowDoor.hpp"
 #include "core/time/Calendar.hpp"
@@ -30,17 +31,21 @@ struct NoteWindow : ::testing::TestWithParam<test::ScreenLook> {
     test::HandClock time;
     test::FakeLanMode service;
     test::PanelOnScreen screen{GetParam().appearance, GetParam().rightToLeft};
-    test::FakeNearby nearbyAround{service, now, &service.list};
-    NearbyScreen nearby{nearbyAround};
-    test::FakeNoteWindow noteAround{service, now, &service.list};
-    bool& online = noteAround.online;
+    // Not joined and without the age answered.
+    app::test::FakeDoors doors;
+    test::FakeNearby nearbyAround{service, &service.list};
+    NearbyScreen nearby{doors.doors(), nearbyAround};
+    test::FakeNoteWindow noteAround{service, &service.list};
+    bool& online = doors.online;
     std::vector<std::string>& invitesTaken = noteAround.invitesTaken;
     std::vector<std::string>& notesOpened = noteAround.notesOpened;
-    NoteWindowModel note{noteAround, time.clock()};
-    test::FakeNotes notesAround{service, now, &service.list};
-    NotesScreen notes{notesAround};
+    NoteWindowModel note{doors.doors(), noteAround, time.clock()};
+    test::FakeNotes notesAround{service, &service.list};
+    NotesScreen notes{doors.doors(), notesAround};
 
     NoteWindow() {
+        doors.f.clock->set(now);
+        doors.oldEnough = false;
         online = true;
         noteAround.looks = test::shippedContent().get();
         noteAround.router = &screen.router;

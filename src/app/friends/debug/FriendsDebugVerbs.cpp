@@ -2,7 +2,7 @@
 
 #include "app/friends/debug/FriendsDebugAnswers.hpp"
 #include "app/friends/debug/VisitsDebugVerbs.hpp"
-#include "app/model/AppModel.hpp"
+#include "app/services/household/Friends.hpp"
 #include "core/codec/EnumIds.hpp"
 
 #include <iterator>
@@ -109,11 +109,11 @@ void run(Friends& friends, const DebugWords& words, DebugReply reply) {
 
 } // namespace
 
-void addFriendsDebugVerbs(core::debug::DebugVerbs& verbs, AppModel& model) {
+void addFriendsDebugVerbs(core::debug::DebugVerbs& verbs, const Doors& doors, const Service<Friends>& friends) {
     verbs.add(core::debug::DebugLaterVerb{
         "friends", std::string(usage),
-        [&model](const DebugWords& words, DebugReply reply) { run(*model.services().friends, words, std::move(reply)); }});
-    addVisitsDebugVerbs(verbs, model);
+        [&friends](const DebugWords& words, DebugReply reply) { run(*friends, words, std::move(reply)); }});
+    addVisitsDebugVerbs(verbs, doors, friends);
 }
 
 } // namespace kobble::app

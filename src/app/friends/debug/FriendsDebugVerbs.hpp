@@ -1,10 +1,12 @@
 #pragma once
 
+#include "app/services/Service.hpp"
 #include "core/debug/DebugVerbs.hpp"
 
 namespace kobble::app {
 
-class AppModel;
+class Friends;
+struct Doors;
 
 // `kobble debug friends ...` drives and reads the household's friends as the friends views do:
 // `join NAME`, `invite`, `accept [CODE]` (the waiting invitation's code when none is given),
@@ -12,6 +14,6 @@ class AppModel;
 // service has; `list` (a line per friend: status, a tab, the name), `pending`, `status` and `sync`
 // (asks for one) answer at once. A friend is named by display name or id. The `visits` verbs
 // come with them (VisitsDebugVerbs.hpp).
-void addFriendsDebugVerbs(core::debug::DebugVerbs& verbs, AppModel& model);
+void addFriendsDebugVerbs(core::debug::DebugVerbs& verbs, const Doors& doors, const Service<Friends>& friends);
 
 } // namespace kobble::app

@@ -2,7 +2,9 @@
 
 #include "app/friends/debug/FriendsDebugAnswers.hpp"
 #include "app/glue/cast/StageCast.hpp"
-#include "app/model/AppModel.hpp"
+#include "app/doors/Doors.hpp"
+#include "app/doors/HouseholdReads.hpp"
+#include "app/services/household/Friends.hpp"
 #include "brain/mind/Brain.hpp"
 #include "brain/time/DisplayLocale.hpp"
 #include "content/text/CanonicalText.hpp"
@@ -25,8 +27,8 @@ using core::debug::DebugWords;
 
 constexpr std::string_view visitsUsage = "visits send PET FRIEND|home PET|list|guests|pet [NAME]|link";
 
-bool onDesktop(AppModel& model, const friends::Visit& visit) {
-    return model.services().stageHooks->controls().position(StageCast::guestID("visit." + visit.id)).has_value();
+bool onDesktop(const Doors& doors, const friends::Visit& visit) {
+    return doors.stage.controls().position(StageCast::guestID("visit." + visit.id)).has_value();
 }
 
 std::string visitLines(const Friends& friends) {
@@ -41,28 +43,28 @@ std::string visitLines(const Friends& friends) {
 }
 
 // The guests standing on this desktop, as the stage has them.
-std::vector<friends::Visit> guestsOnDesktop(AppModel& model) {
-    std::vector<friends::Visit> guests = model.services().friends->incomingVisits();
-    std::erase_if(guests, [&model](const friends::Visit& visit) { return !onDesktop(model, visit); });
+std::vector<friends::Visit> guestsOnDesktop(const Doors& doors, const Friends& friends) {
+    std::vector<friends::Visit> guests = friends.incomingVisits();
+    std::erase_if(guests, [&doors](const friends::Visit& visit) { return !onDesktop(doors, visit); });
     return guests;
 }
 
-std::string guestLines(AppModel& model) {
-    const auto leaving = model.services().friends->guestExit();
+std::string guestLines(const Doors& doors, const Friends& friends) {
+    const auto leaving = friends.guestExit();
     std::string lines;
-    for (const auto& visit : guestsOnDesktop(model)) {
+    for (const auto& visit : guestsOnDesktop(doors, friends)) {
         if (!lines.empty()) lines += '\n';
         lines += visit.pet.name + '\t' + visit.fromName + (leaving.contains(visit.id) ? "\tleaving" : "");
     }
     return lines;
 }
 
-void sendHome(AppModel& model, const std::string& name, DebugReply reply) {
-    const auto guests = guestsOnDesktop(model);
+void sendHome(const Doors& doors, Friends& friends, const std::string& name, DebugReply reply) {
+    const auto guests = guestsOnDesktop(doors, friends);
     const auto guest = std::ranges::find_if(
         guests, [&name](const friends::Visit& visit) { return content::canonicallyEqual(visit.pet.name, name); });
     if (guest == guests.end()) return reply(std::unexpected("No guest called " + name + " is on the desktop."));
-    model.services().friends->sendGuestHome(*guest, friendsDebug::replying(std::move(reply)));
+    friends.sendGuestHome(*guest, friendsDebug::replying(std::move(reply)));
 }
 
 const brain::Pet* petNamed(const brain::Brain& brain, const std::string& name) {
@@ -72,10 +74,10 @@ const brain::Pet* petNamed(const brain::Brain& brain, const std::string& name) {
     return pet == zida.end() ? nullptr : &*pet;
 }
 
-void sendPet(AppModel& model, const std::string& petName, const std::string& friendName, DebugReply reply) {
-    const brain::Pet* pet = petNamed(model.engine()->brain, petName);
+void sendPet(const brain::Brain& brain, Friends& friends, const std::string& petName, const std::string& friendName,
+             DebugReply reply) {
+    const brain::Pet* pet = petNamed(brain, petName);
     if (!pet) return reply(std::unexpected("No pet is called " + petName + "."));
-    Friends& friends = *model.services().friends;
     auto to = friendsDebug::named(friends, friendName);
     if (!to) return reply(std::unexpected(to.error()));
     friends.sendVisit(pet->id, *to, friendsDebug::replying(std::move(reply)));
@@ -112,29 +114,31 @@ std::string linkLine(const Friends& friends) {
            "; Friends is polled every " + std::string(seconds, written.ptr) + " s.";
 }
 
-void runVisits(AppModel& model, const DebugWords& words, DebugReply reply) {
+void runVisits(const Doors& doors, Friends& friends, const DebugWords& words, DebugReply reply) {
     const std::string verb = words.empty() ? "" : words.front();
-    Friends& friends = *model.services().friends;
+    const brain::Brain& brain = doors.household.brain();
     if (words.size() == 1) {
         if (verb == "list") return reply(visitLines(friends));
-        if (verb == "guests") return reply(guestLines(model));
+        if (verb == "guests") return reply(guestLines(doors, friends));
         if (verb == "link") return reply(linkLine(friends));
-        if (verb == "pet") return reply(petState(model.engine()->brain, std::nullopt));
+        if (verb == "pet") return reply(petState(brain, std::nullopt));
     }
     if (words.size() == 2) {
-        if (verb == "home") return sendHome(model, words[1], std::move(reply));
-        if (verb == "pet") return reply(petState(model.engine()->brain, words[1]));
+        if (verb == "home") return sendHome(doors, friends, words[1], std::move(reply));
+        if (verb == "pet") return reply(petState(brain, words[1]));
     }
-    if (words.size() == 3 && verb == "send") return sendPet(model, words[1], words[2], std::move(reply));
+    if (words.size() == 3 && verb == "send") return sendPet(brain, friends, words[1], words[2], std::move(reply));
     reply(std::unexpected("Say " + std::string(visitsUsage) + "."));
 }
 
 } // namespace
 
-void addVisitsDebugVerbs(core::debug::DebugVerbs& verbs, AppModel& model) {
-    verbs.add(core::debug::DebugLaterVerb{
-        "visits", std::string(visitsUsage),
-        [&model](const DebugWords& words, DebugReply reply) { runVisits(model, words, std::move(reply)); }});
+void addVisitsDebugVerbs(core::debug::DebugVerbs& verbs, const Doors& doors, const Service<Friends>& friends) {
+    // The doors are references to what outlives the verbs: kept as they are given.
+    verbs.add(core::debug::DebugLaterVerb{"visits", std::string(visitsUsage),
+                                          [doors, &friends](const DebugWords& words, DebugReply reply) {
+                                              runVisits(doors, *friends, words, std::move(reply));
+                                          }});
 }
 
 } // namespace kobble::app

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "app/services/Service.hpp"
 #include "core/debug/DebugVerbs.hpp"
 
 namespace kobble::app {
 
-class AppModel;
+class Friends;
+struct Doors;
 
 // `kobble debug visits ...` drives and reads visits as the Visits app and the guests' menus do:
 // `send PET FRIEND` and `home PET` (a guest on the desktop) answer once the service has; `list`
@@ -12,6 +14,6 @@ class AppModel;
 // line per guest on the desktop: the pet, its household, "leaving" once its goodbye began), `pet
 // [NAME]` (where the pet is, then what it last remembers; alone, of the first pet at home or out)
 // and `link` (the live link, and how often the service is polled) answer at once.
-void addVisitsDebugVerbs(core::debug::DebugVerbs& verbs, AppModel& model);
+void addVisitsDebugVerbs(core::debug::DebugVerbs& verbs, const Doors& doors, const Service<Friends>& friends);
 
 } // namespace kobble::app

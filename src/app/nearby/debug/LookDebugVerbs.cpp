@@ -1,7 +1,7 @@
 #include "app/nearby/debug/LookDebugVerbs.hpp"
 
 #include "app/friends/debug/FriendsDebugAnswers.hpp"
-#include "app/model/AppModel.hpp"
+#include "app/services/household/LookAround.hpp"
 #include "content/text/CanonicalText.hpp"
 
 #include <algorithm>
@@ -104,12 +104,10 @@ void run(LookAround& look, const DebugWords& words, DebugReply reply) {
 
 } // namespace
 
-void addLookDebugVerbs(core::debug::DebugVerbs& verbs, AppModel& model) {
+void addLookDebugVerbs(core::debug::DebugVerbs& verbs, const Service<LookAround>& lookAround) {
     verbs.add(core::debug::DebugLaterVerb{
         "look", std::string(usage),
-        [&model](const DebugWords& words, DebugReply reply) {
-            run(*model.services().lookAround, words, std::move(reply));
-        }});
+        [&lookAround](const DebugWords& words, DebugReply reply) { run(*lookAround, words, std::move(reply)); }});
 }
 
 } // namespace kobble::app

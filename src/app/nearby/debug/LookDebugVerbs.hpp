@@ -1,10 +1,11 @@
 #pragma once
 
+#include "app/services/Service.hpp"
 #include "core/debug/DebugVerbs.hpp"
 
 namespace kobble::app {
 
-class AppModel;
+class LookAround;
 
 // `kobble debug look ...` drives and reads Look around as its views do: `on NICK` answers once the
 // run is going (or why it is not), `off`, `people` (a line per stranger seen: how they are named,
@@ -13,6 +14,6 @@ class AppModel;
 // `invite NAME` (answer once sent), `block NAME`, `report NAME` for the one stranger named so;
 // `wave-back` waves at whoever waved last, however alike two strangers are named.
 // Names are compared in NFC.
-void addLookDebugVerbs(core::debug::DebugVerbs& verbs, AppModel& model);
+void addLookDebugVerbs(core::debug::DebugVerbs& verbs, const Service<LookAround>& lookAround);
 
 } // namespace kobble::app

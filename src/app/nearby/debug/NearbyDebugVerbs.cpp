@@ -1,7 +1,8 @@
 #include "app/nearby/debug/NearbyDebugVerbs.hpp"
 
 #include "app/friends/debug/FriendsDebugAnswers.hpp"
-#include "app/model/AppModel.hpp"
+#include "app/services/household/Friends.hpp"
+#include "app/services/household/LanMode.hpp"
 #include "content/text/CanonicalText.hpp"
 #include "core/codec/EnumIds.hpp"
 #include "nearby/rooms/NearbyRoom.hpp"
@@ -131,11 +132,12 @@ void run(LanMode& lan, const Friends& household, const DebugWords& words, DebugR
 
 } // namespace
 
-void addNearbyDebugVerbs(core::debug::DebugVerbs& verbs, AppModel& model) {
+void addNearbyDebugVerbs(core::debug::DebugVerbs& verbs, const Service<LanMode>& lanMode,
+                         const Service<Friends>& friends) {
     verbs.add(core::debug::DebugLaterVerb{
         "nearby", std::string(usage),
-        [&model](const DebugWords& words, DebugReply reply) {
-            run(*model.services().lanMode, *model.services().friends, words, std::move(reply));
+        [&lanMode, &friends](const DebugWords& words, DebugReply reply) {
+            run(*lanMode, *friends, words, std::move(reply));
         }});
 }
 

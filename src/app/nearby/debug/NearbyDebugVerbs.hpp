@@ -1,10 +1,12 @@
 #pragma once
 
+#include "app/services/Service.hpp"
 #include "core/debug/DebugVerbs.hpp"
 
 namespace kobble::app {
 
-class AppModel;
+class Friends;
+class LanMode;
 
 // `kobble debug nearby ...` drives and reads LAN Mode as its views do: `on` answers once it runs
 // (or why it cannot), `off`, `status` (on or off, then the status line), `peers` (a line per
@@ -14,6 +16,7 @@ class AppModel;
 // unread, the sender, the text), `courier` (the note the courier out brings), `click` (the courier
 // clicked) and `thread FRIEND` (a line per note kept: mine or theirs, its state, the text). Names
 // are compared in NFC.
-void addNearbyDebugVerbs(core::debug::DebugVerbs& verbs, AppModel& model);
+void addNearbyDebugVerbs(core::debug::DebugVerbs& verbs, const Service<LanMode>& lanMode,
+                         const Service<Friends>& friends);
 
 } // namespace kobble::app

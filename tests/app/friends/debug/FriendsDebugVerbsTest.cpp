@@ -57,7 +57,8 @@ struct FriendsVerbs : ::testing::Test {
                            {.id = "h-4", .displayName = "Kit", .status = friends::Friend::Status::blocked},
                            {.id = "h-5", .displayName = "Kit"}};
         f.store(1);
-        addFriendsDebugVerbs(verbs, f.make({.friends = friends}));
+        AppModel& model = f.make({.friends = friends});
+        addFriendsDebugVerbs(verbs, model.doors(), model.services().friends);
     }
     // What the verb asked of the friends, and its replies so far.
     std::vector<std::string> say(DebugWords words) {

@@ -39,6 +39,25 @@ std::string passFor(const core::ed25519::PrivateKey& maker, const core::ed25519:
     return encoded + "." + core::base64UrlEncode(core::ed25519::sign(maker, core::bytesOf(message)));
 }
 
+// What the run tells, said on the standard output; no key is revoked.
+struct Told final : nearby::NearbyLookListener {
+    bool isRevoked(std::span<const std::uint8_t>) const override { return false; }
+    void peopleChanged(const std::vector<nearby::NearbyLookPerson>& people) override {
+        std::string line = "people ";
+        for (const auto& person : people)
+            line += core::lowerHex(person.id) + ":" + person.nick.value_or("-") + ",";
+        say(line);
+    }
+    void event(const nearby::NearbyLookPerson& from, const NearbyLookService::Event& event) override {
+        if (event.kind == NearbyLookService::Event::Kind::wave) say("wave " + core::lowerHex(from.id));
+    }
+    void blocklistChanged(const nearby::NearbyLookBlocklist&) override {}
+    void stopped(NearbyLookService::StopReason reason) override {
+        if (reason != NearbyLookService::StopReason::user)
+            say(reason == NearbyLookService::StopReason::timeUp ? "ended timeUp" : "ended failed");
+    }
+};
+
 class Peer {
 public:
     Peer(const core::ed25519::PrivateKey& maker, const std::string& nick, core::MainQueue& main) {
@@ -58,19 +77,7 @@ public:
              .blocklist = {}},
             std::move(platform));
         service_ = std::move(made).value();
-        service_->onPeopleChanged = [](const std::vector<nearby::NearbyLookPerson>& people) {
-            std::string line = "people ";
-            for (const auto& person : people)
-                line += core::lowerHex(person.id) + ":" + person.nick.value_or("-") + ",";
-            say(line);
-        };
-        service_->onEvent = [](const nearby::NearbyLookPerson& from, const NearbyLookService::Event& event) {
-            if (event.kind == NearbyLookService::Event::Kind::wave) say("wave " + core::lowerHex(from.id));
-        };
-        service_->onStopped = [](NearbyLookService::StopReason reason) {
-            if (reason != NearbyLookService::StopReason::user)
-                say(reason == NearbyLookService::StopReason::timeUp ? "ended timeUp" : "ended failed");
-        };
+        service_->listen(std::make_shared<Told>());
         say("key " + core::lowerHex(identity_.publicKey));
     }
     ~Peer() { service_->stop(NearbyLookService::StopReason::user); }

@@ -79,13 +79,7 @@ public:
         platform.resolver = std::make_shared<TellingResolver>(platform.resolver);
         const auto pet = nearby::NearbyPet::make("cat", "cat.orange", {}, "Tabs").value();
         service_ = nearby::NearbyService::make(identity_, {nearby::NearbyMessage::Hello{name_, pet}}, platform);
-        service_->onPeersChanged = [this](const auto& peers) { listed(peers); };
-        service_->onMessage = [](const nearby::NearbyService::Peer& from, const nearby::NearbyMessage& message) {
-            if (const auto* note = std::get_if<nearby::NearbyMessage::Note>(&message.value))
-                say("note " + from.name + " " + note->text);
-            if (const auto* preset = std::get_if<nearby::NearbyMessage::Preset>(&message.value))
-                say("preset " + from.name + " " + std::string(core::enumId(preset->preset)));
-        };
+        service_->listen(std::make_shared<Told>(*this));
         say("key " + core::lowerHex(identity_.publicKey));
     }
     ~Peer() { service_->stop(); }
@@ -117,6 +111,22 @@ public:
     }
 
 private:
+    // What the service tells: the peers listed, and the notes and presets heard.
+    struct Told final : nearby::NearbyServiceListener {
+        explicit Told(Peer& peer) : peer(peer) {}
+        void peersChanged(const std::vector<nearby::NearbyService::Peer>& peers) override { peer.listed(peers); }
+        void received(const nearby::NearbyService::Peer& from, const nearby::NearbyMessage& message) override {
+            if (const auto* note = std::get_if<nearby::NearbyMessage::Note>(&message.value))
+                say("note " + from.name + " " + note->text);
+            if (const auto* preset = std::get_if<nearby::NearbyMessage::Preset>(&message.value))
+                say("preset " + from.name + " " + std::string(core::enumId(preset->preset)));
+        }
+        void roomJoined(const std::expected<std::string, nearby::NearbyError>&) override {}
+        void roomEnded() override {}
+
+        Peer& peer;
+    };
+
     void listed(const std::vector<nearby::NearbyService::Peer>& peers) {
         std::string line = "peers ";
         for (const auto& peer : peers)
