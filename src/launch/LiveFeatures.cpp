@@ -39,6 +39,7 @@
 #include "platform/signals/DesktopSignals.hpp"
 #include "platform/signals/bus/power/PowerAssertion.hpp"
 #include "platform/signals/web/WebOptionReaders.hpp"
+#include "platform/stage/DropTaker.hpp"
 #include "stage/controller/StageController.hpp"
 
 #include <QString>
@@ -98,6 +99,24 @@ void installFriends(app::AppModel& model, const std::shared_ptr<app::FriendsCall
     model.follow(friends);
 }
 
+// The held items take the drops on their pets, weakly: the stage may outlive them.
+class HeldDropTaker final : public platform::DropTaker {
+public:
+    explicit HeldDropTaker(const std::shared_ptr<app::LiveHeldItems>& held) : held_(held) {}
+
+    bool canTake(const core::Uuid& pet) const override {
+        const auto live = held_.lock();
+        return live && live->canHold(pet);
+    }
+    bool take(const core::Uuid& pet, const QMimeData& data) override {
+        const auto live = held_.lock();
+        return live && live->holdDropped(pet, platform::QtHeldClipboard::contentOf(&data));
+    }
+
+private:
+    std::weak_ptr<app::LiveHeldItems> held_;
+};
+
 } // namespace
 
 void installLiveFeatures(app::AppModel& model, core::MainQueue& main,
@@ -132,15 +151,7 @@ void installLiveFeatures(app::AppModel& model, core::MainQueue& main,
                                   .previews = std::make_shared<platform::QtHeldPreviews>(main)});
     if (stage) {
         // Weakly: the stage may outlive the model's held items.
-        stage->takeDrops(
-            [weak = std::weak_ptr(held)](const core::Uuid& pet) {
-                const auto live = weak.lock();
-                return live && live->canHold(pet);
-            },
-            [weak = std::weak_ptr(held)](const core::Uuid& pet, const QMimeData& data) {
-                const auto live = weak.lock();
-                return live && live->holdDropped(pet, platform::QtHeldClipboard::contentOf(&data));
-            });
+        stage->takeDrops(std::make_unique<HeldDropTaker>(held));
     }
     model.setHeldItems(held);
     const auto calls = service.serviceBase ? friendsCalls(main, *service.serviceBase) : nullptr;

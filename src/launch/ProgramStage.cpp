@@ -59,9 +59,8 @@ std::string ProgramStage::summary() const {
     return visit([](auto& stage) { return stage.summary(); });
 }
 
-void ProgramStage::takeDrops(std::function<bool(const core::Uuid&)> canTake,
-                             std::function<bool(const core::Uuid&, const QMimeData&)> dropped) {
-    visit([&](auto& stage) { stage.takeDrops(std::move(canTake), std::move(dropped)); });
+void ProgramStage::takeDrops(std::unique_ptr<platform::DropTaker> taker) {
+    visit([&](auto& stage) { stage.takeDrops(std::move(taker)); });
 }
 
 void ProgramStage::showPlainMenusWith(stage::PlainMenus* menus) {

@@ -20,6 +20,7 @@ class DebugVerbs;
 }
 namespace kobble::platform {
 class DesktopStage;
+class DropTaker;
 class LayerShellStage;
 } // namespace kobble::platform
 namespace kobble::render {
@@ -60,8 +61,7 @@ public:
     void stop();
     // Where the pets are shown, and which windows they can see there.
     std::string summary() const;
-    void takeDrops(std::function<bool(const core::Uuid&)> canTake,
-                   std::function<bool(const core::Uuid&, const QMimeData&)> dropped);
+    void takeDrops(std::unique_ptr<platform::DropTaker> taker);
     // Where a screen reader listens, the pets' menus show in this plain form; none: always drawn.
     void showPlainMenusWith(stage::PlainMenus* menus);
 #ifdef KOBBLE_DEBUG_SCENES

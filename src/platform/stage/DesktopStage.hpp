@@ -77,10 +77,7 @@ public:
 
     OverlayWindow* overlay(stage::DisplayID display) const override { return panels_.window(display); }
     // Drops from other programs: which pets may take one now, and the drop on a pet.
-    void takeDrops(std::function<bool(const core::Uuid&)> canTake,
-                   std::function<bool(const core::Uuid&, const QMimeData&)> dropped) {
-        core_->takeDrops(std::move(canTake), std::move(dropped));
-    }
+    void takeDrops(std::unique_ptr<DropTaker> taker) { core_->takeDrops(std::move(taker)); }
     // Where a screen reader listens, the pets' menus show in this plain form; none: always drawn.
     void showPlainMenusWith(stage::PlainMenus* menus) { core_->showPlainMenusWith(menus); }
     // Frames run, those that showed something, and the pixels those sent, since the stage was made.

@@ -115,7 +115,7 @@ StageCore::StageCore(const Options& options, Desktop desktop)
     drops_ = std::make_unique<stage::DropTargets>(
         parts, stage::DropTargets::Options{
                    .source = desktop.drags,
-                   .takesDrops = [this](const core::Uuid& pet) { return canTake_ && canTake_(pet); }});
+                   .takesDrops = [this](const core::Uuid& pet) { return dropTaker_ && dropTaker_->canTake(pet); }});
     hooks_.install(*drops_);
     hooks_.install(*menus_);
     trouble_ = std::make_unique<stage::StageTroubleLive>(parts);
@@ -240,7 +240,7 @@ std::optional<QPointF> StageCore::onDisplay(stage::DisplayID display, QPointF po
 bool StageCore::dropped(stage::DisplayID display, QPointF point, const QMimeData& data) {
     const auto at = onDisplay(display, point);
     const auto pet = at ? drops_->dropOn(display, *at) : std::nullopt;
-    const bool taken = pet && dropped_ && dropped_(*pet, data);
+    const bool taken = pet && dropTaker_ && dropTaker_->take(*pet, data);
     drops_->dropHandled();
     return taken;
 }

@@ -2,6 +2,7 @@
 
 #include "core/Uuid.hpp"
 #include "platform/clock/QtStageClock.hpp"
+#include "platform/stage/DropTaker.hpp"
 #include "scene/pets/ArtworkPetArtist.hpp"
 #include "scene/textures/TextureCache.hpp"
 #include "stage/cards/SceneCardViews.hpp"
@@ -145,11 +146,8 @@ public:
 
     // A drop of another program on a display's point: whether a pet there took it.
     bool dropped(stage::DisplayID display, QPointF point, const QMimeData& data);
-    void takeDrops(std::function<bool(const core::Uuid&)> canTake,
-                   std::function<bool(const core::Uuid&, const QMimeData&)> dropped) {
-        canTake_ = std::move(canTake);
-        dropped_ = std::move(dropped);
-    }
+    // None: no pet takes drops.
+    void takeDrops(std::unique_ptr<DropTaker> taker) { dropTaker_ = std::move(taker); }
     void showPlainMenusWith(stage::PlainMenus* menus);
 
 private:
@@ -193,8 +191,7 @@ private:
     std::unique_ptr<stage::StageTroubleLive> trouble_;
     std::unique_ptr<stage::GigglesStage> giggles_;
     std::unique_ptr<stage::StageReactionsLive> reactions_;
-    std::function<bool(const core::Uuid&)> canTake_;
-    std::function<bool(const core::Uuid&, const QMimeData&)> dropped_;
+    std::unique_ptr<DropTaker> dropTaker_;
 
     std::function<void()> frame_;
     std::unique_ptr<stage::FrameTimer> frameTimer_;

@@ -60,10 +60,7 @@ public:
     std::string summary() const;
 
     // Other programs' drags are not watched here, so no drop ever asks these.
-    void takeDrops(std::function<bool(const core::Uuid&)> canTake,
-                   std::function<bool(const core::Uuid&, const QMimeData&)> dropped) {
-        core_->takeDrops(std::move(canTake), std::move(dropped));
-    }
+    void takeDrops(std::unique_ptr<DropTaker> taker) { core_->takeDrops(std::move(taker)); }
     void showPlainMenusWith(stage::PlainMenus* menus) { core_->showPlainMenusWith(menus); }
 
     // Where the stage last saw the pointer.
