@@ -76,12 +76,7 @@ LayerShellStage::LayerShellStage(const Options& options, std::unique_ptr<Wayland
     core_ = std::make_unique<StageCore>(
         StageCore::Options{.theme = options.theme, .petLanguage = options.petLanguage, .seed = options.seed},
         StageCore::Desktop{.displays = displays_, .windows = *windows_, .pointer = pointer_, .clickThrough = clickThrough_});
-    client_->onOutputsChanged([this] {
-        closed_.clear();
-        controller().screensChanged();
-        controller().panelsChanged();
-    });
-    client_->onSeatCapabilities([this](std::uint32_t capabilities) { seatChanged(capabilities); });
+    client_->listen(this);
     notifier_ = std::make_unique<QSocketNotifier>(client_->fd(), QSocketNotifier::Read);
     QObject::connect(notifier_.get(), &QSocketNotifier::activated, [this] { readEvents(); });
     client_->flush();
@@ -89,8 +84,7 @@ LayerShellStage::LayerShellStage(const Options& options, std::unique_ptr<Wayland
 
 LayerShellStage::~LayerShellStage() {
     notifier_.reset();
-    client_->onOutputsChanged(nullptr);
-    client_->onSeatCapabilities(nullptr);
+    client_->listen(nullptr);
     core_.reset();
     canvases_.clear();
     if (wlPointer_) letGoOf(wlPointer_);
@@ -200,6 +194,12 @@ std::optional<stage::DisplayID> LayerShellStage::displayOf(wl_surface* surface) 
         if (canvas.overlay->surface() == surface) return display;
     }
     return std::nullopt;
+}
+
+void LayerShellStage::outputsChanged() {
+    closed_.clear();
+    controller().screensChanged();
+    controller().panelsChanged();
 }
 
 void LayerShellStage::seatChanged(std::uint32_t capabilities) {
