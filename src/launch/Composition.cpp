@@ -126,6 +126,25 @@ private:
     const Windows& windows_;
 };
 
+// The program around the shell's bus: the model's time, the windows' panel and the stage, if any.
+class ProgramShellBusSurroundings final : public platform::ShellBusSurroundings {
+public:
+    ProgramShellBusSurroundings(const app::AppModel& model, Windows& windows, const ProgramStage* stage)
+        : model_(model), windows_(windows), stage_(stage) {}
+
+    core::Date now() const override { return model_.clock()->now(); }
+    bool showPanel() override { return windows_.showPanel(); }
+    std::optional<std::string> stageSummary() const override {
+        if (!stage_) return std::nullopt;
+        return stage_->summary();
+    }
+
+private:
+    const app::AppModel& model_;
+    Windows& windows_;
+    const ProgramStage* stage_;
+};
+
 } // namespace
 
 class Composition::ProgramBackupsRun final : public app::ModelBackupsRun {
@@ -453,12 +472,7 @@ void Composition::startShell() {
         core::log(core::LogLevel::info, "shell", "No tray shows the icon: `kobble panel` opens the panel");
     });
     shellBus_ = std::make_unique<platform::ShellBus>(
-        actions_, answers_,
-        platform::ShellBus::Hooks{.now = [this] { return model_.clock()->now(); },
-                                  .showPanel = [this] { return windows_.showPanel(); },
-                                  .stageSummary = stage_ ? std::function<std::string()>(
-                                                               [this] { return stage_->summary(); })
-                                                         : nullptr});
+        actions_, answers_, std::make_unique<ProgramShellBusSurroundings>(model_, windows_, stage_.get()));
     if (!shellBus_->registerOn(QDBusConnection::sessionBus())) {
         core::log(core::LogLevel::error, "shell", "The actions could not be offered on the session bus");
     }
