@@ -126,6 +126,24 @@ private:
     const Windows& windows_;
 };
 
+// A click on the tray's icon opens the panel there; where no tray shows the icon, the log says how
+// else the panel opens.
+class PanelTrayListener final : public platform::TrayListener {
+public:
+    explicit PanelTrayListener(Windows& windows) : windows_(windows) {}
+
+    void activated(QPoint at) override {
+        if (auto* windows = windows_.load()) windows->togglePanel(at.isNull() ? std::nullopt : std::optional(at));
+    }
+    void presenceChanged(platform::TrayPresence presence) override {
+        if (presence != platform::TrayPresence::absent) return;
+        core::log(core::LogLevel::info, "shell", "No tray shows the icon: `kobble panel` opens the panel");
+    }
+
+private:
+    Windows& windows_;
+};
+
 // The program around the shell's bus: the model's time, the windows' panel and the stage, if any.
 class ProgramShellBusSurroundings final : public platform::ShellBusSurroundings {
 public:
@@ -464,13 +482,7 @@ std::expected<void, std::string> Composition::open(const QStringList& arguments)
 // The tray icon opens the panel where it was clicked; the session bus offers the actions.
 void Composition::startShell() {
     tray_.setMarks(platform::trayMarks(model_));
-    tray_.onActivate([this](QPoint at) {
-        if (auto* windows = windows_.load()) windows->togglePanel(at.isNull() ? std::nullopt : std::optional(at));
-    });
-    tray_.onPresenceChanged([](platform::TrayPresence presence) {
-        if (presence != platform::TrayPresence::absent) return;
-        core::log(core::LogLevel::info, "shell", "No tray shows the icon: `kobble panel` opens the panel");
-    });
+    tray_.listen(std::make_unique<PanelTrayListener>(windows_));
     shellBus_ = std::make_unique<platform::ShellBus>(
         actions_, answers_, std::make_unique<ProgramShellBusSurroundings>(model_, windows_, stage_.get()));
     if (!shellBus_->registerOn(QDBusConnection::sessionBus())) {
