@@ -153,6 +153,22 @@ std::filesystem::path programFolder() {
     return std::filesystem::read_symlink("/proc/self/exe", error).parent_path();
 }
 
+// Starting again once the program is gone: the household closed with it, so only the data folder's
+// lock is let go, for the next one to take over, before this process becomes that one.
+class HandOverRelaunch final : public platform::RelaunchSteps {
+public:
+    explicit HandOverRelaunch(platform::InstanceLock& lock) : lock_(lock) {}
+
+    void save() override {}
+    void release() override { const platform::InstanceLock released(std::move(lock_)); }
+    void replace(const std::string& program, const std::vector<std::string>& arguments) override {
+        platform::Relaunch::replaceProcess(program, arguments);
+    }
+
+private:
+    platform::InstanceLock& lock_;
+};
+
 } // namespace
 
 struct Program::Start {
@@ -303,10 +319,8 @@ int Program::run(std::shared_ptr<Start> start) {
     platform::Diagnostics::shared().quit();
     if (again) {
         // The household closed with the program; the next one takes the lock over.
-        platform::Relaunch::run({.save = [] {},
-                                 .release = [&lock] { const platform::InstanceLock released(std::move(*lock)); },
-                                 .replace = &platform::Relaunch::replaceProcess},
-                                platform::Relaunch::ownProgram(), {});
+        HandOverRelaunch steps(*lock);
+        platform::Relaunch::run(steps, platform::Relaunch::ownProgram(), {});
     }
     return status;
 }
