@@ -1,7 +1,7 @@
 #pragma once
 
-#include <expected>
-#include <functional>
+#include "core/Completion.hpp"
+
 #include <map>
 #include <string>
 #include <utility>
@@ -21,7 +21,7 @@ class HttpTransport {
 public:
     enum class [[nodiscard]] Error { unreachable, tooLarge };
 
-    using Done = std::function<void(std::expected<HttpReply, Error>)>;
+    using Done = core::Completion<HttpReply, Error>;
     // Request header fields, name and value, sent besides the transport's own.
     using Headers = std::vector<std::pair<std::string, std::string>>;
 
