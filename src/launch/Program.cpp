@@ -98,16 +98,12 @@ std::shared_ptr<platform::WeatherProvider> weatherFrom(const std::optional<conte
 // The helpers' signer of the service at `serviceBase`, its keys in the desktop's keyring.
 std::shared_ptr<platform::friends::HelperSigner> helperSigner(const std::string& serviceBase) {
     using platform::friends::KeychainIdentityStore;
-    auto registrations = std::make_shared<platform::QtHttpTransport>();
     return std::make_shared<platform::friends::HelperSigner>(
         serviceBase, std::make_shared<KeychainIdentityStore>(),
         std::make_shared<KeychainIdentityStore>(KeychainIdentityStore::programService(),
                                                 &platform::SecretServiceStore::programModule,
                                                 KeychainIdentityStore::helpersIDAccount),
-        [registrations](const std::string& url, const platform::HttpTransport::Headers& headers, std::string body,
-                        platform::HttpTransport::Done done) {
-            registrations->post(url, headers, std::move(body), std::move(done));
-        });
+        std::make_shared<platform::QtHttpTransport>());
 }
 
 // Lists, dates, numbers and the direction views lay out in follow the language the program shows,

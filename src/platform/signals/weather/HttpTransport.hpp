@@ -31,4 +31,13 @@ public:
     void get(const std::string& url, Done done) { get(url, {}, std::move(done)); }
 };
 
+// What posts to the web, answered as a GET is.
+class HttpPoster {
+public:
+    virtual ~HttpPoster() = default;
+    // A POST of `body` (with its own "Content-Type" among `headers`); may be called from any thread.
+    virtual void post(const std::string& url, const HttpTransport::Headers& headers, std::string body,
+                      HttpTransport::Done done) = 0;
+};
+
 } // namespace kobble::platform
