@@ -40,8 +40,10 @@ public:
     // attempt.
     [[nodiscard]] std::optional<http::Problem> vet(const std::string& household, bool hasFriends);
     // Takes a vetted connection whose upgrade request (with the client's Sec-WebSocket-Key) was
-    // read, and answers it. The connection's owner says when it closed.
+    // read, and answers it. The connection's owner says when more came in and when it closed.
     void take(Connection& connection, const std::string& household, std::string_view key);
+    // Reads what a link's client sent, until the link is ended.
+    void received(Connection& connection);
     // Forgets a link whose connection closed.
     void dropped(Connection& connection);
     // Tells the household's open links that something of this kind changed; kinds told within
@@ -56,9 +58,10 @@ private:
         std::string household;
         // A text message that came in parts, while its last part has not.
         std::optional<std::string> message;
+        // Closed by the service: what the client sends after is not read.
+        bool ended = false;
     };
 
-    void read(Connection& connection);
     void answer(Connection& connection, std::string_view message);
     // Sends a frame, or closes a link whose client leaves what it was sent unread.
     void send(Connection& connection, const std::string& frame);
