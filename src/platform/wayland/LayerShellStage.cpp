@@ -68,6 +68,19 @@ std::expected<std::unique_ptr<LayerShellStage>, std::string> LayerShellStage::op
     return std::unique_ptr<LayerShellStage>(new LayerShellStage(options, std::move(client), std::move(windows)));
 }
 
+// Marks a display's canvas when the compositor sizes its overlay anew or closes it.
+class LayerShellStage::CanvasMarks final : public LayerOverlayListener {
+public:
+    CanvasMarks(LayerShellStage& owner, stage::DisplayID display) : owner_(owner), display_(display) {}
+
+    void configured() override { owner_.markCanvas(display_, &Canvas::resized); }
+    void closed() override { owner_.markCanvas(display_, &Canvas::closed); }
+
+private:
+    LayerShellStage& owner_;
+    const stage::DisplayID display_;
+};
+
 LayerShellStage::LayerShellStage(const Options& options, std::unique_ptr<WaylandClient> client,
                                  std::unique_ptr<stage::WindowList> windows)
     : client_(std::move(client)), displays_(*client_, closed_), windows_(std::move(windows)),
@@ -153,11 +166,8 @@ void LayerShellStage::syncOverlays() {
         auto [entry, made] = canvases_.try_emplace(display.id);
         Canvas& canvas = entry->second;
         if (made || canvas.overlay->scale() != scale) {
-            const stage::DisplayID id = display.id;
-            canvas.overlay = std::make_unique<LayerOverlay>(
-                *client_, (*output)->output, scale,
-                LayerOverlay::Events{.configured = [this, id] { markCanvas(id, &Canvas::resized); },
-                                     .closed = [this, id] { markCanvas(id, &Canvas::closed); }});
+            canvas.overlay = std::make_unique<LayerOverlay>(*client_, (*output)->output, scale,
+                                                            std::make_unique<CanvasMarks>(*this, display.id));
             canvas.resized = true;
         }
         const auto scene = controller().scene(display.id);

@@ -78,6 +78,7 @@ private:
         void setTakesMouse(stage::DisplayID display, bool takes) override;
     };
 
+    class CanvasMarks;
     // One output's overlay and what the renderer drew there last.
     struct Canvas {
         std::unique_ptr<LayerOverlay> overlay;
