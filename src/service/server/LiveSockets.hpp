@@ -1,6 +1,7 @@
 #pragma once
 
 #include "protocol/live/LivePoke.hpp"
+#include "service/routes/HouseholdPokes.hpp"
 #include "service/http/Problem.hpp"
 
 #include <QObject>
@@ -28,7 +29,7 @@ struct LiveLimits {
 // The live sockets: each household's open links, greeted at once, poked when something changed
 // for it, and answered when they ping. It speaks the web socket itself, so that what a client
 // sends is judged frame by frame as it comes.
-class LiveSockets final : public QObject {
+class LiveSockets final : public QObject, public routes::HouseholdPokes {
 public:
     // `nowSeconds` is the clock the upgrade rate is counted on.
     LiveSockets(LiveLimits limits, std::function<std::int64_t()> nowSeconds, QObject* parent = nullptr);
@@ -48,7 +49,7 @@ public:
     void dropped(Connection& connection);
     // Tells the household's open links that something of this kind changed; kinds told within
     // the same turn of the event loop go out in one message.
-    void poke(const std::string& household, protocol::LivePoke kind);
+    void poke(const std::string& household, protocol::LivePoke kind) override;
 
     [[nodiscard]] std::size_t openLinks() const { return links_.size(); }
     [[nodiscard]] const LiveLimits& limits() const { return limits_; }
