@@ -115,7 +115,7 @@ public:
     ProgramTray(platform::StatusNotifierTray& tray, const app::AppModel& model, const Windows& windows)
         : tray_(tray), model_(model), windows_(windows) {}
 
-    void redrawIcon() override { tray_.setMarks(platform::trayMarks(model_)); }
+    void redrawIcon() override { tray_.setMarks(platform::trayMarks(model_, model_.services().stageHooks)); }
     void closePanel() override {
         if (auto* windows = windows_.loaded()) windows->closePanel();
     }
@@ -231,7 +231,7 @@ public:
         if (!program_.model_.services().stageHooks->controls().isPutAway()) return away.hideAWhile();
         away.forget();
         program_.model_.services().stage->bringBack();
-        program_.tray_.setMarks(platform::trayMarks(program_.model_));
+        program_.tray_.setMarks(platform::trayMarks(program_.model_, program_.model_.services().stageHooks));
     }
 
 private:
@@ -421,7 +421,7 @@ void Composition::startSecondTicks() {
 void Composition::secondTick() {
     model_.secondTick();
     storageNotice_.update(model_.storageError());
-    if (model_.tickCount() % 5 == 0) tray_.setMarks(platform::trayMarks(model_));
+    if (model_.tickCount() % 5 == 0) tray_.setMarks(platform::trayMarks(model_, model_.services().stageHooks));
 }
 
 std::shared_ptr<app::LiveBackups> Composition::makeBackups() {
@@ -481,7 +481,7 @@ std::expected<void, std::string> Composition::open(const QStringList& arguments)
 
 // The tray icon opens the panel where it was clicked; the session bus offers the actions.
 void Composition::startShell() {
-    tray_.setMarks(platform::trayMarks(model_));
+    tray_.setMarks(platform::trayMarks(model_, model_.services().stageHooks));
     tray_.listen(std::make_unique<PanelTrayListener>(windows_));
     shellBus_ = std::make_unique<platform::ShellBus>(
         actions_, answers_, std::make_unique<ProgramShellBusSurroundings>(model_, windows_, stage_.get()));
