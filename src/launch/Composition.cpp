@@ -133,7 +133,8 @@ public:
     explicit PanelTrayListener(Windows& windows) : windows_(windows) {}
 
     void activated(QPoint at) override {
-        if (auto* windows = windows_.load()) windows->togglePanel(at.isNull() ? std::nullopt : std::optional(at));
+        if (auto* windows = windows_.load())
+            windows->togglePanel(at.isNull() ? std::nullopt : std::optional(at));
     }
     void presenceChanged(platform::TrayPresence presence) override {
         if (presence != platform::TrayPresence::absent) return;
@@ -421,7 +422,8 @@ void Composition::startSecondTicks() {
 void Composition::secondTick() {
     model_.secondTick();
     storageNotice_.update(model_.storageError());
-    if (model_.tickCount() % 5 == 0) tray_.setMarks(platform::trayMarks(model_, model_.services().stageHooks));
+    if (model_.tickCount() % 5 == 0)
+        tray_.setMarks(platform::trayMarks(model_, model_.services().stageHooks));
 }
 
 std::shared_ptr<app::LiveBackups> Composition::makeBackups() {

@@ -100,7 +100,8 @@ struct MovedAside {
         if (!outcome) break;
         moved.push_back({companion, withSuffix(aside, suffix)});
     }
-    if (outcome && run(faults, &RestoreFaults::beforeFinalRename, outcome)) outcome = Backups::atomicRename(staging, destination);
+    if (outcome && run(faults, &RestoreFaults::beforeFinalRename, outcome))
+        outcome = Backups::atomicRename(staging, destination);
     if (!outcome) {
         for (const MovedAside& m : moved) (void)Backups::atomicRename(m.to, m.from);
         return outcome;

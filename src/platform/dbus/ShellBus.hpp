@@ -50,8 +50,8 @@ public:
     static constexpr const char* interfaceName = "app.kobble.Kobble.Actions";
     static constexpr const char* objectPath = "/app/kobble/Kobble/Actions";
 
-    ShellBus(app::ShellActions& actions, app::SpokenAnswers& answers, std::unique_ptr<ShellBusSurroundings> surroundings,
-             QObject* parent = nullptr);
+    ShellBus(app::ShellActions& actions, app::SpokenAnswers& answers,
+             std::unique_ptr<ShellBusSurroundings> surroundings, QObject* parent = nullptr);
     bool registerOn(QDBusConnection bus);
 
 public Q_SLOTS:

@@ -75,7 +75,7 @@ FriendsRequest FriendsClient::requestFor(const QUrl& url, const Call& call) cons
 }
 
 void FriendsClient::sendBytes(QUrl url, Call call, std::optional<std::string> body,
-                             Done<kobble::friends::HttpAnswer> done) {
+                              Done<kobble::friends::HttpAnswer> done) {
     FriendsRequest request = requestFor(url, call);
     QByteArray bytes;
     if (body) {

@@ -220,7 +220,8 @@ private:
     kobble::friends::DeliverySecurity deliverySecurity();
     [[nodiscard]] std::expected<QUrl, kobble::friends::FriendsError> resolve(const std::string& path) const;
     FriendsRequest requestFor(const QUrl& url, const Call& call) const;
-    void sendBytes(QUrl url, Call call, std::optional<std::string> body, Done<kobble::friends::HttpAnswer> done);
+    void sendBytes(QUrl url, Call call, std::optional<std::string> body,
+                   Done<kobble::friends::HttpAnswer> done);
     // A call whose reply is not read; `done` runs on the client.
     template <class Body = kobble::friends::Empty>
     void sendUnread(std::optional<std::string> path, std::string method, const std::optional<Body>& body,

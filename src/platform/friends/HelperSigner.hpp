@@ -33,7 +33,8 @@ public:
     // `helperIDs`: where the id of the helpers' registration is kept (its key is not used); the
     // registration is posted to the service through `registrations`, answered on any thread.
     HelperSigner(std::string serviceBase, std::shared_ptr<kobble::friends::IdentityStore> household,
-                 std::shared_ptr<kobble::friends::IdentityStore> helperIDs, std::shared_ptr<HttpPoster> registrations,
+                 std::shared_ptr<kobble::friends::IdentityStore> helperIDs,
+                 std::shared_ptr<HttpPoster> registrations,
                  std::function<core::Date()> now = &core::Date::now);
 
     // Signs a bodiless request to `url` with `method`, registering first when the household has

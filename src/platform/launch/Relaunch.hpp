@@ -21,7 +21,8 @@ public:
 struct Relaunch {
     // The steps in their order. Returns only when the process could not be replaced; the caller
     // then quits as usual (everything is saved already).
-    static void run(RelaunchSteps& steps, const std::string& program, const std::vector<std::string>& arguments);
+    static void run(RelaunchSteps& steps, const std::string& program,
+                    const std::vector<std::string>& arguments);
 
     // This program's own file, as the system knows it.
     static std::string ownProgram();

@@ -115,7 +115,8 @@ StageCore::StageCore(const Options& options, Desktop desktop)
     drops_ = std::make_unique<stage::DropTargets>(
         parts, stage::DropTargets::Options{
                    .source = desktop.drags,
-                   .takesDrops = [this](const core::Uuid& pet) { return dropTaker_ && dropTaker_->canTake(pet); }});
+                   .takesDrops =
+                       [this](const core::Uuid& pet) { return dropTaker_ && dropTaker_->canTake(pet); }});
     hooks_.install(*drops_);
     hooks_.install(*menus_);
     trouble_ = std::make_unique<stage::StageTroubleLive>(parts);

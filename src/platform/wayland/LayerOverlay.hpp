@@ -35,7 +35,8 @@ public:
 // reads one, the other is drawn. Nothing is flushed here.
 class LayerOverlay {
 public:
-    LayerOverlay(WaylandClient& client, wl_output* output, int scale, std::unique_ptr<LayerOverlayListener> listener);
+    LayerOverlay(WaylandClient& client, wl_output* output, int scale,
+                 std::unique_ptr<LayerOverlayListener> listener);
     ~LayerOverlay();
     LayerOverlay(const LayerOverlay&) = delete;
     LayerOverlay& operator=(const LayerOverlay&) = delete;

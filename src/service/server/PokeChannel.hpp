@@ -20,8 +20,9 @@ namespace kobble::service::server {
 
 // Carries pokes between the service's processes that share one PostgreSQL database: each poke this
 // process makes goes out as a NOTIFY on `kobble_poke`, and those the other processes make come to
-// `heard` (this process's live links). It keeps a connection of its own whose socket the event loop watches, so nothing here
-// waits on the server; a connection that drops is made again, with a log line either way.
+// `heard`, this process's live links. It keeps a connection of its own whose socket the event loop
+// watches, so nothing here waits on the server; a connection that drops is made again, with a log
+// line either way.
 class PokeChannel final : public QObject {
 public:
     // Connects and listens before it answers, so that a process that says it is up hears every

@@ -186,8 +186,7 @@ TEST(FolderWatcher, ABundleCountsWhatItHoldsAtItsTopLevel) {
 TEST(FolderWatcher, AMissingFolderCannotBeWatched) {
     core::SerialQueue queue("folder-missing");
     test::ManualTimerClock clock;
-    auto watcher = FolderWatcher::make(queue, clock,
-                                       {.folder = "/nonexistent/kobble", .stableFor = 2, .arrivals = nullptr});
+    auto watcher = FolderWatcher::make(queue, clock, {.folder = "/nonexistent/kobble", .stableFor = 2});
     EXPECT_FALSE(watcher->start());
 }
 

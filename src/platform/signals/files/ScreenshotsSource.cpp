@@ -35,7 +35,8 @@ public:
 
 private:
     signals::SignalEvent eventOf(const std::filesystem::path& file, std::int64_t bytes) const override {
-        return signals::event::ScreenshotReady{.name = file.filename().string(), .url = fileUrl(file), .bytes = bytes};
+        return signals::event::ScreenshotReady{
+            .name = file.filename().string(), .url = fileUrl(file), .bytes = bytes};
     }
 };
 

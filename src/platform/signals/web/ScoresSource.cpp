@@ -64,7 +64,8 @@ class ScoresSource::StreamReader final : public WebSocketListener {
 public:
     StreamReader(std::weak_ptr<State> state, SourceRun::Writer writer, WallClock wall,
                  const std::shared_ptr<WebSocketTransport>& transport)
-        : state_(std::move(state)), writer_(std::move(writer)), wall_(std::move(wall)), transport_(transport) {}
+        : state_(std::move(state)), writer_(std::move(writer)), wall_(std::move(wall)),
+          transport_(transport) {}
 
     void message(WebSocketTransport::Id id, std::optional<std::string> text) override {
         const auto state = state_.lock();
@@ -182,7 +183,8 @@ void ScoresSource::tick(SourceLoop::Ticket ticket) {
             if (read) publish(writer, *read);
         });
     } else if (const auto* connect = std::get_if<LiveScores::Connect>(&step)) {
-        stream_->open(connect->stream, connect->url, std::make_shared<StreamReader>(weak, writer, wall_, stream_));
+        stream_->open(connect->stream, connect->url,
+                      std::make_shared<StreamReader>(weak, writer, wall_, stream_));
     } else if (const auto* ping = std::get_if<LiveScores::Ping>(&step)) {
         stream_->send(ping->stream, "ping");
     } else if (const auto* dead = std::get_if<LiveScores::DropDead>(&step)) {

@@ -36,7 +36,9 @@ struct CountedEnds final : WebSocketListener {
     CountedEnds(std::shared_ptr<WebSocketListener> source, std::atomic<int>& count)
         : source(std::move(source)), count(count) {}
 
-    void message(std::uint64_t id, std::optional<std::string> text) override { source->message(id, std::move(text)); }
+    void message(std::uint64_t id, std::optional<std::string> text) override {
+        source->message(id, std::move(text));
+    }
     void ended(std::uint64_t id) override {
         source->ended(id);
         ++count;
