@@ -115,7 +115,7 @@ public:
     ProgramTray(platform::StatusNotifierTray& tray, const app::AppModel& model, const Windows& windows)
         : tray_(tray), model_(model), windows_(windows) {}
 
-    void redrawIcon() override { tray_.setMarks(platform::trayMarks(model_)); }
+    void redrawIcon() override { tray_.setMarks(platform::trayMarks(model_, model_.services().stageHooks)); }
     void closePanel() override {
         if (auto* windows = windows_.loaded()) windows->closePanel();
     }
@@ -124,6 +124,44 @@ private:
     platform::StatusNotifierTray& tray_;
     const app::AppModel& model_;
     const Windows& windows_;
+};
+
+// A click on the tray's icon opens the panel there; where no tray shows the icon, the log says how
+// else the panel opens.
+class PanelTrayListener final : public platform::TrayListener {
+public:
+    explicit PanelTrayListener(Windows& windows) : windows_(windows) {}
+
+    void activated(QPoint at) override {
+        if (auto* windows = windows_.load())
+            windows->togglePanel(at.isNull() ? std::nullopt : std::optional(at));
+    }
+    void presenceChanged(platform::TrayPresence presence) override {
+        if (presence != platform::TrayPresence::absent) return;
+        core::log(core::LogLevel::info, "shell", "No tray shows the icon: `kobble panel` opens the panel");
+    }
+
+private:
+    Windows& windows_;
+};
+
+// The program around the shell's bus: the model's time, the windows' panel and the stage, if any.
+class ProgramShellBusSurroundings final : public platform::ShellBusSurroundings {
+public:
+    ProgramShellBusSurroundings(const app::AppModel& model, Windows& windows, const ProgramStage* stage)
+        : model_(model), windows_(windows), stage_(stage) {}
+
+    core::Date now() const override { return model_.clock()->now(); }
+    bool showPanel() override { return windows_.showPanel(); }
+    std::optional<std::string> stageSummary() const override {
+        if (!stage_) return std::nullopt;
+        return stage_->summary();
+    }
+
+private:
+    const app::AppModel& model_;
+    Windows& windows_;
+    const ProgramStage* stage_;
 };
 
 } // namespace
@@ -194,7 +232,7 @@ public:
         if (!program_.model_.services().stageHooks->controls().isPutAway()) return away.hideAWhile();
         away.forget();
         program_.model_.services().stage->bringBack();
-        program_.tray_.setMarks(platform::trayMarks(program_.model_));
+        program_.tray_.setMarks(platform::trayMarks(program_.model_, program_.model_.services().stageHooks));
     }
 
 private:
@@ -385,7 +423,8 @@ void Composition::startSecondTicks() {
 void Composition::secondTick() {
     model_.secondTick();
     storageNotice_.update(model_.storageError());
-    if (model_.tickCount() % 5 == 0) tray_.setMarks(platform::trayMarks(model_));
+    if (model_.tickCount() % 5 == 0)
+        tray_.setMarks(platform::trayMarks(model_, model_.services().stageHooks));
 }
 
 std::shared_ptr<app::LiveBackups> Composition::makeBackups() {
@@ -446,21 +485,10 @@ std::expected<void, std::string> Composition::open(const QStringList& arguments)
 
 // The tray icon opens the panel where it was clicked; the session bus offers the actions.
 void Composition::startShell() {
-    tray_.setMarks(platform::trayMarks(model_));
-    tray_.onActivate([this](QPoint at) {
-        if (auto* windows = windows_.load()) windows->togglePanel(at.isNull() ? std::nullopt : std::optional(at));
-    });
-    tray_.onPresenceChanged([](platform::TrayPresence presence) {
-        if (presence != platform::TrayPresence::absent) return;
-        core::log(core::LogLevel::info, "shell", "No tray shows the icon: `kobble panel` opens the panel");
-    });
+    tray_.setMarks(platform::trayMarks(model_, model_.services().stageHooks));
+    tray_.listen(std::make_unique<PanelTrayListener>(windows_));
     shellBus_ = std::make_unique<platform::ShellBus>(
-        actions_, answers_,
-        platform::ShellBus::Hooks{.now = [this] { return model_.clock()->now(); },
-                                  .showPanel = [this] { return windows_.showPanel(); },
-                                  .stageSummary = stage_ ? std::function<std::string()>(
-                                                               [this] { return stage_->summary(); })
-                                                         : nullptr});
+        actions_, answers_, std::make_unique<ProgramShellBusSurroundings>(model_, windows_, stage_.get()));
     if (!shellBus_->registerOn(QDBusConnection::sessionBus())) {
         core::log(core::LogLevel::error, "shell", "The actions could not be offered on the session bus");
     }

@@ -98,16 +98,12 @@ std::shared_ptr<platform::WeatherProvider> weatherFrom(const std::optional<conte
 // The helpers' signer of the service at `serviceBase`, its keys in the desktop's keyring.
 std::shared_ptr<platform::friends::HelperSigner> helperSigner(const std::string& serviceBase) {
     using platform::friends::KeychainIdentityStore;
-    auto registrations = std::make_shared<platform::QtHttpTransport>();
     return std::make_shared<platform::friends::HelperSigner>(
         serviceBase, std::make_shared<KeychainIdentityStore>(),
         std::make_shared<KeychainIdentityStore>(KeychainIdentityStore::programService(),
                                                 &platform::SecretServiceStore::programModule,
                                                 KeychainIdentityStore::helpersIDAccount),
-        [registrations](const std::string& url, const platform::HttpTransport::Headers& headers, std::string body,
-                        platform::HttpTransport::Done done) {
-            registrations->post(url, headers, std::move(body), std::move(done));
-        });
+        std::make_shared<platform::QtHttpTransport>());
 }
 
 // Lists, dates, numbers and the direction views lay out in follow the language the program shows,
@@ -152,6 +148,22 @@ std::filesystem::path programFolder() {
     std::error_code error;
     return std::filesystem::read_symlink("/proc/self/exe", error).parent_path();
 }
+
+// Starting again once the program is gone: the household closed with it, so only the data folder's
+// lock is let go, for the next one to take over, before this process becomes that one.
+class HandOverRelaunch final : public platform::RelaunchSteps {
+public:
+    explicit HandOverRelaunch(platform::InstanceLock& lock) : lock_(lock) {}
+
+    void save() override {}
+    void release() override { const platform::InstanceLock released(std::move(lock_)); }
+    void replace(const std::string& program, const std::vector<std::string>& arguments) override {
+        platform::Relaunch::replaceProcess(program, arguments);
+    }
+
+private:
+    platform::InstanceLock& lock_;
+};
 
 } // namespace
 
@@ -303,10 +315,8 @@ int Program::run(std::shared_ptr<Start> start) {
     platform::Diagnostics::shared().quit();
     if (again) {
         // The household closed with the program; the next one takes the lock over.
-        platform::Relaunch::run({.save = [] {},
-                                 .release = [&lock] { const platform::InstanceLock released(std::move(*lock)); },
-                                 .replace = &platform::Relaunch::replaceProcess},
-                                platform::Relaunch::ownProgram(), {});
+        HandOverRelaunch steps(*lock);
+        platform::Relaunch::run(steps, platform::Relaunch::ownProgram(), {});
     }
     return status;
 }

@@ -7,7 +7,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
-#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -15,6 +14,17 @@
 #include <vector>
 
 namespace kobble::persistence {
+
+// The steps of a restore where a test makes it fail: each runs at its step, and its error aborts
+// the restore there.
+class RestoreFaults {
+public:
+    virtual ~RestoreFaults() = default;
+    [[nodiscard]] virtual Result<void> beforeSafetyCopy() = 0;
+    [[nodiscard]] virtual Result<void> beforeReplace() = 0;
+    // Acts as the final rename's own failure, after the companions are moved aside.
+    [[nodiscard]] virtual Result<void> beforeFinalRename() = 0;
+};
 
 // Backups of the household database, and the replacement of the database by a backup or an
 // export. A replacement validates a copy of the incoming database first, keeps a safety copy of
@@ -61,14 +71,6 @@ public:
     // Removes the file and its "-wal" and "-shm" companions, ignoring every failure.
     static void removeTemporaryDatabase(const std::filesystem::path& path);
 
-    // Failures a test hands in; each runs at its step and its error aborts the restore there.
-    struct RestoreFaults {
-        std::function<Result<void>()> beforeSafetyCopy;
-        std::function<Result<void>()> beforeReplace;
-        // Acts as the final rename's own failure, after the companions are moved aside.
-        std::function<Result<void>()> beforeFinalRename;
-    };
-
     // Checks that a file is a database of ours that opens and holds a valid household, or no
     // household but other records of the user's (friends, notes) that read; every failure is
     // invalidBackup. The file is only read.
@@ -76,7 +78,7 @@ public:
     // Replaces the database at `destination` with `source`. Must run while nothing has the
     // destination open. Before the safety copy a failure is invalidBackup; later ones pass through.
     [[nodiscard]] static Result<void> restore(const std::filesystem::path& source, const std::filesystem::path& destination,
-                                const RestoreFaults& faults = {});
+                                RestoreFaults* faults = nullptr);
     // Builds a new database from an export and restores it over the destination.
     [[nodiscard]] static Result<void> importHousehold(std::string_view exportDocument,
                                         const std::filesystem::path& destination);

@@ -21,8 +21,9 @@ constexpr std::string_view kCompanions[] = {"-wal", "-shm"};
 
 fs::path withSuffix(const fs::path& path, std::string_view suffix) { return path.string() + std::string(suffix); }
 
-bool run(const std::function<Result<void>()>& fault, Result<void>& outcome) {
-    if (fault) outcome = fault();
+// Runs the step's fault, when a test hands any in: whether the restore goes on.
+bool run(RestoreFaults* faults, Result<void> (RestoreFaults::*step)(), Result<void>& outcome) {
+    if (faults) outcome = (faults->*step)();
     return outcome.has_value();
 }
 
@@ -88,7 +89,7 @@ struct MovedAside {
 // Moves the destination's companions aside, renames the staging copy on, and puts the companions
 // back when any rename fails, so the destination is then as it was.
 [[nodiscard]] Result<void> swapIn(const fs::path& staging, const fs::path& destination, const fs::path& aside,
-                    const Backups::RestoreFaults& faults) {
+                    RestoreFaults* faults) {
     std::vector<MovedAside> moved;
     Result<void> outcome;
     for (std::string_view suffix : kCompanions) {
@@ -99,7 +100,8 @@ struct MovedAside {
         if (!outcome) break;
         moved.push_back({companion, withSuffix(aside, suffix)});
     }
-    if (outcome && run(faults.beforeFinalRename, outcome)) outcome = Backups::atomicRename(staging, destination);
+    if (outcome && run(faults, &RestoreFaults::beforeFinalRename, outcome))
+        outcome = Backups::atomicRename(staging, destination);
     if (!outcome) {
         for (const MovedAside& m : moved) (void)Backups::atomicRename(m.to, m.from);
         return outcome;
@@ -119,7 +121,7 @@ Result<void> Backups::validateBackup(const fs::path& file) {
     return detail::stageIncoming(file, folder->path() / ("validate-backup-" + core::Uuid::random().text() + ".sqlite"));
 }
 
-Result<void> Backups::restore(const fs::path& source, const fs::path& destination, const RestoreFaults& faults) {
+Result<void> Backups::restore(const fs::path& source, const fs::path& destination, RestoreFaults* faults) {
     std::error_code error;
     if (!fs::is_regular_file(source, error) || sameFile(source, destination)) {
         return std::unexpected(StoreError(PersistenceError::invalidBackup()));
@@ -137,7 +139,7 @@ Result<void> Backups::restore(const fs::path& source, const fs::path& destinatio
 
     Result<void> outcome;
     if (fs::exists(destination, error)) {
-        if (!run(faults.beforeSafetyCopy, outcome)) return fail(outcome);
+        if (!run(faults, &RestoreFaults::beforeSafetyCopy, outcome)) return fail(outcome);
         const fs::path backups = folder / "Backups";
         if (auto made = detail::makePrivateFolder(backups); !made) return fail(made);
         const std::string stamp =
@@ -146,7 +148,7 @@ Result<void> Backups::restore(const fs::path& source, const fs::path& destinatio
                              backups / (std::string(damagedCopyPrefix) + stamp));
         if (!outcome) return fail(outcome);
     }
-    if (!run(faults.beforeReplace, outcome)) return fail(outcome);
+    if (!run(faults, &RestoreFaults::beforeReplace, outcome)) return fail(outcome);
     outcome = swapIn(staging, destination, folder / (".restore-" + id), faults);
     // After a swap only leftovers of the staging copy remain.
     removeTemporaryDatabase(staging);

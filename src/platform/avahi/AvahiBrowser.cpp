@@ -34,15 +34,11 @@ auto sameService(AvahiIfIndex interface, AvahiProtocol protocol, const char* nam
 
 AvahiBrowser::AvahiBrowser(std::shared_ptr<AvahiConnection> connection, std::string serviceType)
     : connection_(std::move(connection)), serviceType_(std::move(serviceType)) {
-    connection_->onLost = [this] { lost(); };
-    connection_->onConnected = [this] {
-        if (found_) browse(connection_->client());
-    };
+    connection_->follow(this);
 }
 
 AvahiBrowser::~AvahiBrowser() {
-    connection_->onLost = nullptr;
-    connection_->onConnected = nullptr;
+    connection_->follow(nullptr);
     stop();
 }
 
@@ -84,6 +80,10 @@ void AvahiBrowser::release() {
             if (seen->txt) avahi_record_browser_free(seen->txt);
     }
     seen_.clear();
+}
+
+void AvahiBrowser::connected() {
+    if (found_) browse(connection_->client());
 }
 
 void AvahiBrowser::lost() {

@@ -15,7 +15,7 @@ namespace kobble::platform::avahi {
 // Browses for the LAN service with one service browser per protocol, and follows the TXT record
 // of every service seen with a record browser of its own, since a peer's tokens change while it
 // stays. The current set goes to `found` on every change.
-class AvahiBrowser final : public nearby::NearbyBrowser {
+class AvahiBrowser final : public nearby::NearbyBrowser, private AvahiFollower {
 public:
     // Browses for `serviceType` ("_kobble._tcp").
     AvahiBrowser(std::shared_ptr<AvahiConnection> connection, std::string serviceType);
@@ -47,7 +47,9 @@ private:
     void remove(AvahiIfIndex interface, AvahiProtocol protocol, const char* name);
     // Frees what the current client made; what a dropped one made went with it.
     void release();
-    void lost();
+    void lost() override;
+    // Browses again on the new client, when it was browsing.
+    void connected() override;
     void report();
 
     std::shared_ptr<AvahiConnection> connection_;

@@ -5,8 +5,7 @@
 namespace kobble::platform::avahi {
 
 AvahiConnection::~AvahiConnection() {
-    onLost = nullptr;
-    onConnected = nullptr;
+    follower_ = nullptr;
     client_.reset();
     lost_.reset();
 }
@@ -22,7 +21,7 @@ AvahiClient* AvahiConnection::client() {
     if (!made || avahi_client_get_state(made.get()) != AVAHI_CLIENT_S_RUNNING) return nullptr;
     client_ = std::move(made);
     ++generation_;
-    if (const auto connected = onConnected) connected();
+    if (follower_) follower_->connected();
     return client_.get();
 }
 
@@ -38,7 +37,7 @@ void AvahiConnection::changed(AvahiClient* client, AvahiClientState state, void*
 
 void AvahiConnection::lose() {
     lost_ = std::move(client_);
-    if (const auto lost = onLost) lost();
+    if (follower_) follower_->lost();
 }
 
 } // namespace kobble::platform::avahi

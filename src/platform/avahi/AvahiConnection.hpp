@@ -5,7 +5,6 @@
 #include <avahi-client/client.h>
 
 #include <cstdint>
-#include <functional>
 #include <memory>
 
 namespace kobble::platform::avahi {
@@ -14,6 +13,14 @@ struct FreeClient {
     void operator()(AvahiClient* client) const { avahi_client_free(client); }
 };
 using ClientPtr = std::unique_ptr<AvahiClient, FreeClient>;
+
+// Who follows the daemon's client: told when it is dropped, and when a new one runs.
+class AvahiFollower {
+public:
+    virtual ~AvahiFollower() = default;
+    virtual void lost() = 0;
+    virtual void connected() = 0;
+};
 
 // The one client of the daemon that publishing, browsing and resolving share, made when first
 // asked for. When the daemon goes away the client is dropped (with every group, browser and
@@ -31,9 +38,8 @@ public:
     std::uint64_t generation() const { return generation_; }
     bool isCurrent(std::uint64_t generation) const { return client_ && generation == generation_; }
 
-    // Told when the client is dropped, and when a new one runs. One follower: the browser.
-    std::function<void()> onLost;
-    std::function<void()> onConnected;
+    // One follower, the browser; none: no one follows.
+    void follow(AvahiFollower* follower) { follower_ = follower; }
 
 private:
     static void changed(AvahiClient* client, AvahiClientState state, void* self);
@@ -46,6 +52,7 @@ private:
     std::uint64_t generation_ = 0;
     bool connecting_ = false;
     bool losing_ = false;
+    AvahiFollower* follower_ = nullptr;
 };
 
 } // namespace kobble::platform::avahi

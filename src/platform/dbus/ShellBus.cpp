@@ -29,8 +29,9 @@ QString sentence(const std::string& value) { return QString::fromStdString(value
 
 } // namespace
 
-ShellBus::ShellBus(app::ShellActions& actions, app::SpokenAnswers& answers, Hooks hooks, QObject* parent)
-    : QObject(parent), actions_(actions), answers_(answers), hooks_(std::move(hooks)) {}
+ShellBus::ShellBus(app::ShellActions& actions, app::SpokenAnswers& answers,
+                   std::unique_ptr<ShellBusSurroundings> surroundings, QObject* parent)
+    : QObject(parent), actions_(actions), answers_(answers), surroundings_(std::move(surroundings)) {}
 
 bool ShellBus::registerOn(QDBusConnection bus) {
     return bus.registerObject(objectPath, this, QDBusConnection::ExportScriptableSlots);
@@ -111,21 +112,21 @@ void ShellBus::SurpriseMe() {
 }
 
 void ShellBus::ShowPanel() {
-    if (!hooks_.showPanel || !hooks_.showPanel()) answer(std::unexpected(content::L("The panel isn't available yet.")));
+    if (!surroundings_->showPanel()) answer(std::unexpected(content::L("The panel isn't available yet.")));
 }
 
 QString ShellBus::Signals() { return sentence(answers_.signalsSeen()); }
 
 QString ShellBus::Status() {
-    if (hooks_.stageSummary) return sentence(hooks_.stageSummary());
+    if (auto summary = surroundings_->stageSummary()) return sentence(*summary);
     return sentence(content::L("No pets are shown: Kobble runs without a desktop to show them on."));
 }
 
-QString ShellBus::WhatsNext() { return sentence(answers_.whatsNext(hooks_.now())); }
+QString ShellBus::WhatsNext() { return sentence(answers_.whatsNext(surroundings_->now())); }
 
 QString ShellBus::HowAreMyPets() { return sentence(answers_.petsUpdate()); }
 
-QString ShellBus::Score() { return sentence(answers_.score(hooks_.now())); }
+QString ShellBus::Score() { return sentence(answers_.score(surroundings_->now())); }
 
 QString ShellBus::StartShow(const QString& id, bool full, double speed) {
     const auto started = answers_.startShow(text(id), full, speed);

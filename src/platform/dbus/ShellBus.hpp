@@ -8,6 +8,7 @@
 
 #include <expected>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -24,6 +25,17 @@ class SpokenAnswers;
 
 namespace kobble::platform {
 
+// What the bus reads of the program around it.
+class ShellBusSurroundings {
+public:
+    virtual ~ShellBusSurroundings() = default;
+    virtual core::Date now() const = 0;
+    // Whether the panel's window opened.
+    virtual bool showPanel() = 0;
+    // Where the pets are shown, and which windows they can see there; none without a stage.
+    virtual std::optional<std::string> stageSummary() const = 0;
+};
+
 // The app's actions and spoken answers on the session bus, beside the instance's name: what
 // scripts and the `kobble` command line's verbs call. Questions and pet requests answer with one
 // sentence; actions answer nothing, but what a pet is handed to bring says when quiet hours hold it
@@ -38,15 +50,8 @@ public:
     static constexpr const char* interfaceName = "app.kobble.Kobble.Actions";
     static constexpr const char* objectPath = "/app/kobble/Kobble/Actions";
 
-    struct Hooks {
-        std::function<core::Date()> now;
-        // Whether the panel's window opened.
-        std::function<bool()> showPanel;
-        // Where the pets are shown, and which windows they can see there; none without a stage.
-        std::function<std::string()> stageSummary;
-    };
-
-    ShellBus(app::ShellActions& actions, app::SpokenAnswers& answers, Hooks hooks, QObject* parent = nullptr);
+    ShellBus(app::ShellActions& actions, app::SpokenAnswers& answers,
+             std::unique_ptr<ShellBusSurroundings> surroundings, QObject* parent = nullptr);
     bool registerOn(QDBusConnection bus);
 
 public Q_SLOTS:
@@ -97,7 +102,7 @@ private:
 
     app::ShellActions& actions_;
     app::SpokenAnswers& answers_;
-    Hooks hooks_;
+    std::unique_ptr<ShellBusSurroundings> surroundings_;
 };
 
 } // namespace kobble::platform

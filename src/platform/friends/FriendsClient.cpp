@@ -74,7 +74,8 @@ FriendsRequest FriendsClient::requestFor(const QUrl& url, const Call& call) cons
     return request;
 }
 
-void FriendsClient::sendBytes(QUrl url, Call call, std::optional<std::string> body, AnswerDone done) {
+void FriendsClient::sendBytes(QUrl url, Call call, std::optional<std::string> body,
+                              Done<kobble::friends::HttpAnswer> done) {
     FriendsRequest request = requestFor(url, call);
     QByteArray bytes;
     if (body) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Completion.hpp"
 #include "core/Ed25519.hpp"
 #include "core/executors/MainQueue.hpp"
 #include "core/executors/SerialQueue.hpp"
@@ -66,11 +67,8 @@ public:
         std::size_t replyLimit = kobble::friends::maxReplyBytes;
     };
     template <class Reply>
-    using Done = std::function<void(std::expected<Reply, kobble::friends::SendError>)>;
-    using AnswerDone =
-        std::function<void(std::expected<kobble::friends::HttpAnswer, kobble::friends::SendError>)>;
-    using PerformDone =
-        std::function<void(std::expected<kobble::friends::HttpAnswer, kobble::friends::FriendsError>)>;
+    using Done = core::Completion<Reply, kobble::friends::SendError>;
+    using PerformDone = core::Completion<kobble::friends::HttpAnswer, kobble::friends::FriendsError>;
 
     // Does no input or output. `now` is the clock the signatures' timestamps read, `timer` the one
     // a delivery's retries wait on.
@@ -94,7 +92,7 @@ public:
 
     // The delivery key state and the friend identity pins in it (see friends::DeliverySecurity).
     template <class T>
-    using StateDone = std::function<void(std::expected<T, kobble::friends::DeliveryStateError>)>;
+    using StateDone = core::Completion<T, kobble::friends::DeliveryStateError>;
     void deliverySecurityState(StateDone<kobble::friends::DeliverySecurityState> done);
     void deliverySecurityCode(std::string friendID, StateDone<std::optional<std::string>> done);
     void pinFriendIdentities(std::vector<kobble::friends::Friend> friends,
@@ -105,7 +103,7 @@ public:
     // The household, invitation and friend endpoints. Names are cleaned with `cleanName` and
     // refused as `badName` before anything is read or sent.
     template <class T>
-    using EndpointDone = std::function<void(std::expected<T, kobble::friends::EndpointError>)>;
+    using EndpointDone = core::Completion<T, kobble::friends::EndpointError>;
     // Joins with the stored key, or a new one when none is stored, and stores the issued id.
     void registerHousehold(std::string displayName, kobble::friends::HouseholdSummary summary,
                            EndpointDone<void> done);
@@ -141,8 +139,7 @@ public:
     void sendTreat(std::string visitID, EndpointDone<void> done);
     void endVisit(std::string visitID, std::vector<kobble::friends::CrossLabel> labels, EndpointDone<void> done);
     // The signed upgrade that opens the live socket, fresh each call; nothing is sent.
-    void liveRequest(
-        std::function<void(std::expected<kobble::friends::LiveRequest, kobble::friends::FriendsError>)> done);
+    void liveRequest(core::Completion<kobble::friends::LiveRequest, kobble::friends::FriendsError> done);
 
     // The delivery mailbox endpoints (FriendsClientDeliveries.cpp). A delivery id travels as exactly
     // one path segment.
@@ -176,7 +173,7 @@ public:
 
     // The delivery end-to-end keys (FriendsClientDeliveryKeys.cpp). Only pinned identities are used.
     template <class T>
-    using KeysDone = std::function<void(std::expected<T, kobble::friends::DeliveryKeysError>)>;
+    using KeysDone = core::Completion<T, kobble::friends::DeliveryKeysError>;
     // Prunes the household's expired prekeys and tops its supply at the service up to 64, asking
     // `mayConnect` on the main queue before each publication. Succeeds at once, doing nothing,
     // while a run is under way or within an hour of the last successful one.
@@ -223,7 +220,8 @@ private:
     kobble::friends::DeliverySecurity deliverySecurity();
     [[nodiscard]] std::expected<QUrl, kobble::friends::FriendsError> resolve(const std::string& path) const;
     FriendsRequest requestFor(const QUrl& url, const Call& call) const;
-    void sendBytes(QUrl url, Call call, std::optional<std::string> body, AnswerDone done);
+    void sendBytes(QUrl url, Call call, std::optional<std::string> body,
+                   Done<kobble::friends::HttpAnswer> done);
     // A call whose reply is not read; `done` runs on the client.
     template <class Body = kobble::friends::Empty>
     void sendUnread(std::optional<std::string> path, std::string method, const std::optional<Body>& body,

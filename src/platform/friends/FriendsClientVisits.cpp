@@ -63,8 +63,7 @@ void FriendsClient::endVisit(std::string visitID, std::vector<kobble::friends::C
     });
 }
 
-void FriendsClient::liveRequest(
-    std::function<void(std::expected<kobble::friends::LiveRequest, FriendsError>)> done) {
+void FriendsClient::liveRequest(core::Completion<kobble::friends::LiveRequest, FriendsError> done) {
     run([this, done = std::move(done)]() mutable {
         using Result = std::expected<kobble::friends::LiveRequest, FriendsError>;
         const auto address =

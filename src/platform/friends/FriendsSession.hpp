@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Completion.hpp"
 #include "friends/client/HttpAnswer.hpp"
 #include "friends/client/Reach.hpp"
 
@@ -11,7 +12,6 @@
 #include <QSslCertificate>
 #include <cstddef>
 #include <expected>
-#include <functional>
 
 namespace kobble::platform::friends {
 
@@ -31,8 +31,7 @@ public:
     struct Options {
         QList<QSslCertificate> trusted; // authorities trusted besides the system's, for this session only
     };
-    using Done =
-        std::function<void(std::expected<kobble::friends::HttpAnswer, kobble::friends::TransportFailure>)>;
+    using Done = core::Completion<kobble::friends::HttpAnswer, kobble::friends::TransportFailure>;
 
     explicit FriendsSession(Options options = {});
     ~FriendsSession();

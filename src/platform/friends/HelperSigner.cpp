@@ -40,10 +40,11 @@ private:
 };
 
 HelperSigner::HelperSigner(std::string serviceBase, std::shared_ptr<IdentityStore> household,
-                           std::shared_ptr<IdentityStore> helperIDs, Post post, std::function<core::Date()> now)
+                           std::shared_ptr<IdentityStore> helperIDs,
+                           std::shared_ptr<HttpPoster> registrations, std::function<core::Date()> now)
     : serviceBase_(std::move(serviceBase)), household_(household),
-      helpers_(std::make_shared<HelperIdentity>(std::move(household), std::move(helperIDs))), post_(std::move(post)),
-      now_(std::move(now)) {}
+      helpers_(std::make_shared<HelperIdentity>(std::move(household), std::move(helperIDs))),
+      registrations_(std::move(registrations)), now_(std::move(now)) {}
 
 void HelperSigner::sign(std::string method, std::string url, Signed then) {
     queue_.post([this, request = Waiting{std::move(method), std::move(url), std::move(then)}]() mutable {
@@ -81,10 +82,14 @@ void HelperSigner::registerHelpers() {
     HttpTransport::Headers headers = signature->fields();
     headers.emplace_back("Content-Type", "application/json");
     registering_ = true;
-    post_(url, headers, *body, [weak = weak_from_this()](std::expected<HttpReply, HttpTransport::Error> reply) {
-        if (const auto self = weak.lock())
-            self->queue_.post([signer = self.get(), reply = std::move(reply)] { signer->registered(reply); });
-    });
+    registrations_->post(url, headers, *body,
+                         [weak = weak_from_this()](std::expected<HttpReply, HttpTransport::Error> reply) {
+                             const auto self = weak.lock();
+                             if (!self) return;
+                             self->queue_.post([signer = self.get(), reply = std::move(reply)] {
+                                 signer->registered(reply);
+                             });
+                         });
 }
 
 void HelperSigner::registered(const std::expected<HttpReply, HttpTransport::Error>& reply) {

@@ -23,9 +23,6 @@ namespace kobble::platform::friends {
 // its own, as they block on the session bus; without a keyring the requests go unsigned.
 class HelperSigner : public std::enable_shared_from_this<HelperSigner> {
 public:
-    // A POST to the service, answered on any thread.
-    using Post = std::function<void(const std::string& url, const HttpTransport::Headers& headers, std::string body,
-                                    HttpTransport::Done done)>;
     // The signature fields of one request; none when no household signs it.
     using Signed = std::function<void(HttpTransport::Headers fields)>;
 
@@ -33,9 +30,11 @@ public:
     static constexpr double kRetryAfterSeconds = 60;
 
     // `household`: the household key and the Friends id, as the friends client keeps them;
-    // `helperIDs`: where the id of the helpers' registration is kept (its key is not used).
+    // `helperIDs`: where the id of the helpers' registration is kept (its key is not used); the
+    // registration is posted to the service through `registrations`, answered on any thread.
     HelperSigner(std::string serviceBase, std::shared_ptr<kobble::friends::IdentityStore> household,
-                 std::shared_ptr<kobble::friends::IdentityStore> helperIDs, Post post,
+                 std::shared_ptr<kobble::friends::IdentityStore> helperIDs,
+                 std::shared_ptr<HttpPoster> registrations,
                  std::function<core::Date()> now = &core::Date::now);
 
     // Signs a bodiless request to `url` with `method`, registering first when the household has
@@ -59,7 +58,7 @@ private:
     std::string serviceBase_;
     std::shared_ptr<kobble::friends::IdentityStore> household_;
     std::shared_ptr<HelperIdentity> helpers_;
-    Post post_;
+    std::shared_ptr<HttpPoster> registrations_;
     std::function<core::Date()> now_;
     // Only on the queue.
     std::vector<Waiting> waiting_;

@@ -9,7 +9,8 @@
 
 namespace kobble::platform {
 
-void Relaunch::run(const Steps& steps, const std::string& program, const std::vector<std::string>& arguments) {
+void Relaunch::run(RelaunchSteps& steps, const std::string& program,
+                   const std::vector<std::string>& arguments) {
     steps.save();
     steps.release();
     core::log(core::LogLevel::info, "launch", "Starting again");

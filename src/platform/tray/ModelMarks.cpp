@@ -6,9 +6,9 @@
 
 namespace kobble::platform {
 
-TrayMarks trayMarks(const app::AppModel& model) {
+TrayMarks trayMarks(const app::AppModel& model, const app::Service<stage::StageHooks>& stage) {
     const auto& engine = *model.engine();
-    return {.putAway = model.services().stageHooks->controls().isPutAway(),
+    return {.putAway = stage->controls().isPutAway(),
             .eventRunning = engine.activeEvent().has_value(),
             .pendingPermissions = static_cast<int>(model.pendingPermissions().size()),
             .chaosLevel = engine.brain.chaosLevel()};

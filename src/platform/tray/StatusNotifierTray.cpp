@@ -81,7 +81,7 @@ SniToolTip StatusNotifierTray::toolTip() const {
 }
 
 void StatusNotifierTray::activate(QPoint at) {
-    if (onActivate_) onActivate_(at);
+    if (listener_) listener_->activated(at);
 }
 
 void StatusNotifierTray::redraw() {
@@ -136,7 +136,7 @@ void StatusNotifierTray::hostRegistered() {
 void StatusNotifierTray::setPresence(TrayPresence presence) {
     if (presence == presence_) return;
     presence_ = presence;
-    if (onPresence_) onPresence_(presence_);
+    if (listener_) listener_->presenceChanged(presence_);
 }
 
 } // namespace kobble::platform

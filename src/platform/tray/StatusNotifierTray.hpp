@@ -7,7 +7,7 @@
 #include <QDBusConnection>
 #include <QObject>
 #include <QPoint>
-#include <functional>
+#include <memory>
 
 class QDBusServiceWatcher;
 
@@ -23,6 +23,15 @@ enum class TrayPresence {
     absent,  // no watcher on the bus, it refused us, or no host shows items
 };
 
+// Who hears the tray: the clicks on the icon and whether a tray shows it.
+class TrayListener {
+public:
+    virtual ~TrayListener() = default;
+    // The point clicked, in screen coordinates, where the panel should open.
+    virtual void activated(QPoint at) = 0;
+    virtual void presenceChanged(TrayPresence presence) = 0;
+};
+
 // The tray icon as a StatusNotifierItem on the session bus: the small pet drawn with its marks,
 // the label as tooltip, and a click (any button: there is no menu) reported to the app. It
 // registers with org.kde.StatusNotifierWatcher, and again whenever a watcher starts.
@@ -36,9 +45,8 @@ public:
     void setMarks(const TrayMarks& marks);
     // The colour the pet is drawn in, so that it stands out on the panel.
     void setInk(QColor ink);
-    // The handler gets the point clicked, in screen coordinates, where the panel should open.
-    void onActivate(std::function<void(QPoint)> handler) { onActivate_ = std::move(handler); }
-    void onPresenceChanged(std::function<void(TrayPresence)> handler) { onPresence_ = std::move(handler); }
+    // None: no one hears the tray.
+    void listen(std::unique_ptr<TrayListener> listener) { listener_ = std::move(listener); }
 
     TrayPresence presence() const { return presence_; }
     // The bus name the item is known by.
@@ -70,8 +78,7 @@ private:
     QColor ink_;
     SniPixmaps pixmaps_;
     TrayPresence presence_ = TrayPresence::unknown;
-    std::function<void(QPoint)> onActivate_;
-    std::function<void(TrayPresence)> onPresence_;
+    std::unique_ptr<TrayListener> listener_;
 };
 
 } // namespace kobble::platform

@@ -28,8 +28,9 @@ void setRegion(WaylandClient& client, wl_surface* surface, const QRegion& region
 
 } // namespace
 
-LayerOverlay::LayerOverlay(WaylandClient& client, wl_output* output, int scale, Events events)
-    : client_(client), scale_(scale), events_(std::move(events)) {
+LayerOverlay::LayerOverlay(WaylandClient& client, wl_output* output, int scale,
+                           std::unique_ptr<LayerOverlayListener> listener)
+    : client_(client), scale_(scale), listener_(std::move(listener)) {
     surface_ = wl_compositor_create_surface(client.compositor());
     layer_ = zwlr_layer_shell_v1_get_layer_surface(client.layerShell(), surface_, output,
                                                    ZWLR_LAYER_SHELL_V1_LAYER_TOP, scope);
@@ -40,17 +41,16 @@ LayerOverlay::LayerOverlay(WaylandClient& client, wl_output* output, int scale, 
     // Over the panels' reserved edges too, as the stage draws the whole output.
     zwlr_layer_surface_v1_set_exclusive_zone(layer_, -1);
     zwlr_layer_surface_v1_set_keyboard_interactivity(layer_, ZWLR_LAYER_SURFACE_V1_KEYBOARD_INTERACTIVITY_NONE);
-    static const zwlr_layer_surface_v1_listener listener{
+    static const zwlr_layer_surface_v1_listener surfaceListener{
         .configure = [](void* data, zwlr_layer_surface_v1*, std::uint32_t serial, std::uint32_t width,
                         std::uint32_t height) {
             static_cast<LayerOverlay*>(data)->configure(serial, QSize(int(width), int(height)));
         },
         .closed = [](void* data, zwlr_layer_surface_v1*) {
-            auto& overlay = *static_cast<LayerOverlay*>(data);
-            if (overlay.events_.closed) overlay.events_.closed();
+            static_cast<LayerOverlay*>(data)->listener_->closed();
         },
     };
-    zwlr_layer_surface_v1_add_listener(layer_, &listener, this);
+    zwlr_layer_surface_v1_add_listener(layer_, &surfaceListener, this);
     wl_surface_set_buffer_scale(surface_, scale_);
     // No region at all would take every click on the output.
     setRegion(client_, surface_, input_);
@@ -68,7 +68,7 @@ void LayerOverlay::configure(std::uint32_t serial, QSize size) {
     // what is drawn.
     if (size == size_) return;
     size_ = size;
-    if (events_.configured) events_.configured();
+    listener_->configured();
 }
 
 void LayerOverlay::reset(QSize pixels) {

@@ -8,7 +8,6 @@
 #include <QSize>
 #include <array>
 #include <cstdint>
-#include <functional>
 #include <memory>
 
 struct wl_output;
@@ -19,6 +18,16 @@ namespace kobble::platform {
 
 class WaylandClient;
 
+// Who hears what the compositor does with an overlay.
+class LayerOverlayListener {
+public:
+    virtual ~LayerOverlayListener() = default;
+    // The compositor gave the surface a new size; the image is then clear.
+    virtual void configured() = 0;
+    // The compositor took the output away.
+    virtual void closed() = 0;
+};
+
 // One output's overlay: a layer surface on the top layer, anchored to every edge, over other
 // surfaces' reserved zones, that never takes the keyboard. Clicks pass through it except inside
 // its input region, which is empty at first. It shows the picture the caller draws on `image`,
@@ -26,14 +35,8 @@ class WaylandClient;
 // reads one, the other is drawn. Nothing is flushed here.
 class LayerOverlay {
 public:
-    // `configured` runs whenever the compositor gives the surface a new size (the image is then
-    // clear); `closed` when it takes the output away.
-    struct Events {
-        std::function<void()> configured;
-        std::function<void()> closed;
-    };
-
-    LayerOverlay(WaylandClient& client, wl_output* output, int scale, Events events);
+    LayerOverlay(WaylandClient& client, wl_output* output, int scale,
+                 std::unique_ptr<LayerOverlayListener> listener);
     ~LayerOverlay();
     LayerOverlay(const LayerOverlay&) = delete;
     LayerOverlay& operator=(const LayerOverlay&) = delete;
@@ -64,7 +67,7 @@ private:
     wl_surface* surface_ = nullptr;
     zwlr_layer_surface_v1* layer_ = nullptr;
     int scale_;
-    Events events_;
+    std::unique_ptr<LayerOverlayListener> listener_;
     QSize size_;
     QImage image_;
     // Each buffer, and what it lacks of the image.

@@ -68,6 +68,19 @@ std::expected<std::unique_ptr<LayerShellStage>, std::string> LayerShellStage::op
     return std::unique_ptr<LayerShellStage>(new LayerShellStage(options, std::move(client), std::move(windows)));
 }
 
+// Marks a display's canvas when the compositor sizes its overlay anew or closes it.
+class LayerShellStage::CanvasMarks final : public LayerOverlayListener {
+public:
+    CanvasMarks(LayerShellStage& owner, stage::DisplayID display) : owner_(owner), display_(display) {}
+
+    void configured() override { owner_.markCanvas(display_, &Canvas::resized); }
+    void closed() override { owner_.markCanvas(display_, &Canvas::closed); }
+
+private:
+    LayerShellStage& owner_;
+    const stage::DisplayID display_;
+};
+
 LayerShellStage::LayerShellStage(const Options& options, std::unique_ptr<WaylandClient> client,
                                  std::unique_ptr<stage::WindowList> windows)
     : client_(std::move(client)), displays_(*client_, closed_), windows_(std::move(windows)),
@@ -76,12 +89,7 @@ LayerShellStage::LayerShellStage(const Options& options, std::unique_ptr<Wayland
     core_ = std::make_unique<StageCore>(
         StageCore::Options{.theme = options.theme, .petLanguage = options.petLanguage, .seed = options.seed},
         StageCore::Desktop{.displays = displays_, .windows = *windows_, .pointer = pointer_, .clickThrough = clickThrough_});
-    client_->onOutputsChanged([this] {
-        closed_.clear();
-        controller().screensChanged();
-        controller().panelsChanged();
-    });
-    client_->onSeatCapabilities([this](std::uint32_t capabilities) { seatChanged(capabilities); });
+    client_->listen(this);
     notifier_ = std::make_unique<QSocketNotifier>(client_->fd(), QSocketNotifier::Read);
     QObject::connect(notifier_.get(), &QSocketNotifier::activated, [this] { readEvents(); });
     client_->flush();
@@ -89,8 +97,7 @@ LayerShellStage::LayerShellStage(const Options& options, std::unique_ptr<Wayland
 
 LayerShellStage::~LayerShellStage() {
     notifier_.reset();
-    client_->onOutputsChanged(nullptr);
-    client_->onSeatCapabilities(nullptr);
+    client_->listen(nullptr);
     core_.reset();
     canvases_.clear();
     if (wlPointer_) letGoOf(wlPointer_);
@@ -159,11 +166,8 @@ void LayerShellStage::syncOverlays() {
         auto [entry, made] = canvases_.try_emplace(display.id);
         Canvas& canvas = entry->second;
         if (made || canvas.overlay->scale() != scale) {
-            const stage::DisplayID id = display.id;
-            canvas.overlay = std::make_unique<LayerOverlay>(
-                *client_, (*output)->output, scale,
-                LayerOverlay::Events{.configured = [this, id] { markCanvas(id, &Canvas::resized); },
-                                     .closed = [this, id] { markCanvas(id, &Canvas::closed); }});
+            canvas.overlay = std::make_unique<LayerOverlay>(*client_, (*output)->output, scale,
+                                                            std::make_unique<CanvasMarks>(*this, display.id));
             canvas.resized = true;
         }
         const auto scene = controller().scene(display.id);
@@ -200,6 +204,12 @@ std::optional<stage::DisplayID> LayerShellStage::displayOf(wl_surface* surface) 
         if (canvas.overlay->surface() == surface) return display;
     }
     return std::nullopt;
+}
+
+void LayerShellStage::outputsChanged() {
+    closed_.clear();
+    controller().screensChanged();
+    controller().panelsChanged();
 }
 
 void LayerShellStage::seatChanged(std::uint32_t capabilities) {

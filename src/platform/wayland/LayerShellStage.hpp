@@ -2,6 +2,7 @@
 
 #include "platform/stage/StageCore.hpp"
 #include "platform/wayland/LayerOverlay.hpp"
+#include "platform/wayland/WaylandClient.hpp"
 #include "platform/wayland/WaylandDisplays.hpp"
 #include "platform/wayland/WaylandPointer.hpp"
 #include "scene/graph/SceneRenderer.hpp"
@@ -24,15 +25,13 @@ struct wl_surface;
 
 namespace kobble::platform {
 
-class WaylandClient;
-
 // The pets' stage drawn by the Wayland compositor itself: one layer surface per output over
 // every window, its input region the pets' shapes, so a click beside a pet reaches the window
 // below. The pointer is seen over the pets, and through a drag that began on one (the press
 // keeps the compositor's implicit grab). Window tops come from sway's IPC where it answers;
 // elsewhere the pets walk the floors and the outputs' edges, which the log says once. Outputs
 // plugged in or out while running get or lose their overlay. Main thread only.
-class LayerShellStage {
+class LayerShellStage final : private WaylandListener {
 public:
     struct Options {
         std::string socket; // as WAYLAND_DISPLAY names it; empty for WAYLAND_DISPLAY itself
@@ -43,7 +42,7 @@ public:
 
     // The stage, or the sentence telling the user why the compositor cannot show it.
     [[nodiscard]] static std::expected<std::unique_ptr<LayerShellStage>, std::string> open(const Options& options);
-    ~LayerShellStage();
+    ~LayerShellStage() override;
     LayerShellStage(const LayerShellStage&) = delete;
     LayerShellStage& operator=(const LayerShellStage&) = delete;
 
@@ -79,6 +78,7 @@ private:
         void setTakesMouse(stage::DisplayID display, bool takes) override;
     };
 
+    class CanvasMarks;
     // One output's overlay and what the renderer drew there last.
     struct Canvas {
         std::unique_ptr<LayerOverlay> overlay;
@@ -94,7 +94,8 @@ private:
     void markCanvas(stage::DisplayID display, bool Canvas::*mark);
     void takeClosedAway();
     void readEvents();
-    void seatChanged(std::uint32_t capabilities);
+    void outputsChanged() override;
+    void seatChanged(std::uint32_t capabilities) override;
     // The pointer's events, on the surface of `display` at `at` (surface coordinates).
     void pointerAt(stage::DisplayID display, QPointF at);
     void pressed(std::uint32_t button, std::uint32_t time);

@@ -147,7 +147,7 @@ void WaylandClient::addOutput(std::uint32_t name, std::uint32_t version) {
         .done = [](void* data, wl_output* proxy) {
             auto* client = static_cast<WaylandClient*>(data);
             client->outputOf(proxy).done = true;
-            if (client->outputsChanged_) client->outputsChanged_();
+            if (client->listener_) client->listener_->outputsChanged();
         },
         .scale = [](void* data, wl_output* proxy, std::int32_t factor) {
             static_cast<WaylandClient*>(data)->outputOf(proxy).scale = std::max(factor, 1);
@@ -192,17 +192,17 @@ void WaylandClient::removeGlobal(std::uint32_t name) {
     if (gone == outputs_.end()) return;
     dropOutput(**gone);
     outputs_.erase(gone);
-    if (outputsChanged_) outputsChanged_();
+    if (listener_) listener_->outputsChanged();
 }
 
-void WaylandClient::onSeatCapabilities(std::function<void(std::uint32_t)> changed) {
-    seatCapabilities_ = std::move(changed);
-    if (seatCapabilities_) seatCapabilities_(capabilities_);
+void WaylandClient::listen(WaylandListener* listener) {
+    listener_ = listener;
+    if (listener_) listener_->seatChanged(capabilities_);
 }
 
 void WaylandClient::seatChanged(std::uint32_t capabilities) {
     capabilities_ = capabilities;
-    if (seatCapabilities_) seatCapabilities_(capabilities);
+    if (listener_) listener_->seatChanged(capabilities);
 }
 
 } // namespace kobble::platform

@@ -3,7 +3,6 @@
 #include <QPoint>
 #include <QSize>
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -19,6 +18,17 @@ struct zxdg_output_manager_v1;
 struct zxdg_output_v1;
 
 namespace kobble::platform {
+
+// Who hears what changes on the compositor's side.
+class WaylandListener {
+public:
+    virtual ~WaylandListener() = default;
+    // An output was described anew, came or went.
+    virtual void outputsChanged() = 0;
+    // The seat's capabilities (WL_SEAT_CAPABILITY_*): a seat may have no pointer until a mouse is
+    // plugged in.
+    virtual void seatChanged(std::uint32_t capabilities) = 0;
+};
 
 // A connection of our own to the Wayland compositor, with the globals the pets' overlays need:
 // the compositor, shared memory, the layer shell, the seat and the outputs as they come and go.
@@ -62,11 +72,9 @@ public:
     wl_seat* seat() const { return seat_; }
     const std::vector<std::unique_ptr<Output>>& outputs() const { return outputs_; }
 
-    // Called after an output was described anew, came or went.
-    void onOutputsChanged(std::function<void()> changed) { outputsChanged_ = std::move(changed); }
-    // Called with the seat's capabilities (WL_SEAT_CAPABILITY_*) now and whenever they change: a
-    // seat may have no pointer until a mouse is plugged in.
-    void onSeatCapabilities(std::function<void(std::uint32_t)> changed);
+    // Tells `listener` (none: no one) of the changes from now on, and of the seat's capabilities
+    // at once.
+    void listen(WaylandListener* listener);
 
     int fd() const;
     // Reads what waits on the socket and dispatches it; false once the connection is broken.
@@ -91,9 +99,8 @@ private:
     zxdg_output_manager_v1* places_ = nullptr;
     wl_seat* seat_ = nullptr;
     std::vector<std::unique_ptr<Output>> outputs_;
-    std::function<void()> outputsChanged_;
     std::uint32_t capabilities_ = 0;
-    std::function<void(std::uint32_t)> seatCapabilities_;
+    WaylandListener* listener_ = nullptr;
 };
 
 } // namespace kobble::platform

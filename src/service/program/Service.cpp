@@ -22,6 +22,22 @@ store::Result<std::unique_ptr<store::Store>> openStore(const ServiceSetup& setup
                                     {.maxBytes = setup.storeMaxBytes, .runSince = setup.now() / 1000 * 1000});
 }
 
+// The pokes of processes that share a database: this one's live links are told, and through the
+// channel the others'.
+class SharedPokes final : public routes::HouseholdPokes {
+public:
+    SharedPokes(server::LiveSockets& live, server::PokeChannel& channel) : live_(live), channel_(channel) {}
+
+    void poke(const std::string& household, protocol::LivePoke kind) override {
+        live_.poke(household, kind);
+        channel_.send(household, kind);
+    }
+
+private:
+    server::LiveSockets& live_;
+    server::PokeChannel& channel_;
+};
+
 } // namespace
 
 std::expected<std::unique_ptr<Service>, std::string> Service::start(ServiceSetup setup) {
@@ -45,21 +61,14 @@ std::expected<std::unique_ptr<Service>, std::string> Service::start(ServiceSetup
     }
     auto now = setup.now;
     service->live_ = std::make_unique<server::LiveSockets>(setup.live, [now] { return now() / 1000; });
-    const routes::Poke tellLinks = [live = service->live_.get()](const std::string& household,
-                                                                 protocol::LivePoke kind) {
-        live->poke(household, kind);
-    };
-    service->context_->poke = tellLinks;
+    service->context_->pokes = service->live_.get();
     // Processes sharing a database tell each other's live links too.
     if (setup.store) {
-        auto pokes = server::PokeChannel::open(*setup.store, tellLinks);
+        auto pokes = server::PokeChannel::open(*setup.store, *service->live_);
         if (!pokes) return std::unexpected(pokes.error());
         service->pokes_ = std::move(*pokes);
-        service->context_->poke = [tellLinks, channel = service->pokes_.get()](const std::string& household,
-                                                                               protocol::LivePoke kind) {
-            tellLinks(household, kind);
-            channel->send(household, kind);
-        };
+        service->sharedPokes_ = std::make_unique<SharedPokes>(*service->live_, *service->pokes_);
+        service->context_->pokes = service->sharedPokes_.get();
     }
     service->router_ = std::make_unique<routes::Router>(*service->context_);
     service->server_ = std::make_unique<server::HttpServer>(

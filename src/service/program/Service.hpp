@@ -67,8 +67,10 @@ private:
     std::unique_ptr<web::WebDesk> web_;
     std::unique_ptr<routes::Router> router_;
     std::unique_ptr<server::LiveSockets> live_;
-    // With a PostgreSQL store: the pokes between the processes that share it.
+    // With a PostgreSQL store: the pokes between the processes that share it, and the routes'
+    // pokes, told to this process's live links and to the others'.
     std::unique_ptr<server::PokeChannel> pokes_;
+    std::unique_ptr<routes::HouseholdPokes> sharedPokes_;
     std::unique_ptr<server::HttpServer> server_;
     std::unique_ptr<QTimer> sweep_;
 };

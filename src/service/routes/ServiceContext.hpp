@@ -2,6 +2,7 @@
 
 #include "core/Ed25519.hpp"
 #include "protocol/live/LivePoke.hpp"
+#include "service/routes/HouseholdPokes.hpp"
 #include "service/routes/Rates.hpp"
 #include "service/store/Store.hpp"
 #include "service/web/WebDesk.hpp"
@@ -15,15 +16,13 @@
 
 namespace kobble::service::routes {
 
-// What the live link tells a household that something of the given kind changed for it.
-using Poke = std::function<void(const std::string& household, protocol::LivePoke kind)>;
-
 // What the routes work with: the store, the clock and where changes are told.
 struct ServiceContext {
     store::Store& store;
     // Milliseconds since 1970.
     std::function<std::int64_t()> now;
-    Poke poke = [](const std::string&, protocol::LivePoke) {};
+    // None: no household is told.
+    HouseholdPokes* pokes = nullptr;
     // The operator's keys for sender passes and look passes.
     core::ed25519::KeyPair deliveryPassKey;
     core::ed25519::KeyPair lookPassKey;
@@ -36,6 +35,11 @@ struct ServiceContext {
     Rates rates{store};
     // What answers the web routes from the public sources; none when the config has no "web".
     web::WebDesk* web = nullptr;
+
+    // Tells the household that something of the kind changed for it.
+    void poke(const std::string& household, protocol::LivePoke kind) const {
+        if (pokes) pokes->poke(household, kind);
+    }
 };
 
 } // namespace kobble::service::routes

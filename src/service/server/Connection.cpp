@@ -92,7 +92,7 @@ private:
         }
         // Full, the client's bytes wait in its own connection until some are taken.
         reading_.setEnabled(descriptor_ >= 0 && !ended_ && in_.size() < readAhead_);
-        if (came && events_.received) events_.received();
+        if (came && listener_) listener_->received(*this);
         // The client sent all it will: what it is owed goes out, then the connection closes.
         if (ended_ && descriptor_ >= 0) close();
     }
@@ -110,7 +110,7 @@ private:
             writing_->setEnabled(false);
             if (closing_) return shut();
         }
-        if (events_.sent) events_.sent();
+        if (listener_) listener_->sent(*this);
     }
 
     void shut() {
@@ -165,7 +165,7 @@ void Connection::reportClosed() {
     QMetaObject::invokeMethod(
         this,
         [this] {
-            if (events_.closed) events_.closed();
+            if (listener_) listener_->closed(*this);
         },
         Qt::QueuedConnection);
 }

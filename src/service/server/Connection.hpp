@@ -2,7 +2,6 @@
 
 #include <QObject>
 #include <cstddef>
-#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -11,24 +10,29 @@ class QSslConfiguration;
 
 namespace kobble::service::server {
 
+class Connection;
+
+// Who serves a connection: what it hears of it.
+class ConnectionListener {
+public:
+    virtual ~ConnectionListener() = default;
+    // The connection carries requests from now on: a TLS one once its handshake is done.
+    virtual void ready(Connection& connection) = 0;
+    // More bytes came in.
+    virtual void received(Connection& connection) = 0;
+    // Some of what was unsent went out.
+    virtual void sent(Connection& connection) = 0;
+    // The connection is closed; it is called once, never from within a call on the connection,
+    // and the connection may be deleted (later) from it.
+    virtual void closed(Connection& connection) = 0;
+};
+
 // A client's connection as the server and the live link use it. What came in waits in a buffer
 // of its own until it is taken, what goes out waits only while the client has not taken it, and
 // both buffers are given back once empty: an idle connection holds little more than its
 // descriptor.
 class Connection : public QObject {
 public:
-    struct Events {
-        // The connection carries requests from now on: a TLS one once its handshake is done.
-        std::function<void()> ready;
-        // More bytes came in.
-        std::function<void()> received;
-        // Some of what was unsent went out.
-        std::function<void()> sent;
-        // The connection is closed; it is called once, never from within a call on the
-        // connection, and the connection may be deleted (later) from it.
-        std::function<void()> closed;
-    };
-
     ~Connection() override;
 
     // What came in and was not taken yet: at most the read-ahead, past which the client's bytes
@@ -41,8 +45,8 @@ public:
     // Whether a request has begun: bytes received, or arrived and not read yet.
     [[nodiscard]] bool hasInput() const;
 
-    // Set by whoever serves the connection; the live link takes over `received`.
-    [[nodiscard]] Events& events() { return events_; }
+    // Set by whoever serves the connection, who outlives it; none hears nothing.
+    void listen(ConnectionListener* listener) { listener_ = listener; }
     virtual void send(std::string_view bytes) = 0;
     [[nodiscard]] virtual std::size_t unsent() const = 0;
     // Closes once what is unsent went out.
@@ -58,12 +62,12 @@ protected:
     [[nodiscard]] virtual int descriptor() const = 0;
     // Reads again once taking bytes made room.
     virtual void resumeReading() = 0;
-    // Calls `closed`, at the event loop's next turn.
+    // Tells the listener it is closed, at the event loop's next turn.
     void reportClosed();
 
     std::string in_;
     std::size_t readAhead_;
-    Events events_;
+    ConnectionListener* listener_ = nullptr;
 
 private:
     std::string peer_;

@@ -69,6 +69,15 @@ void refuseAndClose(Connection& connection, const http::HttpResponse& response) 
     connection.close();
 }
 
+// A refused connection hears nothing but its close, and then goes.
+class GoneWhenClosed final : public ConnectionListener {
+public:
+    void ready(Connection&) override {}
+    void received(Connection&) override {}
+    void sent(Connection&) override {}
+    void closed(Connection& connection) override { connection.deleteLater(); }
+};
+
 } // namespace
 
 HttpServer::HttpServer(routes::Router& router, LiveSockets& live, routes::ServiceContext& context,
@@ -177,7 +186,8 @@ void HttpServer::accept(int descriptor) {
     }
     Connection& refused = *plainConnection(descriptor, kMostPeeked).release();
     // It goes once closed; nothing else holds it.
-    refused.events().closed = [&refused] { refused.deleteLater(); };
+    static GoneWhenClosed goneWhenClosed;
+    refused.listen(&goneWhenClosed);
     refuseAndClose(
         refused, http::HttpResponse::problem({503, "The service takes no more connections right now.", {}}));
 }
@@ -188,21 +198,27 @@ void HttpServer::serve(std::unique_ptr<Connection> owned, bool proxied) {
     held.connection = std::move(owned);
     if (!proxied) count(held, connection.peer());
     setDeadline(held, connection.ready() ? timeouts_.idle : timeouts_.handshake);
-    connection.events() = {
-        .ready = [this, &connection] { setDeadline(held_.at(&connection), timeouts_.idle); },
-        .received = [this, &connection] { answerNext(connection); },
-        .sent =
-            [this, &connection] {
-                Held& mine = held_.at(&connection);
-                if (mine.waiting && connection.unsent() <= limits_.unsentBytes) {
-                    mine.waiting = false;
-                    answerNext(connection);
-                }
-            },
-        .closed = [this, &connection] { forget(connection); },
-    };
+    connection.listen(this);
     if (!connection.received().empty()) answerNext(connection);
 }
+
+void HttpServer::ready(Connection& connection) { setDeadline(held_.at(&connection), timeouts_.idle); }
+
+void HttpServer::received(Connection& connection) {
+    const auto held = held_.find(&connection);
+    if (held == held_.end()) return;
+    if (held->second.live) return live_.received(connection);
+    answerNext(connection);
+}
+
+void HttpServer::sent(Connection& connection) {
+    Held& held = held_.at(&connection);
+    if (held.live || !held.waiting || connection.unsent() > limits_.unsentBytes) return;
+    held.waiting = false;
+    answerNext(connection);
+}
+
+void HttpServer::closed(Connection& connection) { forget(connection); }
 
 void HttpServer::count(Held& held, const std::string& client) {
     clients_.add(client);
@@ -393,7 +409,6 @@ void HttpServer::upgrade(Held& held, const http::HttpRequest& request, std::size
     held.live = true;
     deadlines_.erase({held.deadline, &connection});
     held.deadline = Clock::time_point::max();
-    connection.events().sent = nullptr;
     const std::string key(*request.header("sec-websocket-key"));
     const std::string household = signer->id;
     connection.take(requestBytes);

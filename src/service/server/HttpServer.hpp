@@ -54,8 +54,8 @@ struct ServerLimits {
 };
 
 // Serves the routes over HTTP/1.1 (with TLS when it has a certificate) and hands vetted
-// web-socket upgrades of the live address to the live link.
-class HttpServer final : public QObject {
+// web-socket upgrades of the live address to the live link, which then reads what comes in.
+class HttpServer final : public QObject, private ConnectionListener {
 public:
     HttpServer(routes::Router& router, LiveSockets& live, routes::ServiceContext& context,
                ServerTimeouts timeouts = {}, ServerLimits limits = {}, QObject* parent = nullptr);
@@ -102,6 +102,11 @@ private:
     void accept(int descriptor);
     // `proxied`: it comes from a trusted proxy, and counts against no address.
     void serve(std::unique_ptr<Connection> connection, bool proxied);
+    // What the server hears of the connections it serves.
+    void ready(Connection& connection) override;
+    void received(Connection& connection) override;
+    void sent(Connection& connection) override;
+    void closed(Connection& connection) override;
     // Answers every whole request the connection holds, until one is missing bytes, the
     // connection closes or it is handed to the live link.
     void answerNext(Connection& connection);

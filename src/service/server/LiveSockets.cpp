@@ -55,12 +55,11 @@ void LiveSockets::take(Connection& connection, const std::string& household, std
     connection.send(fmt::format("HTTP/1.1 101 Switching Protocols\r\nUpgrade: websocket\r\n"
                                 "Connection: Upgrade\r\nSec-WebSocket-Accept: {}\r\n\r\n",
                                 acceptKey(key)));
-    links_[&connection] = {household, std::nullopt};
+    links_[&connection] = {household, std::nullopt, false};
     ++perHousehold_[household];
-    connection.events().received = [this, &connection] { read(connection); };
     send(connection, serverFrame(Opcode::text, protocol::liveHello()));
     core::log(core::LogLevel::info, "live", fmt::format("opened for {}", household));
-    if (!connection.received().empty()) read(connection);
+    if (!connection.received().empty()) received(connection);
 }
 
 void LiveSockets::dropped(Connection& connection) {
@@ -70,10 +69,10 @@ void LiveSockets::dropped(Connection& connection) {
     links_.erase(found);
 }
 
-void LiveSockets::read(Connection& connection) {
+void LiveSockets::received(Connection& connection) {
     for (;;) {
         const auto link = links_.find(&connection);
-        if (link == links_.end() || !connection.isOpen()) return;
+        if (link == links_.end() || link->second.ended || !connection.isOpen()) return;
         auto next = readClientFrame(connection.received().substr(0, kMostFrameBytes), kMaxClientMessage);
         if (!next) return end(connection, next.error().closeCode);
         if (!*next) return;
@@ -117,7 +116,7 @@ void LiveSockets::send(Connection& connection, const std::string& frame) {
 }
 
 void LiveSockets::end(Connection& connection, std::uint16_t closeCode) {
-    connection.events().received = nullptr;
+    links_.at(&connection).ended = true;
     connection.send(closeFrame(closeCode));
     connection.close();
 }

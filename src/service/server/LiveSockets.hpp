@@ -1,6 +1,7 @@
 #pragma once
 
 #include "protocol/live/LivePoke.hpp"
+#include "service/routes/HouseholdPokes.hpp"
 #include "service/http/Problem.hpp"
 
 #include <QObject>
@@ -28,7 +29,7 @@ struct LiveLimits {
 // The live sockets: each household's open links, greeted at once, poked when something changed
 // for it, and answered when they ping. It speaks the web socket itself, so that what a client
 // sends is judged frame by frame as it comes.
-class LiveSockets final : public QObject {
+class LiveSockets final : public QObject, public routes::HouseholdPokes {
 public:
     // `nowSeconds` is the clock the upgrade rate is counted on.
     LiveSockets(LiveLimits limits, std::function<std::int64_t()> nowSeconds, QObject* parent = nullptr);
@@ -40,13 +41,15 @@ public:
     // attempt.
     [[nodiscard]] std::optional<http::Problem> vet(const std::string& household, bool hasFriends);
     // Takes a vetted connection whose upgrade request (with the client's Sec-WebSocket-Key) was
-    // read, and answers it. The connection's owner says when it closed.
+    // read, and answers it. The connection's owner says when more came in and when it closed.
     void take(Connection& connection, const std::string& household, std::string_view key);
+    // Reads what a link's client sent, until the link is ended.
+    void received(Connection& connection);
     // Forgets a link whose connection closed.
     void dropped(Connection& connection);
     // Tells the household's open links that something of this kind changed; kinds told within
     // the same turn of the event loop go out in one message.
-    void poke(const std::string& household, protocol::LivePoke kind);
+    void poke(const std::string& household, protocol::LivePoke kind) override;
 
     [[nodiscard]] std::size_t openLinks() const { return links_.size(); }
     [[nodiscard]] const LiveLimits& limits() const { return limits_; }
@@ -56,9 +59,10 @@ private:
         std::string household;
         // A text message that came in parts, while its last part has not.
         std::optional<std::string> message;
+        // Closed by the service: what the client sends after is not read.
+        bool ended = false;
     };
 
-    void read(Connection& connection);
     void answer(Connection& connection, std::string_view message);
     // Sends a frame, or closes a link whose client leaves what it was sent unread.
     void send(Connection& connection, const std::string& frame);

@@ -79,7 +79,7 @@ void PokeChannel::Finish::operator()(pg_conn* connection) const {
 }
 
 std::expected<std::unique_ptr<PokeChannel>, std::string> PokeChannel::open(const std::string& conninfo,
-                                                                           Heard heard) {
+                                                                           routes::HouseholdPokes& heard) {
     PGconn* connection = startConnecting(conninfo, true);
     if (connection == nullptr || PQstatus(connection) != CONNECTION_OK) {
         const std::string why = lastError(connection);
@@ -95,14 +95,14 @@ std::expected<std::unique_ptr<PokeChannel>, std::string> PokeChannel::open(const
         return std::unexpected("PostgreSQL does not take the live link's LISTEN: " + why);
     }
     PQsetNoticeProcessor(connection, logNotice, nullptr);
-    std::unique_ptr<PokeChannel> channel(new PokeChannel(conninfo, std::move(heard), connection));
+    std::unique_ptr<PokeChannel> channel(new PokeChannel(conninfo, heard, connection));
     PQsetnonblocking(connection, 1);
     channel->watch(false);
     return channel;
 }
 
-PokeChannel::PokeChannel(std::string conninfo, Heard heard, pg_conn* connection)
-    : conninfo_(std::move(conninfo)), heard_(std::move(heard)), connection_(connection),
+PokeChannel::PokeChannel(std::string conninfo, routes::HouseholdPokes& heard, pg_conn* connection)
+    : conninfo_(std::move(conninfo)), heard_(heard), connection_(connection),
       retryAfter_(kFirstRetry) {
     sendSoon_.setSingleShot(true);
     sendSoon_.setInterval(0);
@@ -171,7 +171,7 @@ void PokeChannel::readable() {
         if (notified->be_pid != self && space != std::string_view::npos) {
             const std::string household(payload.substr(space + 1));
             const auto kind = core::enumFromId<protocol::LivePoke>(payload.substr(0, space));
-            if (kind && isWord(household)) heard_(household, *kind);
+            if (kind && isWord(household)) heard_.poke(household, *kind);
         }
         PQfreemem(notified);
     }

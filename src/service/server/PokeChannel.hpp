@@ -1,12 +1,12 @@
 #pragma once
 
 #include "protocol/live/LivePoke.hpp"
+#include "service/routes/HouseholdPokes.hpp"
 
 #include <QObject>
 #include <QTimer>
 #include <chrono>
 #include <expected>
-#include <functional>
 #include <memory>
 #include <set>
 #include <string>
@@ -20,16 +20,15 @@ namespace kobble::service::server {
 
 // Carries pokes between the service's processes that share one PostgreSQL database: each poke this
 // process makes goes out as a NOTIFY on `kobble_poke`, and those the other processes make come to
-// `heard`. It keeps a connection of its own whose socket the event loop watches, so nothing here
-// waits on the server; a connection that drops is made again, with a log line either way.
+// `heard`, this process's live links. It keeps a connection of its own whose socket the event loop
+// watches, so nothing here waits on the server; a connection that drops is made again, with a log
+// line either way.
 class PokeChannel final : public QObject {
 public:
-    using Heard = std::function<void(const std::string& household, protocol::LivePoke kind)>;
-
     // Connects and listens before it answers, so that a process that says it is up hears every
     // poke made from then on. The error never repeats `conninfo`, which may hold a password.
     [[nodiscard]] static std::expected<std::unique_ptr<PokeChannel>, std::string>
-    open(const std::string& conninfo, Heard heard);
+    open(const std::string& conninfo, routes::HouseholdPokes& heard);
     ~PokeChannel() override;
 
     // Tells the other processes; pokes made within one turn of the event loop go out in one
@@ -37,7 +36,7 @@ public:
     void send(const std::string& household, protocol::LivePoke kind);
 
 private:
-    PokeChannel(std::string conninfo, Heard heard, pg_conn* connection);
+    PokeChannel(std::string conninfo, routes::HouseholdPokes& heard, pg_conn* connection);
 
     void watch(bool forWriting);
     void unwatch();
@@ -52,7 +51,7 @@ private:
     void listening();
 
     std::string conninfo_;
-    Heard heard_;
+    routes::HouseholdPokes& heard_;
     struct Finish {
         void operator()(pg_conn* connection) const;
     };

@@ -17,11 +17,11 @@ public:
         socket_->setParent(this);
         socket_->setReadBufferSize(static_cast<qint64>(readAhead));
         connect(socket_, &QSslSocket::encrypted, this, [this] {
-            if (events_.ready) events_.ready();
+            if (listener_) listener_->ready(*this);
         });
         connect(socket_, &QSslSocket::readyRead, this, &SecureConnection::read);
         connect(socket_, &QSslSocket::bytesWritten, this, [this] {
-            if (events_.sent) events_.sent();
+            if (listener_) listener_->sent(*this);
         });
         connect(socket_, &QSslSocket::disconnected, this, &SecureConnection::reportClosed);
         // A failed handshake leaves nothing to serve; the socket is let go after its signal.
@@ -60,7 +60,7 @@ private:
         if (room <= 0 || socket_->bytesAvailable() == 0) return;
         const QByteArray bytes = socket_->read(room);
         in_.append(bytes.constData(), static_cast<std::size_t>(bytes.size()));
-        if (events_.received) events_.received();
+        if (listener_) listener_->received(*this);
     }
 
     QSslSocket* socket_;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Completion.hpp"
 #include "service/web/WebSource.hpp"
 
 #include <QList>
@@ -7,8 +8,6 @@
 #include <QSslCertificate>
 #include <chrono>
 #include <cstddef>
-#include <expected>
-#include <functional>
 #include <string>
 
 namespace kobble::service::web {
@@ -24,7 +23,7 @@ struct FetchLimits {
 // but a whole 200 within the bounds is a fault, said for the log.
 class WebFetcher {
 public:
-    using Fetched = std::function<void(std::expected<std::string, std::string>)>;
+    using Fetched = core::Completion<std::string, std::string>;
 
     WebFetcher(std::string userAgent, QList<QSslCertificate> authorities, FetchLimits limits);
     ~WebFetcher();

@@ -1,5 +1,6 @@
 #include "persistence/backups/Backups.hpp"
 
+#include "persistence/fixtures/FaultyRestore.hpp"
 #include "persistence/fixtures/FilledDatabase.hpp"
 #include "persistence/fixtures/Households.hpp"
 #include "persistence/fixtures/TestDatabase.hpp"
@@ -67,15 +68,11 @@ TEST(RestoreTest, RestoreSwapsInTheBackupAndKeepsASafetyCopy) {
 TEST(RestoreTest, FailedFinalRenameBringsTheCompanionsBack) {
     RestoreFixture f;
     const auto before = fileBytes(f.live);
-    Backups::RestoreFaults faults;
+    testing::FaultyRestore faults;
     // Stand-ins for companions a crash left beside the database.
-    faults.beforeReplace = [&]() -> Result<void> {
-        testing::writeBytes(f.live.string() + "-wal", "wal");
-        testing::writeBytes(f.live.string() + "-shm", "shm");
-        return {};
-    };
-    faults.beforeFinalRename = []() -> Result<void> { return std::unexpected(StoreError(std::make_error_code(std::errc::io_error))); };
-    EXPECT_EQ(testing::errorOf(Backups::restore(f.backup, f.live, faults)), StoreError(std::make_error_code(std::errc::io_error)));
+    faults.writtenBeforeReplace = {{f.live.string() + "-wal", "wal"}, {f.live.string() + "-shm", "shm"}};
+    faults.finalRenameFails = StoreError(std::make_error_code(std::errc::io_error));
+    EXPECT_EQ(testing::errorOf(Backups::restore(f.backup, f.live, &faults)), StoreError(std::make_error_code(std::errc::io_error)));
     EXPECT_EQ(fileBytes(f.live), before);
     EXPECT_EQ(fileBytes(f.live.string() + "-wal"), (std::vector<std::uint8_t>{'w', 'a', 'l'}));
     EXPECT_EQ(fileBytes(f.live.string() + "-shm"), (std::vector<std::uint8_t>{'s', 'h', 'm'}));
@@ -86,9 +83,9 @@ TEST(RestoreTest, FailedFinalRenameBringsTheCompanionsBack) {
 TEST(RestoreTest, FaultBeforeTheSafetyCopyTouchesNothing) {
     RestoreFixture f;
     const auto before = fileBytes(f.live);
-    Backups::RestoreFaults faults;
-    faults.beforeSafetyCopy = []() -> Result<void> { return std::unexpected(StoreError(std::make_error_code(std::errc::no_space_on_device))); };
-    EXPECT_FALSE(Backups::restore(f.backup, f.live, faults).has_value());
+    testing::FaultyRestore faults;
+    faults.safetyCopyFails = StoreError(std::make_error_code(std::errc::no_space_on_device));
+    EXPECT_FALSE(Backups::restore(f.backup, f.live, &faults).has_value());
     EXPECT_EQ(fileBytes(f.live), before);
     EXPECT_TRUE(f.safetyCopies().empty());
     EXPECT_TRUE(f.leftovers().empty());

@@ -7,6 +7,7 @@
 #include "platform/dbus/ShellBus.hpp"
 #include "platform/dbus/ShellClient.hpp"
 #include "platform/fixtures/CoreApplication.hpp"
+#include "platform/fixtures/FakeShellBusSurroundings.hpp"
 #include "platform/fixtures/RunUntil.hpp"
 #include "platform/instance/InstanceBus.hpp"
 
@@ -55,10 +56,11 @@ protected:
         auto& model = f.make(app::Services{.hub = hub, .helpers = helpers});
         actions = std::make_unique<app::ShellActions>(model);
         answers = std::make_unique<app::SpokenAnswers>(model, brain::DisplayLocale{"en_US", *core::Calendar::inTimeZone("UTC")});
-        shell = std::make_unique<ShellBus>(*actions, *answers,
-                                           ShellBus::Hooks{.now = [] { return app::test::ModelFixture::start; },
-                                                           .showPanel = [this] { return ++panelsShown, panelOpens; },
-                                                           .stageSummary = [this] { return stageSummary; }});
+        auto surroundings = std::make_unique<test::FakeShellBusSurroundings>();
+        surroundings->time = app::test::ModelFixture::start;
+        surroundings->summary = "The pets are shown through XWayland.";
+        program = surroundings.get();
+        shell = std::make_unique<ShellBus>(*actions, *answers, std::move(surroundings));
         ASSERT_TRUE(shell->registerOn(QDBusConnection::sessionBus()));
         ASSERT_EQ(instance.claim(), InstanceBus::Claim::owned);
     }
@@ -90,9 +92,7 @@ protected:
     std::unique_ptr<app::SpokenAnswers> answers;
     std::unique_ptr<ShellBus> shell;
     InstanceBus instance{InstanceBus::Handler{}};
-    int panelsShown = 0;
-    bool panelOpens = true;
-    std::string stageSummary = "The pets are shown through XWayland.";
+    test::FakeShellBusSurroundings* program = nullptr;
 };
 
 TEST_F(ShellBusLive, QuestionsAnswerWithTheirSentences) {
@@ -119,7 +119,7 @@ TEST_F(ShellBusLive, ActionsAnswerNothingAndReachTheModel) {
     ASSERT_EQ(hub->said.size(), 1u);
     EXPECT_EQ(hub->said[0].text, "tests passed");
     EXPECT_EQ(hub->said[0].kind, signals::SayRequest::Kind::success);
-    EXPECT_EQ(panelsShown, 1);
+    EXPECT_EQ(program->panelsShown, 1);
 }
 
 TEST_F(ShellBusLive, WhatQuietHoursHoldIsToldAndAShowThatCannotStartIsRefused) {
@@ -149,7 +149,7 @@ TEST_F(ShellBusLive, WhatNoPetWouldShowIsRefusedAndLogged) {
 }
 
 TEST_F(ShellBusLive, ActionsOfFeaturesNotBuiltAreRefused) {
-    panelOpens = false;
+    program->panelOpens = false;
     EXPECT_EQ(call({"hold-copied"}).error(), "Pets holding things isn't available yet.");
     EXPECT_EQ(call({"panel"}).error(), "The panel isn't available yet.");
     EXPECT_EQ(call({"surprise"}).error(), "Surprises aren't available yet.");

@@ -8,6 +8,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <future>
+#include <memory>
 #include <gtest/gtest.h>
 #include <mutex>
 #include <string>
@@ -19,21 +20,19 @@ namespace KOBBLE_TEST_UNIT {
 using Headers = HttpTransport::Headers;
 
 // The service as the signer meets it: each registration posted is kept until the test answers it.
-struct HeldPosts {
+struct HeldPosts final : HttpPoster {
     std::mutex lock;
     std::condition_variable posted;
     std::vector<std::string> urls;
     std::vector<HttpTransport::Done> waiting;
 
-    HelperSigner::Post post() {
-        return [this](const std::string& url, const Headers&, std::string, HttpTransport::Done done) {
-            {
-                std::lock_guard hold(lock);
-                urls.push_back(url);
-                waiting.push_back(std::move(done));
-            }
-            posted.notify_all();
-        };
+    void post(const std::string& url, const Headers&, std::string, HttpTransport::Done done) override {
+        {
+            std::lock_guard hold(lock);
+            urls.push_back(url);
+            waiting.push_back(std::move(done));
+        }
+        posted.notify_all();
     }
     std::size_t count() {
         std::lock_guard hold(lock);
@@ -78,10 +77,10 @@ struct HelperSignerRig {
     std::shared_ptr<kobble::friends::MemoryIdentityStore> household =
         std::make_shared<kobble::friends::MemoryIdentityStore>();
     std::shared_ptr<kobble::friends::MemoryIdentityStore> ids = std::make_shared<kobble::friends::MemoryIdentityStore>();
-    HeldPosts service;
+    std::shared_ptr<HeldPosts> service = std::make_shared<HeldPosts>();
     std::atomic<double> seconds = 1'800'000'000;
     std::shared_ptr<HelperSigner> signer = std::make_shared<HelperSigner>(
-        "https://friends.example.org/", household, ids, service.post(),
+        "https://friends.example.org/", household, ids, service,
         [this] { return core::Date{seconds.load()}; });
 
     static constexpr const char* rates = "https://friends.example.org/v1/rates?base=USD&symbols=EUR";
@@ -92,11 +91,11 @@ TEST(HelperSigner, AsksWhileTheHelpersRegisterWaitForTheOneRegistrationAndAreSig
     std::vector<Asked> asked(3);
     for (Asked& ask : asked)
         rig.signer->sign("GET", HelperSignerRig::rates, ask.then());
-    ASSERT_TRUE(rig.service.waitFor(1));
-    rig.service.answer(0, 200, R"({"id": "h-helpers"})");
+    ASSERT_TRUE(rig.service->waitFor(1));
+    rig.service->answer(0, 200, R"({"id": "h-helpers"})");
     for (Asked& ask : asked)
         EXPECT_EQ(ask.wait(), "h-helpers");
-    EXPECT_EQ(rig.service.urls, std::vector<std::string>{"https://friends.example.org/v1/households/helpers"});
+    EXPECT_EQ(rig.service->urls, std::vector<std::string>{"https://friends.example.org/v1/households/helpers"});
     EXPECT_EQ(rig.ids->loadHouseholdID(), "h-helpers");
     EXPECT_TRUE(rig.household->loadKey()) << "the household key is the one registered";
     EXPECT_FALSE(rig.household->loadHouseholdID()) << "the household has not joined Friends";
@@ -111,7 +110,7 @@ TEST(HelperSigner, AHouseholdThatJoinedFriendsSignsAsItselfAndRegistersNothing) 
     Asked ask;
     rig.signer->sign("GET", HelperSignerRig::rates, ask.then());
     EXPECT_EQ(ask.wait(), "h-friends");
-    EXPECT_EQ(rig.service.count(), 0u);
+    EXPECT_EQ(rig.service->count(), 0u);
 }
 
 // A refused registration leaves the asks unsigned, as without a keyring, and is not tried again for
@@ -120,22 +119,22 @@ TEST(HelperSigner, ARefusedRegistrationIsTriedAgainOnlyAfterAMinute) {
     HelperSignerRig rig;
     Asked first;
     rig.signer->sign("GET", HelperSignerRig::rates, first.then());
-    ASSERT_TRUE(rig.service.waitFor(1));
-    rig.service.answer(0, 429, R"({"error": "Too many."})");
+    ASSERT_TRUE(rig.service->waitFor(1));
+    rig.service->answer(0, 429, R"({"error": "Too many."})");
     EXPECT_EQ(first.wait(), "");
     Asked soon;
     rig.seconds = rig.seconds + HelperSigner::kRetryAfterSeconds - 1;
     rig.signer->sign("GET", HelperSignerRig::rates, soon.then());
     EXPECT_EQ(soon.wait(), "");
-    EXPECT_EQ(rig.service.count(), 1u);
+    EXPECT_EQ(rig.service->count(), 1u);
 
     rig.seconds = rig.seconds + 2;
     Asked later;
     rig.signer->sign("GET", HelperSignerRig::rates, later.then());
     // The second try holds the ask until its answer, which signs it.
-    ASSERT_TRUE(rig.service.waitFor(2));
+    ASSERT_TRUE(rig.service->waitFor(2));
     EXPECT_EQ(later.signedAs.wait_for(std::chrono::seconds(0)), std::future_status::timeout);
-    rig.service.answer(1, 200, R"({"id": "h-helpers"})");
+    rig.service->answer(1, 200, R"({"id": "h-helpers"})");
     EXPECT_EQ(later.wait(), "h-helpers");
 }
 

@@ -51,11 +51,7 @@ protected:
                                            std::shared_ptr<kobble::friends::IdentityStore> ids =
                                                std::make_shared<kobble::friends::MemoryIdentityStore>()) const {
         return std::make_shared<HelperSigner>(
-            base().toString().toStdString(), household, std::move(ids),
-            [transport = trusting()](const std::string& url, const HttpTransport::Headers& headers, std::string body,
-                                     HttpTransport::Done done) {
-                transport->post(url, headers, std::move(body), std::move(done));
-            });
+            base().toString().toStdString(), household, std::move(ids), trusting());
     }
 
     // The status of a signed ask for rates; 0 when none came.

@@ -11,6 +11,7 @@
 #include <condition_variable>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <utility>
@@ -20,6 +21,21 @@ namespace kobble::platform {
 namespace KOBBLE_TEST_UNIT {
 
 namespace fs = std::filesystem;
+
+struct WatchRig;
+
+// Takes every file but a ".skip" one, and keeps what the watcher told in the rig.
+class RigArrivals final : public FolderArrivals {
+public:
+    explicit RigArrivals(WatchRig& rig) : rig_(rig) {}
+
+    bool accepts(const fs::path& file) const override { return file.extension() != ".skip"; }
+    void ready(const fs::path& file, std::int64_t bytes) override;
+    void partials(int active) override;
+
+private:
+    WatchRig& rig_;
+};
 
 struct WatchRig {
     QTemporaryDir dir;
@@ -33,25 +49,11 @@ struct WatchRig {
     std::shared_ptr<FolderWatcher> watcher;
 
     void watch(double stableFor, bool countPartials = false) {
-        FolderWatcher::Setup setup{
-            .folder = folder,
-            .stableFor = stableFor,
-            .accept = [](const fs::path& file) { return file.extension() != ".skip"; },
-            .onReady =
-                [this](const fs::path& file, std::int64_t bytes) {
-                    std::lock_guard guard(lock);
-                    ready.emplace_back(file.filename().string(), bytes);
-                    changed.notify_all();
-                },
-            .onPartials = {}};
-        if (countPartials) {
-            setup.onPartials = [this](int active) {
-                std::lock_guard guard(lock);
-                partials.push_back(active);
-                changed.notify_all();
-            };
-        }
-        watcher = FolderWatcher::make(queue, clock, std::move(setup));
+        watcher = FolderWatcher::make(queue, clock,
+                                      {.folder = folder,
+                                       .stableFor = stableFor,
+                                       .arrivals = std::make_unique<RigArrivals>(*this),
+                                       .countsPartials = countPartials});
         ASSERT_TRUE(watcher->start());
     }
     // A file that appears whole, as a finished save does, by a rename into the folder.
@@ -89,6 +91,18 @@ struct WatchRig {
         return ready;
     }
 };
+
+void RigArrivals::ready(const fs::path& file, std::int64_t bytes) {
+    std::lock_guard guard(rig_.lock);
+    rig_.ready.emplace_back(file.filename().string(), bytes);
+    rig_.changed.notify_all();
+}
+
+void RigArrivals::partials(int active) {
+    std::lock_guard guard(rig_.lock);
+    rig_.partials.push_back(active);
+    rig_.changed.notify_all();
+}
 
 TEST(FolderWatcher, AFileWrittenInPartsSettlesOnceWithItsFinalSize) {
     WatchRig rig;
@@ -172,8 +186,7 @@ TEST(FolderWatcher, ABundleCountsWhatItHoldsAtItsTopLevel) {
 TEST(FolderWatcher, AMissingFolderCannotBeWatched) {
     core::SerialQueue queue("folder-missing");
     test::ManualTimerClock clock;
-    auto watcher = FolderWatcher::make(queue, clock,
-                                       {.folder = "/nonexistent/kobble", .stableFor = 2, .accept = {}, .onReady = {}, .onPartials = {}});
+    auto watcher = FolderWatcher::make(queue, clock, {.folder = "/nonexistent/kobble", .stableFor = 2});
     EXPECT_FALSE(watcher->start());
 }
 

@@ -1,6 +1,7 @@
 #include "platform/tray/StatusNotifierTray.hpp"
 
 #include "platform/fixtures/CoreApplication.hpp"
+#include "platform/fixtures/FakeTrayListener.hpp"
 #include "platform/fixtures/PrivateBus.hpp"
 #include "platform/fixtures/RunUntil.hpp"
 #include "platform/tray/MenuBarIcon.hpp"
@@ -91,7 +92,9 @@ struct TrayWorld {
         host = QDBusConnection::connectToBus(bus.address(), QStringLiteral("kobble-tray-host"));
         tray = std::make_unique<StatusNotifierTray>(
             QDBusConnection::connectToBus(bus.address(), QStringLiteral("kobble-tray")));
-        tray->onPresenceChanged([this](TrayPresence presence) { presences.push_back(presence); });
+        auto listener = std::make_unique<test::FakeTrayListener>();
+        heard = listener.get();
+        tray->listen(std::move(listener));
     }
     ~TrayWorld() {
         tray.reset();
@@ -101,7 +104,7 @@ struct TrayWorld {
     PrivateBus bus;
     QDBusConnection host{QString()};
     std::unique_ptr<StatusNotifierTray> tray;
-    std::vector<TrayPresence> presences;
+    test::FakeTrayListener* heard = nullptr;
 };
 
 TEST(StatusNotifierTray, WithoutAWatcherItSaysSoAndRegistersWhenOneStarts) {
@@ -113,7 +116,7 @@ TEST(StatusNotifierTray, WithoutAWatcherItSaysSoAndRegistersWhenOneStarts) {
     WatcherOnBus watcher(world.bus.address(), true);
     ASSERT_TRUE(runUntil([&] { return world.tray->presence() == TrayPresence::shown; }));
     EXPECT_EQ(watcher.watcher.registered(), QStringList{world.tray->serviceName()});
-    EXPECT_EQ(world.presences, (std::vector{TrayPresence::absent, TrayPresence::shown}));
+    EXPECT_EQ(world.heard->presences, (std::vector{TrayPresence::absent, TrayPresence::shown}));
 }
 
 TEST(StatusNotifierTray, AWatcherWithoutHostShowsNothing) {
@@ -156,12 +159,10 @@ TEST(StatusNotifierTray, ShowsItsMarksToTheHostAndReportsAClick) {
               MenuBarIcon::image(true, false, true, marked.back().width, QColor(0xf2, 0xf2, 0xf2))
                   .convertToFormat(QImage::Format_ARGB32));
 
-    std::vector<QPoint> clicks;
-    world.tray->onActivate([&](QPoint at) { clicks.push_back(at); });
     const QDBusMessage answer = askItem(world.host, service, QStringLiteral("org.kde.StatusNotifierItem"),
                                         QStringLiteral("Activate"), {1850, 12});
     EXPECT_EQ(answer.type(), QDBusMessage::ReplyMessage);
-    EXPECT_EQ(clicks, std::vector<QPoint>{QPoint(1850, 12)});
+    EXPECT_EQ(world.heard->clicks, std::vector<QPoint>{QPoint(1850, 12)});
 }
 
 } // namespace KOBBLE_TEST_UNIT

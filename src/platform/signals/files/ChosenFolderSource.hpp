@@ -2,8 +2,10 @@
 
 #include "platform/signals/files/FolderWatcher.hpp"
 #include "platform/signals/source/SourceLoop.hpp"
+#include "signals/SignalEvent.hpp"
 #include "signals/SignalSource.hpp"
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -29,11 +31,27 @@ protected:
 
     // The folder the settings name, before it is checked; none when they name none.
     virtual std::optional<std::filesystem::path> folderIn(const signals::SourceConfig& config) const = 0;
-    // How long a file must hold still, which files count and what to emit for one.
+    // The files of the run under way that a source reports, each as the event it makes of it;
+    // a chosen folder's partial downloads are not counted.
+    class RunArrivals : public FolderArrivals {
+    public:
+        explicit RunArrivals(ChosenFolderSource& source) : source_(source), run_(source.ticket_) {}
+
+        void ready(const std::filesystem::path& file, std::int64_t bytes) final {
+            source_.loop_.run().emit(run_, eventOf(file, bytes));
+        }
+        void partials(int) final {}
+
+    private:
+        virtual signals::SignalEvent eventOf(const std::filesystem::path& file, std::int64_t bytes) const = 0;
+
+        ChosenFolderSource& source_;
+        const SourceRun::Ticket run_;
+    };
+
+    // How long a file must hold still, and the run's arrivals: which files count and what to
+    // emit for one.
     virtual FolderWatcher::Setup setupFor(const signals::SourceConfig& config) = 0;
-    // Emits `event` for the run it was set up in.
-    void emitFor(SourceRun::Ticket ticket, const signals::SignalEvent& event) { loop_.run().emit(ticket, event); }
-    SourceRun::Ticket ticket() const { return ticket_; }
 
 private:
     void watch(const signals::SourceConfig& config);

@@ -4,9 +4,30 @@
 #include "signals/SignalEvent.hpp"
 #include "signals/SignalSnapshot.hpp"
 
+#include <memory>
 #include <system_error>
 
 namespace kobble::platform {
+
+// Every file that settles in the downloads folder, and the partial downloads still growing, for
+// one run of the source.
+class DownloadsSource::Arrivals final : public FolderArrivals {
+public:
+    Arrivals(SourceLoop& loop, SourceRun::Ticket run) : loop_(loop), run_(run) {}
+
+    bool accepts(const std::filesystem::path&) const override { return true; }
+    void ready(const std::filesystem::path& file, std::int64_t bytes) override {
+        loop_.run().emit(run_, signals::event::DownloadFinished{
+                                   .name = file.filename().string(), .url = fileUrl(file), .bytes = bytes});
+    }
+    void partials(int active) override {
+        loop_.run().update(run_, [active](signals::SignalSnapshot& s) { s.downloadsInProgress = active; });
+    }
+
+private:
+    SourceLoop& loop_;
+    const SourceRun::Ticket run_;
+};
 
 DownloadsSource::DownloadsSource(UserFolders folders, TimerClock& clock)
     : folders_(std::move(folders)), loop_("downloads", clock) {}
@@ -24,16 +45,8 @@ void DownloadsSource::start(signals::HubHandle hub, const signals::SourceConfig&
         loop_.queue(), loop_.clock(),
         {.folder = error ? *folder : resolved,
          .stableFor = stableFor,
-         .accept = [](const std::filesystem::path&) { return true; },
-         .onReady =
-             [this, ticket](const std::filesystem::path& file, std::int64_t bytes) {
-                 loop_.run().emit(ticket, signals::event::DownloadFinished{
-                                              .name = file.filename().string(), .url = fileUrl(file), .bytes = bytes});
-             },
-         .onPartials =
-             [this, ticket](int active) {
-                 loop_.run().update(ticket, [active](signals::SignalSnapshot& s) { s.downloadsInProgress = active; });
-             }});
+         .arrivals = std::make_unique<Arrivals>(loop_, ticket),
+         .countsPartials = true});
     const bool watching = watcher_->start();
     loop_.run().update(ticket, [watching](signals::SignalSnapshot& s) {
         s.downloadsAccess = watching ? signals::PermissionStatus::granted : signals::PermissionStatus::denied;

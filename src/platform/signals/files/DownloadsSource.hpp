@@ -26,6 +26,8 @@ public:
     void drain() { loop_.queue().drain(); }
 
 private:
+    class Arrivals;
+
     UserFolders folders_;
     std::shared_ptr<FolderWatcher> watcher_;
     SourceLoop loop_;

@@ -5,6 +5,10 @@
 #include "signals/SignalEvent.hpp"
 #include "signals/SourceConfig.hpp"
 
+#include <memory>
+#include <set>
+#include <string>
+#include <utility>
 
 namespace kobble::platform {
 
@@ -19,20 +23,29 @@ std::optional<std::filesystem::path> FolderSource::folderIn(const signals::Sourc
     return std::filesystem::path(*config.folderBookmark);
 }
 
+// The files of the chosen types that settle.
+class FolderSource::Arrivals final : public RunArrivals {
+public:
+    Arrivals(FolderSource& source, std::set<std::string> types)
+        : RunArrivals(source), types_(std::move(types)) {}
+
+    bool accepts(const std::filesystem::path& file) const override {
+        return types_.empty() || types_.contains(FolderWatcher::lowerExtension(file));
+    }
+
+private:
+    signals::SignalEvent eventOf(const std::filesystem::path& file, std::int64_t bytes) const override {
+        return signals::event::FolderFileReady{
+            .name = file.filename().string(), .url = fileUrl(file), .bytes = bytes};
+    }
+
+    const std::set<std::string> types_;
+};
+
 FolderWatcher::Setup FolderSource::setupFor(const signals::SourceConfig& config) {
-    const SourceRun::Ticket run = ticket();
     return {.folder = {},
             .stableFor = stableFor,
-            .accept =
-                [types = config.folderFileTypes](const std::filesystem::path& file) {
-                    return types.empty() || types.contains(FolderWatcher::lowerExtension(file));
-                },
-            .onReady =
-                [this, run](const std::filesystem::path& file, std::int64_t bytes) {
-                    emitFor(run, signals::event::FolderFileReady{
-                                     .name = file.filename().string(), .url = fileUrl(file), .bytes = bytes});
-                },
-            .onPartials = {}};
+            .arrivals = std::make_unique<Arrivals>(*this, config.folderFileTypes)};
 }
 
 } // namespace kobble::platform

@@ -19,6 +19,8 @@ public:
     static std::optional<std::string> bookmark(const std::filesystem::path& folder);
 
 private:
+    class Arrivals;
+
     std::optional<std::filesystem::path> folderIn(const signals::SourceConfig& config) const override;
     FolderWatcher::Setup setupFor(const signals::SourceConfig& config) override;
 };

@@ -69,7 +69,7 @@ std::set<std::string> FolderWatcher::list() const {
 bool FolderWatcher::start() {
     known_ = list();
     const double now = clock_.now();
-    if (setup_.onPartials) {
+    if (setup_.countsPartials) {
         // Present before we looked: active only once they grow.
         for (const std::string& name : known_) {
             if (isPartial(name)) partials_[name] = {size(setup_.folder / name), now - activePartialSeconds};
@@ -113,7 +113,7 @@ void FolderWatcher::scan() {
         if (!known_.insert(name).second) continue;
         const fs::path file = setup_.folder / name;
         if (isPartial(name)) {
-            if (setup_.onPartials) partials_[name] = {size(file), now};
+            if (setup_.countsPartials) partials_[name] = {size(file), now};
         } else {
             pending_[name] = {size(file), now};
         }
@@ -148,7 +148,7 @@ void FolderWatcher::checkPending() {
             ++it;
         } else if (now - it->second.since >= setup_.stableFor) {
             it = pending_.erase(it);
-            if (setup_.accept(file)) setup_.onReady(file, bytes);
+            if (setup_.arrivals->accepts(file)) setup_.arrivals->ready(file, bytes);
         } else {
             ++it;
         }
@@ -171,12 +171,12 @@ void FolderWatcher::checkPartials(double now) {
 }
 
 void FolderWatcher::reportPartials(double now) {
-    if (!setup_.onPartials) return;
+    if (!setup_.countsPartials) return;
     const auto active = int(std::ranges::count_if(
         partials_, [now](const auto& entry) { return now - entry.second.since < activePartialSeconds; }));
     if (active == reportedPartials_) return;
     reportedPartials_ = active;
-    setup_.onPartials(active);
+    setup_.arrivals->partials(active);
 }
 
 void FolderWatcher::startPolling(double every) {

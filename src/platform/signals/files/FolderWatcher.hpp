@@ -5,7 +5,6 @@
 #include <atomic>
 #include <cstdint>
 #include <filesystem>
-#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -20,26 +19,34 @@ namespace kobble::platform {
 
 class FdWatch;
 
+// What a folder watcher tells of the files it sees, on its queue.
+class FolderArrivals {
+public:
+    virtual ~FolderArrivals() = default;
+    // Whether a file that settled is reported.
+    virtual bool accepts(const std::filesystem::path& file) const = 0;
+    // A file it accepts has settled at `bytes`.
+    virtual void ready(const std::filesystem::path& file, std::int64_t bytes) = 0;
+    // How many partial downloads grew within the last minute, whenever that changes; only for a
+    // watcher that counts them.
+    virtual void partials(int active) = 0;
+};
+
 // Reports the files that arrive in a folder once their size has held still for `stableFor`
 // seconds. Files already there at start are never reported, nor is a name seen once before.
 // inotify says when the folder's entries change; only files still settling are polled (every
 // second), so a quiet folder costs nothing. Optionally it counts partial downloads
 // (".crdownload", ".part", ...) that grew within the last minute.
 //
-// All work after `start()` runs on `queue`, and so do the callbacks. Held by shared pointer:
+// All work after `start()` runs on `queue`, and so do the arrivals' calls. Held by shared pointer:
 // queued work holds it weakly, so an owner may drop it right after `stop()`.
 class FolderWatcher : public std::enable_shared_from_this<FolderWatcher> {
 public:
-    using Accept = std::function<bool(const std::filesystem::path& file)>;
-    using Ready = std::function<void(const std::filesystem::path& file, std::int64_t bytes)>;
-    using Partials = std::function<void(int active)>;
-
     struct Setup {
         std::filesystem::path folder;
         double stableFor = 2;
-        Accept accept;
-        Ready onReady;
-        Partials onPartials; // empty: partial downloads are ignored
+        std::unique_ptr<FolderArrivals> arrivals;
+        bool countsPartials = false; // else partial downloads are ignored
     };
 
     static std::shared_ptr<FolderWatcher> make(core::SerialQueue& queue, TimerClock& clock, Setup setup);

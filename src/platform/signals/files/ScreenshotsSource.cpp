@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <array>
+#include <memory>
 #include <string_view>
 
 namespace kobble::platform {
@@ -25,17 +26,22 @@ std::optional<std::filesystem::path> ScreenshotsSource::folderIn(const signals::
     return pictures;
 }
 
+// The screen captures that settle.
+class ScreenshotsSource::Arrivals final : public RunArrivals {
+public:
+    using RunArrivals::RunArrivals;
+
+    bool accepts(const std::filesystem::path& file) const override { return isScreenCapture(file); }
+
+private:
+    signals::SignalEvent eventOf(const std::filesystem::path& file, std::int64_t bytes) const override {
+        return signals::event::ScreenshotReady{
+            .name = file.filename().string(), .url = fileUrl(file), .bytes = bytes};
+    }
+};
+
 FolderWatcher::Setup ScreenshotsSource::setupFor(const signals::SourceConfig&) {
-    const SourceRun::Ticket run = ticket();
-    return {.folder = {},
-            .stableFor = stableFor,
-            .accept = &ScreenshotsSource::isScreenCapture,
-            .onReady =
-                [this, run](const std::filesystem::path& file, std::int64_t bytes) {
-                    emitFor(run, signals::event::ScreenshotReady{
-                                     .name = file.filename().string(), .url = fileUrl(file), .bytes = bytes});
-                },
-            .onPartials = {}};
+    return {.folder = {}, .stableFor = stableFor, .arrivals = std::make_unique<Arrivals>(*this)};
 }
 
 } // namespace kobble::platform

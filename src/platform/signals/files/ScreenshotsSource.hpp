@@ -22,6 +22,8 @@ public:
     static bool isScreenCapture(const std::filesystem::path& file);
 
 private:
+    class Arrivals;
+
     std::optional<std::filesystem::path> folderIn(const signals::SourceConfig& config) const override;
     FolderWatcher::Setup setupFor(const signals::SourceConfig& config) override;
 

@@ -15,14 +15,14 @@ namespace kobble::platform {
 using HttpReplyOrError = std::expected<HttpReply, HttpTransport::Error>;
 
 // Asks `count` questions one at a time, each after the answer to the one before, and hands every
-// answer over in order once the last has come. `ask(i, answer)` must call `answer` once.
-template <class Answer>
-void askInOrder(std::size_t count, std::function<void(std::size_t, std::function<void(Answer)>)> ask,
-                std::function<void(std::vector<Answer>)> done) {
+// answer over in order once the last has come: `ask(i, answer)` must call `answer` once with an
+// `Answer`, and `done` is called with them all.
+template <class Answer, class Ask, class Done>
+void askInOrder(std::size_t count, Ask ask, Done done) {
     struct Round {
         std::size_t count;
-        std::function<void(std::size_t, std::function<void(Answer)>)> ask;
-        std::function<void(std::vector<Answer>)> done;
+        Ask ask;
+        Done done;
         std::vector<Answer> answers;
 
         static void next(std::shared_ptr<Round> round) {
@@ -46,7 +46,7 @@ inline void getInOrder(std::shared_ptr<HttpTransport> transport, std::vector<std
     const std::size_t count = urls.size();
     askInOrder<HttpReplyOrError>(
         count,
-        [transport = std::move(transport), urls = std::move(urls)](std::size_t i, std::function<void(HttpReplyOrError)> answer) {
+        [transport = std::move(transport), urls = std::move(urls)](std::size_t i, auto answer) {
             transport->get(urls[i], std::move(answer));
         },
         std::move(done));

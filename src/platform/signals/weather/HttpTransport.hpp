@@ -1,7 +1,7 @@
 #pragma once
 
-#include <expected>
-#include <functional>
+#include "core/Completion.hpp"
+
 #include <map>
 #include <string>
 #include <utility>
@@ -21,7 +21,7 @@ class HttpTransport {
 public:
     enum class [[nodiscard]] Error { unreachable, tooLarge };
 
-    using Done = std::function<void(std::expected<HttpReply, Error>)>;
+    using Done = core::Completion<HttpReply, Error>;
     // Request header fields, name and value, sent besides the transport's own.
     using Headers = std::vector<std::pair<std::string, std::string>>;
 
@@ -29,6 +29,15 @@ public:
     // May be called from any thread; `done` runs once, later, on the transport's own thread.
     virtual void get(const std::string& url, const Headers& headers, Done done) = 0;
     void get(const std::string& url, Done done) { get(url, {}, std::move(done)); }
+};
+
+// What posts to the web, answered as a GET is.
+class HttpPoster {
+public:
+    virtual ~HttpPoster() = default;
+    // A POST of `body` (with its own "Content-Type" among `headers`); may be called from any thread.
+    virtual void post(const std::string& url, const HttpTransport::Headers& headers, std::string body,
+                      HttpTransport::Done done) = 0;
 };
 
 } // namespace kobble::platform

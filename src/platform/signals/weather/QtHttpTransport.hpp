@@ -12,7 +12,7 @@ namespace kobble::platform {
 // HTTP through QtNetwork on the main thread: made there, and every answer comes there. Cookies
 // are neither sent nor kept, and a body larger than `maxBody` is cut off as an error. An answer
 // broken off part-way is no answer: it is unreachable, whatever status came first.
-class QtHttpTransport final : public HttpTransport {
+class QtHttpTransport final : public HttpTransport, public HttpPoster {
 public:
     static constexpr qint64 maxBody = 64 * 1024; // unless another limit is given
 
@@ -32,8 +32,7 @@ public:
 
     using HttpTransport::get;
     void get(const std::string& url, const Headers& headers, Done done) override;
-    // A POST of `body` (with its own "Content-Type" among `headers`), answered as a GET is.
-    void post(const std::string& url, const Headers& headers, std::string body, Done done);
+    void post(const std::string& url, const Headers& headers, std::string body, Done done) override;
 
 private:
     void send(QByteArray verb, const std::string& url, const Headers& headers, std::string body, Done done);

@@ -1,9 +1,7 @@
 #pragma once
 
+#include "core/Completion.hpp"
 #include "signals/device/WeatherSummary.hpp"
-
-#include <expected>
-#include <functional>
 
 namespace kobble::platform {
 
@@ -12,7 +10,7 @@ class WeatherProvider {
 public:
     enum class [[nodiscard]] Error { unreachable, unreadable };
 
-    using Done = std::function<void(std::expected<signals::WeatherSummary, Error>)>;
+    using Done = core::Completion<signals::WeatherSummary, Error>;
 
     virtual ~WeatherProvider() = default;
     // Degrees; `done` runs once, later, on the provider's own thread.

@@ -17,15 +17,14 @@ QtWebSocketTransport::~QtWebSocketTransport() {
     }
 }
 
-void QtWebSocketTransport::open(Id id, const std::string& url, Handlers handlers) {
+void QtWebSocketTransport::open(Id id, const std::string& url, std::shared_ptr<WebSocketListener> listener) {
     QMetaObject::invokeMethod(
         &mainThread_,
-        [this, id, url, handlers = std::move(handlers)] {
+        [this, id, url, shared = std::move(listener)] {
             auto* socket = new QWebSocket(QString(), QWebSocketProtocol::VersionLatest);
             socket->setMaxAllowedIncomingMessageSize(static_cast<quint64>(maxMessage_));
             socket->setMaxAllowedIncomingFrameSize(static_cast<quint64>(maxMessage_));
             sockets_[id] = socket;
-            const auto shared = std::make_shared<Handlers>(handlers);
             QObject::connect(socket, &QWebSocket::textMessageReceived, &mainThread_,
                              [shared, id](const QString& text) { shared->message(id, text.toStdString()); });
             QObject::connect(socket, &QWebSocket::binaryMessageReceived, &mainThread_,

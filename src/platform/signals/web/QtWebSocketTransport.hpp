@@ -17,7 +17,7 @@ public:
     explicit QtWebSocketTransport(std::size_t maxMessage);
     ~QtWebSocketTransport() override;
 
-    void open(Id id, const std::string& url, Handlers handlers) override;
+    void open(Id id, const std::string& url, std::shared_ptr<WebSocketListener> listener) override;
     void send(Id id, std::string text) override;
     void close(Id id, int code) override;
 

@@ -58,6 +58,46 @@ void publish(const SourceRun::Writer& writer, const LiveScores::Publication& pub
 
 } // namespace
 
+// What the scores stream says, heard into the live scores and published while the run it was
+// opened in lasts.
+class ScoresSource::StreamReader final : public WebSocketListener {
+public:
+    StreamReader(std::weak_ptr<State> state, SourceRun::Writer writer, WallClock wall,
+                 const std::shared_ptr<WebSocketTransport>& transport)
+        : state_(std::move(state)), writer_(std::move(writer)), wall_(std::move(wall)),
+          transport_(transport) {}
+
+    void message(WebSocketTransport::Id id, std::optional<std::string> text) override {
+        const auto state = state_.lock();
+        if (!state || !writer_.current()) return;
+        std::scoped_lock publishing(state->publishing);
+        LiveScores::Heard heard;
+        {
+            std::scoped_lock hold(state->lock);
+            heard = state->live.listen(id, text ? std::optional<std::string_view>(*text) : std::nullopt,
+                                       wall_().secondsSince1970);
+        }
+        // A stream that was replaced or dropped is not read on.
+        if (!heard.current) {
+            if (const auto open = transport_.lock()) open->close(id, WebSocketTransport::goingAway);
+            return;
+        }
+        if (heard.publication) publish(writer_, *heard.publication);
+    }
+    void ended(WebSocketTransport::Id id) override {
+        if (const auto state = state_.lock()) {
+            std::scoped_lock hold(state->lock);
+            state->live.ended(id);
+        }
+    }
+
+private:
+    std::weak_ptr<State> state_;
+    const SourceRun::Writer writer_;
+    const WallClock wall_;
+    std::weak_ptr<WebSocketTransport> transport_;
+};
+
 ScoresSource::ScoresSource(std::shared_ptr<HttpTransport> http, std::shared_ptr<WebSocketTransport> stream,
                            TimerClock& clock, WallClock wall)
     : http_(std::move(http)), stream_(std::move(stream)), wall_(std::move(wall)),
@@ -143,33 +183,8 @@ void ScoresSource::tick(SourceLoop::Ticket ticket) {
             if (read) publish(writer, *read);
         });
     } else if (const auto* connect = std::get_if<LiveScores::Connect>(&step)) {
-        const std::weak_ptr<WebSocketTransport> transport = stream_;
-        WebSocketTransport::Handlers handlers{
-            .message =
-                [weak, writer, now, transport](WebSocketTransport::Id id, std::optional<std::string> text) {
-                    const auto state = weak.lock();
-                    if (!state || !writer.current()) return;
-                    std::scoped_lock publishing(state->publishing);
-                    LiveScores::Heard heard;
-                    {
-                        std::scoped_lock hold(state->lock);
-                        heard = state->live.listen(id, text ? std::optional<std::string_view>(*text) : std::nullopt, now());
-                    }
-                    // A stream that was replaced or dropped is not read on.
-                    if (!heard.current) {
-                        if (const auto open = transport.lock()) open->close(id, WebSocketTransport::goingAway);
-                        return;
-                    }
-                    if (heard.publication) publish(writer, *heard.publication);
-                },
-            .ended =
-                [weak](WebSocketTransport::Id id) {
-                    if (const auto state = weak.lock()) {
-                        std::scoped_lock hold(state->lock);
-                        state->live.ended(id);
-                    }
-                }};
-        stream_->open(connect->stream, connect->url, std::move(handlers));
+        stream_->open(connect->stream, connect->url,
+                      std::make_shared<StreamReader>(weak, writer, wall_, stream_));
     } else if (const auto* ping = std::get_if<LiveScores::Ping>(&step)) {
         stream_->send(ping->stream, "ping");
     } else if (const auto* dead = std::get_if<LiveScores::DropDead>(&step)) {

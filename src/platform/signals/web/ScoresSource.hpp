@@ -45,6 +45,7 @@ public:
 
 private:
     struct State;
+    class StreamReader;
     void tick(SourceLoop::Ticket ticket);
     // Closes a stream the merge gave up, when there is one.
     void closing(std::optional<std::uint64_t> stream);

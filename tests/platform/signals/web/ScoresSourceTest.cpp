@@ -31,19 +31,31 @@ using Status = ScoreGame::Status;
 
 constexpr double t0 = 1'800'000'000;
 
+// Hears a stream for the source, counting the connections that ended.
+struct CountedEnds final : WebSocketListener {
+    CountedEnds(std::shared_ptr<WebSocketListener> source, std::atomic<int>& count)
+        : source(std::move(source)), count(count) {}
+
+    void message(std::uint64_t id, std::optional<std::string> text) override {
+        source->message(id, std::move(text));
+    }
+    void ended(std::uint64_t id) override {
+        source->ended(id);
+        ++count;
+    }
+
+    std::shared_ptr<WebSocketListener> source;
+    std::atomic<int>& count;
+};
+
 // The real web-socket client, counting the connections that ended, so a test knows when the
 // client has noticed a stream go.
 struct CountingStream final : WebSocketTransport {
     QtWebSocketTransport real{signals::ScoreBounds::maxBytes};
     std::atomic<int> ended = 0;
 
-    void open(Id id, const std::string& url, Handlers handlers) override {
-        auto seen = handlers.ended;
-        handlers.ended = [this, seen](Id closed) {
-            seen(closed);
-            ++ended;
-        };
-        real.open(id, url, std::move(handlers));
+    void open(Id id, const std::string& url, std::shared_ptr<WebSocketListener> listener) override {
+        real.open(id, url, std::make_shared<CountedEnds>(std::move(listener), ended));
     }
     void send(Id id, std::string text) override { real.send(id, std::move(text)); }
     void close(Id id, int code) override { real.close(id, code); }
