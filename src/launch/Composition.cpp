@@ -168,7 +168,7 @@ private:
 
 class Composition::ProgramBackupsRun final : public app::ModelBackupsRun {
 public:
-    explicit ProgramBackupsRun(Composition& program) : ModelBackupsRun(program.model_), program_(program) {}
+    explicit ProgramBackupsRun(Composition& program) : ModelBackupsRun(program.model_, program.model_.services().hub), program_(program) {}
 
     void stopTicks() override { program_.secondTicks_.reset(); }
     void startTicks() override { program_.startSecondTicks(); }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/backups/BackupStates.hpp"
+#include "app/services/Service.hpp"
 
 #include <functional>
 #include <optional>
@@ -42,11 +43,13 @@ public:
 };
 
 class AppModel;
+class SignalSources;
 
-// The household's half of the run, over the running model; the program's half is its own.
+// The household's half of the run, over the running model and its signal sources (the model's
+// slot); the program's half is its own.
 class ModelBackupsRun : public BackupsRun {
 public:
-    explicit ModelBackupsRun(AppModel& model) : model_(model) {}
+    ModelBackupsRun(AppModel& model, const Service<SignalSources>& hub) : model_(model), hub_(hub) {}
 
     bool recovery() const override;
     bool savesPaused() const override;
@@ -59,6 +62,7 @@ public:
 
 private:
     AppModel& model_;
+    const Service<SignalSources>& hub_;
 };
 
 } // namespace kobble::app

@@ -24,6 +24,6 @@ std::optional<std::string> ModelBackupsRun::storageError() const { return model_
 
 void ModelBackupsRun::setStorageError(std::optional<std::string> text) { model_.setStorageError(std::move(text)); }
 
-void ModelBackupsRun::stopSources() { model_.services().hub->setNeeded({}, signals::SourceConfig{}); }
+void ModelBackupsRun::stopSources() { hub_->setNeeded({}, signals::SourceConfig{}); }
 
 } // namespace kobble::app

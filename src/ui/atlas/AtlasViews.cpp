@@ -29,7 +29,7 @@ void ModelAtlas::send(const core::Uuid& pet, const content::atlas::Place& place,
 }
 
 void ModelAtlas::callBack(const core::Uuid& pet, std::function<void(ActionOutcome)> done) {
-    callBackAway(model_, vacations_, pet, std::move(done));
+    callBackAway(model_, *friends_, vacations_, pet, std::move(done));
 }
 
 void ModelAtlas::showProfile(const core::Uuid& pet) { router_.door().open(app::windows::Profile{pet}); }

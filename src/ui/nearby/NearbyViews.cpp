@@ -85,13 +85,13 @@ private:
     WindowRouter& router_;
 };
 
-social::PartyReport nearbyReportOf(app::AppModel& model) {
-    return [&model](const QVariantMap& party, const std::string& reason, OutcomeFeedback::Done done) {
+social::PartyReport nearbyReportOf(const app::Service<app::LanMode>& lanMode) {
+    return [&lanMode](const QVariantMap& party, const std::string& reason, OutcomeFeedback::Done done) {
         const QByteArray key = QByteArray::fromBase64(party.value("key").toString().toLatin1());
         app::NearbyPeer peer{.key = key.toStdString(), .name = party.value("name").toString().toStdString()};
-        for (auto& seen : model.services().lanMode->nearbyPeers())
+        for (auto& seen : lanMode->nearbyPeers())
             if (seen.key == peer.key) peer = seen;
-        model.services().lanMode->reportNearby(peer, reason, [done = std::move(done)](app::FriendsOutcome outcome) {
+        lanMode->reportNearby(peer, reason, [done = std::move(done)](app::FriendsOutcome outcome) {
             done(social::actionOutcome(outcome));
         });
     };

@@ -54,9 +54,9 @@ private:
 };
 
 // The report sheets' report of a peer as LAN Mode's rows name it ({key, name}): blocked first, then
-// reported, by the friends service.
-social::PartyReport nearbyReportOf(app::AppModel& model);
+// reported, by the friends service. `lanMode` is the model's slot.
+social::PartyReport nearbyReportOf(const app::Service<app::LanMode>& lanMode);
 // The look report sheet's report of a person as look around's rows name them ({key, nick, kind}).
-social::PartyReport lookReportOf(app::AppModel& model);
+social::PartyReport lookReportOf(const app::Service<app::LookAround>& lookAround);
 
 } // namespace kobble::ui

@@ -45,7 +45,7 @@ std::optional<PortraitPet> portraitOf(const app::AppModel& model, std::string_vi
     return PortraitPet{lookOf(model, *pet), pet->mood};
 }
 
-void callBackAway(app::AppModel& model, app::Vacations& vacations, const core::Uuid& pet,
+void callBackAway(const app::AppModel& model, app::Friends& friends, app::Vacations& vacations, const core::Uuid& pet,
                   std::function<void(ActionOutcome)> done) {
     const auto& engine = model.engine();
     const brain::Pet* away = engine ? engine->brain.household.pet(pet) : nullptr;
@@ -59,7 +59,7 @@ void callBackAway(app::AppModel& model, app::Vacations& vacations, const core::U
         return done(ActionOutcome::success(content::L("{name} is coming home", {{"name", name}})));
     }
     // A friend's household answers through the friends client.
-    model.services().friends->callBack(pet, [done = std::move(done), name](std::optional<std::string> said) {
+    friends.callBack(pet, [done = std::move(done), name](std::optional<std::string> said) {
         if (said) return done(ActionOutcome::success(*said));
         done(ActionOutcome::failure(content::L("Not called back"),
                                     content::L("Couldn't call {name} back just now. Try again in a moment.",
@@ -70,21 +70,19 @@ void callBackAway(app::AppModel& model, app::Vacations& vacations, const core::U
 
 PetsSurroundings::~PetsSurroundings() = default;
 
-ModelPets::ModelPets(app::AppModel& model, const app::Service<app::Cast>& cast,
-                     const app::Service<app::HouseholdLife>& life, const app::Service<stage::StageHooks>& stageHooks,
-                     app::Vacations& vacations, PetsStage& stage)
-    : model_(model), cast_(cast), life_(life), stageHooks_(stageHooks), vacations_(vacations), stage_(stage) {}
+ModelPets::ModelPets(app::AppModel& model, const app::Services& services, app::Vacations& vacations, PetsStage& stage)
+    : model_(model), services_(services), vacations_(vacations), stage_(stage) {}
 
 const episodes::HouseholdEngine* ModelPets::engine() const { return model_.engine().get(); }
 const content::ContentBundle* ModelPets::content() const { return &model_.content(); }
 core::Date ModelPets::now() const { return model_.clock()->now(); }
 void ModelPets::act(episodes::EngineInput input) { model_.act(std::move(input)); }
 void ModelPets::toggleOut(const core::Uuid& pet) { stage_.toggleOut(pet); }
-void ModelPets::sendStrayAway() { cast_->sendStrayAway(); }
+void ModelPets::sendStrayAway() { services_.cast->sendStrayAway(); }
 
 bool ModelPets::gentleDayOn() const { return model_.gentleDayOn(); }
 std::optional<core::Uuid> ModelPets::breathingPet() const {
-    const app::LiveLife* life = liveLife(life_);
+    const app::LiveLife* life = liveLife(services_.life);
     return life ? life->breathingPet() : std::nullopt;
 }
 void ModelPets::askHowsToday(const brain::Pet& pet) { life().askHowsToday(pet, true); }
@@ -95,7 +93,7 @@ void ModelPets::endGentleDay() { life().endGentleDay(); }
 void ModelPets::setComfortPet(std::optional<core::Uuid> pet) { life().setComfortPet(pet); }
 std::vector<MoodDay> ModelPets::moodWeekDays() const {
     std::vector<MoodDay> days;
-    if (const app::LiveLife* life = liveLife(life_)) {
+    if (const app::LiveLife* life = liveLife(services_.life)) {
         for (const auto& day : life->moodWeekDays()) days.push_back({day.key, day.date, day.chip});
     }
     return days;
@@ -103,13 +101,13 @@ std::vector<MoodDay> ModelPets::moodWeekDays() const {
 std::expected<void, std::string> ModelPets::clearMoodTaps() { return life().clearMoodTaps(); }
 
 std::optional<std::string> ModelPets::farewellBlock(const brain::Pet& pet) const {
-    const auto block = life_->farewellBlock(pet.id);
+    const auto block = services_.life->farewellBlock(pet.id);
     return block ? std::optional(app::farewellReason(*block, pet.name)) : std::nullopt;
 }
 void ModelPets::sendAwayForGood(const core::Uuid& pet) { life().sendAwayForGood(pet); }
 void ModelPets::letThemStay(const core::Uuid& pet) { life().letThemStay(pet); }
 void ModelPets::sayGoodbyeAgain(const core::Uuid& pet) { life().sayGoodbyeAgain(pet); }
-bool ModelPets::playingFarewell() const { return stageHooks_->farewell().farewellRunning(); }
+bool ModelPets::playingFarewell() const { return services_.stageHooks->farewell().farewellRunning(); }
 
 void ModelPets::adoptTemplate(const content::DefaultPetDefinition& pet) { model_.adoptTemplate(pet, std::nullopt); }
 void ModelPets::adopt(core::Kind kind, const std::string& coat, const std::string& name) { model_.adopt(kind, coat, name); }
@@ -117,7 +115,7 @@ void ModelPets::swapVacation(const core::Uuid& bringBack, const core::Uuid& send
     app::swapVacation(model_, bringBack, sendAway);
 }
 void ModelPets::callBack(const core::Uuid& pet, std::function<void(ActionOutcome)> done) {
-    callBackAway(model_, vacations_, pet, std::move(done));
+    callBackAway(model_, *services_.friends, vacations_, pet, std::move(done));
 }
 
 std::vector<std::pair<std::string, std::string>> ModelPets::displays() const {
@@ -134,7 +132,7 @@ void ModelPets::setHomeChoice(std::optional<std::string> display, const core::Uu
     model_.setHomeChoice(std::move(display), pet);
 }
 
-app::HouseholdLife& ModelPets::life() { return *life_; }
+app::HouseholdLife& ModelPets::life() { return *services_.life; }
 
 void PetsViews::registerWith(WindowRouter& router, Models models, PetPortraits::Find portraits) {
     qmlRegisterType<FlowLayout>("Kobble.Views", 1, 0, "FlowLayout");
@@ -154,7 +152,7 @@ void PetsViews::registerWith(WindowRouter& router, Models models, PetPortraits::
 
 PetsViews::PetsViews(WindowRouter& router, app::AppModel& model, const app::Services& services,
                      app::Vacations& vacations, PetsStage& stage)
-    : pets_(model, services.cast, services.life, services.stageHooks, vacations, stage), zida_(pets_, router),
+    : pets_(model, services, vacations, stage), zida_(pets_, router),
       profiles_(pets_, router), household_(pets_, [&model] { return youName(model); }, router), adoption_(pets_) {
     registerWith(router, {zida_, profiles_, household_, adoption_}, [&model](std::string_view id) { return portraitOf(model, id); });
     engineWatch_ = router.inSight().watch([this] { refresh(); });

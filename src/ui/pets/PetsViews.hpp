@@ -15,25 +15,21 @@
 
 namespace kobble::app {
 class AppModel;
-class Cast;
+class Friends;
 class HouseholdLife;
 struct Services;
 class Vacations;
-}
-namespace kobble::stage {
-class StageHooks;
 }
 
 namespace kobble::ui {
 
 class WindowRouter;
 
-// The pets' views over the application model, its cast, household life and stage hooks, the pets'
-// vacations and the stage.
+// The pets' views over the application model, its services (the cast, the household life, the
+// stage hooks and the friends), the pets' vacations and the stage.
 class ModelPets final : public PetsSurroundings {
 public:
-    ModelPets(app::AppModel& model, const app::Service<app::Cast>& cast, const app::Service<app::HouseholdLife>& life,
-              const app::Service<stage::StageHooks>& stageHooks, app::Vacations& vacations, PetsStage& stage);
+    ModelPets(app::AppModel& model, const app::Services& services, app::Vacations& vacations, PetsStage& stage);
 
     const episodes::HouseholdEngine* engine() const override;
     const content::ContentBundle* content() const override;
@@ -74,9 +70,7 @@ private:
     app::HouseholdLife& life();
 
     app::AppModel& model_;
-    const app::Service<app::Cast>& cast_;
-    const app::Service<app::HouseholdLife>& life_;
-    const app::Service<stage::StageHooks>& stageHooks_;
+    const app::Services& services_;
     app::Vacations& vacations_;
     PetsStage& stage_;
 };
@@ -118,7 +112,7 @@ private:
 
 // Calls an away pet home: from a vacation through `vacations`, from a friend's through the friends
 // client; `done` gets how it went.
-void callBackAway(app::AppModel& model, app::Vacations& vacations, const core::Uuid& pet,
+void callBackAway(const app::AppModel& model, app::Friends& friends, app::Vacations& vacations, const core::Uuid& pet,
                   std::function<void(ActionOutcome)> done);
 // The name whose initial the household map shows for the user: the name the user gave friends,
 // else the account's full name.

@@ -7,23 +7,24 @@
 
 namespace kobble::ui {
 
-// Each call asks the model for its household life anew.
+// Each call reaches the household life the model's slot holds then.
 class PetSettingsViews::ModelSurroundings final : public PetSettingsSurroundings {
 public:
-    explicit ModelSurroundings(app::AppModel& model) : model_(model) {}
+    explicit ModelSurroundings(const app::Service<app::HouseholdLife>& life) : life_(life) {}
 
     void setComfortPet(const std::optional<core::Uuid>& pet) override { life().setComfortPet(pet); }
     void setComfortDrama(brain::ComfortDrama drama) override { life().setComfortDrama(drama); }
     std::expected<void, std::string> clearMoodTaps() override { return life().clearMoodTaps(); }
 
 private:
-    app::HouseholdLife& life() { return *model_.services().life; }
+    app::HouseholdLife& life() { return *life_; }
 
-    app::AppModel& model_;
+    const app::Service<app::HouseholdLife>& life_;
 };
 
-PetSettingsViews::PetSettingsViews(WindowRouter& router, app::AppModel& model)
-    : surroundings_(std::make_unique<ModelSurroundings>(model)), model_(model.doors(), *surroundings_) {
+PetSettingsViews::PetSettingsViews(WindowRouter& router, app::AppModel& model,
+                                   const app::Service<app::HouseholdLife>& life)
+    : surroundings_(std::make_unique<ModelSurroundings>(life)), model_(model.doors(), *surroundings_) {
     registerWith(router, model_);
     watch_ = router.inSight().watch([this] { model_.refresh(); });
     model.watchSettings(watch_);

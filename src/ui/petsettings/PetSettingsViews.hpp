@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/services/Service.hpp"
 #include "core/watch/Watchers.hpp"
 #include "ui/petsettings/PetSettingsModel.hpp"
 
@@ -7,6 +8,7 @@
 
 namespace kobble::app {
 class AppModel;
+class HouseholdLife;
 }
 
 namespace kobble::ui {
@@ -17,7 +19,8 @@ class WindowRouter;
 // with the router as "PetSettingsApp". Lives as long as the router and the model.
 class PetSettingsViews {
 public:
-    PetSettingsViews(WindowRouter& router, app::AppModel& model);
+    // `life` is the model's slot.
+    PetSettingsViews(WindowRouter& router, app::AppModel& model, const app::Service<app::HouseholdLife>& life);
     ~PetSettingsViews();
     PetSettingsViews(const PetSettingsViews&) = delete;
     PetSettingsViews& operator=(const PetSettingsViews&) = delete;

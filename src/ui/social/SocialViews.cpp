@@ -30,10 +30,10 @@ std::vector<int> ModelAgeGate::years() const {
 
 void ModelAgeGate::leave(AgeGateModel::Left done) { friends_->leaveFriends(std::move(done)); }
 
-ReportModel::Port reportPortOf(app::AppModel& model, const app::Service<app::Friends>& friends) {
-    return {.friends = [&friends]() -> app::Friends& { return *friends; },
-            .reportLook = lookReportOf(model),
-            .reportNearby = nearbyReportOf(model),
+ReportModel::Port reportPortOf(app::AppModel& model, const app::Services& services) {
+    return {.friends = [&friends = services.friends]() -> app::Friends& { return *friends; },
+            .reportLook = lookReportOf(services.lookAround),
+            .reportNearby = nearbyReportOf(services.lanMode),
             .kindName = [&model](std::string_view kind) {
                 const auto* found = model.content().species.kind(kind);
                 return found ? content::L(found->name) : std::string(kind);
@@ -50,15 +50,16 @@ FurOf furOf(const app::AppModel& model) {
 
 } // namespace social
 
-SocialViews::SocialViews(WindowRouter& router, app::AppModel& model, const app::Service<app::Friends>& friends)
-    : socialSurroundings_(friends, router), social_(socialSurroundings_), ageGateSurroundings_(model, friends),
-      ageGate_(ageGateSurroundings_), reports_(social::reportPortOf(model, friends)) {
+SocialViews::SocialViews(WindowRouter& router, app::AppModel& model, const app::Services& services)
+    : socialSurroundings_(services.friends, router), social_(socialSurroundings_),
+      ageGateSurroundings_(model, services.friends), ageGate_(ageGateSurroundings_),
+      reports_(social::reportPortOf(model, services)) {
     registerWith(router, {social_, ageGate_, reports_});
     watch_ = std::make_shared<const std::function<void()>>([this] {
         social_.refresh();
         ageGate_.refresh();
     });
-    friends->watch(watch_);
+    services.friends->watch(watch_);
     model.watchSettings(watch_);
 }
 

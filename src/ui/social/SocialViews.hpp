@@ -11,6 +11,7 @@
 namespace kobble::app {
 class AppModel;
 class Friends;
+struct Services;
 }
 
 namespace kobble::ui {
@@ -56,8 +57,7 @@ private:
 // sheets). Lives as long as the router and the model.
 class SocialViews {
 public:
-    // `friends` is the model's slot.
-    SocialViews(WindowRouter& router, app::AppModel& model, const app::Service<app::Friends>& friends);
+    SocialViews(WindowRouter& router, app::AppModel& model, const app::Services& services);
 
     struct Models {
         social::SocialModel& social;
@@ -77,7 +77,8 @@ private:
 };
 
 namespace social {
-ReportModel::Port reportPortOf(app::AppModel& model, const app::Service<app::Friends>& friends);
+// The report sheets over the model's friends, LAN Mode and look around.
+ReportModel::Port reportPortOf(app::AppModel& model, const app::Services& services);
 // The coat colours of the application's species catalog.
 FurOf furOf(const app::AppModel& model);
 } // namespace social

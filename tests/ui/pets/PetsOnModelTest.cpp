@@ -34,7 +34,7 @@ TEST(PetsOnModel, AdoptionsJoinTheHouseholdUntilItIsFull) {
     app::Vacations vacations;
     test::StillStage offstage;
     const app::Services& services = model.services();
-    ModelPets pets(model, services.cast, services.life, services.stageHooks, vacations, offstage);
+    ModelPets pets(model, services, vacations, offstage);
     AdoptModel adoption(pets);
 
     EXPECT_EQ(adoption.adopt("dog", "", "  Bo  "), "Bo");
@@ -69,7 +69,7 @@ TEST(PetsOnModel, TheProfileSaysGoodbyeAgainAndLetsStayThroughTheLifeAndTheStage
     app::Vacations vacations;
     test::StillStage offstage;
     const app::Services& services = l.f.model->services();
-    ModelPets pets(*l.f.model, services.cast, services.life, services.stageHooks, vacations, offstage);
+    ModelPets pets(*l.f.model, services, vacations, offstage);
     ProfileModel profiles(pets, router);
     const QString leaver = QString::fromStdString(l.leaver.text());
     const auto row = [&](const core::Uuid& pet) {
@@ -118,7 +118,7 @@ TEST(PetsOnModel, ACallBackSaysThePetIsComingHomeOrOffersToTryAgain) {
     f.settle();
     Recalls vacations;
     std::vector<ActionOutcome> said;
-    const auto callBack = [&](const core::Uuid& pet) { callBackAway(model, vacations, pet, [&](ActionOutcome outcome) { said.push_back(outcome); }); };
+    const auto callBack = [&](const core::Uuid& pet) { callBackAway(model, *model.services().friends, vacations, pet, [&](ActionOutcome outcome) { said.push_back(outcome); }); };
 
     callBack(resting);
     callBack(visiting); // the program's friends client here reaches no service

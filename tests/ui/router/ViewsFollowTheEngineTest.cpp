@@ -55,7 +55,7 @@ TEST_F(ViewsFollowTheEngine, EachNewCopyRedrawsTheWardrobePetSettingsAndPolice) 
     WindowRouter& router = routed.router;
     test::InSightWindow open(router);
     auto wardrobe = std::make_unique<WardrobeViews>(router, model, model.services().life);
-    auto petSettings = std::make_unique<PetSettingsViews>(router, model);
+    auto petSettings = std::make_unique<PetSettingsViews>(router, model, model.services().life);
     auto police = std::make_unique<PoliceViews>(router, model, model.services().cases);
     const int before[] = {wardrobe->model().revision(), petSettings->model().revision(), police->model().revision()};
     f.settle();

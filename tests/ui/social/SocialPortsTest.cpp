@@ -29,7 +29,7 @@ TEST(SocialPorts, PeeksAndLookTitlesReadTheSpeciesCatalog) {
                                                    fur);
     EXPECT_EQ(peek["pets"].toList()[0].toMap()["portrait"], "look/dog/E0B15C/happy");
 
-    const social::ReportModel reports(social::reportPortOf(*m.model, m.model->services().friends));
+    const social::ReportModel reports(social::reportPortOf(*m.model, m.model->services()));
     EXPECT_EQ(reports.lookTitle({{"kind", "dog"}}), "Someone with a Dog");
     EXPECT_EQ(reports.lookTitle({{"kind", "dragon"}}), "Someone with a dragon") << "a kind the catalog lacks goes by its id";
     EXPECT_EQ(reports.lookTitle({{"nick", "Kai"}, {"kind", "dog"}}), "Kai");
@@ -38,7 +38,7 @@ TEST(SocialPorts, PeeksAndLookTitlesReadTheSpeciesCatalog) {
 TEST(SocialPorts, TheFriendsReportGoesToTheModelsFriendsService) {
     OnModel m;
     m.friends->friends = {{.id = "sam", .displayName = "Sam"}};
-    social::ReportModel reports(social::reportPortOf(*m.model, m.model->services().friends));
+    social::ReportModel reports(social::reportPortOf(*m.model, m.model->services()));
     std::unique_ptr<OutcomeRunner> runner(reports.runner());
     reports.reportFriend(runner.get(), QStringLiteral("sam"), QStringLiteral("Spam"));
     EXPECT_EQ(m.friends->reports, std::vector<std::string>{"sam: Spam"});
