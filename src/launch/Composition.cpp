@@ -271,7 +271,7 @@ Composition::Composition(platform::LoadedContent content, ServiceParts service, 
                 .debugVerbs = &debugVerbs_,
 #endif
       }),
-      answers_(model_, brain::DisplayLocale::current()) {
+      answers_(model_, model_.services(), brain::DisplayLocale::current()) {
     model_.follow(scores_);
     model_.follow(backups_);
     model_.follow(packs_);

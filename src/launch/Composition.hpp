@@ -132,7 +132,7 @@ private:
     std::unique_ptr<ProgramPanelStage> panelStage_;
     Windows windows_;
     platform::StatusNotifierTray tray_;
-    app::ShellActions actions_{model_};
+    app::ShellActions actions_{model_, model_.services()};
     app::SpokenAnswers answers_;
     std::unique_ptr<platform::ShellBus> shellBus_;
 #ifdef KOBBLE_DEBUG_SCENES

@@ -97,7 +97,8 @@ private:
 };
 
 HelpersAppViews::HelpersAppViews(WindowRouter& router, app::AppModel& model, HelperSettingsModel& settings)
-    : surroundings_(std::make_unique<ModelHelpersApp>(model)), model_(*surroundings_, router), answers_(model, brain::DisplayLocale::current()),
+    : surroundings_(std::make_unique<ModelHelpersApp>(model)), model_(*surroundings_, router),
+      answers_(model, model.services(), brain::DisplayLocale::current()),
       commands_(std::make_unique<SpokenCommands>(model, answers_)), guide_(model.doors(), *commands_) {
     registerWith(router, model_, settings);
     registerGuide(router, guide_);

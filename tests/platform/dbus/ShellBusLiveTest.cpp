@@ -53,8 +53,9 @@ protected:
             for (int i = 0; i < 4; ++i) fixture.brain.household.zida[i].status = brain::PetStatus(brain::PetStatus::Home{});
         });
         auto& model = f.make(app::Services{.hub = hub, .helpers = helpers});
-        actions = std::make_unique<app::ShellActions>(model);
-        answers = std::make_unique<app::SpokenAnswers>(model, brain::DisplayLocale{"en_US", *core::Calendar::inTimeZone("UTC")});
+        actions = std::make_unique<app::ShellActions>(model, model.services());
+        answers = std::make_unique<app::SpokenAnswers>(model, model.services(),
+                                                          brain::DisplayLocale{"en_US", *core::Calendar::inTimeZone("UTC")});
         shell = std::make_unique<ShellBus>(*actions, *answers,
                                            ShellBus::Hooks{.now = [] { return app::test::ModelFixture::start; },
                                                            .showPanel = [this] { return ++panelsShown, panelOpens; },
