@@ -38,7 +38,7 @@ AppModel::AppModel(Options options)
 }
 
 AppModel::~AppModel() {
-    if (systemEvents_) systemEvents_->observe({});
+    if (systemEvents_) systemEvents_->observe(nullptr);
     // Background work still queued finishes before the fields it reads go away.
     brain_.reset();
     saveQueue_.drain();

@@ -61,7 +61,7 @@ struct StoredHousehold;
 // The one application model: it loads or creates the household, applies every household change on
 // the brain thread, saves, and drives the household through the one-second loop. It lives on the
 // main thread; work on other threads comes back through the main queue.
-class AppModel : private VersionCheckSurroundings {
+class AppModel : private VersionCheckSurroundings, private SystemEventListener {
 public:
     using Database = std::shared_ptr<persistence::AppDatabase>;
     using DatabaseFactory = std::function<persistence::Result<Database>()>;
@@ -367,9 +367,13 @@ private:
     void saveIfDue();
     void storeSettings();
     void configureStage();
-    void willSleep();
-    void didWake();
-    void screenLockChanged(bool locked);
+    // --- what the system tells (AppModelSystem.cpp) ---
+    void willSleep(std::function<void()> done) override;
+    void didWake() override;
+    void screenLockChanged(bool locked) override;
+    void sessionLeft() override;
+    void screensSlept() override;
+    void networkChanged(bool up) override;
     void markLateNight(const SignalSnapshot& snapshot);
     // Drops the stored application times of the days older than the recap keeps.
     void pruneTimeRecap();
