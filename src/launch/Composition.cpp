@@ -249,6 +249,22 @@ private:
     Composition& program_;
 };
 
+class Composition::ProgramWindowsSurroundings final : public WindowsSurroundings {
+public:
+    explicit ProgramWindowsSurroundings(Composition& program) : program_(program) {}
+
+    void relaunch() override { program_.relaunch(); }
+    bool reduceMotion() const override { return program_.motion_.reduceMotion(); }
+    std::set<std::string> hotkeysTaken() const override { return program_.hotkeysTaken_; }
+    void recordEffect(audio::SoundEffect effect) override {
+        if (program_.stage_) program_.stage_->hooks().moments().recordSound(effect);
+    }
+    void reveal(const std::string& fileUrl) override { program_.model_.services().shell->reveal(fileUrl); }
+
+private:
+    Composition& program_;
+};
+
 class Composition::ProgramDesktop final : public app::ModelDesktop {
 public:
     explicit ProgramDesktop(Composition& program) : program_(program) {}
@@ -286,6 +302,7 @@ Composition::Composition(platform::LoadedContent content, ServiceParts service, 
       backupsRun_(std::make_unique<ProgramBackupsRun>(*this)), backups_(makeBackups()), packs_(makePacks(service)),
       vacations_(std::make_shared<app::LiveVacations>(model_.doors())),
       panelStage_(std::make_unique<ProgramPanelStage>(*this)),
+      windowsSurroundings_(std::make_unique<ProgramWindowsSurroundings>(*this)),
       windows_({.model = model_,
                 .backups = *backups_,
                 .packs = *packs_,
@@ -296,13 +313,7 @@ Composition::Composition(platform::LoadedContent content, ServiceParts service, 
                 .signals = signals_,
                 .sounds = sounds_,
                 .contentFolder = content_.folder,
-                .relaunch = [this] { relaunch(); },
-                .reduceMotion = [this] { return motion_.reduceMotion(); },
-                .hotkeysTaken = [this] { return hotkeysTaken_; },
-                .recordEffect = [this](audio::SoundEffect effect) {
-                    if (stage_) stage_->hooks().moments().recordSound(effect);
-                },
-                .reveal = [this](const std::string& url) { model_.services().shell->reveal(url); },
+                .program = *windowsSurroundings_,
                 .placeWindow = compositorPlacement(),
                 .stage = *panelStage_,
                 .entertainment = entertainment_,
@@ -310,7 +321,7 @@ Composition::Composition(platform::LoadedContent content, ServiceParts service, 
                 .debugVerbs = &debugVerbs_,
 #endif
       }),
-      answers_(model_, brain::DisplayLocale::current()) {
+      answers_(model_, model_.services(), brain::DisplayLocale::current()) {
     model_.follow(scores_);
     model_.follow(backups_);
     model_.follow(packs_);

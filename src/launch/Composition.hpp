@@ -78,6 +78,9 @@ private:
     std::shared_ptr<app::LivePacks> makePacks(const ServiceParts& service);
     // What the panel reads of the stage's features, and its buttons to them; none before the bridge.
     class ProgramPanelStage;
+    // What the windows reach of this composition: its start anew, the motion setting, the hot keys
+    // taken, the stage's recording and the file manager.
+    class ProgramWindowsSurroundings;
     void keepDamagedHouseholdAside();
     void notePetsPlaced();
     void startSecondTicks();
@@ -130,9 +133,10 @@ private:
     StageEntertainment entertainment_{model_, bridge_};
     platform::PortalMotion motion_;
     std::unique_ptr<ProgramPanelStage> panelStage_;
+    std::unique_ptr<ProgramWindowsSurroundings> windowsSurroundings_;
     Windows windows_;
     platform::StatusNotifierTray tray_;
-    app::ShellActions actions_{model_};
+    app::ShellActions actions_{model_, model_.services()};
     app::SpokenAnswers answers_;
     std::unique_ptr<platform::ShellBus> shellBus_;
 #ifdef KOBBLE_DEBUG_SCENES

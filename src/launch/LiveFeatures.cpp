@@ -154,11 +154,12 @@ void installLiveFeatures(app::AppModel& model, core::MainQueue& main,
     model.setPlanner(std::make_shared<app::LivePlanner>(model.doors(), model.services().hub, main,
                                                          platform::calendarLinkSecrets(),
                                                          std::make_shared<platform::QtCalendarFetch>()));
-    model.setLife(std::make_shared<app::LiveLife>(model.doors(), std::make_unique<app::ModelLifeSurroundings>(model),
-                                                   bundle, stage ? stage->controller().reports : offstageReports));
+    model.setLife(std::make_shared<app::LiveLife>(model.doors(),
+                                                  std::make_unique<app::ModelLifeSurroundings>(model.services()),
+                                                  bundle, stage ? stage->controller().reports : offstageReports));
     const auto clipboard = std::make_shared<platform::QtHeldClipboard>();
     auto held = std::make_shared<app::LiveHeldItems>(
-        model.doors(), std::make_unique<app::ModelHeldSurroundings>(model),
+        model.doors(), std::make_unique<app::ModelHeldSurroundings>(model, model.services()),
         app::LiveHeldItems::Parts{.draw = app::UniformDraw(),
                                   .clipboard = clipboard,
                                   .store = app::HeldItemsStore(model.database(), platform::heldItemSecrets()),

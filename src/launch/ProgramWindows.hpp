@@ -51,6 +51,23 @@ class PanelStage;
 // entry.
 namespace kobble {
 
+// What the windows reach of the program beyond the model. Main thread only.
+class WindowsSurroundings {
+public:
+    virtual ~WindowsSurroundings() = default;
+
+    // Starts the program anew, as a change of language asks.
+    virtual void relaunch() = 0;
+    // The desktop's motion setting asks for less movement.
+    virtual bool reduceMotion() const = 0;
+    // The hot keys another program holds, by action id, as the last binding found.
+    virtual std::set<std::string> hotkeysTaken() const = 0;
+    // A sound a window played, for the moment the stage may be recording.
+    virtual void recordEffect(audio::SoundEffect effect) = 0;
+    // Shows the file in the desktop's file manager.
+    virtual void reveal(const std::string& fileUrl) = 0;
+};
+
 // What the windows are made with: the model, the theme and what they read of the desktop and the
 // stage. Made with the program, handed to the module when the first window is asked for.
 struct WindowsWiring {
@@ -65,13 +82,9 @@ struct WindowsWiring {
     std::shared_ptr<platform::DesktopSignals> signals;
     app::PetSounds& sounds;
     std::filesystem::path contentFolder;
-    std::function<void()> relaunch;
-    std::function<bool()> reduceMotion;
-    std::function<std::set<std::string>()> hotkeysTaken;
-    std::function<void(audio::SoundEffect)> recordEffect;
-    std::function<void(const std::string& fileUrl)> reveal;
+    WindowsSurroundings& program;
     // Puts a shown window where it is to stand, on a desktop that takes no position from the
-    // window itself (sway); none where Qt's own placing works.
+    // window itself (sway); none where Qt's own placing works. Handed on to the panel as it is.
     std::function<void(const QWindow&, QRect)> placeWindow;
     ui::PanelStage& stage;
     ui::EntertainmentSurroundings& entertainment;
@@ -113,6 +126,6 @@ struct WindowsEntry {
     std::unique_ptr<ProgramWindows> (*make)(WindowsWiring wiring);
 };
 inline constexpr const char* windowsEntrySymbol = "kobble_windows_entry";
-inline constexpr int windowsEntryVersion = 4;
+inline constexpr int windowsEntryVersion = 5;
 
 } // namespace kobble

@@ -1,6 +1,7 @@
 #include "app/doors/ModelDoors.hpp"
 
 #include "app/model/AppModel.hpp"
+#include "app/services/Services.hpp"
 #include "episodes/engine/HouseholdEngine.hpp"
 #include "helpers/prefs/HelperPreferences.hpp"
 #include "signals/SignalSnapshot.hpp"
@@ -19,8 +20,8 @@ Doors ModelDoors::doors() {
             .voice = *this,
             .online = *this,
             .desktop = *this,
-            .stage = *model_.services().stageHooks,
-            .windows = *model_.services().windows};
+            .stage = *services_.stageHooks,
+            .windows = *services_.windows};
 }
 
 // --- HouseholdReads ---
@@ -29,13 +30,13 @@ const brain::Brain& ModelDoors::brain() const { return model_.engine()->brain; }
 
 const AppSettings& ModelDoors::settings() const { return model_.settings(); }
 
-helpers::HelperPreferences ModelDoors::preferences() const { return model_.services().helpers->preferences(); }
+helpers::HelperPreferences ModelDoors::preferences() const { return services_.helpers->preferences(); }
 
 const content::ContentBundle& ModelDoors::content() const { return model_.content(); }
 
 const content::HelperCatalog& ModelDoors::helperCatalog() const { return model_.helperCatalog(); }
 
-std::map<core::Uuid, std::string> ModelDoors::names() const { return model_.services().cast->allNames(); }
+std::map<core::Uuid, std::string> ModelDoors::names() const { return services_.cast->allNames(); }
 
 bool ModelDoors::gentleDayOn() const { return model_.gentleDayOn(); }
 
@@ -56,7 +57,7 @@ void ModelDoors::perform(BrainActor::Change change, std::function<void(episodes:
 void ModelDoors::setSettings(AppSettings settings) { model_.setSettings(std::move(settings)); }
 
 void ModelDoors::setPreferences(helpers::HelperPreferences preferences) {
-    model_.services().helpers->setPreferences(std::move(preferences));
+    services_.helpers->setPreferences(std::move(preferences));
 }
 
 void ModelDoors::save() { model_.save(false); }
@@ -69,58 +70,58 @@ void ModelDoors::later(double seconds, std::function<void()> job) { model_.later
 
 // --- HouseholdVoice ---
 
-void ModelDoors::speak(const core::Uuid& pet, std::string_view key) { model_.services().stage->speak(pet, key); }
+void ModelDoors::speak(const core::Uuid& pet, std::string_view key) { services_.stage->speak(pet, key); }
 
 void ModelDoors::speakLine(const core::Uuid& pet, const brain::LineRequest& line) { speakLine(pet, line, 0); }
 
 void ModelDoors::speakLine(const core::Uuid& pet, const brain::LineRequest& line, double loudness) {
-    model_.services().stage->speak(pet, line, loudness, std::nullopt, SoundReason::ambient);
+    services_.stage->speak(pet, line, loudness, std::nullopt, SoundReason::ambient);
 }
 
 void ModelDoors::effect(const core::Uuid& pet, brain::StageEffect effect) {
-    model_.services().stageHooks->bubbles().effect(pet, effect);
+    services_.stageHooks->bubbles().effect(pet, effect);
 }
 
 void ModelDoors::alertSound(audio::SoundEffect effect) {
-    model_.services().stage->recordAndPlay(effect, SoundReason::alert);
+    services_.stage->recordAndPlay(effect, SoundReason::alert);
 }
 
-void ModelDoors::deliver(const helpers::HelperAlert& alert) { model_.services().helpersGlue->deliver(alert); }
+void ModelDoors::deliver(const helpers::HelperAlert& alert) { services_.helpersGlue->deliver(alert); }
 
 void ModelDoors::deliverStraight(const helpers::HelperAlert& alert, bool nearPet) {
-    model_.services().helpersGlue->deliverStraight(alert, nearPet);
+    services_.helpersGlue->deliverStraight(alert, nearPet);
 }
 
-bool ModelDoors::showingCard() const { return model_.services().helpersGlue->showingCard(); }
+bool ModelDoors::showingCard() const { return services_.helpersGlue->showingCard(); }
 
-void ModelDoors::closeCard() { model_.services().helpersGlue->closeCard(); }
+void ModelDoors::closeCard() { services_.helpersGlue->closeCard(); }
 
-void ModelDoors::notify(const std::string& title, const std::string& body) { model_.services().shell->post(title, body); }
+void ModelDoors::notify(const std::string& title, const std::string& body) { services_.shell->post(title, body); }
 
 void ModelDoors::notify(const std::string& title, const std::string& body, const std::string& action,
                         std::function<void()> chosen) {
-    model_.services().shell->postWithAction(title, body, action, std::move(chosen));
+    services_.shell->postWithAction(title, body, action, std::move(chosen));
 }
 
-void ModelDoors::announce(const std::string& text, int priority) { model_.services().shell->announce(text, priority); }
+void ModelDoors::announce(const std::string& text, int priority) { services_.shell->announce(text, priority); }
 
 // --- OnlineState ---
 
 bool ModelDoors::online() const { return model_.isOnline(); }
 
 bool ModelDoors::joined() const {
-    return model_.settings().friendsDisplayName.has_value() && model_.services().friends->identityPresent();
+    return model_.settings().friendsDisplayName.has_value() && services_.friends->identityPresent();
 }
 
 bool ModelDoors::oldEnough() const { return model_.ageStatus() == AgeGate::Status::oldEnough; }
 
 // --- DesktopSituation ---
 
-signals::SignalSnapshot ModelDoors::snapshot() const { return model_.services().hub->snapshot(); }
+signals::SignalSnapshot ModelDoors::snapshot() const { return services_.hub->snapshot(); }
 
 bool ModelDoors::screenLocked() const { return model_.screenLocked(); }
 
-bool ModelDoors::stageHidden() const { return model_.services().stageHooks->controls().isHidden(); }
+bool ModelDoors::stageHidden() const { return services_.stageHooks->controls().isHidden(); }
 
 bool ModelDoors::keepQuiet(const signals::SignalSnapshot& snapshot) const {
     return screenLocked() || stageHidden() || model_.blocked(snapshot);

@@ -11,9 +11,11 @@
 namespace kobble::app {
 
 class AppModel;
+struct Services;
 
 // The doors over the running model: each call reads or changes the model, or the service of it
-// that does the work, anew, so they stay good while the model lives. The model holds its own.
+// that does the work, anew, so they stay good while the model lives and follow a service the
+// program sets later. The model holds its own and hands it its list of services.
 class ModelDoors final : public HouseholdReads,
                          public HouseholdChanges,
                          public MainTimer,
@@ -21,7 +23,7 @@ class ModelDoors final : public HouseholdReads,
                          public OnlineState,
                          public DesktopSituation {
 public:
-    explicit ModelDoors(AppModel& model) : model_(model) {}
+    ModelDoors(AppModel& model, const Services& services) : model_(model), services_(services) {}
     ~ModelDoors() override;
     ModelDoors(const ModelDoors&) = delete;
     ModelDoors& operator=(const ModelDoors&) = delete;
@@ -80,6 +82,7 @@ public:
 
 private:
     AppModel& model_;
+    const Services& services_;
 };
 
 } // namespace kobble::app

@@ -1,7 +1,7 @@
 #include "app/held/HeldItemsStore.hpp"
 
 #include "app/model/HeldItemsRecord.hpp"
-#include "app/secrets/SecretStore.hpp"
+#include "app/secrets/Keyring.hpp"
 #include "content/text/Localization.hpp"
 #include "core/Log.hpp"
 #include "core/codec/Json.hpp"
@@ -15,8 +15,8 @@ void warn(const std::string& message) { core::log(core::LogLevel::warning, HeldI
 
 } // namespace
 
-HeldItemsStore::HeldItemsStore(std::shared_ptr<persistence::AppDatabase> database, Secrets secrets)
-    : database_(std::move(database)), secrets_(std::move(secrets)) {}
+HeldItemsStore::HeldItemsStore(std::shared_ptr<persistence::AppDatabase> database, std::shared_ptr<Keyring> keyring)
+    : database_(std::move(database)), keyring_(std::move(keyring)) {}
 
 std::vector<HeldItem> HeldItemsStore::load() {
     std::vector<HeldItem> items;
@@ -36,8 +36,8 @@ std::vector<HeldItem> HeldItemsStore::load() {
     for (auto& item : items) {
         if (!item.secret) continue;
         storedSecrets_.insert(item.id);
-        if (item.text || !secrets_) continue;
-        if (auto kept = secrets_(item.id)->load(); kept && *kept) {
+        if (item.text || !keyring_) continue;
+        if (auto kept = keyring_->store(item.id)->load(); kept && *kept) {
             item.text = **kept;
             keptSecrets_[item.id] = **kept;
         } else if (!kept) {
@@ -56,7 +56,7 @@ void HeldItemsStore::store(const std::vector<HeldItem>& items) {
             continue;
         }
         secretsNow.insert(item.id);
-        if (item.text && secrets_) keepSecret(item.id, *item.text);
+        if (item.text && keyring_) keepSecret(item.id, *item.text);
         HeldItem withoutText = item;
         withoutText.text.reset();
         withoutText.title = content::L("A private thing");
@@ -65,7 +65,7 @@ void HeldItemsStore::store(const std::vector<HeldItem>& items) {
     for (const auto& gone : storedSecrets_) {
         if (secretsNow.contains(gone)) continue;
         keptSecrets_.erase(gone);
-        if (secrets_) secrets_(gone)->clear();
+        if (keyring_) keyring_->store(gone)->clear();
     }
     storedSecrets_ = std::move(secretsNow);
     if (!database_) return;
@@ -79,7 +79,7 @@ void HeldItemsStore::store(const std::vector<HeldItem>& items) {
 
 void HeldItemsStore::keepSecret(const core::Uuid& id, const std::string& text) {
     if (const auto kept = keptSecrets_.find(id); kept != keptSecrets_.end() && kept->second == text) return;
-    if (!secrets_(id)->save(text)) {
+    if (!keyring_->store(id)->save(text)) {
         warn("The text of a private held item is kept for this run only");
         return;
     }

@@ -2,7 +2,6 @@
 
 #include "app/held/HeldItem.hpp"
 
-#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -16,18 +15,17 @@ class AppDatabase;
 
 namespace kobble::app {
 
-class SecretStore;
+class Keyring;
 
 // The held items as one list under "heldItems". The text of a secret item never goes into the
 // database: it lives in a secret store of its own, named from the item's id. Main thread only.
 class HeldItemsStore {
 public:
-    using Secrets = std::function<std::shared_ptr<SecretStore>(const core::Uuid&)>;
-
     static constexpr std::string_view logCategory = "held";
 
-    // No database: nothing is stored or read.
-    HeldItemsStore(std::shared_ptr<persistence::AppDatabase> database, Secrets secrets);
+    // No database: nothing is stored or read. The private items' texts are kept in `keyring`, one
+    // secret per item by its id; with none they are kept nowhere.
+    HeldItemsStore(std::shared_ptr<persistence::AppDatabase> database, std::shared_ptr<Keyring> keyring);
 
     // The stored items; an entry that cannot be read is dropped alone and said in the log.
     std::vector<HeldItem> load();
@@ -45,7 +43,7 @@ private:
     void write(std::string text);
 
     std::shared_ptr<persistence::AppDatabase> database_;
-    Secrets secrets_;
+    std::shared_ptr<Keyring> keyring_;
     std::set<core::Uuid> storedSecrets_; // secret items of the last store or load
     // The texts the secret stores hold, as loaded from them or saved there by this store.
     std::map<core::Uuid, std::string> keptSecrets_;

@@ -4,6 +4,7 @@
 #include "app/helpers/Helpers.hpp"
 #include "app/links/InstalledApps.hpp"
 #include "app/model/AppModel.hpp"
+#include "app/services/Services.hpp"
 #include "app/services/household/HouseholdLife.hpp"
 #include "episodes/engine/HouseholdEngine.hpp"
 #include "signals/SignalSnapshot.hpp"
@@ -14,17 +15,17 @@ namespace kobble::app {
 
 HeldSurroundings::~HeldSurroundings() = default;
 
-StageGlue& ModelHeldSurroundings::stage() { return *model_.services().stage; }
+StageGlue& ModelHeldSurroundings::stage() { return *services_.stage; }
 
-AppShell& ModelHeldSurroundings::shell() { return *model_.services().shell; }
+AppShell& ModelHeldSurroundings::shell() { return *services_.shell; }
 
-bool ModelHeldSurroundings::onErrand(const core::Uuid& pet) const { return model_.services().life->onErrand(pet); }
+bool ModelHeldSurroundings::onErrand(const core::Uuid& pet) const { return services_.life->onErrand(pet); }
 
 bool ModelHeldSurroundings::keepQuiet() const { return model_.blocked(model_.doors().desktop.snapshot()); }
 
-bool ModelHeldSurroundings::focusActive() const { return model_.services().helpers->focusRunning(); }
+bool ModelHeldSurroundings::focusActive() const { return services_.helpers->focusRunning(); }
 
-void ModelHeldSurroundings::completeStarter(StarterTask task) { model_.services().life->completeStarter(task); }
+void ModelHeldSurroundings::completeStarter(StarterTask task) { services_.life->completeStarter(task); }
 
 bool ModelHeldSurroundings::mayShow() const {
     return !model_.headless() && !model_.storageRecoveryRequired() && !model_.suppressSaves();

@@ -11,6 +11,7 @@
 namespace kobble::app {
 
 class AppModel;
+struct Services;
 class AppShell;
 class StageGlue;
 enum class StarterTask;
@@ -54,7 +55,7 @@ public:
 // The surroundings of the running model; each call reads the model's services anew.
 class ModelHeldSurroundings final : public HeldSurroundings {
 public:
-    explicit ModelHeldSurroundings(AppModel& model) : model_(model) {}
+    ModelHeldSurroundings(AppModel& model, const Services& services) : model_(model), services_(services) {}
 
     StageGlue& stage() override;
     AppShell& shell() override;
@@ -70,6 +71,7 @@ public:
 
 private:
     AppModel& model_;
+    const Services& services_;
 };
 
 } // namespace kobble::app

@@ -1,6 +1,6 @@
 #include "app/life/LifeSurroundings.hpp"
 
-#include "app/model/AppModel.hpp"
+#include "app/services/Services.hpp"
 #include "helpers/plans/SchoolPlan.hpp"
 
 namespace kobble::app {
@@ -8,25 +8,25 @@ namespace kobble::app {
 LifeSurroundings::~LifeSurroundings() = default;
 
 std::optional<helpers::HelperState::Focus> ModelLifeSurroundings::focus() const {
-    return model_.services().helpers->focus();
+    return services_.helpers->focus();
 }
 
-std::optional<core::Uuid> ModelLifeSurroundings::awakePet() const { return model_.services().helpers->awakePet(); }
+std::optional<core::Uuid> ModelLifeSurroundings::awakePet() const { return services_.helpers->awakePet(); }
 
-bool ModelLifeSurroundings::schoolPlan() const { return !model_.services().planner->plan().isEmpty(); }
+bool ModelLifeSurroundings::schoolPlan() const { return !services_.planner->plan().isEmpty(); }
 
-bool ModelLifeSurroundings::holding(const core::Uuid& pet) const { return model_.services().heldItems->holds(pet); }
+bool ModelLifeSurroundings::holding(const core::Uuid& pet) const { return services_.heldItems->holds(pet); }
 
-void ModelLifeSurroundings::refreshStageZida() { model_.services().cast->refreshStageZida(); }
+void ModelLifeSurroundings::refreshStageZida() { services_.cast->refreshStageZida(); }
 
 void ModelLifeSurroundings::forgetPet(const core::Uuid& pet) {
-    model_.services().windows->close("profile-" + pet.text());
-    model_.services().heldItems->dropHeldBy(pet);
-    model_.services().stage->forgetPet(pet);
+    services_.windows->close("profile-" + pet.text());
+    services_.heldItems->dropHeldBy(pet);
+    services_.stage->forgetPet(pet);
 }
 
-void ModelLifeSurroundings::closePanel() { model_.services().shell->closePanel(); }
+void ModelLifeSurroundings::closePanel() { services_.shell->closePanel(); }
 
-void ModelLifeSurroundings::refreshStatusIcon() { model_.services().shell->refreshStatusIcon(); }
+void ModelLifeSurroundings::refreshStatusIcon() { services_.shell->refreshStatusIcon(); }
 
 } // namespace kobble::app

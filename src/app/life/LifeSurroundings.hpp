@@ -7,7 +7,7 @@
 
 namespace kobble::app {
 
-class AppModel;
+struct Services;
 
 // What the household life glue reaches beyond the model's doors: the helpers' focus run and the
 // pet sitting up with the computer, the school plan, the held items, the cast on the stage, and
@@ -34,10 +34,11 @@ public:
     virtual void refreshStatusIcon() = 0;
 };
 
-// The surroundings of the running model; each call reads the model's services anew.
+// The surroundings of the running model; each call reads the model's services anew, so a service
+// the program sets later is followed.
 class ModelLifeSurroundings final : public LifeSurroundings {
 public:
-    explicit ModelLifeSurroundings(AppModel& model) : model_(model) {}
+    explicit ModelLifeSurroundings(const Services& services) : services_(services) {}
 
     std::optional<helpers::HelperState::Focus> focus() const override;
     std::optional<core::Uuid> awakePet() const override;
@@ -49,7 +50,7 @@ public:
     void refreshStatusIcon() override;
 
 private:
-    AppModel& model_;
+    const Services& services_;
 };
 
 } // namespace kobble::app

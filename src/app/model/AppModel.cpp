@@ -21,7 +21,7 @@ namespace kobble::app {
 
 AppModel::AppModel(Options options)
     : services_(std::move(options.services)),
-      doors_(std::make_unique<ModelDoors>(*this)),
+      doors_(std::make_unique<ModelDoors>(*this, services_)),
       content_(std::move(options.content)),
       main_(*options.main),
       clock_(std::move(options.clock)),
@@ -38,7 +38,7 @@ AppModel::AppModel(Options options)
 }
 
 AppModel::~AppModel() {
-    if (systemEvents_) systemEvents_->observe({});
+    if (systemEvents_) systemEvents_->observe(nullptr);
     // Background work still queued finishes before the fields it reads go away.
     brain_.reset();
     saveQueue_.drain();

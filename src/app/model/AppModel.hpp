@@ -62,7 +62,7 @@ struct StoredHousehold;
 // The one application model: it loads or creates the household, applies every household change on
 // the brain thread, saves, and drives the household through the one-second loop. It lives on the
 // main thread; work on other threads comes back through the main queue.
-class AppModel {
+class AppModel : private VersionCheckSurroundings, private SystemEventListener {
 public:
     using Database = std::shared_ptr<persistence::AppDatabase>;
     using DatabaseFactory = std::function<persistence::Result<Database>()>;
@@ -365,13 +365,20 @@ private:
     void saveIfDue();
     void storeSettings();
     void configureStage();
-    void willSleep();
-    void didWake();
-    void screenLockChanged(bool locked);
+    // --- what the system tells (AppModelSystem.cpp) ---
+    void willSleep(std::function<void()> done) override;
+    void didWake() override;
+    void screenLockChanged(bool locked) override;
+    void sessionLeft() override;
+    void screensSlept() override;
+    void networkChanged(bool up) override;
     void markLateNight(const SignalSnapshot& snapshot);
     // Drops the stored application times of the days older than the recap keeps.
     void pruneTimeRecap();
-    void verdictChanged(const VersionVerdict& verdict);
+    // --- what the version checks tell (AppModelNetwork.cpp) ---
+    bool networkAllowed() const override { return isOnline(); }
+    void verdictChanged(const VersionVerdict& verdict) override;
+    void switchesChanged() override;
     // Every fifth tick: a changed number of pending permissions redraws the status icon.
     void checkPendingPermissions();
     // The path kept under this purpose when the user chose a folder; none when there is none, no
@@ -431,15 +438,7 @@ private:
     int tickCount_ = 0;
     int availableSeconds_ = 0;
     std::optional<core::Date> lastFriendsRefresh_; // none: never polled
-    VersionChecks versionChecks_{services_.verdicts,
-                                 {.isOnline = [this] { return isOnline(); },
-                                  .verdictChanged = [this](const VersionVerdict& verdict) { verdictChanged(verdict); },
-                                  .switchesChanged =
-                                      [this] {
-                                          applyComingSoon();
-                                          updateSources();
-                                      }},
-                                 clock_->now()};
+    VersionChecks versionChecks_{services_.verdicts, *this, clock_->now()};
     content::HelperCatalog helperCatalog_;
     std::optional<std::size_t> pendingPermissionCount_; // none: the first look redraws the icon
 

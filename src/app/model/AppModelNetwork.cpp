@@ -56,4 +56,9 @@ void AppModel::verdictChanged(const VersionVerdict& verdict) {
     }
 }
 
+void AppModel::switchesChanged() {
+    applyComingSoon();
+    updateSources();
+}
+
 } // namespace kobble::app

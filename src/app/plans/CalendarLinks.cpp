@@ -1,7 +1,7 @@
 #include "app/plans/LivePlanner.hpp"
 
 #include "app/doors/OnlineState.hpp"
-#include "app/secrets/SecretStore.hpp"
+#include "app/secrets/Keyring.hpp"
 #include "brain/time/BrainClock.hpp"
 #include "content/text/Localization.hpp"
 #include "core/Log.hpp"
@@ -95,9 +95,9 @@ std::optional<std::string> storedAddress(SecretStore& store) {
 
 // Whether a link already holds this address; links whose secret cannot be read are skipped, as
 // they cannot be told apart. On the worker: every load is a round trip to the keyring.
-bool holdsAddress(const LivePlanner::Secrets& secrets, const std::vector<CalendarLink>& links, const std::string& url) {
+bool holdsAddress(Keyring& keyring, const std::vector<CalendarLink>& links, const std::string& url) {
     return std::ranges::any_of(links, [&](const CalendarLink& each) {
-        const auto loaded = secrets(each.id)->load();
+        const auto loaded = keyring.store(each.id)->load();
         return loaded && *loaded && **loaded == url;
     });
 }
@@ -124,7 +124,7 @@ std::optional<std::string> LivePlanner::calendarTag(const std::optional<std::str
 
 bool LivePlanner::linkHeld(const core::Uuid& id) const {
     if (!link(id)) return false;
-    const SecretLoad loaded = secrets_(id)->load();
+    const SecretLoad loaded = keyring_->store(id)->load();
     return loaded && loaded->has_value() && !(*loaded)->empty();
 }
 
@@ -160,7 +160,7 @@ void LivePlanner::connectCalendar(std::string typed, std::optional<std::string> 
     if (!online_.online()) return done(offlineText());
     const auto url = helpers::CalendarFeed::address(typed);
     if (!url) return done(addressProblemText(url.error()));
-    offMain([secrets = secrets_, links = storedLinks(), url = *url] { return holdsAddress(secrets, links, url); },
+    offMain([keyring = keyring_, links = storedLinks(), url = *url] { return holdsAddress(*keyring, links, url); },
             [this, url = *url, name = std::move(name), done](bool connected) {
                 if (connected) return done(content::L("That calendar is already connected."));
                 fetchAndParse(url, std::nullopt, [this, url, name, done](auto got) {
@@ -181,9 +181,9 @@ void LivePlanner::finishConnect(const std::string& url, std::optional<std::strin
                             .name = name ? std::optional(helpers::firstCharacters(*name, longestName)) : std::nullopt};
     // The same address may have been connected while this one downloaded.
     offMain(
-        [secrets = secrets_, links = storedLinks(), url, id = made.id] {
-            if (holdsAddress(secrets, links, url)) return Kept::alreadyConnected;
-            return secrets(id)->save(url) ? Kept::yes : Kept::refused;
+        [keyring = keyring_, links = storedLinks(), url, id = made.id] {
+            if (holdsAddress(*keyring, links, url)) return Kept::alreadyConnected;
+            return keyring->store(id)->save(url) ? Kept::yes : Kept::refused;
         },
         [this, made, feed = *parsed, done](Kept kept) {
             if (kept == Kept::alreadyConnected) return done(content::L("That calendar is already connected."));
@@ -206,7 +206,7 @@ void LivePlanner::syncCalendar(const core::Uuid& id, Answer done) {
     if (!online_.online()) return done(offlineText());
     const auto found = link(id);
     if (!found) return done(notConnectedText());
-    offMain([store = secrets_(id)] { return storedAddress(*store); },
+    offMain([store = keyring_->store(id)] { return storedAddress(*store); },
             [this, found = *found, done](const std::optional<std::string>& url) {
                 if (!url) return done(notConnectedText());
                 attempts_[found.id] = clock_.now();
@@ -246,7 +246,7 @@ void LivePlanner::applyCalendar(const CalendarLink& applied, const helpers::Cale
 void LivePlanner::disconnectCalendar(const core::Uuid& id, bool keepRecord) {
     auto links = storedLinks();
     if (std::ranges::find(links, id, &CalendarLink::id) == links.end()) return;
-    worker_.post([store = secrets_(id)] { store->clear(); });
+    worker_.post([store = keyring_->store(id)] { store->clear(); });
     std::erase_if(links, [&](const CalendarLink& each) { return each.id == id; });
     storeLinks(std::move(links));
     attempts_.erase(id);

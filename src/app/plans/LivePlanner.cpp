@@ -13,15 +13,15 @@
 
 namespace kobble::app {
 
-LivePlanner::LivePlanner(const Doors& doors, std::shared_ptr<SignalSources> hub, core::MainQueue& main, Secrets secrets,
-                         std::shared_ptr<CalendarFetch> fetch)
+LivePlanner::LivePlanner(const Doors& doors, std::shared_ptr<SignalSources> hub, core::MainQueue& main,
+                         std::shared_ptr<Keyring> keyring, std::shared_ptr<CalendarFetch> fetch)
     : household_(doors.household),
       changes_(doors.changes),
       clock_(doors.clock),
       online_(doors.online),
       hub_(std::move(hub)),
       main_(main),
-      secrets_(std::move(secrets)),
+      keyring_(std::move(keyring)),
       fetch_(std::move(fetch)) {}
 
 LivePlanner::~LivePlanner() = default;

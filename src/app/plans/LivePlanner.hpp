@@ -27,7 +27,7 @@ struct Doors;
 class HouseholdChanges;
 class HouseholdReads;
 class OnlineState;
-class SecretStore;
+class Keyring;
 class SignalSources;
 
 // The school planner in the program: the plan stored under "schoolPlan", its two signals in the
@@ -38,9 +38,6 @@ class SignalSources;
 // of its own. Main thread only.
 class LivePlanner final : public Planner {
 public:
-    // The secret store of a link, by the link's id.
-    using Secrets = std::function<std::shared_ptr<SecretStore>(const core::Uuid&)>;
-
     static constexpr std::string_view logCategory = "planner";
     // Where a stored plan that cannot be read is kept, so no later save loses it.
     static constexpr std::string_view unreadableKey = "schoolPlan.unreadable";
@@ -49,8 +46,10 @@ public:
     static constexpr int longestName = 40;         // characters
 
     // The plan's signals go into `hub`; the worker's results come back on `main`. The links live
-    // in the household's settings, their addresses in `secrets`, and `fetch` downloads their feeds.
-    LivePlanner(const Doors& doors, std::shared_ptr<SignalSources> hub, core::MainQueue& main, Secrets secrets,
+    // in the household's settings, their addresses in `keyring` (one secret per link, by its id),
+    // and `fetch` downloads their feeds.
+    LivePlanner(const Doors& doors, std::shared_ptr<SignalSources> hub, core::MainQueue& main,
+                std::shared_ptr<Keyring> keyring,
                 std::shared_ptr<CalendarFetch> fetch);
     ~LivePlanner() override;
     LivePlanner(const LivePlanner&) = delete;
@@ -107,7 +106,7 @@ private:
     const OnlineState& online_;
     std::shared_ptr<SignalSources> hub_;
     core::MainQueue& main_;
-    Secrets secrets_;
+    std::shared_ptr<Keyring> keyring_;
     std::shared_ptr<CalendarFetch> fetch_;
     helpers::SchoolPlan plan_;
     std::vector<signals::CalendarEvent> planner_; // the planner signal as last written

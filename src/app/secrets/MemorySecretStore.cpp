@@ -18,7 +18,7 @@ void MemorySecretStore::clear() {
     text_.reset();
 }
 
-std::shared_ptr<MemorySecretStore> MemorySecretVault::store(const core::Uuid& id) {
+std::shared_ptr<SecretStore> MemorySecretVault::store(const core::Uuid& id) {
     std::lock_guard guard(lock_);
     auto& slot = stores_[id];
     if (!slot) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/secrets/Keyring.hpp"
 #include "app/secrets/SecretStore.hpp"
 #include "core/Uuid.hpp"
 
@@ -22,9 +23,9 @@ private:
 };
 
 // In-memory stores by id, one per calendar link for example.
-class MemorySecretVault {
+class MemorySecretVault final : public Keyring {
 public:
-    std::shared_ptr<MemorySecretStore> store(const core::Uuid& id);
+    std::shared_ptr<SecretStore> store(const core::Uuid& id) override;
 
 private:
     std::mutex lock_;

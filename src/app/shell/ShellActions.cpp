@@ -2,6 +2,7 @@
 
 #include "app/helpers/cards/DeliveringPet.hpp"
 #include "app/model/AppModel.hpp"
+#include "app/services/Services.hpp"
 #include "app/services/shell/WindowRequests.hpp"
 #include "content/catalogs/helpers/HelperCatalog.hpp"
 #include "content/text/Localization.hpp"
@@ -30,7 +31,7 @@ using content::L;
 
 // A helper that is off hears the event and shows nothing: better told than a silent success.
 std::optional<std::string> ShellActions::helperOff(std::string_view helperId) const {
-    const auto& helpers = *model_.services().helpers;
+    const auto& helpers = *services_.helpers;
     if (helpers.isOn(helperId)) return std::nullopt;
     const auto* helper = helpers.catalog().helper(helperId);
     const std::string name = helper ? helper->name : std::string(helperId);
@@ -40,8 +41,8 @@ std::optional<std::string> ShellActions::helperOff(std::string_view helperId) co
 // The helper centre keeps what is not urgent back until quiet hours end: better told than a
 // success that shows nothing.
 std::optional<std::string> ShellActions::heldInQuietHours() const {
-    if (model_.services().helpers.doesNothing()) return std::nullopt;
-    const helpers::HelperPreferences preferences = model_.services().helpers->preferences();
+    if (services_.helpers.doesNothing()) return std::nullopt;
+    const helpers::HelperPreferences preferences = services_.helpers->preferences();
     const auto range = preferences.quietRange();
     const helpers::HelperState quiet{.quietHours = {.from = range.from, .to = range.to},
                                      .quietHoursOn = preferences.quietHours};
@@ -71,7 +72,7 @@ signals::AgentUpdate ShellActions::agentUpdate(std::string_view agent, signals::
 
 // The helper tells only commands that ran as long as its "over" option says.
 std::optional<std::string> ShellActions::underThreshold(std::int64_t seconds) const {
-    const auto& helpers = *model_.services().helpers;
+    const auto& helpers = *services_.helpers;
     const auto* helper = helpers.catalog().helper(commandHelper);
     if (!helper) return std::nullopt;
     const auto over = helpers::HelperOptions(*helper, helpers.preferences().setting(commandHelper).options).string("over");
@@ -83,7 +84,7 @@ std::optional<std::string> ShellActions::underThreshold(std::int64_t seconds) co
 
 ShellActions::Sent ShellActions::say(std::string_view text, std::optional<std::string_view> pet,
                                      signals::SayRequest::Kind kind, std::optional<std::string_view> link) {
-    auto& hub = *model_.services().hub;
+    auto& hub = *services_.hub;
     if (!hub.takesSayRequests()) return notYet(L("Pets saying your messages isn't available yet."));
     auto request = sayRequest(text, pet, kind, link);
     if (request.text.empty()) return std::nullopt;
@@ -95,24 +96,24 @@ ShellActions::Sent ShellActions::emitSay(const signals::SayRequest& request) {
     // A pet the household does not have could not bring it: the card would come from another.
     if (request.pet && !namesAPet(model_.engine()->brain.household, *request.pet))
         return std::unexpected(L("{pet} isn't in your household.", {{"pet", *request.pet}}));
-    model_.services().hub->emit(request);
+    services_.hub->emit(request);
     // The build helper brings a failure at once, quiet hours or not.
     if (request.kind == signals::SayRequest::Kind::failure) return std::nullopt;
     return heldInQuietHours();
 }
 
 ShellActions::Done ShellActions::remindMe(std::string_view text, core::Date when) {
-    if (model_.services().helpers.doesNothing()) return notYet(L("Reminders aren't available yet."));
+    if (services_.helpers.doesNothing()) return notYet(L("Reminders aren't available yet."));
     const auto cleaned = helpers::ZidaLink::clean(text, noteCharacters);
     if (!cleaned) return std::unexpected(L("A reminder needs a few words to remind you of."));
-    if (!model_.services().helpers->addReminder(*cleaned, when, std::nullopt))
+    if (!services_.helpers->addReminder(*cleaned, when, std::nullopt))
         return std::unexpected(L("Reminders can't be kept while your household can't be saved."));
     return {};
 }
 
 ShellActions::Done ShellActions::startFocus(std::string_view task, int minutes) {
-    if (model_.services().helpers.doesNothing()) return notYet(L("Focus sessions aren't available yet."));
-    model_.services().helpers->startFocus(helpers::ZidaLink::clean(task, taskCharacters).value_or(L("Focus")),
+    if (services_.helpers.doesNothing()) return notYet(L("Focus sessions aren't available yet."));
+    services_.helpers->startFocus(helpers::ZidaLink::clean(task, taskCharacters).value_or(L("Focus")),
                                           std::clamp(minutes, 1, maxFocusMinutes));
     return {};
 }
@@ -126,9 +127,9 @@ ShellActions::Sent ShellActions::agentStatus(std::string_view agent, signals::Ag
 }
 
 ShellActions::Sent ShellActions::sendAgentUpdate(const signals::AgentUpdate& update) {
-    if (!model_.services().helpers->followsAgents()) return notYet(L("Coding agent updates aren't available yet."));
+    if (!services_.helpers->followsAgents()) return notYet(L("Coding agent updates aren't available yet."));
     if (auto off = helperOff(agentHelper)) return std::unexpected(std::move(*off));
-    model_.services().helpers->agentUpdate(update);
+    services_.helpers->agentUpdate(update);
     // A start or a stop only marks the agent's turn: nothing comes of it that could wait.
     using Event = signals::AgentUpdate::Event;
     if (update.event == Event::start || update.event == Event::stop) return std::nullopt;
@@ -137,7 +138,7 @@ ShellActions::Sent ShellActions::sendAgentUpdate(const signals::AgentUpdate& upd
 
 ShellActions::Sent ShellActions::commandFinished(std::int64_t seconds, std::int64_t status,
                                                  std::optional<std::string_view> command) {
-    auto& hub = *model_.services().hub;
+    auto& hub = *services_.hub;
     if (!hub.takesSayRequests()) return notYet(L("Finished commands aren't available yet."));
     if (seconds < 0 || seconds > maxCommandSeconds)
         return std::unexpected(L("A command runs for 0 seconds or more, and less than a year."));
@@ -150,7 +151,7 @@ ShellActions::Sent ShellActions::commandFinished(std::int64_t seconds, std::int6
 
 std::optional<ShellActions::Sent> ShellActions::openLink(const helpers::ZidaLink& link) {
     if (const auto* say = std::get_if<signals::SayRequest>(&link.command)) {
-        auto& hub = *model_.services().hub;
+        auto& hub = *services_.hub;
         if (!hub.takesSayRequests()) return notYet(L("Pets saying your messages isn't available yet."));
         return emitSay(*say);
     }
@@ -159,47 +160,46 @@ std::optional<ShellActions::Sent> ShellActions::openLink(const helpers::ZidaLink
     if (const auto* update = std::get_if<signals::AgentUpdate>(&link.command))
         return sendAgentUpdate(*update);
     if (const auto* invite = std::get_if<helpers::FriendInvite>(&link.command)) {
-        if (model_.services().friends.doesNothing()) return notYet(L("Friends isn't available right now."));
+        if (services_.friends.doesNothing()) return notYet(L("Friends isn't available right now."));
         // The Friends screen offers to accept it; nothing is sent before the user says so.
-        model_.services().friends->receiveInvite(PendingInvite{invite->code, invite->fingerprint});
-        model_.services().windows->open(windows::Screen{std::string(friendsScreen)});
+        services_.friends->receiveInvite(PendingInvite{invite->code, invite->fingerprint});
+        services_.windows->open(windows::Screen{std::string(friendsScreen)});
         return Sent{std::nullopt};
     }
     return std::nullopt;
 }
 
 ShellActions::Done ShellActions::holdCopied() {
-    if (model_.services().heldItems.doesNothing()) return notYet(L("Pets holding things isn't available yet."));
-    model_.services().heldItems->holdCopied();
+    if (services_.heldItems.doesNothing()) return notYet(L("Pets holding things isn't available yet."));
+    services_.heldItems->holdCopied();
     return {};
 }
 
 ShellActions::Done ShellActions::holdSelection(const std::vector<std::string>& files) {
-    if (model_.services().heldItems.doesNothing()) return notYet(L("Pets holding things isn't available yet."));
-    if (auto refused = model_.services().heldItems->holdSelection(files)) return std::unexpected(std::move(*refused));
+    if (services_.heldItems.doesNothing()) return notYet(L("Pets holding things isn't available yet."));
+    if (auto refused = services_.heldItems->holdSelection(files)) return std::unexpected(std::move(*refused));
     return {};
 }
 
 ShellActions::Done ShellActions::holdNote(std::string_view text) {
-    if (model_.services().heldItems.doesNothing()) return notYet(L("Pets holding things isn't available yet."));
-    if (auto cleaned = helpers::ZidaLink::clean(text, noteCharacters)) model_.services().heldItems->holdNote(*cleaned);
+    if (services_.heldItems.doesNothing()) return notYet(L("Pets holding things isn't available yet."));
+    if (auto cleaned = helpers::ZidaLink::clean(text, noteCharacters)) services_.heldItems->holdNote(*cleaned);
     return {};
 }
 
 ShellActions::Done ShellActions::sitUp(int minutes, bool keepScreen) {
-    if (!model_.services().helpers->sitsUp()) return notYet(L("Sitting up with the computer isn't available yet."));
-    if (!model_.services().helpers->startSitUp(std::clamp(minutes, 1, maxSitUpMinutes), keepScreen))
+    if (!services_.helpers->sitsUp()) return notYet(L("Sitting up with the computer isn't available yet."));
+    if (!services_.helpers->startSitUp(std::clamp(minutes, 1, maxSitUpMinutes), keepScreen))
         return std::unexpected(L("The computer can't stay awake right now."));
     return {};
 }
 
 void ShellActions::showPets(bool show) {
-    const auto& services = model_.services();
-    if (services.stageHooks->controls().isPutAway() != show) return;
+    if (services_.stageHooks->controls().isPutAway() != show) return;
     if (show) {
-        services.stage->bringBack();
+        services_.stage->bringBack();
     } else {
-        services.stageHooks->controls().putAway();
+        services_.stageHooks->controls().putAway();
     }
 }
 
@@ -216,7 +216,7 @@ std::optional<std::string> ShellActions::surpriseBlocked() const {
 }
 
 void ShellActions::surpriseMe(std::function<void(Done)> answer) {
-    if (model_.services().stageHooks->doesNothing<stage::StageSurprises>()) return answer(notYet(L("Surprises aren't available yet.")));
+    if (services_.stageHooks->doesNothing<stage::StageSurprises>()) return answer(notYet(L("Surprises aren't available yet.")));
     if (auto blocked = surpriseBlocked()) return answer(std::unexpected(std::move(*blocked)));
     model_.perform([](episodes::HouseholdEngine& engine) { return engine.surpriseMe(); },
                    [answer = std::move(answer)](const episodes::EngineEvents& events) {

@@ -18,6 +18,7 @@ struct ZidaLink;
 namespace kobble::app {
 
 class AppModel;
+struct Services;
 
 // What scripts, the command line and the session bus can ask of the app without an answer: have a
 // pet say something, remind, focus, brb, a coding agent's status, hold things, sit up with the
@@ -44,7 +45,8 @@ public:
     static constexpr std::string_view commandHelper = "cmd";
     static constexpr std::string_view agentHelper = "agent";
 
-    explicit ShellActions(AppModel& model) : model_(model) {}
+    // `services` are the model's, kept to follow a service the program sets later.
+    ShellActions(AppModel& model, const Services& services) : model_(model), services_(services) {}
 
     // A link other than https is dropped; the text is still said. Nothing happens for a text that
     // is empty once cleaned. Refused when the helper that says it is off or no such pet is home.
@@ -96,6 +98,7 @@ private:
     std::optional<std::string> surpriseBlocked() const;
 
     AppModel& model_;
+    const Services& services_;
 };
 
 } // namespace kobble::app

@@ -2,6 +2,7 @@
 
 #include "app/model/AppModel.hpp"
 #include "app/helpers/Helpers.hpp"
+#include "app/services/Services.hpp"
 #include "app/shell/SpokenTime.hpp"
 #include "app/glue/shows/ShowDayFacts.hpp"
 #include "app/glue/shows/ShowDesk.hpp"
@@ -70,16 +71,16 @@ std::vector<std::string> episodeSentences(const brain::Household& household,
 
 } // namespace
 
-SpokenAnswers::SpokenAnswers(AppModel& model, brain::DisplayLocale locale)
-    : model_(model), locale_(std::move(locale)),
+SpokenAnswers::SpokenAnswers(AppModel& model, const Services& services, brain::DisplayLocale locale)
+    : model_(model), services_(services), locale_(std::move(locale)),
       showDraws_(core::PCG32::seeded(std::random_device{}(), std::random_device{}())) {}
 
 std::expected<std::string, std::string> SpokenAnswers::startShow(std::string_view id, bool full, double speed) {
-    const auto snapshot = model_.services().hub->snapshot();
+    const auto snapshot = services_.hub->snapshot();
     const brain::ShowFacts facts =
         showDayFacts({snapshot, household(), model_.settings().learnHistory, model_.clock()->now(),
-                      locale_.calendar, model_.services().helpers->dayHeadlines()});
-    return ShowDesk::start(household(), model_.content().shows, model_.services().stageHooks->shows(), showDraws_, id,
+                      locale_.calendar, services_.helpers->dayHeadlines()});
+    return ShowDesk::start(household(), model_.content().shows, services_.stageHooks->shows(), showDraws_, id,
                            full, speed, facts);
 }
 
@@ -135,8 +136,8 @@ std::string SpokenAnswers::petsUpdate() const {
 }
 
 std::string SpokenAnswers::score(core::Date now) const {
-    const auto& scores = *model_.services().scores;
-    if (!model_.content().helpers.helper("scores") || !model_.services().helpers->isOn("scores")) {
+    const auto& scores = *services_.scores;
+    if (!model_.content().helpers.helper("scores") || !services_.helpers->isOn("scores")) {
         return L("Live scores are off. Turn them on in the Sports app.");
     }
     if (const auto live = scores.liveGames(now); !live.empty()) {
@@ -158,13 +159,13 @@ std::string SpokenAnswers::score(core::Date now) const {
 }
 
 std::string SpokenAnswers::signalsSeen() const {
-    const auto& hub = *model_.services().hub;
+    const auto& hub = *services_.hub;
     return signals::describeSignals(hub.snapshot(), hub.runningKinds());
 }
 
 std::string SpokenAnswers::whatsNext(core::Date now) const {
-    const auto snapshot = model_.services().hub->snapshot();
-    const auto reminder = nextReminder(model_.services().helpers->homeGlance().reminders, now, locale_);
+    const auto snapshot = services_.hub->snapshot();
+    const auto reminder = nextReminder(services_.helpers->homeGlance().reminders, now, locale_);
     if (!reminder) return nextMeeting(snapshot.events, snapshot.calendarAccess, now, locale_);
     if (snapshot.calendarAccess != signals::PermissionStatus::granted)
         return joined({L("Kobble can't see your calendar yet."), *reminder});

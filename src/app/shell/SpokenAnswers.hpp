@@ -21,6 +21,7 @@
 namespace kobble::app {
 
 class AppModel;
+struct Services;
 
 // One sentence, ready to be read out or printed, about the household, the score or the calendar,
 // and the small requests a user can make of one pet. The bus interface and the command line speak
@@ -33,7 +34,8 @@ public:
     static constexpr double napSeconds = 900;
     static constexpr double sendHomeSeconds = 3600;
 
-    SpokenAnswers(AppModel& model, brain::DisplayLocale locale);
+    // `services` are the model's, kept to follow a service the program sets later.
+    SpokenAnswers(AppModel& model, const Services& services, brain::DisplayLocale locale);
 
     // How the pets are: the last episode and who is where now.
     std::string petsUpdate() const;
@@ -87,6 +89,7 @@ private:
                        const std::function<bool(const brain::Pet&)>& change);
 
     AppModel& model_;
+    const Services& services_;
     brain::DisplayLocale locale_;
     std::map<core::Uuid, core::Date> sentHome_; // when each pet was last asked home here
     core::PCG32 showDraws_; // casting and judging the shows asked for here

@@ -1,5 +1,6 @@
 #include "app/model/AppModel.hpp"
 #include "app/shell/PetQuery.hpp"
+#include "app/services/Services.hpp"
 #include "app/shell/SpokenAnswers.hpp"
 #include "brain/mind/BrainInput.hpp"
 #include "app/glue/cast/StageCast.hpp"
@@ -63,12 +64,12 @@ std::string SpokenAnswers::askPet(const core::Uuid& id) {
 
 std::string SpokenAnswers::askNap(const core::Uuid& id, double seconds) {
     return askOut(id, "{name} settles down for a nap.", "{name} isn't out and free right now.",
-                  [this, seconds](const brain::Pet& pet) { return model_.services().stageHooks->motion().nap(pet.id, seconds); });
+                  [this, seconds](const brain::Pet& pet) { return services_.stageHooks->motion().nap(pet.id, seconds); });
 }
 
 std::string SpokenAnswers::askSendHome(const core::Uuid& id) {
     return askOut(id, "{name} goes home for an hour.", "{name} is already at home.", [this](const brain::Pet& pet) {
-        model_.services().cast->sendHomeForAWhile(pet.id, sendHomeSeconds, true);
+        services_.cast->sendHomeForAWhile(pet.id, sendHomeSeconds, true);
         sentHome_[pet.id] = model_.clock()->now();
         return true;
     });
@@ -90,7 +91,7 @@ void SpokenAnswers::askBringBack(const core::Uuid& id, std::function<void(std::s
         return answer(L("{name} is coming out of the box.", name));
     }
     if (pet->status.is<brain::PetStatus::Visiting>()) {
-        model_.services().friends->callBack(id, [answer, text = L("{name} is visiting a friend.", name)](
+        services_.friends->callBack(id, [answer, text = L("{name} is visiting a friend.", name)](
                                                     std::optional<std::string> outcome) {
             answer(outcome.value_or(text));
         });

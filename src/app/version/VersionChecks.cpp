@@ -4,8 +4,11 @@
 
 namespace kobble::app {
 
-VersionChecks::VersionChecks(std::shared_ptr<ServiceVerdicts> gate, Hooks hooks, core::Date now)
-    : state_(std::make_shared<State>(State{std::move(gate), std::move(hooks), {}, {}})), lastCheck_(now) {}
+VersionCheckSurroundings::~VersionCheckSurroundings() = default;
+
+VersionChecks::VersionChecks(std::shared_ptr<ServiceVerdicts> gate, VersionCheckSurroundings& surroundings,
+                             core::Date now)
+    : state_(std::make_shared<State>(State{std::move(gate), surroundings, {}, {}})), lastCheck_(now) {}
 
 void VersionChecks::checkVersion(bool initial, core::Date now) {
     if (!state_->gate) return;
@@ -64,14 +67,14 @@ void VersionChecks::ask() {
 void VersionChecks::State::apply(const VersionVerdict& next) {
     if (next == verdict) return;
     verdict = next;
-    if (hooks.verdictChanged) hooks.verdictChanged(verdict);
+    surroundings.verdictChanged(verdict);
 }
 
 void VersionChecks::State::takeCachedSwitches() {
     ServiceSwitches cached = gate->cachedSwitches();
     if (cached == switches) return;
     switches = std::move(cached);
-    if (hooks.switchesChanged) hooks.switchesChanged();
+    surroundings.switchesChanged();
 }
 
 } // namespace kobble::app

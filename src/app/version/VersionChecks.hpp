@@ -3,10 +3,22 @@
 #include "app/version/ServiceVerdicts.hpp"
 #include "core/time/Date.hpp"
 
-#include <functional>
 #include <memory>
 
 namespace kobble::app {
+
+// What the model does with the checks' results, and whether it may ask.
+class VersionCheckSurroundings {
+public:
+    virtual ~VersionCheckSurroundings();
+
+    // Whether the network may be used now.
+    virtual bool networkAllowed() const = 0;
+    // The verdict changed: hide or show the pets and open or close the update window.
+    virtual void verdictChanged(const VersionVerdict& verdict) = 0;
+    // New switches were stored: apply the coming-soon marks, then update the sources.
+    virtual void switchesChanged() = 0;
+};
 
 // Keeps the verdict on this version and the service's switches current: from the stored policy at
 // start, then from the service every hour, whenever the user goes online, and when the network
@@ -15,18 +27,9 @@ class VersionChecks {
 public:
     static constexpr double checkInterval = 3600; // seconds
 
-    // What the model does with the results.
-    struct Hooks {
-        // Whether the network may be used now.
-        std::function<bool()> isOnline;
-        // The verdict changed: hide or show the pets and open or close the update window.
-        std::function<void(const VersionVerdict&)> verdictChanged;
-        // New switches were stored: apply the coming-soon marks, then update the sources.
-        std::function<void()> switchesChanged;
-    };
-
     // `gate` is none for a build that makes no version checks; `now` is when the model was built.
-    VersionChecks(std::shared_ptr<ServiceVerdicts> gate, Hooks hooks, core::Date now);
+    // `surroundings` outlive the checks.
+    VersionChecks(std::shared_ptr<ServiceVerdicts> gate, VersionCheckSurroundings& surroundings, core::Date now);
 
     // At start (`initial`) the stored verdict and switches apply at once, before any request.
     void checkVersion(bool initial, core::Date now);
@@ -51,13 +54,13 @@ private:
     // Shared with checks in flight, which end quietly once the checks are gone.
     struct State {
         std::shared_ptr<ServiceVerdicts> gate;
-        Hooks hooks;
+        VersionCheckSurroundings& surroundings;
         VersionVerdict verdict;
         ServiceSwitches switches;
 
         void apply(const VersionVerdict& verdict);
         void takeCachedSwitches();
-        bool online() const { return hooks.isOnline && hooks.isOnline(); }
+        bool online() const { return surroundings.networkAllowed(); }
     };
 
     void askService();

@@ -87,9 +87,8 @@ public:
     explicit ProgramSettingsSurroundings(WindowsWiring& wiring)
         : ModelSettingsSurroundings(wiring.model, wiring.model.services().stage, wiring.model.services().files,
                                     wiring.model.services().shell, wiring.packs, nextStartLanguage(), wiring.domain),
-          lowPower_(lowPowerOf(wiring.signals)), relaunch_(wiring.relaunch), hotkeysTaken_(std::move(wiring.hotkeysTaken)),
-          sounds_(wiring.sounds), recordEffect_(std::move(wiring.recordEffect)),
-          licencesFile_(wiring.contentFolder / "LICENSES.md"), reveal_(wiring.reveal) {}
+          lowPower_(lowPowerOf(wiring.signals)), program_(wiring.program), sounds_(wiring.sounds),
+          licencesFile_(wiring.contentFolder / "LICENSES.md") {}
 
     bool lowPower() const override { return lowPower_(); }
     bool opensAtLogin() const override { return login_.enabled(); }
@@ -97,12 +96,12 @@ public:
         // The switch keeps the user's choice; the next opening shows what the session holds.
         if (const auto set = login_.set(open); !set) core::log(core::LogLevel::info, "settings", set.error());
     }
-    std::set<std::string> hotkeysTaken() const override { return hotkeysTaken_(); }
+    std::set<std::string> hotkeysTaken() const override { return program_.hotkeysTaken(); }
     std::optional<std::uint32_t> storedKey(std::uint32_t keysym) const override { return platform::storedKeyCode(keysym); }
-    void relaunch() override { relaunch_(); }
+    void relaunch() override { program_.relaunch(); }
     void playTalk(const audio::PetTalk& talk) override { sounds_.play(talk); }
     void playEffect(audio::SoundEffect effect) override { sounds_.play(effect); }
-    void recordEffect(audio::SoundEffect effect) override { recordEffect_(effect); }
+    void recordEffect(audio::SoundEffect effect) override { program_.recordEffect(effect); }
     std::optional<std::string> licences() const override {
         QFile notices(QString::fromStdString(licencesFile_.string()));
         if (!notices.open(QIODevice::ReadOnly)) return std::nullopt;
@@ -123,7 +122,7 @@ public:
             core::log(core::LogLevel::info, "diagnostics", written.error());
             return content::L("Couldn't export the diagnostics.");
         }
-        reveal_(QUrl::fromLocalFile(QString::fromStdString(target.string())).toString().toStdString());
+        program_.reveal(QUrl::fromLocalFile(QString::fromStdString(target.string())).toString().toStdString());
         return content::L("Saved “{file}” in {folder}.",
                           {{"file", target.filename().string()}, {"folder", target.parent_path().filename().string()}});
     }
@@ -139,17 +138,14 @@ private:
     }
 
     std::function<bool()> lowPower_;
-    std::function<void()> relaunch_;
-    std::function<std::set<std::string>()> hotkeysTaken_;
+    WindowsSurroundings& program_;
     app::PetSounds& sounds_;
-    std::function<void(audio::SoundEffect)> recordEffect_;
     std::filesystem::path licencesFile_;
-    std::function<void(const std::string& fileUrl)> reveal_;
     const platform::LoginItem login_{platform::LoginItem::userFolder(), QCoreApplication::applicationFilePath().toStdString()};
 };
 
 // The onboarding's language menu: its store and restart.
-ui::LanguageMenu::Port onboardingLanguage(std::function<void()> relaunch) {
+ui::LanguageMenu::Port onboardingLanguage(WindowsSurroundings& program) {
     const auto configFolder = core::appConfigFolder();
     auto language = configFolder ? std::make_shared<app::AppLanguage>(*configFolder / app::LanguageChoices::fileName,
                                                                       desktopLanguages())
@@ -160,7 +156,7 @@ ui::LanguageMenu::Port onboardingLanguage(std::function<void()> relaunch) {
                 if (const auto stored = language->choose(std::move(code)); !stored)
                     core::log(core::LogLevel::info, "onboarding", stored.error());
             },
-            .relaunch = std::move(relaunch)};
+            .relaunch = [&program] { program.relaunch(); }};
 }
 
 // The windows are flat panels of text, shapes and pictures, which Qt Quick's software renderer
@@ -244,12 +240,12 @@ private:
 ModuleWindows::Views::Views(ui::WindowRouter& router, WindowsWiring& wiring)
     : panel({.router = router, .model = wiring.model, .services = wiring.model.services(),
              .scores = wiring.scores.scores, .theme = wiring.theme, .domain = wiring.domain,
-             .reduceMotion = std::move(wiring.reduceMotion),
+             .reduceMotion = [&program = wiring.program] { return program.reduceMotion(); },
              .stage = wiring.stage}),
       settingsSurroundings(wiring),
       settings(router, wiring.model, wiring.model.services(), wiring.backups, settingsSurroundings),
       onboarding(router, wiring.model, wiring.model.services(), wiring.scores.teams,
-                 onboardingLanguage(wiring.relaunch)),
+                 onboardingLanguage(wiring.program)),
       pets(router, wiring.model, wiring.model.services(), wiring.vacations, wiring.stage),
       wardrobe(router, wiring.model, wiring.model.services().life),
       collection(router, wiring.model),
@@ -270,7 +266,7 @@ ModuleWindows::Views::Views(ui::WindowRouter& router, WindowsWiring& wiring)
       visitors(router, wiring.model, wiring.model.services().cast),
       atlas(router, wiring.model, wiring.model.services().friends, wiring.vacations, wiring.theme.fonts(),
             lowPowerOf(wiring.signals)),
-      helperApps(router, wiring.model, wiring.model.services().helpers, helpers.model()),
+      helperApps(router, wiring.model, wiring.model.services(), helpers.model()),
       sports(router, wiring.model, wiring.scores),
       deliveries(router, wiring.model, wiring.model.services()),
       social(router, wiring.model, wiring.model.services()),
@@ -281,7 +277,7 @@ ModuleWindows::Views::Views(ui::WindowRouter& router, WindowsWiring& wiring)
       deskApp(router, wiring.model, wiring.model.services()),
       share(router, wiring.model, wiring.model.services().files, wiring.theme,
             {.videos = videos,
-             .reveal = wiring.reveal,
+             .reveal = [&program = wiring.program](const std::string& url) { program.reveal(url); },
              .reduceMotion = [&theme = panel.theme()] { return theme.reduceMotion(); }}) {
     ui::ConnectionRows::registerWith(router, connection);
 }

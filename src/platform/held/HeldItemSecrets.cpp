@@ -1,9 +1,11 @@
 #include "platform/held/HeldItemSecrets.hpp"
 
-#include "platform/secrets/KeyringSecrets.hpp"
+#include "platform/secrets/DesktopKeyring.hpp"
 
 namespace kobble::platform {
 
-app::HeldItemsStore::Secrets heldItemSecrets() { return keyringSecrets("held-item-", "Kobble held item"); }
+std::shared_ptr<app::Keyring> heldItemSecrets() {
+    return std::make_shared<DesktopKeyring>("held-item-", "Kobble held item");
+}
 
 } // namespace kobble::platform

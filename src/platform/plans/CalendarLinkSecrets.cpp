@@ -1,9 +1,11 @@
 #include "platform/plans/CalendarLinkSecrets.hpp"
 
-#include "platform/secrets/KeyringSecrets.hpp"
+#include "platform/secrets/DesktopKeyring.hpp"
 
 namespace kobble::platform {
 
-app::LivePlanner::Secrets calendarLinkSecrets() { return keyringSecrets("calendar-link-", "Kobble calendar link"); }
+std::shared_ptr<app::Keyring> calendarLinkSecrets() {
+    return std::make_shared<DesktopKeyring>("calendar-link-", "Kobble calendar link");
+}
 
 } // namespace kobble::platform

@@ -17,10 +17,15 @@ public:
                         std::unique_ptr<NetworkWatch> network)
         : logind_(std::move(logind)), saver_(std::move(saver)), network_(std::move(network)) {}
 
-    void observe(app::SystemEventHandlers handlers) override {
-        saver_->observe(handlers.screensSlept);
-        network_->observe(handlers.networkChanged);
-        logind_->observe(std::move(handlers));
+    void observe(app::SystemEventListener* listener) override {
+        if (!listener) {
+            saver_->observe(nullptr);
+            network_->observe(nullptr);
+        } else {
+            saver_->observe([listener] { listener->screensSlept(); });
+            network_->observe([listener](bool up) { listener->networkChanged(up); });
+        }
+        logind_->observe(listener);
     }
     bool isScreenLocked() const override { return logind_->isScreenLocked(); }
 

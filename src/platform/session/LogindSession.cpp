@@ -121,14 +121,14 @@ void LogindSession::prepareForSleep(bool starting, const QDBusMessage& message) 
         // Whatever the model did with the last sleep, that sleep is over.
         inhibitor_ = QDBusUnixFileDescriptor();
         takeSleepDelay();
-        if (handlers_.didWake) handlers_.didWake();
+        if (listener_) listener_->didWake();
         return;
     }
-    if (!handlers_.willSleep) {
+    if (!listener_) {
         inhibitor_ = QDBusUnixFileDescriptor();
         return;
     }
-    handlers_.willSleep([self = QPointer(this), phase] {
+    listener_->willSleep([self = QPointer(this), phase] {
         if (self && self->sleepPhase_ == phase) self->inhibitor_ = QDBusUnixFileDescriptor();
     });
 }
@@ -163,16 +163,13 @@ void LogindSession::sessionPropertiesChanged(const QString& interface, const QVa
 void LogindSession::setLocked(bool locked) {
     if (locked == locked_) return;
     locked_ = locked;
-    // A copy: the handler may replace the handlers while it runs.
-    const auto handler = locked ? handlers_.screenLocked : handlers_.screenUnlocked;
-    if (handler) handler();
+    if (listener_) listener_->screenLockChanged(locked);
 }
 
 void LogindSession::setActive(bool active) {
     if (active == active_) return;
     active_ = active;
-    const auto handler = handlers_.sessionLeft;
-    if (!active && handler) handler();
+    if (!active && listener_) listener_->sessionLeft();
 }
 
 } // namespace kobble::platform

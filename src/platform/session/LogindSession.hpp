@@ -30,7 +30,7 @@ public:
     explicit LogindSession(QDBusConnection bus = QDBusConnection::systemBus());
     ~LogindSession() override;
 
-    void observe(app::SystemEventHandlers handlers) override { handlers_ = std::move(handlers); }
+    void observe(app::SystemEventListener* listener) override { listener_ = listener; }
     bool isScreenLocked() const override { return locked_; }
     // Whether our session is the one in front, as far as logind has said.
     bool isSessionActive() const { return active_; }
@@ -76,7 +76,7 @@ private:
     bool locked_ = false;
     // Our session is taken as the one in front until logind says otherwise.
     bool active_ = true;
-    app::SystemEventHandlers handlers_;
+    app::SystemEventListener* listener_ = nullptr;
 };
 
 } // namespace kobble::platform

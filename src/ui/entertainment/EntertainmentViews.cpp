@@ -7,7 +7,8 @@
 
 namespace kobble::ui {
 
-AnsweredShows::AnsweredShows(app::AppModel& model) : answers_(model, brain::DisplayLocale::current()) {}
+AnsweredShows::AnsweredShows(app::AppModel& model)
+    : answers_(model, model.services(), brain::DisplayLocale::current()) {}
 
 std::string AnsweredShows::start(const std::string& id, bool full) {
     // At the pace the show was written for.

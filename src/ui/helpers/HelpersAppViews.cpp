@@ -98,9 +98,10 @@ private:
     app::SpokenAnswers& answers_;
 };
 
-HelpersAppViews::HelpersAppViews(WindowRouter& router, app::AppModel& model, const app::Service<app::Helpers>& helpers,
+HelpersAppViews::HelpersAppViews(WindowRouter& router, app::AppModel& model, const app::Services& services,
                                  HelperSettingsModel& settings)
-    : surroundings_(std::make_unique<ModelHelpersApp>(model, helpers)), model_(*surroundings_, router), answers_(model, brain::DisplayLocale::current()),
+    : surroundings_(std::make_unique<ModelHelpersApp>(model, services.helpers)), model_(*surroundings_, router),
+      answers_(model, services, brain::DisplayLocale::current()),
       commands_(std::make_unique<SpokenCommands>(model, answers_)), guide_(model.doors(), *commands_) {
     registerWith(router, model_, settings);
     registerGuide(router, guide_);

@@ -12,7 +12,7 @@ class QUrl;
 
 namespace kobble::app {
 class AppModel;
-class Helpers;
+struct Services;
 }
 
 namespace kobble::ui {
@@ -26,8 +26,7 @@ class WindowRouter;
 // Made once the router, the model and the helper settings' views exist; lives as long as they do.
 class HelpersAppViews {
 public:
-    // `helpers`: the model's helper centre.
-    HelpersAppViews(WindowRouter& router, app::AppModel& model, const app::Service<app::Helpers>& helpers,
+    HelpersAppViews(WindowRouter& router, app::AppModel& model, const app::Services& services,
                     HelperSettingsModel& settings);
     ~HelpersAppViews();
     HelpersAppViews(const HelpersAppViews&) = delete;

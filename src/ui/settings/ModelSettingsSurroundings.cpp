@@ -132,7 +132,7 @@ void ModelSettingsSurroundings::exportDiagnostics(std::function<void(std::string
 }
 
 std::expected<std::optional<std::string>, std::string> ModelSettingsSurroundings::sendAgentTest() {
-    return app::ShellActions(model_).agentStatus(content::L("Test agent"), signals::AgentUpdate::Event::waiting,
+    return app::ShellActions(model_, model_.services()).agentStatus(content::L("Test agent"), signals::AgentUpdate::Event::waiting,
                                                  content::L("Wants a yes or a no"));
 }
 

@@ -120,7 +120,7 @@ TEST(LiveFriendsInvites, AFriendLinkWaitsOnTheFriendsScreen) {
     FriendsRig f;
     std::vector<std::string> screens;
     f.model->services().windows->on<windows::Screen>([&](const windows::Screen& s) { screens.push_back(s.name); });
-    ShellActions actions(*f.model);
+    ShellActions actions(*f.model, f.model->services());
     const auto link = helpers::ZidaLink::parse("kobble://friend/K1?k=abcdefghij_-12");
     ASSERT_TRUE(link);
     const auto sent = actions.openLink(*link);
@@ -132,7 +132,8 @@ TEST(LiveFriendsInvites, AFriendLinkWaitsOnTheFriendsScreen) {
     // Without the friends glue an invitation has nowhere to wait.
     test::ModelFixture bare;
     bare.store(1);
-    ShellActions nowhere(bare.make());
+    auto& bareModel = bare.make();
+    ShellActions nowhere(bareModel, bareModel.services());
     EXPECT_EQ(nowhere.openLink(*link), ShellActions::Sent(std::unexpected("Friends isn't available right now.")));
 }
 

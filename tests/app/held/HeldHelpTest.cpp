@@ -306,7 +306,7 @@ TEST(ModelHeldSurroundings, TheHouseholdAnswersOnTheBrainThreadAndShowsItsAnswer
     auto& model = f.make();
     const auto pets = model.engine()->brain.household.outZida();
     ASSERT_EQ(pets.size(), 2u);
-    ModelHeldSurroundings around(model);
+    ModelHeldSurroundings around(model, model.services());
     std::vector<std::optional<bool>> answers;
     around.answerHoldRequest(pets[0].id, pets[1].id, [&](std::optional<bool> accepted) { answers.push_back(accepted); });
     EXPECT_TRUE(answers.empty());

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <utility>
 #include <vector>
@@ -17,11 +18,11 @@ namespace KOBBLE_TEST_UNIT {
 
 struct Rig {
     std::shared_ptr<persistence::AppDatabase> db = *persistence::AppDatabase::inMemory();
-    MemorySecretVault vault;
-    HeldItemsStore::Secrets secrets = [this](const core::Uuid& id) { return vault.store(id); };
+    std::shared_ptr<MemorySecretVault> vault = std::make_shared<MemorySecretVault>();
+    std::shared_ptr<Keyring> keyring = vault;
 
     // A store as a fresh start of the program makes it.
-    HeldItemsStore restart() { return HeldItemsStore(db, secrets); }
+    HeldItemsStore restart() { return HeldItemsStore(db, keyring); }
     core::Json stored() { return core::parseJson(db->value("heldItems").value().value()).value(); }
 };
 
@@ -73,7 +74,7 @@ TEST(HeldItemsStore, KeepsASecretsTextOutOfTheDatabase) {
     const std::string written = rig.db->value("heldItems").value().value();
     EXPECT_EQ(written.find("s3cretPassw0rd"), std::string::npos);
     EXPECT_FALSE(rig.stored()[0].contains("text"));
-    EXPECT_EQ(rig.vault.store(secret.id)->load(), "s3cretPassw0rd");
+    EXPECT_EQ(rig.vault->store(secret.id)->load(), "s3cretPassw0rd");
 
     // After a restart the secret has its text again, from its own store, and is named only as
     // a private thing.
@@ -82,7 +83,7 @@ TEST(HeldItemsStore, KeepsASecretsTextOutOfTheDatabase) {
     EXPECT_EQ(rig.restart().load().at(0), named);
 
     // Without its secret it is still held, without text.
-    rig.vault.store(secret.id)->clear();
+    rig.vault->store(secret.id)->clear();
     const auto loaded = rig.restart().load();
     EXPECT_EQ(loaded.at(0).text, std::nullopt);
     EXPECT_EQ(loaded.at(1).text, "plain words");
@@ -96,7 +97,7 @@ TEST(HeldItemsStore, ClearsTheSecretOfAnItemTakenBack) {
     auto store = rig.restart();
     ASSERT_EQ(store.load().size(), 1u);
     store.store({});
-    EXPECT_EQ(rig.vault.store(secret.id)->load(), std::nullopt);
+    EXPECT_EQ(rig.vault->store(secret.id)->load(), std::nullopt);
 }
 
 TEST(HeldItemsStore, MovesAnOldSecretsTextIntoItsStore) {
@@ -111,7 +112,7 @@ TEST(HeldItemsStore, MovesAnOldSecretsTextIntoItsStore) {
     EXPECT_EQ(loaded[0].text, "0ldSecretText");
     store.store(loaded);
     EXPECT_FALSE(rig.stored()[0].contains("text"));
-    EXPECT_EQ(rig.vault.store(loaded[0].id)->load(), "0ldSecretText");
+    EXPECT_EQ(rig.vault->store(loaded[0].id)->load(), "0ldSecretText");
 }
 
 // A keyring that counts what it is asked to save.
@@ -131,6 +132,19 @@ private:
     std::optional<std::string> text_;
 };
 
+// A keyring whose store for each id `make` makes the first time the id is asked for.
+struct MadeKeyring final : Keyring {
+    explicit MadeKeyring(std::function<std::shared_ptr<SecretStore>()> make) : make(std::move(make)) {}
+    std::shared_ptr<SecretStore> store(const core::Uuid& id) override {
+        auto& store = stores[id];
+        if (!store) store = make();
+        return store;
+    }
+
+    std::function<std::shared_ptr<SecretStore>()> make;
+    std::map<core::Uuid, std::shared_ptr<SecretStore>> stores;
+};
+
 TEST(HeldItemsStore, WritesNothingForTheListItHolds) {
     auto carried = text("plain words", false);
     carried.carry = stage::CarryStyle::pole;
@@ -142,12 +156,7 @@ TEST(HeldItemsStore, WritesNothingForTheListItHolds) {
         SCOPED_TRACE(name);
         Rig rig;
         int saves = 0;
-        std::map<core::Uuid, std::shared_ptr<SecretStore>> stores;
-        rig.secrets = [&](const core::Uuid& id) {
-            auto& store = stores[id];
-            if (!store) store = std::make_shared<Counting>(saves);
-            return store;
-        };
+        rig.keyring = std::make_shared<MadeKeyring>([&] { return std::make_shared<Counting>(saves); });
         if (!items.empty()) rig.restart().store(items);
         saves = 0;
 
@@ -174,7 +183,7 @@ TEST(HeldItemsStore, SavesAPrivateTextThatChanged) {
     Rig rig;
     int saves = 0;
     auto keyring = std::make_shared<Counting>(saves);
-    rig.secrets = [&](const core::Uuid&) { return keyring; };
+    rig.keyring = std::make_shared<MadeKeyring>([&] { return keyring; });
     auto secret = text("first", true);
     auto store = rig.restart();
     store.store({secret});
@@ -198,12 +207,8 @@ public:
 
 TEST(HeldItemsStore, HoldsASecretInMemoryWithoutAKeyring) {
     Rig rig;
-    std::map<core::Uuid, std::shared_ptr<SecretStore>> stores;
-    rig.secrets = [&](const core::Uuid& id) {
-        auto& store = stores[id];
-        if (!store) store = std::make_shared<FallbackSecretStore>(std::make_unique<Refusing>());
-        return store;
-    };
+    rig.keyring = std::make_shared<MadeKeyring>(
+        [] { return std::make_shared<FallbackSecretStore>(std::make_unique<Refusing>()); });
     const auto secret = text("s3cretPassw0rd", true);
     test::LogCapture log;
     rig.restart().store({secret});

@@ -22,7 +22,7 @@ struct LivingModel : ModelFixture {
             b.pet(momo).outfit = {"mystery"};
         });
         AppModel& made = make();
-        life = std::make_shared<LiveLife>(made.doors(), std::make_unique<ModelLifeSurroundings>(made), content, reports);
+        life = std::make_shared<LiveLife>(made.doors(), std::make_unique<ModelLifeSurroundings>(made.services()), content, reports);
         made.setLife(life);
     }
     const brain::Pet& momo() const { return model->engine()->brain.household.zida.front(); }

@@ -188,7 +188,7 @@ TEST(CalendarLinks, AConnectedFeedIsMergedUnderItsLinkAndTheAddressStaysSecret) 
     EXPECT_EQ(link.kind, CalendarFeedKind::calendar);
     EXPECT_EQ(link.name, std::string(40, 'n'));
     EXPECT_EQ(link.syncedAt, noon);
-    EXPECT_EQ(*p.rig.vault.store(link.id)->load(), secretAddress);
+    EXPECT_EQ(*p.rig.vault->store(link.id)->load(), secretAddress);
     EXPECT_TRUE(p.planner->linkHeld(link.id));
     EXPECT_FALSE(p.planner->linkHeld(core::Uuid::random())) << "no link of that id";
 
@@ -210,7 +210,7 @@ TEST(CalendarLinks, AConnectedFeedIsMergedUnderItsLinkAndTheAddressStaysSecret) 
     EXPECT_EQ(p.connect(secretAddress, ""), "That calendar is already connected.");
     EXPECT_EQ(p.fetch->urls.size(), 1u) << "nothing fetched for a link already there";
 
-    p.rig.vault.store(link.id)->clear();
+    p.rig.vault->store(link.id)->clear();
     EXPECT_FALSE(p.planner->linkHeld(link.id)) << "the keyring lost it";
 }
 
@@ -272,7 +272,7 @@ TEST(CalendarLinks, ALinkDisconnectedWhileItsFeedIsReadStaysGone) {
         EXPECT_EQ(*answer, "That calendar isn't connected.") << downloaded;
         EXPECT_EQ(p.planner->plan(), afterDisconnect) << downloaded;
         EXPECT_TRUE(p.rig.links().empty()) << "the late answer brings no link back";
-        EXPECT_EQ(*p.rig.vault.store(id)->load(), std::nullopt);
+        EXPECT_EQ(*p.rig.vault->store(id)->load(), std::nullopt);
     }
 }
 

@@ -102,7 +102,7 @@ struct Household {
         f.modelHooks->install(*stage);
         model = &f.make(Services{.hub = hub, .stage = stage, .cast = stage, .helpers = helpers, .friends = friends});
     }
-    SpokenAnswers answers() { return SpokenAnswers(*model, {"en_US", *core::Calendar::inTimeZone("UTC")}); }
+    SpokenAnswers answers() { return SpokenAnswers(*model, model->services(), {"en_US", *core::Calendar::inTimeZone("UTC")}); }
     const brain::Pet& pet(const std::string& name) { return *model->engine()->brain.household.pet(ids.at(name)); }
 };
 
@@ -192,7 +192,7 @@ TEST(SpokenScore, OffWithoutTheScoresHelper) {
 
 TEST(ShellActions, SayIsCleanedAndKeepsOnlyHttpsLinks) {
     Household h;
-    ShellActions actions(*h.model);
+    ShellActions actions(*h.model, h.model->services());
     using Kind = signals::SayRequest::Kind;
     EXPECT_TRUE(actions.say(std::string(200, 'a') + "\t", "Momo", Kind::success, "http://example.com"));
     EXPECT_TRUE(actions.say("Build\ndone", std::nullopt, Kind::info, "https://example.com/run/1"));
@@ -211,7 +211,7 @@ TEST(ShellActions, SayIsCleanedAndKeepsOnlyHttpsLinks) {
 
 TEST(ShellActions, WhatQuietHoursHoldBackSaysUntilWhen) {
     Household h;
-    ShellActions actions(*h.model);
+    ShellActions actions(*h.model, h.model->services());
     using Kind = signals::SayRequest::Kind;
     using Event = signals::AgentUpdate::Event;
     const ShellActions::Sent atOnce = std::nullopt;
@@ -238,7 +238,7 @@ TEST(ShellActions, WhatQuietHoursHoldBackSaysUntilWhen) {
 
 TEST(ShellActions, MinutesAreClampedAndAgentNamesBounded) {
     Household h;
-    ShellActions actions(*h.model);
+    ShellActions actions(*h.model, h.model->services());
     EXPECT_TRUE(actions.startFocus("", 0));
     EXPECT_TRUE(actions.startFocus("Essay", 500));
     EXPECT_TRUE(actions.sitUp(0, true));
@@ -259,7 +259,7 @@ TEST(ShellActions, MinutesAreClampedAndAgentNamesBounded) {
 
 TEST(ShellActions, TerminalsAndCommandsAreNamesNeverPaths) {
     Household h;
-    ShellActions actions(*h.model);
+    ShellActions actions(*h.model, h.model->services());
     EXPECT_TRUE(actions.agentStatus("Co\x1b[2Jdex\u202e", signals::AgentUpdate::Event::waiting, "Allow\r\nit?",
                                     "/usr/bin/kitty --hold"));
     EXPECT_TRUE(actions.agentStatus("Codex", signals::AgentUpdate::Event::done, std::nullopt, "\x07"));
@@ -283,7 +283,7 @@ TEST(ShellActions, TerminalsAndCommandsAreNamesNeverPaths) {
 
 TEST(ShellActions, ScriptLinksReachTheirFeaturesAndOthersAreLeftToTheLauncher) {
     Household h;
-    ShellActions actions(*h.model);
+    ShellActions actions(*h.model, h.model->services());
     const auto open = [&](std::string_view url) { return actions.openLink(*helpers::ZidaLink::parse(url)); };
     EXPECT_EQ(open("kobble://say?text=Deploy%20done&kind=success"), ShellActions::Sent{});
     EXPECT_EQ(open("kobble://cmd?secs=40&status=0&cmd=make"), ShellActions::Sent{});
@@ -302,7 +302,7 @@ TEST(ShellActions, ScriptLinksReachTheirFeaturesAndOthersAreLeftToTheLauncher) {
 // A reminder that is not kept says why, never a quiet success.
 TEST(ShellActions, AReminderSaysWhenItIsNotKept) {
     Household h;
-    ShellActions actions(*h.model);
+    ShellActions actions(*h.model, h.model->services());
     EXPECT_TRUE(actions.remindMe("tea", ModelFixture::start));
     EXPECT_EQ(actions.remindMe(" \u200b ", ModelFixture::start),
               std::unexpected(std::string("A reminder needs a few words to remind you of.")));
@@ -363,7 +363,7 @@ TEST(ShellActions, ScriptMessagesNoPetWouldShowAreRefused) {
         cmd.name = "Long commands";
         h.helpers->helpers = helpers::test::catalogOf({cmd});
         if (!c.helperOff.empty()) h.helpers->off.insert(c.helperOff);
-        ShellActions actions(*h.model);
+        ShellActions actions(*h.model, h.model->services());
         const auto done = c.act(actions);
         EXPECT_EQ(done, c.refusal ? ShellActions::Sent(std::unexpected(*c.refusal)) : ShellActions::Sent{})
             << c.name;
@@ -375,7 +375,8 @@ TEST(ShellActions, ScriptMessagesNoPetWouldShowAreRefused) {
 // With the program's do-nothing services, each action says its feature is missing and does nothing.
 TEST(ShellActions, ActionsOfFeaturesNotBuiltSaySo) {
     ModelFixture f;
-    ShellActions actions(f.make());
+    auto& model = f.make();
+    ShellActions actions(model, model.services());
     const auto refusal = [](const auto& done) { return done ? std::string() : done.error(); };
     const std::pair<std::string, std::string> cases[] = {
         {refusal(actions.say("hi", std::nullopt, signals::SayRequest::Kind::info, std::nullopt)),
@@ -407,7 +408,7 @@ TEST(ShellActions, ShowPetsOnlyChangesWhatDiffers) {
     for (const auto& c : cases) {
         Household h;
         h.stage->putAwayNow = c.putAway;
-        ShellActions(*h.model).showPets(c.show);
+        ShellActions(*h.model, h.model->services()).showPets(c.show);
         EXPECT_EQ(h.stage->asked, c.asked) << c.putAway << c.show;
     }
 }
@@ -454,7 +455,7 @@ TEST(ShellActions, ASurpriseThatCannotStartSaysWhy) {
             h.f.settle();
         }
         std::optional<ShellActions::Done> answered;
-        ShellActions(*h.model).surpriseMe([&](ShellActions::Done done) { answered = std::move(done); });
+        ShellActions(*h.model, h.model->services()).surpriseMe([&](ShellActions::Done done) { answered = std::move(done); });
         h.f.settle();
         ASSERT_TRUE(answered) << c.name;
         EXPECT_EQ(*answered, std::unexpected(c.said)) << c.name;

@@ -186,7 +186,8 @@ TEST(ShowNights, TheFactsOnTheModelHoldTheDaysHeadlines) {
     AppModel& model = f.make({.helpers = std::make_shared<News>()});
     model.start();
     f.settle();
-    EXPECT_EQ(ModelShowNightSurroundings(model).facts().headlines, (std::vector<std::string>{"Bees vote", "Tides run late"}));
+    EXPECT_EQ(ModelShowNightSurroundings(model, model.services().helpers, model.services().hub).facts().headlines,
+              (std::vector<std::string>{"Bees vote", "Tides run late"}));
 }
 
 } // namespace KOBBLE_TEST_UNIT

@@ -1,3 +1,4 @@
+#include "app/fixtures/FakeVersionCheckSurroundings.hpp"
 #include "app/version/SwitchEffects.hpp"
 #include "app/version/VersionChecks.hpp"
 
@@ -25,14 +26,8 @@ struct HeldGate : ServiceVerdicts {
 
 struct Fixture {
     std::shared_ptr<HeldGate> gate = std::make_shared<HeldGate>();
-    bool online = true;
-    std::vector<VersionVerdict> shown;
-    int switchChanges = 0;
-    VersionChecks checks{gate,
-                         {.isOnline = [this] { return online; },
-                          .verdictChanged = [this](const VersionVerdict& v) { shown.push_back(v); },
-                          .switchesChanged = [this] { ++switchChanges; }},
-                         core::Date{1000}};
+    test::FakeVersionCheckSurroundings around;
+    VersionChecks checks{gate, around, core::Date{1000}};
 };
 
 ServiceSwitches switches(std::map<std::string, ServiceSwitches::Switch> services) {
@@ -41,13 +36,13 @@ ServiceSwitches switches(std::map<std::string, ServiceSwitches::Switch> services
 
 TEST(VersionChecks, TheStoredVerdictAppliesAtStartWithoutTheNetwork) {
     Fixture f;
-    f.online = false;
+    f.around.online = false;
     f.gate->stored = VersionVerdict::retired("please update");
     f.gate->storedSwitches = switches({{"scores", {.enabled = false}}});
     f.checks.checkVersion(true, core::Date{2000});
-    EXPECT_EQ(f.shown, (std::vector<VersionVerdict>{VersionVerdict::retired("please update")}));
+    EXPECT_EQ(f.around.shown, (std::vector<VersionVerdict>{VersionVerdict::retired("please update")}));
     EXPECT_EQ(f.checks.switches(), f.gate->storedSwitches);
-    EXPECT_EQ(f.switchChanges, 1);
+    EXPECT_EQ(f.around.switchChanges, 1);
     EXPECT_TRUE(f.gate->pending.empty()); // offline: no fetch
     EXPECT_EQ(f.checks.lastCheck(), core::Date{2000});
 }
@@ -55,15 +50,15 @@ TEST(VersionChecks, TheStoredVerdictAppliesAtStartWithoutTheNetwork) {
 TEST(VersionChecks, FetchedVerdictsApplyOnlyWhenTheyChange) {
     Fixture f;
     f.checks.checkVersion(true, core::Date{2000});
-    EXPECT_TRUE(f.shown.empty()); // allowed, as before
+    EXPECT_TRUE(f.around.shown.empty()); // allowed, as before
     ASSERT_EQ(f.gate->pending.size(), 1u);
     f.gate->answer(VersionVerdict::retired("old"));
     f.checks.applyVersion(VersionVerdict::retired("old"));
     f.checks.applyVersion(VersionVerdict::retired("new words"));
     f.checks.applyVersion(VersionVerdict::allowed());
-    EXPECT_EQ(f.shown, (std::vector<VersionVerdict>{VersionVerdict::retired("old"), VersionVerdict::retired("new words"),
+    EXPECT_EQ(f.around.shown, (std::vector<VersionVerdict>{VersionVerdict::retired("old"), VersionVerdict::retired("new words"),
                                                     VersionVerdict::allowed()}));
-    EXPECT_EQ(f.switchChanges, 0); // the switches never changed
+    EXPECT_EQ(f.around.switchChanges, 0); // the switches never changed
 }
 
 TEST(VersionChecks, DueEveryHourAndTheClockMovesOfflineToo) {
@@ -74,12 +69,12 @@ TEST(VersionChecks, DueEveryHourAndTheClockMovesOfflineToo) {
     EXPECT_TRUE(f.gate->pending.empty());
     EXPECT_EQ(f.checks.lastCheck(), core::Date{0});
 
-    f.online = false;
+    f.around.online = false;
     f.checks.checkVersionIfDue(core::Date{3600});
     EXPECT_TRUE(f.gate->pending.empty());
     EXPECT_EQ(f.checks.lastCheck(), core::Date{3600});
 
-    f.online = true;
+    f.around.online = true;
     f.checks.checkVersionIfDue(core::Date{7200});
     EXPECT_EQ(f.gate->pending.size(), 1u);
 }
@@ -110,7 +105,7 @@ TEST(VersionChecks, TheNetworkComingBackSendsTheCheckItMissedOnce) {
 
     // Offline by the user's choice nothing is owed: going online asks by itself.
     f.gate->pending.clear();
-    f.online = false;
+    f.around.online = false;
     f.checks.networkChanged(false, core::Date{8000});
     f.checks.checkVersionIfDue(core::Date{8000});
     f.checks.networkChanged(true, core::Date{8010});
@@ -118,7 +113,7 @@ TEST(VersionChecks, TheNetworkComingBackSendsTheCheckItMissedOnce) {
 
     // Going online asks at once, even while the network is said to be down.
     f.checks.networkChanged(false, core::Date{8020});
-    f.online = true;
+    f.around.online = true;
     f.checks.checkNow(core::Date{8030});
     EXPECT_EQ(f.gate->pending.size(), 1u);
     f.checks.networkChanged(true, core::Date{8040});
@@ -131,19 +126,18 @@ TEST(VersionChecks, ACheckTakesTheNewlyStoredSwitches) {
     f.gate->storedSwitches = switches({{"flights", {.enabled = true, .soon = true}}});
     f.gate->answer(VersionVerdict::allowed());
     EXPECT_EQ(f.checks.switches(), f.gate->storedSwitches);
-    EXPECT_EQ(f.switchChanges, 1);
+    EXPECT_EQ(f.around.switchChanges, 1);
 }
 
 TEST(VersionChecks, AnAnswerAfterTheChecksAreGoneIsDropped) {
     auto gate = std::make_shared<HeldGate>();
-    int shown = 0;
+    test::FakeVersionCheckSurroundings around;
     {
-        VersionChecks checks(gate, {.isOnline = [] { return true; }, .verdictChanged = [&](auto&) { ++shown; }},
-                             core::Date{0});
+        VersionChecks checks(gate, around, core::Date{0});
         checks.checkNow(core::Date{1});
     }
     gate->answer(VersionVerdict::retired(std::nullopt));
-    EXPECT_EQ(shown, 0);
+    EXPECT_TRUE(around.shown.empty());
 }
 
 TEST(ServiceSwitchEffects, PausedSourcesAndComingSoonMarks) {

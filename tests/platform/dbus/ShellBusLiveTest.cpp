@@ -54,8 +54,9 @@ protected:
             for (int i = 0; i < 4; ++i) fixture.brain.household.zida[i].status = brain::PetStatus(brain::PetStatus::Home{});
         });
         auto& model = f.make(app::Services{.hub = hub, .helpers = helpers});
-        actions = std::make_unique<app::ShellActions>(model);
-        answers = std::make_unique<app::SpokenAnswers>(model, brain::DisplayLocale{"en_US", *core::Calendar::inTimeZone("UTC")});
+        actions = std::make_unique<app::ShellActions>(model, model.services());
+        answers = std::make_unique<app::SpokenAnswers>(model, model.services(),
+                                                          brain::DisplayLocale{"en_US", *core::Calendar::inTimeZone("UTC")});
         auto surroundings = std::make_unique<test::FakeShellBusSurroundings>();
         surroundings->time = app::test::ModelFixture::start;
         surroundings->summary = "The pets are shown through XWayland.";

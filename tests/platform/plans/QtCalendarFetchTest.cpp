@@ -116,11 +116,11 @@ struct PlannerOverHttps {
     app::test::PlannerRig rig;
     std::unique_ptr<app::LivePlanner> planner;
 
-    // `secrets`: where the links are kept; the rig's memory by default.
-    explicit PlannerOverHttps(app::LivePlanner::Secrets secrets = {}) {
+    // `keyring`: where the links are kept; the rig's memory by default.
+    explicit PlannerOverHttps(std::shared_ptr<app::Keyring> keyring = {}) {
         rig.setNow(core::Date{1'797'422'400}); // 16 December 2026, 12:00 UTC
         rig.fetch = std::make_shared<QtCalendarFetch>(https.options());
-        planner = rig.make(main, std::move(secrets));
+        planner = rig.make(main, std::move(keyring));
         planner->load();
     }
     std::optional<std::string> wait(const std::function<void(app::Planner::Answer)>& start) {
@@ -140,7 +140,7 @@ TEST(QtCalendarFetchPlanner, MergesAGoodFeedUnderItsLinkAndKeepsTheAddressSecret
     ASSERT_EQ(p.rig.links().size(), 1u);
     const auto& link = p.rig.links()[0];
     EXPECT_EQ(link.host, "127.0.0.1");
-    EXPECT_EQ(*p.rig.vault.store(link.id)->load(), address);
+    EXPECT_EQ(*p.rig.vault->store(link.id)->load(), address);
     ASSERT_EQ(p.planner->plan().assignments.size(), 1u);
     const auto& essay = p.planner->plan().assignments[0];
     EXPECT_EQ(essay.title, "Essay");
@@ -184,8 +184,8 @@ TEST(CalendarLinkLive, ALinkReadOverHttpsIsKeptInTheKeyringAndNowhereElse) {
     EXPECT_EQ(p.wait([&](auto done) { p.planner->connectCalendar(address, "Biology", std::move(done)); }), std::nullopt);
     ASSERT_EQ(p.rig.links().size(), 1u);
     const core::Uuid id = p.rig.links()[0].id;
-    EXPECT_EQ(calendarLinkSecrets()(id)->load(), address) << "in the keyring";
-    EXPECT_FALSE(p.rig.vault.store(id)->load().value_or(std::nullopt)) << "and not in memory";
+    EXPECT_EQ(calendarLinkSecrets()->store(id)->load(), address) << "in the keyring";
+    EXPECT_FALSE(p.rig.vault->store(id)->load().value_or(std::nullopt)) << "and not in memory";
     EXPECT_TRUE(p.planner->linkHeld(id));
     app::AppSettings settings;
     settings.calendarLinks = p.rig.links();
@@ -195,7 +195,7 @@ TEST(CalendarLinkLive, ALinkReadOverHttpsIsKeptInTheKeyringAndNowhereElse) {
     EXPECT_EQ(std::ranges::count(p.https.server.requested(), QString("/s3cr3t.ics")), 2);
 
     p.planner->disconnectCalendar(id, false);
-    EXPECT_TRUE(test::runUntil([&] { return !calendarLinkSecrets()(id)->load().value_or(std::nullopt); }))
+    EXPECT_TRUE(test::runUntil([&] { return !calendarLinkSecrets()->store(id)->load().value_or(std::nullopt); }))
         << "forgotten by the keyring";
     EXPECT_FALSE(p.planner->linkHeld(id));
     for (const auto& line : log.lines) EXPECT_EQ(line.find("s3cr3t"), std::string::npos) << line;

@@ -1,5 +1,6 @@
 #include "platform/session/LogindSession.hpp"
 
+#include "app/fixtures/FakeSystemEvents.hpp"
 #include "platform/fixtures/BusDrain.hpp"
 #include "platform/fixtures/CoreApplication.hpp"
 #include "platform/fixtures/PrivateBus.hpp"
@@ -117,16 +118,7 @@ struct LogindWorld {
         logindThread.start();
         session = std::make_unique<LogindSession>(
             QDBusConnection::connectToBus(bus.address(), QStringLiteral("kobble-logind-session")));
-        session->observe({
-            .willSleep = [this](std::function<void()> done) {
-                seen.emplace_back("sleep");
-                doneSaving = std::move(done);
-            },
-            .didWake = [this] { seen.emplace_back("wake"); },
-            .screenLocked = [this] { seen.emplace_back("locked"); },
-            .screenUnlocked = [this] { seen.emplace_back("unlocked"); },
-            .sessionLeft = [this] { seen.emplace_back("left"); },
-        });
+        session->observe(&told);
     }
     ~LogindWorld() {
         session.reset();
@@ -142,8 +134,7 @@ struct LogindWorld {
     QThread logindThread;
     QDBusConnection server{QString()};
     std::unique_ptr<LogindSession> session;
-    std::vector<std::string> seen;
-    std::function<void()> doneSaving;
+    app::test::NotedSystemEvents told;
 };
 
 TEST(LogindSession, HoldsSleepUntilTheSaveIsDoneAndTakesANewDelayAfterWaking) {
@@ -155,16 +146,16 @@ TEST(LogindSession, HoldsSleepUntilTheSaveIsDoneAndTakesANewDelayAfterWaking) {
                             QStringLiteral("delay")}));
 
     world.server.send(prepareForSleep(true));
-    ASSERT_TRUE(runUntil([&] { return world.doneSaving != nullptr; }));
+    ASSERT_TRUE(runUntil([&] { return world.told.doneSaving != nullptr; }));
     EXPECT_FALSE(world.logind.released(0)) << "sleep went on before the save was done";
-    const auto saved = world.doneSaving;
+    const auto saved = world.told.doneSaving;
     saved();
     EXPECT_FALSE(world.session->holdsSleepDelay());
     EXPECT_TRUE(runUntil([&] { return world.logind.released(0); }));
 
     world.server.send(prepareForSleep(false));
     ASSERT_TRUE(runUntil([&] { return world.logind.inhibitorsTaken() == 2 && world.session->holdsSleepDelay(); }));
-    EXPECT_EQ(world.seen, (std::vector<std::string>{"sleep", "wake"}));
+    EXPECT_EQ(world.told.seen, (std::vector<std::string>{"sleep", "wake"}));
 
     saved(); // a late second answer for the earlier sleep keeps the new delay
     EXPECT_TRUE(world.session->holdsSleepDelay());
@@ -193,7 +184,7 @@ TEST(LogindSession, FollowsTheScreenLockAndIgnoresSignalsFromOtherSenders) {
     ASSERT_TRUE(runUntil([&] { return !world.session->isScreenLocked(); }));
     QDBusConnection::disconnectFromBus(QStringLiteral("kobble-impostor"));
 
-    EXPECT_EQ(world.seen, (std::vector<std::string>{"locked", "unlocked", "locked", "unlocked"}));
+    EXPECT_EQ(world.told.seen, (std::vector<std::string>{"locked", "unlocked", "locked", "unlocked"}));
     EXPECT_TRUE(world.session->holdsSleepDelay());
 }
 
@@ -204,7 +195,7 @@ TEST(LogindSession, TellsWhenTheUserSwitchesAwayOnlyFromLogind) {
 
     // Sent at once: logind's first answer about Active, older than this, must not undo it.
     world.server.send(sessionFlagChanged("Active", false));
-    ASSERT_TRUE(runUntil([&] { return !world.seen.empty(); }));
+    ASSERT_TRUE(runUntil([&] { return !world.told.seen.empty(); }));
     world.server.send(sessionFlagChanged("Active", false)); // still away: nothing new
     world.server.send(sessionFlagChanged("Active", true));
     ASSERT_TRUE(runUntil([&] { return world.session->isSessionActive(); }));
@@ -214,11 +205,11 @@ TEST(LogindSession, TellsWhenTheUserSwitchesAwayOnlyFromLogind) {
     ASSERT_FALSE(impostor.interface()->serviceOwner(QStringLiteral("org.freedesktop.login1")).value().isEmpty());
     QDBusConnection::disconnectFromBus(QStringLiteral("kobble-impostor"));
     ASSERT_TRUE(test::drain(QDBusConnection(QStringLiteral("kobble-logind-session"))));
-    EXPECT_EQ(world.seen, (std::vector<std::string>{"left"}));
+    EXPECT_EQ(world.told.seen, (std::vector<std::string>{"left"}));
 
     world.server.send(sessionFlagChanged("Active", false));
-    ASSERT_TRUE(runUntil([&] { return world.seen.size() == 2; }));
-    EXPECT_EQ(world.seen, (std::vector<std::string>{"left", "left"}));
+    ASSERT_TRUE(runUntil([&] { return world.told.seen.size() == 2; }));
+    EXPECT_EQ(world.told.seen, (std::vector<std::string>{"left", "left"}));
 }
 
 } // namespace KOBBLE_TEST_UNIT

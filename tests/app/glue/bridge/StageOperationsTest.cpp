@@ -84,7 +84,7 @@ TEST(StageOperations, APetAskedBackOnItsWayHomeTurnsRound) {
     standing.mode = stage::mode::Sitting{f.stageClock.now().adding(3600)};
     f.controller->attach(standing);
     const auto leaving = standing.sprite;
-    SpokenAnswers answers(*f.model, {"en_US", *core::Calendar::inTimeZone("UTC")});
+    SpokenAnswers answers(*f.model, f.model->services(), {"en_US", *core::Calendar::inTimeZone("UTC")});
     const auto askBack = [&] {
         std::string said;
         answers.askBringBack(pet, [&](std::string answer) { said = std::move(answer); });

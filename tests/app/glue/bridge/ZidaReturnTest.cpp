@@ -37,7 +37,7 @@ TEST(ZidaReturn, ShowingThePetsAnyOtherWayForgetsTheirReturn) {
     const Case cases[] = {
         {"the pause key", [](BridgeFixture& f) { f.bridge->features().hotkeyPressed(HotkeyAction::pause); }},
         {"the panel's Show the pets", [](BridgeFixture& f) { f.bridge->bringBack(); }},
-        {"the session bus", [](BridgeFixture& f) { ShellActions(*f.model).showPets(true); }},
+        {"the session bus", [](BridgeFixture& f) { ShellActions(*f.model, f.model->services()).showPets(true); }},
     };
     for (const Case& c : cases) {
         BridgeFixture f(1);

@@ -277,7 +277,7 @@ TEST(HelperCards, AnAgentWaitingBringsItsCardWhoseOpenStartsTheTerminal) {
     preferences.groups = {"coding"}; // the coding helpers are on for those who pick the group
     live->setPreferences(preferences);
 
-    ShellActions actions(*f.model);
+    ShellActions actions(*f.model, f.model->services());
     ASSERT_TRUE(actions.agentStatus("Codex", signals::AgentUpdate::Event::waiting, "Allow npm install?", "kitty"));
     f.publish();
     ASSERT_EQ(f.hooks.cards.size(), 1U);

@@ -118,7 +118,7 @@ TEST(HomeCardsModel, TheFarewellAndPostcardCardsGoOnceTheBrainHasAnswered) {
     app::AppModel& model = f.make();
     stage::StageReports reports;
     model.setLife(std::make_shared<app::LiveLife>(
-        model.doors(), std::make_unique<app::ModelLifeSurroundings>(model), f.content, reports));
+        model.doors(), std::make_unique<app::ModelLifeSurroundings>(model.services()), f.content, reports));
     model.start();
     f.settle();
     test::RoutedDoor routed;
