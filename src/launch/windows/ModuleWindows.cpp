@@ -85,8 +85,7 @@ std::function<bool()> lowPowerOf(const std::shared_ptr<platform::DesktopSignals>
 class ProgramSettingsSurroundings final : public ui::ModelSettingsSurroundings {
 public:
     explicit ProgramSettingsSurroundings(WindowsWiring& wiring)
-        : ModelSettingsSurroundings(wiring.model, wiring.model.services().stage, wiring.model.services().files,
-                                    wiring.model.services().shell, wiring.packs, nextStartLanguage(), wiring.domain),
+        : ModelSettingsSurroundings(wiring.model, wiring.model.services(), wiring.packs, nextStartLanguage(), wiring.domain),
           lowPower_(lowPowerOf(wiring.signals)), program_(wiring.program), sounds_(wiring.sounds),
           licencesFile_(wiring.contentFolder / "LICENSES.md") {}
 
@@ -249,7 +248,7 @@ ModuleWindows::Views::Views(ui::WindowRouter& router, WindowsWiring& wiring)
       pets(router, wiring.model, wiring.model.services(), wiring.vacations, wiring.stage),
       wardrobe(router, wiring.model, wiring.model.services().life),
       collection(router, wiring.model),
-      entertainment(router, wiring.model, wiring.entertainment),
+      entertainment(router, wiring.model, wiring.model.services(), wiring.entertainment),
       petSettings(router, wiring.model, wiring.model.services().life),
       police(router, wiring.model, wiring.model.services().cases),
       planner(router, wiring.model.doors(), *wiring.model.services().planner, *wiring.model.services().shell),

@@ -7,8 +7,8 @@
 
 namespace kobble::ui {
 
-AnsweredShows::AnsweredShows(app::AppModel& model)
-    : answers_(model, model.services(), brain::DisplayLocale::current()) {}
+AnsweredShows::AnsweredShows(app::AppModel& model, const app::Services& services)
+    : answers_(model, services, brain::DisplayLocale::current()) {}
 
 std::string AnsweredShows::start(const std::string& id, bool full) {
     // At the pace the show was written for.
@@ -16,9 +16,9 @@ std::string AnsweredShows::start(const std::string& id, bool full) {
     return started ? *started : started.error();
 }
 
-EntertainmentViews::EntertainmentViews(WindowRouter& router, app::AppModel& model,
+EntertainmentViews::EntertainmentViews(WindowRouter& router, app::AppModel& model, const app::Services& services,
                                        EntertainmentSurroundings& surroundings)
-    : starter_(model), entertainment_(model.doors(), surroundings),
+    : starter_(model, services), entertainment_(model.doors(), surroundings),
       shows_(model.doors().household, starter_) {
     registerWith(router, entertainment_, shows_);
     engineWatch_ = router.inSight().watch([this] { entertainment_.refresh(); });

@@ -7,6 +7,7 @@
 
 namespace kobble::app {
 class AppModel;
+struct Services;
 }
 
 namespace kobble::ui {
@@ -16,7 +17,7 @@ class WindowRouter;
 // The shows put on as the command line puts them, with its answers.
 class AnsweredShows final : public ShowStarter {
 public:
-    explicit AnsweredShows(app::AppModel& model);
+    AnsweredShows(app::AppModel& model, const app::Services& services);
     std::string start(const std::string& id, bool full) override;
 
 private:
@@ -28,7 +29,8 @@ private:
 // router and the model.
 class EntertainmentViews {
 public:
-    EntertainmentViews(WindowRouter& router, app::AppModel& model, EntertainmentSurroundings& surroundings);
+    EntertainmentViews(WindowRouter& router, app::AppModel& model, const app::Services& services,
+                       EntertainmentSurroundings& surroundings);
     static void registerWith(WindowRouter& router, EntertainmentModel& entertainment, ShowListModel& shows);
 
 private:

@@ -5,6 +5,7 @@
 #include "app/language/AppLanguage.hpp"
 #include "app/model/AppModel.hpp"
 #include "app/packs/ContentPacks.hpp"
+#include "app/services/Services.hpp"
 #include "app/shell/ShellActions.hpp"
 #include "content/text/Localization.hpp"
 #include "core/Log.hpp"
@@ -35,13 +36,11 @@ void stored(const std::expected<void, std::string>& done) {
 
 } // namespace
 
-ModelSettingsSurroundings::ModelSettingsSurroundings(app::AppModel& model, const app::Service<app::StageGlue>& stage,
-                                                     const app::Service<app::FileChooser>& files,
-                                                     const app::Service<app::AppShell>& shell,
+ModelSettingsSurroundings::ModelSettingsSurroundings(app::AppModel& model, const app::Services& services,
                                                      const app::ContentPacks& packs,
                                                      std::shared_ptr<app::AppLanguage> language,
                                                      std::optional<std::string> domain)
-    : model_(model), stage_(stage), files_(files), shell_(shell), packs_(packs), language_(std::move(language)),
+    : model_(model), services_(services), packs_(packs), language_(std::move(language)),
       domain_(std::move(domain)) {}
 
 int ModelSettingsSurroundings::petsOut() const {
@@ -105,7 +104,7 @@ void ModelSettingsSurroundings::dismissPermission(app::PermissionNeed need) { mo
 
 void ModelSettingsSurroundings::openPermissionSettings(app::PermissionNeed need) { model_.openPrivacySettings(need); }
 
-bool ModelSettingsSurroundings::soundsAllowedNow() const { return stage_->soundsAllowedNow(); }
+bool ModelSettingsSurroundings::soundsAllowedNow() const { return services_.stage->soundsAllowedNow(); }
 
 std::vector<std::pair<std::string, std::string>> ModelSettingsSurroundings::displays() const { return namedDisplays(model_); }
 
@@ -125,20 +124,20 @@ void ModelSettingsSurroundings::exportDiagnostics(std::function<void(std::string
                            .startFolder = documents.isEmpty() ? std::nullopt : std::optional(documents.toStdString()),
                            .suggestedName = "Kobble diagnostics " + localDay(model_.clock()->now()) + ".zip",
                            .filters = {{content::L("Zip archive"), {"*.zip"}}}};
-    files_->choose(ask, [this, alive = std::weak_ptr(alive_), done = std::move(done)](app::FileChosen chosen) {
+    services_.files->choose(ask, [this, alive = std::weak_ptr(alive_), done = std::move(done)](app::FileChosen chosen) {
         if (alive.expired() || (chosen && !*chosen)) return;
         done(writeDiagnostics(chosen ? std::optional<std::filesystem::path>(**chosen) : std::nullopt));
     });
 }
 
 std::expected<std::optional<std::string>, std::string> ModelSettingsSurroundings::sendAgentTest() {
-    return app::ShellActions(model_, model_.services()).agentStatus(content::L("Test agent"), signals::AgentUpdate::Event::waiting,
+    return app::ShellActions(model_, services_).agentStatus(content::L("Test agent"), signals::AgentUpdate::Event::waiting,
                                                  content::L("Wants a yes or a no"));
 }
 
 void ModelSettingsSurroundings::openKeyboardSettings() {
     // GNOME's, KDE's, Xfce's and MATE's keyboard settings, the first one installed.
-    shell_->openApplication(
+    services_.shell->openApplication(
         {"gnome-keyboard-panel.desktop", "kcm_keys.desktop", "xfce-keyboard-settings.desktop", "mate-keybinding.desktop"});
 }
 

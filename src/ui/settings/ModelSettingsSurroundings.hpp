@@ -1,6 +1,5 @@
 #pragma once
 
-#include "app/services/Service.hpp"
 #include "ui/settings/SettingsModel.hpp"
 
 #include <filesystem>
@@ -11,10 +10,8 @@
 namespace kobble::app {
 class AppLanguage;
 class AppModel;
-class AppShell;
 class ContentPacks;
-class FileChooser;
-class StageGlue;
+struct Services;
 } // namespace kobble::app
 
 namespace kobble::ui {
@@ -27,9 +24,7 @@ namespace kobble::ui {
 // program's half, filled where the windows are composed.
 class ModelSettingsSurroundings : public SettingsSurroundings {
 public:
-    ModelSettingsSurroundings(app::AppModel& model, const app::Service<app::StageGlue>& stage,
-                              const app::Service<app::FileChooser>& files, const app::Service<app::AppShell>& shell,
-                              const app::ContentPacks& packs, std::shared_ptr<app::AppLanguage> language,
+    ModelSettingsSurroundings(app::AppModel& model, const app::Services& services, const app::ContentPacks& packs, std::shared_ptr<app::AppLanguage> language,
                               std::optional<std::string> domain);
 
     int petsOut() const override;
@@ -64,9 +59,7 @@ public:
 
 private:
     app::AppModel& model_;
-    const app::Service<app::StageGlue>& stage_;
-    const app::Service<app::FileChooser>& files_;
-    const app::Service<app::AppShell>& shell_;
+    const app::Services& services_;
     const app::ContentPacks& packs_;
     std::shared_ptr<app::AppLanguage> language_;
     std::optional<std::string> domain_;
