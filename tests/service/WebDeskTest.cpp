@@ -90,6 +90,46 @@ TEST_F(WebDeskRig, HouseholdsAskingTogetherShareOneUpstreamCall) {
     EXPECT_EQ(upstream.calls("/rates"), 2);
 }
 
+// A shelf shared with another process, which keeps its answer to the query and gives its call
+// back just after this process first looked at the shelf, so that this one's claim succeeds.
+struct AnsweredMeanwhile final : web::AnswerShelf {
+    web::MemoryShelf kept{web::CacheBounds{}};
+    web::CachedAnswer others;
+    int released = 0;
+
+    std::expected<std::optional<web::CachedAnswer>, std::string> find(const std::string& key) override {
+        return kept.find(key);
+    }
+    std::expected<void, std::string> keep(const std::string& key, const web::CachedAnswer& answer) override {
+        return kept.keep(key, answer);
+    }
+    std::expected<bool, std::string> claim(const std::string& key, std::int64_t, std::int64_t) override {
+        if (auto keptMeanwhile = kept.keep(key, others); !keptMeanwhile) return std::unexpected(keptMeanwhile.error());
+        return true;
+    }
+    std::expected<void, std::string> release(const std::string&) override {
+        ++released;
+        return {};
+    }
+};
+
+TEST_F(WebDeskRig, AnAnswerKeptByAnotherProcessAsThisOneClaimsTheCallIsAnsweredWithoutAnUpstreamCall) {
+    auto shelf = std::make_unique<AnsweredMeanwhile>();
+    shelf->others = {R"({"from": "the other process"})", now + 60'000, false};
+    AnsweredMeanwhile& shared = *shelf;
+    auto sources = web::sourcesFrom({.web = R"({"sources": {"ecb": {"base": ")" + upstream.url("/rates") + R"("}}})",
+                                     .folder = {}});
+    ASSERT_TRUE(sources) << sources.error();
+    desk = std::make_unique<web::WebDesk>(
+        std::move(*sources), std::make_unique<web::WebFetcher>("kobble-test/1", testAuthority(certificates), web::FetchLimits{}),
+        std::move(shelf), [this] { return now; });
+    const auto answer = ask().front();
+    EXPECT_EQ(answer.status, 200);
+    EXPECT_EQ(answer.body, shared.others.body);
+    EXPECT_EQ(upstream.calls("/rates"), 0);
+    EXPECT_EQ(shared.released, 1) << "the call taken is given back";
+}
+
 TEST_F(WebDeskRig, WhileTheUpstreamIsDownTheLastAnswerIsServedStale) {
     const std::string fresh = ask().front().body;
     now += 2 * 3600 * 1000;

@@ -79,7 +79,16 @@ void WebDesk::callOrWait(const std::shared_ptr<Asking>& asking) {
     const std::int64_t now = nowMs_();
     const auto claimed = heard(shelf_->claim(asking->key, now, now + fetcher_->limits().time.count() + kCallSlackMs));
     // Without a word from the shelf this process asks for itself.
-    if (!claimed || *claimed) return fetchAll(asking);
+    if (!claimed) return fetchAll(asking);
+    if (*claimed) {
+        // Another process may have kept its answer and given the call back between this one's look
+        // at the shelf and its claim: then that answer is this one's.
+        if (const auto cached = freshAnswer(asking->key)) {
+            noted(shelf_->release(asking->key));
+            return tell(asking->key, fresh(*cached));
+        }
+        return fetchAll(asking);
+    }
     // Another process is asking the upstream; once it has kept its answer, that is this one's. Should
     // it give up or lapse, this one takes the call.
     QTimer::singleShot(kLookAgain, &timers_, [this, asking] {
