@@ -10,6 +10,7 @@
 // and closes at most once and sends nothing once closed.
 
 #include "nearby/session/NearbySession.hpp"
+#include "nearby/session/NearbySessionOwner.hpp"
 
 #include "FuzzCheck.hpp"
 #include "nearby/handshake/NearbyHandshake.hpp"
@@ -85,6 +86,29 @@ private:
 
 enum class Step : std::uint8_t { sealed, raw, ahead, tampered, misframed, replay, clock, send, hangUp, count };
 
+// Whom the session answers to: the room of the script, its one friend, everyone let in and every
+// stranger's look vouched for with its key; it counts what it is told.
+struct Owner final : nearby::NearbySessionOwner {
+    Owner(const core::ed25519::KeyPair& mine, const core::ed25519::PublicKey& theirs)
+        : link(*nearby::NearbyPairing::link(mine.privateKey, theirs)) {}
+
+    std::optional<nearby::SymmetricKey> roomKey() const override { return sessionRoom(); }
+    std::vector<nearby::NearbyPairing::Link> friends() const override { return {link}; }
+    bool allowed(const core::ed25519::PublicKey&, const nearby::NearbyContext&) const override { return true; }
+    std::optional<Bytes> vetLook(const core::ed25519::PublicKey& key, const nearby::NearbyLookCredential&) override {
+        return Bytes(key.begin(), key.end());
+    }
+    std::optional<bool> allowReceive(std::span<const std::uint8_t>) override { return std::nullopt; }
+    void opened(NearbySession&) override { ++opens; }
+    void received(NearbySession&, const nearby::NearbyMessage&) override { ++heard; }
+    void closed(NearbySession&) override { ++closes; }
+
+    nearby::NearbyPairing::Link link;
+    int opens = 0;
+    int closes = 0;
+    int heard = 0;
+};
+
 class Meeting {
 public:
     Meeting(nearby::NearbyContext context, bool sessionDials)
@@ -94,16 +118,16 @@ public:
         open();
         while (!script.done() && !hungUp_) {
             const auto step = Step(script.byte() % std::uint8_t(Step::count));
-            const int heardBefore = heard_;
+            const int heardBefore = owner_->heard;
             play(step, script);
-            require(step == Step::sealed || heard_ == heardBefore, "a message from a frame not newly sealed");
-            require(heard_ <= heardBefore + 1, "two messages from one frame");
+            require(step == Step::sealed || owner_->heard == heardBefore, "a message from a frame not newly sealed");
+            require(owner_->heard <= heardBefore + 1, "two messages from one frame");
             readSent();
         }
         session_->close(std::nullopt, true);
         readSent();
-        require(closes_ == 1, "a session closed other than once");
-        // Released with its handlers still set: nothing may call them now.
+        require(owner_->closes == 1, "a session closed other than once");
+        // Released while its owner lives: nothing may tell the owner now.
         session_.reset();
     }
 
@@ -111,13 +135,6 @@ private:
     void open() {
         auto channel = std::make_unique<ScriptChannel>(sent_, channelClosed_);
         channel_ = channel.get();
-        nearby::NearbyPolicy policy{
-            .roomKey = [] { return std::optional{sessionRoom()}; },
-            .friends = [this] { return std::vector{link(mine_, theirs_.publicKey)}; },
-            .allowed = [](const core::ed25519::PublicKey&, const nearby::NearbyContext&) { return true; },
-            .vetLook = [](const core::ed25519::PublicKey& key, const nearby::NearbyLookCredential&) {
-                return std::optional{Bytes(key.begin(), key.end())};
-            }};
         const auto role = sessionDials_ ? NearbySession::Role::initiator(context_, dialled(mine_, theirs_.publicKey))
                                         : NearbySession::Role::responder();
         if (look_) {
@@ -126,16 +143,13 @@ private:
                                .signature = std::string(86, 'B')},
                 .look = nearby::NearbyLook::make("cat", "cat.black", {}).value(),
                 .nick = "Pickle"};
-            session_ = NearbySession::make(std::move(channel), mine_, role, policy, profile, clock_);
+            session_ = NearbySession::make(std::move(channel), mine_, role, owner_, profile, clock_);
         } else {
             nearby::NearbyMessage me{
                 nearby::NearbyMessage::Hello{"Bob", nearby::NearbyPet::make("cat", "cat.orange", {}, "Tabs").value()}};
-            session_ = NearbySession::make(std::move(channel), mine_, role, policy, me, clock_);
+            session_ = NearbySession::make(std::move(channel), mine_, role, owner_, me, clock_);
         }
         require(session_ != nullptr, "no session");
-        session_->onOpen = [this](NearbySession&) { ++opens_; };
-        session_->onMessage = [this](NearbySession&, const nearby::NearbyMessage&) { ++heard_; };
-        session_->onClose = [this](NearbySession&) { ++closes_; };
         session_->start();
         shake();
     }
@@ -292,8 +306,8 @@ private:
             }
             require(nearby::NearbyMessage::decode(*plain).has_value(), "a session message that does not read");
         }
-        require(opens_ <= 1, "a session opened twice");
-        require(closes_ <= 1, "a session closed twice");
+        require(owner_->opens <= 1, "a session opened twice");
+        require(owner_->closes <= 1, "a session closed twice");
     }
 
     const core::ed25519::KeyPair mine_ = sessionPair(2);
@@ -311,9 +325,7 @@ private:
     std::optional<nearby::NearbyCipher> cipher_;
     std::vector<Bytes> farFrames_;
     bool hungUp_ = false;
-    int opens_ = 0;
-    int closes_ = 0;
-    int heard_ = 0;
+    std::shared_ptr<Owner> owner_ = std::make_shared<Owner>(mine_, theirs_.publicKey);
 };
 
 } // namespace
