@@ -3,6 +3,7 @@
 #include "app/scores/HouseholdSport.hpp"
 #include "app/services/shell/WindowDoor.hpp"
 #include "app/services/shell/WindowRequests.hpp"
+#include "ui/fixtures/FakeLanguageChoice.hpp"
 #include "ui/fixtures/PanelOnScreen.hpp"
 #include "ui/onboarding/OnboardingViews.hpp"
 
@@ -37,6 +38,7 @@ struct FollowStep {
     std::shared_ptr<FailingScores> scores = std::make_shared<FailingScores>();
     app::test::ModelFixture fixture;
     app::AppModel& model;
+    ui::test::FakeLanguageChoice language;
     std::unique_ptr<app::HouseholdSport> sport;
     std::unique_ptr<ui::OnboardingViews> views;
 
@@ -45,8 +47,7 @@ struct FollowStep {
         scores->configured = configured;
         fixture.setSettings([](app::AppSettings& s) { s.connectionChosen = true; });
         sport = std::make_unique<app::HouseholdSport>(model, model.services().scores, model.services().cast);
-        views = std::make_unique<ui::OnboardingViews>(screen.router, model, model.services(), sport->teams,
-                                                      ui::LanguageMenu::Port{});
+        views = std::make_unique<ui::OnboardingViews>(screen.router, model, model.services(), sport->teams, language);
         ui::OnboardingModel& onboarding = views->model();
         screen.router.door().open(kobble::app::windows::Onboarding{});
         screen.window = screen.router.window("onboarding");

@@ -143,20 +143,27 @@ private:
     const platform::LoginItem login_{platform::LoginItem::userFolder(), QCoreApplication::applicationFilePath().toStdString()};
 };
 
-// The onboarding's language menu: its store and restart.
-ui::LanguageMenu::Port onboardingLanguage(WindowsSurroundings& program) {
-    const auto configFolder = core::appConfigFolder();
-    auto language = configFolder ? std::make_shared<app::AppLanguage>(*configFolder / app::LanguageChoices::fileName,
-                                                                      desktopLanguages())
-                                 : nullptr;
-    return {.current = language ? language->displayLanguage() : std::string("en"),
-            .store = [language](std::optional<std::string> code) {
-                if (!language) return;
-                if (const auto stored = language->choose(std::move(code)); !stored)
-                    core::log(core::LogLevel::info, "onboarding", stored.error());
-            },
-            .relaunch = [&program] { program.relaunch(); }};
-}
+// The onboarding's language menu over the language stored in the configuration folder (none
+// without one: English, and nothing kept), starting the program anew.
+class OnboardingLanguage final : public ui::LanguageChoice {
+public:
+    explicit OnboardingLanguage(WindowsSurroundings& program) : program_(program) {
+        if (const auto configFolder = core::appConfigFolder())
+            language_.emplace(*configFolder / app::LanguageChoices::fileName, desktopLanguages());
+    }
+
+    std::string current() const override { return language_ ? language_->displayLanguage() : std::string("en"); }
+    void store(std::optional<std::string> code) override {
+        if (!language_) return;
+        if (const auto stored = language_->choose(std::move(code)); !stored)
+            core::log(core::LogLevel::info, "onboarding", stored.error());
+    }
+    void relaunch() override { program_.relaunch(); }
+
+private:
+    WindowsSurroundings& program_;
+    std::optional<app::AppLanguage> language_;
+};
 
 // The windows are flat panels of text, shapes and pictures, which Qt Quick's software renderer
 // draws as the views' tests see them. Through OpenGL each window would bring the driver and a
@@ -195,6 +202,7 @@ private:
         ui::PanelViews panel;
         ProgramSettingsSurroundings settingsSurroundings;
         ui::SettingsViews settings;
+        OnboardingLanguage onboardingLanguage;
         ui::OnboardingViews onboarding;
         ui::PetsViews pets;
         ui::WardrobeViews wardrobe;
@@ -243,8 +251,8 @@ ModuleWindows::Views::Views(ui::WindowRouter& router, WindowsWiring& wiring)
              .stage = wiring.stage}),
       settingsSurroundings(wiring),
       settings(router, wiring.model, wiring.model.services(), wiring.backups, settingsSurroundings),
-      onboarding(router, wiring.model, wiring.model.services(), wiring.scores.teams,
-                 onboardingLanguage(wiring.program)),
+      onboardingLanguage(wiring.program),
+      onboarding(router, wiring.model, wiring.model.services(), wiring.scores.teams, onboardingLanguage),
       pets(router, wiring.model, wiring.model.services(), wiring.vacations, wiring.stage),
       wardrobe(router, wiring.model, wiring.model.services().life),
       collection(router, wiring.model),

@@ -20,13 +20,13 @@ const app::LanguageOption* offeredLanguage(std::string_view code) {
 
 } // namespace
 
-LanguageMenu::LanguageMenu(Port port) : port_(std::move(port)) {
-    std::ranges::replace(port_.current, '_', '-');
+LanguageMenu::LanguageMenu(LanguageChoice& choice) : choice_(choice), current_(choice.current()) {
+    std::ranges::replace(current_, '_', '-');
 }
 
 QString LanguageMenu::title() const {
-    const auto* option = offeredLanguage(port_.current);
-    return qUtf8(option ? option->nativeName : std::string_view(port_.current));
+    const auto* option = offeredLanguage(current_);
+    return qUtf8(option ? option->nativeName : std::string_view(current_));
 }
 
 QVariantList LanguageMenu::items() const {
@@ -42,15 +42,15 @@ QVariantList LanguageMenu::items() const {
 
 bool LanguageMenu::choose(const QString& code) {
     if (code.isEmpty()) {
-        port_.store(std::nullopt);
-        port_.relaunch();
+        choice_.store(std::nullopt);
+        choice_.relaunch();
         return true;
     }
     const std::string chosen = code.toStdString();
     const auto* option = offeredLanguage(chosen);
-    if (option == nullptr || option->status == app::LanguageOption::Status::soon || chosen == port_.current) return false;
-    port_.store(chosen);
-    port_.relaunch();
+    if (option == nullptr || option->status == app::LanguageOption::Status::soon || chosen == current_) return false;
+    choice_.store(chosen);
+    choice_.relaunch();
     return true;
 }
 

@@ -1,27 +1,19 @@
 #pragma once
 
+#include "ui/kit/LanguageChoice.hpp"
+
 #include <QString>
 #include <QVariantList>
 
-#include <functional>
-#include <optional>
 #include <string>
-#include <string_view>
 
 namespace kobble::ui {
 
 // The compact globe menu of the interface language: it stores the choice and starts Kobble again
-// at once. Shared by the onboarding and the settings window; `current` is the language this
-// process shows.
+// at once, through `choice`, which outlives the menu.
 class LanguageMenu {
 public:
-    struct Port {
-        std::string current = "en";
-        std::function<void(std::optional<std::string>)> store = [](std::optional<std::string>) {};
-        std::function<void()> relaunch = [] {};
-    };
-
-    explicit LanguageMenu(Port port);
+    explicit LanguageMenu(LanguageChoice& choice);
 
     // The menu's title: the native name of the language in use, else its code.
     QString title() const;
@@ -33,7 +25,9 @@ public:
     bool choose(const QString& code);
 
 private:
-    Port port_;
+    LanguageChoice& choice_;
+    // The language in use, as the menu's options name it ("pt-BR").
+    std::string current_;
 };
 
 } // namespace kobble::ui

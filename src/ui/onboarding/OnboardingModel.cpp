@@ -89,12 +89,12 @@ private:
 };
 
 OnboardingModel::OnboardingModel(const app::Doors& doors, app::OnboardingDesk& desk,
-                                 OnboardingSurroundings& surroundings, LanguageMenu::Port language, QObject* parent)
+                                 OnboardingSurroundings& surroundings, LanguageChoice& language, QObject* parent)
     : QObject(parent),
       doors_(doors),
       desk_(std::make_unique<Redrawing>(*this, desk)),
       surroundings_(surroundings),
-      language_(std::move(language)) {
+      language_(language) {
     restart();
 }
 

@@ -26,9 +26,9 @@ class OnboardingModel final : public QObject {
 
 public:
     // The flow runs on `doors` and `desk`, the window beside it reads `surroundings`, all of which
-    // outlive the view model; `language` is the language menu's.
+    // outlive the view model, as does `language`, the language menu's choice.
     OnboardingModel(const app::Doors& doors, app::OnboardingDesk& desk, OnboardingSurroundings& surroundings,
-                    LanguageMenu::Port language, QObject* parent = nullptr);
+                    LanguageChoice& language, QObject* parent = nullptr);
     ~OnboardingModel() override;
 
     int revision() const { return revision_; }

@@ -96,9 +96,9 @@ void OnboardingViews::registerWith(WindowRouter& router, OnboardingModel& model,
 }
 
 OnboardingViews::OnboardingViews(WindowRouter& router, app::AppModel& model, const app::Services& services,
-                                 app::ScoreTeams& teams, LanguageMenu::Port language)
+                                 app::ScoreTeams& teams, LanguageChoice& language)
     : desk_(std::make_unique<ModelDesk>(model, services.stage, services.sounds, services.scores, teams, router)),
-      model_(model.doors(), *desk_, *desk_, std::move(language)),
+      model_(model.doors(), *desk_, *desk_, language),
       // Queued: a load starts while the step reads the teams, and its news must not redraw
       // the step inside that read.
       teamsWatch_(std::make_shared<const std::function<void()>>([this] {

@@ -22,9 +22,9 @@ class WindowRouter;
 class OnboardingViews {
 public:
     // The sports step picks from the leagues' `teams`; the language menu stores the user's choice
-    // and starts again through `language`.
+    // and starts again through `language`, which outlives the views.
     OnboardingViews(WindowRouter& router, app::AppModel& model, const app::Services& services, app::ScoreTeams& teams,
-                    LanguageMenu::Port language);
+                    LanguageChoice& language);
     ~OnboardingViews();
     OnboardingViews(const OnboardingViews&) = delete;
     OnboardingViews& operator=(const OnboardingViews&) = delete;

@@ -3,6 +3,7 @@
 #include "app/services/shell/WindowDoor.hpp"
 #include "app/services/shell/WindowRequests.hpp"
 #include "core/Uuid.hpp"
+#include "ui/fixtures/FakeLanguageChoice.hpp"
 #include "ui/fixtures/PanelOnScreen.hpp"
 #include "ui/onboarding/OnboardingViews.hpp"
 
@@ -39,7 +40,8 @@ struct OnModel {
     app::test::ModelFixture f;
     app::AppModel& model = (f.store(0, std::nullopt, false), f.make({.scores = scores, .files = chooser}));
     app::HouseholdSport sport{model, model.services().scores, model.services().cast};
-    OnboardingViews views{screen.router, model, model.services(), sport.teams, {}};
+    test::FakeLanguageChoice language;
+    OnboardingViews views{screen.router, model, model.services(), sport.teams, language};
 
     // The window on the follow step, online.
     void showFollowStep() {

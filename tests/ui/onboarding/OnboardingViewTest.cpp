@@ -3,6 +3,7 @@
 #include "app/services/shell/WindowRequests.hpp"
 #include "app/fixtures/FakeDoors.hpp"
 #include "app/onboarding/OnboardingDesk.hpp"
+#include "ui/fixtures/FakeLanguageChoice.hpp"
 #include "ui/fixtures/ShippedContent.hpp"
 #include "ui/fixtures/PanelOnScreen.hpp"
 #include "ui/onboarding/OnboardingViews.hpp"
@@ -45,8 +46,7 @@ struct OnboardingOnScreen {
     std::shared_ptr<const content::ContentBundle> content = shippedContent();
     app::test::FakeDoors doors;
     std::optional<app::OnboardingAnswers> completed;
-    std::vector<std::optional<std::string>> languages;
-    int relaunches = 0;
+    test::FakeLanguageChoice language;
     int householdsBrought = 0;
     std::vector<app::DisplayChoice> displays;
     std::map<std::string, app::LeagueTeams> leagues;
@@ -58,10 +58,7 @@ struct OnboardingOnScreen {
         doors.f.editContent([this](content::ContentBundle& bundle) { bundle = *content; });
         return doors.doors();
     }
-    OnboardingModel model{doorsOverShipped(), desk, desk,
-                          {.current = "en",
-                           .store = [this](std::optional<std::string> code) { languages.push_back(code); },
-                           .relaunch = [this] { ++relaunches; }}};
+    OnboardingModel model{doorsOverShipped(), desk, desk, language};
 
     explicit OnboardingOnScreen(render::AppearanceChoice look = render::AppearanceChoice::light) : screen(look) {
         OnboardingViews::registerWith(screen.router, model, content);
@@ -273,16 +270,16 @@ TEST_F(OnboardingWindow, TheLanguageMenuStoresAndStartsAgainAtOnce) {
     ASSERT_TRUE(click("languageItem-en"));
     QCoreApplication::processEvents(); // the rows go with the next turn of the loop
     EXPECT_EQ(row(), nullptr) << "closed, its rows are gone";
-    EXPECT_TRUE(languages.empty()) << "the language in use does nothing";
+    EXPECT_TRUE(language.stored.empty()) << "the language in use does nothing";
     ASSERT_TRUE(click("languageButton"));
     ASSERT_TRUE(click("languageItem-ak"));
-    EXPECT_TRUE(languages.empty()) << "a language still to come cannot be chosen";
+    EXPECT_TRUE(language.stored.empty()) << "a language still to come cannot be chosen";
     ASSERT_NE(screen.find("languageItem-de"), nullptr) << "the menu stays open";
     ASSERT_TRUE(click("languageItem-de"));
     ASSERT_TRUE(click("languageButton"));
     ASSERT_TRUE(click("languageItem-system"));
-    EXPECT_EQ(languages, (std::vector<std::optional<std::string>>{"de", std::nullopt}));
-    EXPECT_EQ(relaunches, 2);
+    EXPECT_EQ(language.stored, (std::vector<std::optional<std::string>>{"de", std::nullopt}));
+    EXPECT_EQ(language.relaunches, 2);
 }
 
 helpers::FollowedTeam team(int n) {
