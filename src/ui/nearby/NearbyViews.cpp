@@ -85,16 +85,15 @@ private:
     WindowRouter& router_;
 };
 
-social::PartyReport nearbyReportOf(const app::Service<app::LanMode>& lanMode) {
-    return [&lanMode](const QVariantMap& party, const std::string& reason, OutcomeFeedback::Done done) {
-        const QByteArray key = QByteArray::fromBase64(party.value("key").toString().toLatin1());
-        app::NearbyPeer peer{.key = key.toStdString(), .name = party.value("name").toString().toStdString()};
-        for (auto& seen : lanMode->nearbyPeers())
-            if (seen.key == peer.key) peer = seen;
-        lanMode->reportNearby(peer, reason, [done = std::move(done)](app::FriendsOutcome outcome) {
-            done(social::actionOutcome(outcome));
-        });
-    };
+void reportNearbyPeer(app::LanMode& lanMode, const QVariantMap& party, const std::string& reason,
+                      OutcomeFeedback::Done done) {
+    const QByteArray key = QByteArray::fromBase64(party.value("key").toString().toLatin1());
+    app::NearbyPeer peer{.key = key.toStdString(), .name = party.value("name").toString().toStdString()};
+    for (auto& seen : lanMode.nearbyPeers())
+        if (seen.key == peer.key) peer = seen;
+    lanMode.reportNearby(peer, reason, [done = std::move(done)](app::FriendsOutcome outcome) {
+        done(social::actionOutcome(outcome));
+    });
 }
 
 NearbyViews::NearbyViews(WindowRouter& router, app::AppModel& model, const app::Service<app::Friends>& friends,

@@ -6,7 +6,7 @@
 #include "ui/nearby/NearbyScreen.hpp"
 #include "ui/nearby/NoteWindowModel.hpp"
 #include "ui/nearby/NotesScreen.hpp"
-#include "ui/social/NearbyReports.hpp"
+#include "ui/kit/OutcomeFeedback.hpp"
 
 #include <memory>
 
@@ -54,9 +54,11 @@ private:
 };
 
 // The report sheets' report of a peer as LAN Mode's rows name it ({key, name}): blocked first, then
-// reported, by the friends service. `lanMode` is the model's slot.
-social::PartyReport nearbyReportOf(const app::Service<app::LanMode>& lanMode);
+// reported, by the friends service.
+void reportNearbyPeer(app::LanMode& lanMode, const QVariantMap& party, const std::string& reason,
+                      OutcomeFeedback::Done done);
 // The look report sheet's report of a person as look around's rows name them ({key, nick, kind}).
-social::PartyReport lookReportOf(const app::Service<app::LookAround>& lookAround);
+void reportLookPerson(app::LookAround& lookAround, const QVariantMap& person, const std::string& reason,
+                      OutcomeFeedback::Done done);
 
 } // namespace kobble::ui

@@ -21,11 +21,13 @@ void runOn(OutcomeRunner* runner, OutcomeFeedback::Work work) {
 
 } // namespace
 
-ReportModel::ReportModel(Port port, QObject* parent) : QObject(parent), port_(std::move(port)) {}
+ReportModel::ReportModel(std::shared_ptr<ReportSurroundings> surroundings, std::optional<OutcomeFeedback::Clock> clock,
+                         QObject* parent)
+    : QObject(parent), surroundings_(std::move(surroundings)), clock_(std::move(clock)) {}
 
 OutcomeRunner* ReportModel::runner() const {
     // Without a parent, the sheet's QML owns it.
-    return port_.clock ? new OutcomeRunner(*port_.clock) : new OutcomeRunner();
+    return clock_ ? new OutcomeRunner(*clock_) : new OutcomeRunner();
 }
 
 QStringList ReportModel::reasons() const {
@@ -38,11 +40,11 @@ QString ReportModel::lookTitle(const QVariantMap& person) const {
     const QString nick = person.value(QStringLiteral("nick")).toString();
     if (!nick.isEmpty()) return nick;
     const std::string kind = stdUtf8(person.value(QStringLiteral("kind")).toString());
-    return qUtf8(content::L("Someone with a {kind}", {{"kind", port_.kindName(kind)}}));
+    return qUtf8(content::L("Someone with a {kind}", {{"kind", surroundings_->kindName(kind)}}));
 }
 
 void ReportModel::reportFriend(OutcomeRunner* runner, const QString& friendID, const QString& reason) {
-    const std::vector<friends::Friend> listed = port_.friends().friendsList();
+    const std::vector<friends::Friend> listed = surroundings_->friends().friendsList();
     const auto found = std::ranges::find(listed, stdUtf8(friendID), &friends::Friend::id);
     if (found == listed.end()) {
         runOn(runner, [](const OutcomeFeedback::Done& done) {
@@ -50,24 +52,24 @@ void ReportModel::reportFriend(OutcomeRunner* runner, const QString& friendID, c
         });
         return;
     }
-    runOn(runner, [friends = port_.friends, home = *found, reason = cutReason(reason)](OutcomeFeedback::Done done) {
-        friends().reportFriend(home, reason, [friends, home, done](const app::FriendsOutcome& report) {
+    runOn(runner, [around = surroundings_, home = *found, reason = cutReason(reason)](OutcomeFeedback::Done done) {
+        around->friends().reportFriend(home, reason, [around, home, done](const app::FriendsOutcome& report) {
             if (report.kind != app::FriendsOutcome::Kind::success) return done(actionOutcome(report));
             // Blocked only once the report went through; the sheet tells of the report alone.
-            friends().blockFriend(home, [done, report](const app::FriendsOutcome& /*block*/) { done(actionOutcome(report)); });
+            around->friends().blockFriend(home, [done, report](const app::FriendsOutcome& /*block*/) { done(actionOutcome(report)); });
         });
     });
 }
 
 void ReportModel::reportLook(OutcomeRunner* runner, const QVariantMap& person, const QString& reason) {
-    runOn(runner, [report = port_.reportLook, person, reason = cutReason(reason)](OutcomeFeedback::Done done) {
-        report(person, reason, std::move(done));
+    runOn(runner, [around = surroundings_, person, reason = cutReason(reason)](OutcomeFeedback::Done done) {
+        around->reportLook(person, reason, std::move(done));
     });
 }
 
 void ReportModel::reportNearby(OutcomeRunner* runner, const QVariantMap& peer, const QString& reason) {
-    runOn(runner, [report = port_.reportNearby, peer, reason = cutReason(reason)](OutcomeFeedback::Done done) {
-        report(peer, reason, std::move(done));
+    runOn(runner, [around = surroundings_, peer, reason = cutReason(reason)](OutcomeFeedback::Done done) {
+        around->reportNearby(peer, reason, std::move(done));
     });
 }
 

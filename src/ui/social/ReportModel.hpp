@@ -1,21 +1,15 @@
 #pragma once
 
 #include "ui/kit/OutcomeRunner.hpp"
-#include "ui/social/NearbyReports.hpp"
+#include "ui/social/ReportSurroundings.hpp"
 
 #include <QObject>
 #include <QString>
 #include <QStringList>
 #include <QVariantMap>
 
-#include <functional>
+#include <memory>
 #include <optional>
-#include <string>
-#include <string_view>
-
-namespace kobble::app {
-class Friends;
-}
 
 namespace kobble::ui::social {
 
@@ -30,17 +24,9 @@ public:
     // Reasons longer than this are cut, whole characters kept.
     static constexpr std::int64_t reasonGraphemes = 200;
 
-    struct Port {
-        std::function<app::Friends&()> friends;
-        PartyReport reportLook = lookAroundIsOff;
-        PartyReport reportNearby = lanModeIsOff;
-        // The display name of a kind of pet; the kind's id where the catalog has none.
-        std::function<std::string(std::string_view kind)> kindName = [](std::string_view kind) { return std::string(kind); };
-        // The runners' clock; Qt's timers when none.
-        std::optional<OutcomeFeedback::Clock> clock;
-    };
-
-    explicit ReportModel(Port port, QObject* parent = nullptr);
+    // The runners keep time on `clock`, Qt's timers when none.
+    explicit ReportModel(std::shared_ptr<ReportSurroundings> surroundings,
+                         std::optional<OutcomeFeedback::Clock> clock = std::nullopt, QObject* parent = nullptr);
 
     // A new runner for one showing of a sheet, idle; the sheet's QML keeps it.
     Q_INVOKABLE kobble::ui::OutcomeRunner* runner() const;
@@ -54,7 +40,8 @@ public:
     Q_INVOKABLE void reportNearby(kobble::ui::OutcomeRunner* runner, const QVariantMap& peer, const QString& reason);
 
 private:
-    Port port_;
+    std::shared_ptr<ReportSurroundings> surroundings_;
+    std::optional<OutcomeFeedback::Clock> clock_;
 };
 
 } // namespace kobble::ui::social

@@ -30,14 +30,34 @@ std::vector<int> ModelAgeGate::years() const {
 
 void ModelAgeGate::leave(AgeGateModel::Left done) { friends_->leaveFriends(std::move(done)); }
 
-ReportModel::Port reportPortOf(app::AppModel& model, const app::Services& services) {
-    return {.friends = [&friends = services.friends]() -> app::Friends& { return *friends; },
-            .reportLook = lookReportOf(services.lookAround),
-            .reportNearby = nearbyReportOf(services.lanMode),
-            .kindName = [&model](std::string_view kind) {
-                const auto* found = model.content().species.kind(kind);
-                return found ? content::L(found->name) : std::string(kind);
-            }};
+namespace {
+
+// Over the model's slots, which outlive every report the sheets have under way.
+class ModelReports final : public ReportSurroundings {
+public:
+    ModelReports(const app::AppModel& model, const app::Services& services) : model_(model), services_(services) {}
+
+    app::Friends& friends() override { return *services_.friends; }
+    void reportLook(const QVariantMap& person, const std::string& reason, OutcomeFeedback::Done done) override {
+        reportLookPerson(*services_.lookAround, person, reason, std::move(done));
+    }
+    void reportNearby(const QVariantMap& peer, const std::string& reason, OutcomeFeedback::Done done) override {
+        reportNearbyPeer(*services_.lanMode, peer, reason, std::move(done));
+    }
+    std::string kindName(std::string_view kind) const override {
+        const auto* found = model_.content().species.kind(kind);
+        return found ? content::L(found->name) : std::string(kind);
+    }
+
+private:
+    const app::AppModel& model_;
+    const app::Services& services_;
+};
+
+} // namespace
+
+std::shared_ptr<ReportSurroundings> modelReports(const app::AppModel& model, const app::Services& services) {
+    return std::make_shared<ModelReports>(model, services);
 }
 
 FurOf furOf(const app::AppModel& model) {
@@ -53,7 +73,7 @@ FurOf furOf(const app::AppModel& model) {
 SocialViews::SocialViews(WindowRouter& router, app::AppModel& model, const app::Services& services)
     : socialSurroundings_(services.friends, router), social_(socialSurroundings_),
       ageGateSurroundings_(model, services.friends), ageGate_(ageGateSurroundings_),
-      reports_(social::reportPortOf(model, services)) {
+      reports_(social::modelReports(model, services)) {
     registerWith(router, {social_, ageGate_, reports_});
     watch_ = std::make_shared<const std::function<void()>>([this] {
         social_.refresh();

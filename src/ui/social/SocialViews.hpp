@@ -8,6 +8,8 @@
 #include "ui/social/ReportModel.hpp"
 #include "ui/social/SocialModel.hpp"
 
+#include <memory>
+
 namespace kobble::app {
 class AppModel;
 class Friends;
@@ -77,8 +79,8 @@ private:
 };
 
 namespace social {
-// The report sheets over the model's friends, LAN Mode and look around.
-ReportModel::Port reportPortOf(app::AppModel& model, const app::Services& services);
+// The report sheets' surroundings over the model's friends, LAN Mode and look around.
+std::shared_ptr<ReportSurroundings> modelReports(const app::AppModel& model, const app::Services& services);
 // The coat colours of the application's species catalog.
 FurOf furOf(const app::AppModel& model);
 } // namespace social

@@ -3,6 +3,7 @@
 #include "core/time/Calendar.hpp"
 #include "ui/fixtures/FakeAgeGate.hpp"
 #include "ui/fixtures/FakeLookAround.hpp"
+#include "ui/fixtures/FakeReports.hpp"
 #include "ui/fixtures/FakeLookSection.hpp"
 #include "ui/fixtures/FakeNearby.hpp"
 #include "ui/fixtures/FakeNoteWindow.hpp"
@@ -62,7 +63,12 @@ struct LookAround : ::testing::TestWithParam<test::ScreenLook> {
     NotesScreen notes{doors.doors(), notesAround};
     test::FakeAgeGate ageAround{age, &joined, &doors.oldEnough};
     social::AgeGateModel ageGate{ageAround};
-    social::ReportModel reports{{.friends = [this]() -> app::Friends& { return household; }}};
+    std::shared_ptr<test::FakeReports> reportsAround = [this] {
+        auto around = std::make_shared<test::FakeReports>();
+        around->friendsOf = &household;
+        return around;
+    }();
+    social::ReportModel reports{reportsAround};
     test::PanelOnScreen panel{GetParam().appearance, GetParam().rightToLeft};
 
     LookAround() {

@@ -160,25 +160,6 @@ TEST(NearbyReportSheets, BlockFirstSoAnyAnswerEndsTheSheetAndStays) {
     }
 }
 
-TEST(NearbyReportSheets, WhileLookAroundAndLanModeAreNotRunningAReportSaysTheyAreOff) {
-    test::HandClock time;
-    social::ReportModel off{{.friends = {}, .clock = time.clock()}};
-    const struct {
-        const char* which;
-        const char* detail;
-    } cases[] = {{"look", "Look around is off."}, {"nearby", "LAN Mode is off."}};
-    for (const auto& c : cases) {
-        std::unique_ptr<OutcomeRunner> runner(off.runner());
-        if (std::string(c.which) == "look") off.reportLook(runner.get(), {{"nick", "Kai"}}, QStringLiteral("Spam"));
-        else off.reportNearby(runner.get(), {{"name", "Rin's laptop"}}, QStringLiteral("Spam"));
-        time.advance(1);
-        const QVariantMap outcome = runner->outcome().toMap();
-        EXPECT_EQ(outcome["kind"], "failure") << c.which;
-        EXPECT_EQ(outcome["title"], "Not reported");
-        EXPECT_EQ(outcome["detail"], c.detail);
-    }
-}
-
 // Each sheet in each look, answered, for looking at.
 struct ReportSheetLooks : ::testing::TestWithParam<test::ScreenLook> {};
 

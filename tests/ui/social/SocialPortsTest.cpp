@@ -29,7 +29,7 @@ TEST(SocialPorts, PeeksAndLookTitlesReadTheSpeciesCatalog) {
                                                    fur);
     EXPECT_EQ(peek["pets"].toList()[0].toMap()["portrait"], "look/dog/E0B15C/happy");
 
-    const social::ReportModel reports(social::reportPortOf(*m.model, m.model->services()));
+    const social::ReportModel reports(social::modelReports(*m.model, m.model->services()));
     EXPECT_EQ(reports.lookTitle({{"kind", "dog"}}), "Someone with a Dog");
     EXPECT_EQ(reports.lookTitle({{"kind", "dragon"}}), "Someone with a dragon") << "a kind the catalog lacks goes by its id";
     EXPECT_EQ(reports.lookTitle({{"nick", "Kai"}, {"kind", "dog"}}), "Kai");
@@ -38,10 +38,31 @@ TEST(SocialPorts, PeeksAndLookTitlesReadTheSpeciesCatalog) {
 TEST(SocialPorts, TheFriendsReportGoesToTheModelsFriendsService) {
     OnModel m;
     m.friends->friends = {{.id = "sam", .displayName = "Sam"}};
-    social::ReportModel reports(social::reportPortOf(*m.model, m.model->services()));
+    social::ReportModel reports(social::modelReports(*m.model, m.model->services()));
     std::unique_ptr<OutcomeRunner> runner(reports.runner());
     reports.reportFriend(runner.get(), QStringLiteral("sam"), QStringLiteral("Spam"));
     EXPECT_EQ(m.friends->reports, std::vector<std::string>{"sam: Spam"});
+}
+
+// Without look around and LAN Mode running on this computer, nobody was met or seen: a report
+// blocks no one and sends nothing, and the sheet says why.
+TEST(SocialPorts, WhileLookAroundAndLanModeAreNotRunningAReportSaysTheyAreOff) {
+    OnModel m;
+    test::HandClock time;
+    social::ReportModel reports(social::modelReports(*m.model, m.model->services()), time.clock());
+    const struct {
+        const char* which;
+        const char* detail;
+    } cases[] = {{"look", "Look around is off."}, {"nearby", "LAN Mode is off. Turn it on in Nearby to send."}};
+    for (const auto& c : cases) {
+        std::unique_ptr<OutcomeRunner> runner(reports.runner());
+        if (std::string(c.which) == "look") reports.reportLook(runner.get(), {{"nick", "Kai"}}, QStringLiteral("Spam"));
+        else reports.reportNearby(runner.get(), {{"name", "Rin's laptop"}}, QStringLiteral("Spam"));
+        time.advance(1);
+        const QVariantMap outcome = runner->outcome().toMap();
+        EXPECT_EQ(outcome["kind"], "failure") << c.which;
+        EXPECT_EQ(outcome["detail"], c.detail) << c.which;
+    }
 }
 
 TEST(SocialPorts, OnlyADisplayNameWithAFriendsIdentityCountsAsJoined) {
