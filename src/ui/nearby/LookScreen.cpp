@@ -7,7 +7,7 @@
 #include "core/text/Graphemes.hpp"
 #include "core/time/Date.hpp"
 #include "ui/kit/Utf8.hpp"
-#include "ui/nearby/LookSurroundings.hpp"
+#include "ui/nearby/LookScreenSurroundings.hpp"
 #include "ui/router/WindowRouter.hpp"
 #include "ui/social/FriendsOutcomes.hpp"
 
@@ -30,15 +30,15 @@ std::string lookTimeLeft(const std::optional<core::Date>& deadline, core::Date n
     return std::to_string(seconds / 60) + (rest < 10 ? ":0" : ":") + std::to_string(rest);
 }
 
-LookSurroundings::~LookSurroundings() = default;
+LookScreenSurroundings::~LookScreenSurroundings() = default;
 
-LookScreen::LookScreen(const app::Doors& doors, LookSurroundings& surroundings, QObject* parent)
+LookScreen::LookScreen(const app::Doors& doors, LookScreenSurroundings& surroundings, QObject* parent)
     : QObject(parent), online_(doors.online), time_(doors.clock), surroundings_(surroundings),
       self_(std::make_shared<LookScreen*>(this)) {
     retitleAsItSettles();
 }
 
-LookScreen::LookScreen(const app::Doors& doors, LookSurroundings& surroundings, OutcomeFeedback::Clock clock,
+LookScreen::LookScreen(const app::Doors& doors, LookScreenSurroundings& surroundings, OutcomeFeedback::Clock clock,
                        QObject* parent)
     : QObject(parent), online_(doors.online), time_(doors.clock), surroundings_(surroundings), feedback_(clock),
       self_(std::make_shared<LookScreen*>(this)) {

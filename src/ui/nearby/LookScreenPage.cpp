@@ -7,7 +7,7 @@
 #include "core/time/Date.hpp"
 #include "render/look/PetLook.hpp"
 #include "ui/kit/Utf8.hpp"
-#include "ui/nearby/LookSurroundings.hpp"
+#include "ui/nearby/LookScreenSurroundings.hpp"
 #include "ui/nearby/NearbyTexts.hpp"
 
 #include <algorithm>

@@ -6,7 +6,7 @@
 #include "app/services/household/LanMode.hpp"
 #include "app/services/household/LookAround.hpp"
 #include "core/time/ClockTexts.hpp"
-#include "ui/nearby/LookSurroundings.hpp"
+#include "ui/nearby/LookScreenSurroundings.hpp"
 #include "ui/nearby/NearbySurroundings.hpp"
 #include "ui/nearby/NoteWindowSurroundings.hpp"
 #include "ui/nearby/NotesSurroundings.hpp"
@@ -27,7 +27,7 @@ namespace kobble::ui {
 class NearbyViews::ModelSurroundings final : public NearbySurroundings,
                                              public NoteWindowSurroundings,
                                              public NotesSurroundings,
-                                             public LookSurroundings {
+                                             public LookScreenSurroundings {
 public:
     ModelSurroundings(app::AppModel& model, const app::Service<app::Friends>& friends,
                       const app::Service<app::LanMode>& lanMode, const app::Service<app::LookAround>& lookAround,

@@ -16,9 +16,9 @@ namespace kobble::ui {
 // model's doors (the time, the network and the user's place in Friends), and where an invitation
 // goes. Each call is made on the main thread and reads anew. The Nearby views fill it over the
 // application model and the router (`NearbyViews`).
-class LookSurroundings {
+class LookScreenSurroundings {
 public:
-    virtual ~LookSurroundings();
+    virtual ~LookScreenSurroundings();
 
     virtual app::LookAround& look() const = 0;
     // Leaves the invitation of `from` pending and opens the Friends app, which offers it.
