@@ -111,11 +111,12 @@ DesktopStage::DesktopStage(const Options& options, std::unique_ptr<XcbConnection
         controller().screensChanged();
         controller().panelsChanged();
     });
-    // The frame and the stage's other timers of one wake-up ask in turn: the first read of the
-    // socket serves them all, and what comes meanwhile waits for the next wake-up.
-    pointer_.readEventsWith([this] { takeEvents(socketReadDue()); });
+    // What comes on the socket is read as it comes, before the timers of the same wake-up: the
+    // pointer takes what was read.
+    pointer_.readEventsWith([this] { takeEvents(false); });
     makeRoomForFrames(*connection_);
-    // At rest the server's reports are read as they come: the stage hears the pointer move at once.
+    // The server's reports are read as they come: the stage hears the pointer move at once, and
+    // a frame with nothing come reads nothing.
     notifier_ = std::make_unique<QSocketNotifier>(xcb_get_file_descriptor(connection_->get()), QSocketNotifier::Read);
     QObject::connect(notifier_.get(), &QSocketNotifier::activated, [this] {
         takeEvents(true);
@@ -153,11 +154,7 @@ void DesktopStage::start() {
     syncOverlays();
 }
 
-void DesktopStage::stop() {
-    core_->stop();
-    // No frame reads the reports any more.
-    notifier_->setEnabled(true);
-}
+void DesktopStage::stop() { core_->stop(); }
 
 void DesktopStage::takeEvents(bool fromSocket) {
     const auto take = [this](const xcb_generic_event_t& event) {
@@ -177,7 +174,6 @@ void DesktopStage::takeEvents(bool fromSocket) {
     };
     takeRead();
     if (!fromSocket) return;
-    socketReadAt_ = std::chrono::steady_clock::now();
     // One read of the socket a call: a second would nearly always find it empty, and whatever a
     // full buffer left waiting is read by the next call.
     if (auto event = connection_->pollEvent(true)) {
@@ -186,23 +182,12 @@ void DesktopStage::takeEvents(bool fromSocket) {
     }
 }
 
-bool DesktopStage::socketReadDue() const {
-    return std::chrono::steady_clock::now() - socketReadAt_ >= socketReadEvery;
-}
-
 // Outside the reads: the stage's answer asks the pointer, which may read the connection again.
 void DesktopStage::tellPointerMoved() {
     if (std::exchange(pointerMoved_, false)) pointing().pointerMoved();
 }
 
 void DesktopStage::frame() {
-    // While frames follow each other the reports wait for the next frame, which reads them first:
-    // the server's word that it read the last frame's pixels would otherwise wake the program a
-    // second time each frame, and the pointer is heard soon enough.
-    if (!notifier_->isEnabled()) {
-        takeEvents(socketReadDue());
-        tellPointerMoved();
-    }
     // The pointer is asked for first and looked at once the frame is drawn: by then its answer has
     // come, and the frame does not wait for the server. Only a shape waiting for the overlays
     // looks at it: a still stage asks the server nothing.
@@ -214,7 +199,6 @@ void DesktopStage::frame() {
         if (const auto scene = controller().scene(display)) scene->update(time);
     }
     std::int64_t sent = 0;
-    const auto pace = core_->framesFollow() ? OverlayCanvas::Frames::following : OverlayCanvas::Frames::rare;
     for (auto& [display, canvas] : canvases_) {
         const auto scene = controller().scene(display);
         if (!scene) continue;
@@ -228,7 +212,7 @@ void DesktopStage::frame() {
         }
         const std::vector<QRect>& changed = canvas.renderer.drawChanges(*scene, image);
         if (changed.empty()) continue;
-        pixels.present(changed, pace);
+        pixels.present(changed);
         sent += scene::pixelsIn(changed);
     }
     clickThrough_.refresh([this] { return pointer_.location(); }, time);
@@ -238,7 +222,6 @@ void DesktopStage::frame() {
     pointer_.endFrame();
     connection_->flush();
     core_->frameDrawn(sent);
-    notifier_->setEnabled(!core_->framesFollow());
 }
 
 void DesktopStage::syncOverlays() {

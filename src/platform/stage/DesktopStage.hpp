@@ -12,7 +12,6 @@
 
 #include <QObject>
 #include <QPointF>
-#include <chrono>
 #include <cstdint>
 #include <expected>
 #include <functional>
@@ -115,12 +114,10 @@ private:
     DesktopStage(const Options& options, std::unique_ptr<XcbConnection> connection,
                  std::unique_ptr<X11Displays> displays, std::unique_ptr<X11WindowList> windows);
     void frame();
-    // The server's reports on the overlays' connection: which canvases it has read, and raw
-    // pointer input. `fromSocket` reads what waits on the socket too, else only what was read.
+    // The server's reports on the overlays' connection: which canvases' shared memory it has
+    // read, and raw pointer input. `fromSocket` reads what waits on the socket too, else only
+    // what was read.
     void takeEvents(bool fromSocket);
-    // Whether a read of the socket is worth its call: none was made within `socketReadEvery`.
-    bool socketReadDue() const;
-    static constexpr std::chrono::microseconds socketReadEvery{1000};
     // Tells the stage of raw motion the reads took in.
     void tellPointerMoved();
     // One overlay per display of the controller, each with a canvas as large as its scene.
@@ -146,7 +143,6 @@ private:
     bool compositorChanged_ = false;
     std::optional<CompositorNotice> compositorNotice_; // the event for the compositing manager coming or going
     bool pointerMoved_ = false; // raw motion read and not yet told to the stage
-    std::chrono::steady_clock::time_point socketReadAt_; // the last read of the socket
     QPointF seenAt_;            // where the overlays' last mouse event had the pointer
     std::unique_ptr<QSocketNotifier> notifier_;
     // Hears which of the program's windows has the keyboard while the stage lasts.

@@ -12,12 +12,10 @@ namespace {
 // thousands of rectangles.
 constexpr int maxRects = 256;
 
-std::int64_t area(const QRect& r) { return std::int64_t(r.width()) * r.height(); }
-
 } // namespace
 
 bool worthJoining(const QRect& a, const QRect& b) {
-    return area(spanOf(a, b)) <= area(a) + area(b) + pixelsPerRect;
+    return areaOf(spanOf(a, b)) <= areaOf(a) + areaOf(b) + pixelsPerRect;
 }
 
 std::vector<QRect> coveringRects(const QRegion& region) {

@@ -2,6 +2,7 @@
 
 #include <QRect>
 #include <algorithm>
+#include <cstdint>
 
 namespace kobble::scene {
 
@@ -28,5 +29,8 @@ inline QRect spanOf(const QRect& a, const QRect& b) {
     return {QPoint(std::min(a.left(), b.left()), std::min(a.top(), b.top())),
             QPoint(std::max(a.right(), b.right()), std::max(a.bottom(), b.bottom()))};
 }
+
+// Its pixels.
+inline std::int64_t areaOf(const QRect& r) { return std::int64_t(r.width()) * r.height(); }
 
 } // namespace kobble::scene

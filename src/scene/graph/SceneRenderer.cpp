@@ -132,17 +132,22 @@ void SceneRenderer::collect(const Node& node, const QTransform& parent, double a
 // Both frames' nodes are in order of their ids: one pass pairs each node with its last drawing.
 void SceneRenderer::diff() {
     changed_.clear();
+    moved_.clear();
+    const auto came = [this](const QRect& bounds) {
+        changed_.push_back(bounds);
+        moved_.push_back(bounds);
+    };
     auto was = last_.begin();
     for (const Drawn& node : now_) {
         for (; was != last_.end() && was->id < node.id; ++was)
-            changed_.push_back(was->bounds); // gone
+            came(was->bounds); // gone
         if (was == last_.end() || was->id != node.id) {
-            changed_.push_back(node.bounds);
+            came(node.bounds);
             continue;
         }
         const Drawn& old = *was++;
-        if (old.world != node.world || old.alpha != node.alpha || old.z != node.z || old.revision != node.revision ||
-            old.bounds != node.bounds) {
+        const bool moved = old.world != node.world || old.bounds != node.bounds;
+        if (moved || old.alpha != node.alpha || old.z != node.z || old.revision != node.revision) {
             // A picture that moved a step mostly covers where it was: one rectangle for both.
             if (worthJoining(old.bounds, node.bounds)) {
                 changed_.push_back(spanOf(old.bounds, node.bounds));
@@ -150,10 +155,14 @@ void SceneRenderer::diff() {
                 changed_.push_back(old.bounds);
                 changed_.push_back(node.bounds);
             }
+            if (moved) {
+                moved_.push_back(old.bounds);
+                moved_.push_back(node.bounds);
+            }
         }
     }
     for (; was != last_.end(); ++was)
-        changed_.push_back(was->bounds);
+        came(was->bounds);
     for (QRect& rect : changed_)
         rect = overlapOf(rect, target_);
     // A few rectangles cover them, where uniting every bound one by one would cut each overlap
@@ -255,6 +264,12 @@ void SceneRenderer::paint(const std::vector<QRect>& rects, QImage& target, bool 
     // that overlap are still blended once.
     for (const QRect& rect : rects) {
         plan(rect, bool(pixels));
+        // A picture repainted where it was (a blink, a paw that moved) changes only in part: only
+        // that part is sent. One that moved, came or went changes nearly all its box.
+        const bool compared = pixels && fromClear && std::ranges::none_of(moved_, [&rect](const QRect& m) {
+                                  return overlap(m, rect);
+                              });
+        if (compared) changes_.keep(target, rect);
         if (pixels && fromClear) {
             // A changed rectangle that joins pictures apart spans the clear pixels between them.
             findStale(rect);
@@ -310,6 +325,11 @@ void SceneRenderer::paint(const std::vector<QRect>& rects, QImage& target, bool 
                 draw(p, item);
                 p.restore();
             }
+        }
+        if (compared) {
+            changes_.compare(target, sent_);
+        } else {
+            sent_.push_back(rect);
         }
     }
     // The target is left unpainted on between frames: it may be shown, copied or replaced.
@@ -397,9 +417,10 @@ QRegion SceneRenderer::covered() const {
 const std::vector<QRect>& SceneRenderer::drawChanges(Scene& scene, QImage& target) {
     collect(scene, target);
     diff();
+    sent_.clear();
     paint(changed_, target, true);
     endFrame();
-    return changed_;
+    return sent_;
 }
 
 } // namespace kobble::scene

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "scene/graph/ChangedPixels.hpp"
 #include "scene/graph/Scene.hpp"
 
 #include <QImage>
@@ -34,8 +35,10 @@ public:
     // Clears `target` and draws every node.
     void drawAll(Scene& scene, QImage& target);
     // Repaints, in `target` (the image of the previous frames), only what changed since the last
-    // draw, and answers the rectangles of pixels repainted, which may overlap, until the next
-    // draw. Nothing changed: none, nothing painted.
+    // draw, and answers rectangles that hold every pixel whose value changed, which may overlap,
+    // until the next draw: the rectangles repainted, or where only pictures repainted in place
+    // (nothing moved, came or went) lie, the parts of them that changed. Nothing changed: none,
+    // nothing painted.
     const std::vector<QRect>& drawChanges(Scene& scene, QImage& target);
     // The pixels the last draw may have touched: outside them its target is transparent.
     QRegion covered() const;
@@ -132,6 +135,11 @@ private:
     // The frame's cuts, where its items find them: a deque keeps each in its place as more come.
     std::deque<Cut> cuts_;
     std::vector<QRect> changed_;
+    // The bounds, old and new, of the drawings that moved, came or went this frame.
+    std::vector<QRect> moved_;
+    // The parts of `changed_` whose pixels the frame changed, and what finds them.
+    std::vector<QRect> sent_;
+    ChangedPixels changes_;
     std::vector<Step> steps_;
     std::vector<QRect> fills_;
     std::vector<QRect> holes_;

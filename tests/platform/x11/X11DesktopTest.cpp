@@ -1,6 +1,7 @@
 #include "platform/x11/overlay/Compositor.hpp"
 #include "platform/x11/overlay/OverlayPanels.hpp"
 #include "platform/x11/overlay/OverlayWindow.hpp"
+#include "platform/x11/overlay/SharedRing.hpp"
 #include "platform/x11/overlay/X11ClickThrough.hpp"
 #include "platform/x11/displays/X11Displays.hpp"
 #include "platform/x11/X11Pointer.hpp"
@@ -509,9 +510,9 @@ TEST(X11Desktop, theOverlayShowsOnlyTheDirtyPartsOfItsCanvas) {
     for (OverlayCanvas* canvas : {&overlay.canvas(), &socketOnly}) {
         canvas->reset(QSize(1920, 1080));
         EXPECT_EQ(canvas->shared(), canvas == &overlay.canvas());
+        // Larger than shared memory holds: through the socket.
         QPainter(&canvas->image()).fillRect(100, 100, 200, 100, QColor("#ff8000"));
         canvas->present(QRect(0, 0, 1920, 1080));
-        EXPECT_EQ(canvas->serverReading(), canvas->shared()) << "a large part is read from shared memory";
         // Two changes, but only the first is marked dirty.
         {
             QPainter painter(&canvas->image());
@@ -519,10 +520,9 @@ TEST(X11Desktop, theOverlayShowsOnlyTheDirtyPartsOfItsCanvas) {
             painter.fillRect(900, 500, 50, 50, QColor("#0000c0"));
         }
         canvas->present(QRect(500, 500, 50, 50));
-        EXPECT_FALSE(canvas->serverReading()) << "a small part between rare frames goes through the socket";
         QPainter(&canvas->image()).fillRect(700, 500, 50, 50, QColor("#c000c0"));
-        canvas->present(QRect(700, 500, 50, 50), OverlayCanvas::Frames::following);
-        EXPECT_EQ(canvas->serverReading(), canvas->shared()) << "while frames follow, even a small part is shared";
+        canvas->present(QRect(700, 500, 50, 50));
+        EXPECT_FALSE(canvas->owed()) << "parts that fill no half of shared memory ask the server nothing";
 
         // The server handles the requests of one connection in order, so the reads see the puts.
         EXPECT_EQ(pixel(510, 510), 0xff00c000u);
@@ -546,6 +546,47 @@ TEST(X11Desktop, theOverlayShowsOnlyTheDirtyPartsOfItsCanvas) {
     EXPECT_TRUE(render::test::savePicture(desktopImage, KOBBLE_TEST_OUTPUT_DIR "/platform/overlay-desktop.png"));
 }
 
+// Frames that follow one another send their parts through shared memory many times over what it
+// holds, asking the server nothing while they go: each part shows what was painted for it, though
+// the memory it went through was written again after. A half is written again only once the server
+// has said it read it: unheard, the turn to it waits; heard as the stage hears it, it need not.
+TEST(X11Desktop, partsSentOneAfterAnotherThroughSharedMemoryEachShowWhatWasPainted) {
+    NEED_DESKTOP();
+    OverlayWindow overlay(x, QRect(0, 0, 1920, 1080));
+    overlay.show();
+    ASSERT_TRUE(desktop->waitFor([&] { return overlay.isExposed(); }));
+    OverlayCanvas& canvas = overlay.canvas();
+    ASSERT_TRUE(canvas.shared());
+    // 40,000 bytes a square: 96 of them fill the shared memory's halves many times over.
+    constexpr int squares = 96;
+    const auto place = [](int i) { return QRect(20 + (i % 16) * 110, 20 + (i / 16) * 110, 100, 100); };
+    const int perHalf = int(SharedRing::halfBytes / (100 * 100 * 4));
+    const std::uint64_t turns = std::uint64_t((squares + perHalf - 1) / perHalf - 1);
+    for (const bool heard : {false, true}) {
+        canvas.reset(QSize(1920, 1080));
+        const auto colour = [heard](int i) { return QColor(40 + i * 2, 250 - i * 2, heard ? 200 : 100); };
+        const std::uint64_t roundTrips = x.roundTrips();
+        for (int i = 0; i < squares; ++i) {
+            QPainter(&canvas.image()).fillRect(place(i), colour(i));
+            canvas.present(place(i));
+            x.flush();
+            if (heard) {
+                while (auto event = x.pollEvent(true)) canvas.takeEvent(*event);
+            }
+        }
+        if (!heard) {
+            // The first turn comes before anything was asked.
+            EXPECT_EQ(x.roundTrips() - roundTrips, turns - 1) << "each turn after waited for the server";
+        }
+        for (int i = 0; i < squares; ++i) {
+            const QPoint middle = place(i).center();
+            EXPECT_EQ(windowPixel(x, overlay.xid(), middle.x(), middle.y()), colour(i).rgba()) << "square " << i;
+        }
+        while (auto event = x.pollEvent(true)) canvas.takeEvent(*event);
+        EXPECT_FALSE(canvas.owed());
+    }
+}
+
 TEST(X11Desktop, theOverlayGivesBackTheMemoryOfItsClearParts) {
     NEED_DESKTOP();
     OverlayWindow overlay(x, QRect(0, 0, 1920, 1080));
@@ -560,12 +601,6 @@ TEST(X11Desktop, theOverlayGivesBackTheMemoryOfItsClearParts) {
             painter.fillRect(500, 500, 50, 50, QColor("#00c000"));
         }
         canvas->present(QRect(0, 0, 1920, 1080));
-        if (canvas->shared()) {
-            ASSERT_TRUE(canvas->serverReading());
-            EXPECT_EQ(canvas->releaseOutside(QRect(100, 100, 200, 100)), 0u)
-                << "nothing goes while the server may be reading";
-        }
-        canvas->image(); // waits for the server
         // All but a page or two of each of the hundred rows the orange rectangle spans.
         const std::size_t released = canvas->releaseOutside(QRect(100, 100, 200, 100));
         EXPECT_GT(released, std::size_t(1920 * 4) * 978);
@@ -576,7 +611,6 @@ TEST(X11Desktop, theOverlayGivesBackTheMemoryOfItsClearParts) {
         QPainter(&canvas->image()).fillRect(900, 900, 20, 20, QColor("#0000c0"));
         xcb_clear_area(x.get(), 0, overlay.xid(), 0, 0, 0, 0);
         canvas->presentDrawn();
-        // The server reads shared memory given back as zeros too.
         EXPECT_EQ(windowPixel(x, overlay.xid(), 910, 910), 0xff0000c0u);
         EXPECT_EQ(windowPixel(x, overlay.xid(), 150, 150), 0xffff8000u);
         EXPECT_EQ(windowPixel(x, overlay.xid(), 510, 510), 0u);
@@ -613,7 +647,7 @@ TEST(X11Desktop, theMemoryAPetWalkedAwayFromGoesBackAndTheWindowShowsTheSame) {
     for (OverlayCanvas* canvas : {&overlay.canvas(), &socketOnly}) {
         canvas->reset(QSize(1920, 1080));
         QPainter(&canvas->image()).fillRect(left, QColor("#ff8000"));
-        canvas->present(left, OverlayCanvas::Frames::following);
+        canvas->present(left);
         {
             QPainter painter(&canvas->image());
             painter.setCompositionMode(QPainter::CompositionMode_Clear);
@@ -621,9 +655,9 @@ TEST(X11Desktop, theMemoryAPetWalkedAwayFromGoesBackAndTheWindowShowsTheSame) {
             painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
             painter.fillRect(reached, QColor("#ff8000"));
         }
-        canvas->present(left, OverlayCanvas::Frames::following);
-        canvas->present(reached, OverlayCanvas::Frames::following);
-        const std::size_t drawn = residentPages(canvas->image()); // once the server has read it
+        canvas->present(left);
+        canvas->present(reached);
+        const std::size_t drawn = residentPages(canvas->image());
         EXPECT_GE(drawn, 2 * rows) << "the rows of both places are in memory";
         const auto seen = shown();
         EXPECT_EQ(seen, std::pair(0u, 0xffff8000u));
@@ -637,7 +671,6 @@ TEST(X11Desktop, theMemoryAPetWalkedAwayFromGoesBackAndTheWindowShowsTheSame) {
         // Sent again whole from the memory given back, the window still shows the same.
         xcb_clear_area(x.get(), 0, overlay.xid(), 0, 0, 0, 0);
         canvas->presentDrawn();
-        canvas->image();
         EXPECT_EQ(shown(), seen);
     }
 }

@@ -340,8 +340,9 @@ TEST(SceneRenderer, RemovedFadedAndRetexturedNodesAreDirty) {
 
     a->removeFromParent();
     EXPECT_EQ(unionOf(renderer.drawChanges(*scene, image)).boundingRect(), QRect(14, 74, 12, 12));
+    // Repainted in place: the pixels that changed, not the box with its edge for antialiasing.
     b->setTexture(square(Qt::yellow));
-    EXPECT_EQ(unionOf(renderer.drawChanges(*scene, image)).boundingRect(), QRect(44, 44, 12, 12));
+    EXPECT_EQ(unionOf(renderer.drawChanges(*scene, image)), QRegion(45, 45, 10, 10));
     c->setAlpha(0.5);
     EXPECT_FALSE(renderer.drawChanges(*scene, image).empty());
     c->setHidden(true);
@@ -425,6 +426,54 @@ int worstDifference(const QImage& a, const QImage& b) {
     return worst;
 }
 
+// The pixels that differ between two images of one size outside `region`.
+int changedOutside(const QImage& before, const QImage& after, const QRegion& region) {
+    int outside = 0;
+    for (int y = 0; y < before.height(); ++y) {
+        for (int x = 0; x < before.width(); ++x) {
+            if (before.pixel(x, y) != after.pixel(x, y) && !region.contains(QPoint(x, y))) ++outside;
+        }
+    }
+    return outside;
+}
+
+// A picture that changes in part (a paw that moves) sends only the part that changed; two parts
+// far apart go apart.
+TEST(SceneRenderer, APictureThatChangesInPartSendsOnlyThatPart) {
+    auto scene = Scene::make({200, 100});
+    QImage picture(40, 40, QImage::Format_ARGB32_Premultiplied);
+    picture.fill(QColor(30, 30, 30));
+    auto pet = SpriteNode::make(picture, {40, 40});
+    pet->setPosition({60, 50}); // pixels 40...79, rows 30...69
+    scene->addChild(pet);
+    SceneRenderer renderer;
+    QImage image = renderer.blankImage(*scene);
+    renderer.drawAll(*scene, image);
+
+    QImage pawMoved = picture.copy();
+    QPainter(&pawMoved).fillRect(QRect(10, 30, 6, 4), QColor(200, 120, 40));
+    pet->setTexture(pawMoved);
+    QImage before = image.copy();
+    const std::vector<QRect>& sent = renderer.drawChanges(*scene, image);
+    EXPECT_EQ(sent, std::vector<QRect>{QRect(50, 60, 6, 4)});
+    EXPECT_EQ(changedOutside(before, image, unionOf(sent)), 0);
+
+    QImage ends = pawMoved.copy();
+    {
+        QPainter painter(&ends);
+        painter.fillRect(QRect(0, 0, 40, 1), QColor(200, 120, 40));
+        painter.fillRect(QRect(0, 39, 40, 1), QColor(200, 120, 40));
+    }
+    pet->setTexture(ends);
+    before = image.copy();
+    EXPECT_EQ(renderer.drawChanges(*scene, image), (std::vector<QRect>{QRect(40, 30, 40, 1), QRect(40, 69, 40, 1)}));
+    EXPECT_EQ(changedOutside(before, image, QRegion(40, 30, 40, 1) + QRegion(40, 69, 40, 1)), 0);
+
+    // Given a picture alike to the one it shows, it is repainted and nothing is sent.
+    pet->setTexture(ends.copy());
+    EXPECT_TRUE(renderer.drawChanges(*scene, image).empty());
+}
+
 // Frames drawn through their changes match ones drawn whole, whatever the drawings before each
 // node left on the painter and however the changed rectangles overlap, and pictures that overlap
 // are blended where those side by side are not touched: half-clear stretched pictures, a clipped
@@ -486,7 +535,10 @@ TEST(SceneRenderer, FramesDrawnThroughTheirChangesMatchFramesDrawnWhole) {
     renderer.drawAll(*scene, image);
     for (int step = 1; step <= 8; ++step) {
         place(step);
-        EXPECT_FALSE(renderer.drawChanges(*scene, image).empty()) << step;
+        const QImage before = image.copy();
+        const std::vector<QRect>& changed = renderer.drawChanges(*scene, image);
+        EXPECT_FALSE(changed.empty()) << step;
+        ASSERT_EQ(changedOutside(before, image, unionOf(changed)), 0) << "step " << step;
         QImage whole = renderer.blankImage(*scene);
         SceneRenderer().drawAll(*scene, whole);
         ASSERT_EQ(image, whole) << "step " << step;
