@@ -18,7 +18,7 @@ namespace kobble::platform {
 // nothing from it, and its image stays the program's own to paint on at any time.
 class SharedRing {
 public:
-    static constexpr std::size_t halfBytes = 512 * 1024;
+    static constexpr std::size_t halfBytes = 1024 * 1024;
 
     // None when the server cannot share memory with this process (a remote display, no MIT-SHM)
     // or the memory cannot be had.
