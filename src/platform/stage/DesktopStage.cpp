@@ -111,12 +111,12 @@ DesktopStage::DesktopStage(const Options& options, std::unique_ptr<XcbConnection
         controller().screensChanged();
         controller().panelsChanged();
     });
-    // What comes on the socket is read as it comes, before the timers of the same wake-up: the
-    // pointer takes what was read.
+    // The frame and the stage's other timers of one wake-up ask in turn: the frame or the
+    // socket's watch reads the socket, and the pointer takes what was read.
     pointer_.readEventsWith([this] { takeEvents(false); });
     makeRoomForFrames(*connection_);
-    // The server's reports are read as they come: the stage hears the pointer move at once, and
-    // a frame with nothing come reads nothing.
+    // The server's reports are read as they come, unless frames follow and wait for them (see
+    // `frame`): the stage hears the pointer move at once.
     notifier_ = std::make_unique<QSocketNotifier>(xcb_get_file_descriptor(connection_->get()), QSocketNotifier::Read);
     QObject::connect(notifier_.get(), &QSocketNotifier::activated, [this] {
         takeEvents(true);
@@ -154,7 +154,11 @@ void DesktopStage::start() {
     syncOverlays();
 }
 
-void DesktopStage::stop() { core_->stop(); }
+void DesktopStage::stop() {
+    core_->stop();
+    // No frame reads the reports any more.
+    notifier_->setEnabled(true);
+}
 
 void DesktopStage::takeEvents(bool fromSocket) {
     const auto take = [this](const xcb_generic_event_t& event) {
@@ -188,6 +192,13 @@ void DesktopStage::tellPointerMoved() {
 }
 
 void DesktopStage::frame() {
+    // While frames follow each other, what the server owes (its word that it read shared memory,
+    // the pointer's answer) waits for the next frame, which reads it first, rather than waking the
+    // program a second time; a frame owed nothing reads nothing.
+    if (!notifier_->isEnabled()) {
+        takeEvents(true);
+        tellPointerMoved();
+    }
     // The pointer is asked for first and looked at once the frame is drawn: by then its answer has
     // come, and the frame does not wait for the server. Only a shape waiting for the overlays
     // looks at it: a still stage asks the server nothing.
@@ -222,6 +233,10 @@ void DesktopStage::frame() {
     pointer_.endFrame();
     connection_->flush();
     core_->frameDrawn(sent);
+    const bool owed = pointer_.asking() || std::ranges::any_of(canvases_, [](const auto& entry) {
+                          return entry.second.window->canvas().owed();
+                      });
+    notifier_->setEnabled(!(owed && core_->framesFollow()));
 }
 
 void DesktopStage::syncOverlays() {

@@ -159,6 +159,8 @@ void StageCore::stop() {
     frameTimer_.reset();
 }
 
+bool StageCore::framesFollow() const { return frameTimer_ && frameTimer_->interval() < 1.0 / idleFPS; }
+
 void StageCore::showPlainMenusWith(stage::PlainMenus* menus) { held_->plainMenus = menus; }
 
 void StageCore::runFrames(int fps) {

@@ -116,6 +116,8 @@ public:
     void start(std::function<void()> frame);
     // Stops the controller; `frame` runs once more, to show the scenes blanked, and no more.
     void stop();
+    // Whether frames run faster than at rest: pictures are moving.
+    bool framesFollow() const;
 
     // Moves the stage's time on by `seconds` at once, as if it had run that long: in steps no longer
     // than a world tick takes, each running the delayed calls due in it, a tick of the world and

@@ -82,6 +82,8 @@ public:
     // still stand then (judged by the time since the last frame began); it leaves with the
     // connection's next flush.
     void endFrame();
+    // Whether an answer asked for is on its way.
+    bool asking() const { return asked_.has_value(); }
 
 private:
     State current(bool recentWillDo) const;
