@@ -41,11 +41,10 @@ SharedRing::SharedRing(XcbConnection& connection, std::uint32_t segment, void* m
     : connection_(connection), segment_(segment), memory_(static_cast<uchar*>(memory)) {}
 
 SharedRing::~SharedRing() {
-    xcb_connection_t* c = connection_.get();
-    // The server may still be reading: the segment goes once it has handled everything before.
-    xcb_shm_detach(c, segment_);
-    (void)xcbReply(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));
-    connection_.countRoundTrip();
+    // The server keeps its own mapping until it detaches, after the puts before: letting go of
+    // this side at once takes nothing from it.
+    xcb_shm_detach(connection_.get(), segment_);
+    connection_.flush();
     shmdt(memory_);
 }
 
