@@ -64,17 +64,22 @@ void AtlasPainter::foam(double t) const {
     }
 }
 
+// Each glint sparkles where it lies, growing and fading; through stamps it stands on a half pixel,
+// so the few sizes of a sparkle are drawn from a handful of pictures.
 void AtlasPainter::glints(double t) const {
+    const auto star = [](const AtlasPainter& on, QPointF at, double r, const QColor& colour) {
+        const double q = 0.28 * r, x = at.x(), y = at.y();
+        on.fillPolygon({{x, y - r}, {x + q, y - q}, {x + r, y}, {x + q, y + q}, {x, y + r}, {x - q, y + q},
+                        {x - r, y}, {x - q, y - q}},
+                       colour);
+    };
     for (const AtlasGlint& g : AtlasLifeGeometry::glints()) {
         const QPointF p = at(g.x, g.y);
         if (!nearView(*this, p, 5 * u)) continue;
         const double a = std::pow(std::max(0.0, std::sin(g.phase + g.speed * t)), 6);
         if (a <= 0.02) continue;
-        const double r = (2 + 3 * a) * u, q = 0.28 * r;
-        const double x = p.x(), y = p.y();
-        fillPolygon({{x, y - r}, {x + q, y - q}, {x + r, y}, {x + q, y + q}, {x, y + r}, {x - q, y + q}, {x - r, y},
-                     {x - q, y - q}},
-                    white(0.9 * a));
+        const QPointF place = stamps != nullptr ? stamps->onHalfPixels(p) : p;
+        sizedStamp({.kind = AtlasStampKey::Kind::glint}, place, (2 + 3 * a) * u, 0.9 * a, star);
     }
 }
 

@@ -8,7 +8,7 @@ namespace kobble::render::atlas {
 // What a small mover of the life looks like, whole: two marks share a picture only when their
 // keys are equal in every field, never because they hash alike.
 struct AtlasStampKey {
-    enum class Kind : std::uint8_t { boat, kite, trailDot, puff, gull };
+    enum class Kind : std::uint8_t { boat, kite, trailDot, puff, gull, glint };
     Kind kind = Kind::boat;
     // The colour the marks are drawn in, as written (a sail, a trail's tint); empty when fixed.
     std::string colour;

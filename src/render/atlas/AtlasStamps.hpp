@@ -37,9 +37,9 @@ struct AtlasMarksPicture {
 AtlasMarksPicture atlasMarksPicture(const AtlasTerrainCommands& commands, QPointF fraction, double pixelsPerPoint);
 
 // Small things of the life that move without changing their look (boats, kites, trail dots,
-// gulls in one pose and puffs of smoke of one size), each drawn once per quarter of a pixel its
-// place can fall on and then copied, instead of being filled and stroked every frame. A picture
-// lands within an eighth of a pixel of where its marks would, a quarter for a mover put
+// gulls in one pose, puffs of smoke and glints of one size), each drawn once per quarter of a
+// pixel its place can fall on and then copied, instead of being filled and stroked every frame.
+// A picture lands within an eighth of a pixel of where its marks would, a quarter for a mover put
 // `onHalfPixels`. The pictures are for one zoom and look, and bounded: what does not fit is drawn
 // live.
 class AtlasStamps {

@@ -24,11 +24,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <memory>
 #include <utility>
+#include <vector>
 
 namespace kobble::ui {
 namespace KOBBLE_TEST_UNIT {
@@ -543,6 +546,78 @@ TEST(AtlasMapCanvas, EachFrameOfTheLifeShowsAsAFreshWindowShowsIt) {
     whole.life()->setTrails(trails);
     whole.lifeCatchesUp();
     EXPECT_EQ(pixelsApart(renewed, whole.settle()), 0);
+}
+
+// The pixels of `a` and `b` (of one size) a colour channel of which differs by more than `tolerance`.
+int pixelsFarApart(const QImage& a, const QImage& b, int tolerance) {
+    int apart = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+            apart += std::max({std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
+                               std::abs(qBlue(p) - qBlue(q))}) > tolerance;
+        }
+    return apart;
+}
+
+// The visible items named `name` under `item`.
+int visibleNamed(QQuickItem* item, const QString& name) {
+    int found = 0;
+    for (QQuickItem* child : item->childItems())
+        found += (child->isVisible() && child->objectName() == name) + visibleNamed(child, name);
+    return found;
+}
+
+// The layers kept as pictures under `item`.
+void collectLayers(QQuickItem* item, std::vector<QObject*>& layers) {
+    for (QQuickItem* child : item->childItems()) {
+        auto* layer = child->property("layer").value<QObject*>();
+        if (layer != nullptr && layer->property("enabled").toBool()) layers.push_back(layer);
+        else collectLayers(child, layers);
+    }
+}
+
+// Every pin of the map draws live instead of copying its picture. Found first: a layer let go of
+// takes the item that showed it along.
+void drawEveryPinLive(QQuickItem* markers) {
+    std::vector<QObject*> layers;
+    collectLayers(markers, layers);
+    for (QObject* layer : layers) layer->setProperty("enabled", false);
+}
+
+// The pins copied from their pictures show as they do drawn live, whole: a selected place's
+// border, and its three pets on holiday standing out beside its badge past its short name; a
+// pin's picture follows the pin as it changes.
+TEST(AtlasMapCanvas, PinsShowAsTheyDoDrawnLive) {
+    MapOnScreen screen;
+    ASSERT_NE(screen.view, nullptr);
+    const auto place = content::atlas::Place::withID("harbor-hop");
+    for (const core::Uuid& pet : {screen.miso, screen.f.add("Bean"), screen.f.add("Pip")})
+        brain::travel::beginVacation(screen.f.brain, pet, *place, brain::VacationLength::twoHours);
+    screen.model.refresh();
+    screen.showRows(screen.model.entries("all", ""));
+    terrainShown(screen);
+    screen.life()->setReduceMotion(true);
+    screen.lifeCatchesUp();
+    const QString marker = QStringLiteral("atlasMarker-place.harbor-hop");
+    ASSERT_TRUE(screen.click(marker));
+    screen.view->setProperty("selection", "place.harbor-hop");
+    for (int i = 0; i < 3; ++i) {
+        QCoreApplication::processEvents();
+        screen.map.works()->drain();
+    }
+    screen.lifeCatchesUp();
+    QQuickItem* pin = screen.find(QStringLiteral("placePin"), screen.find(marker));
+    ASSERT_NE(pin, nullptr);
+    ASSERT_TRUE(pin->property("selected").toBool());
+    EXPECT_EQ(visibleNamed(pin, QStringLiteral("placePinAvatar")), 3);
+    const QImage copied = screen.settle();
+    drawEveryPinLive(screen.find(QStringLiteral("atlasMarkers")));
+    const QImage live = screen.settle();
+    ASSERT_EQ(copied.size(), live.size());
+    // Text and icons blended once onto the picture, then onto the map, come out a shade apart at
+    // their edges; anything cut off or misplaced is far apart.
+    EXPECT_EQ(pixelsFarApart(copied, live, 48), 0);
 }
 
 // Under reduce motion the life stands still at its start.
