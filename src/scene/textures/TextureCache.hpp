@@ -50,7 +50,8 @@ struct TextureKey {
 // stay apart. The least recently used entries go first when the count or the bytes pass their
 // limits, so the pictures pets show now stay while old moods and poses make room. A picture that
 // could not be drawn is not kept, so the next request tries again; one larger than the whole byte
-// budget is handed out but not kept, and pushes nothing else out.
+// budget is handed out but not kept, and pushes nothing else out. Pictures may also be drawn ahead
+// of their showing, between frames, so that the frame that shows one finds it held.
 class TextureCache {
 public:
     // Draws a picture at a point size and scale; none when it cannot.
@@ -66,13 +67,20 @@ public:
     // The same, with the picture's look hashed beforehand (`lookHash`): a sprite asks for a picture
     // each time its frame turns, and its look seldom changes.
     Texture texture(PetPicture picture, std::size_t lookHash, double pointSize, double scale);
+    // Draws and keeps the picture before it is asked for, as the newest; one held already only
+    // counts as just used, so that what is drawn ahead next pushes others out before it. Neither
+    // a hit nor a miss. Whether it made a picture (drawn, or mirrored from its other facing).
+    bool drawAhead(PetPicture picture, std::size_t lookHash, double pointSize, double scale);
     void removeAll();
 
+    const TextureLimits& limits() const { return limits_; }
     std::size_t count() const { return entries_.size(); }
     // Of the pixels kept.
     std::size_t bytes() const { return bytes_; }
     std::size_t hits() const { return hits_; }
+    // The requests that found no picture held, each making one as it was asked for.
     std::size_t misses() const { return misses_; }
+    std::size_t drawnAhead() const { return drawnAhead_; }
     bool contains(const PetPicture& picture, double pointSize, double scale) const;
 
     static std::size_t lookHash(const render::PetLook& look);
@@ -89,6 +97,10 @@ private:
         std::list<const TextureKey*>::iterator used;
     };
 
+    // Looks the key up, moving what it finds to the newest end.
+    const Entry* use(const TextureKey& key);
+    // Keeps a picture made for the key as the newest, unless it is too large to keep.
+    void keep(TextureKey key, const Texture& made);
     void evict();
     // The picture drawn anew and cut, or mirrored from its other facing when that is held; none
     // when it cannot be drawn.
@@ -102,6 +114,7 @@ private:
     std::size_t bytes_ = 0;
     std::size_t hits_ = 0;
     std::size_t misses_ = 0;
+    std::size_t drawnAhead_ = 0;
 };
 
 } // namespace kobble::scene
