@@ -140,8 +140,7 @@ public:
     // The pet pictures a frame made so far, drawn or mirrored: each one the picture cache did not
     // hold when a frame asked for it.
     std::uint64_t picturesMade() const { return textures_.misses(); }
-    // Those made between frames, before the pets showed them.
-    std::uint64_t picturesDrawnAhead() const { return textures_.drawnAhead(); }
+    // The pet pictures made between frames, before the pets showed them, and what the cache holds.
     const scene::TextureCache& pictures() const { return textures_; }
 
     // What takes clicks on a display: its pets where they are not over Kobble's own windows, and

@@ -82,6 +82,8 @@ public:
     // The requests that found no picture held, each making one as it was asked for.
     std::size_t misses() const { return misses_; }
     std::size_t drawnAhead() const { return drawnAhead_; }
+    // Of those, the ones a request found before they went.
+    std::size_t aheadShown() const { return aheadShown_; }
     bool contains(const PetPicture& picture, double pointSize, double scale) const;
 
     static std::size_t lookHash(const render::PetLook& look);
@@ -96,12 +98,13 @@ private:
         Texture texture;
         std::size_t cost;
         std::list<const TextureKey*>::iterator used;
+        bool ahead = false; // drawn ahead, and not asked for since
     };
 
     // Looks the key up, moving what it finds to the newest end.
-    const Entry* use(const TextureKey& key);
+    Entry* use(const TextureKey& key);
     // Keeps a picture made for the key as the newest, unless it is too large to keep.
-    void keep(TextureKey key, const Texture& made);
+    void keep(TextureKey key, const Texture& made, bool ahead);
     void evict();
     // The picture drawn anew and cut, or mirrored from its other facing when that is held; none
     // when it cannot be drawn.
@@ -116,6 +119,7 @@ private:
     std::size_t hits_ = 0;
     std::size_t misses_ = 0;
     std::size_t drawnAhead_ = 0;
+    std::size_t aheadShown_ = 0;
 };
 
 } // namespace kobble::scene

@@ -7,24 +7,26 @@
 #include "stage/controller/StageController.hpp"
 
 #include <algorithm>
-#include <initializer_list>
+#include <optional>
 #include <ranges>
 
 namespace kobble::stage {
 
 namespace {
 
-// The poses a pet in `pose` most often shows next, the likeliest first.
-std::initializer_list<core::Pose> posesAfter(core::Pose pose) {
+// The pose a pet in `pose` most often shows next: a walk ends sitting, a run slows to a walk, and
+// a pet sitting or napping gets up to walk. After a scene's poses none is likely enough.
+std::optional<core::Pose> poseAfter(core::Pose pose) {
     using enum core::Pose;
-    static constexpr std::initializer_list<core::Pose> afterWalk{sit, run}, afterRun{walk, sit}, others{walk};
     switch (pose) {
     case walk:
-        return afterWalk;
+        return sit;
     case run:
-        return afterRun;
+    case sit:
+    case sleep:
+        return walk;
     default:
-        return others;
+        return std::nullopt;
     }
 }
 
@@ -92,16 +94,15 @@ PicturesAhead::Plan PicturesAhead::plan(const scene::PetSprite& sprite, std::siz
             sameLook ? plan.pictures.back().lookHash : scene::TextureCache::lookHash(picture.look);
         plan.pictures.push_back({std::move(picture), hash});
     };
-    const auto addPose = [&](core::Pose pose, int from) {
+    const auto addPose = [&](core::Pose pose, int from, bool facingLeft) {
         const int frames = std::max(1, art_.artist.frameCount(pose));
-        for (const bool facingLeft : {sprite.facingLeft(), !sprite.facingLeft()}) {
-            for (int n = 0; n < frames; ++n)
-                add(pose, (from + n) % frames, facingLeft);
-        }
+        for (int n = 0; n < frames; ++n)
+            add(pose, (from + n) % frames, facingLeft);
     };
-    addPose(sprite.pose(), sprite.frameIndex());
-    for (const core::Pose next : posesAfter(sprite.pose()))
-        addPose(next, 0);
+    const bool left = sprite.facingLeft();
+    addPose(sprite.pose(), sprite.frameIndex(), left);
+    addPose(sprite.pose(), sprite.frameIndex(), !left);
+    if (const auto next = poseAfter(sprite.pose())) addPose(*next, 0, left);
     return plan;
 }
 

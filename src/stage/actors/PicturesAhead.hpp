@@ -24,12 +24,14 @@ class StageController;
 
 // Draws into the texture cache the pictures the pets on the stage are likely to show next, a few
 // at a time between frames, so that a frame seldom draws one itself: for each pet shown, the
-// frames of its pose still to come, then the same in its other facing, then the poses that most
-// often follow (a walk ends sitting or speeds up to a run, a run slows to a walk, anything else
-// gets up to walk). A pet's pictures are worked out again when its look, pose, mood or size
+// frames of its pose still to come, then the same in its other facing (mirrored, not drawn again,
+// where the cache mirrors facings), then the pose that most often follows, in the facing it has
+// (a walk ends sitting, a run slows to a walk, a pet sitting or napping gets up to walk; nothing
+// after a scene's poses). A pet's pictures are worked out again when its look, pose, mood or size
 // changes; a pet that left or hides has none drawn. Each pet is given at most two thirds of its
-// share of the cache's count and bytes, so what is drawn ahead never pushes out what the pets
-// show now, and the rest keeps the pictures they showed last.
+// share of the cache's count and bytes (a picture weighing what the held ones do on average), so
+// the pictures drawn ahead for all of them fit beside those the pets show now, and the rest of
+// the cache keeps the pictures they showed last.
 class PicturesAhead {
 public:
     PicturesAhead(const StageController& stage, StageArt art);

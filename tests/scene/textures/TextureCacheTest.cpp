@@ -123,7 +123,9 @@ TEST(TextureCache, APictureDrawnAheadIsHeldAndAHeldOneRenewed) {
     EXPECT_EQ(c.cache.hits(), 0u);
 
     c.cache.texture(pet(Kind::cat, 2), 4, 1);
-    EXPECT_EQ(c.cache.hits(), 1u);
+    c.cache.texture(pet(Kind::cat, 2), 4, 1);
+    EXPECT_EQ(c.cache.hits(), 2u);
+    EXPECT_EQ(c.cache.aheadShown(), 1u) << "shown once it was asked for, and only once";
     EXPECT_EQ(c.fake.drawn.size(), 3u);
 
     c.fake.fail = true;

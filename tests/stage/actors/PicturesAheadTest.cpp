@@ -67,7 +67,7 @@ struct AheadStage {
     }
 };
 
-TEST(PicturesAhead, AWalksFramesInBothFacingsAndTheSitAfterAreHeldBeforeTheyShow) {
+TEST(PicturesAhead, AWalksFramesInBothFacingsAndTheSitItEndsInAreHeldBeforeTheyShow) {
     AheadStage s;
     scene::PetSprite& sprite = *s.actor(1).sprite;
     sprite.setPose(Pose::walk, Mood::happy);
@@ -79,12 +79,13 @@ TEST(PicturesAhead, AWalksFramesInBothFacingsAndTheSitAfterAreHeldBeforeTheyShow
         for (int frame = 0; frame < walk; ++frame)
             EXPECT_TRUE(s.holds(1, Pose::walk, frame, left))
                 << "walk frame " << frame << (left ? " left" : " right");
-        EXPECT_TRUE(s.holds(1, Pose::sit, 0, left)) << "the sit a walk ends in";
     }
+    EXPECT_TRUE(s.holds(1, Pose::sit, 0, sprite.facingLeft())) << "the sit a walk ends in";
 
-    // The walk goes on, turns round and sits down: no frame draws a picture of its own.
-    for (const bool left : {false, true}) {
-        sprite.setFacingLeft(left);
+    // The walk goes on, turns round and back, and sits down: no frame draws a picture of its own.
+    const bool left = sprite.facingLeft();
+    for (const bool facing : {!left, left}) {
+        sprite.setFacingLeft(facing);
         for (int frame = 1; frame <= walk; ++frame) {
             sprite.showFrame(frame);
             s.showFrame();
@@ -93,6 +94,11 @@ TEST(PicturesAhead, AWalksFramesInBothFacingsAndTheSitAfterAreHeldBeforeTheyShow
     sprite.setPose(Pose::sit, Mood::happy);
     s.showFrame();
     EXPECT_EQ(s.cache.misses(), madeByFrames);
+
+    // A scene's pose: its own frames in both facings, and nothing after it.
+    sprite.setPose(Pose::clap, Mood::happy);
+    s.showFrame();
+    EXPECT_EQ(s.drawAll(), 2u * std::size_t(s.artist.frameCount(Pose::clap)) - 1);
 }
 
 TEST(PicturesAhead, DrawsALittleAtATimeAndAgainOnlyForAChange) {
