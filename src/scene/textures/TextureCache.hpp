@@ -21,8 +21,9 @@ namespace kobble::scene {
 // walks in both facings still fit. Pictures are asked for as their drawing reads them (a mood a
 // pose draws no face for is no picture of its own): over two simulated hours at twice its points,
 // ten pets of one look walking, sitting, napping and grooming in every mood, with the pictures
-// they were likely to show next drawn ahead between frames (`stage::PicturesAhead`), held 56
-// pictures in 2.3 MB, and their frames drew 10 pictures themselves (bench/stage_memory.cpp).
+// they were likely to show next drawn ahead between frames (`stage::PicturesAhead`), showed 32
+// pictures in 1.3 MB, each drawn once, and their frames drew 9 of them themselves
+// (bench/stage_memory.cpp).
 struct TextureLimits {
     static constexpr std::size_t petsOnScreen = 10;
     static constexpr std::size_t picturesPerPet = 24;
