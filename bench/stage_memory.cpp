@@ -3,6 +3,7 @@
 #include "core/PCG32.hpp"
 #include "scene/pets/ArtworkPetArtist.hpp"
 #include "scene/textures/PetCanvas.hpp"
+#include "stage/actors/PicturesAhead.hpp"
 #include "stage/controller/StageController.hpp"
 #include "stage/fixtures/FakeDesktop.hpp"
 #include "stage/hooks/StageHooks.hpp"
@@ -12,6 +13,7 @@
 #include "stage/world/StageWorld.hpp"
 
 #include <benchmark/benchmark.h>
+#include <cstdio>
 
 namespace KOBBLE_BENCH_UNIT {
 
@@ -21,10 +23,12 @@ using namespace kobble::stage;
 // Ten pets of the shipped art living on a 2560 × 1440 display drawn at twice its points (a HiDPI
 // monitor, where pictures weigh four times as much), with nobody at the desk: the world runs on
 // its own timers and frames as the desktop drives them, each pet taking a walk, a sit, a nap or a
-// groom when it asks, changing mood about every two minutes and saying a line about every ten.
-// Prints the resident memory after the first simulated minute beside the figures after ten
-// minutes and two hours (under 80 MB and flat after the first minutes), what the texture cache
-// holds then, how many pictures it found and how many it drew a minute.
+// groom when it asks, changing mood about every two minutes and saying a line about every ten;
+// after each frame a picture they are likely to show next is drawn ahead, as the desktop's stage
+// does. Prints the resident memory after the first simulated minute beside the figures after ten
+// minutes and two hours (under 80 MB and flat after the first minutes), and what it grew after
+// the first ten minutes beside its target; what the texture cache holds then, how many pictures
+// it found, how many the frames drew a minute and how many were drawn ahead.
 void StageTenPetsTwoHoursResident(benchmark::State& state) {
     test::FakeDesktop desktop;
     Screen screen = test::FakeDesktop::screen(1, QRectF(0, 0, 2560, 1440));
@@ -44,6 +48,7 @@ void StageTenPetsTwoHoursResident(benchmark::State& state) {
     StageSpeech speech(stage, hooks, clock, views, 1);
     hooks.install(world);
     hooks.install(speech);
+    PicturesAhead ahead(stage, StageArt{textures, artist});
 
     core::PCG32 random = core::PCG32::seeded(45, 1);
     using namespace brain::action;
@@ -72,6 +77,7 @@ void StageTenPetsTwoHoursResident(benchmark::State& state) {
             // What drawing the frame reads: each pet's current picture.
             for (const auto& [id, actor] : stage.actors())
                 benchmark::DoNotOptimize(actor->sprite->texture().pixels().constBits());
+            ahead.drawSome(1);
         }
     };
     double start = 0, end = 0, ten = 0;
@@ -87,11 +93,14 @@ void StageTenPetsTwoHoursResident(benchmark::State& state) {
     state.counters["hit_pct"] = 100.0 * static_cast<double>(textures.hits()) /
                                 static_cast<double>(textures.hits() + textures.misses());
     state.counters["drawn_per_min"] = static_cast<double>(textures.misses()) / 120;
+    state.counters["ahead_per_min"] = static_cast<double>(textures.drawnAhead()) / 120;
     hooks.clear();
     state.counters["resident_MB_1min"] = start;
     state.counters["resident_MB_2h"] = end;
     state.counters["textures_MiB"] = static_cast<double>(textures.bytes()) / (1 << 20);
     state.counters["textures"] = static_cast<double>(textures.count());
+    std::printf("resident memory after the first ten minutes grew %+.2f MB   (target: flat, well under 0.5)\n",
+                end - ten);
 }
 BENCHMARK(StageTenPetsTwoHoursResident)->Iterations(1)->Unit(benchmark::kSecond);
 

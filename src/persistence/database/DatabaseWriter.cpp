@@ -17,6 +17,11 @@ constexpr std::size_t kIdleReaderLimit = 4;
 constexpr const char* kJournalWal = "PRAGMA journal_mode = WAL";
 constexpr const char* kSynchronousNormal = "PRAGMA synchronous = NORMAL";
 constexpr const char* kForeignKeysOn = "PRAGMA foreign_keys = ON";
+// The pages each connection keeps, in KiB (negative: by size). SQLite's default of 2000 KiB let
+// the writer and every pooled reader keep each page it ever read, so the program grew for hours
+// as the household's saves and reads reached more of the file; the pages beyond these are read
+// again from the system's file cache.
+constexpr const char* kCacheSize = "PRAGMA cache_size = -256";
 
 void requireWal(SQLite::Database& db) {
     SQLite::Statement mode(db, kJournalWal);
@@ -32,6 +37,7 @@ std::unique_ptr<DatabaseWriter> DatabaseWriter::openFile(const std::filesystem::
     requireWal(*db);
     db->exec(kSynchronousNormal);
     db->exec(kForeignKeysOn);
+    db->exec(kCacheSize);
     return std::unique_ptr<DatabaseWriter>(new DatabaseWriter(std::move(db), path));
 }
 
@@ -81,6 +87,7 @@ DatabaseWriter::Reader::Reader(DatabaseWriter& owner) : owner_(owner) {
     }
     db_ = std::make_unique<SQLite::Database>(*owner_.path_, SQLite::OPEN_READONLY, kBusyTimeoutMs);
     db_->exec(kForeignKeysOn);
+    db_->exec(kCacheSize);
 }
 
 DatabaseWriter::Reader::~Reader() {

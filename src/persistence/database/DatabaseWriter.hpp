@@ -22,7 +22,8 @@ namespace kobble::persistence {
 // The callables receive the connection and may throw; a throw rolls the transaction back.
 class DatabaseWriter {
 public:
-    // Opens or creates a file with the write-ahead log, synchronous NORMAL and foreign keys on.
+    // Opens or creates a file with the write-ahead log, synchronous NORMAL, foreign keys on and a
+    // page cache of 256 KiB on each of its connections.
     // Throws SQLite::Exception.
     static std::unique_ptr<DatabaseWriter> openFile(const std::filesystem::path& path);
     // A new, private, unnamed in-memory database with foreign keys on.

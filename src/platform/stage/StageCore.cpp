@@ -9,6 +9,7 @@
 #include "render/theme/Theme.hpp"
 #include "scene/textures/PetCanvas.hpp"
 #include "stage/access/ScreenReader.hpp"
+#include "stage/actors/PicturesAhead.hpp"
 #include "stage/cases/StageCasesLive.hpp"
 #include "stage/chases/StageChasesLive.hpp"
 #include "stage/controller/StageController.hpp"
@@ -44,6 +45,9 @@ namespace kobble::platform {
 namespace {
 
 constexpr int idleFPS = 2;
+// Pictures drawn ahead after each frame: one takes a few tenths of a millisecond, and ten walking
+// pets run thirty frames a second, so a new pose's pictures are all held within a second or two.
+constexpr std::size_t picturesAheadAFrame = 1;
 
 std::string sinceStart() {
     const auto age = platform::processAgeMilliseconds();
@@ -79,6 +83,7 @@ StageCore::StageCore(const Options& options, Desktop desktop)
     controller_ = std::make_unique<stage::StageController>(
         stage::StageDesktop{desktop.displays, desktop.windows, desktop.pointer, clock_},
         stage::StageArt{textures_, artist_}, hooks_, options.seed);
+    picturesAhead_ = std::make_unique<stage::PicturesAhead>(*controller_, stage::StageArt{textures_, artist_});
     world_ = std::make_unique<stage::StageWorld>(*controller_, hooks_, clock_, random_, core::Calendar::current());
     pointing_ = std::make_unique<stage::StagePointing>(*controller_, hooks_, clock_, desktop.clickThrough);
     speech_ = std::make_unique<stage::StageSpeech>(*controller_, hooks_, clock_, views_, options.seed);
@@ -196,6 +201,7 @@ void StageCore::frameDrawn(std::int64_t pixels) {
         core::giveBackLoadTables();
         trimAt_ = time + trimEvery;
     }
+    picturesAhead_->drawSome(picturesAheadAFrame);
     // The program's own part of start-up; what follows until the first pet is the walk-in.
     if (!std::exchange(frameDrawn_, true)) {
         core::log(core::LogLevel::info, "stage", "The stage's first frame " + sinceStart());

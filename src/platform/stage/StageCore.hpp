@@ -41,6 +41,7 @@ class HeldPassing;
 class HeldPosts;
 class HeldStage;
 class MenuCards;
+class PicturesAhead;
 class StageCasesLive;
 class PetStations;
 class PlainMenus;
@@ -128,15 +129,19 @@ public:
     // The stage clock's time, in seconds, as the scenes take it.
     double now() const { return clock_.now().secondsSince1970; }
     // A frame went out, having sent `pixels` (none when it drew nothing): the first frame and the
-    // first that shows a pet say so, and every so often the heap's free pages go back to the system.
+    // first that shows a pet say so, every so often the heap's free pages go back to the system,
+    // and a picture the pets are likely to show next is drawn ahead.
     void frameDrawn(std::int64_t pixels);
     void whenFirstPetShown(std::function<void()> shown) { firstPetShown_ = std::move(shown); }
     std::uint64_t frames() const { return framesRun_; }
     std::uint64_t framesShown() const { return framesShown_; }
     // The pixels the shown frames sent, counted once for each rectangle that held them.
     std::uint64_t pixelsSent() const { return pixelsSent_; }
-    // The pet pictures made so far, drawn or mirrored: each one the picture cache did not hold.
+    // The pet pictures a frame made so far, drawn or mirrored: each one the picture cache did not
+    // hold when a frame asked for it.
     std::uint64_t picturesMade() const { return textures_.misses(); }
+    // The pet pictures made between frames, before the pets showed them, and what the cache holds.
+    const scene::TextureCache& pictures() const { return textures_; }
 
     // What takes clicks on a display: its pets where they are not over Kobble's own windows, and
     // the overlay items that take clicks, in the display's window coordinates (y down).
@@ -191,6 +196,7 @@ private:
     std::unique_ptr<stage::GigglesStage> giggles_;
     std::unique_ptr<stage::StageReactionsLive> reactions_;
     std::unique_ptr<stage::DropTaker> taker_;
+    std::unique_ptr<stage::PicturesAhead> picturesAhead_;
 
     std::function<void()> frame_;
     std::unique_ptr<stage::FrameTimer> frameTimer_;

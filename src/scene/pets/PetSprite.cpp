@@ -43,10 +43,7 @@ void PetSprite::setBackingScale(double scale) {
 void PetSprite::refresh() {
     const double side = PetCanvas::points(pointSize_);
     setSize({side, side});
-    Asked asked{pose_ == core::Pose::box && boxName_
-                    ? PetPicture::boxOf(*boxName_, look_, frameIndex_)
-                    : artist_.reading(PetPicture{look_, pose_, mood_, frameIndex_, facingLeft_, false}),
-                pointSize_, backingScale_};
+    Asked asked{pictureOf(pose_, frameIndex_, facingLeft_), pointSize_, backingScale_};
     // A change the drawing does not show (a mood the pose has no face for, a frame drawn like the
     // last) keeps the picture, and the pixels on the screen stay as they are.
     if (asked != asked_) {
@@ -60,6 +57,11 @@ void PetSprite::refresh() {
     placeHeadgear();
     placeHeld();
     if (onRefresh_) onRefresh_();
+}
+
+PetPicture PetSprite::pictureOf(core::Pose pose, int frame, bool facingLeft) const {
+    if (pose == core::Pose::box && boxName_) return PetPicture::boxOf(*boxName_, look_, frame);
+    return artist_.reading(PetPicture{look_, pose, mood_, frame, facingLeft, false});
 }
 
 void PetSprite::setPose(core::Pose pose, core::Mood mood) {

@@ -47,6 +47,9 @@ public:
     void setOnRefresh(std::function<void()> onRefresh) { onRefresh_ = std::move(onRefresh); }
 
     void refresh();
+    // The picture the sprite asks the cache for in `pose` at `frame` facing that way, in its look
+    // (and box, while that pose is box), as its drawing reads it.
+    PetPicture pictureOf(core::Pose pose, int frame, bool facingLeft) const;
     // A new pose starts at its frame 0; a mood change alone keeps the frame.
     void setPose(core::Pose pose, core::Mood mood);
     // Frame `n` of the pose, counted round.

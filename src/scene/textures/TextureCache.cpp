@@ -46,21 +46,42 @@ Texture TextureCache::texture(PetPicture picture, double pointSize, double scale
 
 Texture TextureCache::texture(PetPicture picture, std::size_t lookHash, double pointSize, double scale) {
     TextureKey key{lookHash, std::move(picture), pointSize, scale};
-    if (const auto found = entries_.find(key); found != entries_.end()) {
+    if (Entry* found = use(key)) {
         ++hits_;
-        order_.splice(order_.end(), order_, found->second.used);
-        return found->second.texture;
+        if (std::exchange(found->ahead, false)) ++aheadShown_;
+        return found->texture;
     }
     ++misses_;
-    auto drawn = make(key);
-    if (!drawn) return {};
-    const auto cost = static_cast<std::size_t>(drawn->pixels().sizeInBytes());
-    if (cost > limits_.bytes || limits_.count == 0) return *drawn;
-    const auto [it, inserted] = entries_.emplace(std::move(key), Entry{*drawn, cost, {}});
+    auto made = make(key);
+    if (!made) return {};
+    keep(std::move(key), *made, false);
+    return *made;
+}
+
+bool TextureCache::drawAhead(PetPicture picture, std::size_t lookHash, double pointSize, double scale) {
+    TextureKey key{lookHash, std::move(picture), pointSize, scale};
+    if (use(key)) return false;
+    auto made = make(key);
+    if (!made) return false;
+    ++drawnAhead_;
+    keep(std::move(key), *made, true);
+    return true;
+}
+
+TextureCache::Entry* TextureCache::use(const TextureKey& key) {
+    const auto found = entries_.find(key);
+    if (found == entries_.end()) return nullptr;
+    order_.splice(order_.end(), order_, found->second.used);
+    return &found->second;
+}
+
+void TextureCache::keep(TextureKey key, const Texture& made, bool ahead) {
+    const auto cost = static_cast<std::size_t>(made.pixels().sizeInBytes());
+    if (cost > limits_.bytes || limits_.count == 0) return;
+    const auto [it, inserted] = entries_.emplace(std::move(key), Entry{made, cost, {}, ahead});
     it->second.used = order_.insert(order_.end(), &it->first);
     bytes_ += cost;
     evict();
-    return *drawn;
 }
 
 std::optional<Texture> TextureCache::make(const TextureKey& key) {

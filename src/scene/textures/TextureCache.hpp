@@ -20,8 +20,10 @@ namespace kobble::scene {
 // its points (about 42 KB) 10 MB; the bytes bind only past about three times, where ten pets'
 // walks in both facings still fit. Pictures are asked for as their drawing reads them (a mood a
 // pose draws no face for is no picture of its own): over two simulated hours at twice its points,
-// ten pets of one look walking, sitting, napping and grooming in every mood showed 32 pictures in
-// 1.3 MB and drew one again every four minutes (bench/stage_memory.cpp).
+// ten pets of one look walking, sitting, napping and grooming in every mood, with the pictures
+// they were likely to show next drawn ahead between frames (`stage::PicturesAhead`), showed 32
+// pictures in 1.3 MB, each drawn once, and their frames drew 9 of them themselves
+// (bench/stage_memory.cpp).
 struct TextureLimits {
     static constexpr std::size_t petsOnScreen = 10;
     static constexpr std::size_t picturesPerPet = 24;
@@ -50,7 +52,8 @@ struct TextureKey {
 // stay apart. The least recently used entries go first when the count or the bytes pass their
 // limits, so the pictures pets show now stay while old moods and poses make room. A picture that
 // could not be drawn is not kept, so the next request tries again; one larger than the whole byte
-// budget is handed out but not kept, and pushes nothing else out.
+// budget is handed out but not kept, and pushes nothing else out. Pictures may also be drawn ahead
+// of their showing, between frames, so that the frame that shows one finds it held.
 class TextureCache {
 public:
     // Draws a picture at a point size and scale; none when it cannot.
@@ -66,13 +69,22 @@ public:
     // The same, with the picture's look hashed beforehand (`lookHash`): a sprite asks for a picture
     // each time its frame turns, and its look seldom changes.
     Texture texture(PetPicture picture, std::size_t lookHash, double pointSize, double scale);
+    // Draws and keeps the picture before it is asked for, as the newest; one held already only
+    // counts as just used, so that what is drawn ahead next pushes others out before it. Neither
+    // a hit nor a miss. Whether it made a picture (drawn, or mirrored from its other facing).
+    bool drawAhead(PetPicture picture, std::size_t lookHash, double pointSize, double scale);
     void removeAll();
 
+    const TextureLimits& limits() const { return limits_; }
     std::size_t count() const { return entries_.size(); }
     // Of the pixels kept.
     std::size_t bytes() const { return bytes_; }
     std::size_t hits() const { return hits_; }
+    // The requests that found no picture held, each making one as it was asked for.
     std::size_t misses() const { return misses_; }
+    std::size_t drawnAhead() const { return drawnAhead_; }
+    // Of those, the ones a request found before they went.
+    std::size_t aheadShown() const { return aheadShown_; }
     bool contains(const PetPicture& picture, double pointSize, double scale) const;
 
     static std::size_t lookHash(const render::PetLook& look);
@@ -87,8 +99,13 @@ private:
         Texture texture;
         std::size_t cost;
         std::list<const TextureKey*>::iterator used;
+        bool ahead = false; // drawn ahead, and not asked for since
     };
 
+    // Looks the key up, moving what it finds to the newest end.
+    Entry* use(const TextureKey& key);
+    // Keeps a picture made for the key as the newest, unless it is too large to keep.
+    void keep(TextureKey key, const Texture& made, bool ahead);
     void evict();
     // The picture drawn anew and cut, or mirrored from its other facing when that is held; none
     // when it cannot be drawn.
@@ -102,6 +119,8 @@ private:
     std::size_t bytes_ = 0;
     std::size_t hits_ = 0;
     std::size_t misses_ = 0;
+    std::size_t drawnAhead_ = 0;
+    std::size_t aheadShown_ = 0;
 };
 
 } // namespace kobble::scene

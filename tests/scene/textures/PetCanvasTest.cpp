@@ -5,6 +5,7 @@
 #include "scene/pets/ArtworkPetArtist.hpp"
 
 #include <gtest/gtest.h>
+#include <optional>
 #include <vector>
 
 namespace kobble::scene {
@@ -35,7 +36,8 @@ TEST(PetCanvas, AKeptPictureHoldsItsPixelsAndLittleElse) {
         }
     }
     // Drawn once first, so what drawing keeps for good (parsed paths, fonts) is already there.
-    for (const PetPicture& picture : pictures) ASSERT_TRUE(PetCanvas::image(artist, picture, 48, 1));
+    for (const PetPicture& picture : pictures)
+        ASSERT_TRUE(PetCanvas::image(artist, picture, 48, 1));
 
     std::vector<QImage> kept;
     kept.reserve(pictures.size());
@@ -47,6 +49,25 @@ TEST(PetCanvas, AKeptPictureHoldsItsPixelsAndLittleElse) {
     }
     const std::size_t held = core::testing::heapInUse() - before;
     EXPECT_LT(held, pixels + pixels / 10) << "pixels " << pixels << ", held " << held;
+}
+
+// A canvas lives only until its picture is cut from it: it lies outside the heap, so that canvases
+// drawn one after another leave no holes there between the pictures kept.
+TEST(PetCanvas, ACanvasLiesOutsideTheHeap) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the sanitizer's allocator keeps its own count";
+#endif
+    test::ensureGuiApplication();
+    const ArtworkPetArtist artist;
+    PetPicture picture;
+    picture.pose = Pose::walk;
+    ASSERT_TRUE(PetCanvas::image(artist, picture, 240, 2)); // what drawing keeps for good
+    const std::size_t before = core::testing::heapInUse();
+    const std::optional<QImage> canvas = PetCanvas::image(artist, picture, 240, 2);
+    ASSERT_TRUE(canvas);
+    EXPECT_EQ(canvas->pixelColor(0, 0), QColor(Qt::transparent));
+    const auto pixels = static_cast<std::size_t>(canvas->sizeInBytes());
+    EXPECT_LT(core::testing::heapInUse() - before, pixels / 10) << "pixels " << pixels;
 }
 
 } // namespace KOBBLE_TEST_UNIT

@@ -107,6 +107,32 @@ TEST(TextureCache, EvictsTheLeastRecentlyUsed) {
     EXPECT_EQ(c.fake.drawn.size(), 5u) << "the renewed picture was not drawn again";
 }
 
+// Drawn ahead, a picture is held as the newest and one held already is renewed; neither is a
+// request, so hits and misses stay as the frames made them.
+TEST(TextureCache, APictureDrawnAheadIsHeldAndAHeldOneRenewed) {
+    Cached c({.count = 2});
+    c.cache.texture(pet(Kind::cat, 0), 4, 1);
+    c.cache.texture(pet(Kind::cat, 1), 4, 1);
+    const std::size_t lookHash = TextureCache::lookHash(pet().look);
+    EXPECT_FALSE(c.cache.drawAhead(pet(Kind::cat, 0), lookHash, 4, 1)) << "held: renewed, not drawn";
+    EXPECT_TRUE(c.cache.drawAhead(pet(Kind::cat, 2), lookHash, 4, 1));
+    EXPECT_TRUE(c.cache.contains(pet(Kind::cat, 0), 4, 1));
+    EXPECT_FALSE(c.cache.contains(pet(Kind::cat, 1), 4, 1)) << "the least recently used went";
+    EXPECT_EQ(c.cache.drawnAhead(), 1u);
+    EXPECT_EQ(c.cache.misses(), 2u);
+    EXPECT_EQ(c.cache.hits(), 0u);
+
+    c.cache.texture(pet(Kind::cat, 2), 4, 1);
+    c.cache.texture(pet(Kind::cat, 2), 4, 1);
+    EXPECT_EQ(c.cache.hits(), 2u);
+    EXPECT_EQ(c.cache.aheadShown(), 1u) << "shown once it was asked for, and only once";
+    EXPECT_EQ(c.fake.drawn.size(), 3u);
+
+    c.fake.fail = true;
+    EXPECT_FALSE(c.cache.drawAhead(pet(Kind::cat, 3), lookHash, 4, 1)) << "a failed drawing is not kept";
+    EXPECT_EQ(c.cache.count(), 2u);
+}
+
 TEST(TextureCache, TheByteBudgetHoldsAndAnOversizedPictureIsNotKept) {
     const std::size_t tenByTen = 10 * 10 * 4;
     Cached c({.count = 100, .bytes = 3 * tenByTen});

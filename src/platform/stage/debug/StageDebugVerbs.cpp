@@ -92,15 +92,20 @@ void addHoldWhenBroughtDebugVerb(core::debug::DebugVerbs& verbs, stage::StageCar
 }
 
 // What a measurement divides the program's time by: the frames run so far, how many of them
-// showed a change, the pixels those sent, and the pet pictures made for them.
+// showed a change, the pixels those sent, and the pet pictures made for them; then the pictures
+// drawn ahead between frames, how many of those a frame showed, and what the picture cache holds.
 void addFramesDebugVerb(core::debug::DebugVerbs& verbs, const StageCore& stage) {
-    verbs.add({"frames", "frames   the frames the stage ran so far, how many of them showed a change, the pixels they sent and the pet pictures made",
+    verbs.add({"frames", "frames   the frames the stage ran so far, how many of them showed a change, the pixels they sent, the pet pictures made, those drawn ahead and shown since, and those held",
                [&stage](const core::debug::DebugWords& words) -> core::debug::DebugAnswer {
                    if (!words.empty()) return std::unexpected("Say frames, with nothing after it.");
                    return std::to_string(stage.frames()) + " frames run, " +
                           std::to_string(stage.framesShown()) + " shown, " +
                           std::to_string(stage.pixelsSent()) + " pixels sent, " +
-                          std::to_string(stage.picturesMade()) + " pet pictures made.";
+                          std::to_string(stage.picturesMade()) + " pet pictures made. " +
+                          std::to_string(stage.pictures().drawnAhead()) + " drawn ahead (" +
+                          std::to_string(stage.pictures().aheadShown()) + " of them shown since); " +
+                          std::to_string(stage.pictures().count()) + " held in " +
+                          std::to_string(stage.pictures().bytes()) + " bytes.";
                }});
 }
 
