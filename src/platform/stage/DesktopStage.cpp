@@ -111,9 +111,9 @@ DesktopStage::DesktopStage(const Options& options, std::unique_ptr<XcbConnection
         controller().screensChanged();
         controller().panelsChanged();
     });
-    // The frame and the stage's other timers of one wake-up ask in turn: the frame or the
-    // socket's watch reads the socket, and the pointer takes what was read.
-    pointer_.readEventsWith([this] { takeEvents(false); });
+    // The pointer takes what was read; while the socket goes unwatched (see `frame`) its look
+    // reads the socket too, for raw input that came since.
+    pointer_.readEventsWith([this] { takeEvents(!notifier_->isEnabled()); });
     makeRoomForFrames(*connection_);
     // The server's reports are read as they come, unless frames follow and wait for them (see
     // `frame`): the stage hears the pointer move at once.
