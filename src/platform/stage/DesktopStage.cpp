@@ -210,6 +210,8 @@ void DesktopStage::frame() {
         if (const auto scene = controller().scene(display)) scene->update(time);
     }
     std::int64_t sent = 0;
+    const bool following = core_->framesFollow();
+    const auto pace = following ? OverlayCanvas::Frames::following : OverlayCanvas::Frames::rare;
     for (auto& [display, canvas] : canvases_) {
         const auto scene = controller().scene(display);
         if (!scene) continue;
@@ -223,7 +225,7 @@ void DesktopStage::frame() {
         }
         const std::vector<QRect>& changed = canvas.renderer.drawChanges(*scene, image);
         if (changed.empty()) continue;
-        pixels.present(changed);
+        pixels.present(changed, pace);
         sent += scene::pixelsIn(changed);
     }
     clickThrough_.refresh([this] { return pointer_.location(); }, time);
@@ -231,12 +233,16 @@ void DesktopStage::frame() {
     takeEvents(false);
     tellPointerMoved();
     pointer_.endFrame();
+    // Once pictures stop moving, the shared memory they went through goes back.
+    if (std::exchange(following_, following) && !following) {
+        for (auto& [display, canvas] : canvases_) canvas.window->canvas().rest();
+    }
     connection_->flush();
     core_->frameDrawn(sent);
     const bool owed = pointer_.asking() || std::ranges::any_of(canvases_, [](const auto& entry) {
                           return entry.second.window->canvas().owed();
                       });
-    notifier_->setEnabled(!(owed && core_->framesFollow()));
+    notifier_->setEnabled(!(owed && following));
 }
 
 void DesktopStage::syncOverlays() {

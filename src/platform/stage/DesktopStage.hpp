@@ -143,6 +143,7 @@ private:
     bool compositorChanged_ = false;
     std::optional<CompositorNotice> compositorNotice_; // the event for the compositing manager coming or going
     bool pointerMoved_ = false; // raw motion read and not yet told to the stage
+    bool following_ = false;    // the last frame's: frames followed each other
     QPointF seenAt_;            // where the overlays' last mouse event had the pointer
     std::unique_ptr<QSocketNotifier> notifier_;
     // Hears which of the program's windows has the keyboard while the stage lasts.

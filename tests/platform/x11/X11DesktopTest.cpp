@@ -521,7 +521,7 @@ TEST(X11Desktop, theOverlayShowsOnlyTheDirtyPartsOfItsCanvas) {
         }
         canvas->present(QRect(500, 500, 50, 50));
         QPainter(&canvas->image()).fillRect(700, 500, 50, 50, QColor("#c000c0"));
-        canvas->present(QRect(700, 500, 50, 50));
+        canvas->present(QRect(700, 500, 50, 50), OverlayCanvas::Frames::following);
         EXPECT_FALSE(canvas->owed()) << "parts that fill no half of shared memory ask the server nothing";
 
         // The server handles the requests of one connection in order, so the reads see the puts.
@@ -568,7 +568,7 @@ TEST(X11Desktop, partsSentOneAfterAnotherThroughSharedMemoryEachShowWhatWasPaint
         const std::uint64_t roundTrips = x.roundTrips();
         for (int i = 0; i < squares; ++i) {
             QPainter(&canvas.image()).fillRect(place(i), colour(i));
-            canvas.present(place(i));
+            canvas.present(place(i), OverlayCanvas::Frames::following);
             x.flush();
             if (heard) {
                 while (auto event = x.pollEvent(true)) canvas.takeEvent(*event);
@@ -585,6 +585,18 @@ TEST(X11Desktop, partsSentOneAfterAnotherThroughSharedMemoryEachShowWhatWasPaint
         while (auto event = x.pollEvent(true)) canvas.takeEvent(*event);
         EXPECT_FALSE(canvas.owed());
     }
+
+    // At rest the shared memory goes back once the server has read it: what it showed stays, and
+    // the frames after start again from its beginning.
+    canvas.rest();
+    EXPECT_EQ(windowPixel(x, overlay.xid(), place(5).center().x(), place(5).center().y()),
+              QColor(50, 240, 200).rgba());
+    const std::uint64_t roundTrips = x.roundTrips();
+    canvas.rest();
+    EXPECT_EQ(x.roundTrips(), roundTrips) << "nothing was put since: nothing to wait for";
+    QPainter(&canvas.image()).fillRect(place(0), QColor("#c000c0"));
+    canvas.present(place(0), OverlayCanvas::Frames::following);
+    EXPECT_EQ(windowPixel(x, overlay.xid(), place(0).center().x(), place(0).center().y()), 0xffc000c0u);
 }
 
 TEST(X11Desktop, theOverlayGivesBackTheMemoryOfItsClearParts) {
@@ -647,7 +659,7 @@ TEST(X11Desktop, theMemoryAPetWalkedAwayFromGoesBackAndTheWindowShowsTheSame) {
     for (OverlayCanvas* canvas : {&overlay.canvas(), &socketOnly}) {
         canvas->reset(QSize(1920, 1080));
         QPainter(&canvas->image()).fillRect(left, QColor("#ff8000"));
-        canvas->present(left);
+        canvas->present(left, OverlayCanvas::Frames::following);
         {
             QPainter painter(&canvas->image());
             painter.setCompositionMode(QPainter::CompositionMode_Clear);
@@ -655,8 +667,8 @@ TEST(X11Desktop, theMemoryAPetWalkedAwayFromGoesBackAndTheWindowShowsTheSame) {
             painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
             painter.fillRect(reached, QColor("#ff8000"));
         }
-        canvas->present(left);
-        canvas->present(reached);
+        canvas->present(left, OverlayCanvas::Frames::following);
+        canvas->present(reached, OverlayCanvas::Frames::following);
         const std::size_t drawn = residentPages(canvas->image());
         EXPECT_GE(drawn, 2 * rows) << "the rows of both places are in memory";
         const auto seen = shown();

@@ -1,6 +1,7 @@
 #include "platform/x11/overlay/OverlayCanvas.hpp"
 
 #include "platform/x11/overlay/ClearPages.hpp"
+#include "scene/graph/CoveringRects.hpp"
 
 #include <algorithm>
 #include <cstring>
@@ -52,21 +53,25 @@ void OverlayCanvas::reset(QSize pixels) {
     unreleased_ = QRect();
 }
 
-void OverlayCanvas::present(std::span<const QRect> dirty) {
+void OverlayCanvas::present(std::span<const QRect> dirty, Frames frames) {
+    const bool shared = ring_ && (frames == Frames::following || scene::pixelsIn(dirty) > smallPart);
     for (const QRect& rect : dirty) {
         const QRect shown = rect & image_.rect();
         if (shown.isEmpty()) continue;
         drawn_ |= shown;
         unreleased_ |= shown;
-        if (ring_ && SharedRing::carries(shown.size())) {
+        if (shared && SharedRing::carries(shown.size())) {
             ring_->put(window_, gc_, depth_, image_, shown);
         } else {
             putRows(shown);
         }
     }
-    // Only parts larger than shared memory holds, or without it, come this way: seldom, or on a
-    // remote display where the copy is the least of the costs.
-    rows_ = {};
+    // Kept while frames follow; between rare ones it would only hold memory.
+    if (frames == Frames::rare) rows_ = {};
+}
+
+void OverlayCanvas::rest() {
+    if (ring_) ring_->release();
 }
 
 std::size_t OverlayCanvas::releaseOutside(const QRegion& covered) {

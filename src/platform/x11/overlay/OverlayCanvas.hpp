@@ -13,10 +13,12 @@
 namespace kobble::platform {
 
 // The pixels of one overlay window: an ARGB image as large as the window in device pixels, which
-// the caller paints on and whose changed parts it sends. The parts travel through memory shared
-// with the server when it can (`SharedRing`), else, and when larger than that holds, through the
-// socket. The window's background must be transparent: the server clears the window by itself,
-// and only drawn parts ever travel. Nothing is flushed here.
+// the caller paints on and whose changed parts it sends. While frames follow each other the parts
+// travel through memory shared with the server when it can (`SharedRing`); between rare frames,
+// small parts go through the socket, so the shared memory can be given back while the stage rests
+// (`rest`). Without shared memory, and for parts larger than it holds, they go through the socket.
+// The window's background must be transparent: the server clears the window by itself, and only
+// drawn parts ever travel. Nothing is flushed here.
 class OverlayCanvas {
 public:
     // `shareMemory` false sends every part through the socket.
@@ -28,9 +30,13 @@ public:
     // A clear image of this size, and the window cleared to match.
     void reset(QSize pixels);
     QImage& image() { return image_; }
+    // How soon the next frame comes: at rest, or at the pace of moving pictures.
+    enum class Frames { rare, following };
     // Sends the `dirty` pixels to the window: rectangles that may overlap.
-    void present(std::span<const QRect> dirty);
-    void present(const QRect& dirty) { present(std::span(&dirty, 1)); }
+    void present(std::span<const QRect> dirty, Frames frames = Frames::rare);
+    void present(const QRect& dirty, Frames frames = Frames::rare) { present(std::span(&dirty, 1), frames); }
+    // Frames have stopped following each other: the shared memory goes back to the system.
+    void rest();
     // Sends again every part sent since the reset (and maybe more of the image): what a window
     // whose contents were lost needs, the rest being its clear background.
     void presentDrawn() { present(drawn_); }
@@ -47,6 +53,8 @@ public:
     bool shared() const { return ring_ != nullptr; }
     // Whether the server still owes word of having read shared memory.
     bool owed() const { return ring_ && ring_->owed(); }
+    // Parts of at most this many pixels in all travel through the socket between rare frames.
+    static constexpr qint64 smallPart = 256 * 256;
 
 private:
     void putRows(const QRect& rect);

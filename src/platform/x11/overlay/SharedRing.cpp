@@ -5,6 +5,7 @@
 #include <xcb/shm.h>
 
 #include <sys/ipc.h>
+#include <sys/mman.h>
 #include <sys/shm.h>
 
 namespace kobble::platform {
@@ -50,17 +51,29 @@ SharedRing::~SharedRing() {
 
 bool SharedRing::carries(QSize pixels) { return !pixels.isEmpty() && bytesOf(pixels) <= halfBytes; }
 
+void SharedRing::waitForServer() {
+    xcb_connection_t* c = connection_.get();
+    // A reply comes after every earlier request has been handled, the puts included.
+    (void)xcbReply(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));
+    connection_.countRoundTrip();
+    owed_ = false;
+}
+
 void SharedRing::turn() {
-    if (owed_) {
-        xcb_connection_t* c = connection_.get();
-        // A reply comes after every earlier request has been handled, the puts included.
-        (void)xcbReply(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));
-        connection_.countRoundTrip();
-        owed_ = false;
-    }
+    if (owed_) waitForServer();
     half_ = 1 - half_;
     used_ = 0;
     turned_ = true;
+}
+
+void SharedRing::release() {
+    if (!std::exchange(written_, false)) return;
+    waitForServer();
+    // A hole punched in the segment: the server's mapping reads zeros there too.
+    madvise(memory_, 2 * halfBytes, MADV_REMOVE);
+    half_ = 0;
+    used_ = 0;
+    turned_ = false;
 }
 
 void SharedRing::put(std::uint32_t drawable, std::uint32_t gc, std::uint8_t depth, const QImage& image,
@@ -82,6 +95,7 @@ void SharedRing::put(std::uint32_t drawable, std::uint32_t gc, std::uint8_t dept
         asked_ = std::uint16_t(put.sequence);
     }
     used_ += bytes;
+    written_ = true;
 }
 
 bool SharedRing::takeCompletion(const xcb_generic_event_t& event) {

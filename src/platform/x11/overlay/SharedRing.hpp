@@ -33,6 +33,11 @@ public:
     // `drawable` (of depth `depth`) at the same place. Waits for the server only when it has not
     // yet said it read the half to write, which a whole half of pixels later it nearly always has.
     void put(std::uint32_t drawable, std::uint32_t gc, std::uint8_t depth, const QImage& image, const QRect& rect);
+    // Gives the memory back to the system once the server has read all that was put, and starts
+    // again from its beginning: frames at rest send little and seldom, and a ring written through
+    // would stay resident whole. Waits for the server only when something was put since the last
+    // time.
+    void release();
     // The server's word that it read a half: true when `event` was it.
     bool takeCompletion(const xcb_generic_event_t& event);
     // Whether the server still owes that word.
@@ -42,6 +47,8 @@ private:
     SharedRing(XcbConnection& connection, std::uint32_t segment, void* memory);
     // Turns to the other half, once the server has read it.
     void turn();
+    // Waits until the server has handled every request sent so far.
+    void waitForServer();
 
     XcbConnection& connection_;
     std::uint32_t segment_;
@@ -50,6 +57,7 @@ private:
     std::size_t half_ = 0; // the half written now: 0 or 1
     std::size_t used_ = 0; // its bytes written so far
     bool turned_ = false;  // a half was just turned to: its first part asks for the word
+    bool written_ = false; // something was put since the memory was last given back
     bool owed_ = false;
     std::uint16_t asked_ = 0; // the sequence number of the part that asked for the word owed
 };
