@@ -1,37 +1,15 @@
 #include "platform/x11/overlay/OverlayCanvas.hpp"
 
 #include "platform/x11/overlay/ClearPages.hpp"
+#include "platform/x11/overlay/PackedRows.hpp"
+#include "render/paint/MappedImage.hpp"
 #include "scene/graph/CoveringRects.hpp"
 
 #include <algorithm>
-#include <cstring>
 #include <sys/mman.h>
 #include <unistd.h>
 
 namespace kobble::platform {
-
-namespace {
-
-// A transparent image in memory of its own, mapped fresh: all zeros, which is transparent in
-// premultiplied ARGB, its pages touched only where something is drawn. Null when the memory
-// cannot be had.
-QImage clearImage(QSize pixels) {
-    const std::size_t bytes = std::size_t(pixels.width()) * std::size_t(pixels.height()) * 4;
-    void* memory = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-    if (memory == MAP_FAILED) return {};
-    auto* mapping = new std::pair<void*, std::size_t>(memory, bytes);
-    return QImage(
-        static_cast<uchar*>(memory), pixels.width(), pixels.height(), pixels.width() * 4,
-        QImage::Format_ARGB32_Premultiplied,
-        [](void* info) {
-            const auto* mapped = static_cast<std::pair<void*, std::size_t>*>(info);
-            munmap(mapped->first, mapped->second);
-            delete mapped;
-        },
-        mapping);
-}
-
-} // namespace
 
 OverlayCanvas::OverlayCanvas(XcbConnection& connection, std::uint32_t window, std::uint8_t depth, bool shareMemory)
     : connection_(connection), window_(window), depth_(depth), gc_(xcb_generate_id(connection.get())),
@@ -47,8 +25,8 @@ OverlayCanvas::~OverlayCanvas() {
 void OverlayCanvas::reset(QSize pixels) {
     // A window that showed an image keeps it until cleared; a new one is mapped clear.
     if (!size().isEmpty()) xcb_clear_area(connection_.get(), 0, window_, 0, 0, 0, 0);
-    image_ = QImage();
-    if (!pixels.isEmpty()) image_ = clearImage(pixels);
+    image_ = QImage(); // the old one's memory goes before the new one's comes
+    image_ = render::mappedClearImage(pixels);
     drawn_ = QRect();
     unreleased_ = QRect();
 }
@@ -103,10 +81,7 @@ void OverlayCanvas::putRows(const QRect& rect) {
         const std::size_t bytes = rowBytes * std::size_t(rows);
         // A vector zeroes what it grows by, and every byte is written over.
         if (rows_.size() < bytes) rows_.resize(bytes);
-        for (int y = 0; y < rows; ++y) {
-            std::memcpy(rows_.data() + rowBytes * std::size_t(y), image_.constScanLine(top + y) + rect.left() * 4,
-                        rowBytes);
-        }
+        packRows(image_, QRect(rect.left(), top, rect.width(), rows), rows_.data());
         xcb_put_image(c, XCB_IMAGE_FORMAT_Z_PIXMAP, window_, gc_, std::uint16_t(rect.width()), std::uint16_t(rows),
                       std::int16_t(rect.left()), std::int16_t(top), 0, depth_, std::uint32_t(bytes), rows_.data());
     }

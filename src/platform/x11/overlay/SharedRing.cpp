@@ -1,6 +1,7 @@
 #include "platform/x11/overlay/SharedRing.hpp"
 
-#include <cstring>
+#include "platform/x11/overlay/PackedRows.hpp"
+
 #include <utility>
 #include <xcb/shm.h>
 
@@ -80,11 +81,7 @@ void SharedRing::put(std::uint32_t drawable, std::uint32_t gc, std::uint8_t dept
                      const QRect& rect) {
     const std::size_t bytes = bytesOf(rect.size());
     if (used_ + bytes > halfBytes) turn();
-    uchar* to = memory_ + half_ * halfBytes + used_;
-    const std::size_t rowBytes = std::size_t(rect.width()) * 4;
-    for (int y = 0; y < rect.height(); ++y) {
-        std::memcpy(to + rowBytes * std::size_t(y), image.constScanLine(rect.top() + y) + rect.left() * 4, rowBytes);
-    }
+    packRows(image, rect, memory_ + half_ * halfBytes + used_);
     const bool asks = std::exchange(turned_, false);
     const xcb_void_cookie_t put = xcb_shm_put_image(connection_.get(), drawable, gc, std::uint16_t(rect.width()), std::uint16_t(rect.height()), 0, 0,
                       std::uint16_t(rect.width()), std::uint16_t(rect.height()), std::int16_t(rect.x()),
