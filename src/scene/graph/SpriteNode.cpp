@@ -166,22 +166,30 @@ void SpriteNode::drawContent(QPainter& painter) const {
         return;
     }
     painter.setWorldTransform(flipped, true);
-    const QTransform toDevice = painter.worldTransform();
-    const Turned t = turned(toDevice);
+    const Turned t = turned(painter.worldTransform());
     if (const auto* drawing = turned_.find(t.key, t.within)) {
         painter.resetTransform();
         painter.drawImage(drawing->origin + t.whole, drawing->pixels);
         return;
     }
+    // Filtered in place as a kept drawing is: on whole pixels, through the turn on its grid.
+    const QTransform toDevice = t.within * QTransform::fromTranslate(t.whole.x(), t.whole.y());
+    painter.setWorldTransform(toDevice);
     if (clearEdges_) painter.setRenderHint(QPainter::Antialiasing, false);
     filter(painter, toDevice.mapRect(rectOf(shown_)).toAlignedRect());
 }
 
 SpriteNode::Turned SpriteNode::turned(const QTransform& toDevice) const {
-    // The whole pixels of the move taken out: drawn again where the sprite moved by whole pixels,
-    // the same filtering gives the same pixels, so a drawing made before is copied there.
-    const QPoint whole(int(std::floor(toDevice.dx())), int(std::floor(toDevice.dy())));
-    return {texture_.pixels().cacheKey(), whole, toDevice * QTransform::fromTranslate(-whole.x(), -whole.y())};
+    // Moved by whole pixels, as a picture at its own size is: the same filtering lands the same
+    // pixels wherever it is moved by whole pixels, so a drawing made before is copied there. And
+    // turned and scaled on a grid of 1/1024, which moves no pixel of a pet's picture by a tenth of
+    // a pixel: a motion that comes back to a turn it showed (a pet rocking as it walks, a frame or
+    // two apart in time and a hair apart in angle) asks for the same drawing.
+    const QPoint whole(qRound(toDevice.dx()), qRound(toDevice.dy()));
+    const auto onGrid = [](double value) { return std::round(value * 1024) / 1024; };
+    const QTransform within(onGrid(toDevice.m11()), onGrid(toDevice.m12()), onGrid(toDevice.m21()),
+                            onGrid(toDevice.m22()), 0, 0);
+    return {texture_.pixels().cacheKey(), whole, within};
 }
 
 std::optional<SpriteNode::PixelCopy> SpriteNode::turnedCopy(const QTransform& toDevice) const {

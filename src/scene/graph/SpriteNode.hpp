@@ -51,7 +51,8 @@ public:
     void drawContent(QPainter& painter) const override;
     bool drawingKeepsPainterState() const override { return true; }
     // A picture shown at its own pixel size is a copy of its pixels, its top left snapped onto a
-    // whole pixel; turned or scaled, a copy of its drawing through the transform once it is kept.
+    // whole pixel; turned or scaled, a copy of its drawing through the transform once it is kept,
+    // on whole pixels too.
     Placement placement(const QTransform& toPixels) const override;
 
 private:
@@ -71,7 +72,7 @@ private:
     // The copy of the visible pixels of the picture shown at its own size, its top left at `corner`.
     PixelCopy ownSizeCopy(QPoint corner) const;
     // A drawing through `toDevice` (from the picture's points, y down), a turn or a scale: the
-    // picture, the whole pixels of the move, and the transform less them.
+    // picture, the move to the nearest whole pixels, and the turn and scale on their grid.
     struct Turned {
         qint64 key;
         QPoint whole;

@@ -152,10 +152,10 @@ TEST(CutSprite, ItsPixelsLieWhereTheirPlaceOnTheCanvasFallsInTheSprite) {
     EXPECT_EQ(sprite->contentBounds(), expected);
 }
 
-// A turned or scaled picture is filtered once and its drawing copied while the sprite moves by
-// whole pixels, as a pet leaning into a run does: each frame must show what a first drawing there
-// shows, filtered in place, and a move by part of a pixel, a new turn or a new picture must filter
-// it again.
+// A turned or scaled picture is filtered once and its drawing copied on whole pixels while the
+// sprite keeps its turn, as a pet leaning into a run does, or comes back to a turn, as a rocking pet
+// does: each frame must show what a first drawing there shows, filtered in place, and a new turn
+// or a new picture must filter it again.
 TEST(CutSprite, ATurnedPictureShowsWhatAFirstDrawingThereShows) {
     test::ensureGuiApplication();
     const Picture strides[] = {walkingCat(2), walkingCat(3)};
@@ -167,7 +167,7 @@ TEST(CutSprite, ATurnedPictureShowsWhatAFirstDrawingThereShows) {
         double rotation;
         std::size_t stride;
     };
-    // Kept once asked for under the same turn a second frame running, and copied from then on.
+    // Kept once asked for under a turn asked for before, and copied from then on.
     const Step steps[] = {
         {"moved by whole pixels", {133.4, 58.7}, -0.09, 0},
         {"moved by whole pixels again", {136.4, 58.7}, -0.09, 0},
@@ -177,6 +177,9 @@ TEST(CutSprite, ATurnedPictureShowsWhatAFirstDrawingThereShows) {
         {"the next stride", {139.9, 58.4}, -0.1, 1},
         {"the next stride moved on", {141.9, 58.4}, -0.1, 1},
         {"the first stride again", {142.9, 58.4}, -0.1, 0},
+        // A rocking pet comes back to a turn a hair apart from one it showed.
+        {"turned back a hair", {142.9, 58.4}, -0.10003, 0},
+        {"turned back a hair and moved by whole pixels", {144.9, 58.4}, -0.09998, 0},
     };
     for (const Step& step : steps) {
         SCOPED_TRACE(step.name);

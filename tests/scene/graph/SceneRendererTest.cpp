@@ -197,7 +197,9 @@ TEST(SceneRenderer, ATiltedPictureDrawnABandAtATimeMatchesOneWholeFill) {
     picture.fill(Qt::transparent);
     QPainter(&picture).fillRect(QRect(1, 1, 98, 98), QColor(200, 40, 40));
     auto sprite = SpriteNode::make(picture, {100, 100});
-    const QTransform toDevice = QTransform::fromTranslate(90, 90).rotate(7).scale(1, -1);
+    // A turn of about 7°, in whole 1024ths as turned pictures are filtered.
+    const QTransform turn(1016.0 / 1024, 128.0 / 1024, -128.0 / 1024, 1016.0 / 1024, 0, 0);
+    const QTransform toDevice = QTransform::fromScale(1, -1) * turn * QTransform::fromTranslate(90, 90);
 
     QImage banded(180, 180, QImage::Format_ARGB32_Premultiplied);
     banded.fill(Qt::transparent);

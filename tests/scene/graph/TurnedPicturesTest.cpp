@@ -1,0 +1,138 @@
+#include "scene/graph/TurnedPictures.hpp"
+
+#include <QPainter>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace kobble::scene {
+namespace KOBBLE_TEST_UNIT {
+
+// What became of one ask: filtered in place (nothing kept), drawn and kept, or copied from a
+// drawing kept before.
+enum class Outcome { inPlace, drawn, copied };
+
+std::string nameOf(Outcome outcome) {
+    switch (outcome) {
+    case Outcome::inPlace:
+        return "in place";
+    case Outcome::drawn:
+        return "drawn";
+    case Outcome::copied:
+        return "copied";
+    }
+    return {};
+}
+
+// A sprite's turned pictures, asked for as a frame asks for one, counting the drawings it makes.
+struct Turns {
+    TurnedPictures pictures;
+    int filtered = 0;
+
+    Outcome ask(qint64 key, double degrees, QRect area = QRect(0, 0, 12, 10)) {
+        const int before = filtered;
+        const auto* drawing = pictures.keep(key, QTransform().rotate(degrees), area, 0, [this](QPainter& p) {
+            ++filtered;
+            p.fillRect(QRect(0, 0, 4, 4), Qt::red);
+        });
+        if (!drawing) return Outcome::inPlace;
+        return filtered > before ? Outcome::drawn : Outcome::copied;
+    }
+};
+
+// A rocking pet comes back to the turns it showed a few frames before; a pet leaning into a run
+// asks for the same turn frame after frame; a new picture under a known turn is another drawing.
+TEST(TurnedPictures, KeepsADrawingForAPictureAskedForUnderTheSameTurnBefore) {
+    struct Ask {
+        qint64 key;
+        double degrees;
+        Outcome outcome;
+    };
+    const std::vector<std::pair<const char*, std::vector<Ask>>> runs = {
+        {"rocking",
+         {{1, 0, Outcome::inPlace},
+          {1, -4, Outcome::inPlace},
+          {1, -8, Outcome::inPlace},
+          {1, -4, Outcome::drawn},
+          {1, 0, Outcome::drawn},
+          {1, -4, Outcome::copied},
+          {1, -8, Outcome::drawn},
+          {1, -4, Outcome::copied}}},
+        {"leaning", {{1, -5, Outcome::inPlace}, {1, -5, Outcome::drawn}, {1, -5, Outcome::copied}}},
+        {"a new picture under a known turn",
+         {{1, -5, Outcome::inPlace}, {1, -5, Outcome::drawn}, {2, -5, Outcome::inPlace}, {2, -5, Outcome::drawn},
+          {1, -5, Outcome::copied}}},
+        {"a turn that never comes back", {{1, 1, Outcome::inPlace}, {1, 2, Outcome::inPlace}, {1, 3, Outcome::inPlace}}},
+    };
+    for (const auto& [name, asks] : runs) {
+        SCOPED_TRACE(name);
+        Turns turns;
+        for (std::size_t i = 0; i < asks.size(); ++i) {
+            SCOPED_TRACE("ask " + std::to_string(i + 1));
+            EXPECT_EQ(nameOf(turns.ask(asks[i].key, asks[i].degrees)), nameOf(asks[i].outcome));
+        }
+    }
+}
+
+TEST(TurnedPictures, ForgetsTheOldestAsksAndDrawingsPastItsBounds) {
+    {
+        SCOPED_TRACE("asks");
+        Turns turns;
+        turns.ask(1, 0);
+        for (std::size_t i = 1; i <= TurnedPictures::remembered; ++i) turns.ask(1, double(i));
+        EXPECT_EQ(nameOf(turns.ask(1, 0)), nameOf(Outcome::inPlace)) << "forgotten";
+        EXPECT_EQ(nameOf(turns.ask(1, double(TurnedPictures::remembered))), nameOf(Outcome::drawn));
+    }
+    {
+        SCOPED_TRACE("drawings by count");
+        Turns turns;
+        for (std::size_t i = 0; i <= TurnedPictures::kept; ++i) {
+            turns.ask(1, double(i));
+            ASSERT_EQ(nameOf(turns.ask(1, double(i))), nameOf(Outcome::drawn));
+            ASSERT_EQ(nameOf(turns.ask(1, double(i))), nameOf(Outcome::copied));
+        }
+        EXPECT_EQ(nameOf(turns.ask(1, 1)), nameOf(Outcome::copied));
+        EXPECT_EQ(nameOf(turns.ask(1, 0)), nameOf(Outcome::drawn)) << "the oldest went";
+    }
+    {
+        SCOPED_TRACE("drawings by bytes");
+        // Three of these fit and a fourth pushes out the first; one larger than all the bytes is
+        // still handed out.
+        const int side = 280;
+        const QRect large(0, 0, side, side);
+        ASSERT_LE(3 * qsizetype(side) * side * 4, TurnedPictures::keptBytes);
+        ASSERT_GT(4 * qsizetype(side) * side * 4, TurnedPictures::keptBytes);
+        Turns turns;
+        for (int i = 0; i < 4; ++i) {
+            turns.ask(1, i, large);
+            ASSERT_EQ(nameOf(turns.ask(1, i, large)), nameOf(Outcome::drawn));
+            ASSERT_EQ(nameOf(turns.ask(1, i, large)), nameOf(Outcome::copied));
+        }
+        EXPECT_EQ(nameOf(turns.ask(1, 1, large)), nameOf(Outcome::copied));
+        EXPECT_EQ(nameOf(turns.ask(1, 0, large)), nameOf(Outcome::drawn)) << "the oldest went";
+        const QRect huge(0, 0, 2 * side, 2 * side);
+        ASSERT_GT(qsizetype(huge.width()) * huge.height() * 4, TurnedPictures::keptBytes);
+        turns.ask(1, 45, huge);
+        EXPECT_EQ(nameOf(turns.ask(1, 45, huge)), nameOf(Outcome::drawn));
+        EXPECT_EQ(nameOf(turns.ask(1, 45, huge)), nameOf(Outcome::copied));
+    }
+}
+
+// Turns that come back further apart than the drawings kept reach would have each drawing go
+// before it is copied, every ask paying for a drawing: once one goes unused, the turns are
+// filtered in place, until the sprite shows its picture upright again.
+TEST(TurnedPictures, StopsDrawingOnceADrawingGoesUnused) {
+    Turns turns;
+    for (std::size_t i = 0; i <= TurnedPictures::kept; ++i) turns.ask(1, double(i));
+    for (std::size_t i = 0; i <= TurnedPictures::kept; ++i) turns.ask(1, double(i));
+    EXPECT_EQ(turns.filtered, int(TurnedPictures::kept) + 1);
+    EXPECT_EQ(nameOf(turns.ask(1, 0)), nameOf(Outcome::inPlace)) << "its drawing went unused";
+    EXPECT_EQ(nameOf(turns.ask(1, 1)), nameOf(Outcome::copied)) << "kept ones are still copied";
+    turns.pictures.clear();
+    turns.ask(1, 0);
+    EXPECT_EQ(nameOf(turns.ask(1, 0)), nameOf(Outcome::drawn));
+}
+
+} // namespace KOBBLE_TEST_UNIT
+} // namespace kobble::scene
