@@ -76,11 +76,14 @@ TEST_F(KobbleDesktop, aPetSentAwayForGoodCanStayOrSkipToItsTakeoffAndIsGoneAfter
     const auto stayButton = [&] { return stayButtonIn(desktop->screenshot()); };
     // The scene starts once the stage is free for it: the last goodbye's comeback, or a chase or
     // scene the leaver is busy in, plays out first, slower the busier the machine. The stage's time
-    // is moved on until the card shows, which plays those through at any load; what is on the
-    // stage is said when it never shows.
+    // is moved on until the card shows, which plays those through at any load, a screenshot a
+    // step; a case the household called meanwhile, a scene of its own, takes many such steps on a
+    // busy machine. What is on the stage is said when it never shows.
     std::optional<QRect> stay;
     const auto cardShown = [&](const std::string& name) {
-        if (steppedToScreen(verb, name, [&](const QImage& shot) { return (stay = stayButtonIn(shot)).has_value(); }, 2))
+        if (steppedToScreen(
+                verb, name, [&](const QImage& shot) { return (stay = stayButtonIn(shot)).has_value(); }, 2,
+                3 * patience))
             return true;
         ADD_FAILURE() << "no farewell card: " << verb({"surprise-status"}).second << "; " << verb({"chase"}).second << "; "
                       << verb({"trouble"}).second << "\n" << kobble->session.output();
