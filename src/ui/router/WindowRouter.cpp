@@ -32,6 +32,15 @@ QString qText(const std::string& text) { return QString::fromStdString(text); }
 
 void logRefusal(const std::string& what) { core::log(core::LogLevel::info, "windows", what); }
 
+// Qt Quick keeps the images no item shows any more, for the next item to show them again, and lets
+// go of them only when a window goes. A closed window goes before its view, so the view's images
+// stay kept, as do the panel's spare view's, which is in no window: a window made and gone here
+// lets go of them all.
+void dropKeptImages() {
+    QQuickWindow unseen;
+    unseen.releaseResources();
+}
+
 } // namespace
 
 void fillWith(QQuickItem& view, QQuickWindow& window) {
@@ -269,6 +278,7 @@ void WindowRouter::restViews() {
     components_.clear();
     delete std::exchange(context_, nullptr);
     engine_.reset();
+    dropKeptImages();
     core::giveBackFreedMemory();
 }
 

@@ -270,21 +270,33 @@ TEST(WindowRouter, AClosedWindowsViewIsReadAfreshWhenItOpensAgain) {
 }
 
 // Once no view is left, the views' engine goes with all it made, the panel's spare view among
-// them; the next view makes it again, with every image provider.
+// them, and so do the images Qt Quick kept from its views; the next view makes it again, with
+// every image provider, and reads its images anew.
 TEST(WindowRouter, WithNoViewLeftTheEngineGoesAndTheNextViewMakesItAgain) {
     Routed routed;
     struct Images final : QQuickImageProvider {
-        Images() : QQuickImageProvider(QQmlImageProviderBase::Image) {}
+        explicit Images(int& asked) : QQuickImageProvider(QQmlImageProviderBase::Image), asked_(asked) {}
+        QImage requestImage(const QString&, QSize* size, const QSize&) override {
+            ++asked_;
+            QImage star(8, 8, QImage::Format_ARGB32_Premultiplied);
+            star.fill(Qt::yellow);
+            *size = star.size();
+            return star;
+        }
+        int& asked_;
     };
     int providersMade = 0;
-    routed.router.provideImages(QStringLiteral("counted"), [&providersMade] {
+    int imagesAsked = 0;
+    routed.router.provideImages(QStringLiteral("counted"), [&providersMade, &imagesAsked] {
         ++providersMade;
-        return new Images;
+        return new Images(imagesAsked);
     });
+    routed.router.registerView("SettingsView", QUrl::fromLocalFile(QStringLiteral(KOBBLE_SOURCE_DIR "/tests/ui/router/ImageView.qml")));
     routed.door.open(app::windows::Settings{"general"});
     QPointer<QQmlEngine> engine = qmlEngine(contentOf(routed.router.window("settings")));
     ASSERT_TRUE(engine);
     EXPECT_EQ(providersMade, 1);
+    EXPECT_EQ(imagesAsked, 1);
 
     routed.router.restViews();
     EXPECT_TRUE(engine) << "a window is open";
@@ -299,6 +311,7 @@ TEST(WindowRouter, WithNoViewLeftTheEngineGoesAndTheNextViewMakesItAgain) {
     ASSERT_NE(again, nullptr);
     EXPECT_NE(qmlEngine(contentOf(again)), nullptr);
     EXPECT_EQ(providersMade, 2);
+    EXPECT_EQ(imagesAsked, 2) << "no image was kept from the views gone";
 }
 
 TEST(WindowRouter, OneWindowPerPetProfileAndOneForEveryLetter) {
