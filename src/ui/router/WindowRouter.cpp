@@ -8,6 +8,7 @@
 #include "ui/router/PanelHost.hpp"
 
 #include <QEvent>
+#include <QFont>
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlEngine>
@@ -40,6 +41,12 @@ void dropKeptImages() {
     QQuickWindow unseen;
     unseen.releaseResources();
 }
+
+// Qt keeps every font engine the main thread made, with the glyphs it drew, for the next text in
+// that font; the views' many sizes and weights would stay after them for good. Letting go of the
+// thread's font cache drops them: a text laid out since, such as a pet's card, keeps the engines
+// it holds, and any other is made anew when next asked for, as after a change of the fonts.
+void dropKeptFonts() { QFont::cleanup(); }
 
 } // namespace
 
@@ -279,6 +286,7 @@ void WindowRouter::restViews() {
     delete std::exchange(context_, nullptr);
     engine_.reset();
     dropKeptImages();
+    dropKeptFonts();
     core::giveBackFreedMemory();
 }
 

@@ -101,8 +101,8 @@ public:
     // again when it next opens); then the freed memory goes back.
     void giveBackMemory();
     // Once no view has been seen for `kRestAfter`: the engine and all it made go, the panel's spare
-    // view among them, with the images Qt Quick kept from the views, and the next view makes them
-    // anew (the panel then opens as at its first time). Nothing happens while a window, the panel or another view made here is there.
+    // view among them, with the images Qt Quick kept from the views and the main thread's font
+    // engines, and the next view makes them anew (the panel then opens as at its first time). Nothing happens while a window, the panel or another view made here is there.
     void restViews();
     static constexpr std::chrono::minutes kRestAfter{1};
 

@@ -22,6 +22,7 @@
 #include <QQuickImageProvider>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QRawFont>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -312,6 +313,28 @@ TEST(WindowRouter, WithNoViewLeftTheEngineGoesAndTheNextViewMakesItAgain) {
     EXPECT_NE(qmlEngine(contentOf(again)), nullptr);
     EXPECT_EQ(providersMade, 2);
     EXPECT_EQ(imagesAsked, 2) << "no image was kept from the views gone";
+}
+
+// The font engines the views' texts were drawn with go with the views too: a font asked for
+// after gets an engine made anew, while a text that holds one still draws with it.
+TEST(WindowRouter, WithNoViewLeftTheFontsTheViewsUsedGoToo) {
+    Routed routed;
+    routed.door.open(app::windows::Settings{"general"});
+    ASSERT_NE(routed.router.window("settings"), nullptr);
+    QFont font;
+    font.setPixelSize(22);
+    const QRawFont held = QRawFont::fromFont(font);
+    ASSERT_TRUE(held.isValid());
+    EXPECT_EQ(QRawFont::fromFont(font), held) << "the same engine while a view is there";
+
+    routed.router.close("settings");
+    Routed::settle();
+    routed.router.restViews();
+    const QRawFont after = QRawFont::fromFont(font);
+    EXPECT_TRUE(after.isValid());
+    EXPECT_NE(after, held);
+    EXPECT_TRUE(held.isValid());
+    EXPECT_EQ(held.pixelSize(), 22);
 }
 
 TEST(WindowRouter, OneWindowPerPetProfileAndOneForEveryLetter) {
