@@ -285,13 +285,17 @@ void WindowRouter::restViews() {
     components_.clear();
     delete std::exchange(context_, nullptr);
     engine_.reset();
-    dropKeptImages();
-    dropKeptFonts();
-    core::giveBackFreedMemory();
+    // The views' objects that were to be deleted later go with the next events: then the rest.
+    giveBack_.start();
 }
 
 void WindowRouter::giveBackMemory() {
-    if (!engine_) return core::giveBackFreedMemory();
+    if (!engine_) {
+        // No view is left, nor is anything they drew: what Qt kept to draw them again goes too.
+        dropKeptImages();
+        dropKeptFonts();
+        return core::giveBackFreedMemory();
+    }
     // The script objects of the views gone first; what they owned is deleted with the next events,
     // after which nothing holds their types.
     engine_->collectGarbage();

@@ -306,6 +306,8 @@ TEST(WindowRouter, WithNoViewLeftTheEngineGoesAndTheNextViewMakesItAgain) {
     routed.router.restViews();
     EXPECT_FALSE(engine);
     EXPECT_EQ(routed.panel.dropped, 1);
+    Routed::settle();
+    routed.router.giveBackMemory(); // a second later
 
     routed.door.open(app::windows::Settings{"general"});
     QQuickWindow* again = routed.router.window("settings");
@@ -330,6 +332,8 @@ TEST(WindowRouter, WithNoViewLeftTheFontsTheViewsUsedGoToo) {
     routed.router.close("settings");
     Routed::settle();
     routed.router.restViews();
+    Routed::settle();
+    routed.router.giveBackMemory(); // a second later
     const QRawFont after = QRawFont::fromFont(font);
     EXPECT_TRUE(after.isValid());
     EXPECT_NE(after, held);
