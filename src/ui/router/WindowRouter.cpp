@@ -8,6 +8,7 @@
 #include "ui/router/PanelHost.hpp"
 
 #include <QEvent>
+#include <QFont>
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlEngine>
@@ -31,6 +32,21 @@ namespace {
 QString qText(const std::string& text) { return QString::fromStdString(text); }
 
 void logRefusal(const std::string& what) { core::log(core::LogLevel::info, "windows", what); }
+
+// Qt Quick keeps the images no item shows any more, for the next item to show them again, and lets
+// go of them only when a window goes. A closed window goes before its view, so the view's images
+// stay kept, as do the panel's spare view's, which is in no window: a window made and gone here
+// lets go of them all.
+void dropKeptImages() {
+    QQuickWindow unseen;
+    unseen.releaseResources();
+}
+
+// Qt keeps every font engine the main thread made, with the glyphs it drew, for the next text in
+// that font; the views' many sizes and weights would stay after them for good. Letting go of the
+// thread's font cache drops them: a text laid out since, such as a pet's card, keeps the engines
+// it holds, and any other is made anew when next asked for, as after a change of the fonts.
+void dropKeptFonts() { QFont::cleanup(); }
 
 } // namespace
 
@@ -269,11 +285,17 @@ void WindowRouter::restViews() {
     components_.clear();
     delete std::exchange(context_, nullptr);
     engine_.reset();
-    core::giveBackFreedMemory();
+    // The views' objects that were to be deleted later go with the next events: then the rest.
+    giveBack_.start();
 }
 
 void WindowRouter::giveBackMemory() {
-    if (!engine_) return core::giveBackFreedMemory();
+    if (!engine_) {
+        // No view is left, nor is anything they drew: what Qt kept to draw them again goes too.
+        dropKeptImages();
+        dropKeptFonts();
+        return core::giveBackFreedMemory();
+    }
     // The script objects of the views gone first; what they owned is deleted with the next events,
     // after which nothing holds their types.
     engine_->collectGarbage();

@@ -98,11 +98,13 @@ public:
     void giveBackMemorySoon();
     // What giveBackMemorySoon does, from now on: the engine lets go of the script objects and,
     // with the next events, of the types no view uses any more (a closed window's view is read
-    // again when it next opens); then the freed memory goes back.
+    // again when it next opens); then the freed memory goes back. Once the engine has gone, the
+    // images Qt Quick kept from the views and the main thread's font engines go first.
     void giveBackMemory();
     // Once no view has been seen for `kRestAfter`: the engine and all it made go, the panel's spare
-    // view among them, and the next view makes them anew (the panel then opens as at its first
-    // time). Nothing happens while a window, the panel or another view made here is there.
+    // view among them, and a second later what giveBackMemory gives back with them; the next view
+    // makes them anew (the panel then opens as at its first time). Nothing happens while a
+    // window, the panel or another view made here is there.
     void restViews();
     static constexpr std::chrono::minutes kRestAfter{1};
 

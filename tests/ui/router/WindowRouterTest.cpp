@@ -22,6 +22,7 @@
 #include <QQuickImageProvider>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QRawFont>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -270,21 +271,33 @@ TEST(WindowRouter, AClosedWindowsViewIsReadAfreshWhenItOpensAgain) {
 }
 
 // Once no view is left, the views' engine goes with all it made, the panel's spare view among
-// them; the next view makes it again, with every image provider.
+// them, and so do the images Qt Quick kept from its views; the next view makes it again, with
+// every image provider, and reads its images anew.
 TEST(WindowRouter, WithNoViewLeftTheEngineGoesAndTheNextViewMakesItAgain) {
     Routed routed;
     struct Images final : QQuickImageProvider {
-        Images() : QQuickImageProvider(QQmlImageProviderBase::Image) {}
+        explicit Images(int& asked) : QQuickImageProvider(QQmlImageProviderBase::Image), asked_(asked) {}
+        QImage requestImage(const QString&, QSize* size, const QSize&) override {
+            ++asked_;
+            QImage star(8, 8, QImage::Format_ARGB32_Premultiplied);
+            star.fill(Qt::yellow);
+            *size = star.size();
+            return star;
+        }
+        int& asked_;
     };
     int providersMade = 0;
-    routed.router.provideImages(QStringLiteral("counted"), [&providersMade] {
+    int imagesAsked = 0;
+    routed.router.provideImages(QStringLiteral("counted"), [&providersMade, &imagesAsked] {
         ++providersMade;
-        return new Images;
+        return new Images(imagesAsked);
     });
+    routed.router.registerView("SettingsView", QUrl::fromLocalFile(QStringLiteral(KOBBLE_SOURCE_DIR "/tests/ui/router/ImageView.qml")));
     routed.door.open(app::windows::Settings{"general"});
     QPointer<QQmlEngine> engine = qmlEngine(contentOf(routed.router.window("settings")));
     ASSERT_TRUE(engine);
     EXPECT_EQ(providersMade, 1);
+    EXPECT_EQ(imagesAsked, 1);
 
     routed.router.restViews();
     EXPECT_TRUE(engine) << "a window is open";
@@ -293,12 +306,39 @@ TEST(WindowRouter, WithNoViewLeftTheEngineGoesAndTheNextViewMakesItAgain) {
     routed.router.restViews();
     EXPECT_FALSE(engine);
     EXPECT_EQ(routed.panel.dropped, 1);
+    Routed::settle();
+    routed.router.giveBackMemory(); // a second later
 
     routed.door.open(app::windows::Settings{"general"});
     QQuickWindow* again = routed.router.window("settings");
     ASSERT_NE(again, nullptr);
     EXPECT_NE(qmlEngine(contentOf(again)), nullptr);
     EXPECT_EQ(providersMade, 2);
+    EXPECT_EQ(imagesAsked, 2) << "no image was kept from the views gone";
+}
+
+// The font engines the views' texts were drawn with go with the views too: a font asked for
+// after gets an engine made anew, while a text that holds one still draws with it.
+TEST(WindowRouter, WithNoViewLeftTheFontsTheViewsUsedGoToo) {
+    Routed routed;
+    routed.door.open(app::windows::Settings{"general"});
+    ASSERT_NE(routed.router.window("settings"), nullptr);
+    QFont font;
+    font.setPixelSize(22);
+    const QRawFont held = QRawFont::fromFont(font);
+    ASSERT_TRUE(held.isValid());
+    EXPECT_EQ(QRawFont::fromFont(font), held) << "the same engine while a view is there";
+
+    routed.router.close("settings");
+    Routed::settle();
+    routed.router.restViews();
+    Routed::settle();
+    routed.router.giveBackMemory(); // a second later
+    const QRawFont after = QRawFont::fromFont(font);
+    EXPECT_TRUE(after.isValid());
+    EXPECT_NE(after, held);
+    EXPECT_TRUE(held.isValid());
+    EXPECT_EQ(held.pixelSize(), 22);
 }
 
 TEST(WindowRouter, OneWindowPerPetProfileAndOneForEveryLetter) {
