@@ -47,7 +47,9 @@ TEST(NearbyLookKin, OnlyTheFriendKnowsTheProofAndOnlyBetweenTheseTwoRuns) {
     Households h;
     const std::vector<Friend> hazelKnows{Households::friendOf(h.hazel, h.birch, "Birch")};
     const std::vector<Page> fromHazel = Households::sent(hazelKnows, h.hazelRun, h.birchRun);
-    const Friend* known = Households::whose(fromHazel, h.birchKnows(), h.hazelRun, h.birchRun);
+    // Held here: the friend found is one of them.
+    const std::vector<Friend> birchKnows = h.birchKnows();
+    const Friend* known = Households::whose(fromHazel, birchKnows, h.hazelRun, h.birchRun);
     ASSERT_NE(known, nullptr);
     EXPECT_EQ(known->name, "Hazel");
 
