@@ -1,41 +1,11 @@
 #include "scene/graph/Texture.hpp"
 
-#include "render/paint/MappedImage.hpp"
 #include "scene/graph/VisiblePixels.hpp"
 
-#include <algorithm>
 #include <cstring>
 #include <utility>
 
 namespace kobble::scene {
-
-namespace {
-
-// The pixels of `area` of `from`, mirrored left to right when asked. Pictures come and go all day
-// while the texture cache keeps a few hundred: each one's pixels lie in memory mapped for them
-// alone, so that those gone leave no holes in the heap between those kept. One of another format
-// is copied as Qt copies it.
-QImage keptCopy(const QImage& from, const QRect& area, bool mirror) {
-    if (from.format() == QImage::Format_ARGB32_Premultiplied) {
-        if (QImage kept = render::mappedClearImage(area.size()); !kept.isNull()) {
-            kept.setDevicePixelRatio(from.devicePixelRatio());
-            for (int y = 0; y < area.height(); ++y) {
-                const auto* in = reinterpret_cast<const quint32*>(from.constScanLine(area.top() + y)) + area.left();
-                auto* out = reinterpret_cast<quint32*>(kept.scanLine(y));
-                if (mirror) {
-                    std::reverse_copy(in, in + area.width(), out);
-                } else {
-                    std::copy(in, in + area.width(), out);
-                }
-            }
-            return kept;
-        }
-    }
-    const QImage copy = from.copy(area);
-    return mirror ? copy.mirrored(true, false) : copy;
-}
-
-} // namespace
 
 Texture::Texture(QImage whole) : Texture(whole, whole.rect(), whole.size()) {}
 
@@ -48,7 +18,7 @@ Texture Texture::cut(QImage whole) {
     const QRect place = visible.adjusted(-1, -1, 1, 1) & whole.rect();
     // Nothing to save: the picture is kept as it is, not copied.
     if (place == whole.rect()) return Texture(std::move(whole));
-    return {keptCopy(whole, place, false), place, whole.size()};
+    return {whole.copy(place), place, whole.size()};
 }
 
 Texture Texture::withPixels(QImage pixels) const {
@@ -59,7 +29,7 @@ Texture Texture::withPixels(QImage pixels) const {
 Texture Texture::mirrored() const {
     if (isNull()) return *this;
     const QRect turned(canvas_.width() - place_.x() - place_.width(), place_.y(), place_.width(), place_.height());
-    return {keptCopy(pixels_, pixels_.rect(), true), turned, canvas_};
+    return {pixels_.mirrored(true, false), turned, canvas_};
 }
 
 QImage Texture::canvasImage() const {

@@ -1,7 +1,5 @@
 #include "scene/graph/Texture.hpp"
 
-#include "core/fixtures/HeapInUse.hpp"
-
 #include <QPainter>
 #include <gtest/gtest.h>
 
@@ -89,23 +87,6 @@ TEST(Texture, MirroringTurnsThePixelsAndTheirPlaceAboutTheCanvas) {
         EXPECT_EQ(turned.canvasImage(), whole.mirrored(true, false));
         EXPECT_EQ(turned.mirrored(), Texture::cut(whole));
     }
-}
-
-// The texture cache keeps a few hundred pictures all day and lets others go: their pixels lie
-// outside the heap, so that those gone leave no holes there between those kept.
-TEST(Texture, ACutAndItsMirrorLieOutsideTheHeap) {
-#if defined(__SANITIZE_ADDRESS__)
-    GTEST_SKIP() << "the sanitizer's allocator keeps its own count";
-#endif
-    // A pet picture's size: the heap, not a mapping of its own, would hold a copy of it.
-    const QImage whole = canvasWith({80, 80}, {10.5, 12.5, 60, 58});
-    const std::size_t before = core::testing::heapInUse();
-    const Texture cut = Texture::cut(whole);
-    const Texture turned = cut.mirrored();
-    const auto pixels = static_cast<std::size_t>(cut.pixels().sizeInBytes() + turned.pixels().sizeInBytes());
-    EXPECT_LT(core::testing::heapInUse() - before, pixels / 10) << "pixels " << pixels;
-    EXPECT_EQ(cut.pixels(), whole.copy(cut.place()));
-    EXPECT_EQ(turned.canvasImage(), whole.mirrored(true, false));
 }
 
 } // namespace KOBBLE_TEST_UNIT
