@@ -5,15 +5,24 @@
 
 namespace kobble::scene {
 
+namespace {
+
+// The drawing held for picture `key` under `within` among `held`, as `held`'s iterator.
+template <class Held>
+auto heldFor(Held& held, qint64 key, const QTransform& within) {
+    return std::ranges::find_if(held, [&](const auto& drawing) { return drawing.ask.is(key, within); });
+}
+
+} // namespace
+
 const TurnedPictures::Drawing* TurnedPictures::find(qint64 key, const QTransform& within) const {
-    const auto found = std::ranges::find_if(held_, [&](const Held& held) { return held.ask.is(key, within); });
+    const auto found = heldFor(held_, key, within);
     return found == held_.end() ? nullptr : &found->drawing;
 }
 
 const TurnedPictures::Drawing* TurnedPictures::keep(qint64 key, const QTransform& within, const QRect& area,
                                                     int hints, const std::function<void(QPainter&)>& filter) {
-    if (const auto found = std::ranges::find_if(held_, [&](const Held& held) { return held.ask.is(key, within); });
-        found != held_.end()) {
+    if (const auto found = heldFor(held_, key, within); found != held_.end()) {
         found->copied = true;
         return &found->drawing;
     }
