@@ -3,9 +3,17 @@
 #include "scene/textures/PetCanvas.hpp"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 
 namespace kobble::scene {
+
+namespace {
+std::uint64_t nextDrawnFrom() {
+    static std::atomic<std::uint64_t> last{0};
+    return last.fetch_add(1, std::memory_order_relaxed) + 1;
+}
+} // namespace
 
 PetSprite::PetSprite(core::Uuid petID, render::PetLook look, double pointSize, TextureCache& cache,
                      const PetArtist& artist)
@@ -13,12 +21,16 @@ PetSprite::PetSprite(core::Uuid petID, render::PetLook look, double pointSize, T
     setName(petID_.text());
     // 20 of the 140 canvas units above the bottom: the line the pet stands on.
     setAnchor({0.5, 1.0 / 7.0});
+    drawnFromChanged();
     refresh();
 }
+
+void PetSprite::drawnFromChanged() { drawnFrom_ = nextDrawnFrom(); }
 
 void PetSprite::setLook(render::PetLook look) {
     if (look == look_) return;
     look_ = std::move(look);
+    drawnFromChanged();
     refresh();
 }
 
@@ -31,12 +43,14 @@ void PetSprite::setFacingLeft(bool left) {
 void PetSprite::setPointSize(double pointSize) {
     if (pointSize == pointSize_) return;
     pointSize_ = pointSize;
+    drawnFromChanged();
     refresh();
 }
 
 void PetSprite::setBackingScale(double scale) {
     if (scale == backingScale_) return;
     backingScale_ = scale;
+    drawnFromChanged();
     refresh();
 }
 
@@ -69,7 +83,14 @@ void PetSprite::setPose(core::Pose pose, core::Mood mood) {
     if (pose != pose_) frameIndex_ = 0;
     pose_ = pose;
     mood_ = mood;
+    drawnFromChanged();
     refresh();
+}
+
+void PetSprite::setBoxName(std::optional<std::string> name) {
+    if (name == boxName_) return;
+    boxName_ = std::move(name);
+    drawnFromChanged();
 }
 
 void PetSprite::showFrame(int n) {

@@ -5,6 +5,7 @@
 #include "scene/textures/PetArtist.hpp"
 #include "scene/textures/TextureCache.hpp"
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -42,7 +43,11 @@ public:
     void setBackingScale(double scale);
     // Used at the next redraw, while the pose is box.
     const std::optional<std::string>& boxName() const { return boxName_; }
-    void setBoxName(std::optional<std::string> name) { boxName_ = std::move(name); }
+    void setBoxName(std::optional<std::string> name);
+    // A number that changes, to one no sprite had before, whenever what the sprite's pictures are
+    // drawn from changes: its look, pose, mood, size, backing scale or box. Its frame and facing
+    // are not: a pose's pictures cover them all.
+    std::uint64_t drawnFrom() const { return drawnFrom_; }
     // Called at the end of every redraw.
     void setOnRefresh(std::function<void()> onRefresh) { onRefresh_ = std::move(onRefresh); }
 
@@ -89,6 +94,7 @@ private:
     void placeHeld();
     bool carries(const std::shared_ptr<Node>& node) const { return node && node->parent() == this; }
     void adopt(const std::shared_ptr<Node>& node);
+    void drawnFromChanged();
 
     core::Uuid petID_;
     render::PetLook look_;
@@ -99,6 +105,7 @@ private:
     double pointSize_;
     double backingScale_ = 2;
     std::optional<std::string> boxName_;
+    std::uint64_t drawnFrom_ = 0;
     Asked asked_;
     std::size_t askedLookHash_ = TextureCache::lookHash(asked_.picture.look); // as the cache hashes it
     std::function<void()> onRefresh_;

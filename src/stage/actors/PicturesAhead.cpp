@@ -34,11 +34,6 @@ std::optional<core::Pose> poseAfter(core::Pose pose) {
 
 PicturesAhead::PicturesAhead(const StageController& stage, StageArt art) : stage_(stage), art_(art) {}
 
-bool PicturesAhead::Shown::showing(const scene::PetSprite& sprite) const {
-    return sprite.pose() == pose && sprite.mood() == mood && sprite.pointSize() == pointSize &&
-           sprite.backingScale() == scale && sprite.boxName() == box && sprite.look() == look;
-}
-
 std::size_t PicturesAhead::drawSome(std::size_t most) {
     follow();
     std::size_t drawn = 0;
@@ -53,21 +48,25 @@ std::size_t PicturesAhead::drawSome(std::size_t most) {
     return drawn;
 }
 
+// The plans and the actors are both in the ids' order: one pass pairs them.
 void PicturesAhead::follow() {
     const StageActors& actors = stage_.actors();
     const auto shows = [&](const PetActor& actor) { return !actor.hidden && !stage_.isHidden(); };
-    std::erase_if(plans_, [&](const auto& entry) {
-        const auto actor = actors.find(entry.first);
-        return actor == actors.end() || !shows(*actor->second);
-    });
     const auto shown = static_cast<std::size_t>(
         std::ranges::count_if(actors, [&](const auto& entry) { return shows(*entry.second); }));
+    auto planned = plans_.begin();
     for (const auto& [id, actor] : actors) {
-        if (!shows(*actor)) continue;
-        const auto planned = plans_.find(id);
-        if (planned != plans_.end() && planned->second.shown.showing(*actor->sprite)) continue;
-        plans_.insert_or_assign(id, plan(*actor->sprite, room(shown)));
+        while (planned != plans_.end() && PetOrder{}(planned->first, id)) planned = plans_.erase(planned);
+        const bool has = planned != plans_.end() && planned->first == id;
+        if (!shows(*actor)) {
+            if (has) planned = plans_.erase(planned);
+            continue;
+        }
+        if (!has || planned->second.shown.drawnFrom != actor->sprite->drawnFrom())
+            planned = plans_.insert_or_assign(planned, id, plan(*actor->sprite, room(shown)));
+        ++planned;
     }
+    plans_.erase(planned, plans_.end());
 }
 
 std::size_t PicturesAhead::room(std::size_t shown) const {
@@ -81,9 +80,7 @@ std::size_t PicturesAhead::room(std::size_t shown) const {
 }
 
 PicturesAhead::Plan PicturesAhead::plan(const scene::PetSprite& sprite, std::size_t room) const {
-    Plan plan{{sprite.look(), sprite.pose(), sprite.mood(), sprite.pointSize(), sprite.backingScale(),
-               sprite.boxName()},
-              {}};
+    Plan plan{{sprite.drawnFrom(), sprite.pointSize(), sprite.backingScale()}, {}};
     const auto add = [&](core::Pose pose, int frame, bool facingLeft) {
         if (plan.pictures.size() >= room) return;
         scene::PetPicture picture = sprite.pictureOf(pose, frame, facingLeft);

@@ -1,17 +1,13 @@
 #pragma once
 
-#include "core/Mood.hpp"
-#include "core/Pose.hpp"
 #include "core/Uuid.hpp"
-#include "render/look/PetLook.hpp"
 #include "scene/textures/PetPicture.hpp"
 #include "stage/actors/StageArt.hpp"
 #include "stage/controller/StageActors.hpp"
 
 #include <cstddef>
+#include <cstdint>
 #include <map>
-#include <optional>
-#include <string>
 #include <vector>
 
 namespace kobble::scene {
@@ -41,17 +37,12 @@ public:
     std::size_t drawSome(std::size_t most);
 
 private:
-    // What a pet's pictures are worked out from: the facing and the frame are not, since the
-    // pictures cover every frame of a pose in both facings.
+    // What a pet's pictures were worked out from (the sprite's `drawnFrom`), and the size they are
+    // drawn at.
     struct Shown {
-        render::PetLook look;
-        core::Pose pose = core::Pose::sit;
-        core::Mood mood = core::Mood::neutral;
+        std::uint64_t drawnFrom = 0;
         double pointSize = 0;
         double scale = 0;
-        std::optional<std::string> box;
-
-        bool showing(const scene::PetSprite& sprite) const;
     };
     struct Ahead {
         scene::PetPicture picture;

@@ -22,11 +22,6 @@ std::shared_ptr<scene::Node> named(std::string_view name, QPointF at, double z) 
     return root;
 }
 
-std::shared_ptr<scene::Node> at(std::shared_ptr<scene::Node> node, QPointF position) {
-    node->setPosition(position);
-    return node;
-}
-
 std::shared_ptr<scene::ShapeNode> box(QRectF r, double corner, QColor fill, std::optional<QColor> stroke = {}) {
     return scene::ShapeNode::rect(r, corner, {.fill = fill, .stroke = stroke, .lineWidth = 1});
 }

@@ -158,7 +158,9 @@ TEST(StageZida, PetsAtOneDepthKeepTheirIdsOrderAndALowerPetStandsInFront) {
         lower.position.ry() -= 1;
         f.stage.attach(lower);
         for (const int n : joining) {
-            if (n != joining.front()) EXPECT_GT(lower.sprite->zPosition(), z[n]) << n;
+            if (n != joining.front()) {
+                EXPECT_GT(lower.sprite->zPosition(), z[n]) << n;
+            }
         }
         return z;
     };

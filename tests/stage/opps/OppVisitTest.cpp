@@ -179,7 +179,9 @@ TEST(OppVisit, ItsPictureTakesClicksOnItsDisplayUntilItHasGone) {
     EXPECT_TRUE(frames[0].contains(middle - display->frame.topLeft())) << "in the display's own points";
     EXPECT_TRUE(f.opps.oppUnder(middle));
     for (const DisplayInfo& other : f.stage.displays()) {
-        if (other.id != run.display) EXPECT_TRUE(f.opps.oppFrames(other.id).empty());
+        if (other.id != run.display) {
+            EXPECT_TRUE(f.opps.oppFrames(other.id).empty());
+        }
     }
 
     f.opps.endVisit();
