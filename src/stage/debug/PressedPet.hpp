@@ -12,8 +12,9 @@ class StageController;
 // pet whose hit rectangle holds the point; none where no pet is.
 const PetActor* petPressedAt(const StageController& stage, QPointF point);
 
-// A point of `pet` (desktop pixels) that no pet in front of it covers, where a press lands on it;
-// none while it is hidden or others cover all of it.
+// A whole-pixel point of `pet` (desktop pixels) that no pet in front of it covers, nor the points
+// two pixels around it, where a press lands on it; none while it is hidden or others cover all of
+// it but slivers.
 std::optional<QPointF> uncoveredPoint(const StageController& stage, const PetActor& pet);
 
 // Whether a press at the pointer, where the stage sees it now, lands on `pet`.

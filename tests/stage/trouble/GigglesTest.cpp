@@ -1,3 +1,4 @@
+#include "stage/debug/DesktopFrame.hpp"
 #include "stage/fixtures/SurpriseFixture.hpp"
 #include "stage/trouble/debug/TroubleDebugVerbs.hpp"
 #include "stage/trouble/giggles/GigglesStage.hpp"
@@ -5,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <functional>
 #include <sstream>
 
 namespace kobble::stage {
@@ -128,36 +131,60 @@ TEST(GigglesScene, TheDebugVerbTellsWhoLaughsAndWhereInDesktopPoints) {
 }
 
 // Where the verb says a press lands on a laughing pet ("free at X Y"), a click catches it, though
-// another pet stands in front of part of it; under the pointer there the verb says so.
+// another pet stands in front of part of it, even with its edge a fraction of a pixel beside a
+// point the verb could tell; under the pointer there the verb says so.
 TEST(GigglesScene, TheDebugVerbTellsWhereAClickCatchesALaughingPetThatAnotherHalfCovers) {
-    Giggles f;
-    core::debug::DebugVerbs verbs;
-    addGigglesDebugVerbs(verbs, *f.surprises, f.stage);
-    f.fit(10);
-    PetActor& laughing = *f.stage.actor(pet(0));
-    PetActor& front = *f.stage.actor(pet(2));
-    front.position = laughing.position + QPointF(0.25 * f.stage.pointSize(), 0);
-    f.run(0.05);
-    front.sprite->setZPosition(laughing.sprite->zPosition() + 1);
-    const auto entry = [&] {
-        const std::string told = *verbs.run({"giggles"});
-        const auto start = told.find("Pet 0 ");
-        return told.substr(start, told.find(';', start) - start);
+    // How far right of the laughing pet the pet in front stands, in desktop pixels, given the
+    // laughing pet's hit frame there.
+    struct Case {
+        const char* what;
+        std::function<double(const QRectF&)> frontAt;
     };
-    const std::string before = entry();
-    ASSERT_EQ(before.find("Pet 0 laughing"), 0u) << before;
-    EXPECT_EQ(before.find("under the pointer"), std::string::npos) << before;
-    const auto free = before.find(", free at ");
-    ASSERT_NE(free, std::string::npos) << before;
-    std::istringstream where(before.substr(free + 10));
-    double x = 0, y = 0;
-    ASSERT_TRUE(where >> x >> y) << before;
-    const QPointF at = f.stage.space().toStage(QPointF(x, y));
+    const Case cases[] = {
+        {"a quarter of a pet to its right", [](const QRectF& frame) { return 0.25 * frame.width(); }},
+        // The first point of its second row and column is a whole pixel and four tenths: told
+        // rounded, the pixel lies under the pet in front, whose edge stops a tenth past it.
+        {"over its left third, its edge just short of a point",
+         [](const QRectF& frame) {
+             const double point = frame.left() + frame.width() * 2 / 6;
+             return std::floor(point) + 0.1 - frame.right();
+         }},
+    };
+    for (const Case& c : cases) {
+        Giggles f;
+        core::debug::DebugVerbs verbs;
+        addGigglesDebugVerbs(verbs, *f.surprises, f.stage);
+        f.fit(10);
+        PetActor& laughing = *f.stage.actor(pet(0));
+        PetActor& front = *f.stage.actor(pet(2));
+        const auto frame = [&] { return *frameOnDesktop(f.stage, laughing.display, laughing.sprite->hitRect()); };
+        // The laughing pet moved so that its frame's second column falls four tenths past a pixel.
+        const double column = frame().left() + frame().width() * 2 / 6;
+        laughing.position.rx() += std::floor(column) + 0.4 - column;
+        f.run(0.05);
+        front.position = laughing.position + QPointF(c.frontAt(frame()), 0);
+        f.run(0.05);
+        front.sprite->setZPosition(laughing.sprite->zPosition() + 1);
+        const auto entry = [&] {
+            const std::string told = *verbs.run({"giggles"});
+            const auto start = told.find("Pet 0 ");
+            return told.substr(start, told.find(';', start) - start);
+        };
+        const std::string before = entry();
+        ASSERT_EQ(before.find("Pet 0 laughing"), 0u) << c.what << ": " << before;
+        EXPECT_EQ(before.find("under the pointer"), std::string::npos) << c.what << ": " << before;
+        const auto free = before.find(", free at ");
+        ASSERT_NE(free, std::string::npos) << c.what << ": " << before;
+        std::istringstream where(before.substr(free + 10));
+        double x = 0, y = 0;
+        ASSERT_TRUE(where >> x >> y) << c.what << ": " << before;
+        const QPointF at = f.stage.space().toStage(QPointF(x, y));
 
-    f.pointAt(at);
-    EXPECT_NE(entry().find(", under the pointer"), std::string::npos) << entry();
-    f.click(at);
-    EXPECT_TRUE(f.state().shamed.contains(pet(0))) << before;
+        f.pointAt(at);
+        EXPECT_NE(entry().find(", under the pointer"), std::string::npos) << c.what << ": " << entry();
+        f.click(at);
+        EXPECT_TRUE(f.state().shamed.contains(pet(0))) << c.what << ": " << before;
+    }
 }
 
 } // namespace KOBBLE_TEST_UNIT
