@@ -56,7 +56,8 @@ void PicturesAhead::follow() {
         std::ranges::count_if(actors, [&](const auto& entry) { return shows(*entry.second); }));
     auto planned = plans_.begin();
     for (const auto& [id, actor] : actors) {
-        while (planned != plans_.end() && PetOrder{}(planned->first, id)) planned = plans_.erase(planned);
+        while (planned != plans_.end() && PetOrder{}(planned->first, id))
+            planned = plans_.erase(planned);
         const bool has = planned != plans_.end() && planned->first == id;
         if (!shows(*actor)) {
             if (has) planned = plans_.erase(planned);

@@ -27,7 +27,8 @@ std::optional<QPointF> uncoveredPoint(const StageController& stage, const PetAct
     // land on the pet beside it.
     constexpr double slack = 2;
     const auto landsOn = [&](QPointF point) {
-        for (const QPointF off : {QPointF(0, 0), QPointF(-slack, 0), QPointF(slack, 0), QPointF(0, -slack), QPointF(0, slack)})
+        for (const QPointF off :
+             {QPointF(0, 0), QPointF(-slack, 0), QPointF(slack, 0), QPointF(0, -slack), QPointF(0, slack)})
             if (petPressedAt(stage, point + off) != &pet) return false;
         return true;
     };

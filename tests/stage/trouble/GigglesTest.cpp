@@ -134,18 +134,18 @@ TEST(GigglesScene, TheDebugVerbTellsWhoLaughsAndWhereInDesktopPoints) {
 // another pet stands in front of part of it, even with its edge a fraction of a pixel beside a
 // point the verb could tell; under the pointer there the verb says so.
 TEST(GigglesScene, TheDebugVerbTellsWhereAClickCatchesALaughingPetThatAnotherHalfCovers) {
-    // How far right of the laughing pet the pet in front stands, in desktop pixels, given the
-    // laughing pet's hit frame there.
+    // How far right of the laughing pet the pet in front stands, in desktop pixels (a point each on
+    // the fixture's display), given the laughing pet's hit frame there and the pets' point size.
     struct Case {
         const char* what;
-        std::function<double(const QRectF&)> frontAt;
+        std::function<double(const QRectF&, double)> frontAt;
     };
     const Case cases[] = {
-        {"a quarter of a pet to its right", [](const QRectF& frame) { return 0.25 * frame.width(); }},
+        {"a quarter of a pet to its right", [](const QRectF&, double size) { return 0.25 * size; }},
         // The first point of its second row and column is a whole pixel and four tenths: told
         // rounded, the pixel lies under the pet in front, whose edge stops a tenth past it.
         {"over its left third, its edge just short of a point",
-         [](const QRectF& frame) {
+         [](const QRectF& frame, double) {
              const double point = frame.left() + frame.width() * 2 / 6;
              return std::floor(point) + 0.1 - frame.right();
          }},
@@ -157,12 +157,14 @@ TEST(GigglesScene, TheDebugVerbTellsWhereAClickCatchesALaughingPetThatAnotherHal
         f.fit(10);
         PetActor& laughing = *f.stage.actor(pet(0));
         PetActor& front = *f.stage.actor(pet(2));
-        const auto frame = [&] { return *frameOnDesktop(f.stage, laughing.display, laughing.sprite->hitRect()); };
+        const auto frame = [&] {
+            return *frameOnDesktop(f.stage, laughing.display, laughing.sprite->hitRect());
+        };
         // The laughing pet moved so that its frame's second column falls four tenths past a pixel.
         const double column = frame().left() + frame().width() * 2 / 6;
         laughing.position.rx() += std::floor(column) + 0.4 - column;
         f.run(0.05);
-        front.position = laughing.position + QPointF(c.frontAt(frame()), 0);
+        front.position = laughing.position + QPointF(c.frontAt(frame(), f.stage.pointSize()), 0);
         f.run(0.05);
         front.sprite->setZPosition(laughing.sprite->zPosition() + 1);
         const auto entry = [&] {
