@@ -10,6 +10,21 @@ until_ok() {
   return 1
 }
 
+# Removes the folders given, first detaching what is mounted in them: the document portal that a
+# session's bus starts mounts its files at $XDG_RUNTIME_DIR/doc and leaves them mounted once the
+# bus has gone, and a mounted folder can be neither removed nor emptied.
+remove_folders() {
+  local folder mount
+  for folder in "$@"; do
+    while read -r mount; do
+      if [[ $mount == "$folder"/* ]]; then
+        fusermount3 -u -z "$mount" 2>/dev/null || fusermount -u -z "$mount" 2>/dev/null || umount -l "$mount"
+      fi
+    done < <(findmnt -rn -o TARGET)
+    rm -rf "$folder"
+  done
+}
+
 # Starts the X server (its pid in `server`, its display exported as DISPLAY), openbox with the
 # arguments given, and picom once openbox manages the screen; returns once picom composites.
 start_private_desktop() {
