@@ -1,5 +1,6 @@
 # The private desktop the desktop benchmarks measure on, sourced by them: a 1920x1080 Xvfb, openbox
-# and picom, each started into the caller's `work` folder (its logs there) and added to its `pids`.
+# and picom, each started into the caller's `work` folder (its logs there) and added to its `pids`;
+# with the helpers they share.
 
 # Waits (bounded: `tries` times 50 ms) until a command succeeds.
 until_ok() {
@@ -23,6 +24,16 @@ remove_folders() {
     done < <(findmnt -rn -o TARGET)
     rm -rf "$folder"
   done
+}
+
+# What `kobble debug frames` of the program on the session bus in the file `bus_file` says so far,
+# "SHOWN PIXELS PICTURES": the frames that showed a change, the pixels they sent and the pet
+# pictures made for them; nothing (and the verb's refusal) from a build without the development
+# verbs.
+frames_told() {
+  local bus_file=$1 kobble=$2
+  DBUS_SESSION_BUS_ADDRESS=$(cat "$bus_file") "$kobble" debug frames |
+    sed -n 's/.* \([0-9]*\) shown, \([0-9]*\) pixels sent, \([0-9]*\) pet pictures made\..*/\1 \2 \3/p'
 }
 
 # Starts the X server (its pid in `server`, its display exported as DISPLAY), openbox with the
