@@ -15,7 +15,6 @@
 #include <QQuickWindow>
 #include <QSGRendererInterface>
 #include <QTimer>
-
 #include <charconv>
 #include <cstdio>
 #include <fstream>
@@ -29,6 +28,11 @@
 #endif
 
 namespace {
+
+// A day at most, so that the wait fits a timer's milliseconds.
+constexpr int longestWait = 86'400;
+// A window that shows no frame in this long never will: the desktop is not there.
+constexpr int firstFrameWithinMs = 60'000;
 
 constexpr std::string_view window = R"(
 import QtQuick
@@ -85,8 +89,8 @@ double trimmedMegabytes() {
 int main(int argc, char** argv) {
     int seconds = -1;
     if (argc == 2) std::from_chars(argv[1], argv[1] + std::string_view(argv[1]).size(), seconds);
-    if (seconds < 0) {
-        std::fprintf(stderr, "usage: kobble_view_floor SECONDS\n");
+    if (seconds < 0 || seconds > longestWait) {
+        std::fprintf(stderr, "usage: kobble_view_floor SECONDS (at most %d)\n", longestWait);
         return 2;
     }
     // Drawn as Kobble draws its windows, by Qt Quick's software renderer.
@@ -122,5 +126,11 @@ int main(int argc, char** argv) {
             });
         },
         Qt::ConnectionType(Qt::QueuedConnection | Qt::SingleShotConnection));
+    QTimer::singleShot(firstFrameWithinMs, &app, [&] {
+        if (!root) return;
+        std::fprintf(stderr, "kobble_view_floor: the window showed no frame within %d s\n",
+                     firstFrameWithinMs / 1000);
+        app.exit(1);
+    });
     return app.exec();
 }
