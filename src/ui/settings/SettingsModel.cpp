@@ -116,6 +116,21 @@ void storeEach(const app::HouseholdReads& household, app::HouseholdChanges& chan
 std::string networkLabel(app::NetworkMode mode) {
     return content::L(mode == app::NetworkMode::online ? "Online" : "Offline");
 }
+// The network mode as the user chose it: none until they have chosen (nothing goes online before),
+// and a choice here counts as their answer even for the mode already stored.
+Field connectionChoice() {
+    using S = app::AppSettings;
+    Field field = choice(&S::networkMode, &networkLabel);
+    field.read = [read = field.read](const S& settings) {
+        return settings.connectionChosen ? read(settings) : QVariant(QString());
+    };
+    field.write = [write = field.write](S& settings, const QVariant& value) {
+        if (!write(settings, value)) return false;
+        settings.connectionChosen = true;
+        return true;
+    };
+    return field;
+}
 std::string sizeLabel(stage::PetSize size) { return stage::label(size); }
 std::string markLabel(stage::VisitorMarkStyle style) { return app::label(style); }
 
@@ -138,7 +153,7 @@ const std::map<QString, Field>& fields() {
         {"showHints", flag(&S::showHints)},
         {"shareUsage", flag(&S::shareUsage)},
         {"dailyBackups", flag(&S::dailyBackups)},
-        {"networkMode", choice(&S::networkMode, &networkLabel)},
+        {"networkMode", connectionChoice()},
         {"homeDisplay",
          {.read = [](const S& settings) { return QVariant(q(settings.homeDisplay.value_or(""))); },
           .write = [](S& settings, const QVariant& value) {

@@ -34,6 +34,7 @@ TEST(ConnectionChooser, TheChosenModeSaysWhatItAddsOrWhatWaitsForIt) {
     for (const auto look : {render::AppearanceChoice::light, render::AppearanceChoice::dark}) {
         SettingsOnScreen settings(look);
         settings.doors.settings.networkMode = app::NetworkMode::online;
+        settings.doors.settings.connectionChosen = true;
         ASSERT_NE(settings.show(SettingsTab::privacy), nullptr);
         const std::string appearance = look == render::AppearanceChoice::dark ? "-dark" : "";
         settings.screen.keep("connection-online" + appearance);
@@ -54,6 +55,25 @@ TEST(ConnectionChooser, TheChosenModeSaysWhatItAddsOrWhatWaitsForIt) {
         ASSERT_TRUE(settings.click(QStringLiteral("mode-offline")));
         EXPECT_EQ(settings.doors.settings.networkMode, app::NetworkMode::offline) << "the chosen card keeps its mode";
     }
+}
+
+// A household whose onboarding was skipped stores Online but has not chosen, so it stays offline:
+// no card is ticked, and choosing the stored mode is the answer that takes it online.
+TEST(ConnectionChooser, NoModeIsShownChosenUntilTheUserChoosesOne) {
+    SettingsOnScreen settings;
+    settings.doors.settings.networkMode = app::NetworkMode::online;
+    settings.doors.settings.connectionChosen = false;
+    ASSERT_NE(settings.show(SettingsTab::privacy), nullptr);
+    EXPECT_FALSE(settings.screen.find(QStringLiteral("mode-online"))->property("selected").toBool());
+    EXPECT_FALSE(settings.screen.find(QStringLiteral("mode-offline"))->property("selected").toBool());
+    EXPECT_EQ(listed(settings, 1).title, "Waits for Online mode");
+
+    ASSERT_TRUE(settings.click(QStringLiteral("mode-online")));
+    settings.screen.settle();
+    EXPECT_TRUE(settings.doors.settings.connectionChosen);
+    EXPECT_EQ(settings.doors.settings.networkMode, app::NetworkMode::online);
+    EXPECT_TRUE(settings.screen.find(QStringLiteral("mode-online"))->property("selected").toBool());
+    EXPECT_EQ(listed(settings, 1).title, "Online adds");
 }
 
 TEST(ConnectionChooser, EveryRowsSymbolIsDrawn) {
