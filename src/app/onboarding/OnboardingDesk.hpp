@@ -4,10 +4,12 @@
 #include "app/permissions/PermissionNeed.hpp"
 #include "app/scores/ScoreTeams.hpp"
 #include "core/Kind.hpp"
+#include "helpers/scores/ScoreLeague.hpp"
 
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace kobble::app {
 
@@ -32,6 +34,9 @@ public:
     virtual void close() = 0;
     virtual bool soundsAllowedNow() const = 0;
     virtual void playSample(core::Kind kind) = 0;
+    // The leagues to offer: those the scores service lists, as the model holds them (the built-in
+    // ones until it has listed any).
+    virtual std::vector<helpers::ScoreLeague> leagues() const = 0;
     // A league's teams as the model holds them. Only a read: a step redraws by it.
     virtual LeagueTeams leagueTeams(const std::string& league) const = 0;
     // Starts loading the league's teams unless they are held or on their way; the step says when

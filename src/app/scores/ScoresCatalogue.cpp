@@ -34,10 +34,7 @@ std::vector<std::string> leaguesOf(const std::vector<helpers::FollowedTeam>& tea
 } // namespace
 
 void ScoresModel::refreshScoreCatalog() {
-    if (auto stored = surroundings_.storedLeagues(); stored && !stored->empty()) {
-        leagueList_ = *std::move(stored);
-        helpers::ScoreLeagues::learn(leagueList_);
-    }
+    if (auto stored = surroundings_.storedLeagues(); stored && !stored->empty()) setLeagueList(*std::move(stored));
     if (surroundings_.headless() || !doors_.online.online() || !served() ||
         surroundings_.domain().find("example") != std::string::npos)
         return;
@@ -48,8 +45,7 @@ void ScoresModel::startCatalogue(std::uint64_t refresh) {
     const auto answered = [this, alive = std::weak_ptr(alive_), refresh](Reply reply) {
         if (alive.expired()) return;
         if (auto leagues = answerOf(reply, helpers::ScoresAnswers::leagues); leagues && !leagues->empty()) {
-            leagueList_ = *std::move(leagues);
-            helpers::ScoreLeagues::learn(leagueList_);
+            setLeagueList(*std::move(leagues));
             surroundings_.storeLeagues(leagueList_);
         }
         if (!doors_.online.online() || refresh != catalogueRefresh_) return;
@@ -59,6 +55,13 @@ void ScoresModel::startCatalogue(std::uint64_t refresh) {
         });
     };
     surroundings_.service().fetch(ScoresList::leagues, std::nullopt, answered);
+}
+
+void ScoresModel::setLeagueList(std::vector<helpers::ScoreLeague> leagues) {
+    helpers::ScoreLeagues::learn(leagues);
+    if (leagues == leagueList_) return;
+    leagueList_ = std::move(leagues);
+    leagueWatchers_.tell();
 }
 
 void ScoresModel::loadScoreFixtures(const std::string& league, std::function<void()> done) {

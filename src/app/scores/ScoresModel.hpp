@@ -4,6 +4,7 @@
 #include "app/scores/Scores.hpp"
 #include "core/Uuid.hpp"
 #include "core/time/Date.hpp"
+#include "core/watch/Watchers.hpp"
 #include "helpers/prefs/HelperPreferences.hpp"
 #include "helpers/scores/FollowedTeams.hpp"
 #include "helpers/scores/ScoreLeague.hpp"
@@ -89,6 +90,8 @@ public:
     void loadUpcomingScoreGames(bool force, std::function<void()> done = {});
     std::vector<signals::ScoreGame> upcomingScoreGames() const;
     const std::vector<helpers::ScoreLeague>& scoreLeagueList() const { return leagueList_; }
+    // Told after each change of the league list; a watcher that is gone is dropped.
+    void watchLeagues(const core::Watch& watcher) { leagueWatchers_.watch(watcher); }
     const std::vector<helpers::FeaturedGame>& featuredGames() const { return featured_; }
     const std::map<std::string, std::vector<signals::ScoreGame>>& scoreFixtures() const { return fixtures_; }
     const std::set<std::string>& scoreFixturesLoading() const { return fixturesLoading_; }
@@ -141,6 +144,7 @@ private:
     std::optional<std::string> sideColor(const Params& params, const std::string& side) const;
     void store(const std::optional<helpers::HelperSetting>& setting);
     void startCatalogue(std::uint64_t refresh);
+    void setLeagueList(std::vector<helpers::ScoreLeague> leagues);
     void dress(const signals::ScoreGame& game, const helpers::FollowedTeam& team, const std::string& rivalID);
     // A final's league table, waiting to be shown.
     struct DueTable {
@@ -162,6 +166,7 @@ private:
     std::string locale_;
     bool justTurnedOn_ = false;
     std::vector<helpers::ScoreLeague> leagueList_;
+    core::Watchers leagueWatchers_;
     std::vector<helpers::FeaturedGame> featured_;
     std::map<std::string, std::vector<signals::ScoreGame>> fixtures_;
     std::set<std::string> fixturesLoading_;

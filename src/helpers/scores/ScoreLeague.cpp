@@ -80,6 +80,14 @@ std::vector<ScoreLeague> ScoreLeagues::bundled() {
     return leagues;
 }
 
+std::string ScoreLeagues::firstOf(const std::vector<ScoreLeague>& listed) {
+    constexpr std::string_view preferred = "PL";
+    if (listed.empty() || std::ranges::find(listed, preferred, &ScoreLeague::code) != listed.end())
+        return std::string(preferred);
+    const auto featured = std::ranges::find_if(listed, [](const ScoreLeague& league) { return league.featured == true; });
+    return featured != listed.end() ? featured->code : listed.front().code;
+}
+
 std::string ScoreLeagues::name(std::string_view code) {
     std::optional<std::string> learnt;
     {

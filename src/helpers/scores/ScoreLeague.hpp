@@ -47,6 +47,9 @@ struct ScoreLeagues {
     static std::optional<Place> bundledRegion(std::string_view code);
     // The starting league list: the soccer leagues of `all`, none featured.
     static std::vector<ScoreLeague> bundled();
+    // The league a picker opens on among those listed: the Premier League when listed (or when
+    // nothing is), else the first featured league, else the first.
+    static std::string firstOf(const std::vector<ScoreLeague>& listed);
 
     // The display name of a code: a learnt name, else the built-in one, else the code itself,
     // each through the text lookup.

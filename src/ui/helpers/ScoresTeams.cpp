@@ -40,6 +40,8 @@ QVariantMap ScoresTeams::page(const QString& league) {
     return {{"leagues", leagues}, {"teams", teams}, {"loading", listed.loading}, {"problem", qUtf8(listed.problem.value_or(""))}};
 }
 
+QString ScoresTeams::firstLeague() const { return qUtf8(helpers::ScoreLeagues::firstOf(desk_.leagues())); }
+
 void ScoresTeams::toggle(const QString& league, const QString& id) {
     const std::string team = stdUtf8(id);
     auto followed = followedTeams();

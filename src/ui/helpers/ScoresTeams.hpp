@@ -22,9 +22,6 @@ class ScoresTeams final : public RevisionModel {
     Q_OBJECT
 
 public:
-    // The league a picker opens on.
-    static constexpr const char* firstLeague = "PL";
-
     // Reads and stores the followed teams through `doors` and the leagues' teams through `desk`,
     // which outlive it.
     ScoresTeams(const app::Doors& doors, HelperWindowsDesk& desk, QObject* parent = nullptr)
@@ -34,6 +31,8 @@ public:
     // {leagues: [{value, label}], teams: [{id, name, followed}], loading, problem}; the league's
     // teams are asked for when none are held.
     Q_INVOKABLE QVariantMap page(const QString& league);
+    // The league the picker opens on: one the service lists.
+    Q_INVOKABLE QString firstLeague() const;
     // Follows the league's team, or stops following it.
     Q_INVOKABLE void toggle(const QString& league, const QString& team);
 

@@ -74,6 +74,7 @@ public:
     void close() override { QMetaObject::invokeMethod(&model_, [this] { desk_.close(); }, Qt::QueuedConnection); }
     bool soundsAllowedNow() const override { return desk_.soundsAllowedNow(); }
     void playSample(core::Kind kind) override { desk_.playSample(kind); }
+    std::vector<helpers::ScoreLeague> leagues() const override { return desk_.leagues(); }
     app::LeagueTeams leagueTeams(const std::string& league) const override { return desk_.leagueTeams(league); }
     void loadTeams(const std::string& league) override { desk_.loadTeams(league); }
     void pickFolder(std::function<void(std::optional<std::string>)> chosen) override {
@@ -376,10 +377,12 @@ QVariantMap OnboardingModel::comfortSample() const {
 
 QVariantList OnboardingModel::leagues() const {
     QVariantList list;
-    for (const auto& row : helpers::ScoreLeagues::all())
-        list.append(QVariantMap{{"value", qUtf8(row.code)}, {"label", qUtf8(helpers::ScoreLeagues::name(row.code))}});
+    for (const auto& league : desk_->leagues())
+        list.append(QVariantMap{{"value", qUtf8(league.code)}, {"label", qUtf8(helpers::ScoreLeagues::name(league.code))}});
     return list;
 }
+
+QString OnboardingModel::firstLeague() const { return qUtf8(helpers::ScoreLeagues::firstOf(desk_->leagues())); }
 
 QVariantMap OnboardingModel::teams(const QString& league, const QString& query) const {
     const app::LeagueTeams held = desk_->leagueTeams(stdUtf8(league));

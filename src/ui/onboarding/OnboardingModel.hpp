@@ -87,6 +87,8 @@ public:
     Q_INVOKABLE void toggleService(const QString& id);
     // The leagues of the league menu: {value, label}.
     Q_INVOKABLE QVariantList leagues() const;
+    // The league the follow step opens on: one the service lists.
+    Q_INVOKABLE QString firstLeague() const;
     // The league's teams matching the search: {loading, problem, canRetry, teams: [{id, name, chosen}]}.
     // Only a read: the step loads a league with `loadTeams` when it shows it or tries again.
     Q_INVOKABLE QVariantMap teams(const QString& league, const QString& query) const;

@@ -2,7 +2,7 @@
 
 #include "app/model/AppModel.hpp"
 #include "app/onboarding/OnboardingDesk.hpp"
-#include "app/scores/ScoreTeams.hpp"
+#include "app/scores/HouseholdSport.hpp"
 #include "app/services/shell/WindowDoor.hpp"
 #include "audio/pets/PetTalk.hpp"
 #include "audio/pets/PetVoice.hpp"
@@ -30,8 +30,8 @@ class OnboardingViews::ModelDesk final : public app::OnboardingDesk, public Onbo
 public:
     ModelDesk(app::AppModel& model, const app::Service<app::StageGlue>& stage,
               const app::Service<app::PetSounds>& sounds, const app::Service<app::Scores>& scores,
-              app::ScoreTeams& teams, WindowRouter& router)
-        : model_(model), stage_(stage), sounds_(sounds), scores_(scores), teams_(teams), router_(router) {}
+              app::HouseholdSport& sport, WindowRouter& router)
+        : model_(model), stage_(stage), sounds_(sounds), scores_(scores), sport_(sport), teams_(sport.teams), router_(router) {}
 
     std::vector<app::DisplayChoice> displays() const override { return model_.connectedDisplays(); }
     // A household comes over from another computer through an export or a backup listed there.
@@ -58,6 +58,10 @@ public:
         const auto voice = audio::PetVoice::fromCall(kind, audio::VoiceCall::happy, 1.0);
         sounds_->play(audio::PetTalk{voice, content::L("hi there! it's me, your pet!")});
     }
+    std::vector<helpers::ScoreLeague> leagues() const override {
+        const auto& listed = sport_.scores.scoreLeagueList();
+        return listed.empty() ? helpers::ScoreLeagues::bundled() : listed;
+    }
     // Online with no service to ask, the step says so instead of a load that fails each time.
     app::LeagueTeams leagueTeams(const std::string& league) const override {
         if (model_.isOnline() && !scores_->listsTeams())
@@ -82,6 +86,7 @@ private:
     const app::Service<app::StageGlue>& stage_;
     const app::Service<app::PetSounds>& sounds_;
     const app::Service<app::Scores>& scores_;
+    app::HouseholdSport& sport_;
     app::ScoreTeams& teams_;
     WindowRouter& router_;
     std::shared_ptr<std::string> notice_ = std::make_shared<std::string>();
@@ -96,8 +101,8 @@ void OnboardingViews::registerWith(WindowRouter& router, OnboardingModel& model,
 }
 
 OnboardingViews::OnboardingViews(WindowRouter& router, app::AppModel& model, const app::Services& services,
-                                 app::ScoreTeams& teams, LanguageChoice& language)
-    : desk_(std::make_unique<ModelDesk>(model, services.stage, services.sounds, services.scores, teams, router)),
+                                 app::HouseholdSport& sport, LanguageChoice& language)
+    : desk_(std::make_unique<ModelDesk>(model, services.stage, services.sounds, services.scores, sport, router)),
       model_(model.doors(), *desk_, *desk_, language),
       // Queued: a load starts while the step reads the teams, and its news must not redraw
       // the step inside that read.
@@ -105,7 +110,8 @@ OnboardingViews::OnboardingViews(WindowRouter& router, app::AppModel& model, con
           QMetaObject::invokeMethod(&model_, [this] { model_.refresh(); }, Qt::QueuedConnection);
       })) {
     registerWith(router, model_, std::shared_ptr<const content::ContentBundle>(&model.content(), [](const auto*) {}));
-    teams.watch(teamsWatch_);
+    sport.teams.watch(teamsWatch_);
+    sport.scores.watchLeagues(teamsWatch_);
 }
 
 OnboardingViews::~OnboardingViews() = default;

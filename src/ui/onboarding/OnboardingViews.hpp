@@ -8,7 +8,7 @@
 namespace kobble::app {
 class AppLanguage;
 class AppModel;
-class ScoreTeams;
+class HouseholdSport;
 struct Services;
 } // namespace kobble::app
 
@@ -21,10 +21,10 @@ class WindowRouter;
 // the router and the model exist; lives as long as they do.
 class OnboardingViews {
 public:
-    // The sports step picks from the leagues' `teams`; the language menu stores the user's choice
-    // and starts again through `language`, which outlives the views.
-    OnboardingViews(WindowRouter& router, app::AppModel& model, const app::Services& services, app::ScoreTeams& teams,
-                    LanguageChoice& language);
+    // The sports step picks from the leagues and teams of the household's `sport`; the language menu
+    // stores the user's choice and starts again through `language`, which outlives the views.
+    OnboardingViews(WindowRouter& router, app::AppModel& model, const app::Services& services,
+                    app::HouseholdSport& sport, LanguageChoice& language);
     ~OnboardingViews();
     OnboardingViews(const OnboardingViews&) = delete;
     OnboardingViews& operator=(const OnboardingViews&) = delete;
@@ -42,7 +42,7 @@ private:
 
     std::unique_ptr<ModelDesk> desk_;
     OnboardingModel model_;
-    // A league's teams that come in redraw the open window.
+    // The leagues, or a league's teams, that come in redraw the open window.
     core::Watch teamsWatch_;
 };
 

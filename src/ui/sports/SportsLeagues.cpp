@@ -84,4 +84,6 @@ QString SportsModel::firstLeague(const QString& query) const {
     return qUtf8(groups.front().leagues.front().code);
 }
 
+QString SportsModel::openingLeague() const { return qUtf8(helpers::ScoreLeagues::firstOf(scores_.scoreLeagueList())); }
+
 } // namespace kobble::ui

@@ -122,6 +122,8 @@ public:
     Q_INVOKABLE QStringList openedAtFirst(const QString& selected) const;
     // The code Return picks for the search text; empty when nothing matches.
     Q_INVOKABLE QString firstLeague(const QString& query) const;
+    // The league a screen opens on: one the service lists.
+    Q_INVOKABLE QString openingLeague() const;
     // {symbol, name} of a league code.
     Q_INVOKABLE QVariantMap league(const QString& code) const;
 

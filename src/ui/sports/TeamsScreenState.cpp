@@ -32,6 +32,15 @@ std::optional<std::size_t> heldCount(const app::ScoreTeams& teams, const std::st
 
 } // namespace
 
+TeamsScreenState::TeamsScreenState(app::ScoresModel& scores, app::ScoreTeams& teams, SportsDesk& desk,
+                                   std::string locale, std::function<void()> changed)
+    : scores_(scores),
+      teams_(teams),
+      desk_(desk),
+      locale_(std::move(locale)),
+      changed_(std::move(changed)),
+      league_(helpers::ScoreLeagues::firstOf(scores.scoreLeagueList())) {}
+
 void TeamsScreenState::setLeague(const std::string& league) {
     if (league == league_) return;
     league_ = league;

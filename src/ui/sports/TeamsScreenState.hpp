@@ -29,14 +29,12 @@ public:
     static constexpr std::size_t teamLimit = 10;
     static constexpr std::size_t mostCheerers = 3;
     static constexpr std::int64_t queryLimit = 64; // user-perceived characters
-    static constexpr std::string_view defaultLeague = "PL";
 
     // The followed teams and their cheering pets come from the household's sport (`scores`), the
     // leagues' teams from `teams`; a new list is stored through `desk`; names are joined as
     // `locale` lists them ("Bo and Pip"); `changed` is told after every change of the state.
     TeamsScreenState(app::ScoresModel& scores, app::ScoreTeams& teams, SportsDesk& desk, std::string locale,
-                     std::function<void()> changed)
-        : scores_(scores), teams_(teams), desk_(desk), locale_(std::move(locale)), changed_(std::move(changed)) {}
+                     std::function<void()> changed);
 
     const std::string& league() const { return league_; }
     // A different code is announced: its load reports in `outcome`.
@@ -75,7 +73,8 @@ private:
     SportsDesk& desk_;
     std::string locale_;
     std::function<void()> changed_;
-    std::string league_{defaultLeague};
+    // Opens on a league the service lists.
+    std::string league_;
     std::string query_;
     bool atLimit_ = false;
     std::optional<std::string> fullTeam_;

@@ -40,6 +40,7 @@ struct Desk final : OnboardingDesk {
     void close() override { ++closed; }
     bool soundsAllowedNow() const override { return soundsAllowed; }
     void playSample(core::Kind kind) override { played.push_back(kind); }
+    std::vector<helpers::ScoreLeague> leagues() const override { return {}; }
     LeagueTeams leagueTeams(const std::string&) const override { return {}; }
     void loadTeams(const std::string&) override {}
     void pickFolder(std::function<void(std::optional<std::string>)> chosen) override { folderAnswer = std::move(chosen); }

@@ -31,6 +31,24 @@ TEST(ScoreLeagues, StartsWithTheSoccerLeaguesAndTheirRegions) {
     EXPECT_EQ(ScoreLeagues::all().size(), 17U);
 }
 
+// A picker opens on a league the service lists, so its teams can load.
+TEST(ScoreLeagues, PickersOpenOnALeagueTheServiceLists) {
+    const auto league = [](std::string code, std::optional<bool> featured = std::nullopt) {
+        return ScoreLeague{.code = std::move(code), .name = "", .sport = "soccer", .featured = featured};
+    };
+    struct Case {
+        std::vector<ScoreLeague> listed;
+        std::string first;
+    };
+    const Case cases[] = {
+        {{}, "PL"},
+        {{league("BL1"), league("PL")}, "PL"},
+        {{league("BL1"), league("BL2", true)}, "BL2"},
+        {{league("BL1"), league("BL2")}, "BL1"},
+    };
+    for (const auto& [listed, first] : cases) EXPECT_EQ(ScoreLeagues::firstOf(listed), first) << listed.size();
+}
+
 TEST(ScoreLeagues, NamesACodeByWhatTheFeedTaughtFirst) {
     Forgetting forget;
     EXPECT_EQ(ScoreLeagues::name("PL"), "Premier League");

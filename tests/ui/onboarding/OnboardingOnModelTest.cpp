@@ -41,7 +41,7 @@ struct OnModel {
     app::AppModel& model = (f.store(0, std::nullopt, false), f.make({.scores = scores, .files = chooser}));
     app::HouseholdSport sport{model, model.services().scores, model.services().cast};
     test::FakeLanguageChoice language;
-    OnboardingViews views{screen.router, model, model.services(), sport.teams, language};
+    OnboardingViews views{screen.router, model, model.services(), sport, language};
 
     // The window on the follow step, online.
     void showFollowStep() {

@@ -34,6 +34,7 @@ struct OnboardingOnScreen {
         void close() override { on.screen.router.close("onboarding"); }
         bool soundsAllowedNow() const override { return false; }
         void playSample(core::Kind) override {}
+        std::vector<helpers::ScoreLeague> leagues() const override { return on.served; }
         app::LeagueTeams leagueTeams(const std::string& league) const override { return on.leagues[league]; }
         void loadTeams(const std::string&) override {}
         void pickFolder(std::function<void(std::optional<std::string>)> chosen) override { on.folderAnswer = std::move(chosen); }
@@ -50,6 +51,7 @@ struct OnboardingOnScreen {
     int householdsBrought = 0;
     std::vector<app::DisplayChoice> displays;
     std::map<std::string, app::LeagueTeams> leagues;
+    std::vector<helpers::ScoreLeague> served = helpers::ScoreLeagues::bundled();
     std::function<void(std::optional<std::string>)> folderAnswer;
     std::string folderNotice;
     Desk desk{*this};
@@ -354,6 +356,35 @@ TEST_F(OnboardingWindow, FollowingTeamsSearchesTheLeagueAndStopsAtTen) {
     screen.settle();
     EXPECT_TRUE(shown(screen.find("teamsProblem")));
     EXPECT_FALSE(shown(screen.find("teamsLoading")));
+}
+
+// A service that lists two leagues of its own: the menu offers those alone and the step opens on
+// the first, also when the list comes in while the step shows, until the user picks a league.
+TEST_F(OnboardingWindow, FollowingOffersTheLeaguesTheServiceLists) {
+    const auto league = [](std::string code, std::string name) {
+        return helpers::ScoreLeague{.code = std::move(code), .name = std::move(name), .sport = "soccer"};
+    };
+    leagues["BL1"].teams.push_back({.id = "40", .tla = "FCB", .name = "Bayern", .league = "BL1"});
+    reach("follow");
+    ASSERT_EQ(step(), "follow");
+    auto* follow = screen.find("followScroll");
+    ASSERT_NE(follow, nullptr);
+    EXPECT_EQ(follow->property("league").toString(), "PL") << "the built-in leagues until the service lists its own";
+
+    served = {league("BL1", "Bundesliga"), league("BL2", "2. Bundesliga")};
+    model.refresh();
+    screen.settle();
+    EXPECT_EQ(follow->property("league").toString(), "BL1");
+    QStringList offered;
+    for (const QVariant& option : screen.find("leagueMenu")->property("options").toList())
+        offered.append(option.toMap().value("value").toString());
+    EXPECT_EQ(offered, (QStringList{"BL1", "BL2"}));
+    EXPECT_TRUE(shown(screen.find("team-40"))) << "the first listed league's teams show";
+
+    ASSERT_TRUE(QMetaObject::invokeMethod(screen.find("leagueMenu"), "chosen", Q_ARG(QVariant, QVariant("BL2"))));
+    model.refresh();
+    screen.settle();
+    EXPECT_EQ(follow->property("league").toString(), "BL2") << "the user's pick stays";
 }
 
 // Every step's content ends 24 points above the bar, clear of Back and Continue; a list taller

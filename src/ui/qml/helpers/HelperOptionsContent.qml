@@ -130,7 +130,7 @@ Column {
         active: page.helper === "scores" && !page.page.comingSoon
         visible: active
         width: page.width
-        sourceComponent: ScoresTeamPicker { league: "PL" }
+        sourceComponent: ScoresTeamPicker {}
     }
     // How a followed feed or a port check is read, once the user's list holds one.
     Text {

@@ -9,7 +9,8 @@ import "../settings"
 Column {
     id: picker
 
-    property string league: "PL"
+    // Opens on a league the service lists.
+    property string league: scoresTeams.firstLeague()
     readonly property var page: { scoresTeams.revision; return scoresTeams.page(picker.league) }
 
     objectName: "scoresTeamPicker"

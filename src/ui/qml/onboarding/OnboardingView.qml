@@ -668,14 +668,18 @@ Rectangle {
         ScrollsWhenTall {
             id: follow
             objectName: "followScroll"
-            // View state: starts over each time the step is shown.
-            property string league: "PL"
+            // View state: starts over each time the step is shown, on a league the service lists;
+            // until the user picks one, it follows the list as the service's comes in.
+            property string league: ""
+            property bool leaguePicked: false
+            readonly property string firstLeague: view.rev >= 0 ? onboardingModel.firstLeague() : ""
             property string query: ""
             property bool atLimit: false
             // Reading the teams never loads them: a load that failed at once would redraw the
             // step, whose read would load again, for as long as the step shows.
             readonly property var listed: view.rev >= 0 ? onboardingModel.teams(league, query) : ({teams: []})
-            Component.onCompleted: onboardingModel.loadTeams(league)
+            Component.onCompleted: league = onboardingModel.firstLeague()
+            onFirstLeagueChanged: if (!leaguePicked && firstLeague !== "") league = firstLeague
             onLeagueChanged: onboardingModel.loadTeams(league)
             Column {
                 width: parent.width; spacing: 18
@@ -689,9 +693,9 @@ Rectangle {
                             objectName: "leagueMenu"
                             anchors.verticalCenter: parent.verticalCenter
                             Accessible.name: view.t("League")
-                            options: onboardingModel.leagues()
+                            options: view.rev >= 0 ? onboardingModel.leagues() : []
                             selection: follow.league
-                            onChosen: (value) => follow.league = value
+                            onChosen: (value) => { follow.leaguePicked = true; follow.league = value }
                         }
                         Rectangle {
                             width: 240; height: 36; radius: 18

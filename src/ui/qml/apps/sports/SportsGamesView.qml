@@ -14,7 +14,7 @@ Column {
     property bool showsLive: true
     signal openTeams()
 
-    property string moreLeague: "PL"
+    property string moreLeague: sports.openingLeague()
     readonly property var page: { sports.revision; return sports.games(screen.showsLive, screen.moreLeague) }
     readonly property string comingKey: { sports.revision; return sports.followedLeaguesKey() }
 
