@@ -286,6 +286,62 @@ TEST_F(KobbleDesktop, theOnboardingsTeamPickerListsALeaguesTeamsFromTheService) 
     EXPECT_EQ(kobble.terminate(), 0) << kobble.session.output();
 }
 
+// The service of an operator without a football-data.org key serves the two German leagues alone:
+// the follow step offers those, opens on the Bundesliga with its teams as OpenLigaDB listed them,
+// and a team of it is followed.
+TEST_F(KobbleDesktop, theOnboardingOffersOnlyTheLeaguesTheServiceServes) {
+    WebService web(Upstreams::FootballData::keyless);
+    // The season OpenLigaDB is asked for: the one that began last July.
+    const QDate today = QDateTime::currentDateTimeUtc().date();
+    const int season = today.month() >= 7 ? today.year() : today.year() - 1;
+    web.upstreams.server.answer("/oldb/getavailableteams/bl1/" + std::to_string(season),
+                                {.status = 200, .body = service::test::scores::openLigaDbTeams, .headers = {}});
+    ASSERT_TRUE(web.loopback.start());
+    ServiceHome household;
+    ASSERT_TRUE(household.configure(web.loopback));
+    Kobble kobble(household.home, "onboarding-leagues", household.sessionBus, household.session.environment(), true);
+    ASSERT_GT(kobble.pid, 0) << kobble.session.output();
+    const auto debugVerb = typedVerbs(household.home, household.sessionBus, {"debug"});
+    const xcb_window_t window = windowNamed(*desktop, "Welcome to Kobble");
+    ASSERT_NE(window, XCB_NONE) << kobble.session.output();
+    const std::string bayern = "team-oldb-40";
+    const auto said = [&](const std::vector<std::string>& words) {
+        std::string answer = debugVerb(words).second;
+        if (answer.ends_with('\n')) answer.pop_back();
+        return answer;
+    };
+    Picks picks;
+    picks.follow = [&] {
+        if (!pollUntil([&] { return said({"text", "leagueMenu/menuButton"}) == "Bundesliga"; }, patience)) {
+            ADD_FAILURE() << "the step did not open on the Bundesliga: " << said({"text", "leagueMenu/menuButton"});
+            return false;
+        }
+        if (!pollUntil([&] { return said({"text", bayern}).find("Bayern") != std::string::npos; }, patience)) {
+            ADD_FAILURE() << "the picker never listed Bayern: " << said({"text", bayern});
+            return false;
+        }
+        const bool opened = pressShown(*this, debugVerb, "leagueMenu/menuButton",
+                                       [&] { return debugVerb({"item", "menuItem-BL2"}).first == 0; });
+        EXPECT_TRUE(opened) << "the league menu opens";
+        keepScreen("onboarding-leagues-menu");
+        EXPECT_EQ(said({"text", "menuItem-PL"}), "Nothing named menuItem-PL is shown.") << "a league not served is not offered";
+        EXPECT_TRUE(pressShown(*this, debugVerb, "menuItem-BL1", [&] { return debugVerb({"item", "menuItem-BL2"}).first != 0; }));
+        // A picked chip is filled with the primary colour.
+        return pressShown(*this, debugVerb, bayern, [&] {
+            const auto [status, where] = debugVerb({"item", bayern});
+            const auto bounds = itemBounds(status, where);
+            return bounds && filledWith(desktop->screenshot(), *bounds, QColor(0xFF, 0x9A, 0x62));
+        });
+    };
+    ASSERT_TRUE(completeOnboarding(*this, *desktop, window, debugVerb, "onboarding-leagues-1-adopted",
+                                   "onboarding-leagues-1-connection", picks))
+        << web.loopback.service.log();
+    const std::string stored(helpers::HelperPreferences::storeKey);
+    EXPECT_TRUE(pollUntil([&] { return storedValue(household.home, stored).find("oldb-40") != std::string::npos; }, patience))
+        << "the team followed";
+    EXPECT_EQ(kobble.terminate(), 0) << kobble.session.output();
+}
+
 // The helper card on show once it has come to rest, as `kobble debug helper-card` tells it, when it
 // is one of `helper`'s; empty when none of its comes.
 std::string restingCardOf(const DebugVerb& debugVerb, const std::string& helper) {
