@@ -38,16 +38,29 @@ NearbyLookRoster::admit(const core::Bytes& key, const core::Bytes& weekly, const
                         const NearbyLookCredential& credential, core::Date now) {
     if (auto refusal = isRefused(key, now)) return std::unexpected(*refusal);
     if (auto refusal = isRefusedWeekly(weekly, now)) return std::unexpected(*refusal);
-    // A returning stranger's old entry goes, and their old nickname with it.
+    // A returning stranger's old entry goes, and their old nickname with it. The same run's key
+    // again is the same person on a new connection: they keep what they revealed in this run.
+    std::optional<NearbyLookPerson> same;
     std::erase_if(people_, [&](const NearbyLookPerson& person) {
         if (person.weekly != weekly && person.id != key) return false;
-        folds_.erase(person.id);
-        said_.erase(person.id);
+        if (person.id == key && person.weekly == weekly) {
+            same = person;
+        } else {
+            folds_.erase(person.id);
+            said_.erase(person.id);
+        }
         return true;
     });
-    folds_.erase(key);
-    said_.erase(key);
+    if (!same) {
+        folds_.erase(key);
+        said_.erase(key);
+    }
     people_.push_back({key, weekly, look, credential, std::nullopt, std::nullopt, std::nullopt});
+    if (same) {
+        people_.back().nick = same->nick;
+        people_.back().friendName = same->friendName;
+        people_.back().resembles = resemblance(people_.back());
+    }
     return people_.back();
 }
 

@@ -38,8 +38,9 @@ public:
     // nothing is ignored. The listed people's `resembles` follow.
     void setReservedNames(const std::vector<std::string>& names);
     // Lists a stranger whose connection opened. One already listed under this weekly key or
-    // session key is replaced and moves to the end, without their nickname. A refusal changes
-    // nothing.
+    // session key is replaced and moves to the end, without their nickname; one listed under both
+    // keys (the same run on a new connection) keeps their nickname and friend's name. A refusal
+    // changes nothing.
     std::expected<NearbyLookPerson, Refusal> admit(const core::Bytes& key, const core::Bytes& weekly,
                                                    const NearbyLook& look, const NearbyLookCredential& credential,
                                                    core::Date now);

@@ -40,10 +40,15 @@ void NearbyLookService::opened(NearbySession& session) {
         roster_.ban(*key, at.adding(NearbyLookLimits::strikeBan));
         return session.close(NearbyError::notAllowed, true);
     }
-    // The newest session of a stranger wins.
+    // The newest session of a stranger wins. One of the same run (their advert's id renewed, and
+    // the other side dialled again) goes on where the older one was.
     const auto older = sessionsWhere([&session, &key](const NearbySession& other) {
         return &other != &session && (rawKeyOf(other) == key || (other.isOpen() && other.peerWeekly() == session.peerWeekly()));
     });
+    const auto sameRun = std::ranges::find_if(older, [&key](const Held& held) {
+        return held.session->isOpen() && rawKeyOf(*held.session) == key;
+    });
+    if (sameRun != older.end()) session.continueFrom(*sameRun->session);
     for (const Held& held : older)
         held.session->close(std::nullopt, false);
     publishPeople();

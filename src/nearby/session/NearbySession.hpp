@@ -85,6 +85,9 @@ public:
     void close(std::optional<NearbyError> reason, bool sayBye);
     // The owner lets the session go: from now on it is asked and told nothing.
     void disown() { owner_.reset(); }
+    // Look-around: this session replaces `older`, an earlier one with the same proven peer, and goes
+    // on where it was: the waves, the nicknames and proofs said and the invites spent.
+    void continueFrom(const NearbySession& older);
 
     // Open, and the peer has introduced itself.
     // What was sent has not all reached the peer yet (the channel's answer).

@@ -161,6 +161,17 @@ NearbySession::Result NearbySession::sendLook(const Message& message) {
     return revealNick();
 }
 
+void NearbySession::continueFrom(const NearbySession& older) {
+    wavedIn_ = older.wavedIn_;
+    wavedOut_ = older.wavedOut_;
+    nickSent_ = older.nickSent_;
+    invitesIn_ = older.invitesIn_;
+    invitesOut_ = older.invitesOut_;
+    kinIn_ = older.kinIn_;
+    peerNick_ = older.peerNick_;
+    peerFriend_ = older.peerFriend_;
+}
+
 NearbySession::Result NearbySession::revealNick() {
     if (!isMutual() || nickSent_ || !profile_) return {};
     nickSent_ = true;

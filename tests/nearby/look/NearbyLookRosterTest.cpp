@@ -58,6 +58,33 @@ TEST_F(Roster, ThirtyAreListedAndOnlyThoseListedReturnWhenFull) {
     EXPECT_EQ(std::ranges::count(listed(), 7), 0);
 }
 
+// Renewing its advert's id, a computer already listed is dialled again: the same run on a new
+// connection stays who it was, named, numbered and recognised, and moves to the end.
+TEST_F(Roster, TheSameRunOnANewConnectionKeepsWhatItRevealed) {
+    ASSERT_TRUE(admit(1));
+    ASSERT_TRUE(admit(2));
+    ASSERT_TRUE(admit(3));
+    roster.setReservedNames({"Ann"});
+    ASSERT_TRUE(roster.reveal(session(1), "Bob"));
+    ASSERT_EQ(roster.reveal(session(2), "BOB")->nick, "BOB (2)");
+    ASSERT_TRUE(roster.reveal(session(3), "ann"));
+    ASSERT_TRUE(roster.recognise(session(1), "Bobby"));
+
+    for (const std::uint8_t n : {1, 2, 3}) ASSERT_TRUE(admit(n, dog)) << int(n);
+    ASSERT_EQ(listed(), (std::vector<std::uint8_t>{1, 2, 3}));
+    EXPECT_EQ(roster.people()[0].nick, "Bob");
+    EXPECT_EQ(roster.people()[0].friendName, "Bobby");
+    EXPECT_EQ(roster.people()[0].look, dog) << "their look as the new connection told it";
+    EXPECT_EQ(roster.people()[1].nick, "BOB (2)") << "the number given stays";
+    EXPECT_EQ(roster.people()[2].resembles, "Ann") << "and still passes for nobody it may not";
+    EXPECT_EQ(roster.reveal(session(4), "bob"), std::unexpected(Refusal::banned));
+    ASSERT_TRUE(admit(4));
+    EXPECT_EQ(roster.reveal(session(4), "bob")->nick, "bob (3)") << "their folds still count";
+
+    roster.block(roster.people()[1], now);
+    EXPECT_TRUE(roster.blocklist().isBlocked("BOB", dog)) << "blocked by the nickname they sent";
+}
+
 TEST_F(Roster, ABlockOutranksBansAndAFullRoster) {
     for (std::uint8_t n = 1; n <= 30; ++n)
         ASSERT_TRUE(admit(n));

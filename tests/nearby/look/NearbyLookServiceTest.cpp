@@ -502,6 +502,33 @@ TEST(NearbyLookService, FriendsWhoWaveBothWaysKnowEachOtherAndAStrangerStaysAStr
     EXPECT_EQ(street.alice.service->sessionCount(), 2u);
 }
 
+// Every three minutes each side renews its advert's id, and the other, taking it for someone new,
+// dials again: the new connection goes on where the old one was, so friends who waved stay named
+// and friends, and may still ask each other to be friends.
+TEST(NearbyLookService, FriendsStayKnownWhenTheirAdvertsRenewAndTheyAreDialledAgain) {
+    FriendsStreet street;
+    ASSERT_NO_FATAL_FAILURE(street.meet());
+    street.waveBothWays(street.alice, street.bob);
+    ASSERT_EQ(street.alice.personOf(street.bob)->friendName, "Bob");
+    const std::size_t dialled = street.alice.platform->dials.size() + street.bob.platform->dials.size();
+
+    for (int tick = 0; tick < 2 * 36 + 2; ++tick) {
+        street.clock->advance(NearbyLookService::tickInterval);
+        street.lan.pump();
+    }
+    ASSERT_GT(street.alice.platform->dials.size() + street.bob.platform->dials.size(), dialled)
+        << "the renewed adverts were dialled again";
+    ASSERT_NE(street.alice.personOf(street.bob), nullptr);
+    EXPECT_EQ(street.alice.personOf(street.bob)->nick, "Bobby");
+    EXPECT_EQ(street.alice.personOf(street.bob)->friendName, "Bob");
+    EXPECT_EQ(street.bob.personOf(street.alice)->nick, "alice");
+    EXPECT_EQ(street.bob.personOf(street.alice)->friendName, "Alice");
+    ASSERT_TRUE(street.alice.service->send({Message::Invite{"FRIENDCODE1"}}, street.bob.id()))
+        << "the waves still count on the new connection";
+    street.lan.pump();
+    EXPECT_EQ(street.bob.events.back().second, (Event{.kind = Event::Kind::invite, .code = "FRIENDCODE1"}));
+}
+
 // An earlier program advertises version 1, reads no other advert and so never dials; it is
 // dialled whatever the ids, and is never sent proofs, which its reader would take for garbage.
 TEST(NearbyLookService, AnEarlierProgramIsDialledAndKeepsTalkingWithoutProofs) {
