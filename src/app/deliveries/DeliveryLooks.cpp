@@ -17,9 +17,12 @@ deliveries::DeliveryScript::Look deliveryLook(const brain::Pet& pet, bool costum
         .kind = std::string(core::enumId(pet.kind)),
         .coat = pet.coat,
         .outfit = {}};
-    if (costume) {
-        const auto worn = std::min(pet.outfit.size(), deliveries::DeliveryValidator::mostOutfit);
-        look.outfit.assign(pet.outfit.begin(), pet.outfit.begin() + static_cast<std::ptrdiff_t>(worn));
+    if (!costume) return look;
+    // A team's kit ("kit:#DC052D:#FFFFFF") stays home: a delivery carries catalog items only, and
+    // the friend's side draws nothing else.
+    for (const std::string& item : pet.outfit) {
+        if (look.outfit.size() == deliveries::DeliveryValidator::mostOutfit) break;
+        if (deliveries::DeliveryText::isCatalogID(item)) look.outfit.push_back(item);
     }
     return look;
 }

@@ -11,7 +11,8 @@
 namespace kobble::app {
 
 // The look of a household pet as it travels inside a delivery: its name when fit to travel
-// ("Pet" otherwise), its kind and coat, and with `costume` the first six items it wears.
+// ("Pet" otherwise), its kind and coat, and with `costume` the first six catalog items it wears
+// (a team's kit stays home).
 deliveries::DeliveryScript::Look deliveryLook(const brain::Pet& pet, bool costume,
                                               const content::DeliveryCatalog& catalog);
 

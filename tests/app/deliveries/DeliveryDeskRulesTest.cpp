@@ -4,6 +4,7 @@
 #include "app/deliveries/MessageRoute.hpp"
 #include "app/fixtures/DeliveryRig.hpp"
 #include "content/catalogs/JSONValue.hpp"
+#include "deliveries/script/DeliveryValidator.hpp"
 
 #include <gtest/gtest.h>
 
@@ -123,6 +124,23 @@ TEST(DeliveryLooks, TravelWithAFitNameAndAtMostSixItems) {
     const auto dressed = deliveryLook(pet, true, content->deliveries);
     EXPECT_EQ(dressed.name, "Rex");
     EXPECT_EQ(dressed.outfit, (std::vector<std::string>{"a", "b", "c", "d", "e", "f"}));
+}
+
+// A pet in its team's kit, as match day dresses it, still travels in its outfit: the kit stays
+// home and the delivery passes the send rules.
+TEST(DeliveryLooks, ATeamsKitStaysHomeAndTheDeliveryCanBeSent) {
+    const auto content = test::shippedBundle();
+    brain::Pet pet;
+    pet.name = "Rex";
+    pet.kind = core::Kind::dog;
+    pet.coat = "dog.brown";
+    pet.outfit = {"kit:#DC052D:#FFFFFF", "partyhat"};
+    const auto dressed = deliveryLook(pet, true, content->deliveries);
+    EXPECT_EQ(dressed.outfit, std::vector<std::string>{"partyhat"});
+    const DeliveryDraft draft = DeliveryDraft::fromTemplate(*content->deliveries.templateByID("hello-wave"));
+    EXPECT_EQ(deliveries::DeliveryValidator::problems(draft.script(dressed), content->deliveries,
+                                                      deliveries::DeliveryValidator::Mode::send),
+              std::vector<deliveries::DeliveryRejection>{});
 }
 
 TEST(DeliveryLooks, DrawArrivingPetsWithWhatTheCatalogsKnow) {
