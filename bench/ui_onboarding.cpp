@@ -47,7 +47,7 @@ struct FollowStep {
         scores->configured = configured;
         fixture.setSettings([](app::AppSettings& s) { s.connectionChosen = true; });
         sport = std::make_unique<app::HouseholdSport>(model, model.services().scores, model.services().cast);
-        views = std::make_unique<ui::OnboardingViews>(screen.router, model, model.services(), sport->teams, language);
+        views = std::make_unique<ui::OnboardingViews>(screen.router, model, model.services(), *sport, language);
         ui::OnboardingModel& onboarding = views->model();
         screen.router.door().open(kobble::app::windows::Onboarding{});
         screen.window = screen.router.window("onboarding");
