@@ -177,6 +177,33 @@ TEST_F(KobbleLanguages, germanPickedInSettingsSpeaksAfterTheRestart) {
     EXPECT_EQ(run.laptop.kobble->terminate(), 0) << run.laptop.kobble->session.output();
 }
 
+// A first start on a Russian desktop: the starting pets keep the names they have in every
+// language, though "Tabs" is also a word of the panel's that Russian translates.
+TEST_F(KobbleLanguages, aRussianHouseholdsCatIsStillCalledTabs) {
+    UserSession session;
+    Home home;
+    Kobble kobble(home, "russian", session.address(), session.environment({"LANG=ru_RU.UTF-8", "LANGUAGE=ru"}));
+    ASSERT_GT(kobble.pid, 0) << kobble.session.output();
+    const auto verb = typedVerbs(home, session.address());
+    const auto debugVerb = typedVerbs(home, session.address(), {"debug"});
+    ASSERT_TRUE(pollUntil([&] { return logCount(home, "The stage's first frame") == 1; }, patience)) << home.diagnosticsLog();
+    ASSERT_EQ(verb({"panel"}).first, 0);
+    const auto russian = content::Translations::load(KOBBLE_SOURCE_DIR "/content", "ru");
+    ASSERT_NE(russian("Tabs"), "Tabs") << "the panel's word is translated";
+    std::string tile;
+    EXPECT_TRUE(pollUntil([&] { return (tile = debugVerb({"text", "tile-app-zida/tileTitle"}).second) == russian("Pets") + "\n"; },
+                          patience))
+        << "the panel speaks Russian: " << tile;
+    keepScreen("russian-panel");
+    const auto stored = home.storedHousehold();
+    EXPECT_TRUE(std::ranges::any_of(stored, [](const std::string& row) { return row.ends_with(" Tabs"); }))
+        << testing::PrintToString(stored);
+    std::string said;
+    EXPECT_TRUE(pollUntil([&] { return (said = verb({"pets"}).second).find("Tabs") != std::string::npos; }, patience)) << said;
+    EXPECT_EQ(said.find(russian("Tabs")), std::string::npos) << said;
+    EXPECT_EQ(kobble.terminate(), 0) << kobble.session.output();
+}
+
 // 日本語 picked the same way: the panel's tiles are named in Japanese, drawn in a face that has
 // the glyphs rather than the boxes of one that lacks them.
 TEST_F(KobbleLanguages, japanesePickedInSettingsIsDrawnInItsOwnGlyphs) {

@@ -61,6 +61,8 @@ const std::map<std::string, TranslationPass::KeySet, std::less<>>& TranslationPa
              {"suggest", "enter", "exit", "move", "prop", "sign", "signs", "face", "tint", "ink", "motion", "art",
               "at", "good", "blocked", "confusables", "limits", "level", "place"}},
             {"services.json", {"name", "feed", "page"}},
+            // A pet's name is never a word to translate: "Tabs" is a cat, not the layout.
+            {"zida.json", {"name"}},
         };
         for (const auto& [file, keys] : displayedNames()) kept[file].insert(keys.begin(), keys.end());
         return kept;

@@ -60,13 +60,13 @@ TEST(TranslationPass, NamesStayEnglishInTheFilesThatStoreThem) {
     const json file = {{"items", {{{"name", "Nap"}, {"blurb", "Nap"}}}}};
     EXPECT_EQ(translatedFile("helpers.json", file)["items"][0]["name"], "Sieste");
     for (const auto* name : {"cosmetics.json", "events.json", "strays.json", "shows.json", "belongings.json",
-                             "facts.json", "celebrations.json", "services.json"}) {
+                             "facts.json", "celebrations.json", "services.json", "zida.json"}) {
         const auto out = translatedFile(name, file);
         EXPECT_EQ(out["items"][0]["name"], "Nap") << name;
         EXPECT_EQ(out["items"][0]["blurb"], "Sieste") << name;
     }
     // Files without a row leave only the shared keys alone.
-    for (const auto* name : {"traits.json", "zida.json", "lines/a.json"}) {
+    for (const auto* name : {"traits.json", "lines/a.json"}) {
         EXPECT_FALSE(TranslationPass::storedNames().contains(name)) << name;
         EXPECT_EQ(translatedFile(name, file)["items"][0]["name"], "Sieste") << name;
     }
@@ -137,7 +137,7 @@ TEST(TranslationPass, BytesPassThroughWhenNothingIsToBeDone) {
 TEST(TranslationPass, KeyTablesAreComplete) {
     // Dropping or doubling a key in the literals would silently translate identifiers.
     EXPECT_EQ(TranslationPass::untranslated().size(), 87u);
-    EXPECT_EQ(TranslationPass::storedNames().size(), 16u);
+    EXPECT_EQ(TranslationPass::storedNames().size(), 17u);
     EXPECT_EQ(TranslationPass::storedNames().at("deliveries.json").size(), 19u);
     EXPECT_EQ(TranslationPass::storedNames().at("celebrations.json").size(), 14u);
 }
