@@ -10,7 +10,7 @@ namespace kobble::render {
 
 namespace {
 
-constexpr std::array<Theme::Token, 38> tokenTable{{
+constexpr std::array<Theme::Token, 40> tokenTable{{
     {"ink", Theme::ink},
     {"inkSecondary", Theme::inkSecondary},
     {"inkTertiary", Theme::inkTertiary},
@@ -39,6 +39,8 @@ constexpr std::array<Theme::Token, 38> tokenTable{{
     {"goldLight", Theme::goldLight},
     {"danger", Theme::danger},
     {"link", Theme::link},
+    {"dangerText", Theme::dangerText},
+    {"successText", Theme::successText},
     {"comfortFill", Theme::comfortFill},
     {"comfortInk", Theme::comfortInk},
     {"menuFill", Theme::menuFill},

@@ -42,7 +42,8 @@ struct RelationshipColors {
 // Views resolve a ThemeColor through the object, or look a token up by name (how QML reads them).
 class Theme {
 public:
-    // Tokens, in declaration order. The first 24 follow the appearance; the rest are fixed.
+    // Tokens, in declaration order; a dynamic one follows the appearance. Every text token reads at
+    // 4.5:1 or more on every surface it is drawn on, in both appearances.
     static constexpr ThemeColor ink = ThemeColor::dynamic(0x241F2B, 0xF2EFF5);
     static constexpr ThemeColor inkSecondary = ThemeColor::dynamic(0x5D5866, 0xB9B3C4);
     static constexpr ThemeColor inkTertiary = ThemeColor::dynamic(0x4A4552, 0xA39DAF);
@@ -70,7 +71,11 @@ public:
     static constexpr ThemeColor gold = ThemeColor::fixed(0xF6C445);
     static constexpr ThemeColor goldLight = ThemeColor::fixed(0xFFD66B);
     static constexpr ThemeColor danger = ThemeColor::fixed(0xE5484D);
-    static constexpr ThemeColor link = ThemeColor::fixed(0xC2410C);
+    static constexpr ThemeColor link = ThemeColor::dynamic(0xC2410C, 0xFB923C);
+    // Words of a failure or a warning; `danger` fills and outlines.
+    static constexpr ThemeColor dangerText = ThemeColor::dynamic(0xC0262D, 0xFF8A8A);
+    // Words of a success; `mintDark` and `toggleOn` fill and draw its marks.
+    static constexpr ThemeColor successText = ThemeColor::dynamic(0x1E7A46, 0x74C69A);
     static constexpr ThemeColor comfortFill = ThemeColor::dynamic(0xFBDCE4, 0x4A2A34);
     static constexpr ThemeColor comfortInk = ThemeColor::dynamic(0x7A2E45, 0xFFC2D3);
     static constexpr ThemeColor menuFill = ThemeColor::dynamic(0xFFF8EC, 0x2D2833);
@@ -86,7 +91,7 @@ public:
         std::string_view name;
         ThemeColor color;
     };
-    // All 38 tokens in declaration order.
+    // All 40 tokens in declaration order.
     static std::span<const Token> tokens();
     // The token named `name` exactly; none for any other name.
     static std::optional<ThemeColor> token(std::string_view name);

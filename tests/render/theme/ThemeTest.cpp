@@ -2,6 +2,7 @@
 
 #include "render/fixtures/Canvas.hpp"
 
+#include <cmath>
 #include <gtest/gtest.h>
 #include <optional>
 #include <string>
@@ -62,7 +63,8 @@ TEST(Theme, EveryTokenInBothAppearances) {
         {"onPrimary", "#241F2B", nullptr},       {"toggleOn", "#3DB36B", nullptr},
         {"mint", "#74C69A", nullptr},            {"mintDark", "#4AA57C", nullptr},
         {"gold", "#F6C445", nullptr},            {"goldLight", "#FFD66B", nullptr},
-        {"danger", "#E5484D", nullptr},          {"link", "#C2410C", nullptr},
+        {"danger", "#E5484D", nullptr},          {"link", "#C2410C", "#FB923C"},
+        {"dangerText", "#C0262D", "#FF8A8A"},    {"successText", "#1E7A46", "#74C69A"},
         {"comfortFill", "#FBDCE4", "#4A2A34"},   {"comfortInk", "#7A2E45", "#FFC2D3"},
         {"menuFill", "#FFF8EC", "#2D2833"},      {"menuBorder", "#241F2B", "#6A6275"},
         {"menuLine", "#EFE6D6", "#3F3947"},      {"menuIcon", "#F6ECDA", "#3A3441"},
@@ -83,6 +85,35 @@ TEST(Theme, EveryTokenInBothAppearances) {
     }
     EXPECT_FALSE(Theme::token("Ink"));
     EXPECT_FALSE(light.theme->color("shadow"));
+}
+
+// WCAG's contrast ratio of two opaque colours, from their relative luminance.
+double contrast(const RGB& a, const RGB& b) {
+    const auto linear = [](double channel) {
+        return channel <= 0.04045 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
+    };
+    const auto relative = [&](const RGB& c) { return 0.2126 * linear(c.r) + 0.7152 * linear(c.g) + 0.0722 * linear(c.b); };
+    const double lighter = std::max(relative(a), relative(b));
+    const double darker = std::min(relative(a), relative(b));
+    return (lighter + 0.05) / (darker + 0.05);
+}
+
+// Every text token reads at 4.5:1 at least on every surface text is set on, light and dark.
+TEST(Theme, TextReadsOnEverySurface) {
+    const char* texts[] = {"ink", "inkSecondary", "inkTertiary", "warmInk", "link", "dangerText", "successText", "comfortInk"};
+    const char* surfaces[] = {"surface",   "background", "backgroundSoft", "softFill", "selectedFill",
+                              "infoFill",  "focusFill",  "boxFill",        "menuFill"};
+    for (const auto scheme : {ColorScheme::light, ColorScheme::dark}) {
+        const auto made = makeTheme(scheme);
+        for (const char* text : texts)
+            for (const char* surface : surfaces)
+                EXPECT_GE(contrast(*made.theme->color(text), *made.theme->color(surface)), 4.5)
+                    << text << " on " << surface << (scheme == ColorScheme::dark ? ", dark" : ", light");
+        EXPECT_GE(contrast(made.theme->resolve(Theme::onPrimary), made.theme->resolve(Theme::primary)), 4.5);
+        EXPECT_GE(contrast(made.theme->resolve(Theme::comfortInk), made.theme->resolve(Theme::comfortFill)), 4.5);
+        for (const auto& card : {Theme::bubbleInk, Theme::cardSecondaryText})
+            EXPECT_GE(contrast(made.theme->resolve(card), made.theme->resolve(Theme::bubbleFill)), 4.5);
+    }
 }
 
 TEST(Theme, DesktopSchemeAndOwnChoice) {

@@ -45,7 +45,7 @@ Rectangle {
                 visible: view.adopted !== ""
                 spacing: 6
                 Icon { anchors.verticalCenter: parent.verticalCenter; width: 16; height: 16; name: "sparkles"; color: theme.colors.mintDark }
-                Text { text: panel.text("{name} moved in. Say hello on your desktop.", {name: view.adopted}); textFormat: Text.PlainText; color: theme.colors.mintDark; font: theme.font(14, "semibold") }
+                Text { text: panel.text("{name} moved in. Say hello on your desktop.", {name: view.adopted}); textFormat: Text.PlainText; color: theme.colors.successText; font: theme.font(14, "semibold") }
             }
 
             Column { // the cast

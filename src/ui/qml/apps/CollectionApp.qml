@@ -202,7 +202,7 @@ Column {
                             text: modelData.name
                             textFormat: Text.PlainText
                             color: theme.colors.ink
-                            font: theme.font(10, "medium")
+                            font: theme.font(11, "medium")
                         }
                     }
                     Rectangle {
@@ -214,7 +214,7 @@ Column {
                         height: newLabel.implicitHeight + 4
                         radius: height / 2
                         color: theme.colors.primary
-                        Text { id: newLabel; anchors.centerIn: parent; text: collection.text("New").toUpperCase(); textFormat: Text.PlainText; color: "white"; font: theme.font(8, "bold") }
+                        Text { id: newLabel; anchors.centerIn: parent; text: collection.text("New").toUpperCase(); textFormat: Text.PlainText; color: "white"; font: theme.font(11, "bold") }
                     }
                 }
             }

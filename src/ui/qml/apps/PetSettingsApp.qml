@@ -114,7 +114,7 @@ Column {
         wrapMode: Text.Wrap
         text: petSettings.notice
         textFormat: Text.PlainText
-        color: theme.colors.danger
+        color: theme.colors.dangerText
         font: theme.font(12, "semibold")
     }
     Text {

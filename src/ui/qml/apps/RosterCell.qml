@@ -62,7 +62,7 @@ Item {
             elide: Text.ElideRight
             maximumLineCount: 1
             color: theme.colors.inkSecondary
-            font: theme.font(10, "regular")
+            font: theme.font(11, "regular")
         }
     }
 
@@ -90,7 +90,7 @@ Item {
         height: rare.implicitHeight + 2
         radius: height / 2
         color: theme.colors.gold
-        Text { id: rare; anchors.centerIn: parent; text: "RARE"; textFormat: Text.PlainText; color: "#5A3E00"; font: theme.font(9, "bold") }
+        Text { id: rare; anchors.centerIn: parent; text: "RARE"; textFormat: Text.PlainText; color: "#5A3E00"; font: theme.font(11, "bold") }
     }
 
     MouseArea {

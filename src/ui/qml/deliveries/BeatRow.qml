@@ -90,7 +90,7 @@ Item {
             text: row.beat.counter
             textFormat: Text.PlainText
             font: theme.font(11, "regular")
-            color: row.beat.over ? theme.colors.danger : theme.colors.inkSecondary
+            color: row.beat.over ? theme.colors.dangerText : theme.colors.inkSecondary
         }
         Text {
             id: time

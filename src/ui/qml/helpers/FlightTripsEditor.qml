@@ -126,7 +126,7 @@ Rectangle {
             text: card.error
             textFormat: Text.PlainText
             font: theme.font(12, "regular")
-            color: theme.colors.danger
+            color: theme.colors.dangerText
         }
         PillButton {
             objectName: "followFlight"

@@ -159,7 +159,7 @@ Rectangle {
                 text: card.error
                 textFormat: Text.PlainText
                 font: theme.font(12, "regular")
-                color: theme.colors.danger
+                color: theme.colors.dangerText
             }
             PillButton {
                 objectName: "followParcel"

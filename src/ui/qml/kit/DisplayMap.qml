@@ -63,7 +63,7 @@ Item {
                     textFormat: Text.PlainText
                     elide: Text.ElideRight
                     color: tile.selected ? theme.colors.onPrimary : theme.colors.ink
-                    font: theme.font(10, "regular")
+                    font: theme.font(11, "regular")
                 }
             }
             MouseArea { anchors.fill: parent; onClicked: map.chosen(tile.selected ? null : tile.modelData.id) }

@@ -184,7 +184,7 @@ Column {
                         text: row.modelData.statusText || ""
                         textFormat: Text.PlainText
                         wrapMode: Text.Wrap
-                        color: row.problem ? theme.colors.danger : theme.colors.inkSecondary
+                        color: row.problem ? theme.colors.dangerText : theme.colors.inkSecondary
                         font: theme.font(12, "regular")
                     }
                 }

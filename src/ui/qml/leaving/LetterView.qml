@@ -115,7 +115,7 @@ Rectangle {
                     width: parent.width
                     height: trustTitle.implicitHeight
                     Text { id: trustTitle; anchors.left: parent.left; text: letters.text("Trust in you"); textFormat: Text.PlainText; color: theme.colors.bubbleInk; font: theme.font(15, "semibold") }
-                    Text { objectName: "trust"; anchors.right: parent.right; text: view.card.trustLabel || ""; textFormat: Text.PlainText; color: theme.colors.danger; font: theme.font(15, "semibold") }
+                    Text { objectName: "trust"; anchors.right: parent.right; text: view.card.trustLabel || ""; textFormat: Text.PlainText; color: theme.colors.dangerText; font: theme.font(15, "semibold") }
                 }
                 TrustMeter { width: parent.width; trust: view.card.trust || 0; compact: true }
 

@@ -53,7 +53,7 @@ Column {
             text: bubble.note.stamp
             textFormat: Text.PlainText
             color: theme.colors.inkSecondary
-            font: theme.font(10, "regular")
+            font: theme.font(11, "regular")
         }
         Text {
             objectName: "bubbleState"
@@ -61,8 +61,8 @@ Column {
             anchors.verticalCenter: parent.verticalCenter
             text: bubble.note.value
             textFormat: Text.PlainText
-            color: bubble.notSent ? theme.colors.danger : theme.colors.inkSecondary
-            font: theme.font(10, bubble.notSent ? "semibold" : "medium")
+            color: bubble.notSent ? theme.colors.dangerText : theme.colors.inkSecondary
+            font: theme.font(11, bubble.notSent ? "semibold" : "medium")
         }
         SendButton {
             objectName: "tryAgain"

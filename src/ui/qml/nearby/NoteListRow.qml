@@ -49,7 +49,7 @@ Item {
                 text: panel.text("here")
                 textFormat: Text.PlainText
                 color: theme.colors.inkSecondary
-                font: theme.font(10, "medium")
+                font: theme.font(11, "medium")
             }
         }
         Text {

@@ -359,7 +359,7 @@ Rectangle {
                                             text: view.t("{count} of {most}", {count: modelData.nameLength, most: onboardingModel.nameLimit()})
                                             textFormat: Text.PlainText
                                             font: theme.font(11, "regular")
-                                            color: modelData.nameLength >= onboardingModel.nameLimit() ? theme.colors.danger : theme.colors.inkSecondary
+                                            color: modelData.nameLength >= onboardingModel.nameLimit() ? theme.colors.dangerText : theme.colors.inkSecondary
                                         }
                                         Text {
                                             visible: nameField.text === ""

@@ -98,7 +98,7 @@ ListView {
                 color: "transparent"
                 border.width: 1
                 border.color: theme.colors.line
-                Text { id: tag; anchors.centerIn: parent; text: row.modelData.tag; textFormat: Text.PlainText; color: theme.colors.inkSecondary; font: theme.font(10, "semibold") }
+                Text { id: tag; anchors.centerIn: parent; text: row.modelData.tag; textFormat: Text.PlainText; color: theme.colors.inkSecondary; font: theme.font(11, "semibold") }
             }
             Item {
                 objectName: "openLink"

@@ -62,7 +62,7 @@ Column {
                             width: 22; height: 22; radius: 11
                             color: chip.modelData.color
                             Accessible.ignored: true
-                            Text { anchors.centerIn: parent; text: chip.modelData.badge; textFormat: Text.PlainText; color: "white"; font: theme.font(10, "bold") }
+                            Text { anchors.centerIn: parent; text: chip.modelData.badge; textFormat: Text.PlainText; color: "white"; font: theme.font(11, "bold") }
                         }
                         Text { anchors.verticalCenter: parent.verticalCenter; text: chip.modelData.title; textFormat: Text.PlainText; color: theme.colors.ink; font: theme.font(12, "semibold") }
                     }

@@ -59,7 +59,7 @@ Column {
                             horizontalAlignment: Text.AlignHCenter
                             text: card.modelData.badge
                             textFormat: Text.PlainText
-                            color: card.modelData.danger ? theme.colors.danger : theme.colors.ink
+                            color: card.modelData.danger ? theme.colors.dangerText : theme.colors.ink
                             font: theme.font(15, "bold")
                         }
                         Column {

@@ -47,7 +47,7 @@ Column {
                     text: modelData.label
                     textFormat: Text.PlainText
                     color: theme.colors.inkSecondary
-                    font: theme.font(10, "regular")
+                    font: theme.font(11, "regular")
                 }
             }
         }
@@ -86,7 +86,7 @@ Column {
                     width: parent.width - 10
                     spacing: 1
                     Text { width: parent.width; text: modelData.name; textFormat: Text.PlainText; color: "white"; font: theme.font(12, "semibold"); wrapMode: Text.Wrap; maximumLineCount: 2; elide: Text.ElideRight }
-                    Text { visible: modelData.room !== ""; width: parent.width; text: modelData.room; textFormat: Text.PlainText; color: "white"; font: theme.font(10, "regular"); elide: Text.ElideRight }
+                    Text { visible: modelData.room !== ""; width: parent.width; text: modelData.room; textFormat: Text.PlainText; color: "white"; font: theme.font(11, "regular"); elide: Text.ElideRight }
                 }
                 MouseArea { anchors.fill: parent; onClicked: planner.edit("class", modelData.id) }
             }

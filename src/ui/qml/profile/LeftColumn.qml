@@ -81,7 +81,7 @@ Column {
             wrapMode: Text.Wrap
             text: notice
             textFormat: Text.PlainText
-            color: theme.colors.danger
+            color: theme.colors.dangerText
             font: theme.font(12, "semibold")
         }
     }

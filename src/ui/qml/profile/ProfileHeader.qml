@@ -192,7 +192,7 @@ Row {
                     anchors.right: parent.right
                     text: header.p.trustText || ""
                     textFormat: Text.PlainText
-                    color: header.p.trustLow ? theme.colors.danger : theme.colors.ink
+                    color: header.p.trustLow ? theme.colors.dangerText : theme.colors.ink
                     font: theme.font(16, "semibold")
                 }
             }

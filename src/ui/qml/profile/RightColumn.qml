@@ -150,7 +150,7 @@ Column {
                             Text {
                                 text: modelData.heading
                                 textFormat: Text.PlainText
-                                color: modelData.grudge ? theme.colors.danger : theme.colors.inkSecondary
+                                color: modelData.grudge ? theme.colors.dangerText : theme.colors.inkSecondary
                                 font: theme.font(13, "semibold")
                             }
                             Text {

@@ -51,7 +51,7 @@ Rectangle {
             text: (view.live, recoveryModel.message)
             textFormat: TextEdit.PlainText
             font: theme.font(13, "regular")
-            color: theme.colors.danger
+            color: theme.colors.dangerText
             onTextChanged: if (text.length > 0) panel.announce(text, 90)
         }
         Row {

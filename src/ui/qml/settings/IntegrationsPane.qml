@@ -50,7 +50,7 @@ Column {
                     text: pane.t("Taken by another app")
                     textFormat: Text.PlainText
                     font: theme.font(12, "regular")
-                    color: theme.colors.danger
+                    color: theme.colors.dangerText
                 }
                 Rectangle {
                     id: keysBox
@@ -97,7 +97,7 @@ Column {
                     anchors.verticalCenter: parent.verticalCenter
                     textFormat: Text.PlainText
                     font: theme.font(12, "regular")
-                    color: theme.colors.danger
+                    color: theme.colors.dangerText
                 }
                 PillButton {
                     id: reset
@@ -182,7 +182,7 @@ Column {
             textFormat: Text.PlainText
             wrapMode: Text.Wrap
             font: theme.font(12, "regular")
-            color: theme.colors.danger
+            color: theme.colors.dangerText
         }
     }
     Card {

@@ -77,7 +77,7 @@ Rectangle {
                 text: shown
                 textFormat: TextEdit.PlainText
                 font: theme.font(13, "regular")
-                color: theme.colors.danger
+                color: theme.colors.dangerText
             }
             SectionTitle { text: view.t("Available backups") }
             Text {

@@ -45,7 +45,7 @@ Rectangle {
                         elide: Text.ElideRight
                         maximumLineCount: 1
                         color: theme.colors.inkSecondary
-                        font: theme.font(10, "regular")
+                        font: theme.font(11, "regular")
                     }
                 }
             }

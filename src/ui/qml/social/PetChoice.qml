@@ -88,7 +88,7 @@ Item {
             maximumLineCount: 3
             elide: Text.ElideRight
             color: theme.colors.inkSecondary
-            font: theme.font(10, "regular")
+            font: theme.font(11, "regular")
         }
     }
     MouseArea {

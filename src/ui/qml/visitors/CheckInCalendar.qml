@@ -89,7 +89,7 @@ Rectangle {
                         height: rareText.implicitHeight + 4
                         radius: height / 2
                         color: theme.colors.gold
-                        Text { id: rareText; anchors.centerIn: parent; text: visitors.text("RARE PET"); textFormat: Text.PlainText; color: "#5A3E00"; font: theme.font(10, "bold") }
+                        Text { id: rareText; anchors.centerIn: parent; text: visitors.text("RARE PET"); textFormat: Text.PlainText; color: "#5A3E00"; font: theme.font(11, "bold") }
                     }
                 }
             }

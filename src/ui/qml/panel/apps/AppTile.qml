@@ -66,7 +66,7 @@ Item {
                         text: tile.info.count
                         textFormat: Text.PlainText
                         color: "white"
-                        font: theme.font(10, "bold")
+                        font: theme.font(11, "bold")
                     }
                 }
             }
@@ -102,7 +102,7 @@ Item {
                         text: tile.info.pill
                         textFormat: Text.PlainText
                         color: tile.info.pillKind === "on" ? "white" : theme.colors.ink
-                        font: theme.font(8, "bold")
+                        font: theme.font(11, "bold")
                     }
                 }
             }
@@ -124,7 +124,7 @@ Item {
             text: tile.info.caption
             textFormat: Text.PlainText
             color: theme.colors.inkSecondary
-            font: theme.font(10, "regular")
+            font: theme.font(11, "regular")
             horizontalAlignment: Text.AlignHCenter
             elide: Text.ElideRight
         }

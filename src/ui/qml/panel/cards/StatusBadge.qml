@@ -35,7 +35,7 @@ Rectangle {
             textFormat: Text.PlainText
             color: "white"
             font: {
-                const f = theme.font(10.5, "bold", 0.5)
+                const f = theme.font(11, "bold", 0.5)
                 f.capitalization = Font.AllUppercase
                 return f
             }
