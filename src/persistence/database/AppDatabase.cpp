@@ -7,7 +7,12 @@
 
 #include "core/AppFolders.hpp"
 
+#include <SQLiteCpp/Database.h>
+#include <SQLiteCpp/Statement.h>
+#include <sqlite3.h>
+
 #include <span>
+#include <string>
 #include <vector>
 
 namespace kobble::persistence {
@@ -18,10 +23,44 @@ Result<std::filesystem::path> AppDatabase::defaultURL() {
     return *folder / fileName;
 }
 
+namespace {
+
+constexpr const char* kQuickCheck = "PRAGMA quick_check(1)";
+
+// A damaged page read by no query at start (an index's, say) otherwise shows only as every later
+// save failing.
+void requireSoundPages(SQLite::Database& db) {
+    SQLite::Statement check(db, kQuickCheck);
+    const std::string first = check.executeStep() ? check.getColumn(0).getString() : std::string("no answer");
+    if (first != "ok") {
+        throw detail::StoreFailure{DatabaseError{SQLITE_CORRUPT, SQLITE_CORRUPT, "quick check: " + first}};
+    }
+}
+
+} // namespace
+
+Result<std::unique_ptr<DatabaseWriter>> AppDatabase::openSound(const std::filesystem::path& path) {
+    return detail::guarded(detail::kSavedRecords, [&] {
+        auto writer = DatabaseWriter::openFile(path);
+        writer->exclusive(requireSoundPages);
+        return writer;
+    });
+}
+
 Result<std::shared_ptr<AppDatabase>> AppDatabase::open(const std::filesystem::path& path) {
-    auto writer = detail::guarded(detail::kSavedRecords, [&] { return DatabaseWriter::openFile(path); });
+    auto writer = openSound(path);
     if (!writer) return std::unexpected(std::move(writer.error()));
     return make(*std::move(writer));
+}
+
+Result<void> AppDatabase::checkPages() {
+    return detail::guarded(detail::kSavedRecords, [&] {
+        const auto& file = writer_->path();
+        if (!file) return writer_->read(requireSoundPages);
+        // A connection of its own: the pooled ones may keep pages read before the damage.
+        SQLite::Database fresh(*file, SQLite::OPEN_READONLY);
+        requireSoundPages(fresh);
+    });
 }
 
 namespace {
