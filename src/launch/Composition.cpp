@@ -402,7 +402,7 @@ void Composition::keepDamagedHouseholdAside() {
     core::log(core::LogLevel::error, "storage",
               "The household " + database->string() + " could not be opened. " +
                   (kept ? "Copied aside as " + kept->string() : "It could not be copied aside: " + kept.error()));
-    model_.setStorageError(std::string(app::AppModel::storageFailureText) + " " + where);
+    model_.setStorageError(model_.storageError().value_or(content::L(app::AppModel::storageFailureText)) + " " + where);
 }
 
 // The pets come on beyond the screen's edge as the model starts them: from here until the first

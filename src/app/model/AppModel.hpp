@@ -21,6 +21,7 @@
 #include "content/catalogs/pets/DefaultZidaCatalog.hpp"
 #include "core/Kind.hpp"
 #include "content/catalogs/helpers/HelperCatalog.hpp"
+#include "content/text/Localization.hpp"
 #include "core/time/Backoff.hpp"
 #include "core/time/Date.hpp"
 #include "core/executors/MainQueue.hpp"
@@ -57,6 +58,7 @@ namespace kobble::app {
 
 struct HelperPetLook;
 class ModelDoors;
+struct SaveTrouble;
 struct StoredHousehold;
 
 // The one application model: it loads or creates the household, applies every household change on
@@ -91,11 +93,13 @@ public:
         UsagePingSystem usagePingSystem;
     };
 
+    // The notes of a household that could not be opened, and of a failed save that left the file
+    // sound; each in the application's language when shown.
     static constexpr std::string_view storageFailureText =
-        "Your saved household couldn't be opened. Your data has been kept. Restore a backup or import an "
-        "export to recover it.";
+        content::LK("Your saved household couldn't be opened. Your data has been kept. Restore a backup or import an "
+                    "export to recover it.");
     static constexpr std::string_view saveFailureText =
-        "Couldn't save your latest changes. Your saved household is safe. Kobble will try again.";
+        content::LK("Couldn't save your latest changes. Your saved household is safe. Kobble will try again.");
     static constexpr std::string_view logCategory = "model";
     // The longest wait, in minutes, before a household the database refused is written again.
     static constexpr int longestSaveRetryMinutes = 30;
@@ -359,8 +363,11 @@ private:
     void replaceEngine(Snapshot snapshot);
     // Drops the parts that are gone and runs `round` on each of the others.
     void tellRounds(const std::function<void(ModelRounds&)>& round);
-    void finishBackgroundSave(const persistence::Result<void>& saved, std::uint64_t attempt, std::uint64_t revision);
-    void noteSaveResult(const persistence::Result<void>& saved, std::uint64_t revision);
+    void finishBackgroundSave(const persistence::Result<void>& saved, const std::optional<SaveTrouble>& trouble,
+                              std::uint64_t attempt, std::uint64_t revision);
+    void noteSaveResult(const persistence::Result<void>& saved, const std::optional<SaveTrouble>& trouble,
+                        std::uint64_t revision);
+    void stopSavingToDamagedFile(const SaveTrouble& trouble);
     // The minute loop's household save, skipped while a refused one waits out its back-off.
     void saveIfDue();
     void storeSettings();

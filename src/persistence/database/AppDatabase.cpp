@@ -53,6 +53,8 @@ Result<std::shared_ptr<AppDatabase>> AppDatabase::open(const std::filesystem::pa
     return make(*std::move(writer));
 }
 
+std::optional<std::filesystem::path> AppDatabase::file() const { return writer_->path(); }
+
 Result<void> AppDatabase::checkPages() {
     return detail::guarded(detail::kSavedRecords, [&] {
         const auto& file = writer_->path();

@@ -69,6 +69,8 @@ public:
     AppDatabase& operator=(const AppDatabase&) = delete;
 
     DatabaseWriter& writer() { return *writer_; }
+    // The database's file; none in memory.
+    std::optional<std::filesystem::path> file() const;
     // SQLite's quick check of every page as the file holds it now: a damaged file fails as
     // corrupt, naming the first problem.
     [[nodiscard]] Result<void> checkPages();
