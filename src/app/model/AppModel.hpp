@@ -296,6 +296,8 @@ public:
     }
     VersionChecks& versionChecks() { return versionChecks_; }
     bool suppressSaves() const { return suppressSaves_; }
+    // The household file opened read-only: what is saved now is lost at quit.
+    bool householdReadOnly() const { return db_ && db_->isReadOnly(); }
     void setSuppressSaves(bool on) { suppressSaves_ = on; }
     const std::optional<std::string>& storageError() const { return storageError_; }
     bool dirty() const { return dirty_; }

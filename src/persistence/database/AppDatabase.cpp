@@ -93,7 +93,10 @@ Result<std::shared_ptr<AppDatabase>> AppDatabase::make(std::unique_ptr<DatabaseW
     return std::shared_ptr<AppDatabase>(new AppDatabase(std::move(writer)));
 }
 
-AppDatabase::AppDatabase(std::unique_ptr<DatabaseWriter> writer) : writer_(std::move(writer)) {}
+AppDatabase::AppDatabase(std::unique_ptr<DatabaseWriter> writer)
+    : writer_(std::move(writer)),
+      // SQLite opens a file it may not write read-only without a word.
+      readOnly_(writer_->exclusive([](SQLite::Database& db) { return sqlite3_db_readonly(db.getHandle(), "main") == 1; })) {}
 
 AppDatabase::~AppDatabase() = default;
 

@@ -71,6 +71,9 @@ public:
     DatabaseWriter& writer() { return *writer_; }
     // The database's file; none in memory.
     std::optional<std::filesystem::path> file() const;
+    // The file could be read but not written when it was opened (its mode, or a read-only
+    // mount): every write fails, and nothing is kept past the run.
+    bool isReadOnly() const { return readOnly_; }
     // SQLite's quick check of every page as the file holds it now: a damaged file fails as
     // corrupt, naming the first problem.
     [[nodiscard]] Result<void> checkPages();
@@ -199,6 +202,7 @@ private:
     void startNewGeneration();
 
     std::unique_ptr<DatabaseWriter> writer_;
+    bool readOnly_ = false;
     std::function<core::Date()> now_ = core::Date::now;
     // What the last save wrote, and the household it came from: a save of an equal household
     // is known to change nothing without building its rows again.
