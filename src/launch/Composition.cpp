@@ -387,6 +387,8 @@ Composition::~Composition() {
         stage_->controller().reports.clear();
     }
     model_.stopLive();
+    // A save the quit could not make is told before the program ends.
+    storageNotice_.update(model_.storageError());
     model_.drainBackground();
 }
 

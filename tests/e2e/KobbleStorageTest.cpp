@@ -167,6 +167,18 @@ std::vector<std::string> notified(const platform::test::BusMock& server) {
     return bodies;
 }
 
+// A session bus of the test's own with a notification server on it, for Kobble run offscreen.
+struct NotifiedSession {
+    platform::test::PrivateBus bus;
+    platform::test::BusMock server{bus.address(), false, QStringLiteral("org.freedesktop.Notifications"),
+                                   {QStringLiteral("--template"), QStringLiteral("notification_daemon")}};
+    std::vector<std::string> environment(const Home& home) const {
+        auto environment = OffscreenKobble::withOffscreen(home);
+        environment.push_back("DBUS_SESSION_BUS_ADDRESS=" + bus.address().toStdString());
+        return environment;
+    }
+};
+
 // What the user reads of a household that does not open says what is true of the file: damaged,
 // empty, or a newer Kobble's, never that a new household simply starts; and the file is as it was.
 TEST(KobbleStorage, TheNotificationSaysWhatIsWrongWithTheHousehold) {
@@ -199,24 +211,65 @@ TEST(KobbleStorage, TheNotificationSaysWhatIsWrongWithTheHousehold) {
         fs::create_directories(home.data());
         const fs::path database = home.data() / "zida.sqlite";
         write(database, c.file);
-        platform::test::PrivateBus bus;
-        platform::test::BusMock server{bus.address(), false, QStringLiteral("org.freedesktop.Notifications"),
-                                       {QStringLiteral("--template"), QStringLiteral("notification_daemon")}};
-        ASSERT_TRUE(server.started()) << "dbusmock's notification_daemon template did not start";
-        auto environment = OffscreenKobble::withOffscreen(home);
-        environment.push_back("DBUS_SESSION_BUS_ADDRESS=" + bus.address().toStdString());
-        Program run({KOBBLE_BINARY}, environment, home.root / "told.log");
+        NotifiedSession session;
+        ASSERT_TRUE(session.server.started()) << "dbusmock's notification_daemon template did not start";
+        Program run({KOBBLE_BINARY}, session.environment(home), home.root / "told.log");
         const auto told = [&] {
-            return std::ranges::any_of(notified(server), [&](const std::string& body) {
+            return std::ranges::any_of(notified(session.server), [&](const std::string& body) {
                 return body.find(c.told) != std::string::npos && body.find("A copy of it is kept as") != std::string::npos;
             });
         };
         EXPECT_TRUE(pollUntil(told, runSeconds)) << c.name << ": " << run.output();
-        for (const auto& body : notified(server)) EXPECT_EQ(body.find("is safe"), std::string::npos) << c.name << ": " << body;
+        for (const auto& body : notified(session.server)) EXPECT_EQ(body.find("is safe"), std::string::npos) << c.name << ": " << body;
         kill(run.pid(), SIGTERM);
         EXPECT_EQ(run.waitForExit(runSeconds), 0) << c.name;
         EXPECT_EQ(bytes(database), c.file) << c.name << ": the household file was written";
     }
+}
+
+// Kobble on a disk of a few megabytes of its own (a tmpfs in a mount namespace of its own, so the
+// host's mounts are untouched) that the test fills while it runs: the save it makes as it quits is
+// refused, and the user is told the changes are lost rather than nothing at all.
+TEST(KobbleStorage, AQuitOnAFullDiskSaysTheChangesAreLost) {
+    platform::test::ensureCoreApplication();
+    Home home;
+    fs::create_directories(home.data());
+    const fs::path stored = home.root / "stored.sqlite";
+    write(stored, storedHousehold());
+    NotifiedSession session;
+    ASSERT_TRUE(session.server.started()) << "dbusmock's notification_daemon template did not start";
+    const auto environment = session.environment(home);
+    const std::string data = home.data().string();
+    Program run({"unshare", "--mount", "--propagation", "private", "sh", "-c",
+                 "mount -t tmpfs -o size=4m tmpfs '" + data + "' && cp '" + stored.string() + "' '" + data +
+                     "/zida.sqlite' && exec " KOBBLE_BINARY},
+                environment, home.root / "full.log");
+    const auto verb = [&](std::vector<std::string> words) {
+        words.insert(words.begin(), KOBBLE_BINARY);
+        Program said(std::move(words), environment, home.root / "verb.log");
+        return said.waitForExit(runSeconds);
+    };
+    ASSERT_TRUE(pollUntil([&] { return verb({"pets"}) == 0; }, runSeconds)) << run.output();
+    Program fill({"nsenter", "--target", std::to_string(run.pid()), "--mount", "dd", "if=/dev/zero",
+                  "of=" + data + "/filler", "bs=4096"},
+                 {}, home.root / "fill.log");
+    (void)fill.waitForExit(runSeconds); // dd ends when the disk is full
+    ASSERT_NE(fill.output().find("No space left on device"), std::string::npos) << fill.output();
+    // The household lives on: each second of its time changes it.
+    ASSERT_EQ(verb({"debug", "household-on", "5"}), 0) << run.output();
+    kill(run.pid(), SIGTERM);
+    EXPECT_EQ(run.waitForExit(runSeconds), 0) << run.output();
+    EXPECT_NE(run.output().find("could not be saved as Kobble quit; the changes since the last save are lost"),
+              std::string::npos)
+        << run.output();
+    EXPECT_TRUE(pollUntil(
+        [&] {
+            return std::ranges::any_of(notified(session.server), [](const std::string& body) {
+                return body.find("as it quit, so they are lost") != std::string::npos;
+            });
+        },
+        runSeconds))
+        << run.output();
 }
 
 // A start with a household makes the day's backup of it, in the backups folder, off the main thread

@@ -123,7 +123,8 @@ public:
     // --- start and stop (AppModelStart.cpp) ---
     void start();
     void startLive();
-    // Stops the loop's work and writes the household at once.
+    // Stops the loop's work and writes the household at once; a write that fails is the last
+    // chance gone, and the log and the storage note say the changes are lost.
     void stopLive();
     // The household the onboarding makes when the user changes nothing: the starting pets under
     // their own names. Used where no onboarding window is shown, or the user asked to skip it.
@@ -438,6 +439,7 @@ private:
     // loop after a wait, in minutes, that doubles with each refusal.
     core::Backoff saveRetry_{1, longestSaveRetryMinutes};
     int minutesToSaveRetry_ = 0;
+    std::string lastSaveFailure_; // for the log of a quit whose save failed
     // A stored household with pets must be written again when its last pet leaves.
     bool storedHasPets_ = false;
 

@@ -72,6 +72,7 @@ void AppModel::noteSaveResult(const persistence::Result<void>& saved, const std:
                               std::uint64_t revision) {
     if (!saved) {
         dirty_ = true;
+        lastSaveFailure_ = saved.error().describe();
         if (trouble && trouble->kind == SaveTrouble::Kind::damaged) return stopSavingToDamagedFile(*trouble);
         // The error goes to the log once, when saves start failing: the user sees the one storage note.
         if (!saveRetry_.failing())

@@ -219,6 +219,36 @@ TEST(AppModelSave, AHouseholdTheFullDiskRefusesIsTriedAgainWithAGrowingWait) {
     EXPECT_EQ(minuteTries(3), (std::vector<int>{1, 2}));
 }
 
+// The quit's save is the last: when the full disk refuses it, the log and the note say the changes
+// are lost, even where saves had been failing and the log had said so once (the only line was that
+// it would be tried again, and the program ended 2 ms later).
+TEST(AppModelSave, AQuitWhoseSaveTheFullDiskRefusesSaysTheChangesAreLost) {
+    for (const bool failingBefore : {false, true}) {
+        ModelFixture f;
+        f.store(1);
+        auto& model = f.make();
+        f.db->writer().exclusive([](SQLite::Database& connection) { connection.exec("PRAGMA max_page_count = 1"); });
+        const auto grow = [&] {
+            model.perform([](episodes::HouseholdEngine& engine) {
+                engine.brain.household.zida.front().name += std::string(64 * 1024, 'n');
+                return episodes::EngineEvents{};
+            });
+            f.settle();
+        };
+        grow();
+        if (failingBefore) model.save(true);
+        test::LogCapture log;
+        model.stopLive();
+        const auto said = std::ranges::count_if(log.lines, [](const std::string& line) {
+            return line.find("could not be saved as Kobble quit; the changes since the last save are lost") !=
+                   std::string::npos;
+        });
+        EXPECT_EQ(said, 1) << (failingBefore ? "failing before" : "first failure");
+        ASSERT_TRUE(model.storageError());
+        EXPECT_NE(model.storageError()->find("so they are lost"), std::string::npos) << *model.storageError();
+    }
+}
+
 // A household file of the test's own, removed with its copies afterwards.
 struct HouseholdFile {
     std::filesystem::path folder = std::filesystem::temp_directory_path() / ("kobble-saving-" + core::Uuid::random().text());
