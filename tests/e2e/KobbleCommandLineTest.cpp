@@ -206,6 +206,35 @@ TEST_F(RunningKobble, ARemindAndANoteOnAReadOnlyHouseholdSayTheyCannotBeKept) {
     fs::permissions(database, fs::perms::owner_read | fs::perms::owner_write);
 }
 
+// The same user's command in another login session (its own session bus) cannot reach Kobble,
+// which runs all the same: it says so, where it said Kobble wasn't running. With Kobble gone, it
+// says that.
+TEST_F(RunningKobble, AVerbFromAnotherSessionSaysKobbleRunsWhereItCannotReach) {
+    Program otherBus{privateBusDaemon(), {}, home.root / "other-bus.log"};
+    ASSERT_TRUE(pollUntil([&] { return otherBus.output().find('\n') != std::string::npos; }, exitSeconds))
+        << "dbus-daemon did not start";
+    auto elsewhere = home.environment();
+    elsewhere.push_back("QT_QPA_PLATFORM=offscreen");
+    elsewhere.push_back("DBUS_SESSION_BUS_ADDRESS=" + otherBus.output().substr(0, otherBus.output().find('\n')));
+    const auto ranElsewhere = [&] {
+        Program verb({KOBBLE_BINARY, "pets"}, elsewhere, home.root / "elsewhere.log");
+        const auto status = verb.waitForExit(exitSeconds);
+        return Ran{status, verb.output()};
+    };
+    const auto ran = ranElsewhere();
+    EXPECT_EQ(ran.status, 1) << ran.output;
+    EXPECT_EQ(ran.output,
+              "Kobble is running, but not where this command can reach it: in another login session, or still starting. "
+              "Run the command in the session where Kobble runs.\n");
+
+    kill(kobble->pid(), SIGTERM);
+    ASSERT_EQ(kobble->waitForExit(exitSeconds), 0) << kobble->output();
+    kobble.reset();
+    const auto gone = ranElsewhere();
+    EXPECT_EQ(gone.status, 1) << gone.output;
+    EXPECT_EQ(gone.output, "Kobble isn't running.\n");
+}
+
 TEST_F(RunningKobble, APetsNameIsTrimmed) {
     const std::string name = firstPet();
     ASSERT_FALSE(name.empty()) << kobble->output();
