@@ -223,7 +223,7 @@ TEST(KobbleStorage, TheNotificationSaysWhatIsWrongWithTheHousehold) {
         for (const auto& body : notified(session.server)) EXPECT_EQ(body.find("is safe"), std::string::npos) << c.name << ": " << body;
         kill(run.pid(), SIGTERM);
         EXPECT_EQ(run.waitForExit(runSeconds), 0) << c.name;
-        EXPECT_EQ(bytes(database), c.file) << c.name << ": the household file was written";
+        EXPECT_TRUE(bytes(database) == c.file) << c.name << ": the household file was written";
     }
 }
 

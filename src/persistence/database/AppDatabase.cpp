@@ -42,7 +42,13 @@ void requireSoundPages(SQLite::Database& db) {
 Result<std::unique_ptr<DatabaseWriter>> AppDatabase::openSound(const std::filesystem::path& path) {
     return detail::guarded(detail::kSavedRecords, [&] {
         auto writer = DatabaseWriter::openFile(path);
-        writer->exclusive(requireSoundPages);
+        writer->exclusive([](SQLite::Database& db) {
+            // A file found damaged closes as it was, for the copy kept aside: no checkpoint at the
+            // close folds its log into it.
+            sqlite3_db_config(db.getHandle(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+            requireSoundPages(db);
+            sqlite3_db_config(db.getHandle(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+        });
         return writer;
     });
 }

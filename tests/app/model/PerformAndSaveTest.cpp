@@ -348,14 +348,14 @@ TEST(AppModelSave, AFileDamagedWhileRunningIsKeptAsideAndNeverWrittenAgain) {
     ASSERT_EQ(copies.size(), 1u);
     EXPECT_NE(told.find(copies.front().string()), std::string::npos) << told;
     std::ifstream copy(copies.front(), std::ios::binary);
-    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(copy), {}), damaged);
+    EXPECT_TRUE(std::string(std::istreambuf_iterator<char>(copy), {}) == damaged) << "the copy is not the damaged file";
 
     model.perform(addMemory);
     f.settle();
     model.save(true);
     model.stopLive();
     f.settle();
-    EXPECT_EQ(file.bytes(), damaged) << "the damaged file was written to";
+    EXPECT_TRUE(file.bytes() == damaged) << "the damaged file was written to";
 }
 
 } // namespace kobble::app::KOBBLE_TEST_UNIT

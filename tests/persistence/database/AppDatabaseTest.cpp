@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <sqlite3.h>
 #include <sys/stat.h>
 
 #include <cstdlib>
@@ -161,7 +162,7 @@ TEST(AppDatabaseTest, DamagedPagesAreFoundAtOpenAndLaterWithoutWritingToTheFile)
             ASSERT_NE(db.error().database(), nullptr) << db.error().describe();
             EXPECT_TRUE(db.error().database()->isCorrupt()) << db.error().describe();
         }
-        EXPECT_EQ(bytesOf(folder.file()), before) << damaged;
+        EXPECT_TRUE(bytesOf(folder.file()) == before) << damaged << ": the file was written";
     }
 
     testing::TempFolder folder;
@@ -173,6 +174,28 @@ TEST(AppDatabaseTest, DamagedPagesAreFoundAtOpenAndLaterWithoutWritingToTheFile)
     ASSERT_FALSE(found.has_value());
     ASSERT_NE(found.error().database(), nullptr) << found.error().describe();
     EXPECT_TRUE(found.error().database()->isCorrupt());
+}
+
+// A damaged file whose log still holds writes (a run that ended without closing it) is refused
+// with both as they were: the refusal's close folds no log into the file the copy is made of.
+TEST(AppDatabaseTest, ADamagedFileIsRefusedWithItsLogUnfolded) {
+    testing::TempFolder folder;
+    writeClosedHousehold(folder.file());
+    garbleRootPage(folder.file(), "memory_on_owner");
+    {
+        SQLite::Database writes(folder.file().string(), SQLite::OPEN_READWRITE);
+        sqlite3_db_config(writes.getHandle(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+        writes.exec("PRAGMA wal_autocheckpoint = 0");
+        writes.exec("INSERT INTO kv VALUES ('unfolded', '{}')");
+    }
+    const std::string log = folder.file().string() + "-wal";
+    ASSERT_GT(std::filesystem::file_size(log), 0u);
+    const std::string before = bytesOf(folder.file());
+    const std::string logBefore = bytesOf(log);
+    auto db = AppDatabase::openHousehold(folder.file());
+    ASSERT_FALSE(db.has_value());
+    EXPECT_TRUE(bytesOf(folder.file()) == before) << "the log was folded into the damaged file";
+    EXPECT_TRUE(bytesOf(log) == logBefore);
 }
 
 // An empty household file is not taken for a new household; other files of ours may start empty.
@@ -200,7 +223,7 @@ TEST(AppDatabaseTest, AFileOfANewerKobbleIsRefusedUntouched) {
         ASSERT_FALSE(db.has_value());
         EXPECT_EQ(db.error(), StoreError(PersistenceError::newerVersion()));
     }
-    EXPECT_EQ(bytesOf(folder.file()), before);
+    EXPECT_TRUE(bytesOf(folder.file()) == before) << "the file was written";
     EXPECT_FALSE(std::filesystem::exists(folder.file().string() + std::string(AppDatabase::beforeUpdateSuffix)));
 }
 
@@ -231,7 +254,7 @@ TEST(AppDatabaseTest, TheHouseholdFileIsCopiedBeforeItsMigrationsRun) {
     const std::string kept = bytesOf(copy);
     db->reset();
     ASSERT_TRUE(AppDatabase::openHousehold(folder.file()).has_value());
-    EXPECT_EQ(bytesOf(copy), kept) << "nothing was migrated the second time";
+    EXPECT_TRUE(bytesOf(copy) == kept) << "nothing was migrated the second time";
 }
 
 TEST(AppDatabaseTest, InMemoryDatabasesAreSeparateAndHaveTheSchema) {
