@@ -37,17 +37,20 @@ void requireSoundPages(SQLite::Database& db) {
     }
 }
 
+void checkpointAtClose(SQLite::Database& db, bool on) {
+    sqlite3_db_config(db.getHandle(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, on ? 0 : 1, nullptr);
+}
+
 } // namespace
 
 Result<std::unique_ptr<DatabaseWriter>> AppDatabase::openSound(const std::filesystem::path& path) {
     return detail::guarded(detail::kSavedRecords, [&] {
         auto writer = DatabaseWriter::openFile(path);
         writer->exclusive([](SQLite::Database& db) {
-            // A file found damaged closes as it was, for the copy kept aside: no checkpoint at the
-            // close folds its log into it.
-            sqlite3_db_config(db.getHandle(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+            // A file refused (damaged, or a newer Kobble's) closes as it was, for the copy kept
+            // aside: no checkpoint at the close folds its log into it. make() lifts this.
+            checkpointAtClose(db, false);
             requireSoundPages(db);
-            sqlite3_db_config(db.getHandle(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
         });
         return writer;
     });
@@ -94,7 +97,12 @@ Result<std::shared_ptr<AppDatabase>> AppDatabase::inMemory() {
 }
 
 Result<std::shared_ptr<AppDatabase>> AppDatabase::make(std::unique_ptr<DatabaseWriter> writer) {
-    auto migrated = detail::guarded(detail::kSavedRecords, [&] { writer->exclusive(migrate); });
+    auto migrated = detail::guarded(detail::kSavedRecords, [&] {
+        writer->exclusive([](SQLite::Database& db) {
+            migrate(db);
+            checkpointAtClose(db, true);
+        });
+    });
     if (!migrated) return std::unexpected(std::move(migrated.error()));
     return std::shared_ptr<AppDatabase>(new AppDatabase(std::move(writer)));
 }

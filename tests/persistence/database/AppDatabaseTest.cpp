@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <string>
 
@@ -176,26 +177,34 @@ TEST(AppDatabaseTest, DamagedPagesAreFoundAtOpenAndLaterWithoutWritingToTheFile)
     EXPECT_TRUE(found.error().database()->isCorrupt());
 }
 
-// A damaged file whose log still holds writes (a run that ended without closing it) is refused
-// with both as they were: the refusal's close folds no log into the file the copy is made of.
-TEST(AppDatabaseTest, ADamagedFileIsRefusedWithItsLogUnfolded) {
-    testing::TempFolder folder;
-    writeClosedHousehold(folder.file());
-    garbleRootPage(folder.file(), "memory_on_owner");
-    {
-        SQLite::Database writes(folder.file().string(), SQLite::OPEN_READWRITE);
-        sqlite3_db_config(writes.getHandle(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
-        writes.exec("PRAGMA wal_autocheckpoint = 0");
-        writes.exec("INSERT INTO kv VALUES ('unfolded', '{}')");
+// A refused file whose log still holds writes (a run that ended without closing it) is left with
+// both as they were: the refusal's close folds no log into the file the copy is made of.
+TEST(AppDatabaseTest, ARefusedFileIsLeftWithItsLogUnfolded) {
+    const std::pair<const char*, std::function<void(const std::filesystem::path&)>> cases[] = {
+        {"damaged", [](const std::filesystem::path& file) { garbleRootPage(file, "memory_on_owner"); }},
+        {"newer", [](const std::filesystem::path& file) {
+             SQLite::Database db(file.string(), SQLite::OPEN_READWRITE);
+             db.exec("INSERT INTO applied_migration VALUES ('v99-from-a-later-kobble')");
+         }},
+    };
+    for (const auto& [name, refusable] : cases) {
+        testing::TempFolder folder;
+        writeClosedHousehold(folder.file());
+        refusable(folder.file());
+        {
+            SQLite::Database writes(folder.file().string(), SQLite::OPEN_READWRITE);
+            sqlite3_db_config(writes.getHandle(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+            writes.exec("PRAGMA wal_autocheckpoint = 0");
+            writes.exec("INSERT INTO kv VALUES ('unfolded', '{}')");
+        }
+        const std::string log = folder.file().string() + "-wal";
+        ASSERT_GT(std::filesystem::file_size(log), 0u) << name;
+        const std::string before = bytesOf(folder.file());
+        const std::string logBefore = bytesOf(log);
+        for (auto open : {&AppDatabase::open, &AppDatabase::openHousehold}) EXPECT_FALSE(open(folder.file()).has_value()) << name;
+        EXPECT_TRUE(bytesOf(folder.file()) == before) << name << ": the log was folded into the refused file";
+        EXPECT_TRUE(bytesOf(log) == logBefore) << name;
     }
-    const std::string log = folder.file().string() + "-wal";
-    ASSERT_GT(std::filesystem::file_size(log), 0u);
-    const std::string before = bytesOf(folder.file());
-    const std::string logBefore = bytesOf(log);
-    auto db = AppDatabase::openHousehold(folder.file());
-    ASSERT_FALSE(db.has_value());
-    EXPECT_TRUE(bytesOf(folder.file()) == before) << "the log was folded into the damaged file";
-    EXPECT_TRUE(bytesOf(log) == logBefore);
 }
 
 // An empty household file is not taken for a new household; other files of ours may start empty.
