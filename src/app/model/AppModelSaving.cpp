@@ -98,6 +98,7 @@ void AppModel::stopSavingToDamagedFile(const SaveTrouble& trouble) {
                   (trouble.keptAs ? "Copied aside as " + trouble.keptAs->string() : std::string("It stays where it is.")));
     storageRecoveryRequired_ = true;
     suppressSaves_ = true;
+    db_->leaveFileAsItIs();
     storageError_ = trouble.text();
     if (!headless_) services_.views->showStorageRecovery();
 }

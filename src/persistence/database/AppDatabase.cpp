@@ -26,6 +26,7 @@ Result<std::filesystem::path> AppDatabase::defaultURL() {
 namespace {
 
 constexpr const char* kQuickCheck = "PRAGMA quick_check(1)";
+constexpr const char* kNoAutomaticCheckpoints = "PRAGMA wal_autocheckpoint = 0";
 
 // A damaged page read by no query at start (an index's, say) otherwise shows only as every later
 // save failing.
@@ -63,6 +64,13 @@ Result<std::shared_ptr<AppDatabase>> AppDatabase::open(const std::filesystem::pa
 }
 
 std::optional<std::filesystem::path> AppDatabase::file() const { return writer_->path(); }
+
+void AppDatabase::leaveFileAsItIs() {
+    writer_->exclusive([](SQLite::Database& db) {
+        checkpointAtClose(db, false);
+        db.exec(kNoAutomaticCheckpoints);
+    });
+}
 
 Result<void> AppDatabase::checkPages() {
     return detail::guarded(detail::kSavedRecords, [&] {

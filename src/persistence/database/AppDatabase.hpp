@@ -77,6 +77,9 @@ public:
     // SQLite's quick check of every page as the file holds it now: a damaged file fails as
     // corrupt, naming the first problem.
     [[nodiscard]] Result<void> checkPages();
+    // For a file found damaged, kept aside as it is: from now on no write of this program's, and
+    // not its close, folds the log into the file.
+    void leaveFileAsItIs();
     // The clock that stamps when a coat was first saved.
     void setClock(std::function<core::Date()> now) { now_ = std::move(now); }
 

@@ -315,9 +315,10 @@ TEST(AppModelSave, AFileDamagedWhileRunningIsKeptAsideAndNeverWrittenAgain) {
             const std::string garbage(static_cast<std::size_t>(size), '\x5a');
             out.write(garbage.data(), static_cast<std::streamsize>(garbage.size()));
         }
-        // Another writer, so the program's connection reads the file again rather than its cache.
+        // Another writer, so the program's connection reads the file again rather than its cache;
+        // what it wrote waits in the log.
+        other.exec("PRAGMA wal_autocheckpoint = 0");
         other.exec("INSERT INTO kv VALUES ('elsewhere', '{}')");
-        other.exec("PRAGMA wal_checkpoint(TRUNCATE)");
     }
     const std::string damaged = file.bytes();
     const auto addMemory = [](episodes::HouseholdEngine& engine) {
@@ -355,6 +356,8 @@ TEST(AppModelSave, AFileDamagedWhileRunningIsKeptAsideAndNeverWrittenAgain) {
     model.save(true);
     model.stopLive();
     f.settle();
+    f.model.reset();
+    f.db.reset(); // the last connection closes
     EXPECT_TRUE(file.bytes() == damaged) << "the damaged file was written to";
 }
 
