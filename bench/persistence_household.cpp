@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -92,6 +93,17 @@ void coldOpenCheckAndLoad(benchmark::State& state) {
     }
 }
 BENCHMARK(coldOpenCheckAndLoad)->Unit(benchmark::kMillisecond);
+
+// The quick check of every page that opening runs, alone, on the same file.
+void pageCheckAtOpen(benchmark::State& state) {
+    testing::TempFolder folder;
+    check(testing::openFile(folder.file())->saveHousehold(twoYearHousehold(), brain::Rep::fair), state);
+    auto db = testing::openFile(folder.file());
+    for (auto _ : state) check(db->checkPages(), state);
+    state.counters["file_kib"] = static_cast<double>(std::filesystem::file_size(folder.file()) +
+                                                     std::filesystem::file_size(folder.file().string() + "-wal")) / 1024;
+}
+BENCHMARK(pageCheckAtOpen)->Unit(benchmark::kMillisecond);
 
 // A child saving 1,000 changes is killed at one point; the file must hold every returned save.
 void crashDuringThousandSaves(benchmark::State& state) {

@@ -43,6 +43,12 @@ constexpr const char* kAppFolder = "Kobble";
 
 } // namespace
 
+std::expected<std::filesystem::path, std::error_code> appDataPlace() {
+    auto base = baseFolder("XDG_DATA_HOME", ".local/share");
+    if (!base) return base;
+    return *base / kAppFolder;
+}
+
 std::expected<std::filesystem::path, std::error_code> appDataFolder() {
     return ownFolder("XDG_DATA_HOME", ".local/share");
 }

@@ -11,5 +11,7 @@ namespace kobble::core {
 // (~/.config/Kobble). An XDG variable that is not an absolute path is ignored, as the XDG rules say.
 [[nodiscard]] std::expected<std::filesystem::path, std::error_code> appDataFolder();
 [[nodiscard]] std::expected<std::filesystem::path, std::error_code> appConfigFolder();
+// Where the data folder is, without making it: for a look that must leave no trace.
+[[nodiscard]] std::expected<std::filesystem::path, std::error_code> appDataPlace();
 
 } // namespace kobble::core

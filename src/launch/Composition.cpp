@@ -387,6 +387,8 @@ Composition::~Composition() {
         stage_->controller().reports.clear();
     }
     model_.stopLive();
+    // A save the quit could not make is told before the program ends.
+    storageNotice_.update(model_.storageError());
     model_.drainBackground();
 }
 
@@ -402,7 +404,7 @@ void Composition::keepDamagedHouseholdAside() {
     core::log(core::LogLevel::error, "storage",
               "The household " + database->string() + " could not be opened. " +
                   (kept ? "Copied aside as " + kept->string() : "It could not be copied aside: " + kept.error()));
-    model_.setStorageError(std::string(app::AppModel::storageFailureText) + " " + where);
+    model_.setStorageError(model_.storageError().value_or(content::L(app::AppModel::storageFailureText)) + " " + where);
 }
 
 // The pets come on beyond the screen's edge as the model starts them: from here until the first

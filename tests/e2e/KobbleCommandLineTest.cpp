@@ -86,8 +86,12 @@ protected:
         environment = with(home.environment(), {"QT_QPA_PLATFORM=offscreen", "DBUS_SESSION_BUS_ADDRESS=" + address});
         start();
     }
-    void start() {
-        kobble = std::make_unique<Program>(std::vector<std::string>{KOBBLE_BINARY}, environment, home.root / "kobble.log");
+    // `asUser`: even run by the superuser, Kobble writes only what the files' modes let their
+    // owner write, as a user's program does.
+    void start(bool asUser = false) {
+        std::vector<std::string> command{KOBBLE_BINARY};
+        if (asUser) command.insert(command.begin(), {"setpriv", "--bounding-set=-dac_override,-dac_read_search", "--"});
+        kobble = std::make_unique<Program>(std::move(command), environment, home.root / "kobble.log");
         ASSERT_TRUE(pollUntil([&] { return run({"pets"}).status == 0; }, exitSeconds)) << kobble->output();
     }
     void TearDown() override {
@@ -179,6 +183,56 @@ TEST_F(RunningKobble, AReminderOutlivesAKillAndAQuit) {
         EXPECT_TRUE(remembered()) << "after " << (signal == SIGKILL ? "a kill" : "a quit") << ": "
                                   << run({"whats-next"}).output;
     }
+}
+
+// A household file Kobble can read but not write: a reminder or a note would be gone at quit, so
+// the command says it cannot keep them and fails, where it answered as if they were kept.
+TEST_F(RunningKobble, ARemindAndANoteOnAReadOnlyHouseholdSayTheyCannotBeKept) {
+    ASSERT_FALSE(firstPet().empty()) << kobble->output();
+    kill(kobble->pid(), SIGTERM);
+    ASSERT_EQ(kobble->waitForExit(exitSeconds), 0) << kobble->output();
+    const fs::path database = home.data() / "zida.sqlite";
+    fs::permissions(database, fs::perms::owner_read | fs::perms::group_read);
+    start(true);
+    const std::pair<std::vector<std::string>, std::string> cases[] = {
+        {{"remind", "tea", "--in", "30"}, "Reminders can't be kept: your household file is read-only"},
+        {{"hold-note", "milk"}, "Notes can't be kept: your household file is read-only"},
+    };
+    for (const auto& [words, sentence] : cases) {
+        const auto ran = run(words);
+        EXPECT_EQ(ran.status, 1) << words.front() << ": " << ran.output;
+        EXPECT_NE(ran.output.find(sentence), std::string::npos) << words.front() << ": " << ran.output;
+    }
+    fs::permissions(database, fs::perms::owner_read | fs::perms::owner_write);
+}
+
+// The same user's command in another login session (its own session bus) cannot reach Kobble,
+// which runs all the same: it says so, where it said Kobble wasn't running. With Kobble gone, it
+// says that.
+TEST_F(RunningKobble, AVerbFromAnotherSessionSaysKobbleRunsWhereItCannotReach) {
+    Program otherBus{privateBusDaemon(), {}, home.root / "other-bus.log"};
+    ASSERT_TRUE(pollUntil([&] { return otherBus.output().find('\n') != std::string::npos; }, exitSeconds))
+        << "dbus-daemon did not start";
+    auto elsewhere = home.environment();
+    elsewhere.push_back("QT_QPA_PLATFORM=offscreen");
+    elsewhere.push_back("DBUS_SESSION_BUS_ADDRESS=" + otherBus.output().substr(0, otherBus.output().find('\n')));
+    const auto ranElsewhere = [&] {
+        Program verb({KOBBLE_BINARY, "pets"}, elsewhere, home.root / "elsewhere.log");
+        const auto status = verb.waitForExit(exitSeconds);
+        return Ran{status, verb.output()};
+    };
+    const auto ran = ranElsewhere();
+    EXPECT_EQ(ran.status, 1) << ran.output;
+    EXPECT_EQ(ran.output,
+              "Kobble is running, but not where this command can reach it: in another login session, or still starting. "
+              "Run the command in the session where Kobble runs.\n");
+
+    kill(kobble->pid(), SIGTERM);
+    ASSERT_EQ(kobble->waitForExit(exitSeconds), 0) << kobble->output();
+    kobble.reset();
+    const auto gone = ranElsewhere();
+    EXPECT_EQ(gone.status, 1) << gone.output;
+    EXPECT_EQ(gone.output, "Kobble isn't running.\n");
 }
 
 TEST_F(RunningKobble, APetsNameIsTrimmed) {

@@ -62,7 +62,7 @@ void AppModel::load(StoredHousehold stored) {
     if (failed) {
         storageRecoveryRequired_ = true;
         suppressSaves_ = true;
-        storageError_ = std::string(storageFailureText);
+        storageError_ = stored.failureText();
     }
 
     auto& household = stored.household;

@@ -21,6 +21,7 @@
 #include "content/catalogs/pets/DefaultZidaCatalog.hpp"
 #include "core/Kind.hpp"
 #include "content/catalogs/helpers/HelperCatalog.hpp"
+#include "content/text/Localization.hpp"
 #include "core/time/Backoff.hpp"
 #include "core/time/Date.hpp"
 #include "core/executors/MainQueue.hpp"
@@ -57,6 +58,7 @@ namespace kobble::app {
 
 struct HelperPetLook;
 class ModelDoors;
+struct SaveTrouble;
 struct StoredHousehold;
 
 // The one application model: it loads or creates the household, applies every household change on
@@ -91,11 +93,13 @@ public:
         UsagePingSystem usagePingSystem;
     };
 
+    // The notes of a household that could not be opened, and of a failed save that left the file
+    // sound; each in the application's language when shown.
     static constexpr std::string_view storageFailureText =
-        "Your saved household couldn't be opened. Your data has been kept. Restore a backup or import an "
-        "export to recover it.";
+        content::LK("Your saved household couldn't be opened. Your data has been kept. Restore a backup or import an "
+                    "export to recover it.");
     static constexpr std::string_view saveFailureText =
-        "Couldn't save your latest changes. Your saved household is safe. Kobble will try again.";
+        content::LK("Couldn't save your latest changes. Your saved household is safe. Kobble will try again.");
     static constexpr std::string_view logCategory = "model";
     // The longest wait, in minutes, before a household the database refused is written again.
     static constexpr int longestSaveRetryMinutes = 30;
@@ -119,7 +123,8 @@ public:
     // --- start and stop (AppModelStart.cpp) ---
     void start();
     void startLive();
-    // Stops the loop's work and writes the household at once.
+    // Stops the loop's work and writes the household at once; a write that fails is the last
+    // chance gone, and the log and the storage note say the changes are lost.
     void stopLive();
     // The household the onboarding makes when the user changes nothing: the starting pets under
     // their own names. Used where no onboarding window is shown, or the user asked to skip it.
@@ -292,6 +297,8 @@ public:
     }
     VersionChecks& versionChecks() { return versionChecks_; }
     bool suppressSaves() const { return suppressSaves_; }
+    // The household file opened read-only: what is saved now is lost at quit.
+    bool householdReadOnly() const { return db_ && db_->isReadOnly(); }
     void setSuppressSaves(bool on) { suppressSaves_ = on; }
     const std::optional<std::string>& storageError() const { return storageError_; }
     bool dirty() const { return dirty_; }
@@ -359,8 +366,11 @@ private:
     void replaceEngine(Snapshot snapshot);
     // Drops the parts that are gone and runs `round` on each of the others.
     void tellRounds(const std::function<void(ModelRounds&)>& round);
-    void finishBackgroundSave(const persistence::Result<void>& saved, std::uint64_t attempt, std::uint64_t revision);
-    void noteSaveResult(const persistence::Result<void>& saved, std::uint64_t revision);
+    void finishBackgroundSave(const persistence::Result<void>& saved, const std::optional<SaveTrouble>& trouble,
+                              std::uint64_t attempt, std::uint64_t revision);
+    void noteSaveResult(const persistence::Result<void>& saved, const std::optional<SaveTrouble>& trouble,
+                        std::uint64_t revision);
+    void stopSavingToDamagedFile(const SaveTrouble& trouble);
     // The minute loop's household save, skipped while a refused one waits out its back-off.
     void saveIfDue();
     void storeSettings();
@@ -429,6 +439,7 @@ private:
     // loop after a wait, in minutes, that doubles with each refusal.
     core::Backoff saveRetry_{1, longestSaveRetryMinutes};
     int minutesToSaveRetry_ = 0;
+    std::string lastSaveFailure_; // for the log of a quit whose save failed
     // A stored household with pets must be written again when its last pet leaves.
     bool storedHasPets_ = false;
 

@@ -1,6 +1,8 @@
 #include "app/model/AppModel.hpp"
 
 #include "content/bundle/ContentBundle.hpp"
+#include "content/text/Localization.hpp"
+#include "core/Log.hpp"
 #include "episodes/engine/HouseholdEngine.hpp"
 #include "stage/hooks/StageBubbles.hpp"
 
@@ -85,7 +87,16 @@ void AppModel::startLive() {
 
 void AppModel::stopLive() {
     KOBBLE_ASSERT_OWNER_THREAD(thread_);
+    const auto attempt = saveAttempt_;
     save(true);
+    if (saveAttempt_ == attempt || !dirty_) return;
+    // Nothing tries again after this: the changes the quit could not write are lost, and said so
+    // whether or not saves were failing before.
+    core::log(core::LogLevel::error, logCategory,
+              "The household could not be saved as Kobble quit; the changes since the last save are lost: " +
+                  lastSaveFailure_);
+    storageError_ = content::L("Kobble couldn't save your latest changes as it quit, so they are lost. Your household "
+                               "as last saved is unchanged.");
 }
 
 void AppModel::follow(std::weak_ptr<ModelRounds> part) {

@@ -1,13 +1,17 @@
 #include "app/model/StoredHousehold.hpp"
 
+#include "app/model/AppModel.hpp"
+#include "content/text/Localization.hpp"
+
 #include <string_view>
 
 namespace kobble::app {
 
 StoredHousehold StoredHousehold::read(const Opener& open) {
     StoredHousehold stored;
-    auto failed = [&](std::string_view what, const auto& error) {
+    auto failed = [&](std::string_view what, const persistence::StoreError& error) {
         stored.failure = std::string(what) + ": " + error.describe();
+        stored.error = error;
     };
     if (auto opened = open(); !opened) {
         failed("The household database could not be opened", opened.error());
@@ -34,6 +38,19 @@ StoredHousehold StoredHousehold::read(const Opener& open) {
         stored.latestEpisode = *std::move(episode);
     }
     return stored;
+}
+
+std::string StoredHousehold::failureText() const {
+    using Case = persistence::PersistenceError::Case;
+    if (const auto* refused = error ? error->persistence() : nullptr;
+        refused && (refused->kind == Case::emptyFile || refused->kind == Case::newerVersion)) {
+        return refused->description();
+    }
+    if (const auto* database = error ? error->database() : nullptr; database && database->isCorrupt()) {
+        return content::L("Your saved household file is damaged. Your data has been kept. Restore a backup or import "
+                          "an export to recover it.");
+    }
+    return content::L(AppModel::storageFailureText);
 }
 
 } // namespace kobble::app

@@ -24,8 +24,12 @@ struct StoredHousehold {
     std::optional<std::string> settings; // the stored settings text; none when never saved
     std::optional<episodes::Episode> latestEpisode;
     std::optional<std::string> failure; // what went wrong first, as the log says it
+    std::optional<persistence::StoreError> error; // the first failure itself
 
     [[nodiscard]] static StoredHousehold read(const Opener& open);
+    // What the user is told of a household that could not be read, in the application's language:
+    // what is known of the file (empty, damaged, from a newer Kobble) and what to do.
+    std::string failureText() const;
 };
 
 } // namespace kobble::app

@@ -106,6 +106,8 @@ ShellActions::Done ShellActions::remindMe(std::string_view text, core::Date when
     if (services_.helpers.doesNothing()) return notYet(L("Reminders aren't available yet."));
     const auto cleaned = helpers::ZidaLink::clean(text, noteCharacters);
     if (!cleaned) return std::unexpected(L("A reminder needs a few words to remind you of."));
+    if (model_.householdReadOnly())
+        return std::unexpected(L("Reminders can't be kept: your household file is read-only, so Kobble can't save them."));
     if (!services_.helpers->addReminder(*cleaned, when, std::nullopt))
         return std::unexpected(L("Reminders can't be kept while your household can't be saved."));
     return {};
@@ -183,6 +185,8 @@ ShellActions::Done ShellActions::holdSelection(const std::vector<std::string>& f
 
 ShellActions::Done ShellActions::holdNote(std::string_view text) {
     if (services_.heldItems.doesNothing()) return notYet(L("Pets holding things isn't available yet."));
+    if (model_.householdReadOnly())
+        return std::unexpected(L("Notes can't be kept: your household file is read-only, so Kobble can't save them."));
     if (auto cleaned = helpers::ZidaLink::clean(text, noteCharacters)) services_.heldItems->holdNote(*cleaned);
     return {};
 }

@@ -49,8 +49,15 @@ public:
     // "$XDG_DATA_HOME/Kobble/zida.sqlite" (by default under ~/.local/share), creating the folder,
     // readable by the user alone, when it is missing.
     [[nodiscard]] static Result<std::filesystem::path> defaultURL();
-    // Opens or creates a database file and brings its schema up to date.
+    // Opens or creates a database file and brings its schema up to date. A file SQLite's quick
+    // check finds damaged is refused as corrupt, and one a newer Kobble migrated as newerVersion,
+    // before anything is written to it.
     [[nodiscard]] static Result<std::shared_ptr<AppDatabase>> open(const std::filesystem::path& path);
+    // The same for the user's own household file: an empty file (no household and no log beside
+    // it) is refused as emptyFile rather than made a new household, and a file about to be
+    // migrated is first copied to `beforeUpdateSuffix` beside it, replacing the copy of the last update.
+    [[nodiscard]] static Result<std::shared_ptr<AppDatabase>> openHousehold(const std::filesystem::path& path);
+    static constexpr std::string_view beforeUpdateSuffix = ".before-update";
     // A new, private database in memory with the current schema.
     [[nodiscard]] static Result<std::shared_ptr<AppDatabase>> inMemory();
     // The start-up path: applies a pending restore, then opens the database at its default place.
@@ -62,6 +69,17 @@ public:
     AppDatabase& operator=(const AppDatabase&) = delete;
 
     DatabaseWriter& writer() { return *writer_; }
+    // The database's file; none in memory.
+    std::optional<std::filesystem::path> file() const;
+    // The file could be read but not written when it was opened (its mode, or a read-only
+    // mount): every write fails, and nothing is kept past the run.
+    bool isReadOnly() const { return readOnly_; }
+    // SQLite's quick check of every page as the file holds it now: a damaged file fails as
+    // corrupt, naming the first problem.
+    [[nodiscard]] Result<void> checkPages();
+    // For a file found damaged, kept aside as it is: from now on no write of this program's, and
+    // not its close, folds the log into the file.
+    void leaveFileAsItIs();
     // The clock that stamps when a coat was first saved.
     void setClock(std::function<core::Date()> now) { now_ = std::move(now); }
 
@@ -179,6 +197,7 @@ public:
 
 private:
     explicit AppDatabase(std::unique_ptr<DatabaseWriter> writer);
+    [[nodiscard]] static Result<std::unique_ptr<DatabaseWriter>> openSound(const std::filesystem::path& path);
     [[nodiscard]] static Result<std::shared_ptr<AppDatabase>> make(std::unique_ptr<DatabaseWriter> writer);
 
     // Forgets the remembered household and starts a new generation, so a save planned before an
@@ -186,6 +205,7 @@ private:
     void startNewGeneration();
 
     std::unique_ptr<DatabaseWriter> writer_;
+    bool readOnly_ = false;
     std::function<core::Date()> now_ = core::Date::now;
     // What the last save wrote, and the household it came from: a save of an equal household
     // is known to change nothing without building its rows again.

@@ -1,10 +1,12 @@
 #include "persistence/database/Migrations.hpp"
 
+#include "persistence/database/PersistenceError.hpp"
 #include "persistence/database/Row.hpp"
 
 #include <SQLiteCpp/Statement.h>
 #include <SQLiteCpp/Transaction.h>
 
+#include <algorithm>
 #include <array>
 #include <set>
 #include <string>
@@ -15,6 +17,8 @@ namespace {
 constexpr const char* kCreateAppliedTable =
     "CREATE TABLE IF NOT EXISTS applied_migration (id TEXT NOT NULL PRIMARY KEY)";
 constexpr const char* kSelectApplied = "SELECT id FROM applied_migration";
+constexpr const char* kHasAppliedTable =
+    "SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name = 'applied_migration'";
 constexpr const char* kRecordApplied = "INSERT INTO applied_migration (id) VALUES (?)";
 
 constexpr std::array<const char*, 16> kV1{
@@ -89,15 +93,35 @@ constexpr std::array<Migration, 7> kMigrations{{
     {"v7-friend-fingerprint", kV7},
 }};
 
+using Applied = std::set<std::string, std::less<>>;
+
+Applied appliedIn(SQLite::Database& db) {
+    Applied applied;
+    if (db.execAndGet(kHasAppliedTable).getInt() == 0) return applied;
+    SQLite::Statement select(db, kSelectApplied);
+    while (select.executeStep()) applied.insert(select.getColumn(0).getString());
+    return applied;
+}
+
+MigrationState stateOf(const Applied& applied) {
+    const auto known = [](std::string_view id) {
+        return std::ranges::any_of(kMigrations, [id](const Migration& m) { return m.id == id; });
+    };
+    return {.newer = !std::ranges::all_of(applied, known),
+            .pending = !std::ranges::all_of(kMigrations, [&](const Migration& m) { return applied.contains(m.id); }),
+            .fresh = applied.empty()};
+}
+
 } // namespace
 
 std::span<const Migration> migrations() { return kMigrations; }
 
+MigrationState migrationState(SQLite::Database& db) { return stateOf(appliedIn(db)); }
+
 void migrate(SQLite::Database& db) {
+    const Applied applied = appliedIn(db);
+    if (stateOf(applied).newer) throw PersistenceError::newerVersion();
     db.exec(kCreateAppliedTable);
-    std::set<std::string, std::less<>> applied;
-    SQLite::Statement select(db, kSelectApplied);
-    while (select.executeStep()) applied.insert(select.getColumn(0).getString());
 
     for (const Migration& migration : migrations()) {
         if (applied.contains(migration.id)) continue;

@@ -17,8 +17,20 @@ struct Migration {
 // Every migration, in the order they run.
 std::span<const Migration> migrations();
 
+// What a database records, read without writing to it: whether it holds a migration this program
+// does not know (a newer Kobble wrote it), whether one of ours has yet to run, and whether it
+// records none at all (a new file).
+struct MigrationState {
+    bool newer = false;
+    bool pending = false;
+    bool fresh = false;
+};
+MigrationState migrationState(SQLite::Database& db);
+
 // Runs each migration the database has not recorded, in order; each commits alone, so a failing
-// one leaves those before it applied. Throws SQLite::Exception.
+// one leaves those before it applied. A database a newer Kobble migrated is refused untouched
+// (PersistenceError::newerVersion): this one cannot know what those steps made of it. Throws
+// SQLite::Exception.
 void migrate(SQLite::Database& db);
 
 } // namespace kobble::persistence

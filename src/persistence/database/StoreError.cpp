@@ -5,6 +5,8 @@
 namespace kobble::persistence {
 
 bool DatabaseError::isCorrupt() const { return code == SQLITE_CORRUPT || code == SQLITE_NOTADB; }
+bool DatabaseError::isDiskFull() const { return code == SQLITE_FULL; }
+bool DatabaseError::isReadOnly() const { return code == SQLITE_READONLY; }
 
 StoreError::StoreError(const StoreError&) = default;
 StoreError::StoreError(StoreError&&) noexcept = default;

@@ -20,6 +20,10 @@ struct [[nodiscard]] DatabaseError {
 
     // The file is damaged or is not a database at all.
     bool isCorrupt() const;
+    // The disk (or the database's largest size) took no more pages.
+    bool isDiskFull() const;
+    // The file, or its folder, cannot be written.
+    bool isReadOnly() const;
 
     bool operator==(const DatabaseError&) const = default;
 };

@@ -1,9 +1,12 @@
 #include "platform/dbus/ShellClient.hpp"
 
+#include "content/text/Localization.hpp"
+#include "core/AppFolders.hpp"
 #include "core/time/Calendar.hpp"
 #include "platform/dbus/ShellBus.hpp"
 #include "platform/dbus/debug/DebugBus.hpp"
 #include "platform/instance/InstanceBus.hpp"
+#include "platform/instance/InstanceLock.hpp"
 
 #include <QCoreApplication>
 #include <QDBusMessage>
@@ -46,6 +49,13 @@ std::expected<QString, QString> ShellClient::call(const app::ShellCommand& comma
     const auto reply = bus.call(message, QDBus::Block, timeoutMs);
     if (reply.type() == QDBusMessage::ErrorMessage) {
         if (reply.errorName() == QLatin1String("org.freedesktop.DBus.Error.ServiceUnknown")) {
+            // Its bus is the login session's: a Kobble of this user's folder may run all the same.
+            const auto folder = core::appDataPlace();
+            if (folder && InstanceLock::isHeld(*folder)) {
+                return std::unexpected(QString::fromStdString(content::L(
+                    "Kobble is running, but not where this command can reach it: in another login session, or still "
+                    "starting. Run the command in the session where Kobble runs.")));
+            }
             return std::unexpected(QStringLiteral("Kobble isn't running."));
         }
         return std::unexpected(reply.errorMessage());

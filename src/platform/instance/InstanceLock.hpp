@@ -19,6 +19,9 @@ public:
     using Outcome = std::expected<InstanceLock, std::error_code>;
     [[nodiscard]] static Outcome acquire(const std::filesystem::path& folder);
     static bool heldElsewhere(const std::error_code& error);
+    // Whether a process holds the folder's lock now, as the kernel's table of locks tells: only
+    // read, so a Kobble starting meanwhile never meets a lock of this look's.
+    static bool isHeld(const std::filesystem::path& folder);
 
     InstanceLock(InstanceLock&& other) noexcept : fd_(std::exchange(other.fd_, -1)) {}
     InstanceLock& operator=(InstanceLock&&) = delete;

@@ -63,6 +63,12 @@ QString BackupsModel::confirming() const {
     return asking_;
 }
 
+QString BackupsModel::importNote() const {
+    if (!importing_ || !surroundings_.petsHoldSomething()) return {};
+    return QString::fromStdString(
+        content::L("What your pets are holding now doesn't come with the import. It stays in the backup made first."));
+}
+
 QString BackupsModel::protection() const {
     switch (backups_.protection()) {
     case app::BackupProtection::off: return QStringLiteral("off");

@@ -42,6 +42,8 @@ public:
     // Writes the export where the user chose (none: into the documents folder under a fresh
     // name) and then says where it went, or why it could not.
     virtual void exportData(const std::optional<std::filesystem::path>& target, std::function<void(std::string said)> said) = 0;
+    // Whether a pet holds something now: an export carries nothing held, so an import leaves it.
+    virtual bool petsHoldSomething() const = 0;
 };
 
 // The Backups tab's view model (the context property `backupsModel`): the backup list, making a
@@ -56,6 +58,8 @@ class BackupsModel final : public QObject {
     Q_PROPERTY(QString exportNote READ exportNote NOTIFY changed)
     // "restore", "import", "protectionOff", "removeUnprotected" or "" while nothing waits for a yes.
     Q_PROPERTY(QString confirming READ confirming NOTIFY changed)
+    // Said with the import's question while the pets hold something; empty otherwise.
+    Q_PROPERTY(QString importNote READ importNote NOTIFY changed)
     Q_PROPERTY(bool replacing READ replacing NOTIFY changed)
     // "off", "on" or "paused".
     Q_PROPERTY(QString protection READ protection NOTIFY changed)
@@ -78,6 +82,7 @@ public:
     QString message() const { return message_; }
     QString exportNote() const { return exportNote_; }
     QString confirming() const;
+    QString importNote() const;
     bool replacing() const;
     QString protection() const;
     int unprotectedCount() const;

@@ -1,6 +1,8 @@
 #include "ui/settings/ModelBackupsSurroundings.hpp"
 
 #include "app/backups/HouseholdBackups.hpp"
+#include "app/held/HeldItem.hpp"
+#include "app/held/HeldItems.hpp"
 #include "app/model/AppModel.hpp"
 #include "content/text/Localization.hpp"
 #include "ui/settings/BackupLists.hpp"
@@ -42,6 +44,11 @@ ModelBackupsSurroundings::ModelBackupsSurroundings(app::AppModel& model, const a
     : model_(model), files_(files), shell_(shell), backups_(backups) {}
 
 std::optional<std::string> ModelBackupsSurroundings::storageError() const { return model_.storageError(); }
+
+bool ModelBackupsSurroundings::petsHoldSomething() const {
+    const auto& held = model_.services().heldItems;
+    return !held.doesNothing() && !held->heldItems().empty();
+}
 
 void ModelBackupsSurroundings::chooseFile(const app::FileAsk& ask, std::function<void(app::FileChosen)> done) {
     chooseInDocuments(*files_, ask, std::move(done));

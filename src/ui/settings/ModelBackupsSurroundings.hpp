@@ -28,6 +28,7 @@ public:
     std::optional<std::string> storageError() const override;
     void chooseFile(const app::FileAsk& ask, std::function<void(app::FileChosen)> done) override;
     void exportData(const std::optional<std::filesystem::path>& target, std::function<void(std::string said)> said) override;
+    bool petsHoldSomething() const override;
 
 private:
     app::AppModel& model_;

@@ -6,9 +6,14 @@
 
 #include <gtest/gtest.h>
 
+#include <sqlite3.h>
 #include <sys/stat.h>
 
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
 #include <string>
 
 namespace kobble::persistence {
@@ -108,6 +113,157 @@ TEST(AppDatabaseTest, FileThatIsNoDatabaseFailsToOpen) {
     ASSERT_FALSE(db.has_value());
     ASSERT_NE(db.error().database(), nullptr);
     EXPECT_TRUE(db.error().database()->isCorrupt());
+}
+
+std::string bytesOf(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+// A closed household file with a few memories, its log folded in, as a run leaves it.
+void writeClosedHousehold(const std::filesystem::path& file) {
+    auto db = testing::openFile(file);
+    for (int i = 0; i < 50; ++i) {
+        exec(*db, "INSERT INTO memory (id, owner, day, at, kind, actors, template, params, salience, is_grudge, "
+                  "resolved) VALUES ('m" + std::to_string(i) + "', 'owner" + std::to_string(i % 5) +
+                      "', 1, '2024-01-01 00:00:00.000', 'k', '[]', 't', '{}', 0.5, 0, 0)");
+    }
+    exec(*db, "INSERT INTO bookmark VALUES ('b', 'downloads', x'0102')");
+    exec(*db, "PRAGMA wal_checkpoint(TRUNCATE)");
+}
+
+// The first page of a table or index garbled in the file, where no read at open goes.
+void garbleRootPage(const std::filesystem::path& file, const std::string& name) {
+    int page = 0;
+    int pageSize = 0;
+    {
+        SQLite::Database db(file.string(), SQLite::OPEN_READONLY);
+        page = db.execAndGet("SELECT rootpage FROM sqlite_master WHERE name = '" + name + "'").getInt();
+        pageSize = db.execAndGet("PRAGMA page_size").getInt();
+    }
+    std::fstream out(file, std::ios::binary | std::ios::in | std::ios::out);
+    out.seekp(static_cast<std::streamoff>(page - 1) * pageSize);
+    const std::string garbage(static_cast<std::size_t>(pageSize), '\x5a');
+    out.write(garbage.data(), static_cast<std::streamsize>(garbage.size()));
+}
+
+// Damage that neither opening nor the household's reads meet is found by the check at open, the
+// file left as it was for the copy the program keeps aside; and it is found in a database that
+// was sound when it opened.
+TEST(AppDatabaseTest, DamagedPagesAreFoundAtOpenAndLaterWithoutWritingToTheFile) {
+    for (const std::string damaged : {"memory_on_owner", "bookmark"}) {
+        testing::TempFolder folder;
+        writeClosedHousehold(folder.file());
+        garbleRootPage(folder.file(), damaged);
+        const std::string before = bytesOf(folder.file());
+
+        for (auto open : {&AppDatabase::open, &AppDatabase::openHousehold}) {
+            auto db = open(folder.file());
+            ASSERT_FALSE(db.has_value()) << damaged;
+            ASSERT_NE(db.error().database(), nullptr) << db.error().describe();
+            EXPECT_TRUE(db.error().database()->isCorrupt()) << db.error().describe();
+        }
+        EXPECT_TRUE(bytesOf(folder.file()) == before) << damaged << ": the file was written";
+    }
+
+    testing::TempFolder folder;
+    writeClosedHousehold(folder.file());
+    auto db = testing::openFile(folder.file());
+    EXPECT_EQ(testing::errorOf(db->checkPages()), std::nullopt);
+    garbleRootPage(folder.file(), "memory_on_owner");
+    const auto found = db->checkPages();
+    ASSERT_FALSE(found.has_value());
+    ASSERT_NE(found.error().database(), nullptr) << found.error().describe();
+    EXPECT_TRUE(found.error().database()->isCorrupt());
+}
+
+// A refused file whose log still holds writes (a run that ended without closing it) is left with
+// both as they were: the refusal's close folds no log into the file the copy is made of.
+TEST(AppDatabaseTest, ARefusedFileIsLeftWithItsLogUnfolded) {
+    const std::pair<const char*, std::function<void(const std::filesystem::path&)>> cases[] = {
+        {"damaged", [](const std::filesystem::path& file) { garbleRootPage(file, "memory_on_owner"); }},
+        {"newer", [](const std::filesystem::path& file) {
+             SQLite::Database db(file.string(), SQLite::OPEN_READWRITE);
+             db.exec("INSERT INTO applied_migration VALUES ('v99-from-a-later-kobble')");
+         }},
+    };
+    for (const auto& [name, refusable] : cases) {
+        testing::TempFolder folder;
+        writeClosedHousehold(folder.file());
+        refusable(folder.file());
+        {
+            SQLite::Database writes(folder.file().string(), SQLite::OPEN_READWRITE);
+            sqlite3_db_config(writes.getHandle(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+            writes.exec("PRAGMA wal_autocheckpoint = 0");
+            writes.exec("INSERT INTO kv VALUES ('unfolded', '{}')");
+        }
+        const std::string log = folder.file().string() + "-wal";
+        ASSERT_GT(std::filesystem::file_size(log), 0u) << name;
+        const std::string before = bytesOf(folder.file());
+        const std::string logBefore = bytesOf(log);
+        for (auto open : {&AppDatabase::open, &AppDatabase::openHousehold}) EXPECT_FALSE(open(folder.file()).has_value()) << name;
+        EXPECT_TRUE(bytesOf(folder.file()) == before) << name << ": the log was folded into the refused file";
+        EXPECT_TRUE(bytesOf(log) == logBefore) << name;
+    }
+}
+
+// An empty household file is not taken for a new household; other files of ours may start empty.
+TEST(AppDatabaseTest, AnEmptyHouseholdFileIsRefusedAndLeftEmpty) {
+    testing::TempFolder folder;
+    { std::ofstream create(folder.file()); }
+    auto db = AppDatabase::openHousehold(folder.file());
+    ASSERT_FALSE(db.has_value());
+    EXPECT_EQ(db.error(), StoreError(PersistenceError::emptyFile()));
+    EXPECT_EQ(std::filesystem::file_size(folder.file()), 0u);
+    EXPECT_TRUE(AppDatabase::open(folder.file()).has_value()) << "a new file made empty for an import";
+}
+
+// A file a newer Kobble migrated is refused by every opening, before a byte of it changes.
+TEST(AppDatabaseTest, AFileOfANewerKobbleIsRefusedUntouched) {
+    testing::TempFolder folder;
+    {
+        auto db = testing::openFile(folder.file());
+        exec(*db, "INSERT INTO applied_migration VALUES ('v99-from-a-later-kobble')");
+        exec(*db, "PRAGMA wal_checkpoint(TRUNCATE)");
+    }
+    const std::string before = bytesOf(folder.file());
+    for (auto open : {&AppDatabase::open, &AppDatabase::openHousehold}) {
+        auto db = open(folder.file());
+        ASSERT_FALSE(db.has_value());
+        EXPECT_EQ(db.error(), StoreError(PersistenceError::newerVersion()));
+    }
+    EXPECT_TRUE(bytesOf(folder.file()) == before) << "the file was written";
+    EXPECT_FALSE(std::filesystem::exists(folder.file().string() + std::string(AppDatabase::beforeUpdateSuffix)));
+}
+
+// Before an update's migrations change the household file, the file as it was is kept beside it,
+// in place of the copy from the update before; a file with nothing to migrate changes no copy.
+TEST(AppDatabaseTest, TheHouseholdFileIsCopiedBeforeItsMigrationsRun) {
+    testing::TempFolder folder;
+    const std::filesystem::path copy = folder.file().string() + std::string(AppDatabase::beforeUpdateSuffix);
+    {
+        std::ofstream stale(copy);
+        stale << "the copy from the update before";
+    }
+    {
+        SQLite::Database old(folder.file(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+        old.exec("CREATE TABLE applied_migration (id TEXT NOT NULL PRIMARY KEY)");
+        for (const char* statement : migrations()[0].statements) old.exec(statement);
+        old.exec("INSERT INTO applied_migration VALUES ('v1')");
+        old.exec("INSERT INTO kv VALUES ('settings', '{\"old\": true}')");
+    }
+    auto db = AppDatabase::openHousehold(folder.file());
+    ASSERT_TRUE(db.has_value()) << db.error().describe();
+    EXPECT_EQ(textOf(**db, "SELECT count(*) FROM applied_migration"), "7");
+    {
+        SQLite::Database kept(copy.string(), SQLite::OPEN_READONLY);
+        EXPECT_EQ(kept.execAndGet("SELECT group_concat(id) FROM applied_migration").getString(), "v1");
+        EXPECT_EQ(kept.execAndGet("SELECT value FROM kv WHERE key = 'settings'").getString(), "{\"old\": true}");
+    }
+    const std::string kept = bytesOf(copy);
+    db->reset();
+    ASSERT_TRUE(AppDatabase::openHousehold(folder.file()).has_value());
+    EXPECT_TRUE(bytesOf(copy) == kept) << "nothing was migrated the second time";
 }
 
 TEST(AppDatabaseTest, InMemoryDatabasesAreSeparateAndHaveTheSchema) {

@@ -130,6 +130,28 @@ TEST(BackupsModel, RowsOutsideTheListAndFilesNotOfferedAreIgnored) {
     EXPECT_TRUE(folder.service.restored.empty());
 }
 
+// An export carries nothing the pets hold, so what they hold now stays behind an import: the
+// question says so while they hold something, and only the import's question.
+TEST(BackupsModel, TheImportsQuestionSaysWhatThePetsHoldStaysBehind) {
+    for (const bool holding : {false, true}) {
+        Folder folder;
+        folder.around.holding = holding;
+        folder.service.files = backups(1);
+        folder.service.exports = {"/home/u/Documents/Kobble export.json"};
+        auto model = folder.model();
+        model.reset();
+        model.askRestore(0);
+        EXPECT_EQ(model.importNote(), "") << "a restore brings back what was held then";
+        model.chooseImport();
+        model.askImport("/home/u/Documents/Kobble export.json");
+        ASSERT_EQ(model.confirming(), "import");
+        EXPECT_EQ(model.importNote().contains("What your pets are holding now doesn't come with the import"), holding)
+            << model.importNote().toStdString();
+        model.answer(false);
+        EXPECT_EQ(model.importNote(), "");
+    }
+}
+
 TEST(BackupsModel, RefusalsAndResultsShowAsTheLastNote) {
     Folder folder;
     folder.service.files = backups(1);

@@ -243,7 +243,8 @@ Column {
         asking: kind.length > 0
         readonly property var texts: ({
             "import": [pane.t("Replace your household?"),
-                       pane.t("The household in this file replaces the one here (pets, memories and settings). A backup of what you have now is made first."),
+                       pane.t("The household in this file replaces the one here (pets, memories and settings). A backup of what you have now is made first.")
+                           + (backupsModel.importNote.length > 0 ? " " + backupsModel.importNote : ""),
                        pane.t("Import and restart")],
             "restore": [pane.t("Restore this backup?"),
                         pane.t("Your household goes back to how it was then. What you have now is kept as a backup first."),
