@@ -18,6 +18,9 @@ std::vector<HelperAlert> RemindRule::evaluate(const HelperContext& context) {
                                           6 * 3600);
         // For the application's answer to the card; the card itself does not show it.
         alert.params["reminderID"] = reminder.id.text();
+        // Its time is the one asked for, so that one told after it (the program was not running,
+        // another card was up) says how late it comes.
+        alert.createdAt = reminder.dueAt;
         alerts.push_back(std::move(alert));
     }
     return alerts;

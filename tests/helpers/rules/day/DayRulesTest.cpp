@@ -34,7 +34,8 @@ TEST(RemindRule, BringsEachDueReminderOnceInListOrder) {
     EXPECT_EQ(due[0].card.title, "call the vet");
     EXPECT_EQ(due[0].card.body,
               "You asked at " + context.time(clock(8, 15)) + " for " + context.time(clock(9, 30)) + ".");
-    EXPECT_EQ(due[0].validUntil.since(due[0].createdAt), 21600);
+    EXPECT_EQ(due[0].createdAt, clock(9, 30)) << "made for the time asked, so a late one can say so";
+    EXPECT_EQ(due[0].validUntil.since(clock(10, 0)), 21600);
     EXPECT_TRUE(remind.pass(clock(10, 0, 5)).empty()) << "each due time once";
 
     EXPECT_EQ(keysOf(remind.pass(clock(11, 0))), std::vector<std::string>{remindKey(r[1])});
