@@ -296,6 +296,33 @@ TEST_F(KobbleDesktop, aMeetingSoonInTheCalendarComesAsACard) {
     EXPECT_EQ(kobble.terminate(), 0) << kobble.session.output();
 }
 
+// A meeting added to the calendar while Kobble runs, three minutes ahead, as a calendar program
+// adds it through Evolution Data Server: Kobble hears of it and its heads-up comes as a card.
+TEST_F(KobbleDesktop, aMeetingAddedWhileKobbleRunsGetsItsHeadsUp) {
+    Home home;
+    const UserCalendar calendar(home);
+    ASSERT_FALSE(calendar.session.address().isEmpty()) << "no session bus";
+    ASSERT_TRUE(calendar.eds.calendar) << "Evolution Data Server did not start";
+    auto preferences = walkedInCards();
+    preferences.delivery = helpers::DeliveryStyle::runIn;
+    preferences.update("heads", [](helpers::HelperSetting& s) { s.on = true; });
+    ASSERT_TRUE(storeHelperPreferences(home, preferences));
+    const std::string sessionBus = calendar.session.address().toStdString();
+    Kobble kobble(home, "meeting-added", sessionBus, calendar.environment());
+    ASSERT_GT(kobble.pid, 0) << kobble.session.output();
+    const auto debugVerb = typedVerbs(home, sessionBus, {"debug"});
+    ASSERT_FALSE(centreLookedAt(debugVerb, "0 calendar events").empty()) << debugVerb({"helper-centre"}).second;
+
+    const std::int64_t now = std::time(nullptr);
+    ASSERT_TRUE(calendar.add("added", now + 180, now + 1980, "SUMMARY:Budget sync\r\n"));
+    ASSERT_TRUE(holdWhenBrought(debugVerb));
+    QImage withCard;
+    ASSERT_TRUE(restingCard(debugVerb, "meeting-added-card", withCard)) << kobble.session.output();
+    EXPECT_EQ(debugVerb({"helper-card"}).second.rfind("heads:", 0), 0u) << debugVerb({"helper-card"}).second;
+    EXPECT_TRUE(waitForBringer(debugVerb, "meeting-added-brought")) << "no pet came to the card";
+    EXPECT_EQ(kobble.terminate(), 0) << kobble.session.output();
+}
+
 // On the household's second day the comfort pet asks "How's today?" once the user and the pet
 // have been free for a minute and a half: its card comes to the top of the screen.
 // About a minute and a half: the minute and a half of freedom is what the check-in waits for.

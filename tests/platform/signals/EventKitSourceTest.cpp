@@ -75,7 +75,7 @@ TEST(EventKitSourceEdsLive, FillsTheSnapshotAndFollowsChangesWithoutPolling) {
     // Another program adds an event: EDS tells, and the source reads again.
     ASSERT_TRUE(test::EdsHome::add(home.calendar, test::event("k-dinner", now + 7200, now + 9000, "SUMMARY:Dinner\r\n")));
     EXPECT_TRUE(platform::test::runUntil([&] { return titled(f.hub.snapshot().events, "Dinner") != nullptr; }));
-    EXPECT_EQ(f.clock.waiting(), 1u); // only the hourly re-read is booked
+    EXPECT_EQ(f.clock.waiting(), 1u); // only the minute's re-read is booked, never moved here
 
     // A quick reminder copied into the task list comes back as one of its reminders.
     f.source->addReminder("Book the vet", core::Date::fromSeconds(double(now + 2 * kDay)));
