@@ -160,14 +160,28 @@ TEST_F(RunningKobble, ThePanelOpensFromTheCommandLineAndASecondLaunch) {
     }
 }
 
-TEST_F(RunningKobble, RemindersFocusRunsMessagesAgentsAndThingsToHoldAreTaken) {
-    for (const std::vector<std::string>& words : {std::vector<std::string>{"remind", "tea", "--in", "5"},
-                                                  std::vector<std::string>{"focus", "essay"},
-                                                  std::vector<std::string>{"hold-copied"},
-                                                  std::vector<std::string>{"hold"},
-                                                  std::vector<std::string>{"hold-note", "milk"}}) {
-        const auto ran = run(words);
-        EXPECT_EQ(ran.status, 0) << words.front() << ": " << ran.output;
+// Each says what was done, and what could not be done says why and fails: the offscreen session's
+// clipboard holds nothing.
+TEST_F(RunningKobble, RemindersFocusRunsAndThingsToHoldSayWhatWasDone) {
+    const std::string pet = firstPet();
+    ASSERT_FALSE(pet.empty()) << kobble->output();
+    struct Case {
+        std::vector<std::string> words;
+        int status;
+        std::string starts;
+        std::string ends;
+    };
+    const Case cases[] = {
+        {{"remind", "tea", "--in", "5"}, 0, "I'll remind you at ", "M.\n"},
+        {{"focus", "essay"}, 0, "Focusing on essay for 25 min.\n", ""},
+        {{"hold-copied"}, 1, "Nothing is copied, so there is nothing to hold.\n", ""},
+        {{"hold-note", "milk"}, 0, "", " holds your note.\n"},
+        {{"hold"}, 1, "Nothing is selected, so there is nothing to hold.\n", ""},
+    };
+    for (const auto& c : cases) {
+        const auto ran = run(c.words);
+        EXPECT_EQ(ran.status, c.status) << c.words.front() << ": " << ran.output;
+        EXPECT_TRUE(ran.output.starts_with(c.starts) && ran.output.ends_with(c.ends)) << c.words.front() << ": " << ran.output;
     }
 }
 

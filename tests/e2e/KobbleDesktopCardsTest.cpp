@@ -1,5 +1,6 @@
 #include "e2e/fixtures/KobbleDesktop.hpp"
 #include "e2e/fixtures/UserCalendar.hpp"
+#include "helpers/memory/CentreMemory.hpp"
 
 namespace kobble::e2e {
 namespace KOBBLE_TEST_UNIT {
@@ -60,6 +61,78 @@ TEST_F(KobbleDesktop, aLowBatteryAndADueReminderComeAsCards) {
     EXPECT_TRUE(waitForBringer(debugVerb, "11-reminder-brought")) << "no pet came to the card";
     EXPECT_TRUE(logSays(home, "A card of remind is shown")) << home.diagnosticsLog();
     EXPECT_EQ(kobble.terminate(), 0) << kobble.session.output();
+}
+
+// The helper centre's record of an hour already full of cards, six of them shown in the last ten
+// minutes, as the last run of the household left it.
+::testing::AssertionResult storeAFullHour(const Home& home) {
+    helpers::CentreMemory kept;
+    const core::Date now = core::Date::now();
+    for (int i = 0; i < 6; ++i) kept.shownThisHour.push_back(now.adding(-600 + 90.0 * i));
+    const auto text = core::encodeText(kept);
+    auto db = persistence::AppDatabase::open(home.data() / "zida.sqlite");
+    if (!text || !db || !(*db)->setValue(*text, helpers::CentreMemory::storeKey))
+        return ::testing::AssertionFailure() << "the helper centre's hour was not stored";
+    return ::testing::AssertionSuccess();
+}
+
+// A household whose hour is already full of cards asks `kobble remind "Stretch" --in 1`, and Kobble
+// restarts before its time. The reminder falls due (the household's time moved on) while a
+// message's card, sent with `kobble say`, is up: the full hour holds neither, and the reminder
+// comes once that card is closed, saying it comes late.
+TEST_F(KobbleDesktop, aReminderInAFullHourComesLateAndSaysSo) {
+    platform::test::PrivateBus session;
+    ASSERT_FALSE(session.address().isEmpty()) << "no session bus";
+    Home home;
+    auto preferences = walkedInCards();
+    preferences.delivery = helpers::DeliveryStyle::runIn; // cards stay until they are closed
+    preferences.update("build", [](helpers::HelperSetting& s) { s.on = true; });
+    ASSERT_TRUE(storeHelperPreferences(home, preferences));
+    ASSERT_TRUE(storeAFullHour(home));
+    const std::string sessionBus = session.address().toStdString();
+    const auto verb = typedVerbs(home, sessionBus);
+    const auto debugVerb = typedVerbs(home, sessionBus, {"debug"});
+    auto kobble = std::make_unique<Kobble>(home, "full-hour", sessionBus);
+    ASSERT_GT(kobble->pid, 0) << kobble->session.output();
+    ASSERT_TRUE(waitForScreen("full-hour-1-pets", [&](const QImage& shot) { return petsShown(shot, bottom()); }))
+        << kobble->session.output();
+    const auto asked = verb({"remind", "Stretch", "--in", "1"});
+    ASSERT_EQ(asked.first, 0) << asked.second;
+    ASSERT_EQ(kobble->terminate(), 0) << kobble->session.output();
+
+    kobble = std::make_unique<Kobble>(home, "full-hour-again", sessionBus);
+    ASSERT_GT(kobble->pid, 0) << kobble->session.output();
+    ASSERT_TRUE(waitForScreen("full-hour-2-pets", [&](const QImage& shot) { return petsShown(shot, bottom()); }))
+        << kobble->session.output();
+    EXPECT_NE(debugVerb({"helper-centre"}).second.find("shown this hour 6"), std::string::npos)
+        << "the hour stays full across the restart";
+    const auto said = verb({"say", "The build is green"});
+    ASSERT_EQ(said.first, 0) << said.second;
+    QImage withMessage;
+    ASSERT_TRUE(restingCard(debugVerb, "full-hour-3-message", withMessage)) << kobble->session.output();
+    EXPECT_TRUE(logSays(home, "A card of build is shown")) << home.diagnosticsLog();
+
+    // Due after a minute, and then two more minutes go by behind the message's card.
+    for (const char* seconds : {"61", "120"}) ASSERT_EQ(debugVerb({"household-on", seconds}).first, 0);
+    ASSERT_TRUE(pollUntil([&] { return debugVerb({"helper-centre"}).second.find("queued remind") != std::string::npos; },
+                          patience))
+        << debugVerb({"helper-centre"}).second;
+    const auto waiting = verb({"whats-next"});
+    EXPECT_NE(waiting.second.find("A reminder was due at"), std::string::npos) << waiting.second;
+
+    const std::string message = debugVerb({"helper-card"}).second;
+    const auto close = pointAfter(message, "close at ");
+    ASSERT_TRUE(close) << message;
+    ASSERT_TRUE(holdWhenBrought(debugVerb));
+    EXPECT_TRUE(press([&] { return QRect(*close, QSize(1, 1)); },
+                      [&] { return debugVerb({"helper-card"}).second.rfind("build:", 0) != 0; }))
+        << "the message's card never closed";
+    QImage withReminder;
+    ASSERT_TRUE(restingCard(debugVerb, "full-hour-4-reminder", withReminder)) << kobble->session.output();
+    EXPECT_EQ(debugVerb({"helper-card"}).second.rfind("remind: Stretch,", 0), 0u) << debugVerb({"helper-card"}).second;
+    EXPECT_TRUE(logSays(home, "A card of remind is shown, saying it comes late")) << home.diagnosticsLog();
+    EXPECT_TRUE(waitForBringer(debugVerb, "full-hour-5-reminder-brought")) << "no pet came to the card";
+    EXPECT_EQ(kobble->terminate(), 0) << kobble->session.output();
 }
 
 // "Later" on the battery card puts it off for an hour, and a restart within that hour keeps it put
@@ -220,6 +293,33 @@ TEST_F(KobbleDesktop, aMeetingSoonInTheCalendarComesAsACard) {
     ASSERT_TRUE(restingCard(debugVerb, "12-meeting-card", withCard)) << kobble.session.output();
     EXPECT_TRUE(waitForBringer(debugVerb, "12-meeting-brought")) << "no pet came to the card";
     EXPECT_TRUE(logSays(home, "A card of heads is shown")) << home.diagnosticsLog();
+    EXPECT_EQ(kobble.terminate(), 0) << kobble.session.output();
+}
+
+// A meeting added to the calendar while Kobble runs, three minutes ahead, as a calendar program
+// adds it through Evolution Data Server: Kobble hears of it and its heads-up comes as a card.
+TEST_F(KobbleDesktop, aMeetingAddedWhileKobbleRunsGetsItsHeadsUp) {
+    Home home;
+    const UserCalendar calendar(home);
+    ASSERT_FALSE(calendar.session.address().isEmpty()) << "no session bus";
+    ASSERT_TRUE(calendar.eds.calendar) << "Evolution Data Server did not start";
+    auto preferences = walkedInCards();
+    preferences.delivery = helpers::DeliveryStyle::runIn;
+    preferences.update("heads", [](helpers::HelperSetting& s) { s.on = true; });
+    ASSERT_TRUE(storeHelperPreferences(home, preferences));
+    const std::string sessionBus = calendar.session.address().toStdString();
+    Kobble kobble(home, "meeting-added", sessionBus, calendar.environment());
+    ASSERT_GT(kobble.pid, 0) << kobble.session.output();
+    const auto debugVerb = typedVerbs(home, sessionBus, {"debug"});
+    ASSERT_FALSE(centreLookedAt(debugVerb, "0 calendar events").empty()) << debugVerb({"helper-centre"}).second;
+
+    const std::int64_t now = std::time(nullptr);
+    ASSERT_TRUE(calendar.add("added", now + 180, now + 1980, "SUMMARY:Budget sync\r\n"));
+    ASSERT_TRUE(holdWhenBrought(debugVerb));
+    QImage withCard;
+    ASSERT_TRUE(restingCard(debugVerb, "meeting-added-card", withCard)) << kobble.session.output();
+    EXPECT_EQ(debugVerb({"helper-card"}).second.rfind("heads:", 0), 0u) << debugVerb({"helper-card"}).second;
+    EXPECT_TRUE(waitForBringer(debugVerb, "meeting-added-brought")) << "no pet came to the card";
     EXPECT_EQ(kobble.terminate(), 0) << kobble.session.output();
 }
 

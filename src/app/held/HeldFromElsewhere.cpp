@@ -10,9 +10,9 @@
 
 namespace kobble::app {
 
-std::optional<std::string> LiveHeldItems::holdSelection(const std::vector<std::string>& files) {
+HeldItems::Held LiveHeldItems::holdSelection(const std::vector<std::string>& files) {
     const auto pet = freePet(); // with none free, the first pet out says its paws are full
-    if (!pet) return content::L("No pet is free to hold it right now.");
+    if (!pet) return std::unexpected(content::L("No pet is free to hold it right now."));
     ClipboardContent offered;
     if (files.empty()) {
         offered = parts_.clipboard->readSelection();
@@ -23,10 +23,14 @@ std::optional<std::string> LiveHeldItems::holdSelection(const std::vector<std::s
             std::error_code error;
             return std::filesystem::exists(path, error);
         });
-        if (found == files.end()) return content::L("Can't find {file}.", {{"file", files.front()}});
+        if (found == files.end()) return std::unexpected(content::L("Can't find {file}.", {{"file", files.front()}}));
     }
-    (void)holdDropped(*pet, offered); // the pet says itself why it took nothing
-    return std::nullopt;
+    // The pet says itself why it took nothing.
+    if (!holdDropped(*pet, offered)) {
+        if (offered == ClipboardContent{}) return std::unexpected(content::L("Nothing is selected, so there is nothing to hold."));
+        return std::unexpected(content::L("{pet} couldn't hold that.", {{"pet", nameOf(*pet)}}));
+    }
+    return nameOf(*pet);
 }
 
 bool LiveHeldItems::holdDropped(const core::Uuid& pet, const ClipboardContent& offered) {

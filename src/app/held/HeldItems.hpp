@@ -4,6 +4,7 @@
 #include "core/time/Date.hpp"
 #include "scene/views/menus/PetMenu.hpp"
 
+#include <expected>
 #include <optional>
 #include <string>
 #include <vector>
@@ -36,12 +37,14 @@ public:
     virtual void stageHeldDragEnded(const core::Uuid& /*pet*/, bool /*accepted*/) {}
     // Whether the pet holds something for the user.
     virtual bool holds(const core::Uuid& /*pet*/) const { return false; }
+    // What a request to hold something came to: the name of the pet now holding it, or the
+    // sentence for the user saying why none does.
+    using Held = std::expected<std::string, std::string>;
     // A free pet takes what the clipboard holds; with none free, one says its hands are full.
-    virtual void holdCopied() {}
-    virtual void holdNote(const std::string& /*text*/) {}
-    // A free pet holds these files, or with none the text selected now; the sentence for the user
-    // when no pet is free.
-    virtual std::optional<std::string> holdSelection(const std::vector<std::string>& /*files*/) { return std::nullopt; }
+    virtual Held holdCopied() { return std::unexpected(std::string()); }
+    virtual Held holdNote(const std::string& /*text*/) { return std::unexpected(std::string()); }
+    // A free pet holds these files, or with none the text selected now.
+    virtual Held holdSelection(const std::vector<std::string>& /*files*/) { return std::unexpected(std::string()); }
     // A free pet asks the user for a note to hold; with none free, one says its hands are full.
     virtual void askForNote() {}
     // The pet holding this item hands it back now, or brings it back at `at`.

@@ -67,24 +67,39 @@ std::optional<core::Uuid> LiveHeldItems::freePet() {
     return std::nullopt;
 }
 
-void LiveHeldItems::holdCopied() {
-    if (const auto pet = freePet()) (void)holdCopied(*pet); // the pet says itself why it took nothing
+std::string LiveHeldItems::nameOf(const core::Uuid& pet) const {
+    const auto* found = doors_.household.brain().household.pet(pet);
+    return found ? found->name : std::string();
 }
 
-bool LiveHeldItems::holdCopied(const core::Uuid& pet) {
-    if (!canHold(pet)) return false;
+HeldItems::Held LiveHeldItems::holdCopied() {
+    const auto pet = freePet();
+    if (!pet) return std::unexpected(content::L("No pet is free to hold it right now."));
+    if (auto refused = takeCopied(*pet)) return std::unexpected(std::move(*refused));
+    return nameOf(*pet);
+}
+
+bool LiveHeldItems::holdCopied(const core::Uuid& pet) { return canHold(pet) && !takeCopied(pet); }
+
+// The pet says itself why it took nothing; the sentence is the user's.
+std::optional<std::string> LiveHeldItems::takeCopied(const core::Uuid& pet) {
     const auto reading = clipboard::read(parts_.clipboard->read(), pet, doors_.clock.now());
     if (const auto* made = std::get_if<HeldItem>(&reading)) {
         hold(*made);
-        return true;
+        return std::nullopt;
     }
-    around_->stage().speak(pet, std::holds_alternative<clipboard::Concealed>(reading) ? "held.private" : "held.empty");
-    return false;
+    const bool concealed = std::holds_alternative<clipboard::Concealed>(reading);
+    around_->stage().speak(pet, concealed ? "held.private" : "held.empty");
+    return concealed ? content::L("What you copied looks private, so no pet holds it.")
+                     : content::L("Nothing is copied, so there is nothing to hold.");
 }
 
-void LiveHeldItems::holdNote(const std::string& text) {
-    if (helpers::trimWhite(text).empty()) return;
-    if (const auto pet = freePet()) holdNote(text, *pet);
+HeldItems::Held LiveHeldItems::holdNote(const std::string& text) {
+    if (helpers::trimWhite(text).empty()) return std::unexpected(content::L("A note needs a few words to hold."));
+    const auto pet = freePet();
+    if (!pet) return std::unexpected(content::L("No pet is free to hold it right now."));
+    holdNote(text, *pet);
+    return nameOf(*pet);
 }
 
 void LiveHeldItems::askForNote() {

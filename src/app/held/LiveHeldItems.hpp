@@ -53,8 +53,8 @@ public:
     std::optional<stage::HeldDragItems> stageHeldDragItems(const core::Uuid& pet) override;
     void stageHeldDragEnded(const core::Uuid& pet, bool accepted) override;
     bool holds(const core::Uuid& pet) const override { return heldItem(pet) != nullptr; }
-    void holdCopied() override;
-    void holdNote(const std::string& text) override;
+    Held holdCopied() override;
+    Held holdNote(const std::string& text) override;
     void askForNote() override;
     void takeBack(const core::Uuid& held) override;
     void dropHeldBy(const core::Uuid& pet) override;
@@ -70,6 +70,9 @@ public:
     bool canHold(const core::Uuid& pet) const;
     // The pet takes what the clipboard holds; true when it took something.
     bool holdCopied(const core::Uuid& pet);
+    // The pet, free to hold, takes what the clipboard holds; why it took nothing, for the user.
+    std::optional<std::string> takeCopied(const core::Uuid& pet);
+    std::string nameOf(const core::Uuid& pet) const;
     void holdNote(const std::string& text, const core::Uuid& pet);
     // Asks the user for the note this pet is to hold; nothing for a pet not in the household.
     void askForNote(const core::Uuid& pet);
@@ -101,7 +104,7 @@ public:
 
     // Holding from other programs (HeldFromElsewhere.cpp): files named on the command line, or the
     // text selected now.
-    std::optional<std::string> holdSelection(const std::vector<std::string>& files) override;
+    Held holdSelection(const std::vector<std::string>& files) override;
     // The pet takes what a drag onto it offers; false when it took nothing.
     bool holdDropped(const core::Uuid& pet, const ClipboardContent& content);
 

@@ -132,7 +132,8 @@ public:
     virtual bool followsAgents() const { return false; }
     virtual bool sitsUp() const { return false; }
 
-    // What the panel's home page reads of the helpers: the quick reminders waiting, the coding
+    // What the panel's home page reads of the helpers: the quick reminders still to come (ahead,
+    // or due and waiting to be told; none a pet has told), the coding
     // agents at work with when each began, whose each followed parcel is, and the followed
     // services that are slow or in trouble (none while the status helper is coming soon), and
     // whether the computer is kept awake now.

@@ -225,6 +225,7 @@ void LiveHelpers::evaluate() {
             headlines_.take(fresh->items, helperOption("news", "gentle"), now, calendar);
     const auto alerts = centre_.evaluate(now, calendar, snapshot, events, state_, situation(snapshot), parts_.locale);
     ++passes_;
+    lastPassAt_ = now;
     keepMemory();
     // Withdrawn first: a resolved card goes before any new one comes.
     for (const auto& withdrawn : centre_.takeWithdrawn()) surroundings_->withdraw(withdrawn);

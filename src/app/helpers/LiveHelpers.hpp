@@ -157,6 +157,7 @@ private:
     static helpers::CentreMemory storedMemory(persistence::AppDatabase* database);
     // Stores what the centre keeps when it changed since it was last stored.
     void keepMemory();
+    std::vector<helpers::HelperState::QuickReminder> comingReminders() const;
     SourceSettings settings() const;
     const content::ServiceCatalog& serviceCatalog() const;
     // The stage is hidden or put away, or no pet is out.
@@ -187,6 +188,7 @@ private:
     helpers::HelperCenter centre_;
     helpers::CentreMemory keptMemory_; // as last stored or read
     std::int64_t passes_ = 0;
+    std::optional<core::Date> lastPassAt_; // the time the rules last saw
     helpers::HelperState state_;
     std::unique_ptr<FocusRuns> runs_;
     mutable std::string toldUnusablePlace_; // the unusable place the log has named, so it says so once

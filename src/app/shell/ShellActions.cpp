@@ -6,6 +6,7 @@
 #include "app/services/shell/WindowRequests.hpp"
 #include "content/catalogs/helpers/HelperCatalog.hpp"
 #include "content/text/Localization.hpp"
+#include "core/time/ClockTexts.hpp"
 #include "episodes/engine/HouseholdEngine.hpp"
 #include "helpers/links/ZidaLink.hpp"
 #include "helpers/options/HelperOptions.hpp"
@@ -102,7 +103,7 @@ ShellActions::Sent ShellActions::emitSay(const signals::SayRequest& request) {
     return heldInQuietHours();
 }
 
-ShellActions::Done ShellActions::remindMe(std::string_view text, core::Date when) {
+ShellActions::Told ShellActions::remindMe(std::string_view text, core::Date when) {
     if (services_.helpers.doesNothing()) return notYet(L("Reminders aren't available yet."));
     const auto cleaned = helpers::ZidaLink::clean(text, noteCharacters);
     if (!cleaned) return std::unexpected(L("A reminder needs a few words to remind you of."));
@@ -110,14 +111,19 @@ ShellActions::Done ShellActions::remindMe(std::string_view text, core::Date when
         return std::unexpected(L("Reminders can't be kept: your household file is read-only, so Kobble can't save them."));
     if (!services_.helpers->addReminder(*cleaned, when, std::nullopt))
         return std::unexpected(L("Reminders can't be kept while your household can't be saved."));
-    return {};
+    const core::Calendar calendar = model_.clock()->calendar();
+    const core::ClockTexts texts{.calendar = calendar};
+    if (calendar.daysBetween(model_.clock()->now(), when) == 0)
+        return L("I'll remind you at {time}.", {{"time", texts.time(when)}});
+    return L("I'll remind you on {date} at {time}.", {{"date", texts.dateText(when)}, {"time", texts.time(when)}});
 }
 
-ShellActions::Done ShellActions::startFocus(std::string_view task, int minutes) {
+ShellActions::Told ShellActions::startFocus(std::string_view task, int minutes) {
     if (services_.helpers.doesNothing()) return notYet(L("Focus sessions aren't available yet."));
-    services_.helpers->startFocus(helpers::ZidaLink::clean(task, taskCharacters).value_or(L("Focus")),
-                                          std::clamp(minutes, 1, maxFocusMinutes));
-    return {};
+    const std::string named = helpers::ZidaLink::clean(task, taskCharacters).value_or(L("Focus"));
+    const int length = std::clamp(minutes, 1, maxFocusMinutes);
+    services_.helpers->startFocus(named, length);
+    return L("Focusing on {task} for {minutes} min.", {{"task", named}, {"minutes", std::to_string(length)}});
 }
 
 void ShellActions::sayBrb() { model_.act(brain::BrainInput(brain::input::Brb{})); }
@@ -171,24 +177,29 @@ std::optional<ShellActions::Sent> ShellActions::openLink(const helpers::ZidaLink
     return std::nullopt;
 }
 
-ShellActions::Done ShellActions::holdCopied() {
+ShellActions::Told ShellActions::holdCopied() {
     if (services_.heldItems.doesNothing()) return notYet(L("Pets holding things isn't available yet."));
-    services_.heldItems->holdCopied();
-    return {};
+    const auto held = services_.heldItems->holdCopied();
+    if (!held) return std::unexpected(held.error());
+    return L("{pet} holds what you copied.", {{"pet", *held}});
 }
 
-ShellActions::Done ShellActions::holdSelection(const std::vector<std::string>& files) {
+ShellActions::Told ShellActions::holdSelection(const std::vector<std::string>& files) {
     if (services_.heldItems.doesNothing()) return notYet(L("Pets holding things isn't available yet."));
-    if (auto refused = services_.heldItems->holdSelection(files)) return std::unexpected(std::move(*refused));
-    return {};
+    const auto held = services_.heldItems->holdSelection(files);
+    if (!held) return std::unexpected(held.error());
+    return L("{pet} holds it.", {{"pet", *held}});
 }
 
-ShellActions::Done ShellActions::holdNote(std::string_view text) {
+ShellActions::Told ShellActions::holdNote(std::string_view text) {
     if (services_.heldItems.doesNothing()) return notYet(L("Pets holding things isn't available yet."));
     if (model_.householdReadOnly())
         return std::unexpected(L("Notes can't be kept: your household file is read-only, so Kobble can't save them."));
-    if (auto cleaned = helpers::ZidaLink::clean(text, noteCharacters)) services_.heldItems->holdNote(*cleaned);
-    return {};
+    const auto cleaned = helpers::ZidaLink::clean(text, noteCharacters);
+    if (!cleaned) return std::unexpected(L("A note needs a few words to hold."));
+    const auto held = services_.heldItems->holdNote(*cleaned);
+    if (!held) return std::unexpected(held.error());
+    return L("{pet} holds your note.", {{"pet", *held}});
 }
 
 ShellActions::Done ShellActions::sitUp(int minutes, bool keepScreen) {

@@ -28,6 +28,8 @@ struct Services;
 class ShellActions {
 public:
     using Done = std::expected<void, std::string>;
+    // Done, with the sentence saying what was done.
+    using Told = std::expected<std::string, std::string>;
     // Handed to the helpers, with the word saying until when quiet hours hold it back; none when it
     // goes at once.
     using Sent = std::expected<std::optional<std::string>, std::string>;
@@ -52,8 +54,8 @@ public:
     // is empty once cleaned. Refused when the helper that says it is off or no such pet is home.
     [[nodiscard]] Sent say(std::string_view text, std::optional<std::string_view> pet,
                            signals::SayRequest::Kind kind, std::optional<std::string_view> link);
-    [[nodiscard]] Done remindMe(std::string_view text, core::Date when);
-    [[nodiscard]] Done startFocus(std::string_view task, int minutes);
+    [[nodiscard]] Told remindMe(std::string_view text, core::Date when);
+    [[nodiscard]] Told startFocus(std::string_view task, int minutes);
     void sayBrb();
     [[nodiscard]] Sent agentStatus(std::string_view agent, signals::AgentUpdate::Event status,
                                    std::optional<std::string_view> task,
@@ -66,10 +68,11 @@ public:
     // links the shell does not answer (screens).
     [[nodiscard]] std::optional<Sent> openLink(const helpers::ZidaLink& link);
     static constexpr std::string_view friendsScreen = "friends";
-    [[nodiscard]] Done holdCopied();
+    // Refused, with the reason, when no pet takes it (none free, nothing copied, a secret).
+    [[nodiscard]] Told holdCopied();
     // Files, or with none the selected text, for a free pet to hold.
-    [[nodiscard]] Done holdSelection(const std::vector<std::string>& files);
-    [[nodiscard]] Done holdNote(std::string_view text);
+    [[nodiscard]] Told holdSelection(const std::vector<std::string>& files);
+    [[nodiscard]] Told holdNote(std::string_view text);
     [[nodiscard]] Done sitUp(int minutes, bool keepScreen);
     // Changes nothing when the pets already are as asked.
     void showPets(bool show);

@@ -139,7 +139,7 @@ Result say(const Words& words) {
         when = clockTime(option(*parts, "at"), now, calendar);
     }
     if (!when) return std::unexpected(when.error());
-    return call("RemindMe", {joinedText(parts->positional), static_cast<std::int64_t>(when->secondsSince1970)});
+    return call("RemindMe", {joinedText(parts->positional), static_cast<std::int64_t>(when->secondsSince1970)}, true);
 }
 
 // The running Kobble would clamp minutes out of range; here the user learns the range instead.
@@ -155,7 +155,7 @@ Result say(const Words& words) {
             return std::unexpected("--minutes takes 1 to " + std::to_string(most) + ".");
         minutes = *given;
     }
-    if (withText) return call(std::move(method), {joinedText(parts->positional), minutes});
+    if (withText) return call(std::move(method), {joinedText(parts->positional), minutes}, true);
     if (!parts->positional.empty()) return std::unexpected("Unexpected " + parts->positional.front() + ".");
     return call(std::move(method), {minutes, !parts->flags.empty()});
 }
@@ -223,7 +223,7 @@ ShellCommand::Parsed hook(const Words& words) {
         if (!paths.empty()) paths += '\n';
         paths += path.lexically_normal().string();
     }
-    return call("HoldSelection", {paths});
+    return call("HoldSelection", {paths}, true);
 }
 
 // A launch may carry links to open, such as "kobble://open?screen=settings".
@@ -258,12 +258,12 @@ std::optional<ShellCommand::Parsed> ShellCommand::parse(const std::vector<std::s
     if (verb == "agent") return wrap(agent(rest));
     if (verb == "cmd") return wrap(commandFinished(rest));
     if (verb == "shell-hook") return hook(rest);
-    if (verb == "hold-copied") return wrap(bare("HoldCopied", rest));
+    if (verb == "hold-copied") return wrap(bare("HoldCopied", rest, {}, true));
     if (verb == "hold") return wrap(holdSelection(rest));
     if (verb == "hold-note") {
         if (!helpers::ZidaLink::clean(joinedText(rest), ShellActions::noteCharacters))
             return Parsed(std::unexpected("Hold which note?"));
-        return wrap(call("HoldNote", {joinedText(rest)}));
+        return wrap(call("HoldNote", {joinedText(rest)}, true));
     }
     if (verb == "sit-up") return wrap(minutesCall("SitUp", rest, 60, ShellActions::maxSitUpMinutes, false));
     if (verb == "show-pets") return wrap(bare("ShowPets", rest, {true}));

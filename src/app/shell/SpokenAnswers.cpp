@@ -180,9 +180,13 @@ std::optional<std::string> SpokenAnswers::nextReminder(const std::vector<helpers
     const double t = now.secondsSince1970;
     for (const auto& reminder : reminders) {
         const double due = reminder.dueAt.secondsSince1970;
-        if (due > t && due < t + day && (!next || due < next->dueAt.secondsSince1970)) next = &reminder;
+        if (due < t + day && (!next || due < next->dueAt.secondsSince1970)) next = &reminder;
     }
     if (!next) return std::nullopt;
+    // One whose time has passed is still to be told: it waits for a card before it, or the quiet.
+    if (next->dueAt.secondsSince1970 <= t)
+        return L("A reminder was due at {time}. A pet brings it as soon as it can.",
+                 {{"time", spokenTime(next->dueAt, locale)}});
     const auto minutes = std::llround((next->dueAt.secondsSince1970 - t) / 60);
     const content::TextValues time{{"time", spokenTime(next->dueAt, locale)}};
     if (minutes <= minutesTold)

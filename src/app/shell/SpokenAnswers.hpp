@@ -66,7 +66,8 @@ public:
     static std::string nextMeeting(const std::vector<signals::CalendarEvent>& events,
                                    signals::PermissionStatus access, core::Date now,
                                    const brain::DisplayLocale& locale);
-    // The quick reminder due next within a day, by its time only; none when none is.
+    // The quick reminder due next within a day, by its time only, first one whose time has passed
+    // and that waits to be told (`reminders` holds only those still to come); none when none is.
     static std::optional<std::string> nextReminder(const std::vector<helpers::HelperState::QuickReminder>& reminders,
                                                    core::Date now, const brain::DisplayLocale& locale);
     // Where the pet is and how it feels: "Momo is happy". No full stop.

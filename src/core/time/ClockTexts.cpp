@@ -74,6 +74,21 @@ std::string ClockTexts::timeOfDay(int hour, int minute) const {
     return withPattern(patternFor(locale, onClock("jmm", hours)), locale, hour * 3600.0 + minute * 60.0, "UTC");
 }
 
+bool ClockTexts::twelveHour() const {
+    const icu::UnicodeString pattern = patternFor(locale, onClock("jmm", hours));
+    bool quoted = false;
+    for (int32_t i = 0; i < pattern.length(); ++i) {
+        const char16_t unit = pattern.charAt(i);
+        if (unit == u'\'') quoted = !quoted;
+        else if (!quoted && (unit == u'h' || unit == u'K')) return true;
+    }
+    return false;
+}
+
+std::string ClockTexts::dayPeriod(bool afternoon) const {
+    return withPattern(u"a", locale, afternoon ? 15 * 3600.0 : 9 * 3600.0, "UTC");
+}
+
 std::string ClockTexts::withSkeleton(Date date, std::string_view skeleton) const {
     return withPattern(patternFor(locale, onClock(skeleton, hours)), locale, date.secondsSince1970,
                        calendar.timeZoneId());

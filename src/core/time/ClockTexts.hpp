@@ -21,6 +21,10 @@ struct ClockTexts {
     std::string time(Date date) const;
     // A wall-clock hour and minute, whatever the day.
     std::string timeOfDay(int hour, int minute) const;
+    // Whether this clock writes the hours 1 to 12 with a word for each half of the day, and that
+    // word for the morning or the afternoon ("AM", "PM").
+    bool twelveHour() const;
+    std::string dayPeriod(bool afternoon) const;
     // The fields an ICU skeleton names, arranged as the locale does ("EEEdMMMjmm": "Sat, Jan 6,
     // 3:00 PM"); its "j" hour is on this clock.
     std::string withSkeleton(Date date, std::string_view skeleton) const;

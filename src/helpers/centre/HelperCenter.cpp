@@ -48,6 +48,11 @@ const HelperIds& HelperCenter::focusExempt() {
     return ids;
 }
 
+const HelperIds& HelperCenter::askedFor() {
+    static const HelperIds ids{"remind", "build", "cmd", "agent", "focus", "study"};
+    return ids;
+}
+
 const HelperIds& HelperCenter::ownScenes() {
     static const HelperIds ids{"scores", "flight", "parcel"};
     return ids;
@@ -179,6 +184,7 @@ void HelperCenter::withdrawResolved(const std::vector<signals::SignalEvent>& eve
                                     const signals::SignalSnapshot& snapshot) {
     const auto resolved = [&](const HelperAlert& alert) { return isResolved(alert, events, snapshot); };
     std::erase_if(queue_, resolved);
+    std::erase_if(heldBack_, resolved);
     std::erase_if(snoozed_, [&](const Snoozed& s) { return resolved(s.alert); });
     std::erase_if(recent_, [&](const RecentItem& item) { return item.badge && resolved(item.alert); });
     if (showing_ && resolved(*showing_)) {

@@ -37,6 +37,8 @@ struct HelperState;
 // deliveries and the rate-limit windows. One pass runs the rules of the helpers that are on and
 // hands out at most one new alert: one alert is on screen at a time, a block time follows each, at
 // most six non-urgent alerts are shown an hour, and what the user is doing decides whether and how.
+// The hourly budget only keeps the helpers' own news from nagging: what the user asked for is never
+// held by it, and what it holds back is told once the hour has room, several as one card.
 //
 // What must outlive a run (the keys let in, the alerts in line or put off, the rules' own cycles)
 // it gives as a `CentreMemory` for the caller to store, and takes up again. Every window is measured with the `now` the caller passes, never with a
@@ -69,6 +71,10 @@ public:
     using RecentItem = helpers::RecentItem;
 
     static constexpr int maxNonUrgentPerHour = 6;
+    // An alert the user asked for that comes this much after its time says how late it is.
+    static constexpr double lateAfter = 60;
+    // The most titles a card of alerts held back names; its title counts them all.
+    static constexpr std::size_t heldTitlesNamed = 3;
     // May still be shown during a call when calls are quiet.
     static const std::set<std::string, std::less<>>& meetingHelpers();
     // Peek silently while an application is full screen and full screen is quiet.
@@ -77,6 +83,9 @@ public:
     static const std::set<std::string, std::less<>>& focusExempt();
     // Play scenes of their own, so never take a mixed style.
     static const std::set<std::string, std::less<>>& ownScenes();
+    // Their alerts are what the user asked for (a reminder set, a message or a run sent by a verb):
+    // the hourly budget never holds them, and they wait past their validity rather than go unseen.
+    static const std::set<std::string, std::less<>>& askedFor();
 
     HelperCenter(content::HelperCatalog catalog, HelperPreferences preferences, RuleMap rules,
                  std::optional<std::uint64_t> mixSeed = std::nullopt);
@@ -89,6 +98,11 @@ public:
     const std::vector<RecentItem>& recent() const { return recent_; }
     std::optional<core::Date> lastShownAt() const { return lastShownAt_; }
     int queuedCount() const { return static_cast<int>(queue_.size()); }
+    // The alerts the hourly budget kept back, oldest first, until the hour has room for them.
+    const std::vector<HelperAlert>& heldBack() const { return heldBack_; }
+    // The values of the parameter `param` among the alerts still to be told: in line, kept back or
+    // put off.
+    std::set<std::string> toTell(std::string_view param) const;
 
     // Whether the catalogue has the helper and the user's preferences have it on.
     bool isOn(std::string_view helperId) const;
@@ -145,7 +159,10 @@ private:
     std::optional<HelperAlert> speechSummary(core::Date now);
     void enqueue(std::vector<HelperAlert> alerts, core::Date now);
     std::vector<HelperAlert> next(core::Date now, Situation situation);
-    void putOnScreen(HelperAlert& alert, Decision decision, Situation situation, core::Date now);
+    // Puts the alert on screen and counts it; `sayLate` notes on it how late it comes.
+    HelperAlert show(HelperAlert alert, Decision decision, Situation situation, core::Date now, bool sayLate);
+    // What the budget kept back, as it is told now: the one alert itself, or one card naming them.
+    HelperAlert takeHeldBack(core::Date now);
     void addRecent(RecentItem item);
     DeliveryStyle mixedStyle(const HelperAlert& alert);
     bool soundOn(const HelperAlert& alert, DeliveryStyle style) const;
@@ -165,6 +182,7 @@ private:
     std::vector<Snoozed> snoozed_;
     std::map<std::string, core::Date, std::less<>> seen_; // when each dedupe key was last admitted
     std::vector<core::Date> shownNonUrgent_;
+    std::vector<HelperAlert> heldBack_;
     std::optional<HelperAlert> showing_;
     std::optional<core::Date> showingSince_;
     std::vector<RecentItem> recent_;

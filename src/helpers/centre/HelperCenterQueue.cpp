@@ -1,5 +1,7 @@
 #include "helpers/centre/HelperCenter.hpp"
+#include "content/text/Localization.hpp"
 #include "helpers/options/HelperOptions.hpp"
+#include "helpers/rules/RuleNumbers.hpp"
 
 #include <algorithm>
 
@@ -15,6 +17,10 @@ constexpr std::size_t mixedHistoryKept = 2;
 
 bool urgent(const HelperAlert& alert) {
     return alert.urgency == Urgency::urgent;
+}
+
+bool asked(const HelperAlert& alert) {
+    return HelperCenter::askedFor().contains(alert.helper);
 }
 
 // How long the alert on screen keeps the next one back: its stay plus a breath, or ten minutes
@@ -40,7 +46,8 @@ std::vector<HelperAlert> HelperCenter::next(core::Date now, Situation situation)
     for (auto it = due.begin(); it != due.end(); ++it)
         queue_.push_back(std::move(it->alert));
     snoozed_.erase(due.begin(), due.end());
-    std::erase_if(queue_, [&](const HelperAlert& alert) { return alert.validUntil < now; });
+    // What the user asked for comes late rather than not at all.
+    std::erase_if(queue_, [&](const HelperAlert& alert) { return alert.validUntil < now && !asked(alert); });
 
     if (showing_) {
         if (now.since(*showingSince_) < blockSeconds(*showing_)) return {};
@@ -51,25 +58,48 @@ std::vector<HelperAlert> HelperCenter::next(core::Date now, Situation situation)
         return a.createdAt < b.createdAt;
     });
     std::erase_if(shownNonUrgent_, [&](core::Date at) { return now.since(at) >= hour; });
+    const bool hourFull = shownNonUrgent_.size() >= maxNonUrgentPerHour;
 
-    for (auto it = queue_.begin(); it != queue_.end(); ++it) {
+    for (auto it = queue_.begin(); it != queue_.end();) {
         const Decision decision = decide(*it, situation);
-        if (!decision.show) continue;
+        if (!decision.show) {
+            ++it;
+            continue;
+        }
+        const bool budgeted = !urgent(*it) && !asked(*it);
+        if (budgeted && hourFull) {
+            // Kept back, in sight in the recent list, until the hour has room; the rest may still come.
+            addRecent({.alert = *it, .at = now, .badge = true});
+            heldBack_.push_back(std::move(*it));
+            it = queue_.erase(it);
+            continue;
+        }
+        if (budgeted && !heldBack_.empty()) break; // what was kept back goes first
         HelperAlert alert = std::move(*it);
         queue_.erase(it);
-        if (!urgent(alert) && shownNonUrgent_.size() >= maxNonUrgentPerHour) {
-            // Over the hourly limit: kept for the user to look at, and the rest waits.
-            addRecent({.alert = std::move(alert), .at = now, .badge = true});
-            return {};
-        }
-        if (!urgent(alert)) shownNonUrgent_.push_back(now);
-        putOnScreen(alert, decision, situation, now);
-        return {std::move(alert)};
+        const bool sayLate = asked(alert);
+        return {show(std::move(alert), decision, situation, now, sayLate)};
     }
-    return {};
+    if (hourFull || heldBack_.empty()) return {};
+    const Decision decision = decide(heldBack_.front(), situation);
+    if (!decision.show) return {};
+    const bool alone = heldBack_.size() == 1;
+    return {show(takeHeldBack(now), decision, situation, now, alone)};
 }
 
-void HelperCenter::putOnScreen(HelperAlert& alert, Decision decision, Situation situation, core::Date now) {
+HelperAlert HelperCenter::show(HelperAlert alert, Decision decision, Situation situation, core::Date now,
+                               bool sayLate) {
+    if (!urgent(alert)) shownNonUrgent_.push_back(now);
+    alert.params.erase("lateNote");
+    if (const double late = now.since(alert.createdAt); sayLate && late >= lateAfter) {
+        const auto minutes = static_cast<std::int64_t>(late / 60);
+        alert.params["lateNote"] =
+            minutes < 120
+                ? content::L("{minutes, plural, one {This comes # minute late.} other {This comes # minutes late.}}",
+                             {{"minutes", std::to_string(minutes)}})
+                : content::L("{hours, plural, one {This comes # hour late.} other {This comes # hours late.}}",
+                             {{"hours", std::to_string(minutes / 60)}});
+    }
     alert.delivery = decision.style;
     alert.sound = decision.sound;
     alert.silenced = urgent(alert) && situation.quietHours;
@@ -78,6 +108,29 @@ void HelperCenter::putOnScreen(HelperAlert& alert, Decision decision, Situation 
     showingSince_ = now;
     lastShownAt_ = now;
     addRecent({.alert = alert, .at = now});
+    return alert;
+}
+
+HelperAlert HelperCenter::takeHeldBack(core::Date now) {
+    std::vector<HelperAlert> held = std::exchange(heldBack_, {});
+    std::erase_if(recent_, [&](const RecentItem& item) {
+        return item.badge && std::ranges::any_of(held, [&](const HelperAlert& a) { return a.id == item.alert.id; });
+    });
+    if (held.size() == 1) return std::move(held.front());
+    std::string titles;
+    for (std::size_t i = 0; i < std::min(held.size(), heldTitlesNamed); ++i)
+        titles += (i == 0 ? "" : " \u00B7 ") + held[i].card.title;
+    const CardContent card{
+        .title = content::L("{count, plural, one {# alert waited for you} other {# alerts waited for you}}",
+                            {{"count", std::to_string(held.size())}}),
+        .body = titles,
+        .actions = {CardAction{.id = "dismiss", .label = "OK"}},
+    };
+    HelperAlert bundle = HelperAlert::make(held.front().helper, "held-" + secondsStamp(now), Urgency::normal, card,
+                                           held.front().createdAt, now.adding(hour), held.front().lineKey);
+    // Told by the card that names them, so they are no longer kept for later.
+    for (HelperAlert& alert : held) addRecent({.alert = std::move(alert), .at = now});
+    return bundle;
 }
 
 void HelperCenter::addRecent(RecentItem item) {

@@ -15,8 +15,8 @@ namespace kobble::helpers {
 // What the helper centre keeps across runs of the program, so that an alert delivered, closed or
 // put off does not come again after a restart: the keys it let in over the last day, the alerts
 // waiting in line or put off until later, and what the rules that count in cycles keep (the
-// battery's discharge). Stored as one JSON record under "helperCentre" in the database's
-// key-value table.
+// battery's discharge), and the hourly budget: when the hour's alerts were shown and what it kept
+// back. Stored as one JSON record under "helperCentre" in the database's key-value table.
 struct CentreMemory {
     static constexpr std::string_view storeKey = "helperCentre";
 
@@ -47,12 +47,19 @@ struct CentreMemory {
     std::vector<HelperAlert> queued;
     std::vector<PutOff> putOff;
     std::map<std::string, std::string> rules; // by helper id: what its rule keeps, in its own text
+    std::vector<core::Date> shownThisHour;     // when the non-urgent alerts of the last hour were shown
+    std::vector<HelperAlert> heldBack;         // kept back by the hourly budget, to be told
+
+    static std::vector<core::Date> noDates() { return {}; }
+    static std::vector<HelperAlert> noAlerts() { return {}; }
 
     bool operator==(const CentreMemory&) const = default;
     template <class Self = CentreMemory>
     static constexpr auto fields() {
         return core::fields(core::field("admitted", &Self::admitted), core::field("queued", &Self::queued),
-                            core::field("putOff", &Self::putOff), core::field("rules", &Self::rules));
+                            core::field("putOff", &Self::putOff), core::field("rules", &Self::rules),
+                            core::field("shownThisHour", &Self::shownThisHour, &Self::noDates),
+                            core::field("heldBack", &Self::heldBack, &Self::noAlerts));
     }
 };
 

@@ -47,6 +47,11 @@ void ShellBus::answer(const std::expected<void, std::string>& done) {
     if (!done) refuse(sentence(done.error()), QDBusError::NotSupported);
 }
 
+QString ShellBus::told(const std::expected<std::string, std::string>& done) {
+    if (!done) return refuse(sentence(done.error()), QDBusError::NotSupported), QString();
+    return sentence(*done);
+}
+
 QString ShellBus::sent(const std::expected<std::optional<std::string>, std::string>& handed) {
     if (!handed) return refuse(sentence(handed.error()), QDBusError::NotSupported), QString();
     return sentence(handed->value_or(""));
@@ -60,11 +65,11 @@ QString ShellBus::Say(const QString& said, const QString& pet, const QString& ki
     return sent(actions_.say(text(said), given(petText), *parsedKind, given(linkText)));
 }
 
-void ShellBus::RemindMe(const QString& reminder, qlonglong when) {
-    answer(actions_.remindMe(text(reminder), core::Date{static_cast<double>(when)}));
+QString ShellBus::RemindMe(const QString& reminder, qlonglong when) {
+    return told(actions_.remindMe(text(reminder), core::Date{static_cast<double>(when)}));
 }
 
-void ShellBus::StartFocus(const QString& task, int minutes) { answer(actions_.startFocus(text(task), minutes)); }
+QString ShellBus::StartFocus(const QString& task, int minutes) { return told(actions_.startFocus(text(task), minutes)); }
 
 void ShellBus::SayBrb() { actions_.sayBrb(); }
 
@@ -84,19 +89,19 @@ QString ShellBus::CommandFinished(qlonglong seconds, int status, const QString& 
     return sent(actions_.commandFinished(seconds, status, given(commandText)));
 }
 
-void ShellBus::HoldCopied() { answer(actions_.holdCopied()); }
+QString ShellBus::HoldCopied() { return told(actions_.holdCopied()); }
 
-void ShellBus::HoldSelection(const QString& paths) {
+QString ShellBus::HoldSelection(const QString& paths) {
     std::vector<std::string> files;
     for (const auto& path : paths.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
         // Held files are named absolutely; anything else is no file of the caller's.
-        if (!path.startsWith(QLatin1Char('/'))) return refuse(QStringLiteral("Name the files by their full paths."));
+        if (!path.startsWith(QLatin1Char('/'))) return refuse(QStringLiteral("Name the files by their full paths.")), QString();
         files.push_back(text(path));
     }
-    answer(actions_.holdSelection(files));
+    return told(actions_.holdSelection(files));
 }
 
-void ShellBus::HoldNote(const QString& note) { answer(actions_.holdNote(text(note))); }
+QString ShellBus::HoldNote(const QString& note) { return told(actions_.holdNote(text(note))); }
 
 void ShellBus::SitUp(int minutes, bool keepScreen) { answer(actions_.sitUp(minutes, keepScreen)); }
 

@@ -59,17 +59,17 @@ public Q_SLOTS:
     // and with nothing when it goes at once.
     Q_SCRIPTABLE QString Say(const QString& text, const QString& pet, const QString& kind,
                              const QString& link);
-    Q_SCRIPTABLE void RemindMe(const QString& text, qlonglong when);
-    Q_SCRIPTABLE void StartFocus(const QString& task, int minutes);
+    Q_SCRIPTABLE QString RemindMe(const QString& text, qlonglong when);
+    Q_SCRIPTABLE QString StartFocus(const QString& task, int minutes);
     Q_SCRIPTABLE void SayBrb();
     Q_SCRIPTABLE QString AgentStatus(const QString& agent, const QString& status, const QString& task,
                                      const QString& terminal);
     // What the shell hook reports: a command that ran `seconds` and ended with `status`.
     Q_SCRIPTABLE QString CommandFinished(qlonglong seconds, int status, const QString& command);
-    Q_SCRIPTABLE void HoldCopied();
+    Q_SCRIPTABLE QString HoldCopied();
     // Absolute paths, one a line; none holds the text selected now.
-    Q_SCRIPTABLE void HoldSelection(const QString& paths);
-    Q_SCRIPTABLE void HoldNote(const QString& text);
+    Q_SCRIPTABLE QString HoldSelection(const QString& paths);
+    Q_SCRIPTABLE QString HoldNote(const QString& text);
     Q_SCRIPTABLE void SitUp(int minutes, bool keepScreen);
     Q_SCRIPTABLE void ShowPets(bool show);
     Q_SCRIPTABLE void SurpriseMe();
@@ -95,6 +95,8 @@ private:
     void refuse(const QString& message, QDBusError::ErrorType type = QDBusError::InvalidArgs);
     // Refuses an action that could not be done.
     void answer(const std::expected<void, std::string>& done);
+    // The sentence saying what was done, or the refusal.
+    QString told(const std::expected<std::string, std::string>& done);
     // Refuses what could not be handed on; else the word of what waits, empty when nothing does.
     QString sent(const std::expected<std::optional<std::string>, std::string>& handed);
     // The sentence of `ask` for the pet a caller named, or why no pet is meant.

@@ -48,7 +48,7 @@ private:
 // is unknown.)
 inline constexpr guint32 kNoWaitSeconds = static_cast<guint32>(-1);
 
-// Who hears of changes. EDS signals come on the thread that runs glib's default main context
+// Who hears of changes. EDS signals come on the thread that runs the reader's own GLib loop
 // while the reader works on a queue of its own, so the listener is called and swapped under one
 // lock: once `listen` has returned, the listener it replaced is never called again. A listener
 // only hands work on, and never calls `listen`.

@@ -1,6 +1,7 @@
 #include "core/text/Ascii.hpp"
 #include "platform/eds/EdsGlib.hpp"
 #include "platform/eds/EdsHost.hpp"
+#include "platform/eds/EdsLoop.hpp"
 #include "platform/signals/calendar/EdsCalendar.hpp"
 
 #include <libecal/libecal.h>
@@ -250,25 +251,51 @@ std::vector<EdsList> listsOf(const std::vector<Connected>& clients) {
     return lists;
 }
 
-// The calendars of the registry, kept connected between readings.
+// The calendars of the registry, kept connected between readings. Every EDS object is made and
+// used on the loop's thread, where their change signals come.
 class LiveEdsCalendar final : public EdsCalendar {
 public:
-    explicit LiveEdsCalendar(std::unique_ptr<CalendarState> state) : impl_(std::move(state)) {}
+    LiveEdsCalendar(std::unique_ptr<eds::EdsLoop> loop, std::unique_ptr<CalendarState> state)
+        : loop_(std::move(loop)), impl_(std::move(state)) {}
+    ~LiveEdsCalendar() override {
+        loop_->run([this] { impl_.reset(); });
+    }
 
-    std::vector<EdsEvent> events(std::int64_t from, std::int64_t to) override;
-    std::vector<EdsTask> tasks(std::int64_t from, std::int64_t to) override;
-    std::vector<EdsList> calendars() override;
-    std::vector<EdsList> taskLists() override;
-    std::expected<void, Error> addTask(const std::string& title, std::int64_t due) override;
+    std::vector<EdsEvent> events(std::int64_t from, std::int64_t to) override {
+        return loop_->run([&] { return readEvents(from, to); });
+    }
+    std::vector<EdsTask> tasks(std::int64_t from, std::int64_t to) override {
+        return loop_->run([&] { return readTasks(from, to); });
+    }
+    std::vector<EdsList> calendars() override {
+        return loop_->run([this] {
+            impl_->ensureConnected();
+            return listsOf(impl_->eventClients);
+        });
+    }
+    std::vector<EdsList> taskLists() override {
+        return loop_->run([this] {
+            impl_->ensureConnected();
+            return listsOf(impl_->taskClients);
+        });
+    }
+    std::expected<void, Error> addTask(const std::string& title, std::int64_t due) override {
+        return loop_->run([&] { return writeTask(title, due); });
+    }
     void watch(std::function<void()> changed) override { impl_->slot->listen(std::move(changed)); }
 
 private:
-    std::unique_ptr<CalendarState> impl_;
+    std::vector<EdsEvent> readEvents(std::int64_t from, std::int64_t to);
+    std::vector<EdsTask> readTasks(std::int64_t from, std::int64_t to);
+    std::expected<void, Error> writeTask(const std::string& title, std::int64_t due);
+
+    std::unique_ptr<eds::EdsLoop> loop_;
+    std::unique_ptr<CalendarState> impl_; // the loop's thread only
 };
 
 } // namespace
 
-std::vector<EdsEvent> LiveEdsCalendar::events(std::int64_t from, std::int64_t to) {
+std::vector<EdsEvent> LiveEdsCalendar::readEvents(std::int64_t from, std::int64_t to) {
     impl_->ensureConnected();
     std::vector<EdsEvent> events;
     for (const Connected& calendar : impl_->eventClients) {
@@ -279,7 +306,7 @@ std::vector<EdsEvent> LiveEdsCalendar::events(std::int64_t from, std::int64_t to
     return events;
 }
 
-std::vector<EdsTask> LiveEdsCalendar::tasks(std::int64_t from, std::int64_t to) {
+std::vector<EdsTask> LiveEdsCalendar::readTasks(std::int64_t from, std::int64_t to) {
     impl_->ensureConnected();
     std::vector<EdsTask> tasks;
     for (const Connected& list : impl_->taskClients) {
@@ -304,17 +331,7 @@ std::vector<EdsTask> LiveEdsCalendar::tasks(std::int64_t from, std::int64_t to) 
     return tasks;
 }
 
-std::vector<EdsList> LiveEdsCalendar::calendars() {
-    impl_->ensureConnected();
-    return listsOf(impl_->eventClients);
-}
-
-std::vector<EdsList> LiveEdsCalendar::taskLists() {
-    impl_->ensureConnected();
-    return listsOf(impl_->taskClients);
-}
-
-std::expected<void, EdsCalendar::Error> LiveEdsCalendar::addTask(const std::string& title, std::int64_t due) {
+std::expected<void, EdsCalendar::Error> LiveEdsCalendar::writeTask(const std::string& title, std::int64_t due) {
     auto source = adopt(e_source_registry_ref_default_task_list(impl_->registry.get()));
     if (!source) return std::unexpected(Error::unreachable);
     GErrorSlot error;
@@ -346,16 +363,21 @@ std::expected<void, EdsCalendar::Error> LiveEdsCalendar::addTask(const std::stri
 
 std::expected<std::unique_ptr<EdsCalendar>, EdsCalendar::Error> eds::openCalendar(const Host& lent) {
     useHost(lent);
-    GErrorSlot error;
-    // Said by the source, once: a desktop without EDS asks again at every start.
-    ESourceRegistry* registry = registryAnswers(error) ? e_source_registry_new_sync(nullptr, error.out()) : nullptr;
-    if (!registry) return std::unexpected(EdsCalendar::Error::unreachable);
-    auto state = std::make_unique<CalendarState>();
-    state->registry = adopt(registry);
-    state->localZone = e_cal_util_get_system_timezone();
-    if (!state->localZone) state->localZone = i_cal_timezone_get_utc_timezone();
-    for (const char* signal : registrySignals) connectChange(registry, signal, state->slot, true);
-    return std::make_unique<LiveEdsCalendar>(std::move(state));
+    auto loop = std::make_unique<EdsLoop>();
+    auto state = loop->run([]() -> std::unique_ptr<CalendarState> {
+        GErrorSlot error;
+        // Said by the source, once: a desktop without EDS asks again at every start.
+        ESourceRegistry* registry = registryAnswers(error) ? e_source_registry_new_sync(nullptr, error.out()) : nullptr;
+        if (!registry) return nullptr;
+        auto made = std::make_unique<CalendarState>();
+        made->registry = adopt(registry);
+        made->localZone = e_cal_util_get_system_timezone();
+        if (!made->localZone) made->localZone = i_cal_timezone_get_utc_timezone();
+        for (const char* signal : registrySignals) connectChange(registry, signal, made->slot, true);
+        return made;
+    });
+    if (!state) return std::unexpected(EdsCalendar::Error::unreachable);
+    return std::make_unique<LiveEdsCalendar>(std::move(loop), std::move(state));
 }
 
 } // namespace kobble::platform

@@ -1,5 +1,6 @@
 #include "platform/eds/EdsGlib.hpp"
 #include "platform/eds/EdsHost.hpp"
+#include "platform/eds/EdsLoop.hpp"
 #include "platform/signals/calendar/EdsContacts.hpp"
 
 #include <libebook/libebook.h>
@@ -81,21 +82,31 @@ struct ContactsState {
     }
 };
 
-// The address books of the registry, kept open between readings.
+// The address books of the registry, kept open between readings; made and read on the loop's
+// thread, where their change signals come.
 class LiveEdsContacts final : public EdsContacts {
 public:
-    explicit LiveEdsContacts(std::unique_ptr<ContactsState> state) : impl_(std::move(state)) {}
+    LiveEdsContacts(std::unique_ptr<eds::EdsLoop> loop, std::unique_ptr<ContactsState> state)
+        : loop_(std::move(loop)), impl_(std::move(state)) {}
+    ~LiveEdsContacts() override {
+        loop_->run([this] { impl_.reset(); });
+    }
 
-    std::vector<EdsAnniversary> anniversaries() override;
+    std::vector<EdsAnniversary> anniversaries() override {
+        return loop_->run([this] { return readAnniversaries(); });
+    }
     void watch(std::function<void()> changed) override { impl_->slot->listen(std::move(changed)); }
 
 private:
-    std::unique_ptr<ContactsState> impl_;
+    std::vector<EdsAnniversary> readAnniversaries();
+
+    std::unique_ptr<eds::EdsLoop> loop_;
+    std::unique_ptr<ContactsState> impl_; // the loop's thread only
 };
 
 } // namespace
 
-std::vector<EdsAnniversary> LiveEdsContacts::anniversaries() {
+std::vector<EdsAnniversary> LiveEdsContacts::readAnniversaries() {
     impl_->ensureConnected();
     std::vector<EdsAnniversary> found;
     for (const eds::OpenBook& book : impl_->books) {
@@ -117,13 +128,18 @@ std::vector<EdsAnniversary> LiveEdsContacts::anniversaries() {
 
 std::expected<std::unique_ptr<EdsContacts>, EdsContacts::Error> eds::openContacts(const Host& lent) {
     useHost(lent);
-    GErrorSlot error;
-    ESourceRegistry* registry = registryAnswers(error) ? e_source_registry_new_sync(nullptr, error.out()) : nullptr;
-    if (!registry) return std::unexpected(EdsContacts::Error::unreachable); // said by the source, once
-    auto state = std::make_unique<ContactsState>();
-    state->registry = adopt(registry);
-    for (const char* signal : registrySignals) connectChange(registry, signal, state->slot, true);
-    return std::make_unique<LiveEdsContacts>(std::move(state));
+    auto loop = std::make_unique<EdsLoop>();
+    auto state = loop->run([]() -> std::unique_ptr<ContactsState> {
+        GErrorSlot error;
+        ESourceRegistry* registry = registryAnswers(error) ? e_source_registry_new_sync(nullptr, error.out()) : nullptr;
+        if (!registry) return nullptr;
+        auto made = std::make_unique<ContactsState>();
+        made->registry = adopt(registry);
+        for (const char* signal : registrySignals) connectChange(registry, signal, made->slot, true);
+        return made;
+    });
+    if (!state) return std::unexpected(EdsContacts::Error::unreachable); // said by the source, once
+    return std::make_unique<LiveEdsContacts>(std::move(loop), std::move(state));
 }
 
 } // namespace kobble::platform

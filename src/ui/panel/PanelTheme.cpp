@@ -1,6 +1,7 @@
 #include "ui/panel/PanelTheme.hpp"
 
 #include "core/Mood.hpp"
+#include "core/time/ClockTexts.hpp"
 #include "render/theme/Icons.hpp"
 #include "render/theme/Theme.hpp"
 #include "ui/PillLook.hpp"
@@ -71,6 +72,13 @@ QVariantMap PanelTheme::pill(const QString& kind, bool compact) const {
 QString PanelTheme::icon(const QString& name, const QColor& color, const QString& weight) const {
     if (!render::Icons::has(name.toStdString())) return {};
     return QStringLiteral("image://icons/%1/%2/%3").arg(name, color.name(QColor::HexRgb).mid(1), weight);
+}
+
+QVariantMap PanelTheme::clock() const {
+    const core::ClockTexts texts{.calendar = core::Calendar::current()};
+    return {{QStringLiteral("twelveHour"), texts.twelveHour()},
+            {QStringLiteral("am"), QString::fromStdString(texts.dayPeriod(false))},
+            {QStringLiteral("pm"), QString::fromStdString(texts.dayPeriod(true))}};
 }
 
 QVariantMap PanelTheme::mood(const QString& mood) const {

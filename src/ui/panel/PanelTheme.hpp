@@ -63,6 +63,9 @@ public:
     // the sentence under the home display's map for `choice` (a display's id, or none).
     Q_INVOKABLE QVariantList displayTiles(const QVariantList& displays, double width, double height) const;
     Q_INVOKABLE QString homeDisplaySummary(const QVariant& choice, const QVariantList& displays) const;
+    // The user's clock as a time field shows it: {twelveHour, am, pm}, the words of the day's
+    // halves on a 12-hour clock.
+    Q_INVOKABLE QVariantMap clock() const;
     Q_INVOKABLE void refresh();
 
 Q_SIGNALS:

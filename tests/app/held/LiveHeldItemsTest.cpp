@@ -22,7 +22,7 @@ TEST(LiveHeldItems, HoldsWhatWasCopiedAndGivesItBack) {
     const auto miso = rig.f.add("Miso");
     auto held = rig.start();
     rig.clipboard->content = {.text = "  Buy oat milk on the way home\n"};
-    held->holdCopied();
+    EXPECT_EQ(held->holdCopied(), HeldItems::Held("Miso")) << "who holds it";
 
     ASSERT_NE(held->heldItem(miso), nullptr);
     EXPECT_EQ(held->heldItem(miso)->text, "Buy oat milk on the way home");
@@ -51,16 +51,19 @@ TEST(LiveHeldItems, SaysWhyItTookNothing) {
     struct Case {
         ClipboardContent content;
         const char* line;
+        std::string told; // the user, who asked from the command line
     };
+    const std::string empty = "Nothing is copied, so there is nothing to hold.";
     const std::vector<Case> cases{
-        {{.concealed = true, .text = "hunter2hunter2"}, "held.private"},
-        {{.text = " \n\t "}, "held.empty"},
-        {{}, "held.empty"},
+        {{.concealed = true, .text = "hunter2hunter2"}, "held.private", "What you copied looks private, so no pet holds it."},
+        {{.text = " \n\t "}, "held.empty", empty},
+        {{}, "held.empty", empty},
     };
     for (const auto& c : cases) {
         rig.clipboard->content = c.content;
         EXPECT_FALSE(held->holdCopied(miso));
         EXPECT_EQ(rig.stage.lastLine(), c.line);
+        EXPECT_EQ(held->holdCopied(), std::unexpected(c.told));
     }
     EXPECT_TRUE(held->items().empty());
 }
@@ -77,10 +80,10 @@ TEST(LiveHeldItems, OnlyAFreePetOutTakesSomething) {
     rig.onErrand.clear();
     EXPECT_FALSE(held->canHold(pip)) << "a pet at home holds nothing";
 
-    held->holdNote("Call the dentist");
+    EXPECT_EQ(held->holdNote("Call the dentist"), HeldItems::Held("Miso"));
     ASSERT_NE(held->heldItem(miso), nullptr);
     EXPECT_EQ(rig.stage.lastLine(), "held.take.note");
-    held->holdNote("Water the plants");
+    EXPECT_EQ(held->holdNote("Water the plants"), std::unexpected(std::string("No pet is free to hold it right now.")));
     EXPECT_EQ(rig.stage.said.back(), (std::pair<core::Uuid, std::string>{miso, "held.busy"}));
     EXPECT_EQ(held->items().size(), 1u);
 }

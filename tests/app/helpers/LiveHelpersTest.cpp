@@ -7,6 +7,8 @@
 #include "app/signals/SignalSources.hpp"
 #include "content/bundle/ContentBundle.hpp"
 #include "helpers/fixtures/CentreFixture.hpp"
+#include "helpers/fixtures/RuleFixture.hpp"
+#include "helpers/rules/HelperRules.hpp"
 #include "persistence/database/AppDatabase.hpp"
 #include "signals/SignalEvent.hpp"
 
@@ -260,6 +262,33 @@ TEST(LiveHelpers, RemindersComeBackFromTheDatabase) {
     ASSERT_EQ(again->state().reminders.size(), 1U);
     EXPECT_EQ(again->state().reminders.front().text, "call the vet");
     EXPECT_EQ(again->state().reminders.front().dueAt, at(600));
+}
+
+// The reminders still to come, as the Reminders app and `kobble whats-next` read them: those ahead,
+// and those due whose card waits in the helper centre; one a pet has brought is no longer coming,
+// ticked off or not.
+TEST(LiveHelpers, TheRemindersStillToComeAreThoseAheadAndThoseWaiting) {
+    Centre centre;
+    helpers::RuleMap all = helpers::HelperRules::all();
+    helpers::RuleMap rules;
+    rules.insert(all.extract("remind"));
+    const auto live = centre.make(helpers::test::catalogOf({*helpers::test::bundledCatalog().helper("remind")}),
+                                  std::move(rules));
+    live->setPreferences(helpers::test::plainPreferences());
+    for (const auto& [text, due] : {std::pair{"tea", 60.0}, {"walk", 90.0}, {"call", 3600.0}})
+        ASSERT_TRUE(live->addReminder(text, at(due), std::nullopt));
+    const auto coming = [&live] {
+        std::vector<std::string> texts;
+        for (const auto& reminder : live->homeGlance().reminders) texts.push_back(reminder.text);
+        return texts;
+    };
+    EXPECT_EQ(coming(), (std::vector<std::string>{"tea", "walk", "call"}));
+    centre.setClock(at(100));
+    live->evaluate();
+    ASSERT_EQ(centre.doors.delivered.size(), 1U);
+    EXPECT_EQ(centre.doors.delivered.front().params.at("text"), "tea");
+    EXPECT_EQ(coming(), (std::vector<std::string>{"walk", "call"})) << "the walk waits behind the tea's card";
+    EXPECT_EQ(live->state().reminders.size(), 3U) << "none is ticked off";
 }
 
 // The place typed in the weather helper's options, as the user changes it one text after another:

@@ -164,7 +164,10 @@ TEST(SitUp, TheSittingPetIsReplacedWhenItLeavesAndMinutesAreBounded) {
 
     w.lock->refuses = true;
     EXPECT_FALSE(w.sitUp.start(30, false)) << "refused";
-    w.sitUp.letGo();
+    EXPECT_EQ(w.sitUp.note(), std::nullopt) << "a refused hold leaves nothing to let go of";
+    EXPECT_EQ(w.sitUp.holding(), std::nullopt);
+    w.tick();
+    EXPECT_EQ(w.sitUp.note(), std::nullopt) << "nor comes back at the next tick";
     w.lock->refuses = false;
     w.doors.snapshot.thermal = signals::ThermalLevel::critical;
     EXPECT_FALSE(w.sitUp.start(30, false)) << "too hot";

@@ -3,6 +3,7 @@
 #include "app/shell/ShellActions.hpp"
 #include "app/shell/SpokenAnswers.hpp"
 #include "brain/fixtures/BrainFixture.hpp"
+#include "core/time/ClockTexts.hpp"
 #include "episodes/engine/HouseholdEngine.hpp"
 #include "helpers/fixtures/CentreFixture.hpp"
 #include "helpers/links/ZidaLink.hpp"
@@ -239,8 +240,8 @@ TEST(ShellActions, WhatQuietHoursHoldBackSaysUntilWhen) {
 TEST(ShellActions, MinutesAreClampedAndAgentNamesBounded) {
     Household h;
     ShellActions actions(*h.model, h.model->services());
-    EXPECT_TRUE(actions.startFocus("", 0));
-    EXPECT_TRUE(actions.startFocus("Essay", 500));
+    EXPECT_EQ(actions.startFocus("", 0), "Focusing on Focus for 1 min.");
+    EXPECT_EQ(actions.startFocus("Essay", 500), "Focusing on Essay for 240 min.");
     EXPECT_TRUE(actions.sitUp(0, true));
     EXPECT_TRUE(actions.sitUp(1000, false));
     EXPECT_TRUE(actions.agentStatus("", signals::AgentUpdate::Event::done, std::nullopt));
@@ -299,17 +300,22 @@ TEST(ShellActions, ScriptLinksReachTheirFeaturesAndOthersAreLeftToTheLauncher) {
     EXPECT_EQ(h.helpers->agents[0].terminal, "foot");
 }
 
-// A reminder that is not kept says why, never a quiet success.
+// A reminder says when it comes, and one that is not kept says why, never a quiet success.
 TEST(ShellActions, AReminderSaysWhenItIsNotKept) {
     Household h;
     ShellActions actions(*h.model, h.model->services());
-    EXPECT_TRUE(actions.remindMe("tea", ModelFixture::start));
+    const core::Date now = h.model->clock()->now();
+    const core::ClockTexts texts{.calendar = h.model->clock()->calendar()};
+    const core::Date later = h.model->clock()->calendar().startOfDay(now).adding(86400 + 9 * 3600);
+    EXPECT_EQ(actions.remindMe("tea", now.adding(60)), "I'll remind you at " + texts.time(now.adding(60)) + ".");
+    EXPECT_EQ(actions.remindMe("tea", later),
+              "I'll remind you on " + texts.dateText(later) + " at " + texts.time(later) + ".");
     EXPECT_EQ(actions.remindMe(" \u200b ", ModelFixture::start),
               std::unexpected(std::string("A reminder needs a few words to remind you of.")));
     h.helpers->keepsReminders = false;
     EXPECT_EQ(actions.remindMe("tea", ModelFixture::start),
               std::unexpected(std::string("Reminders can't be kept while your household can't be saved.")));
-    EXPECT_EQ(h.helpers->reminders, std::vector<std::string>{"tea"});
+    EXPECT_EQ(h.helpers->reminders, (std::vector<std::string>{"tea", "tea"}));
 }
 
 // What scripts send reaches a pet only through its helper: one that is off (whichever way it came),

@@ -122,7 +122,8 @@ TEST(SpokenNextMeeting, CurrentAndNextWithinADay) {
     }
 }
 
-TEST(SpokenNextReminder, TheSoonestStillAheadWithinADayByItsTimeOnly) {
+// The list holds the reminders still to come: ahead, or due and waiting to be told.
+TEST(SpokenNextReminder, TheSoonestStillToComeWithinADayByItsTimeOnly) {
     const auto locale = english();
     const core::Date now = BrainFixture::start; // Monday 12:00 UTC
     const auto at = [&](double minutes) { return now.adding(minutes * 60); };
@@ -136,7 +137,7 @@ TEST(SpokenNextReminder, TheSoonestStillAheadWithinADayByItsTimeOnly) {
     };
     const Case cases[] = {
         {{}, std::nullopt},
-        {{due(-5)}, std::nullopt}, // already brought
+        {{due(-5), due(20)}, "A reminder was due at " + time(-5) + ". A pet brings it as soon as it can."},
         {{due(24 * 60)}, std::nullopt},
         {{due(300), due(20)}, "Your next reminder is at " + time(20) + ", in 20 min."},
         {{due(90)}, "Your next reminder is at " + time(90) + "."},

@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <utility>
+
 namespace kobble::helpers {
 namespace KOBBLE_TEST_UNIT {
 
@@ -86,6 +89,43 @@ TEST(HelperCenterMemory, ABatteryFoundFullerThanItWasLeftStartsANewCycle) {
         const auto shown = next.fixture.pass(at(86400 + 60));
         EXPECT_EQ(shown.size(), again ? 1U : 0U) << "at " << level << " %";
     }
+}
+
+// A restart neither lets six more of the helpers' own alerts into a full hour nor loses what the
+// hour kept back; a record stored before the budget was kept reads as an empty hour.
+TEST(HelperCenterMemory, TheHoursBudgetAndWhatItKeptBackOutliveARestart) {
+    std::vector<HelperAlert> pending;
+    const auto run = [&pending] {
+        return std::make_unique<CentreFixture>(
+            catalogOf({helperEntry("news")}),
+            std::vector<ScriptedRule*>{new ScriptedRule(
+                "news", {}, [&pending](const HelperContext&) { return std::exchange(pending, {}); })});
+    };
+    const auto first = run();
+    for (int i = 0; i <= HelperCenter::maxNonUrgentPerHour; ++i) {
+        pending = {alertOf("news", "n" + std::to_string(i), Urgency::normal, at(i * 30))};
+        for (const auto& shown : first->pass(at(i * 30))) first->centre.dismissed(shown.id);
+    }
+    ASSERT_EQ(first->centre.heldBack().size(), 1U);
+    const auto text = core::encodeText(first->centre.memory());
+    ASSERT_TRUE(text);
+    const auto read = core::decodeText<CentreMemory>(*text);
+    ASSERT_TRUE(read) << *text;
+
+    const auto second = run();
+    second->centre.recall(*read);
+    ASSERT_FALSE(second->centre.recent().empty());
+    EXPECT_TRUE(second->centre.recent().front().badge);
+    pending = {alertOf("news", "after", Urgency::normal, at(300))};
+    EXPECT_TRUE(second->pass(at(300)).empty()) << "the hour is still full";
+    const auto told = second->pass(at(3600));
+    ASSERT_EQ(told.size(), 1U);
+    EXPECT_EQ(told[0].card.title, "2 alerts waited for you");
+
+    const auto older = core::decodeText<CentreMemory>(R"({"admitted":[],"queued":[],"putOff":[],"rules":{}})");
+    ASSERT_TRUE(older);
+    EXPECT_TRUE(older->shownThisHour.empty());
+    EXPECT_TRUE(older->heldBack.empty());
 }
 
 } // namespace KOBBLE_TEST_UNIT

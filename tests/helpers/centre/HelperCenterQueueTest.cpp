@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <utility>
 
 namespace kobble::helpers {
@@ -180,30 +181,126 @@ TEST(HelperCenterQueue, ADedupeKeyIsAdmittedOnceADay) {
     EXPECT_EQ(queue.offer({alertOf("news", "same", Urgency::normal, at(86400))}, at(86400)).size(), 1U);
 }
 
-TEST(HelperCenterQueue, AtMostSixNonUrgentAnHourTheSeventhIsKeptWithABadge) {
-    Queue queue;
-    for (int i = 0; i < 6; ++i) {
+// Six non-urgent alerts shown, at 0, 30, ... 150 s, each closed at once: the hour is full until
+// 3600 s.
+void fillTheHour(Queue& queue) {
+    for (int i = 0; i < HelperCenter::maxNonUrgentPerHour; ++i) {
         const auto shown =
             queue.offer({alertOf("news", "n" + std::to_string(i), Urgency::normal, at(i * 30))}, at(i * 30));
         ASSERT_EQ(shown.size(), 1U) << i;
         queue.centre().dismissed(shown[0].id);
     }
-    EXPECT_TRUE(queue
-                    .offer({alertOf("news", "seventh", Urgency::normal, at(200)),
-                            alertOf("news", "eighth", Urgency::normal, at(201))},
-                           at(200))
-                    .empty());
+}
+
+TEST(HelperCenterQueue, AtMostSixNonUrgentAnHourTheRestIsKeptBackAndToldLater) {
+    Queue queue;
+    fillTheHour(queue);
+    EXPECT_TRUE(queue.offer({alertOf("news", "seventh", Urgency::normal, at(200))}, at(200)).empty());
     ASSERT_FALSE(queue.centre().recent().empty());
     EXPECT_EQ(queue.centre().recent().front().alert.dedupeKey, "seventh");
-    EXPECT_TRUE(queue.centre().recent().front().badge);
-    EXPECT_EQ(queue.centre().queuedCount(), 1);
+    EXPECT_TRUE(queue.centre().recent().front().badge) << "in sight as kept for later";
+    ASSERT_EQ(queue.centre().heldBack().size(), 1U);
 
     // Urgent alerts do not count and are not held back.
     EXPECT_EQ(keysOf(queue.offer({alertOf("news", "fire", Urgency::urgent, at(210))}, at(210))),
               std::vector<std::string>{"fire"});
     queue.centre().dismissed(queue.centre().showing()->id);
-    // An hour after the first, a place is free again.
-    EXPECT_EQ(keysOf(queue.pass(at(3600))), std::vector<std::string>{"eighth"});
+    EXPECT_TRUE(queue.pass(at(3599)).empty());
+    // An hour after the first, a place is free again, and what was kept back takes it.
+    const auto told = queue.pass(at(3600));
+    EXPECT_EQ(keysOf(told), std::vector<std::string>{"seventh"});
+    ASSERT_FALSE(told.empty());
+    EXPECT_EQ(told[0].params.at("lateNote"), "This comes 56 minutes late.");
+    EXPECT_TRUE(queue.centre().heldBack().empty());
+    EXPECT_FALSE(queue.centre().recent().front().badge);
+    EXPECT_EQ(std::ranges::count(queue.centre().recent(), std::string("seventh"),
+                                 [](const RecentItem& item) { return item.alert.dedupeKey; }),
+              1);
+}
+
+// The budget keeps the helpers' own news from nagging; what the user asked for by a verb or a
+// reminder comes at once in a full hour, and counts in it.
+TEST(HelperCenterQueue, WhatTheUserAskedForIsNeverHeldByTheBudget) {
+    const struct {
+        std::string helper;
+        bool heldBack;
+    } cases[] = {{"news", true}, {"heads", true}, {"remind", false}, {"build", false},
+                 {"cmd", false}, {"agent", false}, {"focus", false}};
+    for (const auto& c : cases) {
+        Queue queue;
+        fillTheHour(queue);
+        const auto shown = queue.offer({alertOf(c.helper, "asked", Urgency::normal, at(200))}, at(200));
+        EXPECT_EQ(shown.empty(), c.heldBack) << c.helper;
+        EXPECT_EQ(queue.centre().heldBack().size(), c.heldBack ? 1U : 0U) << c.helper;
+    }
+    // One shown over the budget still counts: the next of the helpers' own waits for two places.
+    Queue queue;
+    fillTheHour(queue);
+    const auto reminder = queue.offer({alertOf("remind", "stretch", Urgency::normal, at(200))}, at(200));
+    ASSERT_EQ(reminder.size(), 1U);
+    queue.centre().dismissed(reminder[0].id);
+    EXPECT_TRUE(queue.offer({alertOf("news", "later")}, at(3600)).empty());
+    EXPECT_EQ(keysOf(queue.pass(at(3630))), std::vector<std::string>{"later"});
+}
+
+TEST(HelperCenterQueue, SeveralKeptBackComeAsOneCardThatNamesThem) {
+    Queue queue;
+    fillTheHour(queue);
+    std::vector<HelperAlert> offered;
+    for (const char* key : {"a", "b", "c", "d"}) {
+        HelperAlert alert = alertOf("news", key, Urgency::normal, at(300), 600);
+        alert.card.title = std::string("Title ") + key;
+        offered.push_back(alert);
+    }
+    EXPECT_TRUE(queue.offer(offered, at(300)).empty());
+    ASSERT_EQ(queue.centre().heldBack().size(), 4U);
+    // Past their validity by then: kept back is kept until told.
+    const auto told = queue.pass(at(3600));
+    ASSERT_EQ(told.size(), 1U);
+    EXPECT_EQ(told[0].card.title, "4 alerts waited for you");
+    EXPECT_EQ(told[0].card.body, "Title a \u00B7 Title b \u00B7 Title c");
+    EXPECT_TRUE(queue.centre().heldBack().empty());
+    std::vector<std::string> recent;
+    for (const auto& item : queue.centre().recent()) {
+        EXPECT_FALSE(item.badge) << item.alert.dedupeKey;
+        recent.push_back(item.alert.dedupeKey);
+    }
+    EXPECT_EQ(std::vector(recent.begin(), recent.begin() + 5),
+              (std::vector<std::string>{told[0].dedupeKey, "d", "c", "b", "a"}));
+    // The card took one place of the hour: the next of the helpers' own comes at once.
+    queue.centre().dismissed(told[0].id);
+    EXPECT_EQ(keysOf(queue.offer({alertOf("news", "next", Urgency::normal, at(3700))}, at(3700))),
+              std::vector<std::string>{"next"});
+}
+
+// An alert the user asked for that comes after its time says how late; one that cannot come yet
+// waits past its validity rather than go.
+TEST(HelperCenterQueue, WhatTheUserAskedForComesLateSayingSo) {
+    const struct {
+        std::string helper;
+        double late;
+        std::string note; // empty: none
+    } cases[] = {
+        {"remind", 59, ""},
+        {"remind", 60, "This comes 1 minute late."},
+        {"remind", 7199, "This comes 119 minutes late."},
+        {"build", 7200, "This comes 2 hours late."},
+        {"agent", 30000, "This comes 8 hours late."},
+        {"news", 600, ""},
+    };
+    for (const auto& c : cases) {
+        Queue queue;
+        const auto made = alertOf(c.helper, "late", Urgency::normal, at(), 60);
+        EXPECT_TRUE(queue.offer({made}, at(), {.quietHours = true}).empty());
+        const auto shown = queue.pass(at(c.late));
+        if (c.helper == "news") {
+            EXPECT_TRUE(shown.empty()) << "the helpers' own news goes stale";
+            continue;
+        }
+        ASSERT_EQ(shown.size(), 1U) << c.helper << " " << c.late;
+        const auto note = shown[0].params.find("lateNote");
+        EXPECT_EQ(note == shown[0].params.end() ? "" : note->second, c.note) << c.late;
+    }
 }
 
 TEST(HelperCenterQueue, HoldingTheAlertOnScreenPutsItBackAndFreesItsPlace) {

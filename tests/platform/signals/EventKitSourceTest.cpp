@@ -72,10 +72,18 @@ TEST(EventKitSourceEdsLive, FillsTheSnapshotAndFollowsChangesWithoutPolling) {
     ASSERT_NE(bins, snapshot.reminders.end());
     EXPECT_EQ(bins->due.secondsSince1970, double(now + 3 * kDay));
 
-    // Another program adds an event: EDS tells, and the source reads again.
+    // Another program adds an event, moves it and removes it: EDS tells each, and the source reads
+    // again.
     ASSERT_TRUE(test::EdsHome::add(home.calendar, test::event("k-dinner", now + 7200, now + 9000, "SUMMARY:Dinner\r\n")));
     EXPECT_TRUE(platform::test::runUntil([&] { return titled(f.hub.snapshot().events, "Dinner") != nullptr; }));
-    EXPECT_EQ(f.clock.waiting(), 1u); // only the hourly re-read is booked
+    ASSERT_TRUE(test::EdsHome::change(home.calendar, test::event("k-dinner", now + 10800, now + 12600, "SUMMARY:Dinner\r\n")));
+    EXPECT_TRUE(platform::test::runUntil([&] {
+        const auto* dinner = titled(f.hub.snapshot().events, "Dinner");
+        return dinner && dinner->start.secondsSince1970 == double(now + 10800);
+    }));
+    ASSERT_TRUE(test::EdsHome::remove(home.calendar, "k-dinner"));
+    EXPECT_TRUE(platform::test::runUntil([&] { return titled(f.hub.snapshot().events, "Dinner") == nullptr; }));
+    EXPECT_EQ(f.clock.waiting(), 1u); // only the minute's re-read is booked, never moved here
 
     // A quick reminder copied into the task list comes back as one of its reminders.
     f.source->addReminder("Book the vet", core::Date::fromSeconds(double(now + 2 * kDay)));

@@ -1,5 +1,6 @@
 #include "app/services/shell/WindowDoor.hpp"
 #include "app/services/shell/WindowRequests.hpp"
+#include "core/fixtures/HeldClockStyle.hpp"
 #include "ui/fixtures/BerlinDays.hpp"
 #include "ui/fixtures/FakeReminders.hpp"
 #include "ui/fixtures/IdleLeavingModels.hpp"
@@ -276,6 +277,33 @@ TEST_P(ReminderWindow, TheRemindersAppCardClearsItselfAndStays) {
     EXPECT_EQ(text("reminderTextInput"), "") << "a blank form again";
     EXPECT_EQ(text("summary"), "10:15 \u00B7 in 12 min") << "not repeating, at a fresh default time";
     screen.keep(name("reminders-app"));
+}
+
+// On a 12-hour clock the time field shows the hours as the user's clock writes them, beside the
+// day's half, and its switch moves the time between the halves; a typed hour stays in the half
+// shown. (The sheet's summary here is the fixture's, on a 24-hour clock.)
+TEST_P(ReminderWindow, OnATwelveHourClockTheFieldShowsTheHoursAsTheUsersClockDoes) {
+    const core::test::HeldClockStyle american({.locale = "en-US"});
+    screen.router.door().open(app::windows::QuickInput{"remind"});
+    screen.window = screen.router.window("quick");
+    ASSERT_TRUE(screen.window);
+    screen.settle();
+    const auto shown = [&] { return text("hourInput") + ":" + text("minuteInput") + " " + text("dayPeriodText"); };
+    EXPECT_TRUE(text("summary").startsWith(QStringLiteral("10:15"))) << text("summary").toStdString();
+    EXPECT_EQ(shown(), "10:15 AM");
+    QQuickItem* period = screen.find("dayPeriod");
+    ASSERT_TRUE(period && period->isVisible());
+    ASSERT_TRUE(screen.click("dayPeriod"));
+    EXPECT_TRUE(text("summary").startsWith(QStringLiteral("22:15"))) << text("summary").toStdString();
+    EXPECT_EQ(shown(), "10:15 PM");
+    ASSERT_TRUE(screen.click("hourInput"));
+    QTest::keyClick(screen.window, '3');
+    screen.settle();
+    EXPECT_TRUE(text("summary").startsWith(QStringLiteral("15:15"))) << text("summary").toStdString();
+    screen.find("minuteInput")->forceActiveFocus();
+    screen.settle();
+    EXPECT_EQ(shown(), "3:15 PM");
+    screen.keep(name("reminder-sheet-12-hour"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Looks, ReminderWindow, ::testing::ValuesIn(test::screenLooks),

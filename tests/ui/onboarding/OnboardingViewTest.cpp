@@ -112,6 +112,10 @@ TEST_F(OnboardingWindow, ClickedFromWelcomeToLetThemIn) {
     screen.keep("onboarding-comfort");
     ASSERT_TRUE(click("continue"));
     ASSERT_EQ(step(), "connection");
+    // Online, beside the usage question, both lists show every row: the step scrolls instead.
+    const QQuickItem* lists = screen.find("connectionLists");
+    ASSERT_TRUE(lists);
+    EXPECT_GE(lists->height(), lists->property("contentHeight").toDouble() - 0.5) << "the lists' rows are cut";
     ASSERT_TRUE(click("continue"));
     EXPECT_EQ(step(), "connection") << "online waits for the usage answer";
     ASSERT_TRUE(click("usageNo"));

@@ -126,6 +126,23 @@ TEST(PanelView, EscOnTheHomePageClosesThePanel) {
     EXPECT_FALSE(p.panel.shown());
 }
 
+// Ctrl+W closes the panel as it closes a window, from the home page and from an app's page alike.
+TEST(PanelView, CtrlWClosesThePanelFromAnyPage) {
+    for (const auto app : {std::optional<PanelApp>{}, std::optional(PanelApp::notes)}) {
+        PanelOnScreen p;
+        p.world.settings.homeLayoutChosen = true;
+        ASSERT_TRUE(p.open());
+        if (app) {
+            p.router.openApp(*app);
+            p.settle();
+            ASSERT_TRUE(p.find(QStringLiteral("appPage")));
+        }
+        QTest::keyClick(std::exchange(p.window, nullptr), Qt::Key_W, Qt::ControlModifier);
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(p.panel.shown()) << (app ? "from an app's page" : "from the home page");
+    }
+}
+
 // A paused service's pill sits on its tile's icon and leaves the tile's name readable.
 TEST(PanelView, APausedTilesPillLeavesItsNameClear) {
     PanelOnScreen p;

@@ -165,6 +165,7 @@ TEST(QuestionView, AChoiceShowsItsOwnListOrTimeOfDayAndWhatWasSetComesBack) {
         EXPECT_EQ(asking.screen.find("list"), nullptr);
         ASSERT_NE(asking.screen.find("time"), nullptr);
         // The hour typed over, the minute stepped with the arrow key and then the button, by five.
+        // English writes a 12-hour clock: 7 typed over 3:42 PM stays in the afternoon.
         ASSERT_TRUE(asking.screen.click("hourInput"));
         QTest::keyClick(asking.screen.window, '7');
         ASSERT_TRUE(asking.screen.click("minuteInput"));
@@ -173,7 +174,7 @@ TEST(QuestionView, AChoiceShowsItsOwnListOrTimeOfDayAndWhatWasSetComesBack) {
         asking.screen.keep("question-bring-back-time" + suffix);
         ASSERT_TRUE(asking.clickLast("button-0"));
         ASSERT_EQ(asking.answers.size(), 2u);
-        EXPECT_EQ(asking.answers[1], (app::QuestionAnswer{.button = 0, .choice = 4, .hour = 7, .minute = 48}));
+        EXPECT_EQ(asking.answers[1], (app::QuestionAnswer{.button = 0, .choice = 4, .hour = 19, .minute = 48}));
     }
 }
 

@@ -54,10 +54,14 @@ scene::DesktopCardModel CardContentFactory::model(const helpers::HelperAlert& al
     const auto style = resolved(alert, styles);
     const auto& card = alert.card;
 
+    // The helper centre's word that the alert comes late follows what the card says.
+    const auto late = alert.params.find("lateNote");
+    std::string body = card.body;
+    if (late != alert.params.end()) body += (body.empty() ? "" : " ") + late->second;
     scene::DesktopCardModel model{.eyebrow = std::move(eyebrow),
                                   .tag = card.tag == std::optional(card.title) ? std::nullopt : card.tag,
                                   .title = card.title,
-                                  .body = card.body,
+                                  .body = std::move(body),
                                   .countdown = card.countdown,
                                   .attribution = card.attribution,
                                   .titleIsQuote = care,

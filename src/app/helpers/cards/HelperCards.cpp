@@ -168,7 +168,9 @@ bool HelperCards::present(const helpers::HelperAlert& alert, const std::optional
         around_->helpers().dismissed(alert.id);
         return false;
     }
-    core::log(core::LogLevel::info, "helpers", "A card of " + alert.helper + " is shown");
+    core::log(core::LogLevel::info, "helpers",
+              "A card of " + alert.helper + " is shown" +
+                  (alert.params.contains("lateNote") ? ", saying it comes late" : ""));
     playArrival(alert, pet);
     return true;
 }
@@ -181,7 +183,7 @@ bool HelperCards::peekInIsland(const helpers::HelperAlert& alert, const std::opt
     const auto card = CardContentFactory::model(alert, std::nullopt, &household_.content().alerts);
     const scene::NotchIslandModel island{
         .title = alert.card.title,
-        .detail = alert.card.body.empty() ? std::nullopt : std::optional(alert.card.body),
+        .detail = card.body.empty() ? std::nullopt : std::optional(card.body),
         .symbol = card.icon,
         .pet = pet ? std::optional(stage_->stagePet(*pet).look) : std::nullopt,
         .mood = pet ? pet->mood : core::Mood::neutral,

@@ -23,7 +23,9 @@ std::string described(const LiveHelpers& live, const signals::SignalSnapshot& sn
     std::string lines = "passes " + std::to_string(live.passes()) + " over " + seen(snapshot);
     if (const auto& showing = centre.showing()) lines += "\nshowing " + showing->helper;
     const helpers::CentreMemory kept = centre.memory();
+    lines += "\nshown this hour " + std::to_string(kept.shownThisHour.size());
     for (const auto& alert : kept.queued) lines += "\nqueued " + alert.helper;
+    for (const auto& alert : kept.heldBack) lines += "\nheld back " + alert.helper;
     for (const auto& putOff : kept.putOff) lines += "\nput off " + putOff.alert.helper;
     for (const auto& admitted : kept.admitted) lines += "\nlet in " + admitted.key;
     return lines;
@@ -33,7 +35,7 @@ std::string described(const LiveHelpers& live, const signals::SignalSnapshot& sn
 
 void addHelperCentreDebugVerbs(core::debug::DebugVerbs& verbs, const Service<Helpers>& helpers,
                                const Service<SignalSources>& hub) {
-    verbs.add({"helper-centre", "helper-centre   the helper centre's passes and the alerts it shows, queues, put off and let in",
+    verbs.add({"helper-centre", "helper-centre   the helper centre's passes and the alerts it shows, queues, holds back, put off and let in",
                [&helpers, &hub](const core::debug::DebugWords& words) -> core::debug::DebugAnswer {
                    if (!words.empty()) return std::unexpected("Unexpected " + words.front() + ".");
                    const auto* live = dynamic_cast<const LiveHelpers*>(&*helpers);

@@ -79,7 +79,12 @@ bool SitUp::start(int minutes, bool keepScreen) {
     manualKeepsScreen_ = keepScreen;
     session_.askedByHand();
     tick(desktop_.snapshot(), now);
-    return session_.holding() == signals::AwakeKind::manual && lockHeld_;
+    if (session_.holding() != signals::AwakeKind::manual) return false;
+    if (lockHeld_) return true;
+    // Refused by the desktop: the caller is told so, and no note or menu row speaks of a hold
+    // that does not exist.
+    letGo();
+    return false;
 }
 
 void SitUp::letGo() {

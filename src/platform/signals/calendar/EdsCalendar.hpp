@@ -79,8 +79,7 @@ public:
     [[nodiscard]] virtual std::expected<void, Error> addTask(const std::string& title, std::int64_t due) = 0;
 
     // `changed` runs whenever a calendar or task list, or what one holds, changes. EDS tells it
-    // on the thread that runs glib's default main context (Qt's main thread); it must only hand
-    // work on. Replaces an earlier watch.
+    // on a thread of the calendar's own; it must only hand work on. Replaces an earlier watch.
     virtual void watch(std::function<void()> changed) = 0;
 };
 

@@ -18,23 +18,24 @@ namespace kobble::platform {
 
 // The calendar and reminders source: the coming events of the user's calendars and the
 // incomplete tasks due soon, as Evolution Data Server keeps them, read on "kobble.signals.calendar".
-// EDS tells of every change, so it is read again at once on one; the hourly re-read only moves the
-// window on as the days pass and picks up what a calendar that came online late holds.
+// EDS tells of every change, so it is read again at once on one; a re-read each minute is the
+// floor, for a calendar whose backend tells late or not at all, and it moves the window on as the
+// day passes: an event added, moved or removed is seen within the minute whatever the view does.
 //
 // EDS asks the user nothing: a calendar program's data is there to read. So access is "granted"
 // when the registry of sources answers on the session bus, and "denied" when it cannot be reached
 // (no EDS installed or running), the one way the user can be without it. Tasks and calendars
 // share the answer. Nothing is ever "not determined" after a start.
 //
-// EDS's change signals come on the thread that runs glib's default main context. Qt on Linux
-// runs its event loop on glib, so that is the main thread: the signal only hands a re-read to this
-// source's queue, and every blocking EDS call runs there, never on the main thread.
+// EDS's change signals come on the calendar's own GLib loop (the program's event loop is Qt's,
+// not GLib's): the signal only hands a re-read to this source's queue, and every blocking EDS
+// call is made from there, never from the main thread.
 class EventKitSource final : public signals::SignalSource {
 public:
     using Open = std::function<std::expected<std::unique_ptr<EdsCalendar>, EdsCalendar::Error>()>;
     using Clock = std::function<core::Date()>;
 
-    static constexpr double rereadEvery = 3600; // seconds
+    static constexpr double rereadEvery = 60; // seconds
     // Reminders are read from a day back to fifteen ahead, whatever the events' look-ahead.
     static constexpr double remindersBack = 86400;
     static constexpr double remindersAhead = 1'296'000;

@@ -56,8 +56,8 @@ ViewPtr rowContent(const ViewContext& context, const PetMenuItem& item) {
                                           {.width = 26, .height = 26}));
     icon->behind(ShapeView::make(shapes::circle(), {.fill = context.colour(Theme::menuIcon)}));
     auto title = context.text(14, FontWeight::medium, context.colour(tone));
+    // A long title wraps onto a second line; shrunk, its row would stand out among the others.
     title.maxLines = 2;
-    title.minimumScale = 0.85;
     auto row = Stack::horizontal(9, Align::centre, {icon, TextView::make(item.title, title), Spacer::make()});
     return Frame::make(Padding::make(row, Insets::sides(5, 3)), {.minHeight = 34, .fillWidth = true});
 }

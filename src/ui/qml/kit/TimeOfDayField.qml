@@ -1,12 +1,16 @@
 import QtQuick
 
 // A time of day to set: hours and minutes, each a number to type or to step with its buttons or
-// the arrow keys, wrapping round the day and the hour.
+// the arrow keys, wrapping round the day and the hour. On a 12-hour clock, as the user's is, the
+// hours go 1 to 12 beside a switch between the day's halves; `hour` is 0 to 23 either way.
 Row {
     id: field
 
     property int hour: 0
     property int minute: 0
+    readonly property var clock: theme.clock()
+    readonly property bool twelve: clock.twelveHour === true
+    readonly property bool afternoon: field.hour >= 12
     // Names each part for screen readers.
     property string hourName: "Hour"
     property string minuteName: "Minute"
@@ -21,10 +25,12 @@ Row {
         required property int value
         required property int most
         required property string name
+        property int least: 0
+        property bool pad: true
         signal typed(int value)
         signal stepped(int by)
 
-        function padded(number) { return (number < 10 ? "0" : "") + number }
+        function padded(number) { return (pad && number < 10 ? "0" : "") + number }
         // What the user types stays as typed until the part is left; a step shows at once.
         onValueChanged: if (!input.typing) input.text = padded(value)
 
@@ -45,7 +51,7 @@ Row {
             maximumLength: 2
             selectByMouse: true
             inputMethodHints: Qt.ImhDigitsOnly
-            validator: IntValidator { bottom: 0; top: part.most }
+            validator: IntValidator { bottom: part.least; top: part.most }
             color: theme.colors.ink
             font: theme.font(13, "regular")
             Accessible.role: Accessible.SpinBox
@@ -65,10 +71,13 @@ Row {
 
     Part {
         objectName: "hour"
-        value: field.hour
-        most: 23
+        value: field.twelve ? (field.hour + 11) % 12 + 1 : field.hour
+        least: field.twelve ? 1 : 0
+        most: field.twelve ? 12 : 23
+        pad: !field.twelve
         name: field.hourName
-        onTyped: (value) => field.hour = value
+        // A typed hour stays in the half of the day shown beside it.
+        onTyped: (value) => field.hour = field.twelve ? value % 12 + (field.afternoon ? 12 : 0) : value
         onStepped: (by) => field.stepHour(by)
     }
     Text {
@@ -85,6 +94,40 @@ Row {
         name: field.minuteName
         onTyped: (value) => field.minute = value
         onStepped: (by) => field.stepMinute(by)
+    }
+    Rectangle {
+        objectName: "dayPeriod"
+        visible: field.twelve
+        anchors.verticalCenter: parent.verticalCenter
+        width: period.implicitWidth + 14
+        height: 28
+        radius: 6
+        color: periodArea.containsMouse ? theme.colors.selectedFill : theme.colors.background
+        border.width: 1
+        border.color: activeFocus ? theme.colors.primary : theme.colors.line
+        activeFocusOnTab: visible
+        function toggle() { field.hour = (field.hour + 12) % 24 }
+        Keys.onSpacePressed: toggle()
+        Keys.onUpPressed: toggle()
+        Keys.onDownPressed: toggle()
+        Accessible.role: Accessible.Button
+        Accessible.name: period.text
+        Accessible.onPressAction: toggle()
+        Text {
+            id: period
+            objectName: "dayPeriodText"
+            anchors.centerIn: parent
+            text: field.afternoon ? field.clock.pm : field.clock.am
+            textFormat: Text.PlainText
+            color: theme.colors.ink
+            font: theme.font(13, "regular")
+        }
+        MouseArea {
+            id: periodArea
+            anchors.fill: parent
+            hoverEnabled: true
+            onClicked: parent.toggle()
+        }
     }
     Column {
         anchors.verticalCenter: parent.verticalCenter

@@ -533,52 +533,55 @@ Rectangle {
 
     Component {
         id: connectionStep
-        Column {
-            spacing: 14
-            Title { text: view.t("Online or offline?") }
-            Subtitle { text: view.t("Online adds weather, scores and friends. Offline, nothing leaves your computer.") }
-            ConnectionChooser {
-                objectName: "connectionChooser"
+        // The whole step scrolls when it is taller than the window, so both lists show every row.
+        ScrollsWhenTall {
+            objectName: "connectionScroll"
+            Column {
                 width: parent.width
-                compact: true
-                // What the page leaves between the step's text and its buttons.
-                listsMaxHeight: (view.rev >= 0 && onboardingModel.value("mode") === "online") ? 100 : 280
-                mode: (view.rev, onboardingModel.value("mode"))
-                onChose: (mode) => onboardingModel.set("mode", mode)
-                CardBox {
-                    objectName: "usageAsk"
-                    visible: view.rev >= 0 && onboardingModel.value("mode") === "online"
+                spacing: 14
+                Title { text: view.t("Online or offline?") }
+                Subtitle { text: view.t("Online adds weather, scores and friends. Offline, nothing leaves your computer.") }
+                ConnectionChooser {
+                    objectName: "connectionChooser"
                     width: parent.width
-                    Text { text: view.t("Help us make Kobble better"); textFormat: Text.PlainText; font: theme.font(16, "semibold"); color: theme.colors.ink }
-                    Text {
-                        width: parent.width; wrapMode: Text.WordWrap; textFormat: Text.PlainText
-                        font: theme.font(13, "regular"); color: theme.colors.inkSecondary
-                        text: view.t("Once a day your computer can send a tiny anonymous count: a random number that changes every month, the versions of Kobble and of your system, and Kobble's language. It's how we learn that people use Kobble and what to fix first. Never your name, your pets, your calendar or your apps, and we never keep your IP address. Change your mind any time in Settings › Privacy.")
-                    }
-                    Row {
-                        spacing: 10
-                        PillButton {
-                            objectName: "usageYes"
-                            focusPolicy: Qt.StrongFocus
-                            // The answer chosen is the main button; until one is, Yes is.
-                            look: theme.pill(view.rev >= 0 && onboardingModel.value("usageAnswer") === "no" ? "outlined" : "primary", true)
-                            text: ((view.rev >= 0 && onboardingModel.value("usageAnswer") === "yes") ? "✓ " : "") + view.t("Yes, I'm okay with it")
-                            Accessible.selected: (view.rev >= 0 && onboardingModel.value("usageAnswer") === "yes")
-                            onClicked: onboardingModel.set("usageAnswer", "yes")
-                        }
-                        PillButton {
-                            objectName: "usageNo"
-                            focusPolicy: Qt.StrongFocus
-                            look: theme.pill(view.rev >= 0 && onboardingModel.value("usageAnswer") === "no" ? "primary" : "outlined", true)
-                            text: ((view.rev >= 0 && onboardingModel.value("usageAnswer") === "no") ? "✓ " : "") + view.t("No")
-                            Accessible.selected: (view.rev >= 0 && onboardingModel.value("usageAnswer") === "no")
-                            onClicked: onboardingModel.set("usageAnswer", "no")
-                        }
+                    compact: true
+                    mode: (view.rev, onboardingModel.value("mode"))
+                    onChose: (mode) => onboardingModel.set("mode", mode)
+                    CardBox {
+                        objectName: "usageAsk"
+                        visible: view.rev >= 0 && onboardingModel.value("mode") === "online"
+                        width: parent.width
+                        Text { text: view.t("Help us make Kobble better"); textFormat: Text.PlainText; font: theme.font(16, "semibold"); color: theme.colors.ink }
                         Text {
-                            visible: view.rev >= 0 && onboardingModel.value("usageAnswer") === ""
-                            anchors.verticalCenter: parent.verticalCenter
-                            text: view.t("Pick one to continue."); font: theme.font(12, "regular"); color: theme.colors.inkSecondary
-                            textFormat: Text.PlainText
+                            width: parent.width; wrapMode: Text.WordWrap; textFormat: Text.PlainText
+                            font: theme.font(13, "regular"); color: theme.colors.inkSecondary
+                            text: view.t("Once a day your computer can send a tiny anonymous count: a random number that changes every month, the versions of Kobble and of your system, and Kobble's language. It's how we learn that people use Kobble and what to fix first. Never your name, your pets, your calendar or your apps, and we never keep your IP address. Change your mind any time in Settings › Privacy.")
+                        }
+                        Row {
+                            spacing: 10
+                            PillButton {
+                                objectName: "usageYes"
+                                focusPolicy: Qt.StrongFocus
+                                // The answer chosen is the main button; until one is, Yes is.
+                                look: theme.pill(view.rev >= 0 && onboardingModel.value("usageAnswer") === "no" ? "outlined" : "primary", true)
+                                text: ((view.rev >= 0 && onboardingModel.value("usageAnswer") === "yes") ? "✓ " : "") + view.t("Yes, I'm okay with it")
+                                Accessible.selected: (view.rev >= 0 && onboardingModel.value("usageAnswer") === "yes")
+                                onClicked: onboardingModel.set("usageAnswer", "yes")
+                            }
+                            PillButton {
+                                objectName: "usageNo"
+                                focusPolicy: Qt.StrongFocus
+                                look: theme.pill(view.rev >= 0 && onboardingModel.value("usageAnswer") === "no" ? "primary" : "outlined", true)
+                                text: ((view.rev >= 0 && onboardingModel.value("usageAnswer") === "no") ? "✓ " : "") + view.t("No")
+                                Accessible.selected: (view.rev >= 0 && onboardingModel.value("usageAnswer") === "no")
+                                onClicked: onboardingModel.set("usageAnswer", "no")
+                            }
+                            Text {
+                                visible: view.rev >= 0 && onboardingModel.value("usageAnswer") === ""
+                                anchors.verticalCenter: parent.verticalCenter
+                                text: view.t("Pick one to continue."); font: theme.font(12, "regular"); color: theme.colors.inkSecondary
+                                textFormat: Text.PlainText
+                            }
                         }
                     }
                 }

@@ -27,6 +27,12 @@ Rectangle {
     // panel. A menu or a field that takes Escape itself keeps it.
     focus: true
     Keys.onEscapePressed: if (root.app === "" && statusPanel) statusPanel.closePanel()
+    // Ctrl+W closes it from any page, as it closes a window.
+    Shortcut {
+        sequences: [StandardKey.Close]
+        enabled: statusPanel ? true : false
+        onActivated: statusPanel.closePanel()
+    }
 
     onWantedHeightChanged: if (statusPanel) statusPanel.resizePanel(wantedHeight)
     onAppChanged: {

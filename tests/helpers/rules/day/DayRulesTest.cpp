@@ -34,7 +34,8 @@ TEST(RemindRule, BringsEachDueReminderOnceInListOrder) {
     EXPECT_EQ(due[0].card.title, "call the vet");
     EXPECT_EQ(due[0].card.body,
               "You asked at " + context.time(clock(8, 15)) + " for " + context.time(clock(9, 30)) + ".");
-    EXPECT_EQ(due[0].validUntil.since(due[0].createdAt), 21600);
+    EXPECT_EQ(due[0].createdAt, clock(9, 30)) << "made for the time asked, so a late one can say so";
+    EXPECT_EQ(due[0].validUntil.since(clock(10, 0)), 21600);
     EXPECT_TRUE(remind.pass(clock(10, 0, 5)).empty()) << "each due time once";
 
     EXPECT_EQ(keysOf(remind.pass(clock(11, 0))), std::vector<std::string>{remindKey(r[1])});
@@ -42,6 +43,16 @@ TEST(RemindRule, BringsEachDueReminderOnceInListOrder) {
     EXPECT_TRUE(remind.pass(clock(11, 0, 5)).empty()) << "moved to tomorrow";
     EXPECT_EQ(keysOf(remind.pass(clock(10, 0, 0, 1))), std::vector<std::string>{remindKey(r[2])})
         << "a repeat moved on is due again";
+
+    // A later run takes up what this one told: none comes again, not even days later.
+    const auto kept = remind.rule->kept();
+    ASSERT_TRUE(kept);
+    RuleFixture again(std::make_unique<RemindRule>());
+    again.state.reminders = remind.state.reminders;
+    again.rule->recall(*kept);
+    EXPECT_TRUE(again.pass(clock(10, 0, 0, 3)).empty());
+    again.rule->recall("not what it wrote");
+    EXPECT_TRUE(again.pass(clock(10, 0, 0, 3)).empty()) << "an unreadable text changes nothing";
 }
 
 signals::CalendarEvent meeting(std::string id, core::Date start, core::Date end) {

@@ -1,8 +1,11 @@
 #include "scene/fixtures/ViewTheme.hpp"
+#include "scene/views/kit/TextView.hpp"
 #include "scene/views/kit/ViewHost.hpp"
 #include "scene/views/menus/PetMenuCardView.hpp"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace kobble::scene {
 namespace KOBBLE_TEST_UNIT {
@@ -97,6 +100,36 @@ TEST(PetMenuCardView, ReportsRowFramesThatMatchPressesAndHighlightsWithoutRelayo
     EXPECT_EQ(chosen, (std::vector<std::string>{"pet"}));
     EXPECT_EQ(card->appearance().xScale(), 0.94); // not yet shown
     EXPECT_EQ(card->accessibilityLabel(), "tabs");
+}
+
+// The text views under `view`, depth first.
+void textsUnder(const View& view, std::vector<const TextView*>& found) {
+    if (const auto* text = dynamic_cast<const TextView*>(&view)) found.push_back(text);
+    for (const auto& child : view.subviews()) textsUnder(*child, found);
+}
+
+// A row whose title is a little too long for one line wraps onto a second at the size of every
+// other row; it is never drawn smaller than its neighbours.
+TEST(PetMenuCardView, ALongRowWrapsAtTheSizeOfTheOthers) {
+    for (const char* title : {"Sit up with the computer…", "Sit up with the computer tonight", "Send home for an hour, please"}) {
+        const PetMenu menu("tabs", {{{"short", "Feed", "eye", Tone::normal, nullptr},
+                                     {"long", title, "eye", Tone::normal, nullptr}}});
+        auto card = PetMenuCardView::make(test::viewContext(), menu, std::make_shared<PetMenuModel>(), false, nullptr);
+        auto host = ViewHost::make(card);
+        host->layout();
+        std::vector<const TextView*> texts;
+        textsUnder(*card, texts);
+        const auto named = [&](const QString& text) {
+            const auto found = std::ranges::find(texts, text, &TextView::text);
+            return found == texts.end() ? nullptr : *found;
+        };
+        const TextView* feed = named("Feed");
+        const TextView* longer = named(QString::fromUtf8(title));
+        ASSERT_TRUE(feed && longer) << title;
+        ASSERT_FALSE(feed->lineRects().empty());
+        ASSERT_FALSE(longer->lineRects().empty());
+        EXPECT_NEAR(longer->lineRects()[0].height(), feed->lineRects()[0].height(), 0.5) << title;
+    }
 }
 
 TEST(PetMenuCardView, WithoutAnimationTheFirstFrameIsFullSize) {
