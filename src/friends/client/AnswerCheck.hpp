@@ -30,7 +30,7 @@ template <class Reply>
 [[nodiscard]] std::expected<Reply, core::DecodeError> readAnswer(const HttpAnswer& answer,
                                                                  std::size_t limit = maxReplyBytes) {
     if (auto fits = checkReplySize(answer, limit); !fits) return std::unexpected(std::move(fits.error()));
-    if constexpr (requires(const Reply& reply) { bounds::problemOf(reply); }) {
+    if constexpr (requires(Reply& reply) { bounds::problemOf(reply); }) {
         return readReply<Reply>(answer.body);
     } else {
         if constexpr (std::is_same_v<Reply, Empty>) {

@@ -167,6 +167,36 @@ TEST(ReplyBounds, IdsCountsAndLinksKeepTheirForms) {
     EXPECT_TRUE(readReply<FriendsSnapshot>(family.dump()));
 }
 
+// A name is shown as the household's own would be: the controls and invisible characters a
+// service sent (a reversal, a bell, a terminal escape, line breaks, joiners) are gone once read.
+TEST(ReplyBounds, EveryNameIsReadCleaned) {
+    const std::string raw = "\u202EBr\u0007a\u001B[2Jv\r\no\u0085\u200D\u200B ";
+    auto body = test::sync();
+    body["friends"][0]["displayName"] = raw;
+    body["friends"][0]["summary"]["zida"][0]["name"] = raw;
+    body["friends"][0]["labels"][0]["otherHousehold"] = raw;
+    body["friends"][0]["visit"]["pet"]["name"] = raw;
+    body["incoming"][0]["fromName"] = raw;
+    body["incoming"][0]["toName"] = raw;
+    body["incoming"][0]["pet"]["name"] = raw;
+    body["incoming"][0]["labels"][0]["pet"] = raw;
+    body["incoming"][0]["labels"][0]["otherPet"] = raw;
+    const auto read = readReply<FriendsSnapshot>(body.dump());
+    ASSERT_TRUE(read) << read.error().describe();
+    const Friend& friendship = read->friends.at(0);
+    const Visit& guest = read->incoming.at(0);
+    const std::string names[] = {friendship.displayName,
+                                 friendship.summary->zida.at(0).name,
+                                 friendship.labels.at(0).otherHousehold,
+                                 friendship.visit->pet.name,
+                                 guest.fromName,
+                                 guest.toName,
+                                 guest.pet.name,
+                                 guest.labels.at(0).pet,
+                                 guest.labels.at(0).otherPet};
+    for (const std::string& name : names) EXPECT_EQ(name, "Bra[2Jvo");
+}
+
 TEST(ReplyBounds, EveryReplyKeepsToThem) {
     auto friends = copies(test::friendship(), 500);
     EXPECT_TRUE(readReply<std::vector<Friend>>(friends.dump()));
