@@ -25,6 +25,10 @@ public:
         householdID("to", visit.to);
         name("toName", visit.toName);
         within("pet", [&] { record(visit.pet); });
+        // No visit lasts longer than its length and the one extension: one "ending" years ahead
+        // would stay on, and hold its guest, for ever.
+        check("end", visit.end.secondsSince1970 - visit.start.secondsSince1970 <= Visit::baseLength + Visit::extension,
+              "Expected a visit of at most three hours.");
         count("treats", visit.treats);
         records("labels", visit.labels, maxLabels);
     }

@@ -148,6 +148,14 @@ TEST(ReplyBounds, IdsCountsAndLinksKeepTheirForms) {
         {"deliveries[0].id", [](core::Json& j) { j["deliveries"][0]["id"] = ""; }},
         {"incoming[0].treats", [](core::Json& j) { j["incoming"][0]["treats"] = -1; }},
         {"friends[0].summary.beefs", [](core::Json& j) { j["friends"][0]["summary"]["beefs"] = -3; }},
+        // A visit ending in the year 2200, or a second past the three hours an extended one lasts.
+        {"incoming[0].end", [](core::Json& j) { j["incoming"][0]["end"] = 7'258'118'400'000; }},
+        {"friends[0].visit.end",
+         [](core::Json& j) {
+             auto& visit = j["friends"][0]["visit"];
+             visit["extended"] = true;
+             visit["end"] = visit["start"].get<std::int64_t>() + 10'801'000;
+         }},
         // Cleaning drops the joiners, and the family is three people again.
         {"friends[0].displayName",
          [](core::Json& j) {
@@ -165,6 +173,10 @@ TEST(ReplyBounds, IdsCountsAndLinksKeepTheirForms) {
     auto family = test::sync();
     family["friends"][0]["displayName"] = repeated("\U0001F468\u200D\U0001F469\u200D\U0001F467", 8);
     EXPECT_TRUE(readReply<FriendsSnapshot>(family.dump()));
+    auto extended = test::sync();
+    extended["incoming"][0]["extended"] = true;
+    extended["incoming"][0]["end"] = extended["incoming"][0]["start"].get<std::int64_t>() + 10'800'000;
+    EXPECT_TRUE(readReply<FriendsSnapshot>(extended.dump()));
 }
 
 // A name is shown as the household's own would be: the controls and invisible characters a
