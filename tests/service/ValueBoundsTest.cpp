@@ -205,6 +205,10 @@ TEST_P(ValueBounds, PetNamesAreKeptCleaned) {
     ASSERT_LT(send(Route::profile, profile).status, 300);
     ASSERT_LT(send(Route::visitEnd, {{"labels", {{{"pet", raw}, {"otherPet", raw}, {"otherHousehold", "Oak"}, {"label", "pals"}}}}}).status, 300);
 
+    json unseen = baseBody(Route::visit);
+    unseen["pet"]["name"] = "\u200B\u200D\u0007";
+    EXPECT_EQ(send(Route::visit, unseen).status, 400) << "nothing is left to show";
+
     const json synced = json::parse(call(elm, "GET", "/v1/sync").body);
     std::vector<std::string> guests;
     for (const json& visit : synced.at("incoming")) guests.push_back(visit.at("pet").at("name"));
