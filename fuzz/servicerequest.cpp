@@ -108,8 +108,9 @@ struct Service {
         std::erase_if(request.headers, [](const auto& header) { return header.first.starts_with("x-"); });
         const std::string timestamp = std::to_string(kNow / 1000);
         const std::string nonce = fmt::format("{:032x}", ++nonces);
-        const std::string message = kobble::protocol::signedMessage(request.method, request.signedPath(),
-                                                                    timestamp, nonce, request.body);
+        const std::string message = kobble::protocol::signedMessage(
+            request.method, kobble::protocol::signedHost(request.header("host").value_or("")), request.signedPath(),
+            timestamp, nonce, request.body);
         request.headers.emplace_back("x-household", signer.id);
         request.headers.emplace_back("x-timestamp", timestamp);
         request.headers.emplace_back("x-nonce", nonce);

@@ -239,13 +239,14 @@ TEST(ProtocolRoundTrips, APathTheClientSignsChecksAtTheServiceWhateverItsBytes) 
     identity.saveHouseholdID(oak.household);
     for (const std::string path :
          {"/v1/friends/h-elm/confirm", "/v1/friends/%FF%C3/confirm", "/v1/friends/%E2%82%AC/confirm"}) {
-        const auto url = core::Url::read("https://friends.example" + path);
+        const auto url = core::Url::read("https://friends.example:8443" + path);
         ASSERT_TRUE(url.has_value()) << path;
         const auto headers =
             friends::signRequest(identity, "POST", *url, "{}", core::Date::fromSeconds(rig.now / 1000.0));
         ASSERT_TRUE(headers.has_value()) << path;
         const auto answer = rig.callUnsigned("POST", path, "{}",
-                                             {{"X-Household", headers->household},
+                                             {{"Host", "Friends.Example:8443"},
+                                              {"X-Household", headers->household},
                                               {"X-Timestamp", headers->timestamp},
                                               {"X-Nonce", headers->nonce},
                                               {"X-Signature", headers->signature}});

@@ -30,6 +30,8 @@ json copies(const json& item, int count) {
 
 // 24 characters once the joiners are cleaned out, 8 as sent.
 const std::string longestName = repeated("\U0001F468\u200D\U0001F469\u200D\U0001F467", 8);
+// The same once cleaned: how a household sends its own name, and how every name is read back.
+const std::string longestCleanName = repeated("\U0001F468\U0001F469\U0001F467", 8);
 // 256 bytes.
 const std::string longestText = repeated("\u00E9", 128);
 
@@ -93,7 +95,7 @@ TEST(ServiceReplies, ValuesTakenAtTheirBoundsComeBackInRepliesTheClientReads) {
     const TestSigner oak = rig.join("Oak");
     const TestSigner elm = rig.join("Elm");
     rig.befriend(oak, elm);
-    const json profile = {{"displayName", longestName}, {"summary", summaryAtItsBounds()}};
+    const json profile = {{"displayName", longestCleanName}, {"summary", summaryAtItsBounds()}};
     const auto updated = rig.call(oak, "PUT", "/v1/households/me", profile.dump());
     ASSERT_EQ(updated.status, 204) << updated.body;
 
@@ -113,15 +115,16 @@ TEST(ServiceReplies, ValuesTakenAtTheirBoundsComeBackInRepliesTheClientReads) {
     const auto snapshot = readByTheClient<friends::FriendsSnapshot>(rig.call(elm, "GET", "/v1/sync"));
     ASSERT_EQ(snapshot.friends.size(), 1u);
     const friends::Friend& seen = snapshot.friends[0];
-    EXPECT_EQ(seen.displayName, longestName);
+    EXPECT_EQ(seen.displayName, longestCleanName);
     ASSERT_TRUE(seen.summary.has_value());
     EXPECT_EQ(seen.summary->zida.size(), 64u);
     EXPECT_EQ(seen.summary->zida.back().outfit.back(), longestText);
+    EXPECT_EQ(seen.summary->zida.back().name, longestCleanName) << "a pet's name as sent comes back cleaned";
     EXPECT_EQ(seen.labels.size(), 64u);
     ASSERT_TRUE(seen.visit.has_value());
     EXPECT_EQ(snapshot.incoming.size(), 2u);
     EXPECT_EQ(snapshot.outgoing.size(), 1u);
-    EXPECT_EQ(snapshot.incoming.front().fromName, longestName);
+    EXPECT_EQ(snapshot.incoming.front().fromName, longestCleanName);
     EXPECT_EQ(snapshot.incoming.front().labels.size(), 64u);
 
     readByTheClient<friends::FriendsSnapshot>(rig.call(oak, "GET", "/v1/sync"));
@@ -131,7 +134,7 @@ TEST(ServiceReplies, ValuesTakenAtTheirBoundsComeBackInRepliesTheClientReads) {
     const TestSigner ash = rig.join("Ash");
     const auto inviter = readByTheClient<friends::Friend>(
         rig.call(ash, "POST", "/v1/invites/" + invite.code + "/accept", "{}"));
-    EXPECT_EQ(inviter.displayName, longestName);
+    EXPECT_EQ(inviter.displayName, longestCleanName);
 }
 
 // The envelope a receiver reports is the one its sender's client signed: the service files it

@@ -143,6 +143,7 @@ TEST_F(SharedRates, TwoProcessesTakeOneAddressesTurnsOnce) {
                                   .peer = fmt::format("2001:db8:5:6::{:x}", 2 + i)};
         for (const auto& [name, value] : fresh.sign("POST", "/v1/households", body, one.now / 1000))
             request.headers.emplace_back(kobble::core::asciiLower(name), value);
+        request.headers.emplace_back("host", fresh.host);
         const int status =
             i % 2 == 0 ? one.router->answer(request).response.status : other.answer(request).response.status;
         if (status == 200) ++taken;

@@ -27,11 +27,13 @@ struct SignedRequests {
                 .value();
     }
 
-    static http::HttpRequest request(const test::Headers& headers, std::string body = R"({"reason":"x"})") {
+    static http::HttpRequest request(const test::Headers& headers, std::string body = R"({"reason":"x"})",
+                                     std::string host = "127.0.0.1:8443") {
         http::HttpRequest r{
             .method = "POST", .path = "/v1/friends/f 1/report", .query = "a=%20", .body = std::move(body)};
         for (const auto& [name, value] : headers)
             r.headers.emplace_back(kobble::core::asciiLower(name), value);
+        r.headers.emplace_back("host", std::move(host));
         return r;
     }
 
@@ -99,6 +101,8 @@ TEST_P(RequestSignature, EveryFaultIsA401ThatStoresNothing) {
     stranger.household = "nobody";
     test::TestSigner impostor;
     impostor.household = "h1";
+    test::TestSigner elsewhere = signer;
+    elsewhere.host = "friends.example";
     auto without = [&](std::string_view name) {
         test::Headers headers = good();
         std::erase_if(headers, [&](const auto& h) { return h.first == name; });
@@ -124,6 +128,11 @@ TEST_P(RequestSignature, EveryFaultIsA401ThatStoresNothing) {
         {"other body", request(good(nonce), R"({"reason":"y"})")},
         {"other key",
          request(impostor.sign("POST", "/v1/friends/f 1/report?a=%20", R"({"reason":"x"})", kNow, nonce))},
+        // Signed for one host and taken to another.
+        {"signed for another host",
+         request(elsewhere.sign("POST", "/v1/friends/f 1/report?a=%20", R"({"reason":"x"})", kNow, nonce))},
+        {"sent to another host", request(good(nonce), R"({"reason":"x"})", "friends.example")},
+        {"no host", request(good(nonce), R"({"reason":"x"})", "")},
         {"unknown household",
          request(stranger.sign("POST", "/v1/friends/f 1/report?a=%20", R"({"reason":"x"})", kNow, nonce))},
         {"upper-case nonce", request(with("X-Nonce", std::string(32, 'A')))},

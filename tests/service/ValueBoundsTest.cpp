@@ -18,6 +18,7 @@ std::string repeated(const std::string& text, int times) {
 
 // Three people joined into one emoji: one character as sent, three once the joiners are cleaned.
 const std::string family = "\U0001F468\u200D\U0001F469\u200D\U0001F467";
+const std::string cleanedFamily = "\U0001F468\U0001F469\U0001F467";
 // 256 bytes in 128 characters: texts are bounded in bytes.
 const std::string bytes256 = repeated("\u00E9", 128);
 
@@ -97,11 +98,12 @@ TEST_P(ValueBounds, EachValueIsTakenAtItsBoundAndRefusedOnePast) {
     };
     const std::vector<Case> cases = {
         {"display name", Route::profile, "/displayName", repeated("a", 24), repeated("a", 25), "name"},
-        {"joined emoji in a display name", Route::profile, "/displayName", repeated(family, 8),
-         repeated(family, 24), "name"},
-        {"joined emoji in a registered name", Route::registration, "/displayName", repeated(family, 8),
-         repeated(family, 9), "name"},
-        {"format characters in a display name count nothing", Route::profile, "/displayName",
+        // A household sends its name cleaned: the family's joiners are gone, and it is three people.
+        {"emoji in a display name", Route::profile, "/displayName", repeated(cleanedFamily, 8),
+         repeated(cleanedFamily, 24), "name"},
+        {"emoji in a registered name", Route::registration, "/displayName", repeated(cleanedFamily, 8),
+         repeated(cleanedFamily, 9), "name"},
+        {"format characters in a pet's name count nothing", Route::visit, "/pet/name",
          repeated("a", 24) + "\u200B", repeated("a", 25) + "\u200B", "name"},
         {"summary's pets", Route::profile, "/summary/zida", copies(smallPet, 64), copies(smallPet, 65),
          "summary.zida:"},
@@ -174,6 +176,47 @@ TEST_P(ValueBounds, DisplayNamesRefuseTheBidirectionalControls) {
     }
     const json friends = json::parse(call(elm, "GET", "/v1/friends").body);
     EXPECT_EQ(friends.at(0).at("displayName"), "Oak");
+}
+
+// A display name with an invisible character in it would pass for the name without: "Oak\u200B"
+// beside the real Oak. Households send their names cleaned, so one that is not is refused.
+TEST_P(ValueBounds, DisplayNamesRefuseWhatCleaningWouldTakeAway) {
+    const char* names[] = {"Oak\u200B", "O\u200Dak", "Oak\u0085", "Oak\u0007", "\u001B[2JOak", "Oak\r\n",
+                           "\u00A0Oak", "Oak\u2028"};
+    for (const Route route : {Route::registration, Route::profile}) {
+        for (const char* name : names) {
+            json body = baseBody(route);
+            body["displayName"] = name;
+            EXPECT_EQ(send(route, body).status, 400) << static_cast<int>(route) << " " << json(name).dump(-1, ' ', true);
+        }
+    }
+    const json friends = json::parse(call(elm, "GET", "/v1/friends").body);
+    EXPECT_EQ(friends.at(0).at("displayName"), "Oak");
+}
+
+// A pet's name is taken cleaned, however it came: the other household is handed the clean one.
+TEST_P(ValueBounds, PetNamesAreKeptCleaned) {
+    const std::string raw = "\u202EP\u0007i\u001Bp\n\u0085\u200D";
+    json visit = baseBody(Route::visit);
+    visit["pet"]["name"] = raw;
+    ASSERT_EQ(send(Route::visit, visit).status, 200);
+    json profile = baseBody(Route::profile);
+    profile["summary"]["zida"][0]["name"] = raw;
+    ASSERT_LT(send(Route::profile, profile).status, 300);
+    ASSERT_LT(send(Route::visitEnd, {{"labels", {{{"pet", raw}, {"otherPet", raw}, {"otherHousehold", "Oak"}, {"label", "pals"}}}}}).status, 300);
+
+    json unseen = baseBody(Route::visit);
+    unseen["pet"]["name"] = "\u200B\u200D\u0007";
+    EXPECT_EQ(send(Route::visit, unseen).status, 400) << "nothing is left to show";
+
+    const json synced = json::parse(call(elm, "GET", "/v1/sync").body);
+    std::vector<std::string> guests;
+    for (const json& visit : synced.at("incoming")) guests.push_back(visit.at("pet").at("name"));
+    EXPECT_EQ(std::ranges::count(guests, "Pip"), 1) << json(guests).dump(-1, ' ', true);
+    const json& oakAsFriend = synced.at("friends").at(0);
+    EXPECT_EQ(oakAsFriend.at("summary").at("zida").at(0).at("name"), "Pip");
+    EXPECT_EQ(oakAsFriend.at("labels").at(0).at("pet"), "Pip");
+    EXPECT_EQ(oakAsFriend.at("labels").at(0).at("otherPet"), "Pip");
 }
 
 // Labels pile up across visits, one for each pair of pets; a friend carries the latest 64 pairs.

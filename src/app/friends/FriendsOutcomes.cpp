@@ -23,9 +23,11 @@ FriendsOutcome failure(std::string title, const friends::EndpointError& error) {
     const auto* client = std::get_if<friends::FriendsError>(&error);
     const auto* unreachable = client ? client->as<friends::FriendsError::Unreachable>() : nullptr;
     if (unreachable && unreachable->reach == friends::Reach::uncertain) {
+        const bool late = unreachable->cause == friends::FriendsError::Cause::deadline;
         return {.kind = FriendsOutcome::Kind::unsure,
                 .title = L("Not sure it went through"),
-                .detail = L("The connection dropped before Friends answered. Check again in a moment.")};
+                .detail = late ? L("Friends took too long to answer. Check again in a moment.")
+                               : L("The connection dropped before Friends answered. Check again in a moment.")};
     }
     return {.kind = FriendsOutcome::Kind::failure,
             .title = std::move(title),

@@ -15,6 +15,8 @@ public:
     virtual std::vector<std::string> applied() const { return {}; }
     // Installed packs changed since this start; they take effect at the next.
     virtual bool changedSinceStart() const { return false; }
+    // The ids of the packs the last sync passed over because their signature does not check.
+    virtual std::vector<std::string> forged() const { return {}; }
     // Fetches what the service's list has new, after any sync under way; at start and on going online.
     virtual void syncPacks() {}
     // Going offline: the sync under way stops at its next step.

@@ -3,6 +3,7 @@
 #include "core/Log.hpp"
 
 #include <algorithm>
+#include <variant>
 
 namespace kobble::app {
 
@@ -15,6 +16,7 @@ struct LivePacks::Pass {
     std::size_t next = 0;
     std::size_t listed = 0;
     int stored = 0;
+    std::vector<std::string> forged; // passed over as their signature does not check
     std::optional<content::ContentBundle> trial;
 };
 
@@ -100,6 +102,7 @@ void LivePacks::fetchNext(std::shared_ptr<Pass> pass) {
     if (pass->next == pass->chosen.size()) {
         lastSync_ = "Checked: " + std::to_string(pass->listed) + " packs, " + std::to_string(pass->stored) + " new.";
         core::log(core::LogLevel::info, content::PackStore::logCategory, *lastSync_);
+        forged_ = std::move(pass->forged);
         return finish();
     }
     if (!goesOn(*pass)) return finish();
@@ -119,6 +122,11 @@ void LivePacks::takePack(std::shared_ptr<Pass> pass, const PackIndex::Entry& ent
                               : std::unexpected(core::DecodeError{});
     const auto pack = envelope ? content::ContentPack::verify(*envelope, *setup_.key)
                                : std::unexpected(content::ContentPack::PackError{});
+    if (envelope && !pack) {
+        logPacks("pack " + entry.id + " refused: " + pack.error().description());
+        if (std::holds_alternative<content::ContentPack::PackError::BadSignature>(pack.error().reason))
+            pass->forged.push_back(entry.id);
+    }
     if (pack) {
         const auto checked = pass->trial->check(*pack);
         // Stored under the id inside the signed pack, not the one the list gave.

@@ -23,6 +23,7 @@ class AppModel;
 // keeps the packs folder in step with the service's list. A pass deletes the packs the list no
 // longer names, fetches those missing or older, one after another, and stores each that verifies
 // with the packs key and passes the content rules; what it stores takes effect at the next start.
+// One that does not verify is named in the log, and kept among the forged until the next pass.
 // Passes never overlap: one asked for while another runs follows it. The model's start on the
 // desktop and its going online sync; its going offline stops the sync. Main thread only.
 class LivePacks final : public ContentPacks, public ModelRounds {
@@ -52,6 +53,7 @@ public:
 
     std::vector<std::string> applied() const override { return applied_; }
     bool changedSinceStart() const override { return changed_; }
+    std::vector<std::string> forged() const override { return forged_; }
     void syncPacks() override;
     void cancelSync() override;
     void started(bool desktop) override {
@@ -81,6 +83,7 @@ private:
     std::vector<std::string> applied_;
     bool changed_ = false;
     std::optional<std::string> lastSync_;
+    std::vector<std::string> forged_;
     bool running_ = false;
     int waiting_ = 0;        // passes asked for while one runs
     std::uint64_t generation_ = 0; // a cancel starts a new one; a pass of an older one stops

@@ -17,7 +17,9 @@ namespace kobble::core::bounds {
 // Walks a record of the friends service and keeps the first value past its bound, named by its
 // path from the top: the client so reads the service's replies, and the service the bodies
 // households send, by one rule. `Records` derives from it and says in its `record` overloads which
-// bound each member keeps to. Every check after the first problem does nothing.
+// bound each member keeps to. Every name it walks is cleaned in place first, as a household's own
+// is, so no end shows or keeps the invisible characters another sent. Every check after the first
+// problem does nothing.
 template <class Records>
 class Walk {
 public:
@@ -25,7 +27,7 @@ public:
 
     // The records the client and the service both hold, whose members they name alike.
     template <class Pet>
-    void petSummary(const Pet& pet) {
+    void petSummary(Pet& pet) {
         name("name", pet.name);
         text("kind", pet.kind);
         text("coat", pet.coat);
@@ -34,14 +36,14 @@ public:
     }
 
     template <class Summary>
-    void householdSummary(const Summary& summary) {
+    void householdSummary(Summary& summary) {
         records("zida", summary.zida, maxSummaryPets);
         text("mood", summary.mood);
         count("beefs", summary.beefs);
     }
 
     template <class Pet>
-    void visitingPet(const Pet& pet) {
+    void visitingPet(Pet& pet) {
         name("name", pet.name);
         text("kind", pet.kind);
         text("coat", pet.coat);
@@ -50,7 +52,7 @@ public:
     }
 
     template <class Label>
-    void crossLabel(const Label& label) {
+    void crossLabel(Label& label) {
         name("pet", label.pet);
         name("otherPet", label.otherPet);
         name("otherHousehold", label.otherHousehold);
@@ -58,13 +60,13 @@ public:
     }
 
     template <class T>
-    void records(std::string_view key, const std::vector<T>& items, std::size_t most) {
+    void records(std::string_view key, std::vector<T>& items, std::size_t most) {
         check(key, items.size() <= most, "Expected at most " + std::to_string(most) + " items.");
         within(key, [&] { elements(items); });
     }
 
     template <class T>
-    void elements(const std::vector<T>& items) {
+    void elements(std::vector<T>& items) {
         for (std::size_t i = 0; i < items.size() && !problem_; ++i)
             within("[" + std::to_string(i) + "]", [&] { static_cast<Records&>(*this).record(items[i]); });
     }
@@ -88,7 +90,9 @@ public:
               "Expected 1 to " + std::to_string(most) + " bytes.");
     }
 
-    void name(std::string_view key, const std::string& value) {
+    void name(std::string_view key, std::string& value) {
+        if (problem_) return;
+        value = cleanedName(value);
         check(key, cleanedNameLength(value) <= maxNameCharacters,
               "Expected a name of at most " + std::to_string(maxNameCharacters) + " characters.");
     }

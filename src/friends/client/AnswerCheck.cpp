@@ -1,14 +1,26 @@
 #include "friends/client/AnswerCheck.hpp"
 
+#include "content/text/Localization.hpp"
 #include "core/codec/Json.hpp"
 #include "friends/client/Problem.hpp"
 
 #include <string>
 
 namespace kobble::friends {
+namespace {
+
+bool isRedirect(int status) {
+    return status == 301 || status == 302 || status == 303 || status == 307 || status == 308;
+}
+
+} // namespace
 
 std::expected<void, FriendsError> checkAnswer(const HttpAnswer& answer) {
     if (answer.status >= 200 && answer.status <= 299) return {};
+    // Followed, a redirect would carry a signed request to a host it was not meant for.
+    if (isRedirect(answer.status))
+        return std::unexpected(FriendsError::server(
+            answer.status, content::L("Friends redirected the request elsewhere, and Kobble doesn't follow redirects.")));
     if (checkReplySize(answer, maxProblemBytes) && checkReplyNesting(answer.body)) {
         if (auto problem = core::decodeText<Problem>(answer.body)) {
             return std::unexpected(

@@ -13,9 +13,9 @@
 
 namespace kobble::friends {
 
-// A status from 200 to 299 passes, whatever the body. Any other is `server` with the problem
-// body's "error" and "code", or, when the body is no readable problem, "Something went wrong
-// (" followed by the status and ").".
+// A status from 200 to 299 passes, whatever the body. A redirect (301, 302, 303, 307, 308) is
+// `server` saying it is not followed. Any other is `server` with the problem body's "error" and "code", or, when
+// the body is no readable problem, "Something went wrong (" followed by the status and ").".
 [[nodiscard]] std::expected<void, FriendsError> checkAnswer(const HttpAnswer& answer);
 
 // Refuses a body past `limit` (or one the transport left unread for being past its bound).
@@ -30,7 +30,7 @@ template <class Reply>
 [[nodiscard]] std::expected<Reply, core::DecodeError> readAnswer(const HttpAnswer& answer,
                                                                  std::size_t limit = maxReplyBytes) {
     if (auto fits = checkReplySize(answer, limit); !fits) return std::unexpected(std::move(fits.error()));
-    if constexpr (requires(const Reply& reply) { bounds::problemOf(reply); }) {
+    if constexpr (requires(Reply& reply) { bounds::problemOf(reply); }) {
         return readReply<Reply>(answer.body);
     } else {
         if constexpr (std::is_same_v<Reply, Empty>) {

@@ -12,8 +12,16 @@ FriendsError FriendsError::network(std::string message) {
     return FriendsError(Network{std::move(message)});
 }
 
-FriendsError FriendsError::unreachable(Reach reach) {
-    return FriendsError(Unreachable{reach});
+FriendsError FriendsError::unreachable(Reach reach, Cause cause) {
+    return FriendsError(Unreachable{reach, cause});
+}
+
+FriendsError FriendsError::unreachable(const TransportFailure& failure) {
+    using Kind = TransportFailure::Kind;
+    const Cause cause = failure.kind == Kind::secureConnectionFailed ? Cause::certificate
+                        : failure.kind == Kind::timedOut             ? Cause::deadline
+                                                                     : Cause::connection;
+    return unreachable(reachOf(failure), cause);
 }
 
 FriendsError FriendsError::notRegistered() {
@@ -28,6 +36,9 @@ std::string FriendsError::errorDescription() const {
     if (const auto* server = as<Server>()) return server->message;
     if (const auto* network = as<Network>()) return network->message;
     if (const auto* unreachable = as<Unreachable>()) {
+        if (unreachable->cause == Cause::certificate)
+            return content::L("Couldn't reach Friends safely: the service's certificate isn't trusted or has changed.");
+        if (unreachable->cause == Cause::deadline) return content::L("Friends took too long to answer.");
         return content::L(unreachable->reach == Reach::notSent
                               ? "Couldn't reach Friends. Check your connection."
                               : "The connection dropped before Friends answered.");

@@ -22,8 +22,15 @@ public:
         std::string message;
         bool operator==(const Network&) const = default;
     };
+    // What kept the answer away, where the user can do something about it.
+    enum class Cause {
+        connection,
+        certificate, // the service's certificate is not trusted here, or not the one it had
+        deadline,    // the answer did not come whole in time
+    };
     struct Unreachable {
         Reach reach = Reach::uncertain;
+        Cause cause = Cause::connection;
         bool operator==(const Unreachable&) const = default;
     };
     struct NotRegistered {
@@ -37,7 +44,9 @@ public:
     static FriendsError server(int status, std::string message,
                                std::optional<std::string> code = std::nullopt);
     static FriendsError network(std::string message);
-    static FriendsError unreachable(Reach reach);
+    static FriendsError unreachable(Reach reach, Cause cause = Cause::connection);
+    // A request that got no answer, by what the HTTP stack says of it.
+    static FriendsError unreachable(const TransportFailure& failure);
     static FriendsError notRegistered();
     static FriendsError badName();
 

@@ -15,6 +15,8 @@ inline constexpr std::size_t maxProblemBytes = 16 * 1024;
 inline constexpr double requestTimeoutSeconds = 20;
 inline constexpr double deliveryPostTimeoutSeconds = 12; // each attempt of posting a delivery
 inline constexpr double liveRequestTimeoutSeconds = 15;
+// How long a request may take in all, however steadily its bytes come.
+inline constexpr double requestDeadlineSeconds = 60;
 
 // An answer of the service as the transport hands it over.
 struct HttpAnswer {

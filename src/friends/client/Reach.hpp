@@ -20,6 +20,7 @@ struct TransportFailure {
         secureConnectionFailed, // the handshake, certificates included
         unsupportedAddress,     // a scheme or address the stack cannot use
         noNetwork,
+        timedOut, // the answer did not come whole by the request's deadline
         other, // time-outs, a connection lost during the exchange, cancels and the rest
     };
     Kind kind = Kind::other;

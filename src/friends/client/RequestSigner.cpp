@@ -19,15 +19,15 @@ std::string requestMethod(std::string_view method) {
     return upper;
 }
 
-std::string RequestSigner::message(std::string_view method, std::string_view path, std::string_view timestamp,
-                                   std::string_view nonce, std::string_view body) {
-    return protocol::signedMessage(requestMethod(method), path, timestamp, nonce, body);
+std::string RequestSigner::message(std::string_view method, std::string_view host, std::string_view path,
+                                   std::string_view timestamp, std::string_view nonce, std::string_view body) {
+    return protocol::signedMessage(requestMethod(method), protocol::signedHost(host), path, timestamp, nonce, body);
 }
 
 std::string RequestSigner::sign(const core::ed25519::PrivateKey& key, std::string_view method,
-                                std::string_view path, std::string_view timestamp, std::string_view nonce,
-                                std::string_view body) {
-    const std::string signed_ = message(method, path, timestamp, nonce, body);
+                                std::string_view host, std::string_view path, std::string_view timestamp,
+                                std::string_view nonce, std::string_view body) {
+    const std::string signed_ = message(method, host, path, timestamp, nonce, body);
     return core::base64Encode(core::ed25519::sign(key, core::bytesOf(signed_)));
 }
 
@@ -72,7 +72,7 @@ std::expected<SignedHeaders, FriendsError> signedBy(const IdentityStore& store, 
     // A random source that fails leaves no nonce the service would take.
     if (headers.nonce.empty())
         return std::unexpected(FriendsError::network(content::L("The request could not be signed.")));
-    headers.signature = RequestSigner::sign(*key, requestMethod(method), RequestSigner::signedPath(url),
+    headers.signature = RequestSigner::sign(*key, requestMethod(method), url.host, RequestSigner::signedPath(url),
                                             headers.timestamp, headers.nonce, body);
     return headers;
 }

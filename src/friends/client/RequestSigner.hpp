@@ -15,21 +15,22 @@
 namespace kobble::friends {
 
 // The signature that proves a request comes from the holder of the household key: Ed25519 over
-// five lines (method, signed path, timestamp, nonce, body hash), sent in four header fields.
+// six lines (method, host, signed path, timestamp, nonce, body hash), sent in four header fields.
 struct RequestSigner {
     static constexpr std::string_view householdHeader = "X-Household";
     static constexpr std::string_view timestampHeader = "X-Timestamp";
     static constexpr std::string_view nonceHeader = "X-Nonce";
     static constexpr std::string_view signatureHeader = "X-Signature";
 
-    // The signed bytes: the method in upper case, the path, the timestamp, the nonce and the
-    // lower-case hex SHA-256 of the body, joined by line feeds, none after the last.
-    static std::string message(std::string_view method, std::string_view path, std::string_view timestamp,
-                               std::string_view nonce, std::string_view body);
+    // The signed bytes: the method in upper case, the host (as `signedHost` has it), the path, the
+    // timestamp, the nonce and the lower-case hex SHA-256 of the body, joined by line feeds, none
+    // after the last.
+    static std::string message(std::string_view method, std::string_view host, std::string_view path,
+                               std::string_view timestamp, std::string_view nonce, std::string_view body);
     // The standard base64 of the signature over that message.
     static std::string sign(const core::ed25519::PrivateKey& key, std::string_view method,
-                            std::string_view path, std::string_view timestamp, std::string_view nonce,
-                            std::string_view body);
+                            std::string_view host, std::string_view path, std::string_view timestamp,
+                            std::string_view nonce, std::string_view body);
     // The URL's path, percent escapes decoded, then "?" and the query as written when it has one
     // (even an empty one).
     static std::string signedPath(const core::Url& url);

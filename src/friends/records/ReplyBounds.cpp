@@ -18,18 +18,22 @@ class ReplyWalk : public protocol::records::RecordWalk<ReplyWalk> {
 public:
     using RecordWalk::record;
 
-    void record(const Visit& visit) {
+    void record(Visit& visit) {
         code("id", visit.id, maxCodeBytes);
         householdID("from", visit.from);
         name("fromName", visit.fromName);
         householdID("to", visit.to);
         name("toName", visit.toName);
         within("pet", [&] { record(visit.pet); });
+        // No visit lasts longer than its length and the one extension: one "ending" years ahead
+        // would stay on, and hold its guest, for ever.
+        check("end", visit.end.secondsSince1970 - visit.start.secondsSince1970 <= Visit::baseLength + Visit::extension,
+              "Expected a visit of at most three hours.");
         count("treats", visit.treats);
         records("labels", visit.labels, maxLabels);
     }
 
-    void record(const Friend& friendship) {
+    void record(Friend& friendship) {
         householdID("id", friendship.id);
         name("displayName", friendship.displayName);
         if (friendship.summary) within("summary", [&] { record(*friendship.summary); });
@@ -38,13 +42,13 @@ public:
         records("labels", friendship.labels, maxLabels);
     }
 
-    void record(const WaitingDelivery& delivery) {
+    void record(WaitingDelivery& delivery) {
         code("id", delivery.id, maxTextBytes);
         householdID("from", delivery.from);
         text("envelope", delivery.envelope, maxEnvelopeBytes);
     }
 
-    void record(const FriendsSnapshot& snapshot) {
+    void record(FriendsSnapshot& snapshot) {
         records("friends", snapshot.friends, maxFriends);
         records("incoming", snapshot.incoming, maxVisitsEachWay);
         records("outgoing", snapshot.outgoing, maxVisitsEachWay);
@@ -52,13 +56,13 @@ public:
         if (snapshot.pulse) text("pulse", *snapshot.pulse, maxPulseBytes);
     }
 
-    void record(const Invite& invite) {
+    void record(Invite& invite) {
         code("code", invite.code, maxCodeBytes);
         check("url", isInviteLink(invite.url),
               "Expected an http, https or kobble link of at most 2048 bytes.");
     }
 
-    void record(const Mailbox& mailbox) {
+    void record(Mailbox& mailbox) {
         count("waiting", mailbox.waiting);
         check("waiting", mailbox.waiting <= maxWaitingDeliveries,
               "Expected at most 10000 waiting deliveries.");
@@ -79,7 +83,7 @@ private:
 };
 
 template <class T>
-std::optional<core::DecodeError> walked(const T& value) {
+std::optional<core::DecodeError> walked(T& value) {
     ReplyWalk walk;
     walk.record(value);
     return std::move(walk).problem();
@@ -87,31 +91,31 @@ std::optional<core::DecodeError> walked(const T& value) {
 
 } // namespace
 
-std::optional<core::DecodeError> problemOf(const FriendsSnapshot& snapshot) {
+std::optional<core::DecodeError> problemOf(FriendsSnapshot& snapshot) {
     return walked(snapshot);
 }
 
-std::optional<core::DecodeError> problemOf(const std::vector<Friend>& friends) {
+std::optional<core::DecodeError> problemOf(std::vector<Friend>& friends) {
     ReplyWalk walk;
     walk.records("", friends, maxFriends);
     return std::move(walk).problem();
 }
 
-std::optional<core::DecodeError> problemOf(const Friend& friendship) {
+std::optional<core::DecodeError> problemOf(Friend& friendship) {
     return walked(friendship);
 }
-std::optional<core::DecodeError> problemOf(const Visit& visit) {
+std::optional<core::DecodeError> problemOf(Visit& visit) {
     return walked(visit);
 }
-std::optional<core::DecodeError> problemOf(const std::vector<Visit>& visits) {
+std::optional<core::DecodeError> problemOf(std::vector<Visit>& visits) {
     ReplyWalk walk;
     walk.records("", visits, maxVisitsEachWay);
     return std::move(walk).problem();
 }
-std::optional<core::DecodeError> problemOf(const Invite& invite) {
+std::optional<core::DecodeError> problemOf(Invite& invite) {
     return walked(invite);
 }
-std::optional<core::DecodeError> problemOf(const Mailbox& mailbox) {
+std::optional<core::DecodeError> problemOf(Mailbox& mailbox) {
     return walked(mailbox);
 }
 

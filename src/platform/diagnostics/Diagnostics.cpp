@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include <charconv>
+#include <cmath>
 #include <cstdio>
 #include <thread>
 
@@ -103,6 +104,11 @@ void Diagnostics::start() {
         return;
     }
     rotate();
+    std::error_code unknown;
+    logBytes_ = std::filesystem::file_size(file(logName), unknown);
+    if (unknown) {
+        logBytes_ = 0;
+    }
     readPreviousRun();
     files::replace(file(kRunning), joinLines({versionText_, internetDateTime(clock_()), std::to_string(getpid())}));
     files::replace(file(kTrail), "");
@@ -111,6 +117,14 @@ void Diagnostics::start() {
 }
 
 void Diagnostics::quit() {
+    std::int64_t leftOut = 0;
+    {
+        std::lock_guard guard(repeatsLock_);
+        leftOut = std::exchange(leftOut_, 0);
+    }
+    if (leftOut > 0) {
+        record(std::to_string(leftOut) + " repeated lines were left out of the last minute");
+    }
     write("quit");
     queue_.drain();
     if (!filed_) {
@@ -124,13 +138,60 @@ void Diagnostics::quit() {
 }
 
 void Diagnostics::write(std::string_view text) {
-    const std::string message(text);
+    for (std::string& message : admitted(std::string(text))) {
+        record(std::move(message));
+    }
+}
+
+std::vector<std::string> Diagnostics::admitted(std::string text) {
+    // Distinct texts kept count of in one minute; past them the count starts afresh.
+    constexpr std::size_t kMostTexts = 1024;
+    std::vector<std::string> lines;
+    std::lock_guard guard(repeatsLock_);
+    const auto minute = static_cast<std::int64_t>(std::floor(clock_().secondsSince1970 / 60));
+    if (minute != minute_) {
+        if (leftOut_ > 0) {
+            lines.push_back(std::to_string(leftOut_) + " repeated lines were left out of the last minute");
+        }
+        minute_ = minute;
+        leftOut_ = 0;
+        thisMinute_.clear();
+    }
+    if (thisMinute_.size() >= kMostTexts && !thisMinute_.contains(text)) {
+        thisMinute_.clear();
+    }
+    if (++thisMinute_[text] > sameLineEachMinute) {
+        ++leftOut_;
+    } else {
+        lines.push_back(std::move(text));
+    }
+    return lines;
+}
+
+void Diagnostics::record(std::string message) {
     syslog(LOG_INFO, "%s", message.c_str());
     if (!filed_) {
         return;
     }
     std::string line = utcStamp(clock_()) + " " + message + "\n";
-    queue_.post([this, line = std::move(line)] { files::append(file(logName), line); });
+    if (queuedBytes_.fetch_add(line.size()) + line.size() > mostQueuedBytes) {
+        queuedBytes_ -= line.size();
+        ++dropped_;
+        return;
+    }
+    queue_.post([this, line = std::move(line)] {
+        queuedBytes_ -= line.size();
+        std::string bytes = line;
+        if (const auto dropped = dropped_.exchange(0); dropped > 0) {
+            bytes += utcStamp(clock_()) + " " + std::to_string(dropped) + " lines were dropped while the log was behind\n";
+        }
+        files::append(file(logName), bytes);
+        logBytes_ += bytes.size();
+        if (logBytes_ > rotateWhileRunningAbove) {
+            rotate(rotateWhileRunningAbove);
+            logBytes_ = 0;
+        }
+    });
 }
 
 void Diagnostics::breadcrumb(std::string_view text) {
@@ -161,10 +222,10 @@ std::vector<std::string> Diagnostics::trail() const {
     return trail_;
 }
 
-void Diagnostics::rotate() {
+void Diagnostics::rotate(std::uintmax_t above) {
     std::error_code error;
     const auto size = std::filesystem::file_size(file(logName), error);
-    if (error || size <= rotateAbove) {
+    if (error || size <= above) {
         return;
     }
     std::filesystem::remove(file(kPreviousLog), error);

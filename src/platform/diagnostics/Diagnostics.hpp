@@ -7,6 +7,7 @@
 #include <expected>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -49,6 +50,10 @@ public:
     void quit();
 
     // Appends one line to the log; returns at once (the write runs on the diagnostics queue).
+    // A flood cannot fill the disk: past `sameLineEachMinute` lines of one text in a minute the
+    // rest are counted, not written (the count is logged once the minute is over), lines that
+    // would hold more than `mostQueuedBytes` back in the queue are dropped and counted, and the
+    // log is rotated once it grows past `rotateWhileRunningAbove`.
     void write(std::string_view text);
     // Logs the text and keeps it in the trail of the newest 30 lines.
     void breadcrumb(std::string_view text);
@@ -68,10 +73,17 @@ public:
     static constexpr std::string_view logName = "log.txt";
     static constexpr std::size_t trailLimit = 30;
     static constexpr std::uintmax_t rotateAbove = 1'000'000;
+    static constexpr std::uintmax_t rotateWhileRunningAbove = 2'000'000;
+    static constexpr int sameLineEachMinute = 20;
+    static constexpr std::size_t mostQueuedBytes = 1'000'000;
 
 private:
     std::filesystem::path file(std::string_view name) const { return folder_ / name; }
-    void rotate();
+    void rotate(std::uintmax_t above = rotateAbove);
+    // The text unless it came too often this minute, with the count of those left out of the
+    // minute before when it has just ended.
+    std::vector<std::string> admitted(std::string text);
+    void record(std::string line);
     void readPreviousRun();
     std::string launchLine() const;
 
@@ -83,6 +95,13 @@ private:
     std::optional<Unexpected> unexpected_;
     bool started_ = false;
     std::atomic<bool> filed_ = false; // the folder is private: files are written there
+    std::mutex repeatsLock_; // guards the three below
+    std::int64_t minute_ = 0;
+    std::map<std::string, int, std::less<>> thisMinute_; // each text's lines this minute
+    std::int64_t leftOut_ = 0;
+    std::atomic<std::size_t> queuedBytes_ = 0;
+    std::atomic<std::int64_t> dropped_ = 0;
+    std::uintmax_t logBytes_ = 0; // the log's size, on the queue only
     core::SerialQueue queue_{"kobble.diagnostics"};
 };
 

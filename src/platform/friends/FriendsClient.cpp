@@ -103,7 +103,7 @@ void FriendsClient::perform(FriendsRequest request, QByteArray body, Signer sign
     session_->run(
         std::move(request), std::move(body), replyLimit, [this, done = std::move(done)](auto result) mutable {
             queue_.post([done = std::move(done), result = std::move(result)]() mutable {
-                if (!result) return done(std::unexpected(FriendsError::unreachable(reachOf(result.error()))));
+                if (!result) return done(std::unexpected(FriendsError::unreachable(result.error())));
                 done(std::move(*result));
             });
         });

@@ -58,7 +58,8 @@ struct FriendsClient::DeliverySending : std::enable_shared_from_this<DeliverySen
         const bool uncertain = unreachable->reach == Reach::uncertain;
         if (retries + 1 >= attempts) {
             return done(endpointFailure(
-                FriendsError::unreachable(uncertain || mayHaveArrived ? Reach::uncertain : Reach::notSent)));
+                FriendsError::unreachable(uncertain || mayHaveArrived ? Reach::uncertain : Reach::notSent,
+                                          unreachable->cause)));
         }
         ++retries;
         mayHaveArrived = mayHaveArrived || uncertain;

@@ -1,9 +1,14 @@
 #include "platform/friends/FriendsSession.hpp"
 
+#include "core/Log.hpp"
+#include "platform/network/AnswerCap.hpp"
 #include "platform/signals/weather/TrustedAuthorities.hpp"
 
 #include <QIODevice>
 #include <QNetworkReply>
+#include <QSslError>
+#include <QStringList>
+#include <QTimer>
 #include <algorithm>
 #include <memory>
 #include <utility>
@@ -44,6 +49,7 @@ struct Progress {
     std::size_t replyLimit = 0;
     bool requestSent = false;
     bool tooLarge = false;
+    bool overDeadline = false;
 };
 
 // A request body that can be read once. Qt's HTTP channel sends a request again, unasked, when
@@ -90,6 +96,8 @@ HttpAnswer answerOf(QNetworkReply& reply, const Progress& progress) {
 
 } // namespace
 
+FriendsSession::FriendsSession() : FriendsSession(Options{}) {}
+
 FriendsSession::FriendsSession(Options options) : options_(std::move(options)) {
     network_.setCookieJar(nullptr);
 }
@@ -113,6 +121,8 @@ void FriendsSession::run(FriendsRequest request, QByteArray body, std::size_t re
 void FriendsSession::start(const FriendsRequest& request, const QByteArray& body, std::size_t replyLimit,
                            Done done) {
     QNetworkRequest wire = request.request;
+    // A signed request goes to the host it was signed for or nowhere: a redirect is its answer.
+    wire.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
     wire.setAttribute(QNetworkRequest::CookieLoadControlAttribute, QNetworkRequest::Manual);
     wire.setAttribute(QNetworkRequest::CookieSaveControlAttribute, QNetworkRequest::Manual);
     if (!options_.trusted.isEmpty()) wire.setSslConfiguration(withTrusted(options_.trusted));
@@ -128,12 +138,26 @@ void FriendsSession::start(const FriendsRequest& request, const QByteArray& body
         upload->setParent(reply);
     }
 
+    readNoFurtherThan(*reply, static_cast<qint64>(std::max(replyLimit, kobble::friends::maxProblemBytes)));
     auto progress = std::make_shared<Progress>(Progress{.done = std::move(done), .replyLimit = replyLimit});
     const auto refuse = [reply, progress] {
         progress->tooLarge = true;
         reply->abort();
     };
+    // The idle time-out alone lets a byte now and then hold a request for ever.
+    if (options_.deadlineMs > 0)
+        QTimer::singleShot(options_.deadlineMs, reply, [reply, progress] {
+            progress->overDeadline = true;
+            reply->abort();
+        });
     QObject::connect(reply, &QNetworkReply::requestSent, reply, [progress] { progress->requestSent = true; });
+    QObject::connect(reply, &QNetworkReply::sslErrors, reply, [reply](const QList<QSslError>& errors) {
+        QStringList why;
+        for (const QSslError& error : errors) why << error.errorString();
+        core::log(core::LogLevel::warning, "friends",
+                  "Refused the certificate of " + reply->url().host().toStdString() + ": " +
+                      why.join("; ").toStdString());
+    });
     // A promised length past the bound is refused before a byte of the body is read.
     QObject::connect(reply, &QNetworkReply::metaDataChanged, reply, [reply, progress, refuse] {
         const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
@@ -149,7 +173,9 @@ void FriendsSession::start(const FriendsRequest& request, const QByteArray& body
         reply->deleteLater();
         const bool answered = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).isValid();
         // A refused body was cut on purpose: its status still stands.
-        if (!progress->tooLarge && (!answered || brokeOff(reply->error())))
+        if (progress->overDeadline)
+            progress->done(std::unexpected(TransportFailure{TransportFailure::Kind::timedOut, true}));
+        else if (!progress->tooLarge && (!answered || brokeOff(reply->error())))
             progress->done(std::unexpected(TransportFailure{kindOf(reply->error()), progress->requestSent}));
         else
             progress->done(answerOf(*reply, *progress));

@@ -23,17 +23,21 @@ struct FriendsRequest {
 };
 
 // The HTTP session of one friends client: its own QNetworkAccessManager on the thread that made
-// it (which runs a Qt event loop), one attempt per request, cookies neither sent nor kept.
+// it (which runs a Qt event loop), one attempt per request, no redirect followed, cookies neither
+// sent nor kept, each request cut off at the session's deadline.
 // An answer is read whole within its bound; past the bound it is refused as soon as its size is
 // known, and handed on unread.
 class FriendsSession {
 public:
     struct Options {
         QList<QSslCertificate> trusted; // authorities trusted besides the system's, for this session only
+        // How long one request may take in all, however its bytes trickle in; 0: no bound.
+        int deadlineMs = static_cast<int>(kobble::friends::requestDeadlineSeconds * 1000);
     };
     using Done = core::Completion<kobble::friends::HttpAnswer, kobble::friends::TransportFailure>;
 
-    explicit FriendsSession(Options options = {});
+    FriendsSession();
+    explicit FriendsSession(Options options);
     ~FriendsSession();
     FriendsSession(const FriendsSession&) = delete;
     FriendsSession& operator=(const FriendsSession&) = delete;

@@ -8,6 +8,9 @@
 #include <QTimer>
 #include <QUrl>
 #include <QWebSocket>
+#include <algorithm>
+#include <utility>
+#include <vector>
 
 namespace kobble::platform::friends {
 namespace {
@@ -55,7 +58,7 @@ public:
         });
         // Data messages are dropped: nothing connects to them.
         QObject::connect(&socket_, &QWebSocket::textMessageReceived, &socket_,
-                         [this](const QString& message) { report(LiveText{message.toStdString()}); });
+                         [this](const QString& message) { received(message.toStdString()); });
         QObject::connect(
             &socket_, qOverload<QAbstractSocket::SocketError>(&QWebSocket::error), &socket_,
             [this] { end(upgraded_ ? std::optional(101) : refusedUpgradeStatus(socket_.errorString())); });
@@ -90,6 +93,25 @@ private:
         connectTimer_.stop();
         report(LiveClosed{status});
     }
+    // The texts that came since the link last heard reach it together in one turn, each only
+    // once: a flood of frames costs the main thread one turn, not one for each.
+    void received(std::string text) {
+        if (!events_ || std::ranges::find(*heard_, text) != heard_->end()) return;
+        if (heard_->size() >= kMostWaitingTexts) return;
+        heard_->push_back(std::move(text));
+        if (heard_->size() > 1) return;
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(),
+            [events = std::weak_ptr(events_), heard = heard_] {
+                const std::vector<std::string> texts = std::exchange(*heard, {});
+                for (const std::string& text : texts) {
+                    const auto held = events.lock();
+                    if (!held) return;
+                    (*held)(LiveText{text});
+                }
+            },
+            Qt::QueuedConnection);
+    }
     // Each event reaches the link in a turn of its own, so the link may drop this socket while
     // handling it.
     void report(LiveSocketEvent event) {
@@ -103,7 +125,11 @@ private:
     }
 
     QNetworkRequest request_;
+    // Distinct texts waiting for the link: past this many a flood loses its newest.
+    static constexpr std::size_t kMostWaitingTexts = 16;
+
     std::shared_ptr<LiveSocketEvents> events_;
+    std::shared_ptr<std::vector<std::string>> heard_ = std::make_shared<std::vector<std::string>>();
     QWebSocket socket_;
     QTimer connectTimer_;
     bool upgraded_ = false;

@@ -6,14 +6,14 @@
 namespace kobble::protocol::records {
 
 // The bounds walk over the records both ends read: a request's body at the service, a reply at
-// the client. `Records` adds its own records' overloads and takes these with a using-declaration.
+// the client. The names in them are cleaned as they are walked. `Records` adds its own records' overloads and takes these with a using-declaration.
 template <class Records>
 class RecordWalk : public core::bounds::Walk<Records> {
 public:
-    void record(const PetSummary& pet) { this->petSummary(pet); }
-    void record(const HouseholdSummary& summary) { this->householdSummary(summary); }
-    void record(const CrossLabel& label) { this->crossLabel(label); }
-    void record(const VisitingPet& pet) { this->visitingPet(pet); }
+    void record(PetSummary& pet) { this->petSummary(pet); }
+    void record(HouseholdSummary& summary) { this->householdSummary(summary); }
+    void record(CrossLabel& label) { this->crossLabel(label); }
+    void record(VisitingPet& pet) { this->visitingPet(pet); }
 };
 
 } // namespace kobble::protocol::records

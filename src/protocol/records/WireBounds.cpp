@@ -18,19 +18,19 @@ std::optional<std::string> sentenceOf(BodyWalk&& walk) {
 
 } // namespace
 
-std::optional<std::string> boundProblem(const HouseholdSummary& summary) {
+std::optional<std::string> boundProblem(HouseholdSummary& summary) {
     BodyWalk walk;
     walk.within("summary", [&] { walk.record(summary); });
     return sentenceOf(std::move(walk));
 }
 
-std::optional<std::string> boundProblem(const VisitingPet& pet) {
+std::optional<std::string> boundProblem(VisitingPet& pet) {
     BodyWalk walk;
     walk.within("pet", [&] { walk.record(pet); });
     return sentenceOf(std::move(walk));
 }
 
-std::optional<std::string> boundProblem(const std::vector<CrossLabel>& labels) {
+std::optional<std::string> boundProblem(std::vector<CrossLabel>& labels) {
     BodyWalk walk;
     walk.records("labels", labels, core::bounds::maxLabels);
     return sentenceOf(std::move(walk));

@@ -41,11 +41,18 @@ std::string signedPath(std::string_view decodedPath, std::optional<std::string_v
     return path;
 }
 
-std::string signedMessage(std::string_view method, std::string_view signedPath, std::string_view timestamp,
-                          std::string_view nonce, std::string_view body) {
+std::string signedHost(std::string_view authority) {
+    const std::size_t end = authority.starts_with('[') ? authority.find(']') : authority.find(':');
+    if (end != std::string_view::npos) authority = authority.substr(0, authority.starts_with('[') ? end + 1 : end);
+    return core::asciiLower(authority);
+}
+
+std::string signedMessage(std::string_view method, std::string_view host, std::string_view signedPath,
+                          std::string_view timestamp, std::string_view nonce, std::string_view body) {
     std::string message;
-    message.reserve(method.size() + signedPath.size() + timestamp.size() + nonce.size() + 68);
-    message.append(method).append("\n").append(signedPath).append("\n").append(timestamp).append("\n");
+    message.reserve(method.size() + host.size() + signedPath.size() + timestamp.size() + nonce.size() + 69);
+    message.append(method).append("\n").append(host).append("\n").append(signedPath).append("\n");
+    message.append(timestamp).append("\n");
     message.append(nonce).append("\n").append(core::crypto::sha256Hex(body));
     return message;
 }

@@ -15,10 +15,14 @@ namespace kobble::protocol {
 // The signed path: the decoded path, then "?" and the query exactly as sent when there is one.
 [[nodiscard]] std::string signedPath(std::string_view decodedPath, std::optional<std::string_view> query);
 
-// The bytes a household signs: method, signed path, timestamp, nonce and the lower-case hex
-// SHA-256 of the body, joined by line feeds.
-[[nodiscard]] std::string signedMessage(std::string_view method, std::string_view signedPath,
-                                        std::string_view timestamp, std::string_view nonce,
-                                        std::string_view body);
+// The host as it is signed: the host of a URL or of a "Host" field, in lower case, without its
+// port; an IP literal keeps its brackets. A request signed for one host proves nothing to another.
+[[nodiscard]] std::string signedHost(std::string_view authority);
+
+// The bytes a household signs: method, signed host, signed path, timestamp, nonce and the
+// lower-case hex SHA-256 of the body, joined by line feeds.
+[[nodiscard]] std::string signedMessage(std::string_view method, std::string_view host,
+                                        std::string_view signedPath, std::string_view timestamp,
+                                        std::string_view nonce, std::string_view body);
 
 } // namespace kobble::protocol

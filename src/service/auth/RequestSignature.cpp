@@ -63,8 +63,10 @@ std::expected<void, http::Problem> verify(const http::HttpRequest& request, cons
                                           std::string_view publicKey, std::string_view nonceOwner,
                                           store::NonceRecords& store, std::int64_t nowSeconds) {
     const auto key = core::base64Decode(publicKey);
-    const std::string message = protocol::signedMessage(request.method, request.signedPath(),
-                                                        fields.timestamp, fields.nonce, request.body);
+    // Signed for the host it came to: a request taken by another host proves nothing here.
+    const std::string message =
+        protocol::signedMessage(request.method, protocol::signedHost(request.header("host").value_or("")),
+                                request.signedPath(), fields.timestamp, fields.nonce, request.body);
     if (!key || !core::ed25519::verify(*key, core::bytesOf(message), fields.signature)) {
         return unauthorized("The request's signature does not check.");
     }

@@ -18,7 +18,7 @@ namespace {
 constexpr std::size_t kHouseholdIdLength = 24;
 
 std::expected<std::string, http::HttpResponse>
-summaryText(const protocol::records::HouseholdSummary& summary) {
+summaryText(protocol::records::HouseholdSummary& summary) {
     if (auto problem = protocol::records::boundProblem(summary))
         return std::unexpected(refused(400, std::move(*problem)));
     auto text = core::encodeText(summary);

@@ -10,22 +10,6 @@
 namespace kobble::service::routes {
 namespace {
 
-bool hasControl(std::string_view text) {
-    return std::ranges::any_of(text,
-                               [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7f; });
-}
-
-// Unicode's bidirectional controls: one in a name reorders what is shown after it, so a name could
-// pass for another or turn the words around it.
-constexpr std::string_view kBidiControls[] = {"\u061C", "\u200E", "\u200F", "\u202A", "\u202B", "\u202C",
-                                              "\u202D", "\u202E", "\u2066", "\u2067", "\u2068", "\u2069"};
-
-// In UTF-8 no character's bytes appear inside another's, so finding the bytes finds the character.
-bool hasBidiControl(std::string_view text) {
-    return std::ranges::any_of(kBidiControls,
-                               [&](std::string_view control) { return text.find(control) != text.npos; });
-}
-
 std::string randomOf(std::string_view alphabet, std::size_t length) {
     std::string id(length, '0');
     for (char& c : id)
@@ -46,9 +30,9 @@ bool isPetName(std::string_view name) {
 }
 
 bool isDisplayName(std::string_view name) {
-    // A pet's name with the stricter form a household's name always had.
-    return isPetName(name) && !hasControl(name) && !hasBidiControl(name) && name.front() != ' ' &&
-           name.back() != ' ';
+    // A client sends its name cleaned: one with invisible characters or blanks at its ends left in
+    // would pass for the name without them.
+    return isPetName(name) && core::cleanedName(name) == name;
 }
 
 std::string randomId(std::size_t length) {

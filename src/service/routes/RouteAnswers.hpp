@@ -28,9 +28,9 @@ http::HttpResponse replyWith(const T& record, int status = 200) {
     return http::HttpResponse::json(std::move(*text), status);
 }
 
-// A household's display name: UTF-8 without control characters, bidirectional controls or a space
-// at either end, of 1 to 24 characters once cleaned as the client cleans names (joined emoji fall
-// apart, so they count each of their parts).
+// A household's display name: UTF-8 of 1 to 24 characters, already as the client cleans names (no
+// control or format character, among them the bidirectional controls and the zero-width ones, and
+// no space at either end; joined emoji fall apart, so they count each of their parts).
 bool isDisplayName(std::string_view name);
 // A pet's name: UTF-8 of 1 to 24 characters once cleaned so.
 bool isPetName(std::string_view name);

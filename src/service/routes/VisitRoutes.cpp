@@ -39,8 +39,9 @@ http::HttpResponse visitChanged(store::VisitChange change, const Call& call, std
 http::HttpResponse sendVisit(const Call& call) {
     auto body = http::readBody<protocol::records::VisitRequest>(call.request.body);
     if (!body) return http::HttpResponse::problem(body.error());
-    if (!isPetName(body->pet.name)) return refused(400, "A pet's name is 1 to 24 characters.");
+    // The walk cleans the pet's name before it is judged.
     if (auto problem = protocol::records::boundProblem(body->pet)) return refused(400, std::move(*problem));
+    if (!isPetName(body->pet.name)) return refused(400, "A pet's name is 1 to 24 characters.");
     auto friends = acceptedFriends(call, body->to);
     if (!friends) return storeFailed(friends.error());
     if (!*friends) return refused(403, "Pets visit friends both sides accepted.");

@@ -116,6 +116,8 @@ std::vector<std::string> ModelSettingsSurroundings::appliedPacks() const { retur
 
 bool ModelSettingsSurroundings::packsChanged() const { return packs_.changedSinceStart(); }
 
+std::vector<std::string> ModelSettingsSurroundings::forgedPacks() const { return packs_.forged(); }
+
 void ModelSettingsSurroundings::exportDiagnostics(std::function<void(std::string note)> done) {
     const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     const app::FileAsk ask{.kind = app::FileAsk::Kind::saveFile,

@@ -45,6 +45,7 @@ public:
     void setPetHome(const std::string& pet, std::optional<std::string> display) override;
     std::vector<std::string> appliedPacks() const override;
     bool packsChanged() const override;
+    std::vector<std::string> forgedPacks() const override;
     // Asks where the archive goes and has `writeDiagnostics` write it there.
     void exportDiagnostics(std::function<void(std::string note)> done) override;
     std::expected<std::optional<std::string>, std::string> sendAgentTest() override;

@@ -477,6 +477,13 @@ QString SettingsModel::packsLine() const {
     return q(line);
 }
 
+QString SettingsModel::forgedPacksLine() const {
+    std::string packs;
+    for (const std::string& pack : surroundings_.forgedPacks()) packs += (packs.empty() ? "" : ", ") + pack;
+    if (packs.empty()) return {};
+    return q(content::L("Not installed because their signature doesn't match: {packs}", {{"packs", packs}}));
+}
+
 QString SettingsModel::licences() const { return q(surroundings_.licences().value_or("")); }
 
 std::string SettingsModel::trailEvent(std::string_view line) {

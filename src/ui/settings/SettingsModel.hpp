@@ -92,6 +92,8 @@ public:
     // file manager.
     virtual std::vector<std::string> appliedPacks() const = 0;
     virtual bool packsChanged() const = 0;
+    // The packs the last sync passed over because their signature does not check.
+    virtual std::vector<std::string> forgedPacks() const = 0;
     virtual std::optional<std::string> licences() const = 0;
     virtual std::optional<std::vector<std::string>> unexpectedTrail() const = 0;
     // Writes the diagnostics where the user chooses; `done` gets the sentence saying where they
@@ -206,6 +208,8 @@ public:
     // the notices ("" when they cannot be read) and the note of a run that ended unexpectedly ("").
     Q_INVOKABLE QString packsLine() const;
     Q_INVOKABLE bool packsChanged() const { return surroundings_.packsChanged(); }
+    // The packs passed over for their signature, named in a sentence; "" for none.
+    Q_INVOKABLE QString forgedPacksLine() const;
     Q_INVOKABLE QString licences() const;
     Q_INVOKABLE QString unexpectedNotice() const;
     // Its note comes with `diagnosticsExported`.

@@ -172,6 +172,16 @@ TEST(LiveFriendsParting, EachEndingAnswersWithItsTitleOrTheUnsureOne) {
         }
         {
             FriendsRig f;
+            (*f.calls).*row.answer = std::unexpected(
+                FriendsError::unreachable(friends::Reach::uncertain, FriendsError::Cause::deadline));
+            EXPECT_EQ(run(f, [&](auto done) { row.action(*f.friends, done); }),
+                      (FriendsOutcome{.kind = Kind::unsure,
+                                      .title = "Not sure it went through",
+                                      .detail = "Friends took too long to answer. Check again in a moment."}))
+                << row.failureTitle;
+        }
+        {
+            FriendsRig f;
             (*f.calls).*row.answer = std::unexpected(FriendsError::server(403, "Not yours to change."));
             EXPECT_EQ(run(f, [&](auto done) { row.action(*f.friends, done); }),
                       (FriendsOutcome{.kind = Kind::failure, .title = row.failureTitle,

@@ -1,4 +1,5 @@
 #include "app/fixtures/FakeDoors.hpp"
+#include "app/fixtures/LogCapture.hpp"
 #include "app/packs/LivePacks.hpp"
 #include "content/fixtures/SignedPacks.hpp"
 #include "content/text/Translations.hpp"
@@ -126,12 +127,19 @@ TEST(LivePacks, APackThatDoesNotComeOrDoesNotVerifyIsSkippedAlone) {
     s.service.answers["v1/packs/forged"] = {200, content::test::PackSigner().signedText("forged", 1)};
     s.service.answers["v1/packs/rules"] = {
         200, s.signer.signedText("rules", 1, {{"coats", {{{"kind", "cat"}, {"id", "x"}, {"name", "X"}, {"fur", "green"}}}}})};
+    test::LogCapture log;
     s.packs.syncPacks();
     EXPECT_EQ(s.fetched(), (std::vector<std::string>{"v1/packs/a", "v1/packs/missing", "v1/packs/forged", "v1/packs/rules",
                                                      "v1/packs/b"}))
         << "an id that could name another path is never asked for";
     EXPECT_EQ(s.installed(), (std::map<std::string, std::int64_t>{{"a", 1}, {"b", 1}}));
     EXPECT_EQ(s.packs.lastSync(), "Checked: 6 packs, 2 new.");
+    // The forged one is named, in the log and to the user, until a pass finds none.
+    EXPECT_EQ(s.packs.forged(), std::vector<std::string>{"forged"});
+    EXPECT_NE(std::ranges::find(log.lines, "pack forged refused: The signature doesn't match our key."), log.lines.end());
+    s.offer("forged", 1);
+    s.packs.syncPacks();
+    EXPECT_EQ(s.packs.forged(), std::vector<std::string>{});
 }
 
 TEST(LivePacks, WhatTheListNoLongerNamesGoesAndAPackIsKeptUnderItsOwnId) {

@@ -25,17 +25,18 @@ core::Url urlOf(std::string_view text) {
     return url.value_or(core::Url{});
 }
 
-TEST(RequestSigner, TheMessageIsFiveLinesEndingInTheBodysDigest) {
-    const auto lines =
-        linesOf(RequestSigner::message("post", "/v1/invites", "1700000000", "n", R"({"a":1})"));
-    ASSERT_EQ(lines.size(), 5u);
+TEST(RequestSigner, TheMessageIsSixLinesEndingInTheBodysDigest) {
+    const auto lines = linesOf(
+        RequestSigner::message("post", "friends.example", "/v1/invites", "1700000000", "n", R"({"a":1})"));
+    ASSERT_EQ(lines.size(), 6u);
     EXPECT_EQ(lines[0], "POST");
-    EXPECT_EQ(lines[1], "/v1/invites");
-    EXPECT_EQ(lines[2], "1700000000");
-    EXPECT_EQ(lines[3], "n");
-    EXPECT_EQ(lines[4], "015abd7f5cc57a2dd94b7590f04ad8084273905ee33ec5cebeae62276a97f862");
+    EXPECT_EQ(lines[1], "friends.example");
+    EXPECT_EQ(lines[2], "/v1/invites");
+    EXPECT_EQ(lines[3], "1700000000");
+    EXPECT_EQ(lines[4], "n");
+    EXPECT_EQ(lines[5], "015abd7f5cc57a2dd94b7590f04ad8084273905ee33ec5cebeae62276a97f862");
 
-    const auto bodiless = linesOf(RequestSigner::message("GET", "/v1/sync", "1", "n", ""));
+    const auto bodiless = linesOf(RequestSigner::message("GET", "f.example", "/v1/sync", "1", "n", ""));
     EXPECT_EQ(bodiless.back(), "e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca495991b7852b855");
 }
 
@@ -43,7 +44,7 @@ TEST(RequestSigner, TheMethodIsSignedInUpperCaseAndGetWhenNoneIsSet) {
     EXPECT_EQ(requestMethod("post"), "POST");
     EXPECT_EQ(requestMethod("Delete"), "DELETE");
     EXPECT_EQ(requestMethod(""), "GET");
-    EXPECT_EQ(linesOf(RequestSigner::message("", "/v1/sync", "1", "n", "")).front(), "GET");
+    EXPECT_EQ(linesOf(RequestSigner::message("", "f.example", "/v1/sync", "1", "n", "")).front(), "GET");
 }
 
 TEST(RequestSigner, SignsThePathAndTheQueryAsWritten) {
@@ -130,11 +131,42 @@ TEST(RequestSigner, ASignedRequestChecksWithTheHouseholdsPublicKey) {
     const auto signature = core::base64Decode(first->signature);
     ASSERT_TRUE(signature);
     const std::string message =
-        RequestSigner::message("POST", "/v1/visits?x=1", first->timestamp, first->nonce, body);
+        RequestSigner::message("POST", "f.example", "/v1/visits?x=1", first->timestamp, first->nonce, body);
     EXPECT_TRUE(core::ed25519::verify(pair.publicKey, core::bytesOf(message), *signature));
     const std::string otherBody =
-        RequestSigner::message("POST", "/v1/visits?x=1", first->timestamp, first->nonce, "{}");
+        RequestSigner::message("POST", "f.example", "/v1/visits?x=1", first->timestamp, first->nonce, "{}");
     EXPECT_FALSE(core::ed25519::verify(pair.publicKey, core::bytesOf(otherBody), *signature));
+    const std::string otherHost =
+        RequestSigner::message("POST", "g.example", "/v1/visits?x=1", first->timestamp, first->nonce, body);
+    EXPECT_FALSE(core::ed25519::verify(pair.publicKey, core::bytesOf(otherHost), *signature));
+}
+
+// The client signs the URL's host and the service the "Host" field it was sent: both come to the
+// same text, whatever port or case either names.
+TEST(RequestSigner, SignsTheHostAsTheServiceReadsIt) {
+    const auto pair = core::ed25519::generate();
+    MemoryIdentityStore store;
+    store.saveHouseholdID("household-1");
+    store.saveKey(bytesOf(pair.privateKey));
+    struct Case {
+        std::string_view url;
+        std::string_view hostField; // as the request carries it
+    };
+    const Case cases[] = {
+        {"https://Friends.Example/v1/sync", "friends.example"},
+        {"https://friends.example:8443/v1/sync", "FRIENDS.example:8443"},
+        {"http://127.0.0.1:5000/v1/sync", "127.0.0.1:5000"},
+        {"http://[::1]:5000/v1/sync", "[::1]:5000"},
+    };
+    for (const auto& c : cases) {
+        const auto signed_ = signRequest(store, "GET", urlOf(c.url), "", core::Date::now());
+        ASSERT_TRUE(signed_) << c.url;
+        const std::string message = RequestSigner::message("GET", c.hostField, "/v1/sync", signed_->timestamp,
+                                                           signed_->nonce, "");
+        EXPECT_TRUE(core::ed25519::verify(pair.publicKey, core::bytesOf(message),
+                                          *core::base64Decode(signed_->signature)))
+            << c.url;
+    }
 }
 
 // Registration asks for the household's id: it is signed by the key alone.
@@ -152,7 +184,7 @@ TEST(RequestSigner, ARegistrationIsSignedByTheKeyAloneBeforeThereIsAnId) {
     ASSERT_TRUE(signed_);
     EXPECT_TRUE(signed_->household.empty());
     const std::string message =
-        RequestSigner::message("POST", "/v1/households", signed_->timestamp, signed_->nonce, body);
+        RequestSigner::message("POST", "f.example", "/v1/households", signed_->timestamp, signed_->nonce, body);
     EXPECT_TRUE(core::ed25519::verify(pair.publicKey, core::bytesOf(message),
                                       *core::base64Decode(signed_->signature)));
 }

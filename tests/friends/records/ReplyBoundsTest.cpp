@@ -148,6 +148,14 @@ TEST(ReplyBounds, IdsCountsAndLinksKeepTheirForms) {
         {"deliveries[0].id", [](core::Json& j) { j["deliveries"][0]["id"] = ""; }},
         {"incoming[0].treats", [](core::Json& j) { j["incoming"][0]["treats"] = -1; }},
         {"friends[0].summary.beefs", [](core::Json& j) { j["friends"][0]["summary"]["beefs"] = -3; }},
+        // A visit ending in the year 2200, or a second past the three hours an extended one lasts.
+        {"incoming[0].end", [](core::Json& j) { j["incoming"][0]["end"] = 7'258'118'400'000; }},
+        {"friends[0].visit.end",
+         [](core::Json& j) {
+             auto& visit = j["friends"][0]["visit"];
+             visit["extended"] = true;
+             visit["end"] = visit["start"].get<std::int64_t>() + 10'801'000;
+         }},
         // Cleaning drops the joiners, and the family is three people again.
         {"friends[0].displayName",
          [](core::Json& j) {
@@ -165,6 +173,40 @@ TEST(ReplyBounds, IdsCountsAndLinksKeepTheirForms) {
     auto family = test::sync();
     family["friends"][0]["displayName"] = repeated("\U0001F468\u200D\U0001F469\u200D\U0001F467", 8);
     EXPECT_TRUE(readReply<FriendsSnapshot>(family.dump()));
+    auto extended = test::sync();
+    extended["incoming"][0]["extended"] = true;
+    extended["incoming"][0]["end"] = extended["incoming"][0]["start"].get<std::int64_t>() + 10'800'000;
+    EXPECT_TRUE(readReply<FriendsSnapshot>(extended.dump()));
+}
+
+// A name is shown as the household's own would be: the controls and invisible characters a
+// service sent (a reversal, a bell, a terminal escape, line breaks, joiners) are gone once read.
+TEST(ReplyBounds, EveryNameIsReadCleaned) {
+    const std::string raw = "\u202EBr\u0007a\u001B[2Jv\r\no\u0085\u200D\u200B ";
+    auto body = test::sync();
+    body["friends"][0]["displayName"] = raw;
+    body["friends"][0]["summary"]["zida"][0]["name"] = raw;
+    body["friends"][0]["labels"][0]["otherHousehold"] = raw;
+    body["friends"][0]["visit"]["pet"]["name"] = raw;
+    body["incoming"][0]["fromName"] = raw;
+    body["incoming"][0]["toName"] = raw;
+    body["incoming"][0]["pet"]["name"] = raw;
+    body["incoming"][0]["labels"][0]["pet"] = raw;
+    body["incoming"][0]["labels"][0]["otherPet"] = raw;
+    const auto read = readReply<FriendsSnapshot>(body.dump());
+    ASSERT_TRUE(read) << read.error().describe();
+    const Friend& friendship = read->friends.at(0);
+    const Visit& guest = read->incoming.at(0);
+    const std::string names[] = {friendship.displayName,
+                                 friendship.summary->zida.at(0).name,
+                                 friendship.labels.at(0).otherHousehold,
+                                 friendship.visit->pet.name,
+                                 guest.fromName,
+                                 guest.toName,
+                                 guest.pet.name,
+                                 guest.labels.at(0).pet,
+                                 guest.labels.at(0).otherPet};
+    for (const std::string& name : names) EXPECT_EQ(name, "Bra[2Jvo");
 }
 
 TEST(ReplyBounds, EveryReplyKeepsToThem) {

@@ -149,7 +149,9 @@ TEST(WireRecords, DatesAreNumbersOfMillisecondsWithinTheYears1970To9999) {
     };
     for (const auto& c : cases) {
         auto body = test::visit();
+        // Ending as it starts, so the visit keeps to its length whatever the date.
         body["start"] = c.start;
+        body["end"] = c.start;
         const auto visit = readReply<Visit>(body.dump());
         ASSERT_EQ(visit.has_value(), c.seconds.has_value()) << c.start;
         if (visit) {

@@ -138,6 +138,42 @@ TEST_F(DiagnosticsTest, RotatesOnlyALogLargerThanAMillionBytes) {
     }
 }
 
+// A hostile peer can make the program log as fast as it likes: one line said over and over is
+// written a few times a minute, and the count of the rest once the minute is over.
+TEST_F(DiagnosticsTest, ALineSaidOverAndOverIsWrittenAFewTimesAMinute) {
+    core::Date now = kNow;
+    Diagnostics diagnostics(folder, "2.0 (7)", [&now] { return now; });
+    diagnostics.start();
+    for (int i = 0; i < 100'000; ++i) diagnostics.write("friends: Poked about visit");
+    now = now.adding(60);
+    diagnostics.write("friends: Poked about friend");
+    diagnostics.quit();
+
+    const std::string log = readAll(folder / "log.txt");
+    EXPECT_LT(log.size(), 4'000u);
+    EXPECT_NE(log.find(" 99980 repeated lines were left out of the last minute\n"), std::string::npos);
+    EXPECT_NE(log.find("friends: Poked about friend"), std::string::npos);
+    std::size_t said = 0;
+    for (std::size_t at = log.find("Poked about visit"); at != std::string::npos; at = log.find("Poked about visit", at + 1))
+        ++said;
+    EXPECT_EQ(said, static_cast<std::size_t>(Diagnostics::sameLineEachMinute));
+}
+
+// However many different lines come, and however fast, the folder holds a few megabytes.
+TEST_F(DiagnosticsTest, AFloodOfLinesLeavesTheFolderWithinAFewMegabytes) {
+    auto diagnostics = make();
+    diagnostics.start();
+    const std::string filler(60, 'x');
+    for (int i = 0; i < 200'000; ++i) diagnostics.write("line " + std::to_string(i) + " " + filler);
+    diagnostics.quit();
+
+    std::uintmax_t held = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) held += entry.file_size();
+    EXPECT_LT(held, 2 * Diagnostics::rotateWhileRunningAbove + 100'000) << "bytes in the folder";
+    EXPECT_TRUE(std::filesystem::exists(folder / "log.1.txt")) << "rotated while running";
+    EXPECT_NE(readAll(folder / "log.txt").find(" quit\n"), std::string::npos);
+}
+
 TEST_F(DiagnosticsTest, ExportsTheFolderAsOneArchive) {
     auto diagnostics = make();
     diagnostics.start();

@@ -80,7 +80,7 @@ TEST_F(FriendsClientService, AClientThatDoesNotTrustTheCertificateNeverSends) {
         std::optional(Registration{.publicKey = "k", .displayName = "n"}));
     ASSERT_FALSE(sent);
     EXPECT_EQ(std::get<FriendsError>(sent.error()),
-              FriendsError::unreachable(kobble::friends::Reach::notSent));
+              FriendsError::unreachable(kobble::friends::Reach::notSent, FriendsError::Cause::certificate));
 }
 
 } // namespace KOBBLE_TEST_UNIT

@@ -8,6 +8,8 @@
 
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QWebSocket>
+#include <QWebSocketServer>
 #include <gtest/gtest.h>
 #include <vector>
 
@@ -115,6 +117,27 @@ TEST_F(LiveWebSocketRefused, ASocketThatIsNeverAnsweredEndsWithNoStatus) {
     ASSERT_TRUE(held.ended());
     EXPECT_EQ(held.events, (std::vector<LiveSocketEvent>{LiveClosed{std::nullopt}}));
     EXPECT_TRUE(server.lastRequest.contains("GET /v1/live"));
+}
+
+// A hostile service floods the link with small frames: the main thread hears each text once a
+// turn, not once a frame.
+TEST(LiveWebSocketFlood, AFloodOfFramesReachesTheLinkAsFewTurns) {
+    test::ensureCoreApplication();
+    QWebSocketServer server(QStringLiteral("flood"), QWebSocketServer::NonSecureMode);
+    ASSERT_TRUE(server.listen(QHostAddress::LocalHost));
+    constexpr int frames = 20'000;
+    const QString poke = QStringLiteral(R"({"type":"poke","about":"visit"})");
+    QObject::connect(&server, &QWebSocketServer::newConnection, &server, [&] {
+        QWebSocket* socket = server.nextPendingConnection();
+        for (int i = 0; i < frames; ++i) socket->sendTextMessage(poke);
+        socket->sendTextMessage(QStringLiteral(R"({"type":"pong"})"));
+    });
+    LiveWebSocketFactory factory;
+    Listening live(factory, {.url = QStringLiteral("http://127.0.0.1:%1/v1/live").arg(server.serverPort()).toStdString()});
+    ASSERT_TRUE(live.heard(LiveText{R"({"type":"pong"})"}));
+    const auto pokes = std::ranges::count(live.events, LiveSocketEvent{LiveText{poke.toStdString()}});
+    EXPECT_GE(pokes, 1);
+    EXPECT_LT(pokes, frames / 20) << "turns the flood took";
 }
 
 // The real friends service, over wss with the test's authority, signed by the client's own signer.

@@ -38,6 +38,7 @@ struct Rows : ::testing::Test {
     std::vector<audio::PetTalk>& talks = around.talks;
     std::vector<std::string>& effects = around.effects; // "played pop", "recorded pop"
     std::vector<std::string>& packs = around.packs;
+    std::vector<std::string>& forged = around.forged;
     std::optional<std::vector<std::string>>& trail = around.trail;
     test::RoutedDoor routed;
     WindowRouter& router = routed.router;
@@ -212,6 +213,9 @@ TEST_F(Rows, AboutJoinsThePacksAndTellsOfAnUnexpectedEnd) {
     EXPECT_EQ(model.packsLine(), "");
     packs = {"Winter coats 2", "Sea pets 1"};
     EXPECT_EQ(model.packsLine(), "Winter coats 2 · Sea pets 1");
+    EXPECT_EQ(model.forgedPacksLine(), "");
+    forged = {"winter", "sea"};
+    EXPECT_EQ(model.forgedPacksLine(), "Not installed because their signature doesn't match: winter, sea");
 
     EXPECT_EQ(model.unexpectedNotice(), "") << "the last run quit";
     const QString advice = ". Export diagnostics and attach the file to an email to support if it keeps happening.";

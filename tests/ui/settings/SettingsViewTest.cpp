@@ -384,6 +384,15 @@ TEST_F(SettingsWindow, AboutShowsPacksNoticesAndDiagnosticsOnlyWhenThereIsSometh
     ASSERT_TRUE(click("packsRestart"));
     EXPECT_EQ(settings.around.relaunches, 1);
     EXPECT_TRUE(find("unexpectedEnd")->property("text").toString().contains(", while: chase started."));
+    EXPECT_EQ(find("packsForged"), nullptr) << "none was forged";
+
+    settings.around.packsWaiting = false;
+    settings.around.forged = {"winter"};
+    settings.show(SettingsTab::about);
+    ASSERT_NE(find("packsSection"), nullptr) << "a forged pack alone shows the section";
+    ASSERT_NE(find("packsForged"), nullptr);
+    EXPECT_EQ(find("packsForged")->property("text").toString(),
+              "Not installed because their signature doesn't match: winter");
 }
 
 TEST_F(SettingsWindow, BackupsAreMadeListedAndRestoredAfterAYes) {

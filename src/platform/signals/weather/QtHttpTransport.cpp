@@ -1,5 +1,7 @@
 #include "platform/signals/weather/QtHttpTransport.hpp"
 
+#include "core/text/Ascii.hpp"
+#include "friends/client/RequestSigner.hpp"
 #include "platform/network/AnswerCap.hpp"
 #include "platform/signals/weather/TrustedAuthorities.hpp"
 
@@ -9,6 +11,7 @@
 #include <QSslConfiguration>
 #include <QTimer>
 #include <QUrl>
+#include <algorithm>
 #include <memory>
 #include <utility>
 
@@ -21,6 +24,13 @@ namespace {
 bool brokeOff(QNetworkReply::NetworkError error) {
     return (error > QNetworkReply::NoError && error < QNetworkReply::ContentAccessDenied) ||
            error == QNetworkReply::ProtocolFailure;
+}
+
+// A request signed for the service carries its signature to wherever a redirect points.
+bool isSigned(const HttpTransport::Headers& headers) {
+    return std::ranges::any_of(headers, [](const auto& field) {
+        return core::sameIgnoringAsciiCase(field.first, kobble::friends::RequestSigner::signatureHeader);
+    });
 }
 
 } // namespace
@@ -54,6 +64,8 @@ void QtHttpTransport::send(QByteArray verb, const std::string& url, const Header
             for (const auto& [name, value] : headers)
                 request.setRawHeader(QByteArray::fromStdString(name), QByteArray::fromStdString(value));
             if (options_.idleTimeoutMs > 0) request.setTransferTimeout(options_.idleTimeoutMs);
+            if (isSigned(headers))
+                request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
             QNetworkReply* reply = verb == "POST" ? network_.post(request, QByteArray::fromStdString(body))
                                                   : network_.get(request);
             // Aborted, it finishes as broken off.

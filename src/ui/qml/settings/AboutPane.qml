@@ -28,7 +28,8 @@ Column {
         objectName: "packsSection"
         readonly property string packs: settingsModel.packsLine()
         readonly property bool waiting: settingsModel.packsChanged()
-        visible: packs.length > 0 || waiting
+        readonly property string forged: settingsModel.forgedPacksLine()
+        visible: packs.length > 0 || waiting || forged.length > 0
         width: parent.width
         spacing: 8
         Text { text: pane.t("New pets and outfits"); textFormat: Text.PlainText; font: theme.font(17, "semibold"); color: theme.colors.ink }
@@ -41,6 +42,16 @@ Column {
             textFormat: Text.PlainText
             font: theme.font(14, "regular")
             color: theme.colors.inkSecondary
+        }
+        Text {
+            objectName: "packsForged"
+            visible: parent.forged.length > 0
+            width: parent.width
+            wrapMode: Text.Wrap
+            text: parent.forged
+            textFormat: Text.PlainText
+            font: theme.font(14, "regular")
+            color: theme.colors.ink
         }
         Row {
             visible: parent.waiting

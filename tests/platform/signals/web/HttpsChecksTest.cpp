@@ -148,6 +148,21 @@ TEST(HttpsChecks, TheFeedTransportFollowsSafeRedirectsAndTakesNoBrokenOrOversize
     EXPECT_TRUE(https.server.lastRequest().contains("\r\nAccept: " + QByteArray(FeedSource::accepts)));
 }
 
+// A signed request is answered by the host it was signed for; its signature goes nowhere else.
+TEST(HttpsChecks, ASignedRequestFollowsNoRedirect) {
+    Https https;
+    ASSERT_TRUE(https.server.listening());
+    https.server.answer("/news.xml", {.status = 200, .headers = {}, .body = kNews});
+    https.server.answer("/moved", {.status = 307, .headers = {{"Location", "/news.xml"}}, .body = {}});
+    QtHttpTransport transport({.trusted = {https.authority.certificate()}});
+    std::optional<std::expected<HttpReply, HttpTransport::Error>> reply;
+    transport.get(https.url("/moved"), {{"x-signature", "c2lnbmVk"}}, [&](auto answer) { reply = std::move(answer); });
+    ASSERT_TRUE(test::runUntil([&] { return reply.has_value(); }));
+    ASSERT_TRUE(reply->has_value());
+    EXPECT_EQ((*reply)->status, 307);
+    EXPECT_EQ(https.server.requested(), std::vector<QString>{"/moved"});
+}
+
 TEST(HttpsChecks, AnAnswerThatNeverEndsIsGivenUpOnTime) {
     Https https;
     ASSERT_TRUE(https.server.listening());
