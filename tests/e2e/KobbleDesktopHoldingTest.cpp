@@ -229,5 +229,37 @@ TEST_F(KobbleDesktop, aFileDraggedFromAnotherProgramBringsTheDropTargets) {
     EXPECT_EQ(kobble.terminate(), 0) << kobble.session.output();
 }
 
+// With a screenshots folder chosen, a screenshot the desktop's tool saves there is caught by a
+// pet, who holds it; another picture saved there before it is left alone.
+TEST_F(KobbleDesktop, aScreenshotSavedInTheChosenFolderIsHeld) {
+    Home home;
+    const fs::path shots = home.root / "Shots";
+    fs::create_directories(shots);
+    ASSERT_TRUE(storeHelperPreferences(home, walkedInCards()));
+    {
+        auto db = persistence::AppDatabase::open(home.data() / "zida.sqlite");
+        ASSERT_TRUE(db) << db.error().describe();
+        // As the folder chooser leaves it: the folder's name in the settings, its path kept apart.
+        ASSERT_TRUE((*db)->setValue(R"({"screenshotsFolder": "Shots"})", "settings"));
+        const std::string path = shots.string();
+        ASSERT_TRUE((*db)->saveBookmark(std::vector<std::uint8_t>(path.begin(), path.end()), "screenshots"));
+    }
+    Kobble kobble(home, "screenshot");
+    ASSERT_GT(kobble.pid, 0) << kobble.session.output();
+    ASSERT_TRUE(waitForScreen("screenshot-1-pets", [&](const QImage& shot) { return petsShown(shot, bottom()); }))
+        << kobble.session.output();
+
+    const QImage picture = desktop->screenshot().copy(bottom());
+    ASSERT_TRUE(picture.save(QString::fromStdString((shots / "Holiday.png").string())));
+    ASSERT_TRUE(picture.save(QString::fromStdString((shots / "Screenshot from 2027-01-04 10-12-31.png").string())));
+    EXPECT_TRUE(pollUntil(
+        [&] { return storedValue(home, "heldItems").find("Screenshot from 2027-01-04 10-12-31.png") != std::string::npos; },
+        startSeconds))
+        << storedValue(home, "heldItems") << kobble.session.output();
+    EXPECT_EQ(storedValue(home, "heldItems").find("Holiday.png"), std::string::npos) << storedValue(home, "heldItems");
+    keepScreen("screenshot-2-held");
+    EXPECT_EQ(kobble.terminate(), 0) << kobble.session.output();
+}
+
 } // namespace KOBBLE_TEST_UNIT
 } // namespace kobble::e2e
