@@ -159,8 +159,8 @@ TEST_F(KobbleDesktop, aFileDraggedFromAnotherProgramBringsTheDropTargets) {
 
     const QRect window(100, 300, 300, 120);
     const QPoint press(130, 360);
-    // The lit target's outline, drawn in its own colour.
-    const QRgb litOutline = QColor("#FFD76A").darker(130).rgb();
+    // The lit target's outline and pill, drawn in the theme's primary colour.
+    const QRgb litOutline = QColor("#FF9A62").rgb();
     const auto lit = [&](const QImage& shot) {
         const auto outline = colourBounds(shot, litOutline);
         return outline && outline->width() > 40;
