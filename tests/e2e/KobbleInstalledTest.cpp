@@ -83,7 +83,7 @@ TEST(KobbleInstalled, AKobbleLinkOpensSettingsInTheInstalledProgramWithItsIcon) 
     // The user's desktop knows the prefix's applications and icons as it knows /usr's.
     Household kobble("Kobble", desktop->display(), {},
                      {"XDG_DATA_DIRS=" + (prefix / "share").string() + ":/usr/share", "PATH=" + (prefix / "bin").string() + ":" + path,
-                      "XDG_CURRENT_DESKTOP="});
+                      "XDG_CURRENT_DESKTOP=", "DESKTOP_SESSION="});
     kobble.runAs(prefix / "bin" / "kobble");
     ASSERT_TRUE(kobble.start());
 
