@@ -78,6 +78,8 @@ int main(int argc, char** argv) {
     QGuiApplication application(argc, argv);
     if (platformChosen) ::unsetenv("QT_QPA_PLATFORM");
     QGuiApplication::setApplicationName("Kobble");
+    // A Wayland compositor finds the windows' icon and name in the desktop entry of this name.
+    QGuiApplication::setDesktopFileName("kobble");
     QGuiApplication::setQuitOnLastWindowClosed(false);
     return kobble::Program::run(std::move(start));
 }

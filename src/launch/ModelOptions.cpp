@@ -5,8 +5,10 @@
 #include "app/life/LiveGroupLife.hpp"
 #include "app/services/shell/FallbackFileChooser.hpp"
 #include "app/services/shell/WindowDoor.hpp"
+#include "core/ProgramFiles.hpp"
 #include "platform/network/ScoresGet.hpp"
 #include "platform/notifications/DesktopShell.hpp"
+#include "platform/portal/PortalEmail.hpp"
 #include "platform/portal/PortalFileChooser.hpp"
 #include "platform/qt/QtFolderDialog.hpp"
 #include "platform/session/DesktopSystemEvents.hpp"
@@ -38,7 +40,8 @@ app::AppModel::Options modelOptions(const platform::LoadedContent& content, core
                      // Without the desktop portal's chooser, folders are chosen in Qt's own dialog.
                      .files = std::make_shared<app::FallbackFileChooser>(
                          std::make_unique<platform::PortalFileChooser>(),
-                         std::make_unique<platform::QtFolderDialog>(KOBBLE_FOLDER_DIALOG))},
+                         std::make_unique<platform::QtFolderDialog>(core::programFile(KOBBLE_FOLDER_DIALOG))),
+                     .mail = std::make_shared<platform::PortalEmail>()},
         .content = content.bundle,
         .main = &main,
         .storedHousehold = std::move(storedHousehold),

@@ -7,6 +7,7 @@
 #include "content/text/Localizer.hpp"
 #include "core/AppFolders.hpp"
 #include "core/Log.hpp"
+#include "core/ProgramFiles.hpp"
 #include "core/time/ClockStyle.hpp"
 #include "launch/DesktopLanguages.hpp"
 #include "launch/ProgramStage.hpp"
@@ -143,12 +144,6 @@ int handOver(const QStringList& arguments) {
     return EXIT_SUCCESS;
 }
 
-// The folder of the running program, as the Qt application would tell it once made.
-std::filesystem::path programFolder() {
-    std::error_code error;
-    return std::filesystem::read_symlink("/proc/self/exe", error).parent_path();
-}
-
 // Starting again once the program is gone: the household closed with it, so only the data folder's
 // lock is let go, for the next one to take over, before this process becomes that one.
 class HandOverRelaunch final : public platform::RelaunchSteps {
@@ -184,7 +179,7 @@ std::shared_ptr<Program::Start> Program::begin() {
     // One Kobble per data folder and per session: nothing is read without the folder's lock.
     start->lock.emplace(platform::InstanceLock::acquire(*start->dataFolder));
     if (!*start->lock) return start;
-    start->contentFolder = platform::findContent(programFolder(), KOBBLE_SOURCE_DIR);
+    start->contentFolder = platform::findContent(core::programFolder(), KOBBLE_SOURCE_DIR);
     if (!start->contentFolder) return start;
     // The language comes first: the content's texts are read in it.
     const auto configFolder = core::appConfigFolder();

@@ -159,8 +159,8 @@ TEST_F(KobbleDesktop, aFileDraggedFromAnotherProgramBringsTheDropTargets) {
 
     const QRect window(100, 300, 300, 120);
     const QPoint press(130, 360);
-    // The lit target's outline, drawn in its own colour.
-    const QRgb litOutline = QColor("#FFD76A").darker(130).rgb();
+    // The lit target's outline and pill, drawn in the theme's primary colour.
+    const QRgb litOutline = QColor("#FF9A62").rgb();
     const auto lit = [&](const QImage& shot) {
         const auto outline = colourBounds(shot, litOutline);
         return outline && outline->width() > 40;
@@ -226,6 +226,38 @@ TEST_F(KobbleDesktop, aFileDraggedFromAnotherProgramBringsTheDropTargets) {
         return render::test::savePicture(shot.copy(around), artifacts() / "drop-5-held-close.png");
     };
     EXPECT_TRUE(waitForScreen("drop-5-held", holding));
+    EXPECT_EQ(kobble.terminate(), 0) << kobble.session.output();
+}
+
+// With a screenshots folder chosen, a screenshot the desktop's tool saves there is caught by a
+// pet, who holds it; another picture saved there before it is left alone.
+TEST_F(KobbleDesktop, aScreenshotSavedInTheChosenFolderIsHeld) {
+    Home home;
+    const fs::path shots = home.root / "Shots";
+    fs::create_directories(shots);
+    ASSERT_TRUE(storeHelperPreferences(home, walkedInCards()));
+    {
+        auto db = persistence::AppDatabase::open(home.data() / "zida.sqlite");
+        ASSERT_TRUE(db) << db.error().describe();
+        // As the folder chooser leaves it: the folder's name in the settings, its path kept apart.
+        ASSERT_TRUE((*db)->setValue(R"({"screenshotsFolder": "Shots"})", "settings"));
+        const std::string path = shots.string();
+        ASSERT_TRUE((*db)->saveBookmark(std::vector<std::uint8_t>(path.begin(), path.end()), "screenshots"));
+    }
+    Kobble kobble(home, "screenshot");
+    ASSERT_GT(kobble.pid, 0) << kobble.session.output();
+    ASSERT_TRUE(waitForScreen("screenshot-1-pets", [&](const QImage& shot) { return petsShown(shot, bottom()); }))
+        << kobble.session.output();
+
+    const QImage picture = desktop->screenshot().copy(bottom());
+    ASSERT_TRUE(picture.save(QString::fromStdString((shots / "Holiday.png").string())));
+    ASSERT_TRUE(picture.save(QString::fromStdString((shots / "Screenshot from 2027-01-04 10-12-31.png").string())));
+    EXPECT_TRUE(pollUntil(
+        [&] { return storedValue(home, "heldItems").find("Screenshot from 2027-01-04 10-12-31.png") != std::string::npos; },
+        startSeconds))
+        << storedValue(home, "heldItems") << kobble.session.output();
+    EXPECT_EQ(storedValue(home, "heldItems").find("Holiday.png"), std::string::npos) << storedValue(home, "heldItems");
+    keepScreen("screenshot-2-held");
     EXPECT_EQ(kobble.terminate(), 0) << kobble.session.output();
 }
 

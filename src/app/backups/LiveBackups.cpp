@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 // Making, copying and listing backups.
 namespace kobble::app {
@@ -91,13 +92,21 @@ void LiveBackups::makeBackup(bool duringReplacement, std::function<void(bool)> d
     const auto db = household_.database();
     if (!db) return done(false);
     if (!duringReplacement) {
+        // Asked again while one is made, it is the same backup: the answer is how that one went.
+        if (joinedBackups_) return joinedBackups_->push_back(std::move(done));
         if (replacing_) return done(false);
         setReplacing(true);
+        joinedBackups_.emplace();
     }
     auto finish = [this, duringReplacement, done = std::move(done)](bool made) {
         refreshBackups();
-        if (!duringReplacement) setReplacing(false);
+        std::vector<std::function<void(bool)>> joined;
+        if (!duringReplacement) {
+            joined = std::exchange(joinedBackups_, std::nullopt).value_or(std::vector<std::function<void(bool)>>{});
+            setReplacing(false);
+        }
         done(made);
+        for (const auto& also : joined) also(made);
     };
     // While protection is paused no backup is made, not even a plain one.
     const auto password = sealingPassword();

@@ -190,6 +190,8 @@ private:
     std::optional<bool> cloudReachable_;
     bool lookRequested_ = false;
     bool replacing_ = false;
+    // While a backup asked for is made: the others asked for since, who hear how it went.
+    std::optional<std::vector<std::function<void(bool)>>> joinedBackups_;
     core::Watchers watchers_;
     std::shared_ptr<char> alive_ = std::make_shared<char>();
     core::SerialQueue work_{"kobble.backups"}; // last: it finishes its jobs before the rest goes

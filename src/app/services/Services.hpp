@@ -5,6 +5,7 @@
 #include "app/services/household/Deliveries.hpp"
 #include "app/services/shell/Dialogue.hpp"
 #include "app/services/shell/FileChooser.hpp"
+#include "app/services/shell/MailComposer.hpp"
 #include "app/services/shell/PetSounds.hpp"
 #include "app/services/household/Friends.hpp"
 #include "app/services/household/GroupLife.hpp"
@@ -62,6 +63,7 @@ struct Services {
     Service<Scores> scores;
     Service<Planner> planner;
     Service<FileChooser> files;
+    Service<MailComposer> mail;
 };
 
 // Stands for any Service<T> in an initializer of Services.

@@ -9,10 +9,12 @@
 #include "content/text/Localization.hpp"
 #include "core/AppFolders.hpp"
 #include "core/Log.hpp"
+#include "core/ProgramFiles.hpp"
 #include "launch/DesktopLanguages.hpp"
 #include "platform/diagnostics/Diagnostics.hpp"
 #include "platform/hotkeys/X11Keys.hpp"
 #include "platform/launch/LoginItem.hpp"
+#include "platform/qt/AppIcon.hpp"
 #include "platform/qt/QtMainQueue.hpp"
 #include "platform/share/ThreadedVideoRenders.hpp"
 #include "platform/signals/DesktopSignals.hpp"
@@ -61,6 +63,7 @@
 #include "ui/wardrobe/WardrobeViews.hpp"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QQuickWindow>
 #include <QSGRendererInterface>
 #include <QFile>
@@ -304,6 +307,8 @@ ModuleWindows::ModuleWindows(WindowsWiring wiring)
 
 std::unique_ptr<ProgramWindows> makeWindows(WindowsWiring wiring) {
     chooseQuickRenderer();
+    // The title bars, window lists and task switchers show it.
+    QGuiApplication::setWindowIcon(platform::appIcon(core::programFolder()));
     return std::make_unique<ModuleWindows>(std::move(wiring));
 }
 

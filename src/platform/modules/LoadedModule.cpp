@@ -1,6 +1,7 @@
 #include "platform/modules/LoadedModule.hpp"
 
 #include "core/Log.hpp"
+#include "core/ProgramFiles.hpp"
 
 #include <dlfcn.h>
 
@@ -13,7 +14,8 @@ constexpr std::string_view kLogCategory = "modules";
 }
 
 void* moduleSymbol(const char* path, const char* symbol, std::string_view what) {
-    void* module = dlopen(path, RTLD_NOW | RTLD_LOCAL);
+    const std::string file = core::programFile(path);
+    void* module = dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL);
     if (!module) {
         const char* why = dlerror();
         core::log(core::LogLevel::warning, kLogCategory,
@@ -21,7 +23,7 @@ void* moduleSymbol(const char* path, const char* symbol, std::string_view what) 
         return nullptr;
     }
     void* found = dlsym(module, symbol);
-    if (!found) refuseModule(path, what);
+    if (!found) refuseModule(file.c_str(), what);
     return found;
 }
 

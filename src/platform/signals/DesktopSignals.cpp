@@ -14,6 +14,7 @@
 #include "platform/signals/files/DownloadsSizeSource.hpp"
 #include "platform/signals/files/DownloadsSource.hpp"
 #include "platform/signals/files/FolderSource.hpp"
+#include "platform/signals/files/ScreenshotsSource.hpp"
 #include "platform/signals/system/CPUSource.hpp"
 #include "platform/signals/system/CallSource.hpp"
 #include "platform/signals/system/DiskSource.hpp"
@@ -84,7 +85,6 @@ void DesktopSignals::begin() {
 
 std::vector<std::shared_ptr<signals::SignalSource>> DesktopSignals::desktopSources(
     std::shared_ptr<WeatherProvider> weather, std::shared_ptr<EventKitSource> calendar, const Household& household) {
-    // Not here: the screenshots source, whose kind starts nothing in the program.
     std::vector<std::shared_ptr<signals::SignalSource>> sources{
         std::make_shared<PowerSource>(),
         std::make_shared<CPUSource>(),
@@ -101,6 +101,7 @@ std::vector<std::shared_ptr<signals::SignalSource>> DesktopSignals::desktopSourc
         std::make_shared<VolumesSource>(),
         std::make_shared<DownloadsSource>(),
         std::make_shared<FolderSource>(),
+        std::make_shared<ScreenshotsSource>(),
         std::move(calendar),
         std::make_shared<ControllerSource>(),
         std::make_shared<AccessorySource>(),

@@ -3,6 +3,7 @@
 #include "content/text/Localization.hpp"
 #include "stage/actors/PetActor.hpp"
 #include "stage/controller/StageController.hpp"
+#include "stage/hooks/StageDrops.hpp"
 #include "stage/hooks/StageHeldItems.hpp"
 #include "stage/hooks/StageProjects.hpp"
 #include "stage/reports/PetReports.hpp"
@@ -63,6 +64,11 @@ std::vector<AccessibleElement> accessibilityElements(StageController& stage, Sta
         const auto grips = hooks.heldItems().heldPropFrames(*actor);
         if (tag.empty() || grips.empty()) continue;
         elements.push_back({.kind = AccessibleElement::Kind::heldItem, .label = tag, .frame = view.toScreen(grips.front())});
+    }
+    for (const OverlayItem* target : hooks.drops().dropTargetItems()) {
+        if (target->display != display) continue;
+        elements.push_back(
+            {.kind = AccessibleElement::Kind::dropTarget, .label = content::L("Hold this?"), .frame = view.toScreen(target->frame)});
     }
     return elements;
 }

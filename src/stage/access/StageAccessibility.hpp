@@ -14,10 +14,10 @@ namespace kobble::stage {
 class StageController;
 class StageHooks;
 
-// One thing on a display's overlay that a screen reader can find: a pet, a build project or a
-// held item. Made fresh on every request, so it always matches what is drawn.
+// One thing on a display's overlay that a screen reader can find: a pet, a build project, a held
+// item or a pet's drop target. Made fresh on every request, so it always matches what is drawn.
 struct AccessibleElement {
-    enum class Kind { pet, project, heldItem };
+    enum class Kind { pet, project, heldItem, dropTarget };
     enum class Role { image, button };
 
     Kind kind = Kind::pet;
@@ -39,7 +39,8 @@ public:
 };
 
 // The elements of display `display`: its pets, then its build projects, then the items its pets
-// hold. None while the stage is hidden.
+// hold, then the drop targets shown while another program drags something. None while the stage
+// is hidden.
 std::vector<AccessibleElement> accessibilityElements(StageController& stage, StageHooks& hooks, DisplayID display,
                                                      const AccessibleView& view);
 

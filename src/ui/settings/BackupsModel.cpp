@@ -108,8 +108,12 @@ QVariantList BackupsModel::backups() const {
 }
 
 void BackupsModel::backupNow() {
+    if (backingUp_) return;
+    backingUp_ = true;
+    update();
     backups_.backupNow([self = QPointer(this)](bool made) {
         if (!self) return;
+        self->backingUp_ = false;
         self->message_ = QString::fromStdString(content::L(made ? "Backed up." : "Couldn't make a backup."));
         self->listed_ = self->backups_.backups();
         self->update();

@@ -61,6 +61,8 @@ class BackupsModel final : public QObject {
     // Said with the import's question while the pets hold something; empty otherwise.
     Q_PROPERTY(QString importNote READ importNote NOTIFY changed)
     Q_PROPERTY(bool replacing READ replacing NOTIFY changed)
+    // While the backup "Back up now" asked for is made.
+    Q_PROPERTY(bool backingUp READ backingUp NOTIFY changed)
     // "off", "on" or "paused".
     Q_PROPERTY(QString protection READ protection NOTIFY changed)
     Q_PROPERTY(int unprotectedCount READ unprotectedCount NOTIFY changed)
@@ -80,6 +82,7 @@ public:
 
     int revision() const { return revision_; }
     QString message() const { return message_; }
+    bool backingUp() const { return backingUp_; }
     QString exportNote() const { return exportNote_; }
     QString confirming() const;
     QString importNote() const;
@@ -96,6 +99,7 @@ public:
     Q_INVOKABLE void reset();
     // The first 14 backups: {index, date, size, inCloud, encrypted}.
     Q_INVOKABLE QVariantList backups() const;
+    // Asked again while its backup is made, it waits for that one.
     Q_INVOKABLE void backupNow();
     Q_INVOKABLE void askRestore(int index);
     // Asks where the export goes; while protection is on the export is locked. While it is paused
@@ -146,6 +150,7 @@ private:
     QString message_;
     QString exportNote_;
     bool restoreAsked_ = false; // until the restore's lock is released
+    bool backingUp_ = false;
     int revision_ = 0;
     core::Watch watch_;
 };

@@ -239,6 +239,14 @@ void MomentSheetModel::showInFolder() {
     if (const auto file = rendered()) files_.showInFolder(*file);
 }
 
+void MomentSheetModel::email() {
+    const auto file = rendered();
+    if (!file) return;
+    files_.email(*file, [this, showing = showing_](const std::string& note) {
+        if (showing == showing_) setStatus(note);
+    });
+}
+
 } // namespace kobble::ui
 
 #include "moc_MomentSheetModel.cpp"

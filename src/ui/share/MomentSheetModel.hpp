@@ -92,6 +92,8 @@ public:
     Q_INVOKABLE void prepareShare();
     Q_INVOKABLE void copyFile();
     Q_INVOKABLE void showInFolder();
+    // A new mail in the desktop's mail program with the file attached.
+    Q_INVOKABLE void email();
 
 Q_SIGNALS:
     void changed();

@@ -237,6 +237,13 @@ void ShareSheetModel::showInFolder() {
     if (shareFile_) files_.showInFolder(*shareFile_);
 }
 
+void ShareSheetModel::email() {
+    if (!shareFile_) return;
+    files_.email(*shareFile_, [this, showing = showing_](const std::string& note) {
+        if (showing == showing_) setStatus(note);
+    });
+}
+
 } // namespace kobble::ui
 
 #include "moc_ShareSheetModel.cpp"

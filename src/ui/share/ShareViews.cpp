@@ -45,6 +45,10 @@ std::filesystem::path ModelSheetFiles::freshDocument(const std::string& stem, co
     return ui::freshDocument(stem, extension, model_.clock()->now());
 }
 
+void ModelSheetFiles::email(const std::filesystem::path& file, std::function<void(bool taken)> done) {
+    model_.services().mail->compose(file, std::move(done));
+}
+
 std::optional<app::ShareReads> ModelShareSheet::reads() const { return app::shareReadsOf(model_, model_.serviceDomain()); }
 
 std::optional<episodes::Episode> ModelShareSheet::episode(const core::Uuid& id) const { return episodeWithId(model_, id); }

@@ -25,6 +25,7 @@ public:
     std::expected<app::ShareFolder, std::string> folder() override;
     void reveal(const std::string& fileUrl) override;
     std::filesystem::path freshDocument(const std::string& stem, const std::string& extension) override;
+    void email(const std::filesystem::path& file, std::function<void(bool taken)> done) override;
 
 private:
     const app::AppModel& model_;

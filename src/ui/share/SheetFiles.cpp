@@ -70,4 +70,11 @@ void SheetFiles::showInFolder(const std::filesystem::path& file) const {
     surroundings_.reveal(QUrl::fromLocalFile(QString::fromStdString(file.string())).toString().toStdString());
 }
 
+void SheetFiles::email(const std::filesystem::path& file, std::function<void(const std::string& note)> said) const {
+    surroundings_.email(file, [said = std::move(said)](bool taken) {
+        said(taken ? content::L("Your mail program has the file attached to a new mail.")
+                   : content::L("No mail program took the file. Copy it or show it in its folder instead."));
+    });
+}
+
 } // namespace kobble::ui

@@ -32,11 +32,15 @@ public:
     // A new file in the user's Documents named after `stem`, for a save where the desktop has no
     // save panel.
     virtual std::filesystem::path freshDocument(const std::string& stem, const std::string& extension) = 0;
+    // Starts a mail in the desktop's mail program with the file attached; `done` hears whether one
+    // took it.
+    virtual void email(const std::filesystem::path& file, std::function<void(bool taken)> done) = 0;
 };
 
 // The files a share sheet prepares and hands on: its private folder, the save panel, the
-// clipboard and the file manager. Linux has no share service: a prepared file goes on the
-// clipboard as a link that pastes into a chat or a folder, and can be shown in its folder.
+// clipboard, the file manager and the mail program. Linux has no share service: a prepared file
+// goes on the clipboard as a link that pastes into a chat or a folder, and can be shown in its
+// folder or attached to a new mail.
 // Main thread only.
 class SheetFiles {
 public:
@@ -68,6 +72,8 @@ public:
     // Puts the file on the clipboard as a link (text/uri-list), with `message` as its text.
     static void copyFile(const std::filesystem::path& file, const QString& message);
     void showInFolder(const std::filesystem::path& file) const;
+    // A new mail with the file attached; `said` gets the note for the user.
+    void email(const std::filesystem::path& file, std::function<void(const std::string& note)> said) const;
 
 private:
     SheetFilesSurroundings& surroundings_;

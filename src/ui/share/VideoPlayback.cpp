@@ -1,6 +1,7 @@
 #include "ui/share/VideoPlayback.hpp"
 
 #include "core/Log.hpp"
+#include "core/ProgramFiles.hpp"
 
 #include <dlfcn.h>
 
@@ -14,7 +15,8 @@ void warn(const std::string& why) {
 }
 
 const Entry* load() {
-    void* module = dlopen(KOBBLE_PLAYBACK_MODULE, RTLD_NOW | RTLD_LOCAL);
+    const std::string file = core::programFile(KOBBLE_PLAYBACK_MODULE);
+    void* module = dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL);
     if (!module) {
         const char* why = dlerror();
         warn(why ? why : "no reason given");
@@ -23,7 +25,7 @@ const Entry* load() {
     const auto get = reinterpret_cast<decltype(&kobble_playback_entry)>(dlsym(module, entrySymbol));
     const Entry* entry = get ? get() : nullptr;
     if (!entry || entry->version != entryVersion) {
-        warn(std::string(KOBBLE_PLAYBACK_MODULE) + " is of another build");
+        warn(file + " is of another build");
         return nullptr;
     }
     return entry;

@@ -99,6 +99,24 @@ TEST(LiveBackups, AFolderKeepsItsNewestSevenOnlyWhenABackupIsWrittenThere) {
     }
 }
 
+// "Back up now" asked for again while its backup is made is that same backup: every ask hears how
+// it went, made or not, and no second copy is written.
+TEST(LiveBackups, ABackupAskedForAgainWhileOneIsMadeHearsHowThatOneWent) {
+    for (const bool paused : {false, true}) {
+        BackupsRig r;
+        if (paused) r.f.setSettings([](AppSettings& settings) { settings.encryptBackups = true; });
+        const auto before = BackupsRig::names(r.localFolder());
+        std::vector<bool> heard;
+        r.live->backupNow([&heard](bool made) { heard.push_back(made); });
+        r.live->backupNow([&heard](bool made) { heard.push_back(made); });
+        r.settle();
+        EXPECT_EQ(heard, std::vector<bool>(2, !paused)) << "paused " << paused;
+        EXPECT_EQ(BackupsRig::names(r.localFolder()).size(), before.size() + (paused ? 0 : 1)) << "paused " << paused;
+        EXPECT_FALSE(r.live->replacementInProgress());
+        EXPECT_TRUE(r.backupNow() != paused) << "a later ask makes its own";
+    }
+}
+
 TEST(LiveBackups, WhileProtectionIsPausedNoBackupIsMadeAtAll) {
     BackupsRig r;
     fs::remove(r.localFolder() / today);

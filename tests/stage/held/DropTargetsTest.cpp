@@ -4,6 +4,7 @@
 #include "scene/graph/SceneRenderer.hpp"
 #include "scene/pets/PetSprite.hpp"
 #include "scene/stage/StageScene.hpp"
+#include "stage/access/StageAccessibility.hpp"
 #include "stage/actors/PetActor.hpp"
 #include "stage/fixtures/FakeDragSource.hpp"
 #include "stage/fixtures/FakeDropTaker.hpp"
@@ -123,6 +124,30 @@ TEST(DropTargets, ADropGoesToTheLitRingOfAPetThatWalkedOn) {
     EXPECT_FALSE(d.drops.dropOn(display, at));
 }
 
+// A screen reader finds each target shown, by its question, where it is drawn.
+TEST(DropTargets, AScreenReaderFindsTheTargetsByTheirQuestion) {
+    struct SameView final : AccessibleView {
+        std::optional<QRectF> toScreen(QRectF r) const override { return r; }
+    } view;
+    Dropping d;
+    const auto targets = [&](DisplayID display) {
+        std::vector<AccessibleElement> found;
+        for (auto& element : accessibilityElements(d.f.stage, d.f.stageHooks, display, view))
+            if (element.kind == AccessibleElement::Kind::dropTarget) found.push_back(std::move(element));
+        return found;
+    };
+    d.startDrag(d.near(1));
+    ASSERT_EQ(d.drops.dropTargetItems().size(), 1u);
+    const OverlayItem& item = *d.drops.dropTargetItems().front();
+    const DisplayID display = item.display;
+    const auto found = targets(display);
+    ASSERT_EQ(found.size(), 1u);
+    EXPECT_EQ(found.front().label, "Hold this?");
+    EXPECT_EQ(found.front().frame, item.frame);
+    d.drops.removeDropTargets();
+    EXPECT_TRUE(targets(display).empty());
+}
+
 TEST(DropTargets, TheRingLightsUpUnderTheDrag) {
     Dropping d;
     d.startDrag(d.near(1));
@@ -147,6 +172,16 @@ TEST(DropTargets, TheRingLightsUpUnderTheDrag) {
     EXPECT_TRUE(d.drops.dragOver(item.display, item.frame.center()));
     const QImage lit = shot();
     EXPECT_NE(idle, lit) << "the ring lights up under the drag";
+    // Lit, its edge and its pill take the theme's primary colour, of which the idle target has none.
+    const QRgb primary = d.f.parts().view.colour(render::Theme::primary).rgb();
+    const auto primaryPixels = [primary](const QImage& picture) {
+        int count = 0;
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = 0; x < picture.width(); ++x) count += picture.pixel(x, y) == primary;
+        return count;
+    };
+    EXPECT_EQ(primaryPixels(idle), 0);
+    EXPECT_GT(primaryPixels(lit), 2000);
     EXPECT_FALSE(d.drops.dragOver(item.display, QPointF(-1, -1)));
     EXPECT_EQ(shot(), idle) << "and goes dark when it leaves";
     const auto dir = std::filesystem::path(KOBBLE_TEST_OUTPUT_DIR) / "stage";

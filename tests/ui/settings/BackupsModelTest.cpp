@@ -179,6 +179,23 @@ TEST(BackupsModel, RefusalsAndResultsShowAsTheLastNote) {
     EXPECT_EQ(model.exportNote(), "");
 }
 
+// Back up now asked again while its backup is made waits for that one: the service is asked once,
+// and no failure shows while the first succeeds.
+TEST(BackupsModel, BackUpNowAskedAgainWhileItsBackupIsMadeWaitsForIt) {
+    Folder folder;
+    folder.service.backupsWait = true;
+    auto model = folder.model();
+    model.reset();
+    model.backupNow();
+    EXPECT_TRUE(model.backingUp());
+    model.backupNow();
+    EXPECT_EQ(folder.service.waitingBackups.size(), 1u);
+    EXPECT_EQ(model.message(), "");
+    folder.service.finishBackups();
+    EXPECT_FALSE(model.backingUp());
+    EXPECT_EQ(model.message(), "Backed up.");
+}
+
 TEST(BackupsModel, TheDesktopsChooserSaysWhereTheExportGoesAndWhichFileIsImported) {
     using Chosen = app::FileChosen;
     const Chosen none = std::unexpected(app::FileChooserError::unavailable);

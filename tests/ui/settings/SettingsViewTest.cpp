@@ -395,6 +395,23 @@ TEST_F(SettingsWindow, AboutShowsPacksNoticesAndDiagnosticsOnlyWhenThereIsSometh
               "Not installed because their signature doesn't match: winter");
 }
 
+// Back up now shows it is working and cannot be pressed again until its backup is made.
+TEST_F(SettingsWindow, BackUpNowIsDisabledWhileItsBackupIsMade) {
+    settings.backupService.backupsWait = true;
+    settings.show(SettingsTab::backups);
+    ASSERT_TRUE(click("backupNow"));
+    settings.screen.settle();
+    EXPECT_FALSE(find("backupNow")->isEnabled());
+    EXPECT_NE(find("spinner"), nullptr);
+    click("backupNow");
+    EXPECT_EQ(settings.backupService.waitingBackups.size(), 1u);
+    settings.backupService.finishBackups();
+    settings.screen.settle();
+    EXPECT_TRUE(find("backupNow")->isEnabled());
+    EXPECT_EQ(find("spinner"), nullptr);
+    EXPECT_EQ(find("backupsMessage")->property("text").toString(), "Backed up.");
+}
+
 TEST_F(SettingsWindow, BackupsAreMadeListedAndRestoredAfterAYes) {
     settings.show(SettingsTab::backups);
     EXPECT_NE(find("noBackups"), nullptr);

@@ -85,6 +85,8 @@ struct SheetsOnScreen : ::testing::TestWithParam<test::ScreenLook> {
     app::test::ScriptedChooser chooser;
     HeldVideos videos;
     std::vector<std::string> revealed;
+    std::vector<fs::path> emailed; // the files handed to the mail program
+    bool mailTaken = true;         // whether one takes them
     std::vector<core::Uuid> marked;
     std::optional<std::string> domain = "kobble.test";
     scene::Backdrop storedBackdrop = scene::Backdrop::night;
@@ -118,6 +120,10 @@ struct SheetsOnScreen : ::testing::TestWithParam<test::ScreenLook> {
             return app::ShareFolder::under(t.runtime.path().toStdString());
         }
         void reveal(const std::string& url) override { t.revealed.push_back(url); }
+        void email(const fs::path& file, std::function<void(bool)> done) override {
+            t.emailed.push_back(file);
+            done(t.mailTaken);
+        }
         fs::path freshDocument(const std::string& stem, const std::string& extension) override {
             return fs::path(t.documents.path().toStdString()) / (stem + extension);
         }
@@ -353,6 +359,37 @@ TEST_P(SheetsOnScreen, MoreWaysToSharePutsThePreparedFileOnTheClipboard) {
     closeAll();
     EXPECT_FALSE(fs::exists(*prepared));
     EXPECT_TRUE(fs::is_empty(shareFolder()));
+}
+
+// Send by email hands the prepared file, the picture or the moment's video, to the desktop's mail
+// program, and the sheet says whether one took it.
+TEST_P(SheetsOnScreen, SendByEmailAttachesThePreparedFileToANewMail) {
+    ASSERT_TRUE(showShare(std::nullopt));
+    EXPECT_EQ(screen.find("email"), nullptr) << "only once a file is prepared";
+    ASSERT_TRUE(click("moreWays"));
+    const auto prepared = share.prepared();
+    ASSERT_TRUE(prepared);
+    for (const bool taken : {true, false}) {
+        mailTaken = taken;
+        ASSERT_TRUE(click("email"));
+        ASSERT_FALSE(emailed.empty());
+        EXPECT_EQ(emailed.back(), *prepared);
+        EXPECT_EQ(screen.text("status"), taken ? "Your mail program has the file attached to a new mail."
+                                               : "No mail program took the file. Copy it or show it in its folder instead.");
+    }
+    EXPECT_EQ(emailed.size(), 2u);
+    closeAll();
+
+    ASSERT_TRUE(showMoment(share::test::reel(share::test::chase(2))));
+    ASSERT_TRUE(click("moreWays"));
+    ASSERT_EQ(videos.starts.size(), 1u);
+    videos.finish(0, true, "story video");
+    screen.settle();
+    mailTaken = true;
+    ASSERT_TRUE(click("email"));
+    ASSERT_EQ(emailed.size(), 3u);
+    EXPECT_EQ(emailed.back(), videos.starts[0].file);
+    EXPECT_EQ(screen.text("status"), "Your mail program has the file attached to a new mail.");
 }
 
 TEST_P(SheetsOnScreen, ALongCaptionIsCutWholeAndGoesWithTheFile) {

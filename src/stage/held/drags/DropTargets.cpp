@@ -1,10 +1,9 @@
 #include "stage/held/drags/DropTargets.hpp"
 
 #include "content/text/Localization.hpp"
-#include "scene/graph/LabelNode.hpp"
-#include "scene/graph/ShapeNode.hpp"
 #include "scene/pets/PetSprite.hpp"
 #include "scene/stage/StageScene.hpp"
+#include "scene/views/menus/PetDropTargetView.hpp"
 #include "stage/actors/PetActor.hpp"
 #include "stage/controller/StageController.hpp"
 #include "stage/desktop/StageClock.hpp"
@@ -22,8 +21,6 @@ namespace kobble::stage {
 namespace {
 
 constexpr double faded = 0.5; // a pet this faded or fainter gets no target
-const QColor ringIdle("#FFFFFF");
-const QColor ringOver("#FFD76A");
 
 const DisplayInfo* displayOf(const StageController& stage, DisplayID id) {
     const auto found = std::ranges::find(stage.displays(), id, &DisplayInfo::id);
@@ -105,15 +102,10 @@ std::vector<drop_reach::Candidate> DropTargets::candidates() const {
 
 DropTargets::Target DropTargets::make(DisplayID display) {
     Target target;
-    auto hosting = scene::Node::make();
-    target.ring = scene::Node::make();
-    hosting->addChild(target.ring);
-    auto label = scene::LabelNode::make(content::L("Hold this?"),
-                                        {.size = 13, .color = QColor("#241F2B"), .centredVertically = true});
-    label->setName("label");
-    hosting->addChild(label);
-    target.item = std::make_shared<OverlayItem>(hosting, true, std::nullopt, std::nullopt, display);
-    if (const auto scene = parts_.controller.scene(display)) scene->overlay().addChild(hosting);
+    target.model = std::make_shared<scene::DropTargetModel>();
+    target.host = scene::ViewHost::make(scene::PetDropTargetView::make(parts_.view, target.model, content::L("Hold this?")));
+    target.item = std::make_shared<OverlayItem>(target.host, true, std::nullopt, std::nullopt, display);
+    if (const auto scene = parts_.controller.scene(display)) scene->overlay().addChild(target.host);
     if (parts_.controller.onEvent) parts_.controller.onEvent("drop target shown");
     return target;
 }
@@ -123,31 +115,9 @@ void DropTargets::place(const core::Uuid& /*pet*/, Target& target, const QRectF&
     if (!info) return;
     const QRectF frame = dropTargetFrame(rect, info->frame).translated(-info->frame.topLeft());
     if (target.item->frame == frame) return;
-    const bool resized = target.item->frame.size() != frame.size();
+    if (target.item->frame.size() != frame.size()) target.host->layout({.width = frame.width(), .height = frame.height()});
     target.item->setSize(frame.size());
     target.item->setOrigin(frame.topLeft());
-    if (!resized) return;
-    for (const auto& child : target.item->hosting->children())
-        if (child->name() == "label") child->setPosition({frame.width() / 2, -15});
-    // A pill under the label keeps it readable over any wallpaper.
-    if (auto pill = target.item->hosting->childNamed("pill")) pill->removeFromParent();
-    auto pill = scene::ShapeNode::rect(QRectF(frame.width() / 2 - 46, -28, 92, 26), 13,
-                                       {.fill = QColor(255, 255, 255, 230), .stroke = QColor("#241F2B"), .lineWidth = 1});
-    pill->setName("pill");
-    pill->setZPosition(-1);
-    target.item->hosting->addChild(pill);
-    light(target, target.over);
-}
-
-void DropTargets::light(Target& target, bool over) {
-    target.over = over;
-    const QSizeF size = target.item->frame.size();
-    target.ring->removeAllChildren();
-    const QRectF ring(2, -size.height() + 2, size.width() - 4, size.height() - drop_reach::labelRow - 4);
-    QColor fill = over ? ringOver : ringIdle;
-    fill.setAlphaF(over ? 0.45 : 0.18);
-    target.ring->addChild(scene::ShapeNode::rect(
-        ring, 18, {.fill = fill, .stroke = over ? ringOver.darker(130) : QColor("#241F2B"), .lineWidth = over ? 3.0 : 2.0}));
 }
 
 std::optional<core::Uuid> DropTargets::dragOver(DisplayID display, QPointF point) {
@@ -155,7 +125,7 @@ std::optional<core::Uuid> DropTargets::dragOver(DisplayID display, QPointF point
     for (auto& [pet, target] : targets_) {
         const bool over = !under && target.item->display == display && target.item->frame.contains(point);
         if (over) under = pet;
-        if (over != target.over) light(target, over);
+        target.model->setOver(over);
     }
     return under;
 }
@@ -165,7 +135,7 @@ std::optional<core::Uuid> DropTargets::dropOn(DisplayID display, QPointF point) 
     // program hears nothing until the pointer moves, and was told that ring takes the drop.
     std::optional<core::Uuid> lit;
     for (const auto& [pet, target] : targets_)
-        if (target.over && target.item->display == display) lit = pet;
+        if (target.model->over() && target.item->display == display) lit = pet;
     const auto under = dragOver(display, point);
     return under ? under : lit;
 }

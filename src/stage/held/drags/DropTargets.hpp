@@ -2,6 +2,8 @@
 
 #include "stage/held/drags/DragWatch.hpp"
 #include "stage/held/drags/DropTaker.hpp"
+#include "scene/views/kit/ViewHost.hpp"
+#include "scene/views/menus/DropTargetModel.hpp"
 #include "stage/hooks/StageDrops.hpp"
 #include "stage/world/StageParts.hpp"
 
@@ -12,7 +14,7 @@
 namespace kobble::stage {
 
 // While another program drags something a pet can hold, every pet that may take it and is within
-// reach of the pointer shows a ring with "Hold this?" around it. The rings take the drag from the
+// reach of the pointer shows a drop target with "Hold this?" around it (scene::PetDropTargetView). The rings take the drag from the
 // desktop (they count as the overlay's clickable areas), light up under it, and the platform hands
 // a drop on one to the application for that pet.
 class DropTargets final : public StageDrops {
@@ -43,14 +45,13 @@ public:
 private:
     struct Target {
         std::shared_ptr<OverlayItem> item;
-        std::shared_ptr<scene::Node> ring;
-        bool over = false;
+        std::shared_ptr<scene::ViewHost> host;
+        std::shared_ptr<scene::DropTargetModel> model;
     };
 
     std::vector<drop_reach::Candidate> candidates() const;
     void place(const core::Uuid& pet, Target& target, const QRectF& rect, DisplayID display);
     Target make(DisplayID display);
-    void light(Target& target, bool over);
     void remove(const core::Uuid& pet);
 
     StageParts parts_;

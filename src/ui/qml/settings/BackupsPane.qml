@@ -152,12 +152,17 @@ Column {
             font: theme.font(14, "regular")
             color: theme.colors.inkSecondary
         }
-        PillButton {
+        AsyncButton {
+            id: backupNow
             objectName: "backupNow"
             look: theme.pill("outlined", true)
-            reduceMotion: theme.reduceMotion
             text: pane.t("Back up now")
-            onClicked: backupsModel.backupNow()
+            onRun: backupsModel.backupNow()
+            // It runs until the backup it asked for is made, or was not.
+            Connections {
+                target: backupsModel
+                function onChanged() { if (!backupsModel.backingUp) backupNow.finish() }
+            }
         }
         SwitchRow { title: pane.t("Back up every day"); field: "dailyBackups" }
         Text {

@@ -247,6 +247,15 @@ Rectangle {
                     onClicked: momentSheet.showInFolder()
                 }
             }
+            PillButton {
+                objectName: "email"
+                width: parent.width
+                visible: view.v.made
+                look: theme.pill("quiet", false)
+                reduceMotion: theme.reduceMotion
+                text: momentSheet.text("Send by email…")
+                onClicked: momentSheet.email()
+            }
             Note {
                 objectName: "status"
                 visible: view.v.status !== undefined

@@ -225,6 +225,15 @@ Rectangle {
                     onClicked: shareSheet.showInFolder()
                 }
             }
+            PillButton {
+                objectName: "email"
+                width: parent.width
+                visible: view.v.prepared
+                look: theme.pill("quiet", false)
+                reduceMotion: theme.reduceMotion
+                text: shareSheet.text("Send by email…")
+                onClicked: shareSheet.email()
+            }
             Note {
                 objectName: "status"
                 visible: view.v.status !== undefined

@@ -6,6 +6,7 @@
 #include "platform/fixtures/RunUntil.hpp"
 #include "platform/signals/bus/fixtures/BusMock.hpp"
 #include "platform/signals/bus/fixtures/SourceHub.hpp"
+#include "platform/theme/fixtures/SettingsPortalBus.hpp"
 
 #include <QDBusVariant>
 #include <QDeadlineTimer>
@@ -51,6 +52,41 @@ TEST(FocusStatusSourceLive, FollowsTheServersInhibitedWhereItHasOne) {
         ASSERT_TRUE(announceUntilHeard(false));
     }
     QDBusConnection::disconnectFromBus(QStringLiteral("kobble-focus-source"));
+}
+
+// Either the server's Inhibited or GNOME's banners turned off holds notifications back; one that
+// tells and does not makes Focus off; neither telling leaves it unknown.
+TEST(FocusStatusSource, EitherTheServerOrGnomesBannersTurnFocusOn) {
+    struct Case {
+        std::optional<bool> inhibited;
+        std::optional<bool> showBanners;
+        std::optional<bool> focus;
+    };
+    const Case cases[] = {
+        {std::nullopt, std::nullopt, std::nullopt}, {true, std::nullopt, true},  {false, std::nullopt, false},
+        {std::nullopt, false, true},                {std::nullopt, true, false}, {false, false, true},
+        {true, true, true},                         {false, true, false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(FocusStatusSource::focusOf(c.inhibited, c.showBanners), c.focus)
+            << c.inhibited.value_or(2) << " " << c.showBanners.value_or(2);
+}
+
+// GNOME's Do Not Disturb, where its notification server has no Inhibited: the banners turned off
+// are Focus on, read at start and followed as they change.
+TEST(FocusStatusSourceLive, FollowsGnomesBannersThroughTheSettingsPortal) {
+    test::ensureCoreApplication();
+    test::OneSettingPortal portal(QStringLiteral("org.gnome.desktop.notifications"), QStringLiteral("show-banners"),
+                                  QVariant(false));
+    test::SettingsPortalBus bus(portal);
+    ASSERT_FALSE(bus.address().isEmpty()) << "dbus-daemon did not start";
+    {
+        SourceHub hub(std::make_shared<FocusStatusSource>(bus.reader()));
+        hub.need(signals::SignalKind::focusStatus);
+        ASSERT_TRUE(test::runUntil([&] { return hub.snapshot().focusOn == true; }));
+        bus.announce("org.gnome.desktop.notifications", "show-banners", QVariant(true));
+        ASSERT_TRUE(test::runUntil([&] { return hub.snapshot().focusOn == false; }));
+    }
 }
 
 TEST(FocusStatusSourceLive, WithoutANotificationServerFocusStaysUnknown) {
