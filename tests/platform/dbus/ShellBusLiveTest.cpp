@@ -112,10 +112,10 @@ TEST_F(ShellBusLive, QuestionsAnswerWithTheirSentences) {
     EXPECT_EQ(call({"status"}).value(), "The pets are shown through XWayland.");
 }
 
-TEST_F(ShellBusLive, ActionsAnswerNothingAndReachTheModel) {
+TEST_F(ShellBusLive, ActionsReachTheModelAndAReminderSaysWhenItComes) {
     EXPECT_EQ(call({"say", "tests", "passed", "--pet", "Rex", "--kind", "success"}).value(), QString());
     EXPECT_EQ(call({"panel"}).value(), QString());
-    EXPECT_EQ(call({"remind", "tea", "--in", "5"}).value(), QString());
+    EXPECT_TRUE(call({"remind", "tea", "--in", "5"}).value().startsWith("I'll remind you at "));
     EXPECT_EQ(helpers->reminders, std::vector<std::string>{"tea"});
     ASSERT_EQ(hub->said.size(), 1u);
     EXPECT_EQ(hub->said[0].text, "tests passed");

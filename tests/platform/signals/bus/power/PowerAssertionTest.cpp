@@ -144,7 +144,7 @@ TEST(PowerAssertionLive, ARefusedLockIsNeverReportedAsHeld) {
 }
 
 // A pet sitting up on request: the note says the computer stays awake only while logind really
-// holds the lock, and says it refused when it did.
+// holds the lock; a refused hold is let go at once and leaves no note behind.
 TEST(PowerAssertionLive, SittingUpShowsStayingAwakeOnlyWhileLogindHoldsTheLock) {
     for (const bool refuses : {false, true}) {
         AwakeWorld world;
@@ -163,8 +163,11 @@ TEST(PowerAssertionLive, SittingUpShowsStayingAwakeOnlyWhileLogindHoldsTheLock) 
         EXPECT_EQ(sitUp.start(30, false), !refuses);
         EXPECT_EQ(sitUp.lockHeld(), !refuses);
         const core::ClockTexts clock{.calendar = doors.f.clock->calendar()};
-        EXPECT_EQ(sitUp.note(), refuses ? "The computer wouldn't stay awake: the desktop refused"
-                                        : app::SitUp::noteFor(signals::AwakeKind::manual, clock.time(*sitUp.manualUntil())));
+        if (refuses) {
+            EXPECT_EQ(sitUp.note(), std::nullopt);
+        } else {
+            EXPECT_EQ(sitUp.note(), app::SitUp::noteFor(signals::AwakeKind::manual, clock.time(*sitUp.manualUntil())));
+        }
         EXPECT_EQ(world.inhibitors().size(), refuses ? 0U : 1U);
         sitUp.letGo();
         EXPECT_EQ(sitUp.note(), std::nullopt);
