@@ -61,14 +61,15 @@ void StageController::pollSurfaces() {
     lastSurfacePoll_ = desktop_.clock.now();
     ++pollsStarted_;
     std::weak_ptr<int> alive = alive_;
-    auto apply = [this, alive, displays = displays_, space = space_,
-                  height = pointSize()](std::vector<WindowInfo> windows) {
+    auto apply = [this, alive, displays = displays_, space = space_, height = pointSize(),
+                  look = pollsStarted_](std::vector<WindowInfo> windows) {
         if (!alive.lock()) return;
         ownWindows_.clear();
         for (WindowInfo& window : windows) {
             window.frame = space.toStage(window.frame);
             if (window.own) ownWindows_.push_back(window.frame);
         }
+        lookAnswered_ = std::max(lookAnswered_, look);
         applySurfaces(SurfaceComputer::compute(windows, displays, height),
                       SurfaceComputer::frontWindow(windows),
                       SurfaceComputer::fullScreenDisplays(windows, displays));

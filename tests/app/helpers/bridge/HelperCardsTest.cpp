@@ -74,6 +74,24 @@ TEST(HelperCards, ALowBatteryBringsTheHelpersCardWithItsPet) {
     EXPECT_EQ(history->front().title, "Battery at 12%");
 }
 
+// A card waiting behind one of the program's windows is not told yet: the history notes it once
+// the stage says it came on screen.
+TEST(HelperCards, ACardWaitingForItsPlaceIsNotedOnlyOnceOnScreen) {
+    Cards f;
+    f.hooks.cardsWait = true;
+    f.setBattery(12);
+    ASSERT_EQ(f.hooks.cards.size(), 1U);
+    auto history = f.db->history(10);
+    ASSERT_TRUE(history);
+    EXPECT_TRUE(history->empty()) << "noted before anyone could see it";
+    f.send(stage::report::CardShown{f.lastCard().alert});
+    history = f.db->history(10);
+    ASSERT_TRUE(history && history->size() == 1U);
+    EXPECT_EQ(history->front().title, "Battery at 12%");
+    f.send(stage::report::CardShown{f.lastCard().alert});
+    EXPECT_EQ(f.db->history(10)->size(), 1U) << "shown again after studio mode, it is noted once";
+}
+
 TEST(HelperCards, SnoozeBringsTheCardBackTenMinutesLater) {
     Cards f;
     f.setBattery(12);
