@@ -9,23 +9,6 @@
 namespace kobble::e2e {
 namespace KOBBLE_TEST_UNIT {
 
-// The tray host's click on Kobble's status item, at `x` on the top bar: it opens the panel there,
-// or closes it where it is open.
-bool clickTray(const platform::test::PrivateBus& session, pid_t kobble, int x) {
-    const QString caller = QStringLiteral("kobble-e2e-tray");
-    bool answered = false;
-    {
-        QDBusConnection bus = QDBusConnection::connectToBus(session.address(), caller);
-        QDBusMessage click = QDBusMessage::createMethodCall(
-            QStringLiteral("org.kde.StatusNotifierItem-%1-1").arg(kobble), QStringLiteral("/StatusNotifierItem"),
-            QStringLiteral("org.kde.StatusNotifierItem"), QStringLiteral("Activate"));
-        click.setArguments({x, 12});
-        answered = bus.call(click, QDBus::Block, kobble::test::patienceMs).type() == QDBusMessage::ReplyMessage;
-    }
-    QDBusConnection::disconnectFromBus(caller);
-    return answered;
-}
-
 // The panel opens once for the newcomers, over the top of the screen where cards come and with
 // its live parts moving: the user closes it from the tray. The overlays are named as the panel
 // is, one per monitor of the fixture's two, so the panel is the one more.

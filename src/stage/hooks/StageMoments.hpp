@@ -73,6 +73,8 @@ public:
     // The alert of the helper card on the desktop, or of the one waiting for a clear place; none
     // while there is neither.
     virtual const helpers::HelperAlert* cardAlert() const { return nullptr; }
+    // The helper card waits for one of Kobble's own windows to leave its place.
+    virtual bool cardWaiting() const { return false; }
     virtual void closeCard(CardCloseReason /*reason*/) {}
     // A timed alert in the island for `seconds` at least; false when no island can show it.
     virtual bool notchAlert(const scene::NotchIslandModel& /*model*/, double /*seconds*/) { return false; }

@@ -49,6 +49,7 @@ public:
         return cards_.updateCard(replacing, alert, model);
     }
     const helpers::HelperAlert* cardAlert() const override { return cards_.alertUpOrWaiting(); }
+    bool cardWaiting() const override { return cards_.isWaiting(); }
     void closeCard(CardCloseReason reason) override { cards_.closeCard(reason); }
     bool notchAlert(const scene::NotchIslandModel& model, double seconds) override {
         return island_.notchAlert(model, seconds);

@@ -105,6 +105,9 @@ void HelperCards::deliver(const helpers::HelperAlert& alert) {
             return;
         }
     }
+    // The card before it still waits for its place: this one goes back in line behind it rather
+    // than put it away unseen.
+    if (hooks_.moments().cardWaiting()) return around_->helpers().hold(alert);
     if (std::ranges::find(liveHelpers, alert.helper) != liveHelpers.end()) hooks_.moments().makeRoomForLiveEvent();
     // A followed flight's scene comes first; its card comes back once it has played.
     if (flights_.playFlightScene(alert)) return told(alert);

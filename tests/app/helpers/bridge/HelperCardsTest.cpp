@@ -84,6 +84,12 @@ TEST(HelperCards, ACardWaitingForItsPlaceIsNotedOnlyOnceOnScreen) {
     auto history = f.db->history(10);
     ASSERT_TRUE(history);
     EXPECT_TRUE(history->empty()) << "noted before anyone could see it";
+    // The next alert does not put the waiting card away: it goes back in line.
+    auto next = helpers::test::alertOf("batt", "another");
+    f.model->services().helpersGlue->deliver(next);
+    EXPECT_EQ(f.hooks.cards.size(), 1U);
+    EXPECT_TRUE(f.hooks.cardCloses.empty());
+
     f.send(stage::report::CardShown{f.lastCard().alert});
     history = f.db->history(10);
     ASSERT_TRUE(history && history->size() == 1U);
