@@ -400,6 +400,7 @@ void SceneRenderer::endFrame() {
 
 void SceneRenderer::drawAll(Scene& scene, QImage& target) {
     collect(scene, target);
+    sceneClip_ = scene.clip();
     paint({target.rect()}, target, false);
     endFrame();
 }
@@ -417,6 +418,13 @@ QRegion SceneRenderer::covered() const {
 const std::vector<QRect>& SceneRenderer::drawChanges(Scene& scene, QImage& target) {
     collect(scene, target);
     diff();
+    // The scene's own cut moved: what it hides or shows again lies anywhere, so all of it is drawn
+    // anew, as its nodes' bounds need not change with it.
+    if (scene.clip() != sceneClip_) {
+        sceneClip_ = scene.clip();
+        changed_.assign(1, target_);
+        moved_.assign(1, target_);
+    }
     sent_.clear();
     paint(changed_, target, true);
     endFrame();

@@ -244,6 +244,7 @@ private:
     void hideScenes(bool hidden);
     void fadeActors(bool hidden);
     void syncVisitorMarks();
+    void keepOutOfOwnWindows();
     void settleBuildPacer();
 
     StageDesktop desktop_;
