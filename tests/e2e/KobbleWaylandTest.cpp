@@ -1,4 +1,5 @@
 #include "e2e/fixtures/Home.hpp"
+#include "e2e/fixtures/KobbleDesktop.hpp"
 #include "e2e/fixtures/Program.hpp"
 #include "e2e/fixtures/ScreenPets.hpp"
 #include "platform/wayland/fixtures/SwayDesktop.hpp"
@@ -330,6 +331,50 @@ TEST_F(KobbleOnWayland, ThePanelFloatsAtItsOwnSizeInTheTopRightCornerOverThePets
         [&] { return screenPets.drawnPixels(shot = screenshot("layer-shell-panel.png"), beneath) == 0; },
         exitSeconds))
         << "see layer-shell-panel.png";
+
+    kill(kobble.pid(), SIGTERM);
+    EXPECT_EQ(kobble.waitForExit(exitSeconds), 0) << kobble.output();
+}
+
+// A card said from the command line while the panel is open on the layer-shell route, where the
+// pets' overlay stands above every window: it comes to rest on the panel's left, never under or
+// over the panel, which stays open.
+TEST_F(KobbleOnWayland, ACardSaidWhileThePanelIsOpenStandsBesideIt) {
+    auto preferences = walkedInCards();
+    preferences.update("build", [](helpers::HelperSetting& s) {
+        s.on = true;
+        s.delivery = helpers::DeliveryStyle::runIn; // it stays until closed, however long the look takes
+    });
+    ASSERT_TRUE(storeHelperPreferences(home, preferences));
+    const auto environment = with({"DISPLAY=" + sway->xDisplay(), "SWAYSOCK=" + sway->swaySocket()});
+    Program kobble({KOBBLE_BINARY}, environment, home.root / "kobble.log");
+    ASSERT_NO_FATAL_FAILURE(waitForPets(kobble, environment, byTheCompositor));
+    const auto said = [&](std::vector<std::string> words) {
+        words.insert(words.begin(), KOBBLE_BINARY);
+        Program verb(std::move(words), environment, home.root / "verb.log");
+        return std::pair{verb.waitForExit(exitSeconds), verb.output()};
+    };
+    ASSERT_EQ(said({"panel"}).first, 0);
+    QRect frame;
+    const auto cornered = [&] {
+        const QJsonObject at = sway->windowTitled("Kobble").value("rect").toObject();
+        frame = QRect(at.value("x").toInt(), at.value("y").toInt(), at.value("width").toInt(), at.value("height").toInt());
+        return frame.height() > 0 && frame.right() >= 1280 - 5 && frame.top() <= 4;
+    };
+    ASSERT_TRUE(pollUntil(cornered, exitSeconds)) << sway->message("-t get_tree");
+
+    const auto [status, answer] = said({"say", "The kettle has boiled"});
+    ASSERT_EQ(status, 0) << answer;
+    std::string told;
+    std::optional<QRect> card;
+    ASSERT_TRUE(pollUntil([&] { return (card = restingBounds(told = said({"debug", "helper-card"}).second)).has_value(); },
+                          exitSeconds))
+        << told;
+    EXPECT_LT(card->right(), frame.left()) << "the card at " << describe(*card) << ", the panel at " << describe(frame)
+                                           << "; see layer-shell-card-beside.png";
+    (void)screenshot("layer-shell-card-beside.png");
+    EXPECT_GT(card->left(), 0);
+    EXPECT_GT(sway->windowTitled("Kobble").value("rect").toObject().value("height").toInt(), 0) << "the panel stayed open";
 
     kill(kobble.pid(), SIGTERM);
     EXPECT_EQ(kobble.waitForExit(exitSeconds), 0) << kobble.output();
