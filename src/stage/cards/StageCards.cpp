@@ -60,10 +60,12 @@ bool StageCards::deliver(const helpers::HelperAlert& alert, const scene::Desktop
 }
 
 void StageCards::showWaitingIfClear() {
-    if (!waiting_ || hidden_ || stage_.windowLookAnswered() < waiting_->looksBefore) return;
+    if (!waiting_ || hidden_ || stage_.windowLookAnswered() < waiting_->look) return;
     Waiting card = std::move(*waiting_);
     waiting_.reset();
-    if (!show(card)) waiting_ = std::move(card);
+    if (show(card)) return;
+    card.look = stage_.windowLookAnswered() + 1;
+    waiting_ = std::move(card);
 }
 
 std::optional<QPointF> StageCards::clearPlace(const DisplayInfo& display, QPointF usual, QSizeF size) const {

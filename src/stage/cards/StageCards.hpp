@@ -69,9 +69,10 @@ public:
         helpers::HelperAlert alert;
         scene::DesktopCardModel model;
         Delivery delivery;
-        // The looks at the windows that had come back when it was handed in: it waits for a
-        // fresh one, since a window opened just before may not be in the last.
-        std::uint64_t looksBefore = 0;
+        // The look at the windows it waits for before it tries its place (again): one asked after
+        // it was handed in, since a window opened just before may not be in the last, and then
+        // each newer one.
+        std::uint64_t look = 0;
     };
 
     // Shows the card and plays its delivery, replacing a card that is up or waiting. Where one of
