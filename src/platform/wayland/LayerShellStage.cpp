@@ -19,6 +19,7 @@
 #include <algorithm>
 #include <linux/input-event-codes.h>
 #include <unistd.h>
+#include <utility>
 
 namespace kobble::platform {
 
@@ -93,9 +94,12 @@ LayerShellStage::LayerShellStage(const Options& options, std::unique_ptr<Wayland
             const auto found = std::ranges::find(areas, output, &SwayTree::Area::output);
             return found == areas.end() ? std::nullopt : std::optional(found->rect);
         };
-        // Taken at once, after the reading that told it, rather than after the pause that gathers
-        // the outputs' changes: the panel opened meanwhile would hang under the bar.
+        // The first reading's areas are taken at once, rather than after the pause that gathers
+        // the outputs' changes: a panel opened right after the start would hang under the bar.
+        // Later ones come with an output's own changes (plugged in, scaled), whose events sway's
+        // tree may tell of before the compositor has sent them: they wait with those.
         windows->areasChanged = [this] {
+            if (std::exchange(areasKnown_, true)) return controller().screensChanged();
             QTimer::singleShot(0, notifier_.get(), [this] {
                 if (controller().started() && !controller().screensAsleep()) controller().rebuildDisplays();
             });

@@ -107,6 +107,7 @@ private:
     std::set<stage::DisplayID> closed_; // outputs whose overlay the compositor took away
     WaylandDisplays displays_;
     std::unique_ptr<stage::WindowList> windows_;
+    bool areasKnown_ = false; // sway has told what its bars leave once
     bool windowTops_;
     bool routeSaid_ = false;
     WaylandPointer pointer_;
