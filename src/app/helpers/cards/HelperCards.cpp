@@ -177,6 +177,7 @@ void HelperCards::told(const helpers::HelperAlert& alert) {
 bool HelperCards::present(const helpers::HelperAlert& alert, const stage::CardDelivery& delivery,
                           const std::optional<std::string>& eyebrow, Awaited awaited) {
     const auto model = CardContentFactory::model(alert, eyebrow, &household_.content().alerts);
+    holdBackWaiting(alert);
     // Kept before the stage hears of it: a card with a clear place comes on screen at once.
     awaited_.insert_or_assign(alert.id, std::move(awaited));
     if (!stageShown() || !hooks_.moments().deliverCard(alert, model, delivery)) {
@@ -190,6 +191,13 @@ bool HelperCards::present(const helpers::HelperAlert& alert, const stage::CardDe
     if (awaited_.contains(alert.id))
         core::log(core::LogLevel::info, "helpers", "A card of " + alert.helper + " waits for a clear place");
     return true;
+}
+
+void HelperCards::holdBackWaiting(const helpers::HelperAlert& coming) {
+    const auto* waiting = hooks_.moments().cardWaiting() ? hooks_.moments().cardAlert() : nullptr;
+    if (!waiting || waiting->id == coming.id) return;
+    const auto found = awaited_.find(waiting->id);
+    if (found != awaited_.end() && found->second.fromCentre) around_->helpers().hold(helpers::HelperAlert(*waiting));
 }
 
 void HelperCards::cardShown(const helpers::HelperAlert& alert) {

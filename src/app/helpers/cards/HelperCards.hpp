@@ -81,6 +81,9 @@ private:
     // when it fell back.
     bool present(const helpers::HelperAlert& alert, const stage::CardDelivery& delivery,
                  const std::optional<std::string>& eyebrow, Awaited awaited);
+    // A card of the centre's still waiting for its place, which `coming` replaces, goes back in
+    // line rather than be put away unseen.
+    void holdBackWaiting(const helpers::HelperAlert& coming);
     // The stage put the card on screen.
     void cardShown(const helpers::HelperAlert& alert);
     void cameThrough(const helpers::HelperAlert& alert, Awaited awaited);

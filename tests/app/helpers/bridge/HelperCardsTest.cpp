@@ -98,6 +98,24 @@ TEST(HelperCards, ACardWaitingForItsPlaceIsNotedOnlyOnceOnScreen) {
     EXPECT_EQ(f.db->history(10)->size(), 1U) << "shown again after studio mode, it is noted once";
 }
 
+// A card from outside the centre takes the place of the centre's card still waiting for its
+// place, which goes back in line: it comes again, and is told then.
+TEST(HelperCards, AWaitingCardPutAsideByAnotherComesAgain) {
+    Cards f;
+    f.hooks.cardsWait = true;
+    f.setBattery(12);
+    ASSERT_EQ(f.hooks.cards.size(), 1U);
+    f.model->services().helpersGlue->deliverStraight(helpers::test::alertOf("tips", "a-tip"), false);
+    ASSERT_EQ(f.hooks.cards.size(), 2U);
+    f.hooks.cardsWait = false;
+    f.helpers->evaluate();
+    ASSERT_EQ(f.hooks.cards.size(), 3U);
+    EXPECT_EQ(f.lastCard().model.title, "Battery at 12%");
+    const auto history = f.db->history(10);
+    ASSERT_TRUE(history && history->size() == 1U);
+    EXPECT_EQ(history->front().title, "Battery at 12%");
+}
+
 TEST(HelperCards, SnoozeBringsTheCardBackTenMinutesLater) {
     Cards f;
     f.setBattery(12);
