@@ -111,7 +111,10 @@ void SceneRenderer::collect(const Node& node, const QTransform& parent, double a
         }
         if (!bounds.isEmpty()) {
             if (onTarget) {
-                items_.push_back({&node, drawing, a, depth, bounds, cut, copy, standIn});
+                // One wholly inside its cut is drawn as if uncut, a plain copy where it is one: the
+                // scene's cut around a window leaves most of it so.
+                const Cut* within = cut && !cut->path.contains(QRectF(bounds)) ? cut : nullptr;
+                items_.push_back({&node, drawing, a, depth, bounds, within, copy, standIn});
             }
             now_.push_back({node.id(), bounds, drawing, a, depth, node.revision()});
         }
