@@ -52,6 +52,7 @@
 
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QScreen>
 #include <QTimer>
 #include <QWindow>
 
@@ -315,6 +316,9 @@ Composition::Composition(platform::LoadedContent content, ServiceParts service, 
                 .contentFolder = content_.folder,
                 .program = *windowsSurroundings_,
                 .placeWindow = compositorPlacement(),
+                .usableArea = [this](const QScreen& screen) {
+                    return stage_ ? stage_->usableArea(screen.name().toStdString()) : std::nullopt;
+                },
                 .stage = *panelStage_,
                 .entertainment = entertainment_,
 #ifdef KOBBLE_DEBUG_SCENES

@@ -3,12 +3,15 @@
 #include "platform/stage/DesktopStage.hpp"
 #include "platform/stage/StageChoice.hpp"
 #include "platform/wayland/LayerShellStage.hpp"
+#include "stage/controller/StageController.hpp"
 
 #ifdef KOBBLE_DEBUG_SCENES
 #include "content/bundle/ContentBundle.hpp"
 #include "platform/stage/debug/StageDebugVerbs.hpp"
 #include "stage/scenes/matchday/debug/MatchdayDebugVerbs.hpp"
 #endif
+
+#include <algorithm>
 
 namespace kobble {
 
@@ -53,6 +56,18 @@ void ProgramStage::start(std::function<void()> shown) {
 
 void ProgramStage::stop() {
     visit([](auto& stage) { stage.stop(); });
+}
+
+std::optional<QRect> ProgramStage::usableArea(const std::string& output) const {
+    if (!std::holds_alternative<std::unique_ptr<platform::LayerShellStage>>(stage_)) return std::nullopt;
+    const stage::StageController& controller = visit([](auto& stage) -> stage::StageController& { return stage.controller(); });
+    const auto& displays = controller.displays();
+    const auto found = std::ranges::find(displays, output, &stage::DisplayInfo::uuid);
+    if (found == displays.end()) return std::nullopt;
+    // The stage's space runs up from the primary display's bottom left.
+    const QRectF& visible = found->visibleFrame;
+    const QPointF topLeft = controller.space().toDesktop({visible.x(), visible.y() + visible.height()});
+    return QRectF(topLeft, visible.size()).toRect();
 }
 
 std::string ProgramStage::summary() const {

@@ -4,8 +4,11 @@
 #include <expected>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <variant>
+
+#include <QRect>
 
 class QMimeData;
 
@@ -61,6 +64,10 @@ public:
     void stop();
     // Where the pets are shown, and which windows they can see there.
     std::string summary() const;
+    // What the compositor leaves to windows beside its bars on the output of that connector's name
+    // ("HEADLESS-1"), in the desktop's pixels, as the layer shell's stage learnt it; none on an X
+    // server, whose screens Qt knows whole, or while it is unknown.
+    std::optional<QRect> usableArea(const std::string& output) const;
     // What takes other programs' drops on the pets.
     void takeDrops(std::unique_ptr<stage::DropTaker> taker);
     // Where a screen reader listens, the pets' menus show in this plain form; none: always drawn.

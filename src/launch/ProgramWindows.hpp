@@ -5,6 +5,7 @@
 #include <QPoint>
 #include <QRect>
 
+class QScreen;
 class QWindow;
 #include <filesystem>
 #include <functional>
@@ -86,6 +87,8 @@ struct WindowsWiring {
     // Puts a shown window where it is to stand, on a desktop that takes no position from the
     // window itself (sway); none where Qt's own placing works. Handed on to the panel as it is.
     std::function<void(const QWindow&, QRect)> placeWindow;
+    // What of a screen the panel may take beside the bars, where Qt does not know them; none: Qt's.
+    std::function<std::optional<QRect>(const QScreen&)> usableArea;
     ui::PanelStage& stage;
     ui::EntertainmentSurroundings& entertainment;
     // The tests' build's debug verbs, to which the windows add theirs; none in any other build.

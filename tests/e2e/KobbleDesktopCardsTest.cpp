@@ -135,6 +135,61 @@ TEST_F(KobbleDesktop, aReminderInAFullHourComesLateAndSaysSo) {
     EXPECT_EQ(kobble->terminate(), 0) << kobble->session.output();
 }
 
+// The panel open from the tray at the top right of the primary monitor, where cards come: a card
+// said from the command line stands on the panel's left, drawn whole where the program says it
+// rests, neither under nor over the panel, which stays open.
+TEST_F(KobbleDesktop, aCardSaidWhileThePanelIsOpenStandsBesideIt) {
+    platform::test::PrivateBus session;
+    ASSERT_FALSE(session.address().isEmpty()) << "no session bus";
+    const std::string bus = session.address().toStdString();
+    Home home;
+    auto preferences = walkedInCards();
+    preferences.update("build", [](helpers::HelperSetting& s) {
+        s.on = true;
+        s.delivery = helpers::DeliveryStyle::runIn; // it stays until closed, however long the look takes
+    });
+    ASSERT_TRUE(storeHelperPreferences(home, preferences));
+    Kobble kobble(home, "panel-card", bus);
+    ASSERT_GT(kobble.pid, 0) << kobble.session.output();
+    const auto verb = typedVerbs(home, bus);
+    const auto debugVerb = typedVerbs(home, bus, {"debug"});
+    ASSERT_TRUE(waitForScreen("panel-card-1-pets", [&](const QImage& shot) { return petsShown(shot, bottom()); }))
+        << kobble.session.output();
+
+    const auto panelShown = [&] { return debugVerb({"view", "panelView"}).first == 0; };
+    ASSERT_TRUE(pollUntil([&] { return panelShown() || (clickTray(session, kobble.pid, 1850) && pollUntil(panelShown, patience)); },
+                          3 * startSeconds))
+        << kobble.session.output();
+    std::string said;
+    std::optional<QRect> panel;
+    ASSERT_TRUE(pollUntil(
+        [&] {
+            said = debugVerb({"view", "panelView/homeScroll"}).second;
+            panel = said.find(" is at rest at ") != std::string::npos ? boundsAfter(said, "in its window at ") : std::nullopt;
+            return panel.has_value();
+        },
+        patience))
+        << said;
+    ASSERT_TRUE(panel->intersects(cardStrip() & QRect(0, 0, 1920, 1080))) << "the panel is not where cards come: " << said;
+
+    const auto [status, answer] = verb({"say", "The kettle has boiled"});
+    ASSERT_EQ(status, 0) << answer;
+    std::optional<QRect> card;
+    ASSERT_TRUE(pollUntil([&] { return (card = restingBounds(said = debugVerb({"helper-card"}).second)).has_value(); }, patience))
+        << said;
+    EXPECT_LT(card->right(), panel->left()) << "the card at " << describe(*card) << ", the panel at " << describe(*panel);
+    EXPECT_GT(card->left(), 0);
+    // Looked for close around the card only: the panel stands a margin away.
+    std::optional<QRect> drawn;
+    EXPECT_TRUE(waitForScreen("panel-card-2-beside", [&](const QImage& shot) {
+        drawn = drawnBounds(shot, card->adjusted(-8, -8, 8, 8) & screen());
+        return drawn && sameBounds(*drawn, *card);
+    })) << said << "; drawn at " << (drawn ? describe(*drawn) : std::string("nowhere"));
+    EXPECT_TRUE(logSays(home, "A card of build is shown")) << home.diagnosticsLog();
+    EXPECT_TRUE(panelShown()) << "the panel stayed open";
+    EXPECT_EQ(kobble.terminate(), 0) << kobble.session.output();
+}
+
 // "Later" on the battery card puts it off for an hour, and a restart within that hour keeps it put
 // off: the next start, on the same low battery, brings no battery card.
 TEST_F(KobbleDesktop, aBatteryCardPutOffStaysPutOffAcrossARestart) {

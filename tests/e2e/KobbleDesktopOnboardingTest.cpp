@@ -9,23 +9,6 @@
 namespace kobble::e2e {
 namespace KOBBLE_TEST_UNIT {
 
-// The tray host's click on Kobble's status item, at `x` on the top bar: it opens the panel there,
-// or closes it where it is open.
-bool clickTray(const platform::test::PrivateBus& session, pid_t kobble, int x) {
-    const QString caller = QStringLiteral("kobble-e2e-tray");
-    bool answered = false;
-    {
-        QDBusConnection bus = QDBusConnection::connectToBus(session.address(), caller);
-        QDBusMessage click = QDBusMessage::createMethodCall(
-            QStringLiteral("org.kde.StatusNotifierItem-%1-1").arg(kobble), QStringLiteral("/StatusNotifierItem"),
-            QStringLiteral("org.kde.StatusNotifierItem"), QStringLiteral("Activate"));
-        click.setArguments({x, 12});
-        answered = bus.call(click, QDBus::Block, kobble::test::patienceMs).type() == QDBusMessage::ReplyMessage;
-    }
-    QDBusConnection::disconnectFromBus(caller);
-    return answered;
-}
-
 // The panel opens once for the newcomers, over the top of the screen where cards come and with
 // its live parts moving: the user closes it from the tray. The overlays are named as the panel
 // is, one per monitor of the fixture's two, so the panel is the one more.
@@ -234,6 +217,59 @@ TEST_F(KobbleDesktop, aFirstStartOnboardsAndThePetsArriveWithTheirCoaching) {
     EXPECT_TRUE(waitForBringer(debugVerb, "18-coaching-brought")) << "no pet came to the card";
     EXPECT_EQ(kobble.terminate(), 0) << kobble.session.output();
     EXPECT_EQ(home.storedHousehold().size(), 4u) << "the household and its three adopted pets";
+}
+
+// The welcome panel left open where cards come: the first run's intro cards come beside it, one
+// after the other, each drawn where the program says it rests, and each counts as seen only once
+// it came, as the stored settings say.
+TEST_F(KobbleDesktop, theFirstRunsIntroCardsComeBesideTheWelcomePanel) {
+    platform::test::PrivateBus session;
+    ASSERT_FALSE(session.address().isEmpty()) << "no session bus";
+    Home home;
+    ASSERT_TRUE(storeHelperPreferences(home, walkedInCards()));
+    Kobble kobble(home, "intro-cards", session.address().toStdString(), {}, true);
+    ASSERT_GT(kobble.pid, 0) << kobble.session.output();
+    const auto debugVerb = typedVerbs(home, session.address().toStdString(), {"debug"});
+    const xcb_window_t window = windowNamed(*desktop, "Welcome to Kobble");
+    ASSERT_NE(window, XCB_NONE) << kobble.session.output();
+    ASSERT_TRUE(completeOnboarding(*this, *desktop, window, debugVerb, "intro-1-adopted", "intro-2-connection"))
+        << "the onboarding window stayed";
+    ASSERT_TRUE(waitForScreen("intro-3-arrived", [&](const QImage& shot) { return petsShown(shot, bottom()); }))
+        << kobble.session.output();
+
+    // The welcome panel, the one window named Kobble beside the two overlays, at the top right of
+    // the primary monitor.
+    ASSERT_TRUE(pollUntil([&] { return windowsNamed(*desktop, "Kobble", false).size() > 2; }, 3 * startSeconds))
+        << kobble.session.output();
+    const QRect top(0, 0, 1920, 700);
+    std::optional<QRect> panel;
+    ASSERT_TRUE(waitForScreen("intro-4-welcome-panel", [&](const QImage& shot) {
+        panel = drawnBounds(shot, top);
+        return drawnPixels(shot, top) > 150'000;
+    })) << kobble.session.output();
+    const std::string seen = "A card of intro is shown";
+    for (const std::size_t card : {1u, 2u}) {
+        SCOPED_TRACE(card);
+        // The household's time moves on to the card, the one before it let go by the stage's.
+        EXPECT_TRUE(moveOnUntil(debugVerb, 5, [&] { return debugVerb({"helper-card"}).first != 0; }));
+        EXPECT_TRUE(householdOnUntil(debugVerb, 5, [&] { return logCount(home, seen) == card; })) << home.diagnosticsLog();
+        std::string said;
+        std::optional<QRect> bounds;
+        ASSERT_TRUE(pollUntil([&] { return (bounds = restingBounds(said = debugVerb({"helper-card"}).second)).has_value(); },
+                              patience))
+            << said;
+        EXPECT_FALSE(bounds->intersects(*panel)) << "the card at " << describe(*bounds) << ", the panel at " << describe(*panel);
+        std::optional<QRect> drawn;
+        EXPECT_TRUE(waitForScreen("intro-5-card-" + std::to_string(card), [&](const QImage& shot) {
+            drawn = drawnBounds(shot, bounds->adjusted(-8, -8, 8, 8) & screen());
+            return drawn && sameBounds(*drawn, *bounds);
+        })) << said << "; drawn at " << (drawn ? describe(*drawn) : std::string("nowhere"));
+    }
+    EXPECT_EQ(windowsNamed(*desktop, "Kobble", false).size(), 3u) << "the welcome panel stayed open";
+    EXPECT_EQ(kobble.terminate(), 0) << kobble.session.output();
+    const std::string settings = storedValue(home, "settings");
+    EXPECT_NE(settings.find("\"helperIntroShown\":true"), std::string::npos) << settings;
+    EXPECT_NE(settings.find("\"holdIntroShown\":true"), std::string::npos) << settings;
 }
 
 // A new user whose config.json names the service, who has not joined Friends: the onboarding's

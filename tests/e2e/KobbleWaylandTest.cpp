@@ -1,15 +1,19 @@
 #include "e2e/fixtures/Home.hpp"
+#include "e2e/fixtures/KobbleDesktop.hpp"
 #include "e2e/fixtures/Program.hpp"
 #include "e2e/fixtures/ScreenPets.hpp"
 #include "platform/wayland/fixtures/SwayDesktop.hpp"
 #include "platform/wayland/fixtures/VirtualPointer.hpp"
 
 #include <QImage>
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QJsonObject>
 #include <gtest/gtest.h>
 
 #include <csignal>
 #include <filesystem>
+#include <fstream>
 #include <linux/input-event-codes.h>
 #include <memory>
 #include <optional>
@@ -333,6 +337,84 @@ TEST_F(KobbleOnWayland, ThePanelFloatsAtItsOwnSizeInTheTopRightCornerOverThePets
 
     kill(kobble.pid(), SIGTERM);
     EXPECT_EQ(kobble.waitForExit(exitSeconds), 0) << kobble.output();
+}
+
+// The top of the usable area sway gives workspaces on the test's output, as `get_workspaces`
+// tells it; none before sway answers.
+std::optional<int> workspaceTop(const platform::test::SwayDesktop& sway) {
+    const QJsonDocument spaces = QJsonDocument::fromJson(QByteArray::fromStdString(sway.message("-t get_workspaces")));
+    if (!spaces.isArray() || spaces.array().isEmpty()) return std::nullopt;
+    return spaces.array().first().toObject().value("rect").toObject().value("y").toInt();
+}
+
+// Kobble on the layer shell, where the pets' overlay stands above every window, with the panel
+// opened by `kobble panel` and a card said from the command line meanwhile.
+class PanelAndCardOnWayland : public KobbleOnWayland {
+protected:
+    // The panel hangs from `barTop`, the top of what the bars leave, and the card comes to rest on
+    // its left, below any bar, never under or over the panel, which stays open; `shot` keeps the
+    // screen as the card rests.
+    void panelAndCard(int barTop, const std::string& shot) {
+        auto preferences = walkedInCards();
+        preferences.update("build", [](helpers::HelperSetting& s) {
+            s.on = true;
+            s.delivery = helpers::DeliveryStyle::runIn; // it stays until closed, however long the look takes
+        });
+        ASSERT_TRUE(storeHelperPreferences(home, preferences));
+        const auto environment = with({"DISPLAY=" + sway->xDisplay(), "SWAYSOCK=" + sway->swaySocket()});
+        const auto said = [&](std::vector<std::string> words) {
+            words.insert(words.begin(), KOBBLE_BINARY);
+            Program verb(std::move(words), environment, home.root / "verb.log");
+            return std::pair{verb.waitForExit(exitSeconds), verb.output()};
+        };
+        Program kobble({KOBBLE_BINARY}, environment, home.root / "kobble.log");
+        ASSERT_NO_FATAL_FAILURE(waitForPets(kobble, environment, byTheCompositor));
+        ASSERT_EQ(said({"panel"}).first, 0);
+        QRect frame;
+        const auto placed = [&] {
+            const QJsonObject at = sway->windowTitled("Kobble").value("rect").toObject();
+            frame = QRect(at.value("x").toInt(), at.value("y").toInt(), at.value("width").toInt(), at.value("height").toInt());
+            return frame.height() > 0 && frame.right() >= 1280 - 5 && frame.top() >= barTop && frame.top() <= barTop + 4;
+        };
+        EXPECT_TRUE(pollUntil(placed, exitSeconds)) << "the panel at " << describe(frame) << "; " << sway->message("-t get_tree");
+        EXPECT_LE(frame.bottom(), 720) << "the panel reaches past the output's foot";
+
+        const auto [status, answer] = said({"say", "The kettle has boiled"});
+        ASSERT_EQ(status, 0) << answer;
+        std::string told;
+        std::optional<QRect> card;
+        ASSERT_TRUE(pollUntil([&] { return (card = restingBounds(told = said({"debug", "helper-card"}).second)).has_value(); },
+                              exitSeconds))
+            << told;
+        (void)screenshot(shot);
+        EXPECT_LT(card->right(), frame.left()) << "the card at " << describe(*card) << ", the panel at " << describe(frame)
+                                               << "; see " << shot;
+        EXPECT_GE(card->top(), barTop) << "the card at " << describe(*card) << " rests over the bar; see " << shot;
+        EXPECT_GT(card->left(), 0);
+        EXPECT_GT(sway->windowTitled("Kobble").value("rect").toObject().value("height").toInt(), 0) << "the panel stayed open";
+        kill(kobble.pid(), SIGTERM);
+        EXPECT_EQ(kobble.waitForExit(exitSeconds), 0) << kobble.output();
+    }
+};
+
+TEST_F(PanelAndCardOnWayland, ACardSaidWhileThePanelIsOpenStandsBesideIt) { panelAndCard(0, "layer-shell-card-beside.png"); }
+
+// Waybar reserving the output's top 26 pixels before Kobble starts: the panel hangs below it
+// rather than under it, and the card rests below it rather than over it.
+TEST_F(PanelAndCardOnWayland, ThePanelAndTheCardKeepBelowTheBar) {
+    const fs::path bar = home.root / "bar";
+    fs::create_directories(bar);
+    std::ofstream(bar / "config") << R"({"layer": "top", "position": "top", "height": 26, "exclusive": true,)"
+                                     R"( "modules-left": [], "modules-center": [], "modules-right": []})";
+    std::ofstream(bar / "style.css") << "window#waybar { background: #202020; }\n";
+    Program waybar({"waybar", "-c", (bar / "config").string(), "-s", (bar / "style.css").string()},
+                   {"WAYLAND_DISPLAY=" + sway->waylandDisplay(), "XDG_RUNTIME_DIR=" + (home.root / "runtime").string()},
+                   home.root / "waybar.log");
+    ASSERT_TRUE(pollUntil([&] { return workspaceTop(*sway) == 26; }, exitSeconds))
+        << "the bar never reserved its edge: " << sway->message("-t get_workspaces") << waybar.output();
+    panelAndCard(26, "layer-shell-below-the-bar.png");
+    kill(waybar.pid(), SIGTERM);
+    waybar.waitForExit(exitSeconds);
 }
 
 } // namespace KOBBLE_TEST_UNIT

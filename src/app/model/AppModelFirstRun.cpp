@@ -66,31 +66,32 @@ void AppModel::firstRunTick() {
         return;
     const std::size_t out = engine_->brain.household.outZida().size();
 
-    // Each step is marked done before it acts, so it never comes twice.
+    // Each step is marked done before it acts, so it never comes twice; an intro card's once it
+    // has been seen, so that one waiting behind the welcome panel, or closed unseen, comes again.
     const auto mark = [this](bool AppSettings::*flag) {
         AppSettings next = settings_;
         next.*flag = true;
         setSettings(std::move(next));
     };
-    const auto card = [this](std::string dedupeKey, helpers::CardContent content) {
+    const auto card = [this, mark](bool AppSettings::*flag, std::string dedupeKey, helpers::CardContent content) {
         auto alert = helpers::HelperAlert::make("intro", std::move(dedupeKey), helpers::Urgency::low, std::move(content),
                                                 now(), now().adding(cardLife));
         alert.delivery = helpers::DeliveryStyle::walkIn;
-        services_.helpersGlue->deliverStraight(alert, false);
+        services_.helpersGlue->deliverStraight(alert, [mark, flag, alive = std::weak_ptr(alive_)] {
+            if (!alive.expired()) mark(flag);
+        });
     };
 
     if (!s.welcomeShown && since > welcomeAfter && out >= 1) {
         mark(&AppSettings::welcomeShown);
         services_.windows->open(windows::Panel{});
     } else if (!s.helperIntroShown && since > helperCardAfter) {
-        mark(&AppSettings::helperIntroShown);
-        card("intro", introCard("I help out, too",
+        card(&AppSettings::helperIntroShown, "intro", introCard("I help out, too",
                                 "I'll walk over for meetings, low battery, downloads and more. Try Ctrl+Alt+R: \"in "
                                 "10 minutes stretch\".",
                                 {{"tryRemind", "Try a reminder"}, {"showHelpers", "See all helpers"}}));
     } else if (!s.holdIntroShown && since > holdCardAfter && out >= 1) {
-        mark(&AppSettings::holdIntroShown);
-        card("intro-hold", introCard("I'm a clipboard, too",
+        card(&AppSettings::holdIntroShown, "intro-hold", introCard("I'm a clipboard, too",
                                      "Copy something and press Ctrl+Alt+C, and I'll hold it over my head. Double-click it "
                                      "to open it. I complain, a lot.",
                                      {{"holdNote", "Hold a note"}, {"holdTips", "More ways"}}));

@@ -294,7 +294,7 @@ ModuleWindows::Views::Views(ui::WindowRouter& router, WindowsWiring& wiring)
 
 ModuleWindows::ModuleWindows(WindowsWiring wiring)
     : door_(*wiring.model.services().windows), lookups_(wiring.model, wiring.model.services().stageHooks),
-      router_(door_), panel_(router_, wiring.placeWindow), views_(router_, wiring) {
+      router_(door_), panel_(router_, wiring.placeWindow, wiring.usableArea), views_(router_, wiring) {
     ui::registerWindowOpeners(door_, router_, lookups_);
 #ifdef KOBBLE_DEBUG_SCENES
     if (wiring.debugVerbs) {

@@ -14,10 +14,12 @@
 #include <QGuiApplication>
 #include <QSocketNotifier>
 #include <QStyleHints>
+#include <QTimer>
 
 #include <algorithm>
 #include <linux/input-event-codes.h>
 #include <unistd.h>
+#include <utility>
 
 namespace kobble::platform {
 
@@ -64,7 +66,7 @@ std::expected<std::unique_ptr<LayerShellStage>, std::string> LayerShellStage::op
             "Kobble cannot reach the layer shell of this Wayland desktop (zwlr_layer_shell_v1), so it cannot draw "
             "its pets over it. Unset KOBBLE_STAGE to show them through XWayland."));
     }
-    std::unique_ptr<stage::WindowList> windows = SwayWindows::fromEnvironment(std::uint32_t(getpid()));
+    std::unique_ptr<SwayWindows> windows = SwayWindows::fromEnvironment(std::uint32_t(getpid()));
     return std::unique_ptr<LayerShellStage>(new LayerShellStage(options, std::move(client), std::move(windows)));
 }
 
@@ -82,10 +84,30 @@ private:
 };
 
 LayerShellStage::LayerShellStage(const Options& options, std::unique_ptr<WaylandClient> client,
-                                 std::unique_ptr<stage::WindowList> windows)
-    : client_(std::move(client)), displays_(*client_, closed_), windows_(std::move(windows)),
-      windowTops_(windows_ != nullptr) {
-    if (!windows_) windows_ = std::make_unique<NoWindows>();
+                                 std::unique_ptr<SwayWindows> windows)
+    : client_(std::move(client)), displays_(*client_, closed_), windowTops_(windows != nullptr) {
+    if (windows) {
+        // Sway sizes each output's workspace to what its bars leave: the cards and the panel keep
+        // within it, and a bar that comes or goes moves them.
+        displays_.usableArea = [sway = windows.get()](const std::string& output) -> std::optional<QRectF> {
+            const auto& areas = sway->usableAreas();
+            const auto found = std::ranges::find(areas, output, &SwayTree::Area::output);
+            return found == areas.end() ? std::nullopt : std::optional(found->rect);
+        };
+        // The first reading's areas are taken at once, rather than after the pause that gathers
+        // the outputs' changes: a panel opened right after the start would hang under the bar.
+        // Later ones come with an output's own changes (plugged in, scaled), whose events sway's
+        // tree may tell of before the compositor has sent them: they wait with those.
+        windows->areasChanged = [this] {
+            if (std::exchange(areasKnown_, true)) return controller().screensChanged();
+            QTimer::singleShot(0, notifier_.get(), [this] {
+                if (controller().started() && !controller().screensAsleep()) controller().rebuildDisplays();
+            });
+        };
+        windows_ = std::move(windows);
+    } else {
+        windows_ = std::make_unique<NoWindows>();
+    }
     core_ = std::make_unique<StageCore>(
         StageCore::Options{.theme = options.theme, .petLanguage = options.petLanguage, .seed = options.seed},
         StageCore::Desktop{.displays = displays_, .windows = *windows_, .pointer = pointer_, .clickThrough = clickThrough_});

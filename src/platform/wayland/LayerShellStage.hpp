@@ -2,6 +2,7 @@
 
 #include "platform/stage/StageCore.hpp"
 #include "platform/wayland/LayerOverlay.hpp"
+#include "platform/wayland/SwayWindows.hpp"
 #include "platform/wayland/WaylandClient.hpp"
 #include "platform/wayland/WaylandDisplays.hpp"
 #include "platform/wayland/WaylandPointer.hpp"
@@ -88,7 +89,7 @@ private:
     };
 
     LayerShellStage(const Options& options, std::unique_ptr<WaylandClient> client,
-                    std::unique_ptr<stage::WindowList> windows);
+                    std::unique_ptr<SwayWindows> windows);
     void frame();
     void syncOverlays();
     void markCanvas(stage::DisplayID display, bool Canvas::*mark);
@@ -106,6 +107,7 @@ private:
     std::set<stage::DisplayID> closed_; // outputs whose overlay the compositor took away
     WaylandDisplays displays_;
     std::unique_ptr<stage::WindowList> windows_;
+    bool areasKnown_ = false; // sway has told what its bars leave once
     bool windowTops_;
     bool routeSaid_ = false;
     WaylandPointer pointer_;

@@ -59,23 +59,27 @@ bool collect(const QJsonObject& node, bool floating, int depth, std::uint32_t ow
 
 // Walks down to the workspaces; each output shows one, its current one (the scratchpad's output
 // names none).
-bool walk(const QJsonObject& node, const QString& shown, int depth, std::uint32_t ownProcess,
-          std::vector<stage::WindowInfo>& out) {
+bool walk(const QJsonObject& node, const QString& shown, const QString& output, int depth, std::uint32_t ownProcess,
+          SwayTree::Reading& out) {
     if (depth > SwayTree::maxDepth) return false;
     const QString type = node.value("type").toString();
     if (type == "workspace") {
         if (shown.isEmpty() || node.value("name").toString() != shown) return true;
+        if (const auto area = rectOf(node)) out.areas.push_back({output.toStdString(), *area});
         Stacks stacks;
         if (!collect(node, false, depth, ownProcess, stacks)) return false;
-        out.insert(out.end(), stacks.fullScreen.begin(), stacks.fullScreen.end());
+        auto& windows = out.windows;
+        windows.insert(windows.end(), stacks.fullScreen.begin(), stacks.fullScreen.end());
         // The floating list runs from the bottom up.
-        out.insert(out.end(), stacks.floating.rbegin(), stacks.floating.rend());
-        out.insert(out.end(), stacks.tiled.begin(), stacks.tiled.end());
+        windows.insert(windows.end(), stacks.floating.rbegin(), stacks.floating.rend());
+        windows.insert(windows.end(), stacks.tiled.begin(), stacks.tiled.end());
         return true;
     }
-    const QString current = type == "output" ? node.value("current_workspace").toString() : shown;
+    const bool isOutput = type == "output";
+    const QString current = isOutput ? node.value("current_workspace").toString() : shown;
+    const QString name = isOutput ? node.value("name").toString() : output;
     for (const QJsonValue child : node.value("nodes").toArray()) {
-        if (!walk(child.toObject(), current, depth + 1, ownProcess, out)) return false;
+        if (!walk(child.toObject(), current, name, depth + 1, ownProcess, out)) return false;
     }
     return true;
 }
@@ -83,13 +87,17 @@ bool walk(const QJsonObject& node, const QString& shown, int depth, std::uint32_
 } // namespace
 
 std::vector<stage::WindowInfo> SwayTree::windows(const QByteArray& tree, std::uint32_t ownProcess) {
+    return read(tree, ownProcess).windows;
+}
+
+SwayTree::Reading SwayTree::read(const QByteArray& tree, std::uint32_t ownProcess) {
     if (std::size_t(tree.size()) > maxBytes) return {};
     QJsonParseError error;
     const QJsonDocument document = QJsonDocument::fromJson(tree, &error);
     if (error.error != QJsonParseError::NoError || !document.isObject()) return {};
-    std::vector<stage::WindowInfo> windows;
-    if (!walk(document.object(), {}, 0, ownProcess, windows)) return {};
-    return windows;
+    Reading reading;
+    if (!walk(document.object(), {}, {}, 0, ownProcess, reading)) return {};
+    return reading;
 }
 
 } // namespace kobble::platform

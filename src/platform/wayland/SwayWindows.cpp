@@ -49,7 +49,14 @@ void SwayWindows::take() {
         drop();
         return answer({});
     }
-    if (reply) answer(SwayTree::windows(reply->payload, ownProcess_));
+    if (!reply) return;
+    auto reading = SwayTree::read(reply->payload, ownProcess_);
+    // A tree that did not read tells nothing of the bars: the areas stay as they were.
+    if (!reading.areas.empty() && reading.areas != areas_) {
+        areas_ = std::move(reading.areas);
+        if (areasChanged) areasChanged();
+    }
+    answer(reading.windows);
 }
 
 // Within the socket's own signals: it goes once they have returned.

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "platform/wayland/SwayTree.hpp"
 #include "stage/desktop/WindowList.hpp"
 
 #include <QByteArray>
 #include <QLocalSocket>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -24,6 +26,11 @@ public:
 
     void read(Answer answer) override;
 
+    // Each output's area left to windows beside the bars, as the last reading of the tree told it.
+    const std::vector<SwayTree::Area>& usableAreas() const { return areas_; }
+    // Told when a reading finds the areas changed: a bar came, went or grew.
+    std::function<void()> areasChanged;
+
 private:
     void ask();
     void take();
@@ -35,6 +42,7 @@ private:
     std::unique_ptr<QLocalSocket> socket_;
     QByteArray received_;
     std::vector<Answer> waiting_;
+    std::vector<SwayTree::Area> areas_;
 };
 
 } // namespace kobble::platform

@@ -13,9 +13,11 @@ std::vector<stage::Screen> WaylandDisplays::screens() const {
     for (const auto& output : client_.outputs()) {
         if (!output->done || output->pixels.isEmpty() || away_.contains(output->name)) continue;
         const QRectF frame(output->position, output->logicalSize());
+        const auto usable = usableArea ? usableArea(output->connector) : std::nullopt;
+        const QRectF visible = usable ? *usable & frame : QRectF();
         screens.push_back({.id = output->name,
                            .frame = frame,
-                           .visibleFrame = frame,
+                           .visibleFrame = visible.isEmpty() ? frame : visible,
                            .scale = double(output->scale),
                            .refreshRate = output->refreshRate,
                            .uuid = output->connector});

@@ -111,7 +111,10 @@ void SceneRenderer::collect(const Node& node, const QTransform& parent, double a
         }
         if (!bounds.isEmpty()) {
             if (onTarget) {
-                items_.push_back({&node, drawing, a, depth, bounds, cut, copy, standIn});
+                // One wholly inside its cut is drawn as if uncut, a plain copy where it is one: the
+                // scene's cut around a window leaves most of it so.
+                const Cut* within = cut && !cut->path.contains(QRectF(bounds)) ? cut : nullptr;
+                items_.push_back({&node, drawing, a, depth, bounds, within, copy, standIn});
             }
             now_.push_back({node.id(), bounds, drawing, a, depth, node.revision()});
         }
@@ -400,6 +403,7 @@ void SceneRenderer::endFrame() {
 
 void SceneRenderer::drawAll(Scene& scene, QImage& target) {
     collect(scene, target);
+    sceneClip_ = scene.clip();
     paint({target.rect()}, target, false);
     endFrame();
 }
@@ -417,6 +421,13 @@ QRegion SceneRenderer::covered() const {
 const std::vector<QRect>& SceneRenderer::drawChanges(Scene& scene, QImage& target) {
     collect(scene, target);
     diff();
+    // The scene's own cut moved: what it hides or shows again lies anywhere, so all of it is drawn
+    // anew, as its nodes' bounds need not change with it.
+    if (scene.clip() != sceneClip_) {
+        sceneClip_ = scene.clip();
+        changed_.assign(1, target_);
+        moved_.assign(1, target_);
+    }
     sent_.clear();
     paint(changed_, target, true);
     endFrame();

@@ -135,6 +135,7 @@ private:
     // The frame's cuts, where its items find them: a deque keeps each in its place as more come.
     std::deque<Cut> cuts_;
     std::vector<QRect> changed_;
+    QPainterPath sceneClip_; // the scene's own cut, as last drawn
     // The bounds, old and new, of the drawings that moved, came or went this frame.
     std::vector<QRect> moved_;
     // The parts of `changed_` whose pixels the frame changed, and what finds them.

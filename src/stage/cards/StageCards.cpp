@@ -48,23 +48,60 @@ OverlayView StageCards::cardView(const scene::DesktopCardModel& model) {
 
 bool StageCards::deliver(const helpers::HelperAlert& alert, const scene::DesktopCardModel& model,
                          const Delivery& delivery) {
-    if (card_) closeCard(CardCloseReason::replaced);
+    if (card_ || waiting_) closeCard(CardCloseReason::replaced);
+    const auto display = alertDisplay(stage_);
+    // Nowhere to show it: the caller falls back to a desktop notification.
+    if (!display || !stage_.scene(display->id)) return false;
+    // A fresh look at the windows first: one of Kobble's may have opened since the last.
+    stage_.pollSurfaces();
+    waiting_ = Waiting{alert, model, delivery, stage_.windowLooksAsked()};
+    showWaitingIfClear();
+    return true;
+}
+
+void StageCards::showWaitingIfClear() {
+    if (!waiting_ || hidden_ || stage_.windowLookAnswered() < waiting_->look) return;
+    Waiting card = std::move(*waiting_);
+    waiting_.reset();
+    if (show(card)) return;
+    card.look = stage_.windowLookAnswered() + 1;
+    waiting_ = std::move(card);
+}
+
+std::optional<QPointF> StageCards::clearPlace(const DisplayInfo& display, QPointF usual, QSizeF size) const {
+    const QPointF corner = display.frame.topLeft();
+    const auto coveredBy = [&](QPointF origin) {
+        const QRectF card(corner + origin, size);
+        return std::ranges::find_if(stage_.ownWindows(), [&](const QRectF& own) { return own.intersects(card); });
+    };
+    const auto over = coveredBy(usual);
+    if (over == stage_.ownWindows().end()) return usual;
+    // On the window's left at the same height: the usual place is the display's right end.
+    const QPointF beside(over->x() - corner.x() - size.width() - rightMargin, usual.y());
+    if (beside.x() < rightMargin || coveredBy(beside) != stage_.ownWindows().end()) return std::nullopt;
+    return beside;
+}
+
+bool StageCards::show(const Waiting& waiting) {
+    const helpers::HelperAlert& alert = waiting.alert;
+    const Delivery& delivery = waiting.delivery;
     const auto display = alertDisplay(stage_);
     const auto scene = display ? stage_.scene(display->id) : nullptr;
-    // Nowhere to show it: the caller falls back to a desktop notification.
     if (!scene) return false;
 
-    auto shown = presented(model, alert.delivery);
+    auto shown = presented(waiting.model, alert.delivery);
     const bool newsflash = alert.delivery == helpers::DeliveryStyle::newsflash;
     shown.unrolled = !newsflash;
     const OverlayView view = cardView(shown);
+    const QRectF& frame = display->frame;
+    const double top = std::min(maxY(display->visibleFrame), maxY(frame) - display->safeTop) - frame.y();
+    const QPointF usual(frame.width() - view.size.width() - rightMargin, top - view.size.height() - topMargin);
+    const auto place = clearPlace(*display, usual, view.size);
+    if (!place) return false;
+    const QPointF origin = *place;
     auto item = std::make_shared<OverlayItem>(view.node, true, delivery.pet, std::nullopt, display->id);
     item->setSize(view.size);
     scene->overlay().addChild(item->hosting);
-
-    const QRectF& frame = display->frame;
-    const double top = std::min(maxY(display->visibleFrame), maxY(frame) - display->safeTop) - frame.y();
-    const QPointF origin(frame.width() - view.size.width() - rightMargin, top - view.size.height() - topMargin);
     item->setOrigin(origin);
     card_ = Card{item, alert, delivery.pet, shown, std::nullopt, endOfStay(alert)};
 
@@ -73,10 +110,10 @@ bool StageCards::deliver(const helpers::HelperAlert& alert, const scene::Desktop
         item->hosting->setHidden(true);
         return true;
     }
-    item->hosting->setHidden(hidden_);
     // The card moves in from its first frame, not from the world's next tick: at rest that comes
     // up to half a second later.
     world_.scheduleWorld(true);
+    stage_.reports.send(report::CardShown{alert});
     if (screenReader) screenReader->announce(alert.card.spoken(), announcePriority);
     // Less motion on the desktop still throws the paper: only its loose pages stay away.
     if (newsflash) {
@@ -177,6 +214,12 @@ void StageCards::cardAction(const std::string& id) {
 }
 
 void StageCards::closeCard(CardCloseReason reason) {
+    if (waiting_) {
+        const helpers::HelperAlert alert = std::move(waiting_->alert);
+        waiting_.reset();
+        if (reason != CardCloseReason::action) stage_.reports.send(report::CardClosed{alert});
+        return;
+    }
     if (!card_) return;
     const Card closing = std::move(*card_);
     card_.reset();
@@ -197,6 +240,11 @@ void StageCards::closeCard(CardCloseReason reason) {
 
 bool StageCards::updateCard(const core::Uuid& replacing, const helpers::HelperAlert& alert,
                             const scene::DesktopCardModel& model) {
+    if (waiting_ && waiting_->alert.id == replacing) {
+        waiting_->alert = alert;
+        waiting_->model = model;
+        return true;
+    }
     if (!card_ || card_->alert.id != replacing) return false;
     auto& item = *card_->item;
     const double top = item.frame.y() + item.frame.height();
@@ -232,7 +280,13 @@ std::optional<double> StageCards::endOfStay(const helpers::HelperAlert& alert) c
 }
 
 void StageCards::updateCards() {
-    if (!card_ || hooks_.extras().studioRunning()) return;
+    if (hooks_.extras().studioRunning()) return;
+    if (waiting_) {
+        // Its moment has passed while the place was taken: it goes as a card whose stay ran out.
+        if (!(waiting_->alert.validUntil > clock_.now())) return closeCard(CardCloseReason::expired);
+        return showWaitingIfClear();
+    }
+    if (!card_) return;
     if (card_->endsAt && *card_->endsAt < world_.steppedSeconds()) return closeCard(CardCloseReason::expired);
     if (card_->bringing) bringAgainIfFree();
 }
@@ -247,6 +301,7 @@ void StageCards::backFromStudio(core::Date now) {
         node.setAlpha(0);
         node.run(scene::Action::fadeIn(backFromStudioFade));
     }
+    stage_.reports.send(report::CardShown{card_->alert});
     if (screenReader) screenReader->announce(card_->alert.card.spoken(), announcePriority);
 }
 

@@ -11,6 +11,7 @@
 #include "stage/types/OverlayItem.hpp"
 #include "stage/world/StageWorld.hpp"
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -62,8 +63,22 @@ public:
     // Told once the pet bringing a card has come to it while the card still shows.
     std::function<void()> brought;
 
-    // Shows the card and plays its delivery, replacing a card that is up. False when no display can
-    // show it: the caller then tells the user some other way.
+    // A card whose place one of Kobble's own windows covers, with no room beside it: it comes once
+    // the place is clear, its stay starting then.
+    struct Waiting {
+        helpers::HelperAlert alert;
+        scene::DesktopCardModel model;
+        Delivery delivery;
+        // The look at the windows it waits for before it tries its place (again): one asked after
+        // it was handed in, since a window opened just before may not be in the last, and then
+        // each newer one.
+        std::uint64_t look = 0;
+    };
+
+    // Shows the card and plays its delivery, replacing a card that is up or waiting. Where one of
+    // Kobble's own windows stands over its place, it stands beside that window or, with no room
+    // there, waits until the place is clear; `report::CardShown` tells when it came on screen.
+    // False when no display can show it: the caller then tells the user some other way.
     bool deliver(const helpers::HelperAlert& alert, const scene::DesktopCardModel& model,
                  const Delivery& delivery);
     // Swaps the content of the card showing alert `replacing` in place; false when none shows it.
@@ -72,7 +87,8 @@ public:
     void cardAction(const std::string& id);
     void closeCard(CardCloseReason reason);
     // Closes the card once its stay has passed on the world's stepped time (not while studio mode
-    // holds it hidden).
+    // holds it hidden); shows a waiting card once its place is clear, or drops it once its alert
+    // has expired.
     void updateCards();
     void setCardsHidden(bool hidden);
     // Studio mode gives the card it held back: shown for a fresh stay while its alert holds, else
@@ -80,8 +96,15 @@ public:
     void backFromStudio(core::Date now);
 
     bool isShowingCard() const { return card_.has_value(); }
+    bool isWaiting() const { return waiting_.has_value(); }
+    // The alert of the card up, or of the one waiting for its place.
     std::optional<helpers::HelperAlert> cardAlert() const {
-        return card_ ? std::optional<helpers::HelperAlert>(card_->alert) : std::nullopt;
+        if (card_) return card_->alert;
+        return waiting_ ? std::optional(waiting_->alert) : std::nullopt;
+    }
+    const helpers::HelperAlert* alertUpOrWaiting() const {
+        if (card_) return &card_->alert;
+        return waiting_ ? &waiting_->alert : nullptr;
     }
     const std::optional<Card>& card() const { return card_; }
     const OverlayItem* helperCardItem() const { return card_ ? card_->item.get() : nullptr; }
@@ -101,6 +124,13 @@ public:
                   int walksLeft = 2);
 
 private:
+    // Puts the card on screen where nothing of Kobble's covers it; false, with nothing shown, when
+    // there is no such place on the alerts' display.
+    bool show(const Waiting& card);
+    // The card's origin on `display`: its usual place, else on the left of the window of Kobble's
+    // that covers that place; none when both are covered or there is no room.
+    std::optional<QPointF> clearPlace(const DisplayInfo& display, QPointF usual, QSizeF size) const;
+    void showWaitingIfClear();
     bool floorNowReaches(const PetActor& actor, double x, const DisplayInfo& display) const;
     scene::DesktopCardModel presented(scene::DesktopCardModel model, helpers::DeliveryStyle style) const;
     OverlayView cardView(const scene::DesktopCardModel& model);
@@ -126,6 +156,7 @@ private:
     CardViews& views_;
     std::shared_ptr<StageCards*> self_ = std::make_shared<StageCards*>(this);
     std::optional<Card> card_;
+    std::optional<Waiting> waiting_;
     bool hidden_ = false;
 };
 

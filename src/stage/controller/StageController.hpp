@@ -179,6 +179,10 @@ public:
     // Kobble's own windows at the last look at the windows: pets drawn over them leave them their
     // clicks.
     const std::vector<QRectF>& ownWindows() const { return ownWindows_; }
+    // The looks at the windows asked for so far, and the latest of them that has come back: an
+    // answer to one asked after a change has seen it.
+    std::uint64_t windowLooksAsked() const { return pollsStarted_; }
+    std::uint64_t windowLookAnswered() const { return lookAnswered_; }
     const std::set<DisplayID>& coveredDisplays() const { return coveredDisplays_; }
     // Seconds between polls, by what pets stand on and the motion settings.
     double surfacePollInterval() const;
@@ -240,6 +244,7 @@ private:
     void hideScenes(bool hidden);
     void fadeActors(bool hidden);
     void syncVisitorMarks();
+    void keepOutOfOwnWindows();
     void settleBuildPacer();
 
     StageDesktop desktop_;
@@ -273,6 +278,7 @@ private:
     std::unordered_map<std::string, Surface> surfacesByID_;
     std::optional<QRectF> frontWindow_;
     std::vector<QRectF> ownWindows_;
+    std::uint64_t lookAnswered_ = 0;
     std::set<DisplayID> coveredDisplays_;
     core::Date lastSurfacePoll_ = core::Date::fromSeconds(-1e12);
     std::uint64_t pollsStarted_ = 0;

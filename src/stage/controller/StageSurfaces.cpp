@@ -8,6 +8,8 @@
 #include "stage/hooks/StagePointer.hpp"
 #include "stage/hooks/StageProjects.hpp"
 
+#include <QPainterPath>
+
 #include <algorithm>
 #include <cmath>
 
@@ -56,19 +58,46 @@ double StageController::surfacePollInterval() const {
     return 1;
 }
 
+// Each display's scene is cut around Kobble's own windows on it: whatever the stage draws there
+// (pets, bubbles, a scene's cast) would stand over the window the user opened, where the desktop
+// stacks the overlay above it.
+void StageController::keepOutOfOwnWindows() {
+    for (const DisplayInfo& display : displays_) {
+        const auto scene = this->scene(display.id);
+        if (!scene) continue;
+        const QRectF whole(QPointF(), display.frame.size());
+        QPainterPath holes;
+        for (const QRectF& own : ownWindows_) {
+            const QRectF local = own.translated(-display.frame.topLeft()) & whole;
+            if (local.isEmpty()) continue;
+            QPainterPath hole;
+            hole.addRect(local);
+            holes = holes.united(hole);
+        }
+        QPainterPath cut;
+        if (!holes.isEmpty()) {
+            cut.addRect(whole);
+            cut = cut.subtracted(holes);
+        }
+        if (cut != scene->clip()) scene->setClip(std::move(cut));
+    }
+}
+
 void StageController::pollSurfaces() {
     KOBBLE_ASSERT_OWNER_THREAD(thread_);
     lastSurfacePoll_ = desktop_.clock.now();
     ++pollsStarted_;
     std::weak_ptr<int> alive = alive_;
-    auto apply = [this, alive, displays = displays_, space = space_,
-                  height = pointSize()](std::vector<WindowInfo> windows) {
+    auto apply = [this, alive, displays = displays_, space = space_, height = pointSize(),
+                  look = pollsStarted_](std::vector<WindowInfo> windows) {
         if (!alive.lock()) return;
         ownWindows_.clear();
         for (WindowInfo& window : windows) {
             window.frame = space.toStage(window.frame);
             if (window.own) ownWindows_.push_back(window.frame);
         }
+        lookAnswered_ = std::max(lookAnswered_, look);
+        keepOutOfOwnWindows();
         applySurfaces(SurfaceComputer::compute(windows, displays, height),
                       SurfaceComputer::frontWindow(windows),
                       SurfaceComputer::fullScreenDisplays(windows, displays));

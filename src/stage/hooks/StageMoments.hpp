@@ -58,8 +58,9 @@ public:
     // closed as expired.
     virtual void cardBackFromStudio(core::Date /*now*/) {}
     virtual const OverlayItem* helperCardItem() const { return nullptr; }
-    // Shows a helper card, replacing the one up; false when no display can show it, and the
-    // caller tells the user some other way.
+    // Shows a helper card, replacing the one up or waiting, once its place is clear of Kobble's own
+    // windows (`report::CardShown` tells when); false when no display can show it, and the caller
+    // tells the user some other way.
     virtual bool deliverCard(const helpers::HelperAlert& /*alert*/, const scene::DesktopCardModel& /*model*/,
                              const CardDelivery& /*delivery*/) {
         return false;
@@ -69,8 +70,11 @@ public:
                             const scene::DesktopCardModel& /*model*/) {
         return false;
     }
-    // The alert of the helper card on the desktop; none while no card shows.
+    // The alert of the helper card on the desktop, or of the one waiting for a clear place; none
+    // while there is neither.
     virtual const helpers::HelperAlert* cardAlert() const { return nullptr; }
+    // The helper card waits for one of Kobble's own windows to leave its place.
+    virtual bool cardWaiting() const { return false; }
     virtual void closeCard(CardCloseReason /*reason*/) {}
     // A timed alert in the island for `seconds` at least; false when no island can show it.
     virtual bool notchAlert(const scene::NotchIslandModel& /*model*/, double /*seconds*/) { return false; }

@@ -48,9 +48,8 @@ public:
                     const scene::DesktopCardModel& model) override {
         return cards_.updateCard(replacing, alert, model);
     }
-    const helpers::HelperAlert* cardAlert() const override {
-        return cards_.card() ? &cards_.card()->alert : nullptr;
-    }
+    const helpers::HelperAlert* cardAlert() const override { return cards_.alertUpOrWaiting(); }
+    bool cardWaiting() const override { return cards_.isWaiting(); }
     void closeCard(CardCloseReason reason) override { cards_.closeCard(reason); }
     bool notchAlert(const scene::NotchIslandModel& model, double seconds) override {
         return island_.notchAlert(model, seconds);

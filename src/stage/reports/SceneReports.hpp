@@ -47,6 +47,10 @@ struct CardAction {
     helpers::HelperAlert alert;
     helpers::CardAction action;
 };
+// A helper card came on screen, clear of the program's own windows: from now on it counts as seen.
+struct CardShown {
+    helpers::HelperAlert alert;
+};
 // A helper card closed for any reason but its buttons.
 struct CardClosed {
     helpers::HelperAlert alert;

@@ -57,8 +57,9 @@ void setFrame(QWindow& window, const QRect& frame) {
 
 } // namespace
 
-StatusPanel::StatusPanel(WindowRouter& router, std::function<void(const QWindow&, QRect)> placeWindow, QObject* parent)
-    : QObject(parent), router_(router), placeWindow_(std::move(placeWindow)) {
+StatusPanel::StatusPanel(WindowRouter& router, std::function<void(const QWindow&, QRect)> placeWindow,
+                         UsableArea usableArea, QObject* parent)
+    : QObject(parent), router_(router), placeWindow_(std::move(placeWindow)), usableArea_(std::move(usableArea)) {
     router_.setPanel(this);
 }
 
@@ -81,7 +82,8 @@ void StatusPanel::showAt(std::optional<QPoint> click) {
     // Hidden by the window manager, its closing still to come: this opening replaces it.
     if (window_) window_.release()->deleteLater();
     const QScreen* screen = screenFor(click);
-    const std::optional<QRect> free = screen ? std::optional(screen->availableGeometry()) : std::nullopt;
+    std::optional<QRect> free = screen && usableArea_ ? usableArea_(*screen) : std::nullopt;
+    if (!free && screen) free = screen->availableGeometry();
     const int available = PanelSize::available(free, free ? PanelSize::anchorEdge(*free, click) : 0);
     if (available != availableHeight_) {
         availableHeight_ = available;

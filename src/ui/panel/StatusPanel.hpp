@@ -32,9 +32,12 @@ class StatusPanel final : public QObject, public PanelHost {
     Q_PROPERTY(int availableHeight READ availableHeight NOTIFY availableHeightChanged)
 
 public:
+    // What of a screen the panel may take, where Qt's available geometry does not know the bars
+    // (a Wayland desktop's); none: Qt's.
+    using UsableArea = std::function<std::optional<QRect>(const QScreen&)>;
     // `placeWindow` puts the shown panel where it is to stand where setting its frame does not.
     explicit StatusPanel(WindowRouter& router, std::function<void(const QWindow&, QRect)> placeWindow = {},
-                         QObject* parent = nullptr);
+                         UsableArea usableArea = {}, QObject* parent = nullptr);
     ~StatusPanel() override;
 
     // Opens it below (or above) the point the tray was clicked at.
@@ -72,6 +75,7 @@ private:
 
     WindowRouter& router_;
     std::function<void(const QWindow&, QRect)> placeWindow_;
+    UsableArea usableArea_;
     std::unique_ptr<QQuickWindow> window_;
     int availableHeight_ = 0;
     // Where it was opened, to place it again when it grows or shrinks.

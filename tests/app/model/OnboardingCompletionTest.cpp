@@ -1,4 +1,5 @@
 #include "app/fixtures/ModelFixture.hpp"
+#include "app/helpers/cards/HelpersGlue.hpp"
 #include "app/services/shell/WindowDoor.hpp"
 #include "app/services/shell/WindowRequests.hpp"
 #include "brain/mind/Brain.hpp"
@@ -6,11 +7,14 @@
 #include "content/bundle/ContentBundle.hpp"
 #include "episodes/engine/EngineEvent.hpp"
 #include "episodes/engine/HouseholdEngine.hpp"
+#include "helpers/alerts/HelperAlert.hpp"
 #include "helpers/prefs/HelperPreferences.hpp"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
+#include <utility>
 #include <cmath>
 
 namespace kobble::app::KOBBLE_TEST_UNIT {
@@ -129,6 +133,51 @@ TEST(OnboardingCompletion, WithoutAComfortPetTheDramaAndTheNudgesStayAsTheyWere)
     EXPECT_EQ(o.household().comfortPetID, std::nullopt);
     EXPECT_FALSE(o.helpers->prefs.setting("brk").on.has_value());
     EXPECT_EQ(o.f.desktop->loginItem, (std::vector<bool>{false}));
+}
+
+// Cards that come on screen only when the test says so, as a card waiting behind the welcome
+// panel does; one may also close unseen.
+struct WaitingCards : HelpersGlue {
+    std::vector<std::string> delivered; // by dedupe key
+    std::function<void()> seen;
+    void deliverStraight(const helpers::HelperAlert& alert, std::function<void()> whenSeen) override {
+        delivered.push_back(alert.dedupeKey);
+        seen = std::move(whenSeen);
+    }
+    bool showingCard() const override { return bool(seen); }
+};
+
+// An intro card counts as done once it was seen: while it waits the next step waits with it, and
+// one closed unseen comes again.
+TEST(OnboardingCompletion, AnIntroCardIsDoneOnlyOnceSeen) {
+    Onboarding o;
+    o.model->completeOnboarding({.picks = {{"tabs", ""}, {"rex", ""}}});
+    o.f.settle();
+    auto cards = std::make_shared<WaitingCards>();
+    o.model->setHelpersGlue(cards);
+    AppSettings welcomed = o.model->settings();
+    welcomed.welcomeShown = true;
+    o.model->setSettings(welcomed);
+    o.f.clock->set(o.model->settings().onboardedAt->adding(80)); // past both intro cards' times
+
+    o.model->firstRunTick();
+    ASSERT_EQ(cards->delivered, std::vector<std::string>{"intro"});
+    EXPECT_FALSE(o.model->settings().helperIntroShown) << "not seen yet";
+    o.model->firstRunTick();
+    EXPECT_EQ(cards->delivered.size(), 1u) << "nothing more while it waits";
+
+    cards->seen = nullptr; // closed unseen
+    o.model->firstRunTick();
+    ASSERT_EQ(cards->delivered, (std::vector<std::string>{"intro", "intro"}));
+    EXPECT_FALSE(o.model->settings().helperIntroShown);
+
+    std::exchange(cards->seen, nullptr)();
+    EXPECT_TRUE(o.model->settings().helperIntroShown);
+    EXPECT_FALSE(o.model->settings().holdIntroShown);
+    o.model->firstRunTick();
+    EXPECT_EQ(cards->delivered.back(), "intro-hold");
+    std::exchange(cards->seen, nullptr)();
+    EXPECT_TRUE(o.model->settings().holdIntroShown);
 }
 
 TEST(OnboardingCompletion, FirstRunCoachingComesOneStepASecondInItsOrder) {

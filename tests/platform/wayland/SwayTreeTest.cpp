@@ -82,5 +82,25 @@ TEST(SwayTree, readsNoWindowsFromABrokenOrHostileTree) {
               std::vector<stage::WindowID>{4});
 }
 
+// Each output's usable area is its shown workspace's rect, which sway sizes to what the bars leave;
+// an output showing none, or a workspace without a readable rect, tells none.
+TEST(SwayTree, tellsEachOutputsAreaBesideItsBars) {
+    const auto shown = [](const std::string& name, const std::string& rect) {
+        return R"({"type":"workspace","name":")" + name + R"(","rect":)" + rect + R"(,"nodes":[],"floating_nodes":[]})";
+    };
+    const std::string belowABar = R"({"x":0,"y":26,"width":1280,"height":694})";
+    const std::string whole = R"({"x":1280,"y":0,"width":800,"height":600})";
+    const std::string tree = R"({"type":"root","nodes":[{"type":"output","name":"__i3","nodes":[]},)"
+                             R"({"type":"output","name":"HEADLESS-1","current_workspace":"1","nodes":[)" +
+                             shown("2", whole) + "," + shown("1", belowABar) +
+                             R"(]},{"type":"output","name":"HEADLESS-2","current_workspace":"3","nodes":[)" +
+                             shown("3", whole) + R"(]},{"type":"output","name":"HEADLESS-3","current_workspace":"4",)"
+                             R"("nodes":[{"type":"workspace","name":"4","rect":{"x":0},"nodes":[]}]}]})";
+    const auto areas = SwayTree::read(QByteArray::fromStdString(tree), ownProcess).areas;
+    EXPECT_EQ(areas, (std::vector<SwayTree::Area>{{"HEADLESS-1", QRectF(0, 26, 1280, 694)},
+                                                  {"HEADLESS-2", QRectF(1280, 0, 800, 600)}}));
+    EXPECT_TRUE(SwayTree::read("[]", ownProcess).areas.empty());
+}
+
 } // namespace KOBBLE_TEST_UNIT
 } // namespace kobble::platform

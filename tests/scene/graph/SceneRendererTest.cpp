@@ -75,6 +75,50 @@ TEST(SceneRenderer, AMovingSpriteRepaintsItsOldAndNewPlaceOnly) {
     EXPECT_EQ(image, fresh);
 }
 
+// A cut of the whole scene that comes, moves or goes, with nothing under it moving: the pixels
+// it hides are cleared and sent, and those it shows again drawn and sent, every frame matching
+// one drawn from scratch.
+TEST(SceneRenderer, TheScenesOwnCutHidesAndShowsWhatIsStill) {
+    auto scene = Scene::make({200, 100});
+    auto red = SpriteNode::make(square(Qt::red), {20, 20});
+    red->setPosition({150, 50});
+    auto green = SpriteNode::make(square(Qt::green), {20, 20});
+    green->setPosition({30, 50});
+    scene->addChild(red);
+    scene->addChild(green);
+    SceneRenderer renderer;
+    QImage image = renderer.blankImage(*scene);
+    renderer.drawAll(*scene, image);
+    // The scene less a hole over the red square (x 120...199, y 0...99 in points).
+    const auto cutAt = [](double left) {
+        QPainterPath whole, hole;
+        whole.addRect(0, 0, 200, 100);
+        hole.addRect(left, 0, 200 - left, 100);
+        return whole.subtracted(hole);
+    };
+    struct Case {
+        const char* name;
+        QPainterPath cut;
+        QRect changes; // the square hidden or shown again, in pixels
+    };
+    const std::vector<Case> cases{
+        {"a hole over the red square", cutAt(120), QRect(140, 40, 20, 20)},
+        {"the hole over both", cutAt(10), QRect(20, 40, 20, 20)},
+        {"the hole gone", QPainterPath(), QRect(20, 40, 140, 20)},
+    };
+    for (const auto& [name, cut, changes] : cases) {
+        SCOPED_TRACE(name);
+        scene->setClip(cut);
+        const QRegion sent = unionOf(renderer.drawChanges(*scene, image));
+        QImage fresh = renderer.blankImage(*scene);
+        SceneRenderer().drawAll(*scene, fresh);
+        EXPECT_EQ(image, fresh);
+        EXPECT_TRUE(sent.contains(changes)) << "sent " << sent.boundingRect().x() << " " << sent.boundingRect().width();
+    }
+    EXPECT_EQ(image.pixelColor(150, 50), QColor(Qt::red));
+    EXPECT_TRUE(renderer.drawChanges(*scene, image).empty()) << "an unchanged cut repaints nothing";
+}
+
 TEST(SceneRenderer, TheTrailIsClearedOnAnImageOfEitherAlphaFormat) {
     for (const QImage::Format format : {QImage::Format_ARGB32_Premultiplied, QImage::Format_ARGB32}) {
         auto scene = Scene::make({100, 60});

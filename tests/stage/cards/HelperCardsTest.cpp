@@ -328,5 +328,128 @@ TEST(HelperCards, APeekLeavesThePetItselfAloneAndGoesAfterAtLeastFourSeconds) {
     EXPECT_EQ(sprite->parent(), nullptr);
 }
 
+// One of Kobble's own windows (desktop space, y down) where the card would go, on the 1440 × 900
+// display: the card stands on its left when there is room, else waits; another program's window
+// changes nothing, since the card is drawn over it. The windows open just before the card comes,
+// with no look at them since: the card's own look sees them.
+TEST(HelperCards, ACardKeepsClearOfKobblesOwnWindows) {
+    struct Case {
+        const char* name;
+        WindowInfo window;
+        std::optional<QPointF> at; // none: it waits
+    };
+    const QPointF usual(1440 - 300 - 16, 875 - 120 - 12);
+    const std::vector<Case> cases{
+        {"the panel at the top right", {.id = 5, .frame = QRectF(860, 25, 580, 500), .own = true}, QPointF(544, usual.y())},
+        {"a window on the left", {.id = 5, .frame = QRectF(0, 25, 700, 600), .own = true}, usual},
+        {"a window below the card", {.id = 5, .frame = QRectF(900, 300, 540, 500), .own = true}, usual},
+        {"a window across the top", {.id = 5, .frame = QRectF(0, 0, 1440, 400), .own = true}, std::nullopt},
+        {"a wide window leaving no room on its left", {.id = 5, .frame = QRectF(200, 25, 1240, 500), .own = true},
+         std::nullopt},
+        {"another program's window", {.id = 5, .frame = QRectF(0, 0, 1440, 400)}, usual},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CardsFixture f;
+        f.stage.pollSurfaces();
+        f.desktop.windowList = {c.window};
+        const auto alert = CardsFixture::alert(helpers::DeliveryStyle::walkIn);
+        ASSERT_TRUE(f.deliver(alert));
+        ASSERT_EQ(f.cards.cardAlert()->id, alert.id) << "up or waiting, the card is the one delivered";
+        if (!c.at) {
+            EXPECT_TRUE(f.cards.isWaiting());
+            EXPECT_EQ(f.cards.helperCardItem(), nullptr);
+            EXPECT_TRUE(f.app.cardsShown.empty());
+            EXPECT_TRUE(f.reader.announced.empty());
+            continue;
+        }
+        const OverlayItem* item = f.cards.helperCardItem();
+        ASSERT_NE(item, nullptr);
+        f.stage.scene(1)->advanceActions(1); // past the slide
+        EXPECT_EQ(item->frame.topLeft(), *c.at);
+        EXPECT_EQ(f.app.cardsShown, std::vector{alert.id});
+    }
+}
+
+// A card that waited comes at its usual place once the window has gone and the stage has looked,
+// and its stay only starts then.
+TEST(HelperCards, AWaitingCardComesOnceItsPlaceIsClear) {
+    CardsFixture f;
+    f.desktop.windowList = {{.id = 5, .frame = QRectF(0, 0, 1440, 400), .own = true}};
+    auto alert = CardsFixture::alert(helpers::DeliveryStyle::walkIn); // stays 20 s
+    alert.validUntil = f.clock.now().adding(600);
+    ASSERT_TRUE(f.deliver(alert));
+    f.clock.advance(30);
+    f.cards.updateCards();
+    ASSERT_TRUE(f.cards.isWaiting()) << "the window is still open";
+
+    f.desktop.windowList.clear();
+    f.cards.updateCards();
+    EXPECT_TRUE(f.cards.isWaiting()) << "not before the stage has looked again";
+    f.stage.pollSurfaces();
+    f.cards.updateCards();
+    ASSERT_FALSE(f.cards.isWaiting());
+    const OverlayItem* item = f.cards.helperCardItem();
+    ASSERT_NE(item, nullptr);
+    f.stage.scene(1)->advanceActions(1);
+    EXPECT_EQ(item->frame.topLeft(), QPointF(1440 - 300 - 16, 875 - 120 - 12));
+    EXPECT_EQ(f.app.cardsShown, std::vector{alert.id});
+    EXPECT_EQ(f.reader.announced.size(), 1u);
+
+    f.clock.advance(19.5);
+    f.cards.updateCards();
+    EXPECT_TRUE(f.cards.isShowingCard()) << "its 20 s count from when it came";
+    f.clock.advance(1);
+    f.cards.updateCards();
+    EXPECT_FALSE(f.cards.isShowingCard());
+    EXPECT_EQ(f.app.cardsClosed, std::vector{alert.id});
+}
+
+// What befalls a card on show befalls a waiting one: a newer card replaces it, its alert resolves
+// or runs out, its content is updated; each but the update is told as the card closed, and none
+// of them ever comes on screen.
+TEST(HelperCards, AWaitingCardIsReplacedResolvedExpiredOrUpdated) {
+    struct Case {
+        const char* name;
+        std::function<void(CardsFixture&, const helpers::HelperAlert&)> act;
+        bool closed;
+    };
+    const std::vector<Case> cases{
+        {"replaced",
+         [](CardsFixture& f, const helpers::HelperAlert&) {
+             ASSERT_TRUE(f.deliver(CardsFixture::alert(helpers::DeliveryStyle::walkIn)));
+         },
+         true},
+        {"resolved", [](CardsFixture& f, const helpers::HelperAlert&) { f.cards.closeCard(CardCloseReason::resolved); },
+         true},
+        {"expired",
+         [](CardsFixture& f, const helpers::HelperAlert&) {
+             f.clock.advance(61);
+             f.cards.updateCards();
+         },
+         true},
+        {"updated",
+         [](CardsFixture& f, const helpers::HelperAlert& waiting) {
+             auto next = CardsFixture::alert(helpers::DeliveryStyle::walkIn);
+             next.validUntil = waiting.validUntil;
+             ASSERT_TRUE(f.cards.updateCard(waiting.id, next, {}));
+             EXPECT_EQ(f.cards.cardAlert()->id, next.id);
+         },
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CardsFixture f;
+        f.desktop.windowList = {{.id = 5, .frame = QRectF(0, 0, 1440, 400), .own = true}};
+        auto alert = CardsFixture::alert(helpers::DeliveryStyle::walkIn);
+        alert.validUntil = f.clock.now().adding(60);
+        ASSERT_TRUE(f.deliver(alert));
+        c.act(f, alert);
+        EXPECT_EQ(f.app.cardsClosed, c.closed ? std::vector{alert.id} : std::vector<core::Uuid>{});
+        EXPECT_TRUE(f.app.cardsShown.empty());
+        EXPECT_EQ(f.cards.helperCardItem(), nullptr);
+    }
+}
+
 } // namespace KOBBLE_TEST_UNIT
 } // namespace kobble::stage

@@ -197,5 +197,27 @@ TEST(WindowSurfaces, MovingPetsAreLeftAlone) {
     EXPECT_TRUE(f.app.spoken.empty());
 }
 
+// Each display's scene is cut around Kobble's own windows on it, in the scene's points (y up from
+// its bottom left), and whole again once they close; other programs' windows cut nothing.
+TEST(WindowSurfaces, TheScenesKeepOutOfKobblesOwnWindows) {
+    StageFixture f({test::FakeDesktop::screen(1, QRectF(0, 0, 1920, 1080)),
+                    test::FakeDesktop::screen(2, QRectF(1920, 0, 1280, 720))});
+    f.start();
+    // The panel at the right monitor's top right (desktop space, y down), a terminal on the left one.
+    f.desktop.windowList = {WindowInfo{.id = 7, .frame = QRectF(2620, 0, 580, 600), .own = true},
+                            WindowInfo{.id = 8, .frame = QRectF(100, 100, 800, 600)}};
+    f.stage.pollSurfaces();
+    const QPainterPath& right = f.stage.scene(2)->clip();
+    ASSERT_FALSE(right.isEmpty());
+    EXPECT_FALSE(right.intersects(QRectF(701, 121, 578, 598))) << "nothing drawn over the panel";
+    EXPECT_TRUE(right.contains(QRectF(1, 1, 698, 718))) << "the rest of the display is drawn";
+    EXPECT_TRUE(right.contains(QRectF(701, 1, 578, 117))) << "below the panel is drawn";
+    EXPECT_TRUE(f.stage.scene(1)->clip().isEmpty()) << "another program's window cuts nothing";
+
+    f.desktop.windowList.clear();
+    f.stage.pollSurfaces();
+    EXPECT_TRUE(f.stage.scene(2)->clip().isEmpty());
+}
+
 } // namespace KOBBLE_TEST_UNIT
 } // namespace kobble::stage

@@ -103,6 +103,30 @@ TEST(StatusPanel, OpensOnceResizesWhileOpenAndClosesHome) {
     EXPECT_FALSE(p.router.inSight().any());
 }
 
+// Where Qt does not know the desktop's bars, the panel keeps to what the desktop leaves beside
+// them: a 26-point bar on top, and the panel hangs below it, no taller than the rest.
+TEST(StatusPanel, OpensWithinTheAreaTheBarsLeave) {
+    bool ready = (render::test::ensureGuiApplication(), true);
+    ASSERT_TRUE(ready);
+    QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+    test::RoutedDoor routed;
+    WindowRouter& router = routed.router;
+    router.registerView("PanelView", QUrl::fromLocalFile(QStringLiteral(KOBBLE_SOURCE_DIR "/tests/ui/panel/PanelStandIn.qml")));
+    const QRect whole = QGuiApplication::primaryScreen()->geometry();
+    const QRect usable = whole.adjusted(0, 26, 0, 0);
+    QRect placed;
+    StatusPanel panel{router, [&](const QWindow&, QRect frame) { placed = frame; },
+                      [&](const QScreen&) { return std::optional(usable); }};
+    panel.showPanel();
+    ASSERT_TRUE(panel.shown());
+    EXPECT_EQ(placed.top(), usable.top());
+    EXPECT_EQ(placed.right(), usable.right());
+    EXPECT_EQ(panel.availableHeight(), std::clamp(usable.height() - PanelSize::margin, PanelSize::lowest, PanelSize::tallest));
+    panel.closePanel();
+    panel.dropSpare();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
 TEST(StatusPanel, OpensAtTheMeasuredHomeHeight) {
     Panelled p;
     p.panel.setHomeHeight(300);

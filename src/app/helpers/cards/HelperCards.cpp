@@ -53,8 +53,12 @@ HelperCards::HelperCards(const Doors& doors, std::unique_ptr<CardsSurroundings> 
       flights_(doors, *stage_, *this) {
     hearings_.push_back(reports.on<stage::report::CardAction>(
         [this](const stage::report::CardAction& r) { cardAction(r.alert, r.action); }));
-    hearings_.push_back(reports.on<stage::report::CardClosed>(
-        [this](const stage::report::CardClosed& r) { around_->helpers().dismissed(r.alert.id); }));
+    hearings_.push_back(reports.on<stage::report::CardShown>(
+        [this](const stage::report::CardShown& r) { cardShown(r.alert); }));
+    hearings_.push_back(reports.on<stage::report::CardClosed>([this](const stage::report::CardClosed& r) {
+        awaited_.erase(r.alert.id); // closed before it ever came
+        around_->helpers().dismissed(r.alert.id);
+    }));
 }
 
 bool HelperCards::stageShown() const { return !hooks_.controls().isHidden() && !hooks_.controls().isPutAway(); }
@@ -94,26 +98,30 @@ void HelperCards::deliver(const helpers::HelperAlert& alert) {
     if (const auto replaces = alert.params.find("replaces"); replaces != alert.params.end()) {
         if (const auto id = core::Uuid::parse(replaces->second)) {
             // A card no longer up takes no update, and nothing is recorded.
-            (void)hooks_.moments().updateCard(*id, alert, CardContentFactory::model(alert, std::nullopt, &household_.content().alerts));
+            const bool updated = hooks_.moments().updateCard(
+                *id, alert, CardContentFactory::model(alert, std::nullopt, &household_.content().alerts));
+            // One still waiting for its place comes under its new alert.
+            if (const auto waiting = awaited_.extract(*id); updated && waiting) awaited_.emplace(alert.id, std::move(waiting.mapped()));
             return;
         }
     }
-    around_->delivering();
-    if (!alert.params.contains("scene")) record(alert);
-    if (const auto reminder = alert.params.find("reminderID"); reminder != alert.params.end())
-        around_->helpers().reminderDelivered(reminder->second);
+    // The card before it still waits for its place: this one goes back in line behind it rather
+    // than put it away unseen.
+    if (hooks_.moments().cardWaiting()) return around_->helpers().hold(alert);
     if (std::ranges::find(liveHelpers, alert.helper) != liveHelpers.end()) hooks_.moments().makeRoomForLiveEvent();
     // A followed flight's scene comes first; its card comes back once it has played.
-    if (flights_.playFlightScene(alert)) return;
+    if (flights_.playFlightScene(alert)) return told(alert);
     flights_.dockArrived(alert);
 
     const auto pet = deliveringPet(alert);
     if (alert.delivery == helpers::DeliveryStyle::banner && stageShown()) {
+        told(alert);
         flyBanner(alert, pet);
         if (alert.alsoNotify) notify(alert);
         return;
     }
     if (peekInIsland(alert, pet)) {
+        told(alert);
         if (alert.alsoNotify) notify(alert);
         return;
     }
@@ -135,7 +143,8 @@ void HelperCards::deliver(const helpers::HelperAlert& alert) {
         .line = std::move(line),
         .nearPet = around_->helpers().preferences().alertSpot == helpers::AlertSpot::nearPet,
         .look = CardContentFactory::look(alert, household_.content().alerts, household_.content().motions)};
-    const bool shown = present(alert, pet, care && pet ? std::optional(pet->name) : std::nullopt, delivery);
+    const bool shown =
+        present(alert, delivery, care && pet ? std::optional(pet->name) : std::nullopt, {.pet = pet, .fromCentre = true});
     // The notification does not wait for the pet; a card that fell back has posted it already.
     if (alert.alsoNotify && shown) notify(alert);
 }
@@ -158,21 +167,52 @@ void HelperCards::flyBanner(const helpers::HelperAlert& alert, const std::option
     around_->helpers().dismissed(alert.id);
 }
 
-bool HelperCards::present(const helpers::HelperAlert& alert, const std::optional<brain::Pet>& pet,
-                          const std::optional<std::string>& eyebrow, const stage::CardDelivery& delivery) {
+void HelperCards::told(const helpers::HelperAlert& alert) {
+    around_->delivering();
+    if (!alert.params.contains("scene")) record(alert);
+    if (const auto reminder = alert.params.find("reminderID"); reminder != alert.params.end())
+        around_->helpers().reminderDelivered(reminder->second);
+}
+
+bool HelperCards::present(const helpers::HelperAlert& alert, const stage::CardDelivery& delivery,
+                          const std::optional<std::string>& eyebrow, Awaited awaited) {
     const auto model = CardContentFactory::model(alert, eyebrow, &household_.content().alerts);
+    holdBackWaiting(alert);
+    // Kept before the stage hears of it: a card with a clear place comes on screen at once.
+    awaited_.insert_or_assign(alert.id, std::move(awaited));
     if (!stageShown() || !hooks_.moments().deliverCard(alert, model, delivery)) {
         core::log(core::LogLevel::info, "helpers", "An alert of " + alert.helper + " is told as a notification");
         notify(alert);
         // Told another way: the centre may hand out the next one.
         around_->helpers().dismissed(alert.id);
+        if (auto waiting = awaited_.extract(alert.id)) cameThrough(alert, std::move(waiting.mapped()));
         return false;
     }
+    if (awaited_.contains(alert.id))
+        core::log(core::LogLevel::info, "helpers", "A card of " + alert.helper + " waits for a clear place");
+    return true;
+}
+
+void HelperCards::holdBackWaiting(const helpers::HelperAlert& coming) {
+    const auto* waiting = hooks_.moments().cardWaiting() ? hooks_.moments().cardAlert() : nullptr;
+    if (!waiting || waiting->id == coming.id) return;
+    const auto found = awaited_.find(waiting->id);
+    if (found != awaited_.end() && found->second.fromCentre) around_->helpers().hold(helpers::HelperAlert(*waiting));
+}
+
+void HelperCards::cardShown(const helpers::HelperAlert& alert) {
+    auto waiting = awaited_.extract(alert.id);
+    if (!waiting) return;
     core::log(core::LogLevel::info, "helpers",
               "A card of " + alert.helper + " is shown" +
                   (alert.params.contains("lateNote") ? ", saying it comes late" : ""));
-    playArrival(alert, pet);
-    return true;
+    playArrival(alert, waiting.mapped().pet);
+    cameThrough(alert, std::move(waiting.mapped()));
+}
+
+void HelperCards::cameThrough(const helpers::HelperAlert& alert, Awaited awaited) {
+    if (awaited.fromCentre) told(alert);
+    if (awaited.seen) awaited.seen();
 }
 
 bool HelperCards::peekInIsland(const helpers::HelperAlert& alert, const std::optional<brain::Pet>& pet) {
@@ -214,14 +254,15 @@ void HelperCards::deliverTip(const helpers::HelperAlert& alert) {
     if (around_->mayShow()) bringOutsideCentre(alert);
 }
 
-void HelperCards::bringOutsideCentre(const helpers::HelperAlert& alert, bool nearPet) {
+void HelperCards::bringOutsideCentre(const helpers::HelperAlert& alert, bool nearPet, std::function<void()> seen) {
     const auto pet = deliveringPet(alert);
     const bool out = pet && pet->status.is<brain::PetStatus::Out>();
-    (void)present(alert, pet, std::nullopt,
+    (void)present(alert,
                   {.pet = out ? std::optional(pet->id) : std::nullopt,
                    .peekLook = pet ? std::optional(stage_->stagePet(*pet)) : std::nullopt,
                    .nearPet = nearPet,
-                   .look = CardContentFactory::look(alert, household_.content().alerts, household_.content().motions)});
+                   .look = CardContentFactory::look(alert, household_.content().alerts, household_.content().motions)},
+                  std::nullopt, {.pet = pet, .seen = std::move(seen)});
 }
 
 std::vector<scene::PetMenuItem> HelperCards::awakeMenuItems(const core::Uuid& pet) {
@@ -263,15 +304,20 @@ void HelperCards::deliverPetCard(const helpers::HelperAlert& alert, const core::
     if (!around_->mayShow()) return;
     const auto* record = household_.brain().household.pet(pet);
     const std::optional<brain::Pet> bringer = record ? std::optional(*record) : std::nullopt;
-    present(alert, bringer, std::nullopt,
+    present(alert,
             {.pet = pet,
              .peekLook = bringer ? std::optional(stage_->stagePet(*bringer)) : std::nullopt,
              .line = line,
-             .look = CardContentFactory::look(alert, household_.content().alerts, household_.content().motions)});
+             .look = CardContentFactory::look(alert, household_.content().alerts, household_.content().motions)},
+            std::nullopt, {.pet = bringer});
 }
 
 void HelperCards::deliverStraight(const helpers::HelperAlert& alert, bool nearPet) {
     if (around_->mayShow()) bringOutsideCentre(alert, nearPet);
+}
+
+void HelperCards::deliverStraight(const helpers::HelperAlert& alert, std::function<void()> seen) {
+    if (around_->mayShow()) bringOutsideCentre(alert, false, std::move(seen));
 }
 
 bool HelperCards::showingCard() const { return hooks_.moments().cardAlert() != nullptr; }

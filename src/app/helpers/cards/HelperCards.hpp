@@ -12,6 +12,8 @@
 #include "stage/reports/StageReports.hpp"
 
 #include <array>
+#include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -57,6 +59,7 @@ public:
     // Brought like a morning brief, outside the helper centre: it is no helper's alert.
     void deliverEpisodeCard(const episodes::Episode& episode, const brain::PetNames& names) override;
     void deliverStraight(const helpers::HelperAlert& alert, bool nearPet) override;
+    void deliverStraight(const helpers::HelperAlert& alert, std::function<void()> seen) override;
     bool showingCard() const override;
     void closeCard() override;
 
@@ -66,13 +69,30 @@ public:
     void cardAction(const helpers::HelperAlert& alert, const helpers::CardAction& action);
 
 private:
+    // What waits for a card to come on screen: its arrival sound, and for the centre's alerts
+    // their noting as told; `seen` last.
+    struct Awaited {
+        std::optional<brain::Pet> pet;
+        bool fromCentre = false;
+        std::function<void()> seen;
+    };
     // Shows the card on the desktop; a card nowhere to be seen becomes a notification instead.
-    // False when it fell back.
-    bool present(const helpers::HelperAlert& alert, const std::optional<brain::Pet>& pet,
-                 const std::optional<std::string>& eyebrow, const stage::CardDelivery& delivery);
+    // False when it fell back. What `awaited` holds comes once the card is on screen, or at once
+    // when it fell back.
+    bool present(const helpers::HelperAlert& alert, const stage::CardDelivery& delivery,
+                 const std::optional<std::string>& eyebrow, Awaited awaited);
+    // A card of the centre's still waiting for its place, which `coming` replaces, goes back in
+    // line rather than be put away unseen.
+    void holdBackWaiting(const helpers::HelperAlert& coming);
+    // The stage put the card on screen.
+    void cardShown(const helpers::HelperAlert& alert);
+    void cameThrough(const helpers::HelperAlert& alert, Awaited awaited);
+    // The centre's alert reached the user: the brain hears of it, the history notes it, a
+    // reminder counts as told.
+    void told(const helpers::HelperAlert& alert);
     // A card that is no helper centre's alert (a tip, an episode, a card of the household's life),
     // brought by the pet the helpers would pick; `nearPet` shows it where that pet stands.
-    void bringOutsideCentre(const helpers::HelperAlert& alert, bool nearPet = false);
+    void bringOutsideCentre(const helpers::HelperAlert& alert, bool nearPet = false, std::function<void()> seen = {});
     // A peek without buttons told in the island; false when it is a card's after all.
     bool peekInIsland(const helpers::HelperAlert& alert, const std::optional<brain::Pet>& pet);
     void notify(const helpers::HelperAlert& alert);
@@ -99,6 +119,7 @@ private:
     std::unique_ptr<CardStage> stage_;
     CardActionTable table_;
     FlightScenes flights_;
+    std::map<core::Uuid, Awaited> awaited_; // by alert, for the cards the stage has not shown yet
     std::shared_ptr<char> alive_ = std::make_shared<char>(); // menu rows hold it weakly
     std::vector<stage::Hearing> hearings_; // last: let go first
 };

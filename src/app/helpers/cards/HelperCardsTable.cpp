@@ -17,10 +17,11 @@ constexpr std::string_view reportAccent = "#4F46E5";
 
 void HelperCards::presentOutsideCentre(const helpers::HelperAlert& alert, const std::optional<brain::Pet>& pet) {
     if (!around_->mayShow()) return;
-    (void)present(alert, pet, std::nullopt,
+    (void)present(alert,
                   {.pet = pet ? std::optional(pet->id) : std::nullopt,
                    .peekLook = pet ? std::optional(stage_->stagePet(*pet)) : std::nullopt,
-                   .look = CardContentFactory::look(alert, household_.content().alerts, household_.content().motions)});
+                   .look = CardContentFactory::look(alert, household_.content().alerts, household_.content().motions)},
+                  std::nullopt, {.pet = pet});
 }
 
 void HelperCards::reportSentMoment(const std::optional<core::Uuid>& pet) {

@@ -5,6 +5,7 @@
 #include "episodes/engine/EngineFwd.hpp"
 #include "scene/views/menus/PetMenuItem.hpp"
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -38,6 +39,10 @@ public:
     // by the pet the alert's hint names whenever that pet can; `nearPet` shows it where the pet
     // stands.
     virtual void deliverStraight(const helpers::HelperAlert& /*alert*/, bool /*nearPet*/) {}
+    // The same, and `seen` runs once the card has come on screen or been told as a notification:
+    // never while it waits behind one of the program's own windows. Where no stage runs, nothing
+    // can wait for one: it runs at once.
+    virtual void deliverStraight(const helpers::HelperAlert& /*alert*/, std::function<void()> seen) { seen(); }
     // A card is up on the stage; it closes as done with.
     virtual bool showingCard() const { return false; }
     virtual void closeCard() {}

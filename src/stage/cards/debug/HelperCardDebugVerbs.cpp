@@ -65,6 +65,8 @@ std::string bringer(const StageCards& cards, const StageController& stage) {
 DebugAnswer card(const StageCards& cards, const StageController& stage) {
     const auto alert = cards.cardAlert();
     const OverlayItem* item = cards.helperCardItem();
+    if (alert && cards.isWaiting())
+        return std::unexpected(fmt::format("A card of {} waits for a clear place.", alert->helper));
     if (!alert || !item) return std::unexpected(std::string("No helper card is on show."));
     const auto resting = restingOnDesktop(stage, *item);
     const std::string rest = resting ? "at rest at " + describeFrame(*resting) : std::string("coming in");

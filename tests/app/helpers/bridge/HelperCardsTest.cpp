@@ -74,6 +74,48 @@ TEST(HelperCards, ALowBatteryBringsTheHelpersCardWithItsPet) {
     EXPECT_EQ(history->front().title, "Battery at 12%");
 }
 
+// A card waiting behind one of the program's windows is not told yet: the history notes it once
+// the stage says it came on screen.
+TEST(HelperCards, ACardWaitingForItsPlaceIsNotedOnlyOnceOnScreen) {
+    Cards f;
+    f.hooks.cardsWait = true;
+    f.setBattery(12);
+    ASSERT_EQ(f.hooks.cards.size(), 1U);
+    auto history = f.db->history(10);
+    ASSERT_TRUE(history);
+    EXPECT_TRUE(history->empty()) << "noted before anyone could see it";
+    // The next alert does not put the waiting card away: it goes back in line.
+    auto next = helpers::test::alertOf("batt", "another");
+    f.model->services().helpersGlue->deliver(next);
+    EXPECT_EQ(f.hooks.cards.size(), 1U);
+    EXPECT_TRUE(f.hooks.cardCloses.empty());
+
+    f.send(stage::report::CardShown{f.lastCard().alert});
+    history = f.db->history(10);
+    ASSERT_TRUE(history && history->size() == 1U);
+    EXPECT_EQ(history->front().title, "Battery at 12%");
+    f.send(stage::report::CardShown{f.lastCard().alert});
+    EXPECT_EQ(f.db->history(10)->size(), 1U) << "shown again after studio mode, it is noted once";
+}
+
+// A card from outside the centre takes the place of the centre's card still waiting for its
+// place, which goes back in line: it comes again, and is told then.
+TEST(HelperCards, AWaitingCardPutAsideByAnotherComesAgain) {
+    Cards f;
+    f.hooks.cardsWait = true;
+    f.setBattery(12);
+    ASSERT_EQ(f.hooks.cards.size(), 1U);
+    f.model->services().helpersGlue->deliverStraight(helpers::test::alertOf("tips", "a-tip"), false);
+    ASSERT_EQ(f.hooks.cards.size(), 2U);
+    f.hooks.cardsWait = false;
+    f.helpers->evaluate();
+    ASSERT_EQ(f.hooks.cards.size(), 3U);
+    EXPECT_EQ(f.lastCard().model.title, "Battery at 12%");
+    const auto history = f.db->history(10);
+    ASSERT_TRUE(history && history->size() == 1U);
+    EXPECT_EQ(history->front().title, "Battery at 12%");
+}
+
 TEST(HelperCards, SnoozeBringsTheCardBackTenMinutesLater) {
     Cards f;
     f.setBattery(12);
