@@ -102,9 +102,9 @@ void LayerOverlay::commitWaiting() {
 
 // What changed while the compositor drew goes now, rather than with the stage's next frame: a
 // word that came just after a frame would otherwise halve the pace.
-void LayerOverlay::drawn() {
+void LayerOverlay::drawn(std::uint32_t at) {
     forgetFrame();
-    ++commits_.framesDrawn;
+    if (std::exchange(drawnAt_, at) != at) ++commits_.framesDrawn;
     commitWaiting();
 }
 
@@ -136,7 +136,7 @@ bool LayerOverlay::show() {
     }
     commits_.damaged += damaged;
     static const wl_callback_listener frameListener{
-        .done = [](void* data, wl_callback*, std::uint32_t) { static_cast<LayerOverlay*>(data)->drawn(); },
+        .done = [](void* data, wl_callback*, std::uint32_t at) { static_cast<LayerOverlay*>(data)->drawn(at); },
     };
     frame_ = wl_surface_frame(surface_);
     wl_callback_add_listener(frame_, &frameListener, this);

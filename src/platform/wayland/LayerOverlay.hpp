@@ -10,6 +10,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <utility>
 
 struct wl_callback;
@@ -63,7 +64,7 @@ public:
     struct Commits {
         std::uint64_t commits = 0;      // every commit, with a picture or only a new input region
         std::uint64_t pictures = 0;     // those that showed a picture
-        std::uint64_t framesDrawn = 0;  // the compositor's word that it drew one
+        std::uint64_t framesDrawn = 0;  // frames of the compositor's that drew one, by their times
         std::uint64_t pixelsDamaged = 0;
         QRegion damaged;                // since the caller last took it (buffer pixels)
     };
@@ -82,7 +83,8 @@ private:
     void commitWaiting();
     // Attaches a free buffer holding everything waiting to be shown; false when none is free.
     bool show();
-    void drawn();
+    // The compositor drew the last picture, in its frame at `at` milliseconds.
+    void drawn(std::uint32_t at);
     void forgetFrame();
 
     WaylandClient& client_;
@@ -98,6 +100,7 @@ private:
     QRegion input_;
     bool regionDue_ = false;       // set and not committed yet
     wl_callback* frame_ = nullptr; // asked for with the last picture, not drawn yet
+    std::optional<std::uint32_t> drawnAt_;
     Commits commits_;
 };
 
