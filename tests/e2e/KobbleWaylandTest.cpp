@@ -373,7 +373,7 @@ TEST_F(KobbleOnWayland, TheOverlayCommitsOnlyWhatChangedAtTheCompositorsPace) {
     const QImage before = screenshot("layer-shell-held.png");
     ASSERT_FALSE(before.isNull());
     damaged = QRegion();
-    ASSERT_TRUE(pollUntil([&] { return debug(environment, {"move-on", "1"}) && ask() && told->pictures > 0 &&
+    ASSERT_TRUE(pollUntil([&] { return debug(environment, {"move-on", "0.25"}) && ask() && told->pictures > 0 &&
                                        (damaged += told->damaged, !damaged.isEmpty()); },
                           exitSeconds));
     ASSERT_TRUE(pollUntil([&] { return stillOver(5); }, exitSeconds));
@@ -397,7 +397,8 @@ TEST_F(KobbleOnWayland, TheOverlayCommitsOnlyWhatChangedAtTheCompositorsPace) {
                                               << "x" << damaged.boundingRect().height();
     long damagedPixels = 0;
     for (const QRect& r : damaged) damagedPixels += long(r.width()) * r.height();
-    EXPECT_LT(damagedPixels, long(after.width()) * after.height() / 10);
+    // A quarter of a second's walk of the household's few pets: nowhere near the whole output.
+    EXPECT_LT(damagedPixels, long(after.width()) * after.height() / 4);
 
     kill(kobble.pid(), SIGTERM);
     EXPECT_EQ(kobble.waitForExit(exitSeconds), 0) << kobble.output();

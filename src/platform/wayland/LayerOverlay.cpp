@@ -134,7 +134,7 @@ bool LayerOverlay::show() {
         wl_surface_damage_buffer(surface_, r.x(), r.y(), r.width(), r.height());
         commits_.pixelsDamaged += std::uint64_t(r.width()) * std::uint64_t(r.height());
     }
-    commits_.damaged += damaged;
+    if (damageKept_) commits_.damaged += damaged;
     static const wl_callback_listener frameListener{
         .done = [](void* data, wl_callback*, std::uint32_t at) { static_cast<LayerOverlay*>(data)->drawn(at); },
     };

@@ -69,8 +69,12 @@ public:
         QRegion damaged;                // since the caller last took it (buffer pixels)
     };
     const Commits& commits() const { return commits_; }
-    // The damage sent since the last call.
-    QRegion takeDamaged() { return std::exchange(commits_.damaged, QRegion()); }
+    // The damage sent since the last call. Kept only once someone asked: a region of every part
+    // ever damaged would grow as the pets wander, and cost more to add to each frame.
+    QRegion takeDamaged() {
+        damageKept_ = true;
+        return std::exchange(commits_.damaged, QRegion());
+    }
 
     // The areas (logical pixels) that take clicks, from the next `present` on. Answers whether
     // the region changed.
@@ -102,6 +106,7 @@ private:
     wl_callback* frame_ = nullptr; // asked for with the last picture, not drawn yet
     std::optional<std::uint32_t> drawnAt_;
     Commits commits_;
+    bool damageKept_ = false;
 };
 
 } // namespace kobble::platform
