@@ -8,7 +8,10 @@
 #ifdef KOBBLE_DEBUG_SCENES
 #include "content/bundle/ContentBundle.hpp"
 #include "platform/stage/debug/StageDebugVerbs.hpp"
+#include "platform/wayland/debug/LayerShellDebugVerbs.hpp"
 #include "stage/scenes/matchday/debug/MatchdayDebugVerbs.hpp"
+
+#include <type_traits>
 #endif
 
 #include <algorithm>
@@ -86,6 +89,8 @@ void ProgramStage::showPlainMenusWith(stage::PlainMenus* menus) {
 void ProgramStage::addDebugVerbs(core::debug::DebugVerbs& verbs, const content::ContentBundle& content) {
     visit([&verbs, &content](auto& stage) {
         platform::addStageDebugVerbs(verbs, stage.core());
+        if constexpr (std::is_same_v<std::remove_cvref_t<decltype(stage)>, platform::LayerShellStage>)
+            platform::addLayerShellDebugVerbs(verbs, stage);
         stage::addPartyDebugVerb(verbs, stage.core().sports(), stage.core().controller(), content.celebrations);
     });
 }

@@ -9,6 +9,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QRegion>
 #include <gtest/gtest.h>
 
 #include <csignal>
@@ -17,6 +18,7 @@
 #include <linux/input-event-codes.h>
 #include <memory>
 #include <optional>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -124,6 +126,14 @@ protected:
         arguments.insert(arguments.end(), words.begin(), words.end());
         Program verb(std::move(arguments), environment, home.root / "debug.log");
         return verb.waitForExit(exitSeconds) == 0;
+    }
+
+    // What `kobble debug WORDS` answers; empty when it was refused.
+    std::string debugAnswer(const std::vector<std::string>& environment, const std::vector<std::string>& words) const {
+        std::vector<std::string> arguments{KOBBLE_BINARY, "debug"};
+        arguments.insert(arguments.end(), words.begin(), words.end());
+        Program verb(std::move(arguments), environment, home.root / "debug.log");
+        return verb.waitForExit(exitSeconds) == 0 ? verb.output() : std::string();
     }
 
     std::vector<std::string> with(const std::vector<std::string>& more) const {
@@ -295,6 +305,107 @@ TEST_F(KobbleOnWayland, ThePetsAreDrawnByTheCompositorAndLetClicksBesideThemThro
     EXPECT_EQ(kobble.waitForExit(exitSeconds), 0) << kobble.output();
     EXPECT_TRUE(home.diagnosticsLog().ends_with(" quit\n")) << home.diagnosticsLog();
     EXPECT_GE(home.storedHousehold().size(), 2u) << "the household and its pets, saved";
+}
+
+// What the one output's overlay sent the compositor, as `kobble debug commits` tells it.
+struct Commits {
+    long commits = -1;
+    long pictures = -1; // commits that showed a picture
+    long drawn = -1;    // the compositor's word that it drew one
+    QRegion damaged;    // since the verb was last asked
+};
+
+std::optional<Commits> commitsIn(const std::string& answer) {
+    static const std::regex counts(R"(Display \d+: (\d+) commits, (\d+) with a picture, (\d+) drawn, \d+ pixels damaged; since asked:([^.]*) end\.)");
+    std::smatch found;
+    if (!std::regex_search(answer, found, counts)) return std::nullopt;
+    Commits told{.commits = std::stol(found[1]), .pictures = std::stol(found[2]), .drawn = std::stol(found[3])};
+    static const std::regex rect(R"((-?\d+) (-?\d+) (\d+) (\d+),)");
+    const std::string rects = found[4];
+    for (auto r = std::sregex_iterator(rects.begin(), rects.end(), rect); r != std::sregex_iterator(); ++r)
+        told.damaged += QRect(std::stoi((*r)[1]), std::stoi((*r)[2]), std::stoi((*r)[3]), std::stoi((*r)[4]));
+    return told;
+}
+
+// The frames the stage ran so far, as `kobble debug frames` tells them; -1 when it tells none.
+long framesRunIn(const std::string& answer) {
+    const auto end = answer.find(" frames run");
+    return end == std::string::npos ? -1 : std::stol(answer.substr(0, end));
+}
+
+// On the layer shell the compositor sets the pace and is given only what changed: no picture is
+// committed before it drew the last, while nothing on the stage moves nothing is committed however
+// many frames the stage runs, and a change goes out damaging only where the screen changed.
+TEST_F(KobbleOnWayland, TheOverlayCommitsOnlyWhatChangedAtTheCompositorsPace) {
+    const auto environment = with({"DISPLAY=" + sway->xDisplay(), "SWAYSOCK=" + sway->swaySocket()});
+    Program kobble({KOBBLE_BINARY}, environment, home.root / "kobble.log");
+    ASSERT_NO_FATAL_FAILURE(waitForPets(kobble, environment, byTheCompositor));
+    std::optional<Commits> told;
+    const auto ask = [&] { return (told = commitsIn(debugAnswer(environment, {"commits"}))).has_value(); };
+    const auto framesRun = [&] { return framesRunIn(debugAnswer(environment, {"frames"})); };
+
+    // An output slower than the stage's frames: the pets walking in change every frame, and the
+    // compositor draws a third of them.
+    ASSERT_FALSE(sway->message("output HEADLESS-1 mode 1280x720@20Hz").empty());
+    ASSERT_TRUE(ask()) << debugAnswer(environment, {"commits"});
+    const Commits walking = *told;
+    ASSERT_TRUE(pollUntil([&] { return ask() && told->pictures >= walking.pictures + 30; }, exitSeconds))
+        << debugAnswer(environment, {"commits"});
+    EXPECT_LE(told->pictures - walking.pictures, told->drawn - walking.drawn + 1)
+        << "pictures committed before the compositor drew the last";
+
+    // Held, the stage goes on running frames with nothing in them: once the last change has gone
+    // out, no commit follows.
+    ASSERT_TRUE(debug(environment, {"hold"}));
+    QRegion damaged;
+    // Whether, over `frames` more frames of the stage, nothing was committed; the damage sent
+    // meanwhile is added to `damaged`.
+    const auto stillOver = [&](long frames) {
+        const long from = framesRun();
+        if (!ask()) return false;
+        const Commits before = *told;
+        damaged += before.damaged;
+        if (!pollUntil([&] { return framesRun() >= from + frames; }, exitSeconds) || !ask()) return false;
+        damaged += told->damaged;
+        return told->commits == before.commits;
+    };
+    ASSERT_TRUE(pollUntil([&] { return stillOver(5); }, exitSeconds)) << debugAnswer(environment, {"commits"});
+    const long resting = told->commits;
+    EXPECT_TRUE(stillOver(30)) << told->commits - resting << " commits while nothing moved";
+
+    // The stage's time moved on: what moved is committed, and damaged only where the screen changed.
+    const QImage before = screenshot("layer-shell-held.png");
+    ASSERT_FALSE(before.isNull());
+    damaged = QRegion();
+    ASSERT_TRUE(pollUntil([&] { return debug(environment, {"move-on", "0.25"}) && ask() && told->pictures > 0 &&
+                                       (damaged += told->damaged, !damaged.isEmpty()); },
+                          exitSeconds));
+    ASSERT_TRUE(pollUntil([&] { return stillOver(5); }, exitSeconds));
+    const QImage after = screenshot("layer-shell-moved.png");
+    ASSERT_FALSE(after.isNull());
+    QRect changed;
+    long outsideTheDamage = 0;
+    for (int y = 0; y < after.height(); ++y) {
+        for (int x = 0; x < after.width(); ++x) {
+            if (after.pixel(x, y) == before.pixel(x, y)) continue;
+            changed |= QRect(x, y, 1, 1);
+            outsideTheDamage += !damaged.contains(QPoint(x, y));
+        }
+    }
+    ASSERT_FALSE(changed.isEmpty()) << "see layer-shell-held.png and layer-shell-moved.png";
+    EXPECT_EQ(outsideTheDamage, 0) << "see layer-shell-held.png and layer-shell-moved.png";
+    // Pictures are damaged whole, clear margins and all, and no more.
+    const QRect around = changed.adjusted(-24, -24, 24, 24);
+    EXPECT_TRUE((damaged - around).isEmpty()) << "damage beyond the change: " << damaged.boundingRect().x() << " "
+                                              << damaged.boundingRect().y() << " " << damaged.boundingRect().width()
+                                              << "x" << damaged.boundingRect().height();
+    long damagedPixels = 0;
+    for (const QRect& r : damaged) damagedPixels += long(r.width()) * r.height();
+    // A quarter of a second's walk of the household's few pets: nowhere near the whole output.
+    EXPECT_LT(damagedPixels, long(after.width()) * after.height() / 4);
+
+    kill(kobble.pid(), SIGTERM);
+    EXPECT_EQ(kobble.waitForExit(exitSeconds), 0) << kobble.output();
 }
 
 // The panel opened with `kobble panel` on the layer-shell route: sway floats it at its own size

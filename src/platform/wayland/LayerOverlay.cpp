@@ -6,11 +6,8 @@
 
 #include <wayland-client.h>
 
-#include <QPainter>
-
 #include <algorithm>
 #include <cstdlib>
-#include <utility>
 
 namespace kobble::platform {
 
@@ -58,6 +55,7 @@ LayerOverlay::LayerOverlay(WaylandClient& client, wl_output* output, int scale,
 }
 
 LayerOverlay::~LayerOverlay() {
+    forgetFrame();
     zwlr_layer_surface_v1_destroy(layer_);
     wl_surface_destroy(surface_);
 }
@@ -80,18 +78,38 @@ void LayerOverlay::reset(QSize pixels) {
                              QImage::Format_ARGB32_Premultiplied, std::free, memory)
                     : QImage();
     for (auto& buffer : buffers_) buffer.reset();
-    stale_ = {};
+    turns_.reset();
     waiting_ = QRegion();
-    drawn_ = QRect();
+    // The next picture is of another size, and goes out at once: the compositor may never draw
+    // the last one.
+    forgetFrame();
 }
 
 void LayerOverlay::present(const QRegion& changed) {
     waiting_ += changed;
+    if (!frame_) commitWaiting();
+}
+
+void LayerOverlay::commitWaiting() {
     if (!waiting_.isEmpty() && !size_.isEmpty() && show()) {
         waiting_ = QRegion();
         return;
     }
-    if (std::exchange(regionDue_, false)) wl_surface_commit(surface_);
+    if (!std::exchange(regionDue_, false)) return;
+    wl_surface_commit(surface_);
+    ++commits_.commits;
+}
+
+// What changed while the compositor drew goes now, rather than with the stage's next frame: a
+// word that came just after a frame would otherwise halve the pace.
+void LayerOverlay::drawn(std::uint32_t at) {
+    forgetFrame();
+    if (std::exchange(drawnAt_, at) != at) ++commits_.framesDrawn;
+    commitWaiting();
+}
+
+void LayerOverlay::forgetFrame() {
+    if (frame_) wl_callback_destroy(std::exchange(frame_, nullptr));
 }
 
 bool LayerOverlay::show() {
@@ -107,22 +125,24 @@ bool LayerOverlay::show() {
     if (!buffer) {
         buffer = ShmBuffer::make(client_.shm(), image_.size());
         if (!buffer) return false;
-        // Clear as it comes: it lacks only what was drawn before it.
-        stale_[free] = QRegion(drawn_);
+        turns_.fresh(free);
     }
-    const QRegion copied = stale_[free] + waiting_;
-    QPainter painter(&buffer->image());
-    painter.setCompositionMode(QPainter::CompositionMode_Source);
-    for (const QRect& r : copied) painter.drawImage(r.topLeft(), image_, r);
-    painter.end();
-    stale_[free] = QRegion();
-    for (std::size_t i = 0; i < buffers_.size(); ++i) {
-        if (i != free) stale_[i] += waiting_;
-    }
-    drawn_ |= waiting_.boundingRect();
+    turns_.bringUp(free, image_, waiting_, buffer->image());
     wl_surface_attach(surface_, buffer->buffer(), 0, 0);
-    for (const QRect& r : waiting_) wl_surface_damage_buffer(surface_, r.x(), r.y(), r.width(), r.height());
+    const QRegion damaged = waiting_ & image_.rect();
+    for (const QRect& r : damaged) {
+        wl_surface_damage_buffer(surface_, r.x(), r.y(), r.width(), r.height());
+        commits_.pixelsDamaged += std::uint64_t(r.width()) * std::uint64_t(r.height());
+    }
+    if (damageKept_) commits_.damaged += damaged;
+    static const wl_callback_listener frameListener{
+        .done = [](void* data, wl_callback*, std::uint32_t at) { static_cast<LayerOverlay*>(data)->drawn(at); },
+    };
+    frame_ = wl_surface_frame(surface_);
+    wl_callback_add_listener(frame_, &frameListener, this);
     wl_surface_commit(surface_);
+    ++commits_.commits;
+    ++commits_.pictures;
     regionDue_ = false;
     buffer->lend();
     return true;

@@ -18,6 +18,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 class QSocketNotifier;
@@ -67,6 +68,9 @@ public:
     const stage::Pointer& pointer() const { return pointer_; }
     // The overlay of a display; null before it has one.
     const LayerOverlay* overlay(stage::DisplayID display) const;
+    LayerOverlay* overlay(stage::DisplayID display) {
+        return const_cast<LayerOverlay*>(std::as_const(*this).overlay(display));
+    }
     std::uint64_t frames() const { return core_->frames(); }
     std::uint64_t framesShown() const { return core_->framesShown(); }
 

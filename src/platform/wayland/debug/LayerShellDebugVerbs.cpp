@@ -1,0 +1,31 @@
+#include "platform/wayland/debug/LayerShellDebugVerbs.hpp"
+
+#include "platform/wayland/LayerShellStage.hpp"
+#include "stage/controller/StageController.hpp"
+
+#include <fmt/format.h>
+
+namespace kobble::platform {
+
+// What the compositor was given to draw: a test waits on it, and a measurement divides by it.
+void addLayerShellDebugVerbs(core::debug::DebugVerbs& verbs, LayerShellStage& stage) {
+    verbs.add({"commits", "commits   each output's commits so far, those with a picture, the frames the compositor said it drew, the pixels damaged, and the damage sent since the last time asked",
+               [&stage](const core::debug::DebugWords& words) -> core::debug::DebugAnswer {
+                   if (!words.empty()) return std::unexpected("Say commits, with nothing after it.");
+                   std::string said;
+                   for (const stage::DisplayInfo& display : stage.controller().displays()) {
+                       LayerOverlay* overlay = stage.overlay(display.id);
+                       if (!overlay) continue;
+                       const LayerOverlay::Commits& sent = overlay->commits();
+                       said += fmt::format("{}Display {}: {} commits, {} with a picture, {} drawn, {} pixels damaged; since asked:",
+                                           said.empty() ? "" : " ", display.id, sent.commits, sent.pictures,
+                                           sent.framesDrawn, sent.pixelsDamaged);
+                       for (const QRect& r : overlay->takeDamaged())
+                           said += fmt::format(" {} {} {} {},", r.x(), r.y(), r.width(), r.height());
+                       said += " end.";
+                   }
+                   return said.empty() ? std::string("No output has an overlay.") : said;
+               }});
+}
+
+} // namespace kobble::platform
