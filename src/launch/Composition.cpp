@@ -78,15 +78,23 @@ std::uint64_t secondsSince1970() {
 }
 
 // The keys grabbed on the X server, which under XWayland hears them only while one of its windows
-// has the keyboard.
-std::unique_ptr<app::HotkeyRegistry> grabbedHotkeys(bool wayland) {
+// has the keyboard; `why` says why a Wayland desktop's own shortcuts do not hold them (empty on
+// X11).
+std::unique_ptr<app::HotkeyRegistry> grabbedHotkeys(const std::string& why) {
     auto grabbed = platform::Hotkeys::open();
-    if (!grabbed) return nullptr;
+    if (!grabbed) {
+        if (!why.empty()) {
+            core::log(core::LogLevel::info, "hotkeys",
+                      why + ", and no X server takes key grabs: no hot key is bound; the verbs and the tray work "
+                            "throughout");
+        }
+        return nullptr;
+    }
     (*grabbed)->listen();
-    if (wayland) {
+    if (!why.empty()) {
         core::log(core::LogLevel::info, "hotkeys",
-                  "This Wayland desktop offers no shortcuts portal: the hot keys reach Kobble only while an X11 "
-                  "window has the keyboard; the verbs and the tray work throughout");
+                  why + ": the hot keys reach Kobble only while an X11 window has the keyboard; the verbs and the "
+                        "tray work throughout");
     }
     return std::move(*grabbed);
 }
@@ -257,6 +265,7 @@ public:
     void relaunch() override { program_.relaunch(); }
     bool reduceMotion() const override { return program_.motion_.reduceMotion(); }
     std::set<std::string> hotkeysTaken() const override { return program_.hotkeysTaken_; }
+    app::HotkeysReach hotkeysReach() const override { return program_.hotkeysReach_; }
     void recordEffect(audio::SoundEffect effect) override {
         if (program_.stage_) program_.stage_->hooks().moments().recordSound(effect);
     }
@@ -546,15 +555,31 @@ void Composition::offerDebugVerbs() {
 // grabbed at once.
 void Composition::openHotkeys() {
     if (std::exchange(hotkeysAsked_, true)) return;
-    const auto use = [this](std::unique_ptr<app::HotkeyRegistry> registry) {
+    const auto use = [this](std::unique_ptr<app::HotkeyRegistry> registry, app::HotkeysReach reach) {
         hotkeys_ = std::move(registry);
+        hotkeysReach_ = hotkeys_ ? reach : app::HotkeysReach::nowhere;
         if (hotkeys_) bindHotkeys();
     };
-    if (!platform::SessionFacts::fromEnvironment().wayland) return use(grabbedHotkeys(false));
-    platform::PortalShortcuts::open(&hotkeysAnswer_, [use](std::unique_ptr<platform::PortalShortcuts> portal) {
-        if (!portal) return use(grabbedHotkeys(true));
-        core::log(core::LogLevel::info, "hotkeys", "The hot keys are bound through the desktop's shortcuts portal");
-        use(std::move(portal));
+    if (!platform::SessionFacts::fromEnvironment().wayland) return use(grabbedHotkeys({}), app::HotkeysReach::everywhere);
+    platform::PortalShortcuts::open(&hotkeysAnswer_, [this, use](std::unique_ptr<platform::PortalShortcuts> portal) {
+        if (!portal) {
+            return use(grabbedHotkeys("This Wayland desktop offers no shortcuts portal"), app::HotkeysReach::x11Windows);
+        }
+        // What holds is known once the portal has answered the keys sent.
+        portal->onAnswered([this, use](const platform::PortalShortcuts::Bound& bound) {
+            if (bound) {
+                core::log(core::LogLevel::info, "hotkeys", "The hot keys are bound through the desktop's shortcuts portal");
+                hotkeysReach_ = app::HotkeysReach::everywhere;
+                if (auto* windows = windows_.loaded()) windows->refreshSettings();
+                return;
+            }
+            // Not from within the portal's own answer, which replacing it ends.
+            QTimer::singleShot(0, &hotkeysAnswer_, [use, why = bound.error()] {
+                use(grabbedHotkeys("The desktop did not bind the hot keys (" + why + ")"),
+                    app::HotkeysReach::x11Windows);
+            });
+        });
+        use(std::move(portal), app::HotkeysReach::nowhere);
     });
 }
 

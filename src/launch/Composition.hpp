@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/backups/LiveBackups.hpp"
+#include "app/hotkeys/HotkeysReach.hpp"
 #include "app/glue/DialogueLink.hpp"
 #include "app/glue/PlayerSounds.hpp"
 #include "app/glue/StageBridge.hpp"
@@ -97,6 +98,7 @@ private:
     bool hotkeysAsked_ = false;
     // The hot keys another program holds, by action id, as the last binding found.
     std::set<std::string> hotkeysTaken_;
+    app::HotkeysReach hotkeysReach_ = app::HotkeysReach::nowhere;
 
     platform::LoadedContent content_;
     std::unique_ptr<render::Theme> theme_;

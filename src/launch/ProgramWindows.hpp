@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/hotkeys/HotkeysReach.hpp"
 #include "ui/entertainment/EntertainmentSurroundings.hpp"
 
 #include <QPoint>
@@ -63,6 +64,8 @@ public:
     virtual bool reduceMotion() const = 0;
     // The hot keys another program holds, by action id, as the last binding found.
     virtual std::set<std::string> hotkeysTaken() const = 0;
+    // Where the bound hot keys work from, as the desktop last answered.
+    virtual app::HotkeysReach hotkeysReach() const = 0;
     // A sound a window played, for the moment the stage may be recording.
     virtual void recordEffect(audio::SoundEffect effect) = 0;
     // Shows the file in the desktop's file manager.

@@ -99,6 +99,7 @@ public:
         if (const auto set = login_.set(open); !set) core::log(core::LogLevel::info, "settings", set.error());
     }
     std::set<std::string> hotkeysTaken() const override { return program_.hotkeysTaken(); }
+    app::HotkeysReach hotkeysReach() const override { return program_.hotkeysReach(); }
     std::optional<std::uint32_t> storedKey(std::uint32_t keysym) const override { return platform::storedKeyCode(keysym); }
     void relaunch() override { program_.relaunch(); }
     void playTalk(const audio::PetTalk& talk) override { sounds_.play(talk); }

@@ -1,7 +1,6 @@
 #include "platform/hotkeys/PortalShortcuts.hpp"
 
 #include "app/hotkeys/HotkeyTitles.hpp"
-#include "core/Log.hpp"
 #include "platform/dbus/WhenAnswered.hpp"
 #include "platform/hotkeys/X11Keys.hpp"
 #include "platform/portal/PortalNames.hpp"
@@ -77,6 +76,21 @@ QString portalId(std::uint32_t id) {
 QString description(std::uint32_t id) {
     const auto action = actionOf(id);
     return QString::fromStdString(action ? app::title(*action) : "Kobble " + std::to_string(id));
+}
+
+// How many shortcuts a BindShortcuts answer's results (a{sv}) list as bound, in "shortcuts".
+qsizetype boundShortcuts(const QVariant& results) {
+    QVariantMap map;
+    if (results.metaType() == QMetaType::fromType<QVariantMap>()) {
+        map = results.toMap();
+    } else if (results.metaType() == QMetaType::fromType<QDBusArgument>()) {
+        qvariant_cast<QDBusArgument>(results) >> map;
+    }
+    const QVariant shortcuts = map.value(QStringLiteral("shortcuts"));
+    if (shortcuts.metaType() != QMetaType::fromType<QDBusArgument>()) return 0;
+    const auto list = qvariant_cast<QDBusArgument>(shortcuts);
+    if (list.currentSignature() != QLatin1String("a(sa{sv})")) return 0;
+    return qdbus_cast<QList<portal::Shortcut>>(list).size();
 }
 
 } // namespace
@@ -181,27 +195,35 @@ void PortalShortcuts::request(const QString& method, QList<QVariant> arguments, 
     QDBusMessage call = QDBusMessage::createMethodCall(portal::service, portal::path, shortcutsInterface, method);
     arguments.append(options);
     call.setArguments(arguments);
-    whenAnswered(this, bus_.asyncCall(call), [method](const QDBusMessage& answer) {
-        if (answer.type() == QDBusMessage::ErrorMessage) {
-            core::log(core::LogLevel::info, "hotkeys",
-                      "The shortcuts portal refused " + method.toStdString() + ": " +
-                          answer.errorMessage().toStdString());
+    whenAnswered(this, bus_.asyncCall(call), [this, method](const QDBusMessage& reply) {
+        if (reply.type() == QDBusMessage::ErrorMessage) {
+            answer(std::unexpected("the shortcuts portal refused " + method.toStdString() + ": " +
+                                   reply.errorMessage().toStdString()));
         }
     });
+}
+
+void PortalShortcuts::answer(const Bound& bound) {
+    if (answered_) answered_(bound);
 }
 
 void PortalShortcuts::responded(const QDBusMessage& message) {
     const QVariantList arguments = message.arguments();
     if (message.path() != requestPath_ || arguments.size() != 2) return;
-    if (const uint answer = arguments.front().toUInt(); answer != 0) {
-        core::log(core::LogLevel::info, "hotkeys",
-                  "The desktop did not take the hot keys (the shortcuts portal answered " + std::to_string(answer) +
-                      ")");
-        return;
+    // 1: the user said no; 2: the desktop would not.
+    if (const uint code = arguments.front().toUInt(); code != 0) {
+        return answer(std::unexpected("the shortcuts portal answered " + std::to_string(code)));
     }
-    if (step_ == Step::binding) return;
-    session_ = handleText(propertiesOf(arguments.back()).value(QStringLiteral("session_handle")));
-    if (!session_.isEmpty()) bindAll();
+    if (step_ == Step::binding) {
+        // A success that lists no shortcut bound none of them.
+        if (boundShortcuts(arguments.back()) == 0)
+            return answer(std::unexpected(std::string("the shortcuts portal bound none of them")));
+        return answer({});
+    }
+    const QVariantMap results = propertiesOf(arguments.back());
+    session_ = handleText(results.value(QStringLiteral("session_handle")));
+    if (session_.isEmpty()) return answer(std::unexpected(std::string("the shortcuts portal made no session")));
+    bindAll();
 }
 
 const PortalShortcuts::Shortcut* PortalShortcuts::sessionShortcut(const QDBusMessage& message) const {

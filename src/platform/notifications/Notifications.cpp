@@ -1,5 +1,6 @@
 #include "platform/notifications/Notifications.hpp"
 
+#include "core/Log.hpp"
 #include "core/text/Graphemes.hpp"
 #include "platform/notifications/NotificationActions.hpp"
 
@@ -9,6 +10,8 @@
 #include <QDBusPendingReply>
 #include <QPointer>
 #include <QVariantMap>
+
+#include <utility>
 
 namespace kobble::platform {
 
@@ -60,13 +63,26 @@ void Notifications::notify(std::string_view title, std::string_view body, Sound 
     notify << QStringLiteral("Kobble") << 0u << QStringLiteral("kobble") << summaryText(title)
            << bodyText(body) << actions << hints << -1;
     const QDBusPendingCall call = bus_.asyncCall(notify);
-    if (!shown) return;
     auto* watcher = new QDBusPendingCallWatcher(call);
-    QObject::connect(watcher, &QDBusPendingCallWatcher::finished, [shown = std::move(shown)](QDBusPendingCallWatcher* done) {
-        const QDBusPendingReply<uint> reply = *done;
-        if (reply.isValid()) shown(reply.value());
-        done->deleteLater();
-    });
+    QObject::connect(watcher, &QDBusPendingCallWatcher::finished,
+                     [said = saidNoServer_, shown = std::move(shown)](QDBusPendingCallWatcher* done) {
+                         const QDBusPendingReply<uint> reply = *done;
+                         if (reply.isValid() && shown) shown(reply.value());
+                         if (reply.isError()) tellNoServer(reply.error(), *said);
+                         done->deleteLater();
+                     });
+}
+
+// Without a server the calls go to a name nobody owns, and nothing shows; the user learns why
+// from the log, once a run.
+void Notifications::tellNoServer(const QDBusError& error, bool& said) {
+    if (error.type() != QDBusError::ServiceUnknown &&
+        error.name() != QLatin1String("org.freedesktop.DBus.Error.NameHasNoOwner"))
+        return;
+    if (std::exchange(said, true)) return;
+    core::log(core::LogLevel::info, "notifications",
+              "No notification server answers on the session bus (nothing owns org.freedesktop.Notifications): "
+              "Kobble's desktop notifications are not shown; the pets and the panel go on showing what they do");
 }
 
 void Notifications::close(uint serverId) {

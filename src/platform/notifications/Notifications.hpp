@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDBusConnection>
+#include <QDBusError>
 #include <QString>
 #include <functional>
 #include <memory>
@@ -44,9 +45,12 @@ public:
 private:
     void notify(std::string_view title, std::string_view body, Sound sound, const QStringList& actions,
                 std::function<void(uint)> shown);
+    static void tellNoServer(const QDBusError& error, bool& said);
 
     QDBusConnection bus_;
     std::unique_ptr<NotificationActions> actions_; // made with the first action offered
+    // Whether the log heard that no server answers; kept by the calls still waiting for theirs.
+    std::shared_ptr<bool> saidNoServer_ = std::make_shared<bool>(false);
 };
 
 } // namespace kobble::platform

@@ -147,8 +147,13 @@ std::string DesktopStage::summary() const {
 }
 
 void DesktopStage::start() {
-    if (route_ != StageRoute::x11 && !std::exchange(routeSaid_, true)) {
-        core::log(core::LogLevel::info, "stage", routeSummary(route_));
+    if (!std::exchange(routeSaid_, true)) {
+        if (route_ != StageRoute::x11) core::log(core::LogLevel::info, "stage", routeSummary(route_));
+        if (panels_.routing() == ClickRouting::tiles) {
+            core::log(core::LogLevel::info, "stage",
+                      "This X server is handed its clicks by a Wayland compositor, which gives a window every click "
+                      "over it: the pets are shown in small windows around them, not in one over each monitor");
+        }
     }
     core_->start([this] { frame(); });
     syncOverlays();
@@ -225,6 +230,7 @@ void DesktopStage::frame() {
         }
         const std::vector<QRect>& changed = canvas.renderer.drawChanges(*scene, image);
         if (changed.empty()) continue;
+        canvas.window->showDrawn(canvas.renderer.covered());
         pixels.present(changed, pace);
         sent += scene::pixelsIn(changed);
     }

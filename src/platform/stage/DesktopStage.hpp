@@ -123,6 +123,7 @@ private:
     // One overlay per display of the controller, each with a canvas as large as its scene.
     void syncOverlays();
     QRegion clickable(stage::DisplayID display) const override { return core_->clickable(display); }
+    std::vector<stage::DisplayID> displays() const override { return panels_.displays(); }
 
     StageRoute route_;
     bool routeSaid_ = false;

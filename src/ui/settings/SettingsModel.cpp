@@ -277,6 +277,21 @@ QVariantList SettingsModel::hotkeys() const {
     return list;
 }
 
+QString SettingsModel::hotkeysSubtitle() const {
+    switch (surroundings_.hotkeysReach()) {
+    case app::HotkeysReach::everywhere:
+        return q(content::L("Work from any app. Click one and press the new keys (with Ctrl, Alt or Super); "
+                            "Backspace turns it off."));
+    case app::HotkeysReach::x11Windows:
+        return q(content::L("This desktop bound none of them for Kobble, so they work only while an X11 app has "
+                            "the keyboard. Click one and press the new keys (with Ctrl, Alt or Super); Backspace "
+                            "turns it off."));
+    case app::HotkeysReach::nowhere: break;
+    }
+    return q(content::L("This desktop has bound none of them for Kobble, so they do not work for now. Click one "
+                        "and press the new keys (with Ctrl, Alt or Super); Backspace turns it off."));
+}
+
 void SettingsModel::resetHotkey(const QString& action) {
     const auto chosen = core::enumFromId<app::HotkeyAction>(s(action));
     if (!chosen) return;

@@ -8,6 +8,7 @@
 #include <QVariantMap>
 
 #include <cstdint>
+#include "app/hotkeys/HotkeysReach.hpp"
 #include "app/permissions/PermissionNeed.hpp"
 #include "audio/names/SoundEffect.hpp"
 #include "audio/pets/PetTalk.hpp"
@@ -58,6 +59,8 @@ public:
     virtual void setOpensAtLogin(bool open) = 0;
     // The actions whose keys another program holds, by id.
     virtual std::set<std::string> hotkeysTaken() const = 0;
+    // Where the bound hot keys work from.
+    virtual app::HotkeysReach hotkeysReach() const = 0;
     // The stored key code of an X keysym; none for a key a hot key cannot use.
     virtual std::optional<std::uint32_t> storedKey(std::uint32_t keysym) const = 0;
     // The languages chosen for the next start (none follows the desktop, or the app), and
@@ -151,6 +154,8 @@ public:
     // Each hot key in order: {id, title, keys, taken}, keys "Off" where it has no combination,
     // taken when another program holds them.
     Q_INVOKABLE QVariantList hotkeys() const;
+    // What the hot keys' card says of them: where they work, and how to change one.
+    Q_INVOKABLE QString hotkeysSubtitle() const;
     // Back to the built-in combination, switched on: two changes, the combination first.
     Q_INVOKABLE void resetHotkey(const QString& action);
     // Records the typed keys for `action` (stored, then switched on: two changes); else the

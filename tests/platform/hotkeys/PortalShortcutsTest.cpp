@@ -5,6 +5,7 @@
 #include "platform/fixtures/CoreApplication.hpp"
 #include "platform/fixtures/PrivateBus.hpp"
 #include "platform/fixtures/RunUntil.hpp"
+#include "platform/hotkeys/fixtures/FakeShortcutsPortal.hpp"
 
 #include <QDBusArgument>
 #include <QDBusMessage>
@@ -18,90 +19,16 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace kobble::platform {
 namespace KOBBLE_TEST_UNIT {
 
 using app::HotkeyAction;
+using test::FakeShortcutsPortal;
 using test::PrivateBus;
-
-const QString portalPath = QStringLiteral("/org/freedesktop/portal/desktop");
-
-// A shortcuts portal that makes every session and binds whatever it is asked to, answering each
-// request with its Response, on a thread of its own (the registry's first question blocks). It
-// keeps the sessions' bound shortcuts (id to preferred trigger) and which sessions were closed.
-class FakeShortcutsPortal : public QDBusVirtualObject {
-public:
-    QString introspect(const QString&) const override { return {}; }
-
-    bool handleMessage(const QDBusMessage& message, const QDBusConnection& connection) override {
-        const QString member = message.member();
-        if (member == QStringLiteral("Get")) {
-            connection.send(message.createReply(QVariant::fromValue(QDBusVariant(QVariant(uint(1))))));
-        } else if (member == QStringLiteral("CreateSession")) {
-            const QVariantMap options = qdbus_cast<QVariantMap>(message.arguments().at(0));
-            const QString session = handle(message, "session", options.value("session_handle_token").toString());
-            respond(message, connection, options, {{QStringLiteral("session_handle"), session}});
-        } else if (member == QStringLiteral("BindShortcuts")) {
-            const QVariantList arguments = message.arguments();
-            std::map<QString, QString> bound;
-            const QDBusArgument list = qvariant_cast<QDBusArgument>(arguments.at(1));
-            list.beginArray();
-            while (!list.atEnd()) {
-                QString id;
-                QVariantMap properties;
-                list.beginStructure();
-                list >> id >> properties;
-                list.endStructure();
-                bound[id] = properties.value(QStringLiteral("preferred_trigger")).toString();
-            }
-            list.endArray();
-            {
-                const QMutexLocker lock(&mutex_);
-                bindings_[qvariant_cast<QDBusObjectPath>(arguments.at(0)).path()] = bound;
-            }
-            respond(message, connection, qdbus_cast<QVariantMap>(arguments.at(3)), {});
-        } else if (member == QStringLiteral("Close")) {
-            const QMutexLocker lock(&mutex_);
-            closed_.push_back(message.path());
-            connection.send(message.createReply());
-        } else {
-            return false;
-        }
-        return true;
-    }
-
-    std::map<QString, std::map<QString, QString>> bindings() const {
-        const QMutexLocker lock(&mutex_);
-        return bindings_;
-    }
-    std::vector<QString> closed() const {
-        const QMutexLocker lock(&mutex_);
-        return closed_;
-    }
-
-private:
-    static QString handle(const QDBusMessage& message, const char* kind, const QString& token) {
-        QString sender = message.service().mid(1).replace(QLatin1Char('.'), QLatin1Char('_'));
-        return portalPath + QLatin1Char('/') + QLatin1String(kind) + QLatin1Char('/') + sender + QLatin1Char('/') +
-               token;
-    }
-    // Replies with the request's handle, then answers on it.
-    static void respond(const QDBusMessage& message, const QDBusConnection& connection, const QVariantMap& options,
-                        const QVariantMap& results) {
-        const QString request = handle(message, "request", options.value(QStringLiteral("handle_token")).toString());
-        connection.send(message.createReply(QVariant::fromValue(QDBusObjectPath(request))));
-        QDBusMessage response = QDBusMessage::createSignal(request, QStringLiteral("org.freedesktop.portal.Request"),
-                                                           QStringLiteral("Response"));
-        response << uint(0) << results;
-        connection.send(response);
-    }
-
-    mutable QMutex mutex_;
-    std::map<QString, std::map<QString, QString>> bindings_;
-    std::vector<QString> closed_;
-};
+using test::portalPath;
 
 class PortalShortcutsBus : public ::testing::Test {
 protected:
@@ -188,6 +115,37 @@ TEST_F(PortalShortcutsBus, BindsTheHotKeysTogetherAndRunsThemWhenTheSessionSaysS
     emitFromPortal("Deactivated", renewed, QStringLiteral("pause"));
     ASSERT_TRUE(test::runUntil([&] { return released == 2; }));
     EXPECT_EQ(pauses, 2);
+}
+
+// Whether the keys hold is known from the portal's answer alone: a success that lists no shortcut
+// bound none of them, and so did a refusal.
+TEST_F(PortalShortcutsBus, TellsWhetherThePortalBoundTheKeysFromWhatItAnswered) {
+    using Binding = FakeShortcutsPortal::Binding;
+    struct Case {
+        Binding binding;
+        std::optional<std::string> refusal;
+    };
+    const std::vector<Case> cases{
+        {Binding::all, std::nullopt},
+        {Binding::none, "the shortcuts portal bound none of them"},
+        {Binding::refused, "the shortcuts portal answered 2"},
+    };
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        const Case& c = cases[i];
+        portal.binding = c.binding;
+        auto shortcuts = answerOf(bus.address(), QStringLiteral("kobble-answers-%1").arg(i));
+        ASSERT_TRUE(shortcuts);
+        std::optional<PortalShortcuts::Bound> told;
+        shortcuts->onAnswered([&](const PortalShortcuts::Bound& bound) { told = bound; });
+        ASSERT_TRUE(shortcuts->bind(app::hotkeyId(HotkeyAction::pause), *app::defaultCombo(HotkeyAction::pause),
+                                    [] {}, nullptr));
+        ASSERT_TRUE(test::runUntil([&] { return told.has_value(); })) << "case " << i;
+        EXPECT_EQ(told->has_value(), !c.refusal) << "case " << i;
+        if (c.refusal && !told->has_value()) {
+            EXPECT_EQ(told->error(), *c.refusal);
+        }
+        if (!c.refusal && !told->has_value()) ADD_FAILURE() << told->error();
+    }
 }
 
 TEST(PortalShortcuts, IsNotOfferedWhereNoPortalAnswers) {

@@ -1,4 +1,5 @@
 #include "platform/fixtures/CoreApplication.hpp"
+#include "platform/fixtures/LogLines.hpp"
 #include "platform/fixtures/RunUntil.hpp"
 #include "platform/notifications/NotificationSchedule.hpp"
 #include "platform/notifications/Notifications.hpp"
@@ -11,6 +12,7 @@
 #include <QDBusMessage>
 #include <QDBusVirtualObject>
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 
@@ -190,6 +192,42 @@ TEST(NotificationsLive, StorageTroubleIsToldOncePerRunOfFailures) {
     ASSERT_EQ(server.shown.size(), 2);
     EXPECT_EQ(server.shown.front().at(3).toString(), "Kobble");
     EXPECT_EQ(server.shown.front().at(4).toString(), QString::fromStdString(*failed));
+}
+
+// Where nothing owns the server's name, the notifications go nowhere: the log says so once, however
+// many are posted; where a server answers, it says nothing.
+TEST(NotificationsLive, TheLogSaysOnceThatNoServerShowsThem) {
+    if (std::getenv("KOBBLE_TEST_BUS") == nullptr) GTEST_SKIP() << "needs a private session bus";
+    test::ensureCoreApplication();
+    const auto told = [](const test::LogLines& log) {
+        return std::ranges::count_if(log.lines, [](const std::string& line) {
+            return line.starts_with("notifications: No notification server answers on the session bus");
+        });
+    };
+    // The bus answers a call after every one made before it, and the event loop then hands out
+    // those answers too.
+    const auto answered = [] {
+        (void)QDBusConnection::sessionBus().interface()->isServiceRegistered(QStringLiteral("org.freedesktop.DBus"));
+        QCoreApplication::processEvents();
+    };
+    {
+        test::LogLines log;
+        Notifications notifications;
+        notifications.post("One", "first", Notifications::Sound::silent, [](uint) {});
+        notifications.post("Two", "second", "Open", [] {});
+        ASSERT_TRUE(test::runUntil([&] { return told(log) >= 1; }));
+        notifications.post("Three", "third");
+        answered();
+        EXPECT_EQ(told(log), 1);
+    }
+    ServedBus served("fake-notifications-4");
+    ASSERT_TRUE(served.serving);
+    test::LogLines log;
+    Notifications notifications;
+    notifications.post("Four", "fourth");
+    ASSERT_TRUE(test::runUntil([&] { return served.server.shown.size() == 1; }));
+    answered();
+    EXPECT_EQ(told(log), 0);
 }
 
 } // namespace KOBBLE_TEST_UNIT

@@ -85,7 +85,11 @@ TEST(XWaylandStage, runsTheX11StageAndSaysOnceThatItSeesOnlyX11Windows) {
     ASSERT_EQ(controller.displays().size(), 1u);
     const stage::DisplayID display = controller.displays().front().id;
     EXPECT_EQ(controller.displays().front().frame.size(), QSizeF(1280, 720));
-    ASSERT_TRUE(waitFor([&] { return stage.overlay(display) && stage.overlay(display)->isExposed(); }));
+    // Its compositor gives an X window every click over it: the overlay is made but never mapped,
+    // and shows in small windows around what it draws.
+    ASSERT_TRUE(waitFor([&] { return stage.overlay(display) != nullptr; }));
+    EXPECT_TRUE(stage.overlay(display)->tiles());
+    EXPECT_FALSE(stage.overlay(display)->isVisible());
     // The X11 window's top is a ledge, as on an X11 desktop.
     EXPECT_TRUE(waitFor([&] {
         return std::ranges::any_of(controller.surfaces(), [&](const stage::Surface& surface) {

@@ -1,5 +1,6 @@
 #include "platform/x11/overlay/Compositor.hpp"
 #include "platform/x11/overlay/OverlayPanels.hpp"
+#include "platform/x11/overlay/OverlayTiles.hpp"
 #include "platform/x11/overlay/OverlayWindow.hpp"
 #include "platform/x11/overlay/SharedRing.hpp"
 #include "platform/x11/overlay/X11ClickThrough.hpp"
@@ -544,6 +545,125 @@ TEST(X11Desktop, theOverlayShowsOnlyTheDirtyPartsOfItsCanvas) {
     ASSERT_FALSE(desktopImage.isNull());
     QDir().mkpath(KOBBLE_TEST_OUTPUT_DIR "/platform");
     EXPECT_TRUE(render::test::savePicture(desktopImage, KOBBLE_TEST_OUTPUT_DIR "/platform/overlay-desktop.png"));
+}
+
+// The boxes of the windows that show the pets where the desktop gives a window every click over
+// it: parts near each other share one, also when only a part between them brings them together.
+TEST(X11Desktop, tileBoxesHoldEachGroupOfNearPartsInOneBox) {
+    struct Case {
+        QRegion region;
+        std::vector<QRect> boxes;
+        const char* why;
+    };
+    const std::vector<Case> cases{
+        {QRegion(), {}, "nothing drawn: no box"},
+        {QRegion(0, 0, 10, 10) + QRegion(20, 0, 10, 10), {QRect(0, 0, 30, 10)}, "nearer than the gap: one box"},
+        {QRegion(0, 0, 10, 10) + QRegion(100, 0, 10, 10), {QRect(0, 0, 10, 10), QRect(100, 0, 10, 10)},
+         "far apart: a box each"},
+        {QRegion(0, 0, 10, 10) + QRegion(60, 0, 10, 10) + QRegion(25, 20, 20, 10), {QRect(0, 0, 70, 30)},
+         "a part below near both joins the two boxes above"},
+        {QRegion(0, 0, 60, 10) + QRegion(0, 10, 10, 50), {QRect(0, 0, 60, 60)}, "the bands of one shape: one box"},
+    };
+    for (const Case& c : cases) {
+        std::vector<QRect> boxes = tileBoxes(c.region, 16);
+        std::ranges::sort(boxes, [](QRect a, QRect b) { return a.x() < b.x(); });
+        EXPECT_EQ(boxes, c.boxes) << c.why;
+    }
+}
+
+// Where the desktop gives a window every click over it, the overlay is never mapped: small windows
+// right over it show what is drawn, each taking the clicks on the pets in it only, and they follow
+// a pet that walks.
+TEST(X11Desktop, tilesShowTheCanvasWhereItIsDrawnAndTakeClicksOnlyOnThePets) {
+    NEED_DESKTOP();
+    EXPECT_EQ(clickRouting(x), ClickRouting::inputShape) << "Xvfb chooses itself where clicks go";
+    OverlayWindow overlay(x, QRect(0, 0, 1920, 1080), ClickRouting::tiles);
+    overlay.showOnDesktop();
+    OverlayCanvas& canvas = overlay.canvas();
+    canvas.reset(QSize(1920, 1080));
+    ASSERT_TRUE(overlay.tiles());
+
+    // Overlay's own tiles in stacking order (bottom first), with their frames.
+    const auto tiles = [&] {
+        auto tree = xcbReply(xcb_query_tree_reply(x.get(), xcb_query_tree(x.get(), x.root()), nullptr));
+        std::vector<std::pair<xcb_window_t, QRect>> found;
+        const xcb_window_t* children = xcb_query_tree_children(tree.get());
+        for (int i = 0; i < xcb_query_tree_children_length(tree.get()); ++i) {
+            if (!overlay.tiles()->owns(children[i])) continue;
+            auto g = xcbReply(xcb_get_geometry_reply(x.get(), xcb_get_geometry(x.get(), children[i]), nullptr));
+            found.emplace_back(children[i], QRect(g->x, g->y, g->width, g->height));
+        }
+        return found;
+    };
+    const auto stackedOverOverlay = [&](xcb_window_t tile) {
+        auto tree = xcbReply(xcb_query_tree_reply(x.get(), xcb_query_tree(x.get(), x.root()), nullptr));
+        const xcb_window_t* first = xcb_query_tree_children(tree.get());
+        const std::vector<xcb_window_t> order(first, first + xcb_query_tree_children_length(tree.get()));
+        return std::ranges::find(order, tile) > std::ranges::find(order, overlay.xid());
+    };
+    const auto inputShape = [&](xcb_window_t w) {
+        auto reply = xcbReply(
+            xcb_shape_get_rectangles_reply(x.get(), xcb_shape_get_rectangles(x.get(), w, XCB_SHAPE_SK_INPUT), nullptr));
+        QRegion shape;
+        const auto* r = xcb_shape_get_rectangles_rectangles(reply.get());
+        for (int i = 0; i < xcb_shape_get_rectangles_rectangles_length(reply.get()); ++i)
+            shape += QRect(r[i].x, r[i].y, r[i].width, r[i].height);
+        return shape;
+    };
+    const auto tileAt = [&](const QRect& frame) -> xcb_window_t {
+        for (const auto& [w, at] : tiles())
+            if (at == frame) return w;
+        return XCB_NONE;
+    };
+
+    const QRect pet(100, 900, 60, 70), card(1000, 300, 200, 120);
+    {
+        QPainter painter(&canvas.image());
+        painter.fillRect(pet, QColor("#ff8000"));
+        painter.fillRect(card, QColor("#0000c0"));
+    }
+    overlay.setInputRegion(QRegion(pet));
+    overlay.showDrawn(QRegion(pet) + QRegion(card));
+    canvas.present(pet);
+    canvas.present(card);
+    x.flush();
+
+    auto attributes = xcbReply(xcb_get_window_attributes_reply(x.get(), xcb_get_window_attributes(x.get(), overlay.xid()), nullptr));
+    ASSERT_TRUE(attributes);
+    EXPECT_EQ(attributes->map_state, XCB_MAP_STATE_UNMAPPED) << "the overlay itself takes no clicks anywhere";
+    ASSERT_TRUE(desktop->waitFor([&] { return tileAt(pet) != XCB_NONE && tileAt(card) != XCB_NONE; }));
+    EXPECT_EQ(tiles().size(), 2u);
+    const xcb_window_t petTile = tileAt(pet), cardTile = tileAt(card);
+    EXPECT_TRUE(stackedOverOverlay(petTile));
+    EXPECT_TRUE(stackedOverOverlay(cardTile));
+    EXPECT_EQ(inputShape(petTile), QRegion(0, 0, 60, 70)) << "the pet takes its clicks";
+    EXPECT_TRUE(inputShape(cardTile).isEmpty()) << "what only shows lets clicks through where the shape counts";
+    EXPECT_TRUE(desktop->waitFor([&] { return windowPixel(x, petTile, 30, 35) == 0xffff8000u; }));
+    EXPECT_EQ(windowPixel(x, cardTile, 100, 60), 0xff0000c0u);
+
+    // The pet walks on: its window goes with it, showing it whole, and the card's stays.
+    const QRect walked(300, 900, 60, 70);
+    {
+        QPainter painter(&canvas.image());
+        painter.setCompositionMode(QPainter::CompositionMode_Clear);
+        painter.fillRect(pet, Qt::transparent);
+        painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+        painter.fillRect(walked, QColor("#ff8000"));
+    }
+    overlay.setInputRegion(QRegion(walked));
+    overlay.showDrawn(QRegion(walked) + QRegion(card));
+    canvas.present(walked);
+    x.flush();
+    EXPECT_EQ(tileAt(walked), petTile);
+    EXPECT_EQ(tileAt(card), cardTile);
+    EXPECT_EQ(windowPixel(x, petTile, 5, 5), 0xffff8000u);
+    EXPECT_EQ(windowPixel(x, petTile, 55, 65), 0xffff8000u);
+
+    // Nothing left to show: the windows wait off the screen.
+    overlay.setInputRegion(QRegion());
+    overlay.showDrawn(QRegion());
+    x.flush();
+    for (const auto& [w, at] : tiles()) EXPECT_EQ(at, QRect(-1, -1, 1, 1));
 }
 
 // Frames that follow one another send their parts through shared memory many times over what it

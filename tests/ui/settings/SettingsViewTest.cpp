@@ -177,6 +177,28 @@ TEST_F(SettingsWindow, ChangeOpensTheHotkeysInTheSameWindow) {
     EXPECT_NE(find("hotkeysCard"), nullptr);
 }
 
+// The hot keys' card says where the keys work as the desktop last answered, and follows its word.
+TEST_F(SettingsWindow, TheHotkeysCardSaysWhereTheKeysWork) {
+    settings.show(SettingsTab::general);
+    ASSERT_TRUE(click("changeHotkeys"));
+    struct Case {
+        app::HotkeysReach reach;
+        QString says;
+    };
+    const std::vector<Case> cases{
+        {app::HotkeysReach::x11Windows, "so they work only while an X11 app has the keyboard"},
+        {app::HotkeysReach::nowhere, "so they do not work for now"},
+        {app::HotkeysReach::everywhere, "Work from any app."},
+    };
+    for (const Case& c : cases) {
+        settings.around.reach = c.reach;
+        settings.model.refresh();
+        QQuickItem* card = find("hotkeysCard");
+        ASSERT_NE(card, nullptr);
+        EXPECT_TRUE(card->property("subtitle").toString().contains(c.says)) << card->property("subtitle").toString().toStdString();
+    }
+}
+
 TEST_F(SettingsWindow, ASnippetCopiesExactlyWhatItShows) {
     settings.show(SettingsTab::integrations);
     QQuickItem* shell = find("shellCard");

@@ -38,14 +38,22 @@ void OverlayCanvas::present(std::span<const QRect> dirty, Frames frames) {
         if (shown.isEmpty()) continue;
         drawn_ |= shown;
         unreleased_ |= shown;
-        if (shared && SharedRing::carries(shown.size())) {
-            ring_->put(window_, gc_, depth_, image_, shown);
-        } else {
-            putRows(shown);
+        if (shownIn_.empty()) send(window_, shown, shown.topLeft(), shared);
+        for (const Shown& in : shownIn_) {
+            const QRect part = shown & in.box;
+            if (!part.isEmpty()) send(in.window, part, part.topLeft() - in.box.topLeft(), shared);
         }
     }
     // Kept while frames follow; between rare ones it would only hold memory.
     if (frames == Frames::rare) rows_ = {};
+}
+
+void OverlayCanvas::send(std::uint32_t window, const QRect& rect, QPoint to, bool shared) {
+    if (shared && SharedRing::carries(rect.size())) {
+        ring_->put(window, gc_, depth_, image_, rect, to);
+    } else {
+        putRows(window, rect, to);
+    }
 }
 
 void OverlayCanvas::rest() {
@@ -70,7 +78,7 @@ void OverlayCanvas::takeEvent(const xcb_generic_event_t& event) {
 
 // The server takes a rectangle in requests of at most its maximum length, so a tall one goes in
 // bands of rows.
-void OverlayCanvas::putRows(const QRect& rect) {
+void OverlayCanvas::putRows(std::uint32_t window, const QRect& rect, QPoint to) {
     xcb_connection_t* c = connection_.get();
     constexpr std::size_t header = sizeof(xcb_put_image_request_t);
     const std::size_t rowBytes = std::size_t(rect.width()) * 4;
@@ -82,8 +90,8 @@ void OverlayCanvas::putRows(const QRect& rect) {
         // A vector zeroes what it grows by, and every byte is written over.
         if (rows_.size() < bytes) rows_.resize(bytes);
         packRows(image_, QRect(rect.left(), top, rect.width(), rows), rows_.data());
-        xcb_put_image(c, XCB_IMAGE_FORMAT_Z_PIXMAP, window_, gc_, std::uint16_t(rect.width()), std::uint16_t(rows),
-                      std::int16_t(rect.left()), std::int16_t(top), 0, depth_, std::uint32_t(bytes), rows_.data());
+        xcb_put_image(c, XCB_IMAGE_FORMAT_Z_PIXMAP, window, gc_, std::uint16_t(rect.width()), std::uint16_t(rows),
+                      std::int16_t(to.x()), std::int16_t(to.y() + top - rect.top()), 0, depth_, std::uint32_t(bytes), rows_.data());
     }
 }
 

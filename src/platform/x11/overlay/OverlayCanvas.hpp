@@ -35,6 +35,13 @@ public:
     // Sends the `dirty` pixels to the window: rectangles that may overlap.
     void present(std::span<const QRect> dirty, Frames frames = Frames::rare);
     void present(const QRect& dirty, Frames frames = Frames::rare) { present(std::span(&dirty, 1), frames); }
+    // A window showing a box of the image, its top left there.
+    struct Shown {
+        std::uint32_t window;
+        QRect box;
+    };
+    // From now on the image shows in these windows rather than in the canvas's own; none: in its own.
+    void showIn(std::vector<Shown> windows) { shownIn_ = std::move(windows); }
     // Frames have stopped following each other: the shared memory goes back to the system.
     void rest();
     // Sends again every part sent since the reset (and maybe more of the image): what a window
@@ -57,7 +64,9 @@ public:
     static constexpr qint64 smallPart = 256 * 256;
 
 private:
-    void putRows(const QRect& rect);
+    // The pixels of `rect` to `window` at `to`.
+    void send(std::uint32_t window, const QRect& rect, QPoint to, bool shared);
+    void putRows(std::uint32_t window, const QRect& rect, QPoint to);
 
     XcbConnection& connection_;
     std::uint32_t window_;
@@ -68,6 +77,7 @@ private:
     QRect drawn_;                    // holds every part sent since the reset
     QRect unreleased_;               // holds every part sent since the last release
     std::vector<std::uint8_t> rows_; // a rectangle's rows, packed for the request
+    std::vector<Shown> shownIn_;
 };
 
 } // namespace kobble::platform

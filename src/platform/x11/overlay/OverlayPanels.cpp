@@ -22,11 +22,11 @@ void OverlayPanels::sync(const std::vector<stage::Screen>& screens) {
         const QRect frame = screen.frame.toAlignedRect();
         auto& window = windows_[screen.id];
         if (!window) {
-            window = std::make_unique<OverlayWindow>(connection_, frame);
-            window->show();
+            window = std::make_unique<OverlayWindow>(connection_, frame, routing_);
+            window->showOnDesktop();
             made = true;
         } else if (window->geometry() != frame) {
-            window->setGeometry(frame);
+            window->moveTo(frame);
         }
     }
     // A new overlay is mapped on top.
@@ -76,13 +76,17 @@ bool OverlayPanels::takeEvent(const xcb_generic_event_t& event) {
             return true;
         }
         // The window they keep beneath moved in the stack: they follow it.
-        covered = moved.window == beneath_ ||
-                  std::ranges::any_of(windows_, [&](const auto& entry) { return entry.second->xid() == moved.above_sibling; });
+        covered = moved.window == beneath_ || owns(moved.above_sibling);
         break;
     }
     case XCB_MAP_NOTIFY: {
         const auto& shown = reinterpret_cast<const xcb_map_notify_event_t&>(event);
-        if (shown.override_redirect) makeWayFor(shown.window);
+        // A tile is mapped on top of every window; it goes back right over its overlay.
+        if (owns(shown.window)) {
+            stackTiles();
+        } else if (shown.override_redirect) {
+            makeWayFor(shown.window);
+        }
         return true;
     }
     case XCB_UNMAP_NOTIFY: {
@@ -114,11 +118,27 @@ void OverlayPanels::raise() {
         for (const auto& [id, window] : windows_)
             xcb_configure_window(connection_.get(), window->xid(), XCB_CONFIG_WINDOW_STACK_MODE, &above);
     }
+    stackTiles();
+}
+
+void OverlayPanels::stackTiles() {
+    for (const auto& [id, window] : windows_) {
+        if (OverlayTiles* tiles = window->tiles()) tiles->stackOnOverlay();
+    }
     connection_.flush();
 }
 
 bool OverlayPanels::owns(xcb_window_t window) const {
-    return std::ranges::any_of(windows_, [&](const auto& entry) { return entry.second->xid() == window; });
+    return std::ranges::any_of(windows_, [&](const auto& entry) {
+        const OverlayTiles* tiles = entry.second->tiles();
+        return entry.second->xid() == window || (tiles && tiles->owns(window));
+    });
+}
+
+std::vector<stage::DisplayID> OverlayPanels::displays() const {
+    std::vector<stage::DisplayID> ids;
+    for (const auto& [id, window] : windows_) ids.push_back(id);
+    return ids;
 }
 
 // A window manager shows its menus over its own windows, which may leave them under the overlays:
@@ -150,7 +170,7 @@ void OverlayPanels::makeWayFor(xcb_window_t shown) {
     const std::uint32_t beneath[] = {shown, XCB_STACK_MODE_BELOW};
     for (const auto& [id, window] : windows_)
         xcb_configure_window(c, window->xid(), XCB_CONFIG_WINDOW_SIBLING | XCB_CONFIG_WINDOW_STACK_MODE, beneath);
-    connection_.flush();
+    stackTiles();
 }
 
 OverlayWindow* OverlayPanels::window(stage::DisplayID id) const {

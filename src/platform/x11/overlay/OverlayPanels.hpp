@@ -20,7 +20,9 @@ class OverlayPanels {
 public:
     using Report = std::function<void(const std::string&)>;
 
-    OverlayPanels(XcbConnection& connection, Report report) : connection_(connection), report_(std::move(report)) {}
+    // Asks the server who chooses where clicks go (see `ClickRouting`).
+    OverlayPanels(XcbConnection& connection, Report report)
+        : connection_(connection), report_(std::move(report)), routing_(clickRouting(connection)) {}
 
     // Makes a window for each new monitor, moves the windows of monitors that moved and closes
     // those of monitors that are gone.
@@ -28,6 +30,9 @@ public:
 
     OverlayWindow* window(stage::DisplayID id) const;
     std::size_t size() const { return windows_.size(); }
+    std::vector<stage::DisplayID> displays() const;
+    // How the overlays let the clicks beside the pets through.
+    ClickRouting routing() const { return routing_; }
 
     // While one of the program's own windows has the keyboard (the panel, a window), the overlays
     // stand right beneath it rather than on top: nothing is drawn over it and its clicks are its
@@ -48,12 +53,16 @@ public:
 private:
     void raise();
     void makeWayFor(xcb_window_t shown);
+    // Whether `window` is an overlay or one of their tiles.
     bool owns(xcb_window_t window) const;
+    // Each overlay's tiles right over it, once the overlays are stacked.
+    void stackTiles();
     // The child of the root that holds `window`: its frame, or itself where nothing framed it.
     std::optional<xcb_window_t> topLevel(xcb_window_t window);
 
     XcbConnection& connection_;
     Report report_;
+    ClickRouting routing_;
     bool reported_ = false;
     // The frame of the program's window that has the keyboard, which the overlays stand beneath.
     std::optional<xcb_window_t> beneath_;

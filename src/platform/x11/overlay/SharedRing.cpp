@@ -78,15 +78,15 @@ void SharedRing::release() {
 }
 
 void SharedRing::put(std::uint32_t drawable, std::uint32_t gc, std::uint8_t depth, const QImage& image,
-                     const QRect& rect) {
+                     const QRect& rect, QPoint to) {
     const std::size_t bytes = bytesOf(rect.size());
     if (used_ + bytes > halfBytes) turn();
     packRows(image, rect, memory_ + half_ * halfBytes + used_);
     const bool asks = std::exchange(turned_, false);
     const auto width = std::uint16_t(rect.width()), height = std::uint16_t(rect.height());
     const xcb_void_cookie_t put =
-        xcb_shm_put_image(connection_.get(), drawable, gc, width, height, 0, 0, width, height, std::int16_t(rect.x()),
-                          std::int16_t(rect.y()), depth, XCB_IMAGE_FORMAT_Z_PIXMAP, asks ? 1 : 0, segment_,
+        xcb_shm_put_image(connection_.get(), drawable, gc, width, height, 0, 0, width, height, std::int16_t(to.x()),
+                          std::int16_t(to.y()), depth, XCB_IMAGE_FORMAT_Z_PIXMAP, asks ? 1 : 0, segment_,
                           std::uint32_t(half_ * halfBytes + used_));
     if (asks) {
         owed_ = true;

@@ -30,9 +30,10 @@ public:
     // Whether a part of `pixels` travels here: no more than a half holds.
     static bool carries(QSize pixels);
     // Sends the pixels of `rect` of `image` (premultiplied ARGB, `rect` within it and carried) to
-    // `drawable` (of depth `depth`) at the same place. Waits for the server only when it has not
+    // `drawable` (of depth `depth`) at `to`. Waits for the server only when it has not
     // yet said it read the half to write, which a whole half of pixels later it nearly always has.
-    void put(std::uint32_t drawable, std::uint32_t gc, std::uint8_t depth, const QImage& image, const QRect& rect);
+    void put(std::uint32_t drawable, std::uint32_t gc, std::uint8_t depth, const QImage& image, const QRect& rect,
+             QPoint to);
     // Gives the memory back to the system once the server has read all that was put, and starts
     // again from its beginning: frames at rest send little and seldom, and a ring written through
     // would stay resident whole. Waits for the server only when something was put since the last

@@ -8,6 +8,7 @@
 #include <functional>
 #include <map>
 #include <set>
+#include <vector>
 
 namespace kobble::platform {
 
@@ -18,11 +19,15 @@ public:
     virtual ~ClickableOverlays() = default;
     virtual OverlayWindow* overlay(stage::DisplayID display) const = 0;
     virtual QRegion clickable(stage::DisplayID display) const = 0;
+    // The displays that have an overlay.
+    virtual std::vector<stage::DisplayID> displays() const = 0;
 };
 
 // Which overlay takes the mouse, as the overlays' input shapes. While a display takes it, its
 // overlay's shape covers only what there is to click there (pets, cards), so a click beside a pet
-// still reaches the window below; every other overlay's shape is empty. The shapes follow the
+// still reaches the window below; every other overlay's shape is empty. An overlay shown by tiles
+// (`OverlayWindow::tiles`) takes them on its pets at all times: its X server does not hear of the
+// pointer over the Wayland windows beside them. The shapes follow the
 // pets on `refresh`, and reach the server only when they change. A shape matters only where the
 // pointer can click: a change near the pointer is sent at once, one far from it waits until the
 // shape has stood a while, which spares the server a new shape on every frame of a walk.
@@ -47,6 +52,8 @@ public:
 
 private:
     void apply(stage::DisplayID display);
+    // What should take clicks on `display`'s overlay now.
+    QRegion wanted(stage::DisplayID display, const OverlayWindow& overlay) const;
 
     const ClickableOverlays& overlays_;
     std::set<stage::DisplayID> taking_;

@@ -23,7 +23,7 @@ Column {
     Card {
         objectName: "hotkeysCard"
         title: pane.t("Hotkeys")
-        subtitle: pane.t("Work from any app. Click one and press the new keys (with Ctrl, Alt or Super); Backspace turns it off.")
+        subtitle: (settingsModel.revision, settingsModel.hotkeysSubtitle())
         Repeater {
             // Made once: a delegate rebuilt under its own key handler would be gone when it returns.
             model: settingsModel.hotkeys()

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "platform/x11/overlay/OverlayInputWindow.hpp"
+
+#include <QRect>
+#include <QRegion>
+#include <memory>
+#include <vector>
+
+namespace kobble::platform {
+
+class OverlayCanvas;
+
+// Who chooses the window a click reaches: the X server, by the overlays' input shapes; or a
+// Wayland compositor that hands its X server (a rootless XWayland) the clicks over the X windows
+// it shows. That one may choose by rules of its own: mutter gives an X window every click over its
+// whole extent once Wayland windows are mapped after it, whatever its input and bounding shapes
+// say. There the overlay's pixels show in small windows around what is drawn and what takes
+// clicks (`OverlayTiles`), and the overlay itself is never mapped.
+enum class ClickRouting { inputShape, tiles };
+// Which one this X server takes.
+ClickRouting clickRouting(XcbConnection& connection);
+
+// The boxes that hold `region`: its parts, each with the parts nearer to it than `gap` in one box,
+// so that a pet takes one window, not one for each band of its shape.
+std::vector<QRect> tileBoxes(const QRegion& region, int gap);
+
+// The small windows that show an overlay's canvas where it is drawn or takes clicks, each a
+// transparent window around a box of it, stacked right over the overlay. Each one's input shape is
+// what takes clicks in its box, for the X windows below it. They are moved on the overlays'
+// connection, in order with the pixels sent to them.
+class OverlayTiles {
+public:
+    // Nearer than this, two parts (logical pixels) share one window.
+    static constexpr int gap = 16;
+
+    // `overlay` and `canvas` outlive the tiles.
+    OverlayTiles(XcbConnection& connection, const OverlayInputWindow& overlay, OverlayCanvas& canvas);
+    ~OverlayTiles();
+    OverlayTiles(const OverlayTiles&) = delete;
+    OverlayTiles& operator=(const OverlayTiles&) = delete;
+
+    void listen(OverlayInput& input);
+    // Windows over `drawn` (the canvas's pixels) and `clickable` (the overlay's window
+    // coordinates), wherever the overlay stands now; the canvas shows in them from now on, and a
+    // window that moved or grew shows its box again. Those no longer needed go off the screen.
+    void follow(const QRegion& drawn, const QRegion& clickable);
+    // Each window right over the overlay, as the overlay was last stacked.
+    void stackOnOverlay();
+    bool owns(xcb_window_t window) const;
+    // The boxes shown now, in the canvas's pixels.
+    const std::vector<QRect>& boxes() const { return boxes_; }
+
+private:
+    class Tile;
+
+    XcbConnection& connection_;
+    const OverlayInputWindow& overlay_;
+    OverlayCanvas& canvas_;
+    OverlayInput* input_ = nullptr;
+    std::vector<std::unique_ptr<Tile>> tiles_;
+    std::vector<QRect> boxes_;
+};
+
+} // namespace kobble::platform

@@ -1,0 +1,252 @@
+#include "e2e/fixtures/Home.hpp"
+#include "e2e/fixtures/MutterDesktop.hpp"
+#include "e2e/fixtures/Program.hpp"
+#include "platform/fixtures/CoreApplication.hpp"
+#include "platform/hotkeys/fixtures/FakeShortcutsPortal.hpp"
+#include "platform/x11/XcbConnection.hpp"
+
+#include <QDBusConnection>
+#include <QPoint>
+#include <QRect>
+#include <QThread>
+#include <gtest/gtest.h>
+#include <xcb/shape.h>
+
+#include <algorithm>
+#include <csignal>
+#include <cstdlib>
+#include <fcntl.h>
+#include <optional>
+#include <string>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
+
+namespace kobble::e2e {
+namespace KOBBLE_TEST_UNIT {
+
+namespace fs = std::filesystem;
+
+const std::string shownInTiles = "the pets are shown in small windows around them, not in one over each monitor";
+
+// One of Kobble's windows on XWayland's screen that shows pixels: which of them are drawn (nearly
+// opaque), and what of it takes clicks, in screen coordinates.
+struct Shown {
+    QRect frame;
+    std::vector<QPoint> drawn;
+    std::vector<QRect> takesClicks;
+};
+
+// Every mapped window of Kobble's on the screen, with what it draws, as the X server holds it.
+std::vector<Shown> kobblesWindows(platform::XcbConnection& x) {
+    xcb_connection_t* c = x.get();
+    std::vector<Shown> found;
+    auto tree = platform::xcbReply(xcb_query_tree_reply(c, xcb_query_tree(c, x.root()), nullptr));
+    if (!tree) return found;
+    const xcb_window_t* children = xcb_query_tree_children(tree.get());
+    for (int i = 0; i < xcb_query_tree_children_length(tree.get()); ++i) {
+        const xcb_window_t w = children[i];
+        auto attributes = platform::xcbReply(xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, w), nullptr));
+        auto name = platform::xcbReply(xcb_get_property_reply(
+            c, xcb_get_property(c, 0, w, XCB_ATOM_WM_NAME, XCB_ATOM_STRING, 0, 16), nullptr));
+        auto geometry = platform::xcbReply(xcb_get_geometry_reply(c, xcb_get_geometry(c, w), nullptr));
+        if (!attributes || !name || !geometry || attributes->map_state != XCB_MAP_STATE_VIEWABLE) continue;
+        const std::string title(static_cast<const char*>(xcb_get_property_value(name.get())),
+                                std::size_t(xcb_get_property_value_length(name.get())));
+        if (title != "Kobble" || geometry->depth != 32 || geometry->width < 2) continue;
+        Shown shown{QRect(geometry->x, geometry->y, geometry->width, geometry->height), {}};
+        auto image = platform::xcbReply(xcb_get_image_reply(
+            c, xcb_get_image(c, XCB_IMAGE_FORMAT_Z_PIXMAP, w, 0, 0, geometry->width, geometry->height, ~0u), nullptr));
+        auto input = platform::xcbReply(
+            xcb_shape_get_rectangles_reply(c, xcb_shape_get_rectangles(c, w, XCB_SHAPE_SK_INPUT), nullptr));
+        if (!image || !input) continue;
+        const xcb_rectangle_t* rects = xcb_shape_get_rectangles_rectangles(input.get());
+        for (int r = 0; r < xcb_shape_get_rectangles_rectangles_length(input.get()); ++r)
+            shown.takesClicks.emplace_back(shown.frame.x() + rects[r].x, shown.frame.y() + rects[r].y, rects[r].width,
+                                           rects[r].height);
+        const auto* pixels = reinterpret_cast<const std::uint32_t*>(xcb_get_image_data(image.get()));
+        for (int y = 0; y < geometry->height; ++y)
+            for (int px = 0; px < geometry->width; ++px)
+                if ((pixels[y * geometry->width + px] >> 24) >= 230) shown.drawn.push_back(shown.frame.topLeft() + QPoint(px, y));
+        found.push_back(std::move(shown));
+    }
+    return found;
+}
+
+// Kobble on GNOME's compositor as a user of GNOME starts it: mutter with XWayland, no layer
+// shell, on mutter's session bus; an application of the desktop's own (a Wayland window filling
+// the screen, opened after Kobble) under the pets; and the mouse moved and clicked through
+// mutter itself.
+class KobbleOnMutter : public ::testing::Test {
+protected:
+    void SetUp() override {
+        mutter = MutterDesktop::start(home.root);
+        if (!mutter) GTEST_SKIP() << "mutter or XWayland is not installed";
+        for (const std::string& variable : home.environment()) {
+            if (!variable.starts_with("QT_QPA_PLATFORM=")) session.push_back(variable);
+        }
+        const auto more = mutter->session();
+        session.insert(session.end(), more.begin(), more.end());
+        session.push_back("QT_QPA_PLATFORM=");
+    }
+
+    // `kobble debug WORDS` said to the running Kobble; whether it was taken.
+    bool debug(const std::vector<std::string>& words) const {
+        std::vector<std::string> arguments{KOBBLE_BINARY, "debug"};
+        arguments.insert(arguments.end(), words.begin(), words.end());
+        Program verb(std::move(arguments), session, home.root / "debug.log");
+        return verb.waitForExit(patience) == 0;
+    }
+
+    // The pointer's clicks, written to the pointer peer's FIFO; -1 until it reads them.
+    int openClicks(const fs::path& fifo) const {
+        int fd = -1;
+        pollUntil([&] { return (fd = open(fifo.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC)) >= 0; }, patience);
+        return fd;
+    }
+
+    Home home;
+    std::unique_ptr<MutterDesktop> mutter;
+    std::vector<std::string> session;
+};
+
+TEST_F(KobbleOnMutter, aClickBesideAPetReachesTheWaylandWindowBelowAndOneOnThePetReachesThePet) {
+    Program kobble({KOBBLE_BINARY}, session, home.root / "kobble.log");
+    ASSERT_TRUE(pollUntil([&] { return home.diagnosticsLog().find("First pet shown") != std::string::npos; }, patience))
+        << kobble.output();
+    EXPECT_NE(home.diagnosticsLog().find(shownInTiles), std::string::npos) << home.diagnosticsLog();
+
+    // The user's application, opened once the pets are out.
+    Program below({KOBBLE_CLICK_PEER},
+                  {"QT_QPA_PLATFORM=wayland", "WAYLAND_DISPLAY=" + (mutter->runtime() / mutter->waylandDisplay()).string(),
+                   "XDG_RUNTIME_DIR=" + mutter->runtime().string()},
+                  home.root / "below.log");
+    ASSERT_TRUE(pollUntil([&] { return below.output().find("ready") != std::string::npos; }, patience)) << below.output();
+
+    const fs::path fifo = home.root / "clicks";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    Program pointer({KOBBLE_REMOTE_POINTER, fifo.string()}, {"DBUS_SESSION_BUS_ADDRESS=" + mutter->busAddress()},
+                    home.root / "pointer.log");
+    const int clicks = openClicks(fifo);
+    ASSERT_GE(clicks, 0) << pointer.output();
+    const auto click = [&](QPoint at) {
+        const std::string line = std::to_string(at.x()) + " " + std::to_string(at.y()) + "\n";
+        return write(clicks, line.data(), line.size()) == ssize_t(line.size());
+    };
+
+    ::setenv("XAUTHORITY", mutter->xAuthority().c_str(), 1);
+    auto x = platform::XcbConnection::open(mutter->xDisplay());
+    ASSERT_TRUE(x) << "XWayland did not let the test in";
+
+    // Well above the pets on the floor, where nothing of Kobble's is shown. A new pointer's very
+    // first click may be lost on its way in, so the click is made again until one lands.
+    const QPoint beside(960, 400);
+    const QRect around(beside - QPoint(40, 40), QSize(80, 80));
+    for (const Shown& shown : kobblesWindows(**x))
+        ASSERT_TRUE(std::ranges::none_of(shown.drawn, [&](QPoint p) { return around.contains(p); })) << "a pet is in the way";
+    const std::string landed = "pressed 960 400";
+    EXPECT_TRUE(pollUntil([&] { return below.output().find(landed) != std::string::npos || (click(beside), false); },
+                          patience))
+        << "the click beside the pets never reached the window below: " << below.output();
+
+    // A pet the stage holds still, in a window shown since before the hold: the click in the middle
+    // of what takes clicks there is the pet's, which answers above itself.
+    std::optional<QPoint> onAPet;
+    int petTop = 0;
+    const auto area = [](const QRect& r) { return r.width() * r.height(); };
+    ASSERT_TRUE(pollUntil(
+        [&] {
+            const auto before = kobblesWindows(**x);
+            if (!debug({"hold"})) return false;
+            const auto shown = kobblesWindows(**x);
+            const Shown* pet = nullptr;
+            int most = 0;
+            for (const Shown& s : shown) {
+                const bool stood = std::ranges::any_of(before, [&](const Shown& b) { return b.frame == s.frame; });
+                for (const QRect& r : s.takesClicks) {
+                    if (stood && area(r) > most && r.width() >= 10 && r.height() >= 10) {
+                        most = area(r);
+                        pet = &s;
+                        onAPet = r.center();
+                    }
+                }
+            }
+            if (!pet) return debug({"hold", "off"}), false;
+            petTop = pet->frame.top();
+            return true;
+        },
+        patience))
+        << "no pet took clicks";
+    ASSERT_TRUE(click(*onAPet));
+    const auto answeredAbove = [&] {
+        return std::ranges::any_of(kobblesWindows(**x), [&](const Shown& s) {
+            return std::ranges::any_of(s.drawn, [&](QPoint p) { return p.y() < petTop - 30; });
+        });
+    };
+    EXPECT_TRUE(pollUntil([&] { return answeredAbove() || (debug({"move-on", "0.25"}), false); }, patience))
+        << "the pet never answered the click";
+    const std::string through = "pressed " + std::to_string(onAPet->x()) + " " + std::to_string(onAPet->y());
+    EXPECT_EQ(below.output().find(through), std::string::npos) << "the click on the pet went through it";
+    debug({"hold", "off"});
+
+    close(clicks);
+    EXPECT_EQ(pointer.waitForExit(patience), 0) << pointer.output();
+    kill(kobble.pid(), SIGTERM);
+    EXPECT_EQ(kobble.waitForExit(patience), 0) << kobble.output();
+}
+
+
+std::size_t occurrences(const std::string& text, const std::string& part) {
+    std::size_t found = 0;
+    for (auto at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size())) ++found;
+    return found;
+}
+
+// The hot keys on GNOME's compositor, bound through a shortcuts portal on mutter's bus: the log
+// says what holds them once the portal has answered, and where it bound none (a success listing
+// none, or a refusal), the keys are grabbed on XWayland instead, which the log says too.
+TEST_F(KobbleOnMutter, theLogSaysWhatHoldsTheHotKeysOnceThePortalHasAnswered) {
+    using platform::test::FakeShortcutsPortal;
+    using Binding = FakeShortcutsPortal::Binding;
+    platform::test::ensureCoreApplication();
+    FakeShortcutsPortal portal;
+    QThread portalThread;
+    const QString name = QStringLiteral("kobble-e2e-shortcuts-portal");
+    QDBusConnection server = QDBusConnection::connectToBus(QString::fromStdString(mutter->busAddress()), name);
+    ASSERT_TRUE(server.registerService(QStringLiteral("org.freedesktop.portal.Desktop")));
+    ASSERT_TRUE(server.registerVirtualObject(platform::test::portalPath, &portal, QDBusConnection::SubPath));
+    portal.moveToThread(&portalThread);
+    portalThread.start();
+
+    const std::string bound = "The hot keys are bound through the desktop's shortcuts portal";
+    const std::string grabbed = ": the hot keys reach Kobble only while an X11 window has the keyboard";
+    struct Case {
+        Binding binding;
+        std::string says;
+        std::string saysNot;
+    };
+    const std::vector<Case> cases{
+        {Binding::all, bound, grabbed},
+        {Binding::none, "The desktop did not bind the hot keys (the shortcuts portal bound none of them)" + grabbed, bound},
+        {Binding::refused, "The desktop did not bind the hot keys (the shortcuts portal answered 2)" + grabbed, bound},
+    };
+    for (const Case& c : cases) {
+        portal.binding = c.binding;
+        const std::size_t before = occurrences(home.diagnosticsLog(), c.says);
+        const std::size_t notBefore = occurrences(home.diagnosticsLog(), c.saysNot);
+        Program kobble({KOBBLE_BINARY}, session, home.root / "kobble-keys.log");
+        EXPECT_TRUE(pollUntil([&] { return occurrences(home.diagnosticsLog(), c.says) > before; }, patience))
+            << home.diagnosticsLog();
+        kill(kobble.pid(), SIGTERM);
+        EXPECT_EQ(kobble.waitForExit(patience), 0) << kobble.output();
+        EXPECT_EQ(occurrences(home.diagnosticsLog(), c.saysNot), notBefore) << home.diagnosticsLog();
+    }
+
+    server.unregisterObject(platform::test::portalPath);
+    QDBusConnection::disconnectFromBus(name);
+    portalThread.quit();
+    portalThread.wait();
+}
+
+} // namespace KOBBLE_TEST_UNIT
+} // namespace kobble::e2e
