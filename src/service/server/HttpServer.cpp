@@ -385,9 +385,14 @@ void HttpServer::upgrade(Held& held, const http::HttpRequest& request, std::size
         !request.header("sec-websocket-key")) {
         return refuse({426, "The live address speaks web sockets only.", {}});
     }
-    auto signer = auth::checkSignature(request, context_.store, context_.now() / 1000);
-    if (!signer) return refuse(signer.error());
-    if (signer->helpersOnly) return refuse(routes::helpersOnlyRefusal(), signer->id);
+    std::string refusedAs;
+    auto signer = auth::checkSignature(request, context_.store, context_.now() / 1000,
+                                       [&](const store::HouseholdRow& row) -> std::optional<http::Problem> {
+                                           if (!row.helpersOnly) return std::nullopt;
+                                           refusedAs = row.id;
+                                           return routes::helpersOnlyRefusal();
+                                       });
+    if (!signer) return refuse(signer.error(), refusedAs);
     if (auto many = context_.rates.take(routes::kLiveUpgrades, {}, request.peer, context_.now())) {
         logAnswer(request.method, kLivePath, 429, signer->id);
         return refuseAndClose(connection, *many);

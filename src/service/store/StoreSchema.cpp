@@ -136,8 +136,11 @@ constexpr Column kVisitLabels[] = {
 constexpr Index kVisitLabelsIndexes[] = {{"visit_labels_high", "(high)", kLabelsCame}};
 
 // A SQLite run saves its nonces as it goes, and with them the dates of the requests it may have
-// taken since without saving them: a run after a crash refuses those, and no others.
-constexpr Column kNonceGap[] = {{"from_at", integer, sqliteOnly(8)}, {"until_at", integer, sqliteOnly(8)}};
+// taken since without saving them: a run after a crash refuses those, and no others. A row is one
+// band of dates; `ahead` is how far past the run's clock its requests were dated at most.
+constexpr Column kNonceGap[] = {{"from_at", integer, sqliteOnly(8)},
+                                {"until_at", integer, sqliteOnly(8)},
+                                {.name = "ahead", .type = integer, .since = sqliteOnly(10), .initial = Column::Initial::zero}};
 
 // The live links each PostgreSQL process holds, by key, for the caps every process counts against;
 // a process's row says when it last renewed them, and its holds go with it.
