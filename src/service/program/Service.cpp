@@ -103,6 +103,10 @@ void Service::stop(std::function<void()> stopped) {
     });
 }
 
+std::vector<std::string> Service::webRoutes() const {
+    return web_ ? web_->routes() : std::vector<std::string>{};
+}
+
 void Service::sweep() {
     if (auto renewed = store_->renewLinks(context_->now()); !renewed)
         core::log(core::LogLevel::warning, "service", "the live links' holds were not renewed: " + renewed.error().message);

@@ -57,6 +57,8 @@ public:
     // `stopped`; the store closes with the service.
     void stop(std::function<void()> stopped);
     [[nodiscard]] std::size_t mostConnections() const { return server_->mostConnections(); }
+    // The web routes a source answers; none without the web section.
+    [[nodiscard]] std::vector<std::string> webRoutes() const;
 
 private:
     Service() = default;

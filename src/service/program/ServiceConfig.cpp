@@ -5,6 +5,7 @@
 #include <QUrl>
 #include <fmt/format.h>
 #include <fstream>
+#include <set>
 #include <sstream>
 
 KOBBLE_CODEC_DEFINE(kobble::service::web::WebConfig);
@@ -33,6 +34,46 @@ std::expected<void, std::string> checkWeb(const web::WebConfig& web) {
         return std::unexpected(fmt::format("The config's web.fetchSeconds must be from 1 to {}.", kMostFetchSeconds));
     if (web.fetchKilobytes < 1)
         return std::unexpected(std::string("The config's web.fetchKilobytes must be at least 1."));
+    return {};
+}
+
+template <class Record>
+std::set<std::string, std::less<>> keysOf() {
+    std::set<std::string, std::less<>> keys;
+    std::apply([&](const auto&... field) { (keys.emplace(field.key), ...); }, Record::fields());
+    return keys;
+}
+
+// The first member of `object` that is neither one of `known` nor on the way to a family's own
+// section (under `at`, a JSON pointer), named from the top of the config.
+std::optional<std::string> unknownMember(const core::Json& object, const std::set<std::string, std::less<>>& known,
+                                         const std::string& at, const std::string& named) {
+    for (const auto& [key, value] : object.items()) {
+        if (known.contains(key)) continue;
+        const std::string pointer = at + key;
+        bool section = false;
+        bool onTheWay = false;
+        for (const std::string_view family : web::familySections()) {
+            section = section || family == pointer;
+            onTheWay = onTheWay || family.starts_with(pointer + "/");
+        }
+        if (section) continue;
+        if (!onTheWay || !value.is_object()) return named + key;
+        if (auto unknown = unknownMember(value, {}, pointer + "/", named + key + ".")) return unknown;
+    }
+    return std::nullopt;
+}
+
+// A misspelt key would leave its setting at its default without a word: every key is one the
+// config takes.
+std::expected<void, std::string> checkKeys(const std::string& text) {
+    const auto document = core::parseJson(text);
+    if (!document || !document->is_object()) return {};
+    auto unknown = unknownMember(*document, keysOf<ServiceConfig>(), "", "");
+    const auto web = document->find("web");
+    if (!unknown && web != document->end() && web->is_object())
+        unknown = unknownMember(*web, keysOf<web::WebConfig>(), "/", "web.");
+    if (unknown) return std::unexpected(fmt::format("The config holds {}, which is no setting of the service.", *unknown));
     return {};
 }
 
@@ -68,6 +109,8 @@ std::expected<ServiceConfig, std::string> ServiceConfig::read(const std::filesys
     std::ifstream in(file, std::ios::binary);
     std::ostringstream text;
     text << in.rdbuf();
+    if (auto checked = checkKeys(text.str()); !checked)
+        return std::unexpected(fmt::format("The config {}: {}", file.string(), checked.error()));
     auto config = core::decodeText<ServiceConfig>(text.str());
     if (!config)
         return std::unexpected(

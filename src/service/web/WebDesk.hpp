@@ -32,6 +32,8 @@ public:
 
     // `respond` is called once, at once for a cached or refused query, later for a fetched one.
     void answer(const WebQuery& query, Respond respond);
+    // The routes a source answers.
+    [[nodiscard]] std::vector<std::string> routes() const { return sources_.routes(); }
 
 private:
     struct Asking;
