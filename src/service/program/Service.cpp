@@ -59,8 +59,7 @@ std::expected<std::unique_ptr<Service>, std::string> Service::start(ServiceSetup
         service->web_ = std::move(*desk);
         service->context_->web = service->web_.get();
     }
-    auto now = setup.now;
-    service->live_ = std::make_unique<server::LiveSockets>(setup.live, [now] { return now() / 1000; });
+    service->live_ = std::make_unique<server::LiveSockets>(setup.live);
     service->context_->pokes = service->live_.get();
     // Processes sharing a database tell each other's live links too.
     if (setup.store) {

@@ -35,6 +35,8 @@ inline constexpr RateRule kReports{"report", {10, 6 * kMinuteMs}, {30, 2 * kMinu
 inline constexpr RateRule kPrekeyPublications{"prekeys", {10, 6 * kMinuteMs}, {60, kMinuteMs}};
 inline constexpr RateRule kLookPasses{"look", {5, 60 * kMinuteMs}, {30, 2 * kMinuteMs}};
 inline constexpr RateRule kLiveUpgrades{"live", {}, {60, 1000}};
+// Live links a household opens: six a minute. Only a link opened takes a turn.
+inline constexpr RateRule kLiveLinksOpened{"live-opened", {6, 10'000}, {}};
 // The helpers' public data: a household's helpers ask now and then, a few at once.
 inline constexpr RateRule kWebQueries{"web", {60, 2000}, {600, 200}};
 

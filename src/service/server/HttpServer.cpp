@@ -318,7 +318,14 @@ void HttpServer::answerNext(Connection& connection) {
             return;
         }
         http::HttpRequest& request = (*read)->request;
-        request.peer = http::clientAddress(connection.peer(), request, limits_.trustedProxies);
+        auto client = http::clientAddress(connection.peer(), request, limits_.trustedProxies);
+        if (!client) {
+            core::log(core::LogLevel::warning, "http", "refused 400: a trusted proxy's X-Forwarded-For names no address");
+            refuseAndClose(connection, http::HttpResponse::problem(
+                                           {400, "The proxy's X-Forwarded-For does not name an address.", {}}));
+            return;
+        }
+        request.peer = std::move(*client);
         if (request.path == kLivePath) {
             upgrade(held, request, (*read)->consumed);
             return;
@@ -422,6 +429,13 @@ void HttpServer::upgrade(Held& held, const http::HttpRequest& request, std::size
                       signer->id);
     if (auto busy = live_.vet(signer->id, *friendly)) return refuse(*busy, signer->id);
     if (auto busy = holdLink(held, request.peer, signer->id)) return refuse(*busy, signer->id);
+    // Last of all, so that an ask refused for another reason takes none of the household's turns;
+    // the hold just taken goes with the connection.
+    if (auto many = context_.rates.take(routes::kLiveLinksOpened, signer->id, {}, context_.now())) {
+        sent.household = signer->id;
+        logSent(sent, many->status);
+        return refuseAndClose(connection, *many);
+    }
     if (!counted) count(held, request.peer);
 
     sent.household = signer->id;
