@@ -412,6 +412,38 @@ std::vector<CatalogColumn> postgresColumns() {
     return columns;
 }
 
+std::vector<CatalogKey> postgresKeys() {
+    std::vector<CatalogKey> keys;
+    for (const Table& table : kTables) {
+        if (table.since.postgres == 0) continue;
+        const std::string name(table.name);
+        for (const Column& column : table.columns) {
+            if (column.since.postgres == 0) continue;
+            if (column.key) keys.push_back({name, true, std::string(column.name)});
+            if (column.unique) keys.push_back({name, false, std::string(column.name)});
+        }
+        // "PRIMARY KEY (a, b)" or "UNIQUE (a, b)"
+        const std::string_view constraint = table.constraints;
+        if (constraint.empty()) continue;
+        const std::size_t open = constraint.find('(');
+        keys.push_back({name, constraint.starts_with("PRIMARY KEY"),
+                        std::string(constraint.substr(open + 1, constraint.rfind(')') - open - 1))});
+    }
+    return keys;
+}
+
+std::vector<std::pair<std::string, std::string>> postgresIndexes() {
+    std::vector<std::pair<std::string, std::string>> indexes;
+    for (const Table& table : kTables) {
+        if (table.since.postgres == 0) continue;
+        for (const Index& index : table.indexes) {
+            if (index.since.postgres != 0 && index.dropped.postgres == 0)
+                indexes.emplace_back(std::string(table.name), std::string(index.name));
+        }
+    }
+    return indexes;
+}
+
 const std::vector<MovedTable>& movedTables() {
     static const std::vector<MovedTable> tables = [] {
         std::vector<MovedTable> moves;

@@ -42,6 +42,17 @@ inline constexpr const char* kSelectColumns =
     "SELECT table_name, column_name, data_type FROM information_schema.columns "
     "WHERE table_schema = current_schema()";
 
+// Every primary ('p') and unique ('u') key of the store's own tables, with its columns in order.
+inline constexpr const char* kSelectKeys =
+    "SELECT c.conrelid::regclass::text, c.contype::text, string_agg(a.attname, ', ' ORDER BY k.ord) "
+    "FROM pg_constraint c CROSS JOIN LATERAL unnest(c.conkey) WITH ORDINALITY AS k (attnum, ord) "
+    "JOIN pg_attribute a ON a.attrelid = c.conrelid AND a.attnum = k.attnum "
+    "WHERE c.connamespace = current_schema()::regnamespace AND c.contype IN ('p', 'u') "
+    "GROUP BY c.oid, c.conrelid, c.contype";
+// Every index of the store's own tables, by table and name.
+inline constexpr const char* kSelectIndexes =
+    "SELECT tablename, indexname FROM pg_indexes WHERE schemaname = current_schema()";
+
 inline constexpr const char* kDatabaseSize = "SELECT pg_database_size(current_database())";
 
 // A nonce is taken when it is new or the one kept ran out ($4 is now); a row back means taken.
