@@ -1,6 +1,7 @@
 #include "service/program/ServiceConfig.hpp"
 
 #include "core/codec/Json.hpp"
+#include "core/text/Ascii.hpp"
 
 #include <QUrl>
 #include <fmt/format.h>
@@ -64,6 +65,27 @@ std::optional<std::string> unknownMember(const core::Json& object, const std::se
     return std::nullopt;
 }
 
+// The first value of the web section that is a plain http:// address, named from the top of the
+// config: the fetcher asks over https only, and would refuse it on every ask.
+std::optional<std::string> plainHttpAt(const core::Json& value, const std::string& named) {
+    if (value.is_string()) {
+        const auto& text = value.get_ref<const std::string&>();
+        if (text.size() >= 7 && core::asciiLower(text.substr(0, 7)) == "http://") return named;
+        return std::nullopt;
+    }
+    if (value.is_array()) {
+        for (std::size_t i = 0; i < value.size(); ++i) {
+            if (auto found = plainHttpAt(value[i], fmt::format("{}[{}]", named, i))) return found;
+        }
+    }
+    if (value.is_object()) {
+        for (const auto& [key, member] : value.items()) {
+            if (auto found = plainHttpAt(member, named + "." + key)) return found;
+        }
+    }
+    return std::nullopt;
+}
+
 // A misspelt key would leave its setting at its default without a word: every key is one the
 // config takes.
 std::expected<void, std::string> checkKeys(const std::string& text) {
@@ -74,6 +96,11 @@ std::expected<void, std::string> checkKeys(const std::string& text) {
     if (!unknown && web != document->end() && web->is_object())
         unknown = unknownMember(*web, keysOf<web::WebConfig>(), "/", "web.");
     if (unknown) return std::unexpected(fmt::format("The config holds {}, which is no setting of the service.", *unknown));
+    if (web == document->end()) return {};
+    if (auto plain = plainHttpAt(*web, "web"))
+        return std::unexpected(fmt::format("The config's {} is an http:// address: the service asks its sources "
+                                           "over https only.",
+                                           *plain));
     return {};
 }
 
