@@ -164,6 +164,8 @@ constexpr Column kWebAnswers[] = {
     {"key", text, postgresOnly(5), true},      {"body", text, postgresOnly(5)},
     {"fresh_until", integer, postgresOnly(5)}, {"stale", truth, postgresOnly(5)},
     {"weight", integer, postgresOnly(5)},      {"stored", integer, postgresOnly(5)},
+    // When the upstream gave it, for a stale answer's age.
+    {.name = "fetched", .type = integer, .since = postgresOnly(7), .initial = Column::Initial::zero},
 };
 constexpr Index kWebAnswersIndexes[] = {{"web_answers_stored", "(stored, key)", postgresOnly(5)}};
 constexpr Column kWebCalls[] = {{"key", text, postgresOnly(5), true}, {"until", integer, postgresOnly(5)}};

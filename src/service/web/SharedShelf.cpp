@@ -52,7 +52,7 @@ std::expected<std::optional<CachedAnswer>, std::string> SharedShelf::find(const 
             auto found = t.read(pgsql::kFindWebAnswer, rowKey(key));
             if (!found) return store::failed(found);
             if (found->empty()) return std::nullopt;
-            return CachedAnswer{found->text(0, 0), found->integer(0, 1), found->boolean(0, 2)};
+            return CachedAnswer{found->text(0, 0), found->integer(0, 1), found->boolean(0, 2), found->integer(0, 3)};
         }));
 }
 
@@ -66,7 +66,8 @@ std::expected<void, std::string> SharedShelf::keep(const std::string& key, const
             return {};
         }
         if (auto stored =
-                t.run(pgsql::kKeepWebAnswer, rowKey(key), answer.body, answer.freshUntil, answer.stale, weight);
+                t.run(pgsql::kKeepWebAnswer, rowKey(key), answer.body, answer.freshUntil, answer.stale, weight,
+                      answer.fetchedAt);
             !stored)
             return store::failed(stored);
         if (auto bounded = t.run(pgsql::kBoundWebAnswers, static_cast<std::int64_t>(bounds_.entries),

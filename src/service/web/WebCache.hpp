@@ -27,6 +27,8 @@ struct CachedAnswer {
     // Kept from before the upstream failed: served as stale until `freshUntil`, when the upstream
     // is asked again.
     bool stale = false;
+    // When the upstream gave it (milliseconds since 1970): a stale answer tells its age by it.
+    std::int64_t fetchedAt = 0;
 
     bool operator==(const CachedAnswer&) const = default;
 };

@@ -42,6 +42,12 @@ private:
     void callOrWait(const std::shared_ptr<Asking>& asking);
     void fetchAll(const std::shared_ptr<Asking>& asking);
     void finish(const Asking& asking, const std::expected<SourceAnswer, SourceProblem>& read);
+    [[nodiscard]] http::HttpResponse served(const CachedAnswer& answer) const;
+    // The failure kept for the query, while it is.
+    [[nodiscard]] std::optional<http::HttpResponse> failedBefore(const std::string& key);
+    void keepFailure(const std::string& key, const http::HttpResponse& response, std::int64_t until);
+    // How long the requests' upstreams asked to be left alone still, in milliseconds.
+    [[nodiscard]] std::int64_t pausedFor(const std::vector<UpstreamRequest>& requests) const;
     void tell(const std::string& key, const http::HttpResponse& response);
     // What the shelf said: its problems go to the log as they begin and end, and the routes answer
     // on as if it kept nothing.
@@ -62,6 +68,15 @@ private:
     QObject timers_;
     // Those waiting on each query's upstream call under way.
     std::unordered_map<std::string, std::vector<Respond>> waiting_;
+    // What a query's last call came to when it failed with nothing kept to serve, until it may be
+    // asked again: asked again meanwhile, it costs no call.
+    struct Failed {
+        http::HttpResponse response;
+        std::int64_t until = 0;
+    };
+    std::unordered_map<std::string, Failed> failed_;
+    // The upstreams, by host, that asked to be left alone (Retry-After), until when.
+    std::unordered_map<std::string, std::int64_t> pausedUntil_;
 };
 
 // The problem each source fault is for a household.

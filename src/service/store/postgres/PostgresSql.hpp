@@ -103,12 +103,12 @@ inline constexpr Statement kSweepLinkProcesses = postgresOnly(
 
 // The web routes' shared answers.
 inline constexpr Statement kFindWebAnswer =
-    postgresOnly("SELECT body, fresh_until, stale FROM web_answers WHERE key = $1");
+    postgresOnly("SELECT body, fresh_until, stale, fetched FROM web_answers WHERE key = $1");
 inline constexpr Statement kKeepWebAnswer = postgresOnly(
-    "INSERT INTO web_answers (key, body, fresh_until, stale, weight, stored) VALUES ($1, $2, $3, $4, $5, "
-    "(EXTRACT(EPOCH FROM clock_timestamp()) * 1000000)::BIGINT) "
+    "INSERT INTO web_answers (key, body, fresh_until, stale, weight, fetched, stored) VALUES ($1, $2, $3, $4, $5, "
+    "$6, (EXTRACT(EPOCH FROM clock_timestamp()) * 1000000)::BIGINT) "
     "ON CONFLICT (key) DO UPDATE SET body = EXCLUDED.body, fresh_until = EXCLUDED.fresh_until, "
-    "stale = EXCLUDED.stale, weight = EXCLUDED.weight, stored = EXCLUDED.stored");
+    "stale = EXCLUDED.stale, weight = EXCLUDED.weight, fetched = EXCLUDED.fetched, stored = EXCLUDED.stored");
 inline constexpr Statement kDropWebAnswer = postgresOnly("DELETE FROM web_answers WHERE key = $1");
 // Past $1 answers or $2 bytes, those stored longest ago go.
 inline constexpr Statement kBoundWebAnswers = postgresOnly(
