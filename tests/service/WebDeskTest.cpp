@@ -91,6 +91,43 @@ TEST_F(WebDeskRig, HouseholdsAskingTogetherShareOneUpstreamCall) {
     EXPECT_EQ(upstream.calls("/rates"), 2);
 }
 
+// Queries a source would ask the same of its upstream, and answer alike, are one query however
+// they are spelt: one call, one answer kept.
+TEST_F(WebDeskRig, QueriesSpeltApartAreOneCallWhenTheSourceWouldAskTheSame) {
+    upstream.answer("/weather", {.status = 200, .body = std::string(kMetCompact), .headers = {}});
+    auto sources = web::sourcesFrom({.web = R"({"sources": {"ecb": {"base": ")" + upstream.url("/rates") +
+                                               R"("}, "metno": {"base": ")" + upstream.url("/weather") + R"("}}})",
+                                     .folder = {}});
+    ASSERT_TRUE(sources) << sources.error();
+    answerFrom(std::move(*sources), web::FetchLimits{});
+    const struct {
+        const char* path;
+        std::vector<web::WebQuery> spellings;
+    } cases[] = {
+        {"/rates",
+         {{"rates", {{"base", "USD"}, {"symbols", "EUR,GBP,JPY"}}},
+          {"rates", {{"base", "USD"}, {"symbols", "JPY,GBP,EUR"}}},
+          {"rates", {{"base", "USD"}, {"symbols", "GBP,EUR,JPY,GBP"}}}}},
+        {"/weather",
+         {{"weather", {{"lat", "59.9"}, {"lon", "10.75"}}},
+          {"weather", {{"lat", "59.90000"}, {"lon", "10.7500"}}},
+          {"weather", {{"lat", "59.900001"}, {"lon", "10.750"}}}}},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::string> bodies;
+        for (const web::WebQuery& spelt : c.spellings) {
+            const auto answer = ask(1, spelt).front();
+            EXPECT_EQ(answer.status, 200) << c.path << ": " << answer.body;
+            bodies.push_back(answer.body);
+        }
+        EXPECT_EQ(upstream.calls(c.path), 1) << c.path;
+        for (const std::string& body : bodies) EXPECT_EQ(body, bodies.front()) << c.path;
+    }
+    // Another set of symbols is another answer.
+    ask(1, {"rates", {{"base", "USD"}, {"symbols", "EUR"}}});
+    EXPECT_EQ(upstream.calls("/rates"), 2);
+}
+
 // A shelf shared with another process, which keeps its answer to the query and gives its call
 // back just after this process first looked at the shelf, so that this one's claim succeeds.
 struct AnsweredMeanwhile final : web::AnswerShelf {

@@ -111,13 +111,13 @@ WebDesk::~WebDesk() = default;
 void WebDesk::answer(const WebQuery& query, Respond respond) {
     const WebSource* source = sources_.find(query.route);
     if (source == nullptr) return respond(faultAnswer(SourceFault::notAvailable));
-    std::string key = cacheKey(query);
+    auto requests = source->requests(query);
+    if (!requests) return respond(faultAnswer(requests.error().fault));
+    std::string key = cacheKey(query, *requests, source->answerShape(query));
     // Another household's call for the query is under way: this one waits for its answer.
     if (const auto under = waiting_.find(key); under != waiting_.end()) return under->second.push_back(std::move(respond));
     if (const auto cached = freshAnswer(key)) return respond(served(*cached));
     if (auto failed = failedBefore(key)) return respond(std::move(*failed));
-    auto requests = source->requests(query);
-    if (!requests) return respond(faultAnswer(requests.error().fault));
     waiting_[key].push_back(std::move(respond));
     auto asking = std::make_shared<Asking>(Asking{query, std::move(key), source, std::move(*requests), {}, 0, 0});
     // An upstream that asked to be left alone is not asked before its time, for any query.

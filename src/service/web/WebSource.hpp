@@ -71,6 +71,10 @@ public:
     // not is never read.
     [[nodiscard]] virtual std::expected<SourceAnswer, SourceProblem>
     read(const WebQuery& query, std::span<const std::string> bodies) const = 0;
+    // What of the query, besides the upstream requests it makes, shapes its answer, in one text:
+    // queries alike in both share one call and one answer, however they are spelt. All of its
+    // parameters unless the source says less.
+    [[nodiscard]] virtual std::string answerShape(const WebQuery& query) const;
 };
 
 } // namespace kobble::service::web
