@@ -2,6 +2,7 @@
 #include "service/fixtures/CacheBoundCases.hpp"
 #include "service/fixtures/CoreApplication.hpp"
 #include "service/fixtures/FakeUpstream.hpp"
+#include "service/fixtures/StorePlace.hpp"
 #include "service/fixtures/TlsClient.hpp"
 #include "service/fixtures/UpstreamFormats.hpp"
 #include "service/web/WebDesk.hpp"
@@ -126,6 +127,43 @@ TEST_F(WebDeskRig, QueriesSpeltApartAreOneCallWhenTheSourceWouldAskTheSame) {
     // Another set of symbols is another answer.
     ask(1, {"rates", {{"base", "USD"}, {"symbols", "EUR"}}});
     EXPECT_EQ(upstream.calls("/rates"), 2);
+}
+
+// A source's budget holds for the whole service, and no household spends more than its share of
+// it: the others are still answered.
+TEST_F(WebDeskRig, TheSourcesBudgetIsTheServicesWithAFairShareEach) {
+    StorePlace place(StoreKind::sqlite);
+    const auto store = place.open();
+    web::UpstreamBudgets budgets(*store);
+    desk = std::make_unique<web::WebDesk>(
+        web::sourcesFrom({.web = R"({"sources": {"ecb": {"base": ")" + upstream.url("/rates") + R"("}}})", .folder = {}})
+            .value(),
+        std::make_unique<web::WebFetcher>("kobble-test/1", testAuthority(certificates), web::FetchLimits{}),
+        std::make_unique<web::MemoryShelf>(web::CacheBounds{}), [this] { return now; }, &budgets);
+    std::vector<std::string> symbols;
+    for (const char* a : {"USD", "GBP", "JPY", "CHF", "SEK", "NOK", "DKK", "PLN"})
+        for (const char* b : {"CZK", "HUF", "RON", "ISK", "TRY", "AUD", "BRL"}) symbols.push_back(std::string(a) + "," + b);
+    std::size_t next = 0;
+    const auto askAs = [&](const std::string& household) {
+        std::optional<http::HttpResponse> answer;
+        desk->answer({"rates", {{"base", "EUR"}, {"symbols", symbols.at(next++)}}},
+                     [&answer](http::HttpResponse response) { answer = std::move(response); }, household);
+        EXPECT_TRUE(waitFor([&] { return answer.has_value(); }));
+        return answer.value_or(http::HttpResponse{});
+    };
+    // The ECB's budget: forty calls at once for the whole service, ten for one household.
+    for (int i = 0; i < 10; ++i) ASSERT_EQ(askAs("oak").status, 200) << i;
+    const auto spent = askAs("oak");
+    EXPECT_EQ(spent.status, 502);
+    EXPECT_FALSE(headerOf(spent, "Retry-After").empty());
+    EXPECT_EQ(askAs("elm").status, 200) << "another household has its own share";
+    int answered = 0;
+    for (const char* household : {"ash", "fir", "yew"})
+        for (int i = 0; i < 10; ++i) answered += askAs(household).status == 200 ? 1 : 0;
+    EXPECT_EQ(answered, 29) << "the service's forty are spent";
+    EXPECT_EQ(upstream.calls("/rates"), 40);
+    now += 3'000;
+    EXPECT_EQ(askAs("box").status, 200) << "one more once the budget has one again";
 }
 
 // A shelf shared with another process, which keeps its answer to the query and gives its call

@@ -54,7 +54,8 @@ std::expected<std::unique_ptr<Service>, std::string> Service::start(ServiceSetup
                                .packs = setup.packs,
                                .status = setup.status});
     if (setup.web) {
-        auto desk = webDesk(*setup.web, setup.webSources, setup.store, setup.now);
+        service->budgets_ = std::make_unique<web::UpstreamBudgets>(*service->store_);
+        auto desk = webDesk(*setup.web, setup.webSources, setup.store, setup.now, service->budgets_.get());
         if (!desk) return std::unexpected(desk.error());
         service->web_ = std::move(*desk);
         service->context_->web = service->web_.get();

@@ -66,6 +66,7 @@ private:
 
     std::unique_ptr<store::Store> store_;
     std::unique_ptr<routes::ServiceContext> context_;
+    std::unique_ptr<web::UpstreamBudgets> budgets_;
     std::unique_ptr<web::WebDesk> web_;
     std::unique_ptr<routes::Router> router_;
     std::unique_ptr<server::LiveSockets> live_;

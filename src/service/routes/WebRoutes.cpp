@@ -62,7 +62,7 @@ void addWebRoutes(Router& router) {
                             return respond(std::move(*many));
                         const auto query = queryOf(web, call.request);
                         if (!query) return respond(refused(400, "The query is not readable."));
-                        call.context.web->answer(*query, std::move(respond));
+                        call.context.web->answer(*query, std::move(respond), call.household->id);
                     },
                     true});
     }

@@ -45,7 +45,21 @@ struct WebDesk::Asking {
     std::vector<std::string> bodies;
     std::size_t left = 0;
     std::int64_t retryAfterMs = 0;
+    std::string household;
+    // False for a call the budget held back: another household may still be answered.
+    bool keepsFailure = true;
 };
+
+std::int64_t WebDesk::budgetWait(const Asking& asking) {
+    if (budgets_ == nullptr) return 0;
+    auto wait = budgets_->spend(asking.query.route, asking.household, asking.source->budget(), nowMs_());
+    // A store that cannot count holds no call back: the upstreams' own limits still hold.
+    if (!wait) {
+        core::log(core::LogLevel::warning, "web", wait.error());
+        return 0;
+    }
+    return *wait;
+}
 
 http::HttpResponse WebDesk::served(const CachedAnswer& answer) const {
     http::HttpResponse response = http::HttpResponse::json(answer.body);
@@ -103,12 +117,13 @@ http::HttpResponse faultAnswer(SourceFault fault) {
 }
 
 WebDesk::WebDesk(SourceRegistry sources, std::unique_ptr<WebFetcher> fetcher, std::unique_ptr<AnswerShelf> shelf,
-                 std::function<std::int64_t()> nowMs)
-    : sources_(std::move(sources)), fetcher_(std::move(fetcher)), shelf_(std::move(shelf)), nowMs_(std::move(nowMs)) {}
+                 std::function<std::int64_t()> nowMs, UpstreamBudgets* budgets)
+    : sources_(std::move(sources)), budgets_(budgets), fetcher_(std::move(fetcher)), shelf_(std::move(shelf)),
+      nowMs_(std::move(nowMs)) {}
 
 WebDesk::~WebDesk() = default;
 
-void WebDesk::answer(const WebQuery& query, Respond respond) {
+void WebDesk::answer(const WebQuery& query, Respond respond, std::string_view household) {
     const WebSource* source = sources_.find(query.route);
     if (source == nullptr) return respond(faultAnswer(SourceFault::notAvailable));
     auto requests = source->requests(query);
@@ -119,7 +134,8 @@ void WebDesk::answer(const WebQuery& query, Respond respond) {
     if (const auto cached = freshAnswer(key)) return respond(served(*cached));
     if (auto failed = failedBefore(key)) return respond(std::move(*failed));
     waiting_[key].push_back(std::move(respond));
-    auto asking = std::make_shared<Asking>(Asking{query, std::move(key), source, std::move(*requests), {}, 0, 0});
+    auto asking = std::make_shared<Asking>(
+        Asking{query, std::move(key), source, std::move(*requests), {}, 0, 0, std::string(household), true});
     // An upstream that asked to be left alone is not asked before its time, for any query.
     if (const std::int64_t paused = pausedFor(asking->requests); paused > 0) {
         asking->retryAfterMs = paused;
@@ -158,9 +174,16 @@ void WebDesk::callOrWait(const std::shared_ptr<Asking>& asking) {
 }
 
 // Every request goes out at once, each bounded on its own: a slow upstream costs its own time,
-// not the sum of all.
+// not the sum of all. A call the budget does not allow now is answered as a failure, from the last
+// answer while there is one.
 void WebDesk::fetchAll(const std::shared_ptr<Asking>& asking) {
     if (asking->requests.empty()) return finish(*asking, asking->source->read(asking->query, {}));
+    if (const std::int64_t wait = budgetWait(*asking); wait > 0) {
+        asking->retryAfterMs = wait;
+        asking->keepsFailure = false;
+        return finish(*asking, std::unexpected(SourceProblem{SourceFault::upstreamBroke,
+                                                             "the source's budget of calls is spent for now"}));
+    }
     asking->bodies.resize(asking->requests.size());
     asking->left = asking->requests.size();
     for (std::size_t i = 0; i < asking->requests.size(); ++i) {
@@ -196,13 +219,13 @@ void WebDesk::finish(const Asking& asking, const std::expected<SourceAnswer, Sou
         giveBack();
         http::HttpResponse failed = faultAnswer(read.error().fault);
         // Asked again before then, the query is answered the same without a call.
-        keepFailure(asking.key, failed, askAgainAt);
-        failed.headers.emplace_back("Retry-After", secondsUntil(askAgainAt, now));
+        if (asking.keepsFailure) keepFailure(asking.key, failed, askAgainAt);
+        failed.headers.emplace_back("Retry-After", secondsUntil(asking.keepsFailure ? askAgainAt : now + asking.retryAfterMs, now));
         return tell(asking.key, failed);
     }
     CachedAnswer stale = **last;
     stale.stale = true;
-    stale.freshUntil = askAgainAt;
+    stale.freshUntil = asking.keepsFailure ? askAgainAt : now + asking.retryAfterMs;
     noted(shelf_->keep(asking.key, stale));
     giveBack();
     tell(asking.key, served(stale));

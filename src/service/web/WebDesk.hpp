@@ -2,6 +2,7 @@
 
 #include "service/http/HttpResponse.hpp"
 #include "service/web/SourceRegistry.hpp"
+#include "service/web/UpstreamBudgets.hpp"
 #include "service/web/AnswerShelf.hpp"
 #include "service/web/WebFetcher.hpp"
 
@@ -26,12 +27,15 @@ class WebDesk {
 public:
     using Respond = std::function<void(http::HttpResponse)>;
 
+    // With `budgets`, each upstream call is one the sources' budgets allow (see UpstreamBudgets);
+    // without, any call is made.
     WebDesk(SourceRegistry sources, std::unique_ptr<WebFetcher> fetcher, std::unique_ptr<AnswerShelf> shelf,
-            std::function<std::int64_t()> nowMs);
+            std::function<std::int64_t()> nowMs, UpstreamBudgets* budgets = nullptr);
     ~WebDesk();
 
-    // `respond` is called once, at once for a cached or refused query, later for a fetched one.
-    void answer(const WebQuery& query, Respond respond);
+    // `respond` is called once, at once for a cached or refused query, later for a fetched one. A
+    // call for it counts against `household`'s share of the source's budget.
+    void answer(const WebQuery& query, Respond respond, std::string_view household = {});
     // The routes a source answers.
     [[nodiscard]] std::vector<std::string> routes() const { return sources_.routes(); }
 
@@ -59,7 +63,11 @@ private:
     }
     void noted(const std::expected<void, std::string>& said);
 
+    // 0 when the asking may call its upstream now, counted; else how long until it may.
+    [[nodiscard]] std::int64_t budgetWait(const Asking& asking);
+
     SourceRegistry sources_;
+    UpstreamBudgets* budgets_ = nullptr;
     std::unique_ptr<WebFetcher> fetcher_;
     std::unique_ptr<AnswerShelf> shelf_;
     std::function<std::int64_t()> nowMs_;

@@ -94,6 +94,8 @@ public:
         const auto symbols = symbolsOf(query.param("symbols")).value_or(std::vector<std::string>{});
         return fmt::format("{} {}", query.param("base"), fmt::join(symbols, ","));
     }
+    // One document a day, kept an hour: a few calls go far.
+    [[nodiscard]] UpstreamBudget budget() const override { return {.burst = 40, .everyMs = 3'000}; }
 
 private:
     std::string base_;
