@@ -28,7 +28,9 @@ NonceMemory::Taken NonceMemory::use(std::string_view household, std::string_view
     // A crash before the next save must leave this request inside the gap the next run refuses.
     const bool dated = std::ranges::any_of(
         covered_, [&](const NonceGap& gap) { return gap.holds(signedAt) && signedAt - now <= gap.ahead; });
-    if (!dated) noteOffClock(signedAt - now, now);
+    // A right clock's request is dated in the next save's band; only another clock is learnt.
+    const Millis offset = signedAt - now;
+    if (!dated && (offset > 0 || offset < -kDatedBehind)) noteOffClock(offset, now);
     if (!dated || now >= savedAt_ + kSaveEvery) return Taken::toSave;
     return Taken::kept;
 }
