@@ -125,6 +125,15 @@ TEST_P(Rates, ARefusedRegistrationTakesNoTurn) {
     const TestSigner helpers;
     EXPECT_EQ(call(helpers, "POST", "/v1/households/helpers", json{{"publicKey", helpers.publicKey()}}.dump()).status,
               200);
+
+    // Once the address has no turn left, any registration hears so before its signature costs a
+    // check.
+    for (int i = 1; i < 10; ++i) {
+        const TestSigner fresh;
+        ASSERT_EQ(call(fresh, "POST", "/v1/households", registrationBody(fresh, "New")).status, 200) << i;
+    }
+    EXPECT_EQ(callUnsigned("POST", "/v1/households", "x").status, 429);
+    EXPECT_EQ(call(other, "POST", "/v1/households", good.dump()).status, 429);
 }
 
 // Registrations, ten an address: an IPv6 client that moves about its /64 is one address, and the

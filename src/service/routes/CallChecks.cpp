@@ -27,6 +27,12 @@ std::optional<http::HttpResponse> refuseTooOften(const Call& call, const RateRul
                                    call.request.peer, call.context.now());
 }
 
+std::optional<http::HttpResponse> refuseWhenOutOfTurns(const Call& call, const RateRule& rule) {
+    return call.context.rates.wouldRefuse(
+        rule, call.household ? std::string_view(call.household->id) : std::string_view(), call.request.peer,
+        call.context.now());
+}
+
 http::HttpResponse sealedToUnknownKey() {
     return refused(409, "That delivery is sealed to a key this service did not hand out.",
                    protocol::refusal::encryption);

@@ -17,6 +17,8 @@ namespace kobble::service::routes {
 bool passVouches(const Call& call, std::string_view token);
 // The 429 when the household that signed (if any) or its address did this too often lately.
 std::optional<http::HttpResponse> refuseTooOften(const Call& call, const RateRule& rule);
+// The same 429, taking no turn.
+std::optional<http::HttpResponse> refuseWhenOutOfTurns(const Call& call, const RateRule& rule);
 // Whether the signing household and the other both accepted their friendship.
 [[nodiscard]] store::Result<bool> acceptedFriends(const Call& call, std::string_view other);
 

@@ -39,8 +39,10 @@ std::optional<http::HttpResponse> unproven(const Call& call, const std::string& 
 }
 
 // A registration's turn is taken once it is well formed and signed with its key: a request that
-// is refused for what it carries costs the address nothing, so it cannot lock out a newcomer.
+// is refused for what it carries costs the address nothing, so it cannot lock out a newcomer. An
+// address with no turn left is refused before its signature costs a check.
 http::HttpResponse registerHousehold(const Call& call) {
+    if (auto many = refuseWhenOutOfTurns(call, kRegistrations)) return *many;
     auto body = http::readBody<protocol::records::Registration>(call.request.body);
     if (!body) return http::HttpResponse::problem(body.error());
     if (!isDisplayName(body->displayName)) return refused(400, "Pick a name of 1 to 24 characters.");
@@ -59,6 +61,7 @@ http::HttpResponse registerHousehold(const Call& call) {
 // A household's helpers alone: no name, no summary, no friends to be found by. A key that already
 // holds a household answers its id, whatever kind it is.
 http::HttpResponse registerHelpers(const Call& call) {
+    if (auto many = refuseWhenOutOfTurns(call, kHelperRegistrations)) return *many;
     auto body = http::readBody<protocol::records::HelperRegistration>(call.request.body);
     if (!body) return http::HttpResponse::problem(body.error());
     if (auto refusal = unproven(call, body->publicKey)) return *refusal;

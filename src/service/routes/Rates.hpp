@@ -55,6 +55,10 @@ public:
     // 429 with its Retry-After when either has none left, a 503 when the store cannot count.
     [[nodiscard]] std::optional<http::HttpResponse> take(const RateRule& rule, std::string_view household,
                                                          std::string_view address, std::int64_t nowMs);
+    // The 429 `take` would answer now, taking no turn: what costs more to judge than to count may
+    // be refused before it is judged, and counted only once it is.
+    [[nodiscard]] std::optional<http::HttpResponse> wouldRefuse(const RateRule& rule, std::string_view household,
+                                                                std::string_view address, std::int64_t nowMs);
 
 private:
     store::RateRecords& store_;

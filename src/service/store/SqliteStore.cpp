@@ -285,6 +285,10 @@ Result<double> SqliteStore::takeTurn(std::span<const RateTurn> turns, Millis now
     return rates_.take(turns, now);
 }
 
+Result<double> SqliteStore::turnWait(std::span<const RateTurn> turns, Millis now) {
+    return rates_.wait(turns, now);
+}
+
 Result<bool> SqliteStore::holdLink(std::span<const LinkHold> holds, Millis) {
     return holdAll(links_, holds);
 }

@@ -105,6 +105,8 @@ public:
     // Takes a turn of each bucket or of none, counted where every process on the store sees them;
     // 0 when taken, else the milliseconds until each has a turn again (see `takeTurn`).
     [[nodiscard]] virtual Result<double> takeTurn(std::span<const RateTurn> turns, Millis now) = 0;
+    // What `takeTurn` would answer now, taking nothing.
+    [[nodiscard]] virtual Result<double> turnWait(std::span<const RateTurn> turns, Millis now) = 0;
 
 protected:
     ~RateRecords() = default;

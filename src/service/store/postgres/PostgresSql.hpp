@@ -72,6 +72,8 @@ inline constexpr Statement kMakeRateBucket =
                  "($1, $2, $3, $3) ON CONFLICT (key) DO NOTHING");
 inline constexpr Statement kLockRateBucket =
     postgresOnly("SELECT tokens, at, full_at FROM rate_buckets WHERE key = $1 FOR UPDATE");
+inline constexpr Statement kReadRateBucket =
+    postgresOnly("SELECT tokens, at, full_at FROM rate_buckets WHERE key = $1");
 inline constexpr Statement kPutRateBucket = postgresOnly(
     "INSERT INTO rate_buckets (key, tokens, at, full_at) VALUES ($1, $2, $3, $4) ON CONFLICT (key) DO UPDATE "
     "SET tokens = EXCLUDED.tokens, at = EXCLUDED.at, full_at = EXCLUDED.full_at");

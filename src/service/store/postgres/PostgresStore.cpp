@@ -204,6 +204,22 @@ Result<double> PostgresStore::takeTurn(std::span<const RateTurn> turns, Millis n
     });
 }
 
+Result<double> PostgresStore::turnWait(std::span<const RateTurn> turns, Millis now) {
+    return within(database(), Access::read, [&](Transaction& t) -> Result<double> {
+        std::vector<std::optional<RateBucket>> buckets(turns.size());
+        for (std::size_t i = 0; i < turns.size(); ++i) {
+            auto kept = t.read(pgsql::kReadRateBucket, turns[i].key);
+            if (!kept) return failed(kept);
+            if (kept->empty()) continue;
+            double tokens = 0;
+            const std::string text = kept->text(0, 0);
+            std::from_chars(text.data(), text.data() + text.size(), tokens);
+            buckets[i] = RateBucket{tokens, kept->integer(0, 1), kept->integer(0, 2)};
+        }
+        return store::turnWait(turns, buckets, now);
+    });
+}
+
 // Every nonce is in the database already.
 Result<void> PostgresStore::keepForNextRun(Millis) {
     return {};
