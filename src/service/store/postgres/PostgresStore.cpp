@@ -171,6 +171,19 @@ Result<bool> PostgresStore::useNonce(std::string_view household, std::string_vie
     });
 }
 
+namespace {
+
+// A bucket's row (tokens, at, full_at), none when there is none.
+std::optional<RateBucket> bucketIn(const Rows& rows) {
+    if (rows.empty()) return std::nullopt;
+    double tokens = 0;
+    const std::string text = rows.text(0, 0);
+    std::from_chars(text.data(), text.data() + text.size(), tokens);
+    return RateBucket{tokens, rows.integer(0, 1), rows.integer(0, 2)};
+}
+
+} // namespace
+
 // The buckets are taken in the order of their keys, so two turns at once never wait on each other
 // in a circle; they are not held to the cap, as a full store still counts its limits.
 Result<double> PostgresStore::takeTurn(std::span<const RateTurn> turns, Millis now) {
@@ -185,11 +198,7 @@ Result<double> PostgresStore::takeTurn(std::span<const RateTurn> turns, Millis n
                 return failed(made);
             auto held = t.read(pgsql::kLockRateBucket, turns[i].key);
             if (!held) return failed(held);
-            if (held->empty()) continue;
-            double tokens = 0;
-            const std::string text = held->text(0, 0);
-            std::from_chars(text.data(), text.data() + text.size(), tokens);
-            buckets[i] = RateBucket{tokens, held->integer(0, 1), held->integer(0, 2)};
+            buckets[i] = bucketIn(*held);
         }
         const double waitMs = store::takeTurn(turns, buckets, now);
         for (const std::size_t i : order) {
@@ -210,11 +219,7 @@ Result<double> PostgresStore::turnWait(std::span<const RateTurn> turns, Millis n
         for (std::size_t i = 0; i < turns.size(); ++i) {
             auto kept = t.read(pgsql::kReadRateBucket, turns[i].key);
             if (!kept) return failed(kept);
-            if (kept->empty()) continue;
-            double tokens = 0;
-            const std::string text = kept->text(0, 0);
-            std::from_chars(text.data(), text.data() + text.size(), tokens);
-            buckets[i] = RateBucket{tokens, kept->integer(0, 1), kept->integer(0, 2)};
+            buckets[i] = bucketIn(*kept);
         }
         return store::turnWait(turns, buckets, now);
     });
