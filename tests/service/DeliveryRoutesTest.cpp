@@ -47,10 +47,13 @@ struct DeliveryRoutes : RoutesOnEachStore {
                 {"sig", core::base64Encode(sig)}, {"until", until}, {"v", 1}};
     }
 
+    http::HttpResponse claimReply(const TestSigner& from, const TestSigner& to) {
+        return call(from, "POST", "/v1/deliveries/keys/claim",
+                    json{{"to", to.household}, {"nonce", hex32(99)}, {"pass", passFor(from)}}.dump());
+    }
+
     std::string claim(const TestSigner& from, const TestSigner& to, int expected = 200) {
-        const auto reply =
-            call(from, "POST", "/v1/deliveries/keys/claim",
-                 json{{"to", to.household}, {"nonce", hex32(99)}, {"pass", passFor(from)}}.dump());
+        const auto reply = claimReply(from, to);
         EXPECT_EQ(reply.status, expected) << reply.body;
         return reply.status == 200 ? json::parse(reply.body).at("key").at("id").get<std::string>()
                                    : json::parse(reply.body).value("code", "");
@@ -184,6 +187,8 @@ TEST_P(DeliveryRoutes, ADeliveryWaitsUntilItsReceiverTakesIt) {
 // limit now.
 TEST_P(DeliveryRoutes, ADeliveryPostedAgainIsAnsweredWhatBecameOfIt) {
     publish(elm, 3);
+    // Claimed while the sender was under the limit.
+    const std::string thirdKey = claim(oak, elm);
     std::string second;
     std::string secondId;
     for (int i = 0; i < 2; ++i) {
@@ -192,7 +197,7 @@ TEST_P(DeliveryRoutes, ADeliveryPostedAgainIsAnsweredWhatBecameOfIt) {
         ASSERT_EQ(posted.status, 200) << posted.body;
         secondId = json::parse(posted.body).at("id");
     }
-    ASSERT_EQ(call(oak, "POST", "/v1/deliveries", sealed(oak, elm, claim(oak, elm)).text(oak)).status, 429);
+    ASSERT_EQ(call(oak, "POST", "/v1/deliveries", sealed(oak, elm, thirdKey).text(oak)).status, 429);
     const auto again = call(oak, "POST", "/v1/deliveries", second);
     ASSERT_EQ(again.status, 200) << again.body;
     EXPECT_EQ(json::parse(again.body).at("id"), secondId);
@@ -295,8 +300,12 @@ TEST_P(DeliveryRoutes, SendsKeepToTwoAMinuteFiveAFriendAndFifteenADay) {
         befriend(oak, friends.back());
         publish(friends.back(), 6);
     }
+    // A send the limits refuse is refused at its claim already.
     auto send = [&](const TestSigner& to) {
-        return call(oak, "POST", "/v1/deliveries", sealed(oak, to, claim(oak, to)).text(oak));
+        const auto claimed = claimReply(oak, to);
+        if (claimed.status != 200) return claimed;
+        const std::string keyId = json::parse(claimed.body).at("key").at("id");
+        return call(oak, "POST", "/v1/deliveries", sealed(oak, to, keyId).text(oak));
     };
     ASSERT_EQ(send(friends[0]).status, 200);
     ASSERT_EQ(send(friends[0]).status, 200);
@@ -321,6 +330,27 @@ TEST_P(DeliveryRoutes, SendsKeepToTwoAMinuteFiveAFriendAndFifteenADay) {
     EXPECT_EQ(send(friends[3]).status, 200) << "a day later";
 }
 
+// A claim the send after it could not use is refused by the send's own limits, and spends none of
+// the friend's keys: refused sends leave the keys for the sends to come.
+TEST_P(DeliveryRoutes, AClaimForASendTheLimitsRefuseSpendsNoKey) {
+    publish(elm, 8);
+    const auto available = [&] {
+        return json::parse(call(elm, "POST", "/v1/deliveries/keys", R"({"keys":[]})").body).at("available");
+    };
+    for (int i = 0; i < 2; ++i)
+        ASSERT_EQ(call(oak, "POST", "/v1/deliveries", sealed(oak, elm, claim(oak, elm)).text(oak)).status, 200);
+    ASSERT_EQ(available(), 6);
+    for (int i = 0; i < 3; ++i) {
+        const auto refused = claimReply(oak, elm);
+        EXPECT_EQ(refused.status, 429) << refused.body;
+        EXPECT_EQ(json::parse(refused.body).value("code", ""), "limit");
+    }
+    EXPECT_EQ(available(), 6);
+    now += 60'000;
+    EXPECT_EQ(call(oak, "POST", "/v1/deliveries", sealed(oak, elm, claim(oak, elm)).text(oak)).status, 200);
+    EXPECT_EQ(available(), 5);
+}
+
 // The client reads a mailbox of at most 100 waiting deliveries.
 TEST_P(DeliveryRoutes, AFullMailboxTakesNoMoreUntilItsReceiverOpensSome) {
     publish(elm, 100);
@@ -330,6 +360,8 @@ TEST_P(DeliveryRoutes, AFullMailboxTakesNoMoreUntilItsReceiverOpensSome) {
         senders.push_back(join("S" + std::to_string(i)));
         befriend(senders.back(), elm);
     }
+    // Claimed before the mailbox fills: the post meets the full mailbox itself.
+    const std::string oaksKey = claim(oak, elm);
     std::string firstId;
     std::string last;
     std::string lastId;
@@ -344,10 +376,11 @@ TEST_P(DeliveryRoutes, AFullMailboxTakesNoMoreUntilItsReceiverOpensSome) {
             if (firstId.empty()) firstId = lastId;
         }
     }
-    const std::string delivery = sealed(oak, elm, claim(oak, elm)).text(oak);
+    const std::string delivery = sealed(oak, elm, oaksKey).text(oak);
     const auto full = call(oak, "POST", "/v1/deliveries", delivery);
     EXPECT_EQ(full.status, 429);
     EXPECT_EQ(json::parse(full.body).value("code", ""), "limit");
+    EXPECT_EQ(claim(oak, elm, 429), "limit");
     EXPECT_EQ(json::parse(call(elm, "GET", "/v1/sync").body).at("deliveries").size(), 100u);
     // One posted again after a dropped answer is among the hundred.
     const auto again = call(senders.back(), "POST", "/v1/deliveries", last);

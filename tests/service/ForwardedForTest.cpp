@@ -30,12 +30,27 @@ TEST(ForwardedFor, TheClientIsTheRightMostAddressNoTrustedProxyWrote) {
         {"127.0.0.1", {}, "127.0.0.1"},
         {"127.0.0.1", {" , "}, "127.0.0.1"},
         {"127.0.0.1", {"10.0.0.5"}, "127.0.0.1"},
+        // Each client in one form, however the proxy writes it.
+        {"127.0.0.1", {"198.51.100.1:52110"}, "198.51.100.1"},
+        {"127.0.0.1", {"[2001:db8::7]"}, "2001:db8::7"},
+        {"127.0.0.1", {"[2001:DB8:0::7]:443"}, "2001:db8::7"},
+        {"127.0.0.1", {"2001:0db8::0007"}, "2001:db8::7"},
+        {"127.0.0.1", {"::ffff:198.51.100.1"}, "198.51.100.1"},
+        {"127.0.0.1", {"198.51.100.1, 10.0.0.5:8080"}, "198.51.100.1"},
+        {"127.0.0.1", {"junk, 198.51.100.1"}, "198.51.100.1"},
     };
     for (const Case& test : cases) {
         HttpRequest request;
         for (const char* value : test.forwardedFor)
             request.headers.emplace_back("x-forwarded-for", value);
         EXPECT_EQ(clientAddress(test.peer, request, proxies), test.client) << test.peer;
+    }
+    // What stands where the client should is no address: no client counts as it.
+    for (const char* written : {"unknown", "198.51.100.1:99999", "[2001:db8::7", "[198.51.100.1]", "1.2.3",
+                                "fe80::1%eth0", "198.51.100.1:", "2001:db8::7]:80"}) {
+        HttpRequest request;
+        request.headers.emplace_back("x-forwarded-for", written);
+        EXPECT_EQ(clientAddress("127.0.0.1", request, proxies), std::nullopt) << written;
     }
     // With no proxy named, no header is read.
     HttpRequest forwarded;

@@ -90,11 +90,33 @@ TEST_F(LiveLinks, UpgradesAreVettedBeforeTheSocketOpens) {
     EXPECT_EQ(upgrade(stranger.signNow("GET", "/v1/live"))->status, 401);
     EXPECT_EQ(upgrade(oak.signNow("GET", "/v1/live"), false)->status, 426);
 
-    // Four links a household, six asks a minute.
+    // Four links a household at once; an ask refused takes none of its six a minute.
     std::vector<int> statuses;
     for (int i = 0; i < 7; ++i)
         statuses.push_back(upgrade(oak.signNow("GET", "/v1/live"))->status);
-    EXPECT_EQ(statuses, (std::vector<int>{101, 101, 101, 101, 503, 503, 429}));
+    EXPECT_EQ(statuses, (std::vector<int>{101, 101, 101, 101, 503, 503, 503}));
+
+    // Its links closed, it opens two more, once the service has seen the others go; the seventh
+    // opened in the minute is refused with when to ask again.
+    const auto askUntilNot503 = [&] {
+        std::optional<Reply> reply;
+        for (int ask = 0; ask < 10'000; ++ask) {
+            reply = upgrade(oak.signNow("GET", "/v1/live"));
+            connections.pop_back();
+            if (!reply || reply->status != 503) break;
+        }
+        return reply;
+    };
+    connections.clear();
+    for (int i = 0; i < 2; ++i) {
+        const auto opened = askUntilNot503();
+        ASSERT_TRUE(opened.has_value());
+        EXPECT_EQ(opened->status, 101) << i;
+    }
+    const auto refused = askUntilNot503();
+    ASSERT_TRUE(refused.has_value());
+    EXPECT_EQ(refused->status, 429);
+    EXPECT_GT(std::stoi(refused->header("retry-after")), 0);
 }
 
 // A service that holds four live links.

@@ -226,6 +226,13 @@ TEST(PostgresStore, ADamagedSchemaIsRefusedNamingWhatIsWrong) {
          "the column deliveries.expires is text, not bigint"},
         {"ALTER TABLE rate_buckets RENAME COLUMN tokens TO turns",
          "the table rate_buckets has no column tokens"},
+        {"ALTER TABLE nonces DROP CONSTRAINT nonces_pkey", "the table nonces has no primary key (household, nonce)"},
+        {"ALTER TABLE deliveries DROP CONSTRAINT deliveries_sender_nonce_key",
+         "the table deliveries has no unique key (sender, nonce)"},
+        {"ALTER TABLE households DROP CONSTRAINT households_public_key_key",
+         "the table households has no unique key (public_key)"},
+        {"ALTER TABLE web_calls DROP CONSTRAINT web_calls_pkey", "the table web_calls has no primary key (key)"},
+        {"DROP INDEX friendships_friend", "the table friendships has no index friendships_friend"},
     };
     for (const Case& c : cases) {
         const std::string conninfo = freshPostgresDatabase();

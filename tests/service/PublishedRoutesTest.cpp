@@ -65,6 +65,8 @@ TEST_F(PublishedRoutes, ADocumentHouseholdsWouldRefuseStopsTheStart) {
     const Case cases[] = {
         {"policy.json", R"({"issued": 1, "minimumVersion": 9.9})", "minimumVersion: "},
         {"policy.json", R"({"issued": "yesterday"})", "issued: "},
+        {"policy.json", R"({"issued": 1, "minimumVersion": "v2.0"})", "minimumVersion: not dotted numbers"},
+        {"policy.json", R"({"issued": 1, "minimumVersion": "2..0"})", "minimumVersion: not dotted numbers"},
         {"policy.json", R"({"issued": 1, "blockedBuilds": [")" + std::string(65, 'b') + R"("]})",
          "blockedBuilds[0]: longer than 64 bytes"},
         {"policy.json", R"({"issued": 1, "deep": [[[[[[[[[]]]]]]]]]})", "nested at most 8 levels deep"},

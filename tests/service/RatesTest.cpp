@@ -95,6 +95,47 @@ TEST_P(Rates, ThrowawayHouseholdsFromOneAddressAreHeldTogether) {
     EXPECT_EQ(call(throwaways.back(), "POST", "/v1/invites", "{}").status, 200);
 }
 
+// Only a well-formed registration signed with its key takes a turn: what is refused for what it
+// carries leaves the address's turns to a real newcomer behind it.
+TEST_P(Rates, ARefusedRegistrationTakesNoTurn) {
+    TestSigner signer;
+    const TestSigner other;
+    const json good = json::parse(registrationBody(signer, "Oak"));
+    json badName = good;
+    badName["displayName"] = "";
+    const struct {
+        std::string what;
+        std::function<http::HttpResponse()> send;
+    } refusedOnes[] = {
+        {"one unsigned byte", [&] { return callUnsigned("POST", "/v1/households", "x"); }},
+        {"unsigned", [&] { return callUnsigned("POST", "/v1/households", good.dump()); }},
+        {"signed with another key", [&] { return call(other, "POST", "/v1/households", good.dump()); }},
+        {"no name", [&] { return call(signer, "POST", "/v1/households", badName.dump()); }},
+        {"helpers, unsigned",
+         [&] { return callUnsigned("POST", "/v1/households/helpers", json{{"publicKey", signer.publicKey()}}.dump()); }},
+    };
+    for (const auto& refusedOne : refusedOnes) {
+        for (int i = 0; i < 40; ++i) {
+            const http::HttpResponse reply = refusedOne.send();
+            ASSERT_NE(reply.status, 200) << refusedOne.what;
+            ASSERT_NE(reply.status, 429) << refusedOne.what << " " << i;
+        }
+    }
+    EXPECT_EQ(call(signer, "POST", "/v1/households", good.dump()).status, 200);
+    const TestSigner helpers;
+    EXPECT_EQ(call(helpers, "POST", "/v1/households/helpers", json{{"publicKey", helpers.publicKey()}}.dump()).status,
+              200);
+
+    // Once the address has no turn left, any registration hears so before its signature costs a
+    // check.
+    for (int i = 1; i < 10; ++i) {
+        const TestSigner fresh;
+        ASSERT_EQ(call(fresh, "POST", "/v1/households", registrationBody(fresh, "New")).status, 200) << i;
+    }
+    EXPECT_EQ(callUnsigned("POST", "/v1/households", "x").status, 429);
+    EXPECT_EQ(call(other, "POST", "/v1/households", good.dump()).status, 429);
+}
+
 // Registrations, ten an address: an IPv6 client that moves about its /64 is one address, and the
 // /64s of one /48 take four times as many together.
 TEST_P(Rates, AnIPv6ClientIsCountedByItsNetwork) {

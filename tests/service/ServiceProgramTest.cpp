@@ -18,6 +18,7 @@
 #include <gtest/gtest.h>
 #include <mutex>
 #include <nlohmann/json.hpp>
+#include <regex>
 #include <sqlite3.h>
 #include <sys/stat.h>
 #include <thread>
@@ -101,6 +102,33 @@ TEST(ServiceProgram, KeysFromTheConfigNameThePortItServes) {
     }
 }
 
+// The operator learns what runs from its first line, asks the program what it is without an
+// error, and reads each request's route, answer, time and id in lines of the service's own name; a
+// load balancer asks whether it serves without a signature, and hears no secret.
+TEST(ServiceProgram, TheOperatorLearnsWhatRunsAndHowEachRequestWent) {
+    for (const char* asked : {"--version", "--help"}) {
+        const auto run = ServiceProcess::run({asked});
+        EXPECT_EQ(run.exitCode, 0) << asked << ": " << run.err;
+        EXPECT_TRUE(run.out.starts_with(std::string_view(asked) == "--version" ? "kobble-service " : "Usage: "))
+            << asked << ": " << run.out;
+    }
+    QTemporaryDir temp;
+    ServiceProcess service(temp.path().toStdString());
+    ASSERT_TRUE(service.start()) << service.log();
+    const std::regex summary(
+        fmt::format("kobble-service \\[service\\] info: kobble-service [0-9.]+ \\([^)]*\\) on 127\\.0\\.0\\.1:{}, "
+                    "TLS off, store SQLite in [^\\n]*data at schema step [0-9]+, web sources off\\n",
+                    service.port()));
+    EXPECT_TRUE(std::regex_search(service.log(), summary)) << service.log();
+
+    const auto health = HttpClient(service.port()).send("GET", "/v1/health");
+    ASSERT_TRUE(health.has_value());
+    EXPECT_EQ(health->status, 200);
+    EXPECT_EQ(json::parse(health->body), json({{"status", "ok"}}));
+    const std::regex logged("kobble-service \\[http\\] info: GET /v1/health 200 - [0-9]+\\.[0-9]ms [0-9a-f]{8}-[0-9]+\\n");
+    EXPECT_TRUE(std::regex_search(service.log(), logged)) << service.log();
+}
+
 TEST(ServiceProgram, RefusesToStartOnWhatItCannotTrust) {
     struct Case {
         std::string what;
@@ -122,6 +150,20 @@ TEST(ServiceProgram, RefusesToStartOnWhatItCannotTrust) {
         {"a store of another kind",
          R"({"port":0,"data":"data","keys":"keys","store":"mysql://u:hunter2@h/d"})",
          "must be a postgresql://"},
+        {"a misspelt key", R"({"port":0,"data":"data","keys":"keys","storeMegabyte":5})",
+         "holds storeMegabyte, which is no setting"},
+        {"a misspelt key of the web section",
+         R"({"port":0,"data":"data","keys":"keys","web":{"userAgent":"k/1 a@b.c","cacheEntrys":5}})",
+         "holds web.cacheEntrys, which is no setting"},
+        {"a source that is none",
+         R"({"port":0,"data":"data","keys":"keys","web":{"userAgent":"k/1 a@b.c","sources":{"metnoo":{}}}})",
+         "holds web.sources.metnoo, which is no setting"},
+        {"a source over plain http",
+         R"({"port":0,"data":"data","keys":"keys","web":{"userAgent":"k/1 a@b.c","sources":{"metno":{"base":"HTTP://mirror.example.org/"}}}})",
+         "web.sources.metno.base is an http:// address"},
+        {"a status feed over plain http",
+         R"({"port":0,"data":"data","keys":"keys","web":{"userAgent":"k/1 a@b.c","status":{"feeds":{"x":{"url":"http://s.example.org/"}}}}})",
+         "web.status.feeds.x.url is an http:// address"},
         {"a database address libpq cannot read",
          R"({"port":0,"data":"data","keys":"keys","store":"postgresql://u:hunter2@/d?host=/nonexistent&what=1"})",
          "cannot be read"},

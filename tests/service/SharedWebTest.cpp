@@ -18,6 +18,7 @@
 #include <filesystem>
 #include <fmt/format.h>
 #include <gtest/gtest.h>
+#include <regex>
 #include <thread>
 
 namespace KOBBLE_TEST_UNIT {
@@ -71,6 +72,25 @@ TEST_F(SharedWebAnswers, WhatOneProcessAskedTheUpstreamTheOtherAnswersFromTheDat
     ASSERT_TRUE(second && second->status == 200) << (second ? second->body : b->log());
     EXPECT_EQ(second->body, first->body);
     EXPECT_EQ(upstream.calls("/rates"), 1);
+}
+
+// A query's value is bounded before it reaches a source or the database, and a query is kept by
+// its digest: no ask can pass the size of the table's index rows.
+TEST_F(SharedWebAnswers, AQueryIsBoundedAndKeptByItsDigest) {
+    HttpClient toA(a->port());
+    const TestSigner oak = joinThrough(toA, "Oak");
+    std::string symbols = "EUR";
+    while (symbols.size() < 3000) symbols += ",EUR";
+    const auto endless = toA.sendSigned(oak, "GET", "/v1/rates?base=USD&symbols=" + symbols);
+    ASSERT_TRUE(endless.has_value());
+    EXPECT_EQ(endless->status, 400);
+    EXPECT_EQ(upstream.calls("/rates"), 0);
+
+    const auto asked = toA.sendSigned(oak, "GET", "/v1/rates?base=USD&symbols=EUR");
+    ASSERT_TRUE(asked && asked->status == 200) << (asked ? asked->body : a->log());
+    const auto keys = queryDatabase(database, "SELECT key FROM web_answers");
+    ASSERT_EQ(keys.size(), 1u);
+    EXPECT_TRUE(std::regex_match(keys.at(0).at(0), std::regex("[0-9a-f]{64}"))) << keys.at(0).at(0);
 }
 
 // Asked of both at the same moment, each query is one upstream call: the process that takes the
@@ -162,7 +182,9 @@ TEST_F(SharedShelves, TheSweepClearsClaimsLongLapsedOnly) {
     std::vector<std::string> left;
     for (const auto& row : queryDatabase(database, "SELECT key FROM web_calls ORDER BY key"))
         left.push_back(row.at(0));
-    EXPECT_EQ(left, (std::vector<std::string>{"flights", "weather"}));
+    std::vector<std::string> expected{web::SharedShelf::rowKey("flights"), web::SharedShelf::rowKey("weather")};
+    std::ranges::sort(expected);
+    EXPECT_EQ(left, expected);
 }
 
 TEST_F(SharedShelves, AnAnswerOneKeptIsEveryOnesAsItWasKept) {

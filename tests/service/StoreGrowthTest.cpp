@@ -69,6 +69,48 @@ TEST(StoreGrowth, RequestsThatOnlyReadSaveTheirNoncesInBatches) {
     EXPECT_LE(writes, kCalls * kApartMs / NonceMemory::kSaveEvery + 1);
 }
 
+// A household whose clock is off, ahead or behind by any amount the window takes, costs no write
+// a request; and a run after a crash still refuses every request the crashed run took unsaved,
+// while a right clock's next requests are taken.
+TEST(StoreGrowth, AClockOffByAnyAmountSavesItsNoncesInBatchesAndACrashLosesNone) {
+    constexpr Millis kStart = 1'800'000'000'000;
+    constexpr int kCalls = 100;
+    constexpr Millis kApartMs = 100;
+    for (const Millis offset : {1'000LL, 40'000LL, 299'000LL, -6'000LL, -120'000LL, -299'000LL}) {
+        QTemporaryDir folder;
+        auto store = SqliteStore::open(folder.path().toStdString(), {.runSince = kStart}).value();
+        SQLite::Database watcher(folder.filePath(SqliteStore::fileName).toStdString());
+        std::int64_t seen = watcher.execAndGet("PRAGMA data_version").getInt64();
+        int writes = 0;
+        Millis now = kStart;
+        std::vector<Millis> signedAt;
+        for (int call = 0; call < kCalls; ++call) {
+            now += kApartMs;
+            signedAt.push_back((now + offset) / 1000 * 1000);
+            ASSERT_TRUE(store->useNonce("oak", std::to_string(call), signedAt.back(), signedAt.back() + 300'000, now)
+                            .value());
+            const std::int64_t version = watcher.execAndGet("PRAGMA data_version").getInt64();
+            writes += version != seen ? 1 : 0;
+            seen = version;
+        }
+        // Two requests teach the memory the clock; after them it is a right one's batches.
+        EXPECT_LE(writes, kCalls * kApartMs / NonceMemory::kSaveEvery + 3) << offset;
+
+        store.reset();
+        auto after = SqliteStore::open(folder.path().toStdString(), {.runSince = now + 500}).value();
+        const Millis asked = now + 600;
+        for (int call = 0; call < kCalls; ++call) {
+            const Millis dated = signedAt[static_cast<std::size_t>(call)];
+            // One out of the window by now is refused by its date alone.
+            if (dated + 300'000 < asked) continue;
+            EXPECT_FALSE(after->useNonce("oak", std::to_string(call), dated, dated + 300'000, asked).value())
+                << offset << " request " << call;
+        }
+        const Millis later = now + 4'000;
+        EXPECT_TRUE(after->useNonce("elm", "fresh", later / 1000 * 1000, later + 300'000, later).value()) << offset;
+    }
+}
+
 TEST(StoreGrowth, TheLogIsCutBackOnceItPassesItsLimit) {
     QTemporaryDir folder;
     // The test's own checkpoint is the only one: the log passes its limit first, however slowly

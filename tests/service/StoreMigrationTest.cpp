@@ -108,10 +108,12 @@ TEST(StoreMigration, MovesEveryRowAndAServiceOnPostgresqlAnswersForTheSameHouseh
     group.service.stop();
     group.addTheRest();
 
+    // The nonces the run kept for the next one by digest are said, not taken for none.
+    ASSERT_GT(group.count("run_nonces"), 0);
     const std::string expected =
         fmt::format("moved {} households, {} friendships, {} invitations, {} nonces, {} reports, {} "
                     "deliveries, {} sends, "
-                    "{} prekeys, {} visits\n",
+                    "{} prekeys, {} visits, ",
                     group.count("households"), group.count("friendships"), group.count("invites"),
                     group.count("nonces"), group.count("reports"), group.count("deliveries"),
                     group.count("sends"), group.count("prekeys"), group.count("visits"));
@@ -126,10 +128,14 @@ TEST(StoreMigration, MovesEveryRowAndAServiceOnPostgresqlAnswersForTheSameHouseh
     const auto moved = ServiceProcess::run(
         {"migrate", "--from", text(group.file()), "--to", QString::fromStdString(database)});
     ASSERT_EQ(moved.exitCode, 0) << moved.err;
-    EXPECT_EQ(moved.out, expected);
-    EXPECT_EQ(moved.out,
-              "moved 5 households, 6 friendships, 1 invitations, 1 nonces, 1 reports, 1 deliveries, "
-              "1201 sends, 2 prekeys, 1 visits\n");
+    EXPECT_TRUE(moved.out.starts_with(expected)) << moved.out;
+    EXPECT_TRUE(moved.out.starts_with("moved 5 households, 6 friendships, 1 invitations, 1 nonces, 1 reports, "
+                                      "1 deliveries, 1201 sends, 2 prekeys, 1 visits, 1 visit_labels; "))
+        << moved.out;
+    EXPECT_NE(moved.out.find(fmt::format("; {} nonces of the last run stay behind", group.count("run_nonces"))),
+              std::string::npos)
+        << moved.out;
+    EXPECT_NE(moved.out.find(" UTC, when their requests are too old to be taken\n"), std::string::npos) << moved.out;
     EXPECT_EQ(snapshot(), before);
     // Values as they were: none made up for a missing one, flags as flags, text as it was.
     using Rows = std::vector<std::vector<std::string>>;

@@ -2,6 +2,7 @@
 #include "service/fixtures/CacheBoundCases.hpp"
 #include "service/fixtures/CoreApplication.hpp"
 #include "service/fixtures/FakeUpstream.hpp"
+#include "service/fixtures/StorePlace.hpp"
 #include "service/fixtures/TlsClient.hpp"
 #include "service/fixtures/UpstreamFormats.hpp"
 #include "service/web/WebDesk.hpp"
@@ -69,11 +70,12 @@ struct WebDeskRig : ::testing::Test {
         return holds();
     }
 
-    static std::string staleOf(const http::HttpResponse& response) {
+    static std::string headerOf(const http::HttpResponse& response, std::string_view header) {
         for (const auto& [name, value] : response.headers)
-            if (name == "X-Data-Stale") return value;
+            if (name == header) return value;
         return {};
     }
+    static std::string staleOf(const http::HttpResponse& response) { return headerOf(response, "X-Data-Stale"); }
 };
 
 TEST_F(WebDeskRig, HouseholdsAskingTogetherShareOneUpstreamCall) {
@@ -88,6 +90,80 @@ TEST_F(WebDeskRig, HouseholdsAskingTogetherShareOneUpstreamCall) {
     // Another query is another call, made after any the first had left under way.
     ask(1, {"rates", {{"base", "EUR"}, {"symbols", "USD"}}});
     EXPECT_EQ(upstream.calls("/rates"), 2);
+}
+
+// Queries a source would ask the same of its upstream, and answer alike, are one query however
+// they are spelt: one call, one answer kept.
+TEST_F(WebDeskRig, QueriesSpeltApartAreOneCallWhenTheSourceWouldAskTheSame) {
+    upstream.answer("/weather", {.status = 200, .body = std::string(kMetCompact), .headers = {}});
+    auto sources = web::sourcesFrom({.web = R"({"sources": {"ecb": {"base": ")" + upstream.url("/rates") +
+                                               R"("}, "metno": {"base": ")" + upstream.url("/weather") + R"("}}})",
+                                     .folder = {}});
+    ASSERT_TRUE(sources) << sources.error();
+    answerFrom(std::move(*sources), web::FetchLimits{});
+    const struct {
+        const char* path;
+        std::vector<web::WebQuery> spellings;
+    } cases[] = {
+        {"/rates",
+         {{"rates", {{"base", "USD"}, {"symbols", "EUR,GBP,JPY"}}},
+          {"rates", {{"base", "USD"}, {"symbols", "JPY,GBP,EUR"}}},
+          {"rates", {{"base", "USD"}, {"symbols", "GBP,EUR,JPY,GBP"}}}}},
+        {"/weather",
+         {{"weather", {{"lat", "59.9"}, {"lon", "10.75"}}},
+          {"weather", {{"lat", "59.90000"}, {"lon", "10.7500"}}},
+          {"weather", {{"lat", "59.900001"}, {"lon", "10.750"}}}}},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::string> bodies;
+        for (const web::WebQuery& spelt : c.spellings) {
+            const auto answer = ask(1, spelt).front();
+            EXPECT_EQ(answer.status, 200) << c.path << ": " << answer.body;
+            bodies.push_back(answer.body);
+        }
+        EXPECT_EQ(upstream.calls(c.path), 1) << c.path;
+        for (const std::string& body : bodies) EXPECT_EQ(body, bodies.front()) << c.path;
+    }
+    // Another set of symbols is another answer.
+    ask(1, {"rates", {{"base", "USD"}, {"symbols", "EUR"}}});
+    EXPECT_EQ(upstream.calls("/rates"), 2);
+}
+
+// A source's budget holds for the whole service, and no household spends more than its share of
+// it: the others are still answered.
+TEST_F(WebDeskRig, TheSourcesBudgetIsTheServicesWithAFairShareEach) {
+    StorePlace place(StoreKind::sqlite);
+    const auto store = place.open();
+    web::UpstreamBudgets budgets(*store);
+    desk = std::make_unique<web::WebDesk>(
+        web::sourcesFrom({.web = R"({"sources": {"ecb": {"base": ")" + upstream.url("/rates") + R"("}}})", .folder = {}})
+            .value(),
+        std::make_unique<web::WebFetcher>("kobble-test/1", testAuthority(certificates), web::FetchLimits{}),
+        std::make_unique<web::MemoryShelf>(web::CacheBounds{}), [this] { return now; }, &budgets);
+    std::vector<std::string> symbols;
+    for (const char* a : {"USD", "GBP", "JPY", "CHF", "SEK", "NOK", "DKK", "PLN"})
+        for (const char* b : {"CZK", "HUF", "RON", "ISK", "TRY", "AUD", "BRL"}) symbols.push_back(std::string(a) + "," + b);
+    std::size_t next = 0;
+    const auto askAs = [&](const std::string& household) {
+        std::optional<http::HttpResponse> answer;
+        desk->answer({"rates", {{"base", "EUR"}, {"symbols", symbols.at(next++)}}},
+                     [&answer](http::HttpResponse response) { answer = std::move(response); }, household);
+        EXPECT_TRUE(waitFor([&] { return answer.has_value(); }));
+        return answer.value_or(http::HttpResponse{});
+    };
+    // The ECB's budget: forty calls at once for the whole service, ten for one household.
+    for (int i = 0; i < 10; ++i) ASSERT_EQ(askAs("oak").status, 200) << i;
+    const auto spent = askAs("oak");
+    EXPECT_EQ(spent.status, 502);
+    EXPECT_FALSE(headerOf(spent, "Retry-After").empty());
+    EXPECT_EQ(askAs("elm").status, 200) << "another household has its own share";
+    int answered = 0;
+    for (const char* household : {"ash", "fir", "yew"})
+        for (int i = 0; i < 10; ++i) answered += askAs(household).status == 200 ? 1 : 0;
+    EXPECT_EQ(answered, 29) << "the service's forty are spent";
+    EXPECT_EQ(upstream.calls("/rates"), 40);
+    now += 3'000;
+    EXPECT_EQ(askAs("box").status, 200) << "one more once the budget has one again";
 }
 
 // A shelf shared with another process, which keeps its answer to the query and gives its call
@@ -138,6 +214,78 @@ TEST_F(WebDeskRig, WhileTheUpstreamIsDownTheLastAnswerIsServedStale) {
     EXPECT_EQ(answer.status, 200);
     EXPECT_EQ(answer.body, fresh);
     EXPECT_EQ(staleOf(answer), "true");
+    EXPECT_EQ(headerOf(answer, "Age"), "7200") << "a card says how old it is";
+}
+
+// A failure with nothing to serve is kept a while: asked again, the query costs no call. An
+// upstream that asks to be left alone is left alone, for every query to it, and the households
+// hear when to ask again.
+TEST_F(WebDeskRig, AFailureIsKeptAndAnUpstreamsRetryAfterIsHonouredAndPassedOn) {
+    upstream.answer("/rates", {.status = 500, .body = "down", .headers = {}});
+    const auto failed = ask().front();
+    EXPECT_EQ(failed.status, 502);
+    EXPECT_EQ(headerOf(failed, "Retry-After"), "30");
+    now += 10'000;
+    EXPECT_EQ(ask(3).front().status, 502);
+    EXPECT_EQ(upstream.calls("/rates"), 1);
+    now += 21'000;
+    upstream.answer("/rates", {.status = 429, .body = "slow down", .headers = {{"Retry-After", "120"}}});
+    const auto refused = ask().front();
+    EXPECT_EQ(refused.status, 502);
+    EXPECT_EQ(headerOf(refused, "Retry-After"), "120");
+    EXPECT_EQ(upstream.calls("/rates"), 2);
+    now += 60'000;
+    const web::WebQuery another{"rates", {{"base", "EUR"}, {"symbols", "USD"}}};
+    EXPECT_EQ(headerOf(ask(1, another).front(), "Retry-After"), "60") << "another query to the same upstream";
+    EXPECT_EQ(headerOf(ask().front(), "Retry-After"), "60");
+    EXPECT_EQ(upstream.calls("/rates"), 2);
+    now += 61'000;
+    upstream.answer("/rates", {.status = 200, .body = std::string(kEcbDaily), .headers = {}});
+    EXPECT_EQ(ask().front().status, 200);
+    EXPECT_EQ(upstream.calls("/rates"), 3);
+}
+
+// AeroDataBox answers a number unknown that day with no content: that is no such flight, and
+// asked again it costs no paid call.
+TEST_F(WebDeskRig, AFlightTheUpstreamDoesNotKnowIsNoSuchFlightOnce) {
+    upstream.answer("/adb/flights/number/AY1301/2027-01-10", {.status = 204, .body = "", .headers = {}});
+    auto sources = web::sourcesFrom(
+        {.web = R"({"flights": {"key": "k", "base": ")" + upstream.url("/adb") + R"("}})", .folder = {}});
+    ASSERT_TRUE(sources) << sources.error();
+    answerFrom(std::move(*sources), web::FetchLimits{});
+    const web::WebQuery flight{"flights", {{"number", "AY1301"}, {"date", "2027-01-10"}}};
+    for (int asked = 0; asked < 3; ++asked) {
+        const auto answer = ask(1, flight).front();
+        EXPECT_EQ(answer.status, 503) << asked;
+        EXPECT_NE(answer.body.find("notAvailable"), std::string::npos) << answer.body;
+    }
+    EXPECT_EQ(upstream.calls("/adb/flights/number/AY1301/2027-01-10"), 1);
+}
+
+// Fetches waiting for one of the upstream's connections, all held by slow ones, get their own time
+// once they go out: their wait is not taken for the upstream's slowness.
+TEST_F(WebDeskRig, AFetchQueuedBehindSlowOnesHasItsOwnTime) {
+    answerFrom(web::sourcesFrom({.web = R"({"sources": {"ecb": {"base": ")" + upstream.url("/rates") + R"("}}})",
+                                 .folder = {}})
+                   .value(),
+               {.time = std::chrono::seconds(2), .bytes = 1 << 20});
+    upstream.hang("/rates");
+    std::vector<http::HttpResponse> slow;
+    const char* symbols[] = {"USD", "GBP", "JPY", "CHF", "SEK", "NOK"};
+    for (const char* symbol : symbols)
+        desk->answer({"rates", {{"base", "EUR"}, {"symbols", symbol}}},
+                     [&slow](http::HttpResponse response) { slow.push_back(std::move(response)); });
+    ASSERT_TRUE(waitFor([&] { return upstream.calls("/rates") == 6; }));
+    std::vector<http::HttpResponse> queued;
+    desk->answer({"rates", {{"base", "EUR"}, {"symbols", "DKK"}}},
+                 [&queued](http::HttpResponse response) { queued.push_back(std::move(response)); });
+    // The slow ones run out of time and free their connections; the queued one goes out on one.
+    ASSERT_TRUE(waitFor([&] { return slow.size() == 6; }));
+    for (const auto& answer : slow) EXPECT_EQ(answer.status, 502);
+    ASSERT_TRUE(queued.empty()) << queued.front().body;
+    upstream.release("/rates", {.status = 200, .body = std::string(kEcbDaily), .headers = {}});
+    ASSERT_TRUE(waitFor([&] { return queued.size() == 1; }));
+    EXPECT_EQ(queued.front().status, 200) << queued.front().body;
 }
 
 TEST_F(WebDeskRig, AFailedUpstreamIsAskedAgainOnlyAfterAPause) {

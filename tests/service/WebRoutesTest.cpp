@@ -142,11 +142,17 @@ TEST_F(WebRoutes, AHouseholdRegisteredForItsHelpersAloneIsAnsweredAndJoinsFriend
         {"POST", "/v1/deliveries/pass", "{}", {}},
         {"GET", "/v1/live", "", upgrade},
     };
+    // Refused before its nonce is kept: the same request sent again is refused alike, not taken for
+    // a replay, and the refusal wrote nothing.
     for (const auto& call : friendsCalls) {
-        client = std::make_unique<HttpClient>(service.port());
-        const auto refused = client->sendSigned(oak, call.method, call.target, call.body, call.more);
-        ASSERT_TRUE(refused.has_value()) << call.target;
-        EXPECT_EQ(refused->status, 403) << call.target << ": " << refused->body;
+        Headers headers = oak.signNow(call.method, call.target, call.body);
+        headers.insert(headers.end(), call.more.begin(), call.more.end());
+        for (const char* sent : {"first", "again"}) {
+            client = std::make_unique<HttpClient>(service.port());
+            const auto refused = client->send(call.method, call.target, headers, call.body);
+            ASSERT_TRUE(refused.has_value()) << call.target << " " << sent;
+            EXPECT_EQ(refused->status, 403) << call.target << " " << sent << ": " << refused->body;
+        }
     }
     // Registered again for the helpers, the key keeps its household.
     client = std::make_unique<HttpClient>(service.port());

@@ -3,6 +3,8 @@
 #include "core/text/Hex.hpp"
 #include "core/text/Utf8.hpp"
 
+#include <algorithm>
+#include <charconv>
 #include <cstdint>
 #include <cstring>
 
@@ -24,6 +26,36 @@ bool plainBytes(std::uint64_t bytes) {
 
 bool isDigit(char c) {
     return c >= '0' && c <= '9';
+}
+
+// Whether a JSON number is too large for a double, as the full parser refuses it; one too small
+// reads as 0 there, and is taken.
+bool beyondDouble(std::string_view number) {
+    if (number.starts_with('-')) number.remove_prefix(1);
+    double value = 0;
+    const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), value);
+    if (error != std::errc::result_out_of_range) return false;
+    // Out of range either way: too large when the value is 1 or more, by the place of its first
+    // digit that is not 0 and its exponent.
+    const std::size_t mark = number.find_first_of("eE");
+    const std::string_view mantissa = number.substr(0, mark);
+    std::int64_t exponent = 0;
+    if (mark != std::string_view::npos) {
+        std::string_view written = number.substr(mark + 1);
+        const bool negative = written.starts_with('-');
+        if (written.starts_with('-') || written.starts_with('+')) written.remove_prefix(1);
+        for (const char c : written) {
+            exponent = std::min<std::int64_t>(exponent * 10 + (c - '0'), std::int64_t{1} << 40);
+        }
+        if (negative) exponent = -exponent;
+    }
+    const std::size_t point = std::min(mantissa.find('.'), mantissa.size());
+    const std::size_t first = mantissa.find_first_not_of("0.");
+    if (first == std::string_view::npos) return false;
+    // The power of ten of the first digit, counted so that 1 is at 0.
+    const auto place = first < point ? static_cast<std::int64_t>(point - first) - 1
+                                     : -static_cast<std::int64_t>(first - point);
+    return place + exponent >= 0;
 }
 
 // Counts a member against the names looked for, keeping the value it was given last.
@@ -193,6 +225,7 @@ private:
     }
 
     bool number() {
+        const std::size_t start = pos_;
         take('-');
         if (take('0')) {
             // a leading zero stands alone
@@ -204,7 +237,7 @@ private:
             if (!take('+')) take('-');
             if (!digits()) return false;
         }
-        return true;
+        return !beyondDouble(text_.substr(start, pos_ - start));
     }
 
     bool digits() {

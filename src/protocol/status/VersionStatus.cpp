@@ -50,6 +50,20 @@ std::strong_ordering VersionStatus::compare(std::string_view a, std::string_view
     return std::strong_ordering::equal;
 }
 
+bool VersionStatus::isDotted(std::string_view version) {
+    if (version.empty()) return false;
+    while (true) {
+        const auto dot = version.find('.');
+        const auto piece = version.substr(0, dot);
+        std::int64_t value = 0;
+        const auto [end, error] = std::from_chars(piece.data(), piece.data() + piece.size(), value);
+        if (piece.empty() || piece.front() == '-' || error != std::errc{} || end != piece.data() + piece.size())
+            return false;
+        if (dot == std::string_view::npos) return true;
+        version.remove_prefix(dot + 1);
+    }
+}
+
 Verdict VersionStatus::verdict(std::string_view version, std::string_view build) const {
     const bool blocked = blockedBuilds && std::ranges::any_of(*blockedBuilds, [&](const std::string& entry) {
                              return entry == build || entry == version;

@@ -32,6 +32,9 @@ struct VersionStatus {
     // The dotted numeric order of two versions: pieces split at ".", empty ones dropped, each a
     // signed 64-bit decimal (anything else counts 0), a missing piece 0. `less` when `a` is lower.
     static std::strong_ordering compare(std::string_view a, std::string_view b);
+    // Whether the version is what `compare` reads as written: decimal pieces of 64 bits at most,
+    // one dot between them ("1.4", "2.0.3"). Any other, "v2.0" say, would compare as 0.
+    static bool isDotted(std::string_view version);
 
     Verdict verdict(std::string_view version, std::string_view build) const;
     bool allows(std::string_view version, std::string_view build) const {

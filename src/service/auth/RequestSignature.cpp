@@ -58,10 +58,9 @@ std::expected<SignedFields, http::Problem> signedFields(const http::HttpRequest&
     return SignedFields{*timestamp, *seconds, *nonce, std::move(*bytes)};
 }
 
-// Checks the signature under the key, then remembers the nonce under its owner.
+// Checks the signature under the key.
 std::expected<void, http::Problem> verify(const http::HttpRequest& request, const SignedFields& fields,
-                                          std::string_view publicKey, std::string_view nonceOwner,
-                                          store::NonceRecords& store, std::int64_t nowSeconds) {
+                                          std::string_view publicKey) {
     const auto key = core::base64Decode(publicKey);
     // Signed for the host it came to: a request taken by another host proves nothing here.
     const std::string message =
@@ -70,6 +69,12 @@ std::expected<void, http::Problem> verify(const http::HttpRequest& request, cons
     if (!key || !core::ed25519::verify(*key, core::bytesOf(message), fields.signature)) {
         return unauthorized("The request's signature does not check.");
     }
+    return {};
+}
+
+// Remembers the nonce of a request whose signature checked, under its owner.
+std::expected<void, http::Problem> takeNonce(const SignedFields& fields, std::string_view nonceOwner,
+                                             store::NonceRecords& store, std::int64_t nowSeconds) {
     // Once its timestamp is out of the window the request is refused by it: the nonce may go.
     auto fresh = store.useNonce(nonceOwner, fields.nonce, fields.seconds * 1000,
                                 (fields.seconds + protocol::kClockSkewSeconds) * 1000, nowSeconds * 1000);
@@ -80,8 +85,9 @@ std::expected<void, http::Problem> verify(const http::HttpRequest& request, cons
 
 } // namespace
 
-std::expected<store::HouseholdRow, http::Problem>
-checkSignature(const http::HttpRequest& request, store::Store& store, std::int64_t nowSeconds) {
+std::expected<store::HouseholdRow, http::Problem> checkSignature(const http::HttpRequest& request,
+                                                                 store::Store& store, std::int64_t nowSeconds,
+                                                                 const Refusal& refusal) {
     const auto household = request.header("x-household");
     if (!household) return unauthorized("The request is not signed.");
     auto fields = signedFields(request, nowSeconds);
@@ -89,8 +95,13 @@ checkSignature(const http::HttpRequest& request, store::Store& store, std::int64
     auto row = store.household(*household);
     if (!row) return std::unexpected(routes::storeProblem(row.error()));
     if (!*row) return unauthorized("This household is not known here.");
-    if (auto checked = verify(request, *fields, (*row)->publicKey, *household, store, nowSeconds); !checked)
+    if (auto checked = verify(request, *fields, (*row)->publicKey); !checked)
         return std::unexpected(checked.error());
+    if (refusal) {
+        if (auto refused = refusal(**row)) return std::unexpected(std::move(*refused));
+    }
+    if (auto taken = takeNonce(*fields, *household, store, nowSeconds); !taken)
+        return std::unexpected(taken.error());
     return std::move(**row);
 }
 
@@ -99,7 +110,8 @@ std::expected<void, http::Problem> checkKeySignature(const http::HttpRequest& re
                                                      std::int64_t nowSeconds) {
     auto fields = signedFields(request, nowSeconds);
     if (!fields) return std::unexpected(fields.error());
-    return verify(request, *fields, publicKey, publicKey, store, nowSeconds);
+    if (auto checked = verify(request, *fields, publicKey); !checked) return std::unexpected(checked.error());
+    return takeNonce(*fields, publicKey, store, nowSeconds);
 }
 
 } // namespace kobble::service::auth

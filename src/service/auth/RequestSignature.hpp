@@ -6,16 +6,23 @@
 
 #include <cstdint>
 #include <expected>
+#include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
 namespace kobble::service::auth {
 
+// What the household whose signature checked may not ask, if anything.
+using Refusal = std::function<std::optional<http::Problem>(const store::HouseholdRow&)>;
+
 // Checks a signed request and answers the household that signed it. Every failure is a 401 and
-// leaves nothing stored; only a request that checks has its nonce remembered. A store that cannot
-// answer is a 503.
+// leaves nothing stored; only a request that checks has its nonce remembered. `refusal`'s answer,
+// when there is one, comes in place of the household, and keeps no nonce either: the request can
+// only be refused again. A store that cannot answer is a 503.
 [[nodiscard]] std::expected<store::HouseholdRow, http::Problem>
-checkSignature(const http::HttpRequest& request, store::Store& store, std::int64_t nowSeconds);
+checkSignature(const http::HttpRequest& request, store::Store& store, std::int64_t nowSeconds,
+               const Refusal& refusal = nullptr);
 
 // Checks a request signed by the holder of `publicKey` (standard base64) before any household
 // holds it, as registration is: the same fields but the household's, whose id is not issued yet.

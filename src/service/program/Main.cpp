@@ -9,6 +9,7 @@
 //   kobble-service migrate --from FILE --to URI
 //                                         moves a stopped service's SQLite store into an empty
 //                                         PostgreSQL database
+//   kobble-service --version | --help
 
 #include "core/Log.hpp"
 #include "service/program/DatabaseWait.hpp"
@@ -20,6 +21,7 @@
 #include "service/program/StoreMigration.hpp"
 #include "service/program/TlsFiles.hpp"
 #include "service/store/SqliteBackup.hpp"
+#include "service/store/StoreSchema.hpp"
 
 #include <QCoreApplication>
 #include <chrono>
@@ -41,7 +43,9 @@ constexpr const char* kUsage = "Usage: kobble-service keys DIR [BASE-URL]\n"
                                "       kobble-service keys --config FILE [BASE-URL]\n"
                                "       kobble-service serve --config FILE\n"
                                "       kobble-service backup [--config FILE] TARGET\n"
-                               "       kobble-service migrate --from FILE --to postgresql://...\n";
+                               "       kobble-service migrate --from FILE --to postgresql://...\n"
+                               "       kobble-service --version | --help\n";
+constexpr const char* kVersion = KOBBLE_SERVICE_VERSION;
 constexpr const char* kDefaultConfig = "/etc/kobble-service/config.json";
 
 int fail(const std::string& message) {
@@ -96,6 +100,24 @@ void raiseDescriptorLimit() {
 void waitForTheNextSecond() {
     using namespace std::chrono;
     std::this_thread::sleep_until(ceil<seconds>(system_clock::now()));
+}
+
+// The service's lines are its own among the host's others, each level a word.
+void writeAsTheService(kobble::core::LogLevel level, std::string_view category, std::string_view message) {
+    static constexpr std::string_view kLevels[] = {"info", "warning", "error"};
+    fmt::print(stderr, "kobble-service [{}] {}: {}\n", category, kLevels[static_cast<int>(level)], message);
+}
+
+// What runs, in one line at the start: never the store's address, which may hold its password.
+std::string summaryOf(const program::ServiceConfig& config, const program::Service& running) {
+    using kobble::service::store::schema::Dialect;
+    const bool postgres = config.store.has_value();
+    const auto step = store::schema::steps(postgres ? Dialect::postgres : Dialect::sqlite).size();
+    const std::vector<std::string> routes = running.webRoutes();
+    return fmt::format("kobble-service {} on {}:{}, TLS {}, store {} at schema step {}, web sources {}", kVersion,
+                       config.address, running.port(), config.certificate ? "on" : "off",
+                       postgres ? "PostgreSQL" : "SQLite in " + config.data, step,
+                       routes.empty() ? std::string("off") : fmt::format("on ({})", fmt::join(routes, ", ")));
 }
 
 int serve(int argc, char** argv, const std::vector<std::string_view>& args) {
@@ -163,6 +185,7 @@ int serve(int argc, char** argv, const std::vector<std::string_view>& args) {
             fmt::format("holds {} connections, not {}: the process may open no more descriptors",
                         running->mostConnections(), config->connections));
     }
+    kobble::core::log(kobble::core::LogLevel::info, "service", summaryOf(*config, *running));
     // On standard output, for whoever started it to learn a port chosen by the system.
     std::printf("listening on port %u\n", static_cast<unsigned>(running->port()));
     std::fflush(stdout);
@@ -202,6 +225,15 @@ int main(int argc, char** argv) {
     if (args.empty()) return fail(kUsage);
     const std::string_view command = args.front();
     args.erase(args.begin());
+    if (command == "--version" && args.empty()) {
+        std::printf("kobble-service %s\n", kVersion);
+        return 0;
+    }
+    if ((command == "--help" || command == "help") && args.empty()) {
+        std::fputs(kUsage, stdout);
+        return 0;
+    }
+    kobble::core::setLogSink(writeAsTheService);
     if (command == "keys") return makeKeys(args);
     if (command == "serve") return serve(argc, argv, args);
     if (command == "backup") return backUp(args);

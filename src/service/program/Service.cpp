@@ -54,13 +54,13 @@ std::expected<std::unique_ptr<Service>, std::string> Service::start(ServiceSetup
                                .packs = setup.packs,
                                .status = setup.status});
     if (setup.web) {
-        auto desk = webDesk(*setup.web, setup.webSources, setup.store, setup.now);
+        service->budgets_ = std::make_unique<web::UpstreamBudgets>(*service->store_);
+        auto desk = webDesk(*setup.web, setup.webSources, setup.store, setup.now, service->budgets_.get());
         if (!desk) return std::unexpected(desk.error());
         service->web_ = std::move(*desk);
         service->context_->web = service->web_.get();
     }
-    auto now = setup.now;
-    service->live_ = std::make_unique<server::LiveSockets>(setup.live, [now] { return now() / 1000; });
+    service->live_ = std::make_unique<server::LiveSockets>(setup.live);
     service->context_->pokes = service->live_.get();
     // Processes sharing a database tell each other's live links too.
     if (setup.store) {
@@ -101,6 +101,10 @@ void Service::stop(std::function<void()> stopped) {
         }
         stopped();
     });
+}
+
+std::vector<std::string> Service::webRoutes() const {
+    return web_ ? web_->routes() : std::vector<std::string>{};
 }
 
 void Service::sweep() {

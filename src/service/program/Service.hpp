@@ -57,6 +57,8 @@ public:
     // `stopped`; the store closes with the service.
     void stop(std::function<void()> stopped);
     [[nodiscard]] std::size_t mostConnections() const { return server_->mostConnections(); }
+    // The web routes a source answers; none without the web section.
+    [[nodiscard]] std::vector<std::string> webRoutes() const;
 
 private:
     Service() = default;
@@ -64,6 +66,7 @@ private:
 
     std::unique_ptr<store::Store> store_;
     std::unique_ptr<routes::ServiceContext> context_;
+    std::unique_ptr<web::UpstreamBudgets> budgets_;
     std::unique_ptr<web::WebDesk> web_;
     std::unique_ptr<routes::Router> router_;
     std::unique_ptr<server::LiveSockets> live_;

@@ -1,10 +1,12 @@
 #include "service/program/ServiceConfig.hpp"
 
 #include "core/codec/Json.hpp"
+#include "core/text/Ascii.hpp"
 
 #include <QUrl>
 #include <fmt/format.h>
 #include <fstream>
+#include <set>
 #include <sstream>
 
 KOBBLE_CODEC_DEFINE(kobble::service::web::WebConfig);
@@ -33,6 +35,72 @@ std::expected<void, std::string> checkWeb(const web::WebConfig& web) {
         return std::unexpected(fmt::format("The config's web.fetchSeconds must be from 1 to {}.", kMostFetchSeconds));
     if (web.fetchKilobytes < 1)
         return std::unexpected(std::string("The config's web.fetchKilobytes must be at least 1."));
+    return {};
+}
+
+template <class Record>
+std::set<std::string, std::less<>> keysOf() {
+    std::set<std::string, std::less<>> keys;
+    std::apply([&](const auto&... field) { (keys.emplace(field.key), ...); }, Record::fields());
+    return keys;
+}
+
+// The first member of `object` that is neither one of `known` nor on the way to a family's own
+// section (under `at`, a JSON pointer), named from the top of the config.
+std::optional<std::string> unknownMember(const core::Json& object, const std::set<std::string, std::less<>>& known,
+                                         const std::string& at, const std::string& named) {
+    for (const auto& [key, value] : object.items()) {
+        if (known.contains(key)) continue;
+        const std::string pointer = at + key;
+        bool section = false;
+        bool onTheWay = false;
+        for (const std::string_view family : web::familySections()) {
+            section = section || family == pointer;
+            onTheWay = onTheWay || family.starts_with(pointer + "/");
+        }
+        if (section) continue;
+        if (!onTheWay || !value.is_object()) return named + key;
+        if (auto unknown = unknownMember(value, {}, pointer + "/", named + key + ".")) return unknown;
+    }
+    return std::nullopt;
+}
+
+// The first value of the web section that is a plain http:// address, named from the top of the
+// config: the fetcher asks over https only, and would refuse it on every ask.
+std::optional<std::string> plainHttpAt(const core::Json& value, const std::string& named) {
+    if (value.is_string()) {
+        const auto& text = value.get_ref<const std::string&>();
+        if (text.size() >= 7 && core::asciiLower(text.substr(0, 7)) == "http://") return named;
+        return std::nullopt;
+    }
+    if (value.is_array()) {
+        for (std::size_t i = 0; i < value.size(); ++i) {
+            if (auto found = plainHttpAt(value[i], fmt::format("{}[{}]", named, i))) return found;
+        }
+    }
+    if (value.is_object()) {
+        for (const auto& [key, member] : value.items()) {
+            if (auto found = plainHttpAt(member, named + "." + key)) return found;
+        }
+    }
+    return std::nullopt;
+}
+
+// A misspelt key would leave its setting at its default without a word: every key is one the
+// config takes.
+std::expected<void, std::string> checkKeys(const std::string& text) {
+    const auto document = core::parseJson(text);
+    if (!document || !document->is_object()) return {};
+    auto unknown = unknownMember(*document, keysOf<ServiceConfig>(), "", "");
+    const auto web = document->find("web");
+    if (!unknown && web != document->end() && web->is_object())
+        unknown = unknownMember(*web, keysOf<web::WebConfig>(), "/", "web.");
+    if (unknown) return std::unexpected(fmt::format("The config holds {}, which is no setting of the service.", *unknown));
+    if (web == document->end()) return {};
+    if (auto plain = plainHttpAt(*web, "web"))
+        return std::unexpected(fmt::format("The config's {} is an http:// address: the service asks its sources "
+                                           "over https only.",
+                                           *plain));
     return {};
 }
 
@@ -68,6 +136,8 @@ std::expected<ServiceConfig, std::string> ServiceConfig::read(const std::filesys
     std::ifstream in(file, std::ios::binary);
     std::ostringstream text;
     text << in.rdbuf();
+    if (auto checked = checkKeys(text.str()); !checked)
+        return std::unexpected(fmt::format("The config {}: {}", file.string(), checked.error()));
     auto config = core::decodeText<ServiceConfig>(text.str());
     if (!config)
         return std::unexpected(

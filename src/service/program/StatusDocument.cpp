@@ -26,6 +26,16 @@ std::optional<core::DecodeError> faultOf(std::string_view payload) {
     return std::nullopt;
 }
 
+// A policy households take whose minimum version they would read as 0: it would retire nothing.
+std::optional<core::DecodeError> policyFaultOf(std::string_view payload) {
+    if (auto fault = faultOf<protocol::VersionStatus>(payload)) return fault;
+    const auto policy = protocol::readStatusDocument<protocol::VersionStatus>(payload);
+    if (policy && policy->minimumVersion && !protocol::VersionStatus::isDotted(*policy->minimumVersion))
+        return core::DecodeError{"minimumVersion", "not dotted numbers such as \"1.4\": households would "
+                                                   "read it as 0 and retire no version"};
+    return std::nullopt;
+}
+
 // Each document of the body, the file of the folder it is read from, and its reader.
 struct Kind {
     const char* file;
@@ -34,7 +44,7 @@ struct Kind {
 };
 
 constexpr Kind kKinds[] = {
-    {"policy.json", protocol::kVersionPolicy, &faultOf<protocol::VersionStatus>},
+    {"policy.json", protocol::kVersionPolicy, &policyFaultOf},
     {"switches.json", protocol::kServiceSwitches, &faultOf<protocol::ServiceSwitches>},
     {"lookRevoked.json", protocol::kLookRevocations, &faultOf<protocol::LookRevocations>},
 };
@@ -62,7 +72,7 @@ std::expected<std::string, std::string> signedStatus(const std::filesystem::path
         if (const auto fault = kind.fault(payload)) {
             std::string why = fault->describe();
             if (!why.ends_with('.')) why += '.';
-            return std::unexpected(fmt::format("The status file {} would be refused by every household: {}",
+            return std::unexpected(fmt::format("The status file {} would not be read as written by households: {}",
                                                file.string(), why));
         }
         const std::string message = protocol::statusSignedMessage(kind.wire, payload);

@@ -5,9 +5,12 @@
 #include "service/store/postgres/PgTransaction.hpp"
 #include "service/store/postgres/PostgresSql.hpp"
 
+#include <QDateTime>
+#include <QTimeZone>
 #include <QUrl>
 #include <SQLiteCpp/Database.h>
 #include <SQLiteCpp/Statement.h>
+#include <chrono>
 #include <fmt/format.h>
 #include <libpq-fe.h>
 #include <vector>
@@ -78,6 +81,12 @@ const store::schema::MovedTable kHelperHouseholds{
     "UPDATE households SET helpers_only = TRUE FROM unnest($1::text[]) AS r (id) WHERE households.id = r.id",
     "SELECT COUNT(*) FROM households WHERE helpers_only != 0", "SELECT COUNT(*) FROM households WHERE helpers_only"};
 
+// The labels the later steps leave from the visits moved.
+constexpr const char* kCountLabels = "SELECT COUNT(*) FROM visit_labels";
+// The nonces a SQLite run kept for the next one, by digest: PostgreSQL keeps each by household and
+// nonce, so they cannot go over, and requests signed up to their end may be taken again.
+constexpr const char* kCountRunNonces = "SELECT COUNT(*), COALESCE(MAX(until), 0) FROM run_nonces WHERE until >= ?";
+
 // Rows written by one statement: a few megabytes of parameters at most.
 constexpr int kRowsAStatement = 500;
 
@@ -136,6 +145,11 @@ PgOutcome<std::int64_t> moveTable(SQLite::Database& from, PgConnection& c,
     return inFile;
 }
 
+std::int64_t nowMs() {
+    using namespace std::chrono;
+    return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
+}
+
 } // namespace
 
 std::expected<std::string, std::string> migrateStore(const fs::path& from, const std::string& to) {
@@ -168,6 +182,19 @@ std::expected<std::string, std::string> migrateStore(const fs::path& from, const
                 if (auto later = takeLaterSteps(c); !later) return std::unexpected(later.error());
                 if (auto marked = moveTable(file, c, kHelperHouseholds); !marked)
                     return std::unexpected(marked.error());
+                auto labels = c.exec(kCountLabels);
+                if (!labels) return failure(labels);
+                said += fmt::format(", {} visit_labels", labels->integer(0, 0));
+                SQLite::Statement runNonces(file, kCountRunNonces);
+                runNonces.bind(1, static_cast<std::int64_t>(nowMs()));
+                runNonces.executeStep();
+                if (const std::int64_t left = runNonces.getColumn(0).getInt64(); left > 0) {
+                    const auto until = QDateTime::fromMSecsSinceEpoch(runNonces.getColumn(1).getInt64(), QTimeZone::utc());
+                    said += fmt::format("; {} nonces of the last run stay behind, kept by a digest PostgreSQL does "
+                                        "not read: start the service on it after {} UTC, when their requests are "
+                                        "too old to be taken",
+                                        left, until.toString(Qt::ISODate).toStdString());
+                }
                 return said;
             });
         if (!moved) return std::unexpected(moved.error().message);

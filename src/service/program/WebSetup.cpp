@@ -10,7 +10,8 @@ namespace kobble::service::program {
 std::expected<std::unique_ptr<web::WebDesk>, std::string> webDesk(const web::WebConfig& config,
                                                                    const web::WebSection& settings,
                                                                    const std::optional<std::string>& sharedStore,
-                                                                   std::function<std::int64_t()> nowMs) {
+                                                                   std::function<std::int64_t()> nowMs,
+                                                                   web::UpstreamBudgets* budgets) {
     QList<QSslCertificate> authorities;
     if (config.authorities) {
         authorities = QSslCertificate::fromPath(QString::fromStdString(*config.authorities));
@@ -32,7 +33,8 @@ std::expected<std::unique_ptr<web::WebDesk>, std::string> webDesk(const web::Web
         if (!shared) return std::unexpected(shared.error());
         shelf = std::move(*shared);
     }
-    return std::make_unique<web::WebDesk>(std::move(*sources), std::move(fetcher), std::move(shelf), std::move(nowMs));
+    return std::make_unique<web::WebDesk>(std::move(*sources), std::move(fetcher), std::move(shelf), std::move(nowMs),
+                                          budgets);
 }
 
 } // namespace kobble::service::program

@@ -17,9 +17,9 @@ namespace kobble::service::program {
 // set by its own member of the section in `sources`), its fetcher and its cache, kept in the PostgreSQL
 // database `sharedStore` names for every process on it, in this process's memory without one. A
 // clear sentence when the authorities file cannot be read, two sources answer one route or the
-// database cannot be reached.
+// database cannot be reached. Its calls keep to `budgets`.
 [[nodiscard]] std::expected<std::unique_ptr<web::WebDesk>, std::string>
 webDesk(const web::WebConfig& config, const web::WebSection& sources, const std::optional<std::string>& sharedStore,
-        std::function<std::int64_t()> nowMs);
+        std::function<std::int64_t()> nowMs, web::UpstreamBudgets* budgets);
 
 } // namespace kobble::service::program

@@ -1,6 +1,8 @@
 #include "service/routes/CallChecks.hpp"
 
 #include "protocol/passes/Passes.hpp"
+#include "protocol/records/Problem.hpp"
+#include "service/routes/RouteAnswers.hpp"
 
 namespace kobble::service::routes {
 
@@ -23,6 +25,44 @@ std::optional<http::HttpResponse> refuseTooOften(const Call& call, const RateRul
     return call.context.rates.take(rule,
                                    call.household ? std::string_view(call.household->id) : std::string_view(),
                                    call.request.peer, call.context.now());
+}
+
+std::optional<http::HttpResponse> refuseWhenOutOfTurns(const Call& call, const RateRule& rule) {
+    return call.context.rates.wouldRefuse(
+        rule, call.household ? std::string_view(call.household->id) : std::string_view(), call.request.peer,
+        call.context.now());
+}
+
+http::HttpResponse sealedToUnknownKey() {
+    return refused(409, "That delivery is sealed to a key this service did not hand out.",
+                   protocol::refusal::encryption);
+}
+
+std::optional<http::HttpResponse> deliveryRefusal(store::DeliveryAnswer answer) {
+    using enum store::DeliveryAnswer;
+    switch (answer) {
+    case mailboxFull:
+        return refused(429, "Their mailbox is full. Send again once they've opened some.",
+                       protocol::refusal::limit);
+    case minuteLimit:
+        return refused(429, "That's 2 special deliveries this minute. Wait a minute, then send again.",
+                       protocol::refusal::limit);
+    case friendLimit:
+        return refused(429, "That's 5 special deliveries to this friend today.", protocol::refusal::limit);
+    case dayLimit:
+        return refused(429, "That's 15 special deliveries today.", protocol::refusal::limit);
+    case prekeySpent:
+        return sealedToUnknownKey();
+    case kept:
+        break;
+    }
+    return std::nullopt;
+}
+
+std::optional<http::HttpResponse> refuseOverAllowance(const Call& call, std::string_view to) {
+    auto met = call.context.store.deliveryAllowance(call.household->id, to, kDeliveryLimits, call.context.now());
+    if (!met) return storeFailed(met.error());
+    return deliveryRefusal(*met);
 }
 
 } // namespace kobble::service::routes

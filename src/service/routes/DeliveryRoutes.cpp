@@ -1,4 +1,3 @@
-#include "core/FriendsBounds.hpp"
 #include "core/codec/Json.hpp"
 #include "core/text/Base64.hpp"
 #include "protocol/Limits.hpp"
@@ -27,39 +26,6 @@ http::HttpResponse issuePass(const Call& call) {
                                                   call.context.deliveryPassKey.privateKey);
     return replyWith(
         protocol::records::PassReply{pass, protocol::records::WireDate::ofMilliseconds(until * 1000)});
-}
-
-http::HttpResponse sealedToUnknownKey() {
-    return refused(409, "That delivery is sealed to a key this service did not hand out.",
-                   protocol::refusal::encryption);
-}
-
-constexpr store::DeliveryLimits kLimits{.perMinute = protocol::kDeliveriesPerMinute,
-                                        .perFriendADay = protocol::kDeliveriesPerFriendADay,
-                                        .aDay = protocol::kDeliveriesADay,
-                                        // The client reads a mailbox of at most 100 deliveries.
-                                        .mailbox = static_cast<int>(core::bounds::maxDeliveries)};
-
-// None for a delivery kept.
-std::optional<http::HttpResponse> refusalOf(store::DeliveryAnswer answer) {
-    using enum store::DeliveryAnswer;
-    switch (answer) {
-    case mailboxFull:
-        return refused(429, "Their mailbox is full. Send again once they've opened some.",
-                       protocol::refusal::limit);
-    case minuteLimit:
-        return refused(429, "That's 2 special deliveries this minute. Wait a minute, then send again.",
-                       protocol::refusal::limit);
-    case friendLimit:
-        return refused(429, "That's 5 special deliveries to this friend today.", protocol::refusal::limit);
-    case dayLimit:
-        return refused(429, "That's 15 special deliveries today.", protocol::refusal::limit);
-    case prekeySpent:
-        return sealedToUnknownKey();
-    case kept:
-        break;
-    }
-    return std::nullopt;
 }
 
 // The sender's signature binds every member of the sealed delivery: the receiver checks it again
@@ -130,9 +96,9 @@ http::HttpResponse postDelivery(const Call& call) {
                                                   .nonce = delivery->nonce,
                                                   .envelope = body,
                                                   .expires = delivery->expires * 1000},
-                                                 delivery->key, kLimits, call.context.now());
+                                                 delivery->key, kDeliveryLimits, call.context.now());
     if (!posted) return storeFailed(posted.error());
-    if (auto refusal = refusalOf(posted->answer)) return *refusal;
+    if (auto refusal = deliveryRefusal(posted->answer)) return *refusal;
     call.context.poke(delivery->to, protocol::LivePoke::delivery);
     return replyWith(protocol::records::DeliveryReceipt{posted->id});
 }

@@ -38,14 +38,18 @@ std::optional<http::HttpResponse> unproven(const Call& call, const std::string& 
     return std::nullopt;
 }
 
+// A registration's turn is taken once it is well formed and signed with its key: a request that
+// is refused for what it carries costs the address nothing, so it cannot lock out a newcomer. An
+// address with no turn left is refused before its signature costs a check.
 http::HttpResponse registerHousehold(const Call& call) {
-    if (auto many = refuseTooOften(call, kRegistrations)) return *many;
+    if (auto many = refuseWhenOutOfTurns(call, kRegistrations)) return *many;
     auto body = http::readBody<protocol::records::Registration>(call.request.body);
     if (!body) return http::HttpResponse::problem(body.error());
-    if (auto refusal = unproven(call, body->publicKey)) return *refusal;
     if (!isDisplayName(body->displayName)) return refused(400, "Pick a name of 1 to 24 characters.");
     auto summary = summaryText(body->summary);
     if (!summary) return summary.error();
+    if (auto refusal = unproven(call, body->publicKey)) return *refusal;
+    if (auto many = refuseTooOften(call, kRegistrations)) return *many;
     auto id = call.context.store.registerHousehold({.id = randomId(kHouseholdIdLength),
                                                     .publicKey = body->publicKey,
                                                     .displayName = body->displayName,
@@ -57,10 +61,11 @@ http::HttpResponse registerHousehold(const Call& call) {
 // A household's helpers alone: no name, no summary, no friends to be found by. A key that already
 // holds a household answers its id, whatever kind it is.
 http::HttpResponse registerHelpers(const Call& call) {
-    if (auto many = refuseTooOften(call, kHelperRegistrations)) return *many;
+    if (auto many = refuseWhenOutOfTurns(call, kHelperRegistrations)) return *many;
     auto body = http::readBody<protocol::records::HelperRegistration>(call.request.body);
     if (!body) return http::HttpResponse::problem(body.error());
     if (auto refusal = unproven(call, body->publicKey)) return *refusal;
+    if (auto many = refuseTooOften(call, kHelperRegistrations)) return *many;
     auto id = call.context.store.registerHousehold({.id = randomId(kHouseholdIdLength),
                                                     .publicKey = body->publicKey,
                                                     .displayName = {},

@@ -68,6 +68,8 @@ http::HttpResponse claim(const Call& call) {
     if (!*friends)
         return refused(403, "Special deliveries go to friends both sides accepted.",
                        protocol::refusal::friends);
+    // A send the limits would refuse spends none of the friend's keys.
+    if (auto over = refuseOverAllowance(call, body->to)) return *over;
     auto claimed = call.context.store.claimPrekey(body->to, call.household->id, call.context.now());
     if (!claimed) return storeFailed(claimed.error());
     if (!*claimed) return refused(409, "A secure delivery isn't ready yet.", protocol::refusal::encryption);

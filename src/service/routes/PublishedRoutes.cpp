@@ -10,6 +10,8 @@ namespace kobble::service::routes {
 namespace {
 
 constexpr std::uintmax_t kMaxPackBytes = 4 * 1024 * 1024;
+// For a load balancer or a monitor: unsigned, and saying only whether the store answers.
+constexpr protocol::Route kHealth{"GET", "/v1/health", false, 0};
 
 // A pack id names one file of the folder and nothing else.
 bool isPackId(std::string_view id) {
@@ -43,9 +45,15 @@ http::HttpResponse status(const Call& call) {
     return http::HttpResponse::json(call.context.status);
 }
 
+http::HttpResponse health(const Call& call) {
+    if (auto read = call.context.store.household({}); !read) return storeFailed(read.error());
+    return http::HttpResponse::json(R"({"status":"ok"})");
+}
+
 } // namespace
 
 void addPublishedRoutes(Router& router) {
+    router.add({kHealth, health});
     router.add({protocol::route::packIndex, packIndex});
     router.add({protocol::route::pack, pack});
     router.add({protocol::route::status, status});

@@ -23,8 +23,9 @@ std::string keyOf(std::string_view rule, std::string_view who) {
 
 } // namespace
 
-std::optional<http::HttpResponse> Rates::take(const RateRule& rule, std::string_view household,
-                                              std::string_view address, std::int64_t nowMs) {
+namespace {
+
+std::vector<store::RateTurn> turnsOf(const RateRule& rule, std::string_view household, std::string_view address) {
     std::vector<store::RateTurn> turns;
     if (!household.empty() && rule.household.everyMs > 0)
         turns.push_back({keyOf(rule.name, household), rule.household.burst, rule.household.everyMs});
@@ -37,8 +38,10 @@ std::optional<http::HttpResponse> Rates::take(const RateRule& rule, std::string_
                              std::max<std::int64_t>(1, rule.address.everyMs / kWideNetworkTurns)});
         }
     }
-    if (turns.empty()) return std::nullopt;
-    const auto waitMs = store_.takeTurn(turns, nowMs);
+    return turns;
+}
+
+std::optional<http::HttpResponse> refusalAfter(const store::Result<double>& waitMs) {
     if (!waitMs) return http::HttpResponse::problem(storeProblem(waitMs.error()));
     if (*waitMs <= 0) return std::nullopt;
     http::HttpResponse response =
@@ -46,6 +49,22 @@ std::optional<http::HttpResponse> Rates::take(const RateRule& rule, std::string_
     response.headers.emplace_back("Retry-After",
                                   std::to_string(static_cast<std::int64_t>(std::ceil(*waitMs / 1000))));
     return response;
+}
+
+} // namespace
+
+std::optional<http::HttpResponse> Rates::take(const RateRule& rule, std::string_view household,
+                                              std::string_view address, std::int64_t nowMs) {
+    const auto turns = turnsOf(rule, household, address);
+    if (turns.empty()) return std::nullopt;
+    return refusalAfter(store_.takeTurn(turns, nowMs));
+}
+
+std::optional<http::HttpResponse> Rates::wouldRefuse(const RateRule& rule, std::string_view household,
+                                                     std::string_view address, std::int64_t nowMs) {
+    const auto turns = turnsOf(rule, household, address);
+    if (turns.empty()) return std::nullopt;
+    return refusalAfter(store_.turnWait(turns, nowMs));
 }
 
 } // namespace kobble::service::routes

@@ -35,6 +35,8 @@ inline constexpr RateRule kReports{"report", {10, 6 * kMinuteMs}, {30, 2 * kMinu
 inline constexpr RateRule kPrekeyPublications{"prekeys", {10, 6 * kMinuteMs}, {60, kMinuteMs}};
 inline constexpr RateRule kLookPasses{"look", {5, 60 * kMinuteMs}, {30, 2 * kMinuteMs}};
 inline constexpr RateRule kLiveUpgrades{"live", {}, {60, 1000}};
+// Live links a household opens: six a minute. Only a link opened takes a turn.
+inline constexpr RateRule kLiveLinksOpened{"live-opened", {6, 10'000}, {}};
 // The helpers' public data: a household's helpers ask now and then, a few at once.
 inline constexpr RateRule kWebQueries{"web", {60, 2000}, {600, 200}};
 
@@ -53,6 +55,10 @@ public:
     // 429 with its Retry-After when either has none left, a 503 when the store cannot count.
     [[nodiscard]] std::optional<http::HttpResponse> take(const RateRule& rule, std::string_view household,
                                                          std::string_view address, std::int64_t nowMs);
+    // The 429 `take` would answer now, taking no turn: what costs more to judge than to count may
+    // be refused before it is judged, and counted only once it is.
+    [[nodiscard]] std::optional<http::HttpResponse> wouldRefuse(const RateRule& rule, std::string_view household,
+                                                                std::string_view address, std::int64_t nowMs);
 
 private:
     store::RateRecords& store_;

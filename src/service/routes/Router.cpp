@@ -93,11 +93,16 @@ Answered Router::answer(const http::HttpRequest& request) const {
     }
     std::optional<store::HouseholdRow> signer;
     if (found.route->isSigned) {
-        auto checked = auth::checkSignature(request, context_.store, context_.now() / 1000);
-        if (!checked) return {http::HttpResponse::problem(checked.error()), {}};
+        // The log names a household refused for what it asked: its signature checked.
+        std::string refusedAs;
+        auto checked = auth::checkSignature(request, context_.store, context_.now() / 1000,
+                                            [&](const store::HouseholdRow& row) -> std::optional<http::Problem> {
+                                                if (!row.helpersOnly || found.route->forHelpers) return std::nullopt;
+                                                refusedAs = row.id;
+                                                return helpersOnlyRefusal();
+                                            });
+        if (!checked) return {http::HttpResponse::problem(checked.error()), std::move(refusedAs)};
         signer = std::move(*checked);
-        if (signer->helpersOnly && !found.route->forHelpers)
-            return {http::HttpResponse::problem(helpersOnlyRefusal()), signer->id};
     }
     std::string household = signer ? signer->id : std::string();
     if (found.route->answerLater) return {{}, std::move(household), later(*found.route, request, found.params, signer)};

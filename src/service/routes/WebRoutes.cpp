@@ -33,15 +33,18 @@ const std::vector<WebRoute>& webRoutes() {
     return routes;
 }
 
+// Longer than any a source reads (a list of currencies or leagues, a place, a number).
+constexpr std::size_t kMostQueryValueBytes = 256;
+
 // The household's query as the sources take it: the route below "v1/" and the parameters it reads,
-// decoded. None when a value cannot be decoded.
+// decoded. None when a value cannot be decoded or is longer than any a source reads.
 std::optional<web::WebQuery> queryOf(const WebRoute& web, const http::HttpRequest& request) {
     web::WebQuery query{std::string(web.route.pattern.substr(std::string_view("/v1/").size())), {}};
     for (const std::string_view name : web.params) {
         const auto raw = request.queryValue(name);
         if (!raw) continue;
         auto value = protocol::decodedPath(*raw);
-        if (!value) return std::nullopt;
+        if (!value || value->size() > kMostQueryValueBytes) return std::nullopt;
         query.params.emplace(std::string(name), std::move(*value));
     }
     return query;
@@ -59,7 +62,7 @@ void addWebRoutes(Router& router) {
                             return respond(std::move(*many));
                         const auto query = queryOf(web, call.request);
                         if (!query) return respond(refused(400, "The query is not readable."));
-                        call.context.web->answer(*query, std::move(respond));
+                        call.context.web->answer(*query, std::move(respond), call.household->id);
                     },
                     true});
     }

@@ -16,6 +16,7 @@
 #include <fmt/format.h>
 #include <limits>
 #include <memory>
+#include <random>
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -84,7 +85,7 @@ HttpServer::HttpServer(routes::Router& router, LiveSockets& live, routes::Servic
                        ServerTimeouts timeouts, ServerLimits limits, QObject* parent)
     : QObject(parent), router_(router), live_(live), context_(context), timeouts_(timeouts), limits_(limits),
       mostConnections_(std::min(limits.connections, descriptorsLeft())),
-      clients_(limits.connectionsPerAddress, limits.connectionsPerSite) {
+      clients_(limits.connectionsPerAddress, limits.connectionsPerSite), processTag_(std::random_device{}()) {
     deadlineTimer_.setSingleShot(true);
     connect(&deadlineTimer_, &QTimer::timeout, this, &HttpServer::passDeadlines);
 }
@@ -317,15 +318,23 @@ void HttpServer::answerNext(Connection& connection) {
             return;
         }
         http::HttpRequest& request = (*read)->request;
-        request.peer = http::clientAddress(connection.peer(), request, limits_.trustedProxies);
+        auto client = http::clientAddress(connection.peer(), request, limits_.trustedProxies);
+        if (!client) {
+            core::log(core::LogLevel::warning, "http", "refused 400: a trusted proxy's X-Forwarded-For names no address");
+            refuseAndClose(connection, http::HttpResponse::problem(
+                                           {400, "The proxy's X-Forwarded-For does not name an address.", {}}));
+            return;
+        }
+        request.peer = std::move(*client);
         if (request.path == kLivePath) {
             upgrade(held, request, (*read)->consumed);
             return;
         }
         connection.take((*read)->consumed);
+        const Clock::time_point readAt = Clock::now();
         routes::Answered answered = router_.answer(request);
         const Sent sent{request.method, std::string(router_.patternOf(request.method, request.rawPath)),
-                        std::move(answered.household), request.keepAlive};
+                        std::move(answered.household), request.keepAlive, nextRequestId(), readAt};
         if (answered.later) {
             awaitAnswer(held, sent, answered.later);
             // Answered at once (from what the route had at hand): the next request may be read.
@@ -338,7 +347,7 @@ void HttpServer::answerNext(Connection& connection) {
 
 bool HttpServer::send(Held& held, const Sent& sent, const http::HttpResponse& response) {
     Connection& connection = *held.connection;
-    logAnswer(sent.method, sent.route, response.status, sent.household);
+    logSent(sent, response.status);
     const bool keepAlive = sent.keepAlive && !stopping_;
     connection.send(response.wire(keepAlive));
     if (!keepAlive) {
@@ -371,11 +380,24 @@ void HttpServer::awaitAnswer(Held& held, const Sent& sent, const std::function<v
     *answeredNow = false;
 }
 
+std::string HttpServer::nextRequestId() {
+    return fmt::format("{:08x}-{}", processTag_, ++requests_);
+}
+
+void HttpServer::logSent(const Sent& sent, int status) const {
+    const double tookMs = std::chrono::duration<double, std::milli>(Clock::now() - sent.read).count();
+    core::log(status >= 500 ? core::LogLevel::warning : core::LogLevel::info, "http",
+              fmt::format("{} {} {} {} {:.1f}ms {}", sent.method, sent.route, status,
+                          sent.household.empty() ? "-" : sent.household, tookMs, sent.id));
+}
+
 void HttpServer::upgrade(Held& held, const http::HttpRequest& request, std::size_t requestBytes) {
     Connection& connection = *held.connection;
+    Sent sent{request.method, std::string(kLivePath), {}, false, nextRequestId(), Clock::now()};
     // Only a household whose signature checked is named.
     auto refuse = [&](const http::Problem& problem, std::string_view household = {}) {
-        logAnswer(request.method, kLivePath, problem.status, household);
+        sent.household = household;
+        logSent(sent, problem.status);
         http::HttpResponse response = http::HttpResponse::problem(problem);
         if (problem.status == 426) response.headers.emplace_back("Sec-WebSocket-Version", "13");
         refuseAndClose(connection, response);
@@ -385,11 +407,17 @@ void HttpServer::upgrade(Held& held, const http::HttpRequest& request, std::size
         !request.header("sec-websocket-key")) {
         return refuse({426, "The live address speaks web sockets only.", {}});
     }
-    auto signer = auth::checkSignature(request, context_.store, context_.now() / 1000);
-    if (!signer) return refuse(signer.error());
-    if (signer->helpersOnly) return refuse(routes::helpersOnlyRefusal(), signer->id);
+    std::string refusedAs;
+    auto signer = auth::checkSignature(request, context_.store, context_.now() / 1000,
+                                       [&](const store::HouseholdRow& row) -> std::optional<http::Problem> {
+                                           if (!row.helpersOnly) return std::nullopt;
+                                           refusedAs = row.id;
+                                           return routes::helpersOnlyRefusal();
+                                       });
+    if (!signer) return refuse(signer.error(), refusedAs);
     if (auto many = context_.rates.take(routes::kLiveUpgrades, {}, request.peer, context_.now())) {
-        logAnswer(request.method, kLivePath, 429, signer->id);
+        sent.household = signer->id;
+        logSent(sent, 429);
         return refuseAndClose(connection, *many);
     }
     const auto friendly = hasFriends(context_.store, signer->id);
@@ -401,9 +429,17 @@ void HttpServer::upgrade(Held& held, const http::HttpRequest& request, std::size
                       signer->id);
     if (auto busy = live_.vet(signer->id, *friendly)) return refuse(*busy, signer->id);
     if (auto busy = holdLink(held, request.peer, signer->id)) return refuse(*busy, signer->id);
+    // Last of all, so that an ask refused for another reason takes none of the household's turns;
+    // the hold just taken goes with the connection.
+    if (auto many = context_.rates.take(routes::kLiveLinksOpened, signer->id, {}, context_.now())) {
+        sent.household = signer->id;
+        logSent(sent, many->status);
+        return refuseAndClose(connection, *many);
+    }
     if (!counted) count(held, request.peer);
 
-    logAnswer(request.method, kLivePath, 101, signer->id);
+    sent.household = signer->id;
+    logSent(sent, 101);
     // From here the live link reads the connection; it still counts against the connections, and
     // the server still learns when it closes.
     held.live = true;

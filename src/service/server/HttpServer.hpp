@@ -115,13 +115,18 @@ private:
     // processes on the store; the problem to refuse it with when one of them holds its most.
     [[nodiscard]] std::optional<http::Problem> holdLink(Held& held, const std::string& client,
                                                         const std::string& household);
-    // What the log and the connection need of an answered request.
+    // What the log and the connection need of an answered request: with its id, which names it
+    // among every process's requests, and when it was read, for the time its answer took.
     struct Sent {
         std::string method;
         std::string route;
         std::string household;
         bool keepAlive = true;
+        std::string id;
+        Clock::time_point read;
     };
+    [[nodiscard]] std::string nextRequestId();
+    void logSent(const Sent& sent, int status) const;
     // Sends the answer; false when the connection closes with it.
     bool send(Held& held, const Sent& sent, const http::HttpResponse& response);
     // Hands the route where its later answer goes.
@@ -144,6 +149,9 @@ private:
     ClientCounts clients_;
     // Every held connection's deadline, earliest first, with one timer for the earliest.
     std::set<std::pair<Clock::time_point, Connection*>> deadlines_;
+    // Request ids: this process's random tag, then its count of requests.
+    std::uint32_t processTag_ = 0;
+    std::uint64_t requests_ = 0;
     QTimer deadlineTimer_;
     int listening_ = -1;
     std::unique_ptr<QSocketNotifier> accepting_;

@@ -24,8 +24,7 @@ constexpr std::uint16_t kUnacceptable = 1003;
 
 } // namespace
 
-LiveSockets::LiveSockets(LiveLimits limits, std::function<std::int64_t()> nowSeconds, QObject* parent)
-    : QObject(parent), limits_(limits), nowSeconds_(std::move(nowSeconds)) {
+LiveSockets::LiveSockets(LiveLimits limits, QObject* parent) : QObject(parent), limits_(limits) {
     flush_.setSingleShot(true);
     flush_.setInterval(0);
     connect(&flush_, &QTimer::timeout, this, &LiveSockets::flushPokes);
@@ -34,14 +33,6 @@ LiveSockets::LiveSockets(LiveLimits limits, std::function<std::int64_t()> nowSec
 LiveSockets::~LiveSockets() = default;
 
 std::optional<http::Problem> LiveSockets::vet(const std::string& household, bool hasFriends) {
-    const std::int64_t now = nowSeconds_();
-    auto& attempts = attempts_[household];
-    while (!attempts.empty() && attempts.front() <= now - 60)
-        attempts.pop_front();
-    attempts.push_back(now);
-    if (attempts.size() > static_cast<std::size_t>(limits_.upgradesPerMinute)) {
-        return http::Problem{429, "Too many live links asked for; wait a minute.", {}};
-    }
     const auto open = perHousehold_.find(household);
     const std::size_t room = hasFriends ? limits_.sockets : limits_.sockets - limits_.sockets / 4;
     if (links_.size() >= room ||

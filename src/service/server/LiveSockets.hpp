@@ -22,8 +22,6 @@ class Connection;
 struct LiveLimits {
     std::size_t sockets = 2000;
     std::size_t socketsPerHousehold = 4;
-    // Upgrades one household may ask for in a minute.
-    int upgradesPerMinute = 6;
 };
 
 // The live sockets: each household's open links, greeted at once, poked when something changed
@@ -31,14 +29,12 @@ struct LiveLimits {
 // sends is judged frame by frame as it comes.
 class LiveSockets final : public QObject, public routes::HouseholdPokes {
 public:
-    // `nowSeconds` is the clock the upgrade rate is counted on.
-    LiveSockets(LiveLimits limits, std::function<std::int64_t()> nowSeconds, QObject* parent = nullptr);
+    explicit LiveSockets(LiveLimits limits, QObject* parent = nullptr);
     ~LiveSockets() override;
 
-    // Whether the household may open another link now: 429 past its rate, 503 when the service
+    // Whether the household may open another link now: 503 when the service or the household
     // holds as many links as it takes. The last quarter of the links is kept for households that
-    // have friends, so that households made only to hold links cannot take them all. Counts the
-    // attempt.
+    // have friends, so that households made only to hold links cannot take them all.
     [[nodiscard]] std::optional<http::Problem> vet(const std::string& household, bool hasFriends);
     // Takes a vetted connection whose upgrade request (with the client's Sec-WebSocket-Key) was
     // read, and answers it. The connection's owner says when more came in and when it closed.
@@ -70,12 +66,9 @@ private:
     void flushPokes();
 
     LiveLimits limits_;
-    std::function<std::int64_t()> nowSeconds_;
     std::map<Connection*, Link> links_;
     // Open links per household.
     std::map<std::string, std::size_t> perHousehold_;
-    // The times of each household's upgrade attempts within the last minute.
-    std::map<std::string, std::deque<std::int64_t>> attempts_;
     std::map<std::string, protocol::LivePokes> pending_;
     QTimer flush_;
 };

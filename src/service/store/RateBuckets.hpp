@@ -31,10 +31,15 @@ struct RateBucket {
 [[nodiscard]] double takeTurn(std::span<const RateTurn> turns, std::span<std::optional<RateBucket>> buckets,
                               Millis now);
 
+// What `takeTurn` would answer, taking nothing.
+[[nodiscard]] double turnWait(std::span<const RateTurn> turns, std::span<const std::optional<RateBucket>> buckets,
+                              Millis now);
+
 // Buckets in memory, for a store one process holds.
 class RateBook {
 public:
     [[nodiscard]] double take(std::span<const RateTurn> turns, Millis now);
+    [[nodiscard]] double wait(std::span<const RateTurn> turns, Millis now) const;
 
 private:
     void forgetFull(Millis now);

@@ -40,6 +40,8 @@ public:
     Result<bool> setAcceptsDeliveries(std::string_view household, bool accepts) final;
     Result<PostedDelivery> addDelivery(const DeliveryRow& delivery, std::string_view prekey,
                                        const DeliveryLimits& limits, Millis now) final;
+    Result<DeliveryAnswer> deliveryAllowance(std::string_view from, std::string_view to, const DeliveryLimits& limits,
+                                             Millis now) final;
     Result<std::optional<std::string>> postedDelivery(std::string_view sender, std::string_view nonce) final;
     Result<std::vector<DeliveryRow>> waitingDeliveries(std::string_view recipient, Millis now) final;
     Result<bool> ackDelivery(std::string_view recipient, std::string_view id) final;

@@ -11,6 +11,20 @@ Result<std::int64_t> prekeysLeft(Transaction& t, std::string_view household, Mil
     return count->integer(0, 0);
 }
 
+// The first limit a delivery from `from` to `to` meets now.
+Result<DeliveryAnswer> limitOf(Transaction& t, std::string_view from, std::string_view to,
+                               const DeliveryLimits& limits, Millis now) {
+    using detail::kDay;
+    using detail::kMinute;
+    auto waiting = t.read(sql::kCountWaiting, to, now);
+    if (!waiting) return failed(waiting);
+    auto counts = t.read(sql::kCountSends, from, now - kMinute, to, now - kDay);
+    if (!counts) return failed(counts);
+    const SendCounts sends{static_cast<int>(counts->integer(0, 0)), static_cast<int>(counts->integer(0, 1)),
+                           static_cast<int>(counts->integer(0, 2))};
+    return detail::limitMet(waiting->integer(0, 0), sends, limits);
+}
+
 } // namespace
 
 Result<bool> SqlStore::setAcceptsDeliveries(std::string_view household, bool accepts) {
@@ -25,24 +39,15 @@ Result<bool> SqlStore::setAcceptsDeliveries(std::string_view household, bool acc
 
 Result<PostedDelivery> SqlStore::addDelivery(const DeliveryRow& d, std::string_view prekey,
                                              const DeliveryLimits& limits, Millis now) {
-    using detail::kDay;
-    using detail::kMinute;
     return within(database(), Access::grow, [&](Transaction& t) -> Result<PostedDelivery> {
         // Every statement after the locks reads what the posts before this one committed.
         if (auto locked = t.read(sql::kLockPostingPair, d.from, d.to); !locked) return failed(locked);
         auto earlier = t.read(sql::kSelectDeliveryBySender, d.from, d.nonce);
         if (!earlier) return failed(earlier);
         if (!earlier->empty()) return PostedDelivery{DeliveryAnswer::kept, earlier->text(0, 0)};
-        auto waiting = t.read(sql::kCountWaiting, d.to, now);
-        if (!waiting) return failed(waiting);
-        auto counts = t.read(sql::kCountSends, d.from, now - kMinute, d.to, now - kDay);
-        if (!counts) return failed(counts);
-        const SendCounts sends{static_cast<int>(counts->integer(0, 0)),
-                               static_cast<int>(counts->integer(0, 1)),
-                               static_cast<int>(counts->integer(0, 2))};
-        if (const auto met = detail::limitMet(waiting->integer(0, 0), sends, limits);
-            met != DeliveryAnswer::kept)
-            return PostedDelivery{met, {}};
+        auto met = limitOf(t, d.from, d.to, limits, now);
+        if (!met) return std::unexpected(met.error());
+        if (*met != DeliveryAnswer::kept) return PostedDelivery{*met, {}};
         auto sealed = t.run(sql::kSealPrekey, d.nonce, d.id, d.to, prekey, d.from);
         if (!sealed) return failed(sealed);
         if (*sealed == 0) return PostedDelivery{DeliveryAnswer::prekeySpent, {}};
@@ -53,6 +58,12 @@ Result<PostedDelivery> SqlStore::addDelivery(const DeliveryRow& d, std::string_v
         if (auto bumped = t.run(sql::kBumpOne, d.to); !bumped) return failed(bumped);
         return PostedDelivery{DeliveryAnswer::kept, d.id};
     });
+}
+
+Result<DeliveryAnswer> SqlStore::deliveryAllowance(std::string_view from, std::string_view to,
+                                                   const DeliveryLimits& limits, Millis now) {
+    return within(database(), Access::read,
+                  [&](Transaction& t) -> Result<DeliveryAnswer> { return limitOf(t, from, to, limits, now); });
 }
 
 Result<std::optional<std::string>> SqlStore::postedDelivery(std::string_view sender, std::string_view nonce) {

@@ -32,8 +32,8 @@ inline constexpr const char* kSelectRunNonces = "SELECT key, until FROM run_nonc
 inline constexpr const char* kClearCleanStops = "DELETE FROM clean_stops";
 inline constexpr const char* kInsertRunNonce = "INSERT OR REPLACE INTO run_nonces (key, until) VALUES (?, ?)";
 inline constexpr const char* kInsertCleanStop = "INSERT INTO clean_stops (at) VALUES (?)";
-inline constexpr const char* kSelectNonceGap = "SELECT from_at, until_at FROM nonce_gap";
+inline constexpr const char* kSelectNonceGap = "SELECT from_at, until_at, ahead FROM nonce_gap";
 inline constexpr const char* kClearNonceGap = "DELETE FROM nonce_gap";
-inline constexpr const char* kInsertNonceGap = "INSERT INTO nonce_gap (from_at, until_at) VALUES (?, ?)";
+inline constexpr const char* kInsertNonceGap = "INSERT INTO nonce_gap (from_at, until_at, ahead) VALUES (?, ?, ?)";
 
 } // namespace kobble::service::store::sqlitesql

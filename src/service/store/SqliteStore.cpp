@@ -86,18 +86,38 @@ void migrate(SQLite::Database& db, int from) {
     }
 }
 
+// Writes the gap a run after a crash refuses in place of the one written before.
+void writeGap(SQLite::Database& db, std::span<const NonceGap> gap) {
+    db.exec(sqlitesql::kClearNonceGap);
+    SQLite::Statement insert(db, sqlitesql::kInsertNonceGap);
+    for (const NonceGap& band : gap) {
+        bindAll(insert, 1, band.from, band.until, band.ahead);
+        insert.exec();
+        insert.reset();
+    }
+}
+
 // What this run must not take again: every nonce the earlier runs saved, and after a crash the
 // requests dated in the gap the crashed run left (all those dated before this run, for a store of a
-// version that saved no gap). The gap is written again for this run, which took nothing yet, and
-// the clean stop's record cleared, so a crash of this run is not taken for a clean stop.
+// version that saved no gap). A band's requests were dated at most its `ahead` past the crashed
+// run's clock, which had not passed this run's start. The gap is written again for this run, which
+// took nothing yet, and the clean stop's record cleared, so a crash of this run is not taken for a
+// clean stop.
 NonceMemory rememberedNonces(SQLite::Database& db, bool made, Millis runSince) {
     SQLite::Transaction transaction(db, SQLite::TransactionBehavior::IMMEDIATE);
-    NonceGap refused{.from = std::numeric_limits<Millis>::min(), .until = runSince};
-    if (made || db.execAndGet(sqlitesql::kSelectCleanStops).getInt64() > 0) {
-        refused = {};
-    } else if (SQLite::Statement gap(db, sqlitesql::kSelectNonceGap); gap.executeStep()) {
-        refused = {.from = gap.getColumn(0).getInt64(),
-                   .until = std::min(gap.getColumn(1).getInt64(), runSince)};
+    std::vector<NonceGap> refused;
+    if (!made && db.execAndGet(sqlitesql::kSelectCleanStops).getInt64() == 0) {
+        SQLite::Statement gap(db, sqlitesql::kSelectNonceGap);
+        bool anyRow = false;
+        while (gap.executeStep()) {
+            anyRow = true;
+            const Millis ahead = gap.getColumn(2).getInt64();
+            const NonceGap band{.from = gap.getColumn(0).getInt64(),
+                                .until = std::min(gap.getColumn(1).getInt64(), runSince + ahead),
+                                .ahead = ahead};
+            if (band.from < band.until) refused.push_back(band);
+        }
+        if (!anyRow) refused.push_back({.from = std::numeric_limits<Millis>::min(), .until = runSince});
     }
     NonceMemory memory(refused, protocol::kClockSkewSeconds * 1000);
     SQLite::Statement written(db, sqlitesql::kSelectKeptNonces);
@@ -116,12 +136,15 @@ NonceMemory rememberedNonces(SQLite::Database& db, bool made, Millis runSince) {
         memory.keep(key, kept.getColumn(1).getInt64());
     }
     db.exec(sqlitesql::kClearCleanStops);
-    db.exec(sqlitesql::kClearNonceGap);
-    // A new store has no households to sign requests; its first nonce writes the gap.
-    if (!made) {
-        SQLite::Statement gap(db, sqlitesql::kInsertNonceGap);
-        bindAll(gap, 1, refused.from, refused.until);
-        gap.exec();
+    // A new store has no households to sign requests; its first nonce writes the gap. Another
+    // keeps a row even when it refuses nothing, so that it is not taken for a store of a version
+    // that saved no gap.
+    if (made) {
+        db.exec(sqlitesql::kClearNonceGap);
+    } else if (refused.empty()) {
+        writeGap(db, std::vector<NonceGap>{{}});
+    } else {
+        writeGap(db, refused);
     }
     transaction.commit();
     return memory;
@@ -234,6 +257,7 @@ Result<bool> SqliteStore::useNonce(std::string_view household, std::string_view 
 // full store still takes requests and stops cleanly.
 Result<void> SqliteStore::saveNonces(Millis now, bool stopping) {
     uncapped_ = true;
+    std::vector<NonceGap> gap = nonces_.gapAfterSave(now);
     auto saved = written(*db_, [&] {
         SQLite::Statement insert(*db_, sqlitesql::kInsertRunNonce);
         for (const auto& [key, until] : nonces_.unsaved()) {
@@ -242,18 +266,14 @@ Result<void> SqliteStore::saveNonces(Millis now, bool stopping) {
             insert.exec();
             insert.reset();
         }
-        const NonceGap gap = nonces_.gapAfterSave(now);
-        db_->exec(sqlitesql::kClearNonceGap);
-        SQLite::Statement gapped(*db_, sqlitesql::kInsertNonceGap);
-        bindAll(gapped, 1, gap.from, gap.until);
-        gapped.exec();
+        writeGap(*db_, gap);
         if (!stopping) return;
         SQLite::Statement stopped(*db_, sqlitesql::kInsertCleanStop);
         bindAll(stopped, 1, now);
         stopped.exec();
     });
     uncapped_ = false;
-    if (saved) nonces_.saved(now);
+    if (saved) nonces_.saved(now, std::move(gap));
     return saved;
 }
 
@@ -263,6 +283,10 @@ Result<void> SqliteStore::keepForNextRun(Millis now) {
 
 Result<double> SqliteStore::takeTurn(std::span<const RateTurn> turns, Millis now) {
     return rates_.take(turns, now);
+}
+
+Result<double> SqliteStore::turnWait(std::span<const RateTurn> turns, Millis now) {
+    return rates_.wait(turns, now);
 }
 
 Result<bool> SqliteStore::holdLink(std::span<const LinkHold> holds, Millis) {

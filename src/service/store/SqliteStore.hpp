@@ -48,6 +48,7 @@ public:
     Result<bool> sweep(Millis now) override;
     Result<void> keepForNextRun(Millis now) override;
     Result<double> takeTurn(std::span<const RateTurn> turns, Millis now) override;
+    Result<double> turnWait(std::span<const RateTurn> turns, Millis now) override;
     Result<bool> holdLink(std::span<const LinkHold> holds, Millis now) override;
     Result<void> releaseLink(std::span<const std::string> keys) override;
     Result<void> renewLinks(Millis now) override;

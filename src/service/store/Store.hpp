@@ -105,6 +105,8 @@ public:
     // Takes a turn of each bucket or of none, counted where every process on the store sees them;
     // 0 when taken, else the milliseconds until each has a turn again (see `takeTurn`).
     [[nodiscard]] virtual Result<double> takeTurn(std::span<const RateTurn> turns, Millis now) = 0;
+    // What `takeTurn` would answer now, taking nothing.
+    [[nodiscard]] virtual Result<double> turnWait(std::span<const RateTurn> turns, Millis now) = 0;
 
 protected:
     ~RateRecords() = default;
@@ -207,6 +209,10 @@ public:
     [[nodiscard]] virtual Result<PostedDelivery> addDelivery(const DeliveryRow& delivery,
                                                              std::string_view prekey,
                                                              const DeliveryLimits& limits, Millis now) = 0;
+    // The first limit a delivery from the sender to the recipient would meet now, as `addDelivery`
+    // checks them; `kept` when it would meet none. Writes nothing.
+    [[nodiscard]] virtual Result<DeliveryAnswer> deliveryAllowance(std::string_view from, std::string_view to,
+                                                                   const DeliveryLimits& limits, Millis now) = 0;
     // The id of the delivery the sender posted with this nonce, waiting or taken by its recipient.
     [[nodiscard]] virtual Result<std::optional<std::string>> postedDelivery(std::string_view sender,
                                                                             std::string_view nonce) = 0;

@@ -136,8 +136,11 @@ constexpr Column kVisitLabels[] = {
 constexpr Index kVisitLabelsIndexes[] = {{"visit_labels_high", "(high)", kLabelsCame}};
 
 // A SQLite run saves its nonces as it goes, and with them the dates of the requests it may have
-// taken since without saving them: a run after a crash refuses those, and no others.
-constexpr Column kNonceGap[] = {{"from_at", integer, sqliteOnly(8)}, {"until_at", integer, sqliteOnly(8)}};
+// taken since without saving them: a run after a crash refuses those, and no others. A row is one
+// band of dates; `ahead` is how far past the run's clock its requests were dated at most.
+constexpr Column kNonceGap[] = {{"from_at", integer, sqliteOnly(8)},
+                                {"until_at", integer, sqliteOnly(8)},
+                                {.name = "ahead", .type = integer, .since = sqliteOnly(10), .initial = Column::Initial::zero}};
 
 // The live links each PostgreSQL process holds, by key, for the caps every process counts against;
 // a process's row says when it last renewed them, and its holds go with it.
@@ -161,6 +164,8 @@ constexpr Column kWebAnswers[] = {
     {"key", text, postgresOnly(5), true},      {"body", text, postgresOnly(5)},
     {"fresh_until", integer, postgresOnly(5)}, {"stale", truth, postgresOnly(5)},
     {"weight", integer, postgresOnly(5)},      {"stored", integer, postgresOnly(5)},
+    // When the upstream gave it, for a stale answer's age.
+    {.name = "fetched", .type = integer, .since = postgresOnly(7), .initial = Column::Initial::zero},
 };
 constexpr Index kWebAnswersIndexes[] = {{"web_answers_stored", "(stored, key)", postgresOnly(5)}};
 constexpr Column kWebCalls[] = {{"key", text, postgresOnly(5), true}, {"until", integer, postgresOnly(5)}};
@@ -407,6 +412,38 @@ std::vector<CatalogColumn> postgresColumns() {
         }
     }
     return columns;
+}
+
+std::vector<CatalogKey> postgresKeys() {
+    std::vector<CatalogKey> keys;
+    for (const Table& table : kTables) {
+        if (table.since.postgres == 0) continue;
+        const std::string name(table.name);
+        for (const Column& column : table.columns) {
+            if (column.since.postgres == 0) continue;
+            if (column.key) keys.push_back({name, true, std::string(column.name)});
+            if (column.unique) keys.push_back({name, false, std::string(column.name)});
+        }
+        // "PRIMARY KEY (a, b)" or "UNIQUE (a, b)"
+        const std::string_view constraint = table.constraints;
+        if (constraint.empty()) continue;
+        const std::size_t open = constraint.find('(');
+        keys.push_back({name, constraint.starts_with("PRIMARY KEY"),
+                        std::string(constraint.substr(open + 1, constraint.rfind(')') - open - 1))});
+    }
+    return keys;
+}
+
+std::vector<std::pair<std::string, std::string>> postgresIndexes() {
+    std::vector<std::pair<std::string, std::string>> indexes;
+    for (const Table& table : kTables) {
+        if (table.since.postgres == 0) continue;
+        for (const Index& index : table.indexes) {
+            if (index.since.postgres != 0 && index.dropped.postgres == 0)
+                indexes.emplace_back(std::string(table.name), std::string(index.name));
+        }
+    }
+    return indexes;
 }
 
 const std::vector<MovedTable>& movedTables() {

@@ -3,6 +3,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 // Every table, column and index the service keeps, for both databases: each database's schema
@@ -101,6 +102,20 @@ struct CatalogColumn {
 };
 // Every column the PostgreSQL store's steps leave, and its table of the steps taken.
 [[nodiscard]] std::vector<CatalogColumn> postgresColumns();
+
+// A primary or unique key the PostgreSQL store's steps leave: what the store's writes count on to
+// keep one row of each (a nonce taken once, one delivery for a sender's nonce).
+struct CatalogKey {
+    std::string table;
+    bool primary = false;
+    // Its columns in order, as "a, b".
+    std::string columns;
+
+    auto operator<=>(const CatalogKey&) const = default;
+};
+[[nodiscard]] std::vector<CatalogKey> postgresKeys();
+// Every index the PostgreSQL store's steps leave, as table and name.
+[[nodiscard]] std::vector<std::pair<std::string, std::string>> postgresIndexes();
 
 // A table a SQLite store moves into a PostgreSQL store made to its first step: its rows read in the
 // order they came in (the order lists keep), and written many at a time, each column bound as one

@@ -1,5 +1,7 @@
 #include "service/web/SharedShelf.hpp"
 
+#include "core/crypto/Digest.hpp"
+#include "core/text/Hex.hpp"
 #include "service/store/postgres/PostgresSql.hpp"
 
 #include <type_traits>
@@ -30,6 +32,10 @@ std::expected<T, std::string> told(store::Result<T> result) {
 
 } // namespace
 
+std::string SharedShelf::rowKey(const std::string& key) {
+    return core::lowerHex(core::crypto::sha256(key));
+}
+
 std::expected<std::unique_ptr<SharedShelf>, std::string> SharedShelf::open(const std::string& conninfo,
                                                                            CacheBounds bounds) {
     auto connection = pg::PgConnection::open(conninfo);
@@ -43,10 +49,10 @@ SharedShelf::SharedShelf(pg::PgConnection connection, CacheBounds bounds)
 std::expected<std::optional<CachedAnswer>, std::string> SharedShelf::find(const std::string& key) {
     return told(store::within(
         database_, Access::read, [&](Transaction& t) -> store::Result<std::optional<CachedAnswer>> {
-            auto found = t.read(pgsql::kFindWebAnswer, key);
+            auto found = t.read(pgsql::kFindWebAnswer, rowKey(key));
             if (!found) return store::failed(found);
             if (found->empty()) return std::nullopt;
-            return CachedAnswer{found->text(0, 0), found->integer(0, 1), found->boolean(0, 2)};
+            return CachedAnswer{found->text(0, 0), found->integer(0, 1), found->boolean(0, 2), found->integer(0, 3)};
         }));
 }
 
@@ -56,11 +62,12 @@ std::expected<void, std::string> SharedShelf::keep(const std::string& key, const
     return told(store::within(database_, Access::uncapped, [&](Transaction& t) -> store::Result<void> {
         // One larger than the whole bound is not kept, nor what it would have replaced.
         if (!fits) {
-            if (auto dropped = t.run(pgsql::kDropWebAnswer, key); !dropped) return store::failed(dropped);
+            if (auto dropped = t.run(pgsql::kDropWebAnswer, rowKey(key)); !dropped) return store::failed(dropped);
             return {};
         }
         if (auto stored =
-                t.run(pgsql::kKeepWebAnswer, key, answer.body, answer.freshUntil, answer.stale, weight);
+                t.run(pgsql::kKeepWebAnswer, rowKey(key), answer.body, answer.freshUntil, answer.stale, weight,
+                      answer.fetchedAt);
             !stored)
             return store::failed(stored);
         if (auto bounded = t.run(pgsql::kBoundWebAnswers, static_cast<std::int64_t>(bounds_.entries),
@@ -74,7 +81,7 @@ std::expected<void, std::string> SharedShelf::keep(const std::string& key, const
 std::expected<bool, std::string> SharedShelf::claim(const std::string& key, std::int64_t now,
                                                     std::int64_t until) {
     auto claimed = told(store::within(database_, Access::read, [&](Transaction& t) -> store::Result<bool> {
-        auto taken = t.read(pgsql::kClaimWebCall, key, until, now);
+        auto taken = t.read(pgsql::kClaimWebCall, rowKey(key), until, now);
         if (!taken) return store::failed(taken);
         return !taken->empty();
     }));
@@ -88,7 +95,7 @@ std::expected<void, std::string> SharedShelf::release(const std::string& key) {
     const std::int64_t until = found->second;
     claimed_.erase(found);
     return told(store::within(database_, Access::read, [&](Transaction& t) -> store::Result<void> {
-        if (auto released = t.run(pgsql::kReleaseWebCall, key, until); !released)
+        if (auto released = t.run(pgsql::kReleaseWebCall, rowKey(key), until); !released)
             return store::failed(released);
         return {};
     }));

@@ -15,6 +15,10 @@ namespace kobble::service::web {
 // its answer. On a connection of its own, as its statements are a few and short.
 class SharedShelf final : public AnswerShelf {
 public:
+    // A query's row in the database: the SHA-256 of its key, in hex, so that a key of any length
+    // fits the table's index.
+    [[nodiscard]] static std::string rowKey(const std::string& key);
+
     // The error never repeats `conninfo`, which may hold a password.
     [[nodiscard]] static std::expected<std::unique_ptr<SharedShelf>, std::string>
     open(const std::string& conninfo, CacheBounds bounds);

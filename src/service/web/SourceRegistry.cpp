@@ -36,6 +36,20 @@ const WebSource* SourceRegistry::find(std::string_view route) const {
     return found == byRoute_.end() ? nullptr : found->second.get();
 }
 
+std::vector<std::string> SourceRegistry::routes() const {
+    std::vector<std::string> answered;
+    for (const auto& [route, source] : byRoute_)
+        answered.push_back(route);
+    return answered;
+}
+
+std::vector<std::string_view> familySections() {
+    std::vector<std::string_view> sections;
+    for (const SourceFamily& family : kFamilies)
+        sections.push_back(family.section);
+    return sections;
+}
+
 std::vector<std::unique_ptr<WebSource>> oneSource(std::unique_ptr<WebSource> source) {
     std::vector<std::unique_ptr<WebSource>> family;
     family.push_back(std::move(source));

@@ -20,6 +20,8 @@ public:
     [[nodiscard]] std::expected<void, std::string> add(std::unique_ptr<WebSource> source);
     // None when no source answers the route.
     [[nodiscard]] const WebSource* find(std::string_view route) const;
+    // The routes answered, in order.
+    [[nodiscard]] std::vector<std::string> routes() const;
 
 private:
     std::map<std::string, std::unique_ptr<WebSource>, std::less<>> byRoute_;
@@ -42,6 +44,9 @@ struct SourceFamily {
     std::string_view section;
     FamilySources (*make)(const FamilySettings& settings);
 };
+
+// Where in the "web" section each family is set, as JSON pointers ("/scores").
+[[nodiscard]] std::vector<std::string_view> familySections();
 
 // A family of one source.
 [[nodiscard]] std::vector<std::unique_ptr<WebSource>> oneSource(std::unique_ptr<WebSource> source);

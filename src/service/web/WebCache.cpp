@@ -2,11 +2,19 @@
 
 namespace kobble::service::web {
 
-std::string cacheKey(const WebQuery& query) {
+std::string WebSource::answerShape(const WebQuery& query) const {
     // Neither a route nor a decoded parameter holds a control character, so the separators are
     // unambiguous.
+    std::string shape;
+    for (const auto& [name, value] : query.params) shape += '\x1f' + name + '\x1e' + value;
+    return shape;
+}
+
+// The requests' headers are the source's own (its key among them), the same for every query.
+std::string cacheKey(const WebQuery& query, std::span<const UpstreamRequest> requests, std::string_view answerShape) {
     std::string key = query.route;
-    for (const auto& [name, value] : query.params) key += '\x1f' + name + '\x1e' + value;
+    for (const UpstreamRequest& request : requests) key.append("\x1d").append(request.url);
+    key.append("\x1c").append(answerShape);
     return key;
 }
 

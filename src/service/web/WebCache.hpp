@@ -6,13 +6,16 @@
 #include <cstdint>
 #include <list>
 #include <optional>
+#include <span>
 #include <string>
 #include <unordered_map>
 
 namespace kobble::service::web {
 
-// One query's key in the cache: its route and parameters, in one text.
-[[nodiscard]] std::string cacheKey(const WebQuery& query);
+// One query's key in the cache: its route, the addresses its source asks (which hold its place
+// rounded, its league codes, ...) and what else shapes its answer, in one text.
+[[nodiscard]] std::string cacheKey(const WebQuery& query, std::span<const UpstreamRequest> requests,
+                                   std::string_view answerShape);
 
 struct CacheBounds {
     std::size_t entries = 10'000;
@@ -27,6 +30,8 @@ struct CachedAnswer {
     // Kept from before the upstream failed: served as stale until `freshUntil`, when the upstream
     // is asked again.
     bool stale = false;
+    // When the upstream gave it (milliseconds since 1970): a stale answer tells its age by it.
+    std::int64_t fetchedAt = 0;
 
     bool operator==(const CachedAnswer&) const = default;
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstdint>
 #include <expected>
 #include <map>
 #include <span>
@@ -56,6 +57,14 @@ struct SourceAnswer {
     std::chrono::seconds freshness{0};
 };
 
+// What the whole service may ask of a source's upstream, across every process on one store: a
+// burst at once, then one call every `everyMs`. Each household has a quarter of it, so that one
+// cannot spend it for all.
+struct UpstreamBudget {
+    int burst = 60;
+    std::int64_t everyMs = 1'000;
+};
+
 class WebSource {
 public:
     virtual ~WebSource() = default;
@@ -71,6 +80,12 @@ public:
     // not is never read.
     [[nodiscard]] virtual std::expected<SourceAnswer, SourceProblem>
     read(const WebQuery& query, std::span<const std::string> bodies) const = 0;
+    // What of the query, besides the upstream requests it makes, shapes its answer, in one text:
+    // queries alike in both share one call and one answer, however they are spelt. All of its
+    // parameters unless the source says less.
+    [[nodiscard]] virtual std::string answerShape(const WebQuery& query) const;
+    // The upstream's terms, as a budget of calls.
+    [[nodiscard]] virtual UpstreamBudget budget() const { return {}; }
 };
 
 } // namespace kobble::service::web

@@ -42,6 +42,17 @@ inline constexpr const char* kSelectColumns =
     "SELECT table_name, column_name, data_type FROM information_schema.columns "
     "WHERE table_schema = current_schema()";
 
+// Every primary ('p') and unique ('u') key of the store's own tables, with its columns in order.
+inline constexpr const char* kSelectKeys =
+    "SELECT c.conrelid::regclass::text, c.contype::text, string_agg(a.attname, ', ' ORDER BY k.ord) "
+    "FROM pg_constraint c CROSS JOIN LATERAL unnest(c.conkey) WITH ORDINALITY AS k (attnum, ord) "
+    "JOIN pg_attribute a ON a.attrelid = c.conrelid AND a.attnum = k.attnum "
+    "WHERE c.connamespace = current_schema()::regnamespace AND c.contype IN ('p', 'u') "
+    "GROUP BY c.oid, c.conrelid, c.contype";
+// Every index of the store's own tables, by table and name.
+inline constexpr const char* kSelectIndexes =
+    "SELECT tablename, indexname FROM pg_indexes WHERE schemaname = current_schema()";
+
 inline constexpr const char* kDatabaseSize = "SELECT pg_database_size(current_database())";
 
 // A nonce is taken when it is new or the one kept ran out ($4 is now); a row back means taken.
@@ -61,6 +72,8 @@ inline constexpr Statement kMakeRateBucket =
                  "($1, $2, $3, $3) ON CONFLICT (key) DO NOTHING");
 inline constexpr Statement kLockRateBucket =
     postgresOnly("SELECT tokens, at, full_at FROM rate_buckets WHERE key = $1 FOR UPDATE");
+inline constexpr Statement kReadRateBucket =
+    postgresOnly("SELECT tokens, at, full_at FROM rate_buckets WHERE key = $1");
 inline constexpr Statement kPutRateBucket = postgresOnly(
     "INSERT INTO rate_buckets (key, tokens, at, full_at) VALUES ($1, $2, $3, $4) ON CONFLICT (key) DO UPDATE "
     "SET tokens = EXCLUDED.tokens, at = EXCLUDED.at, full_at = EXCLUDED.full_at");
@@ -92,12 +105,12 @@ inline constexpr Statement kSweepLinkProcesses = postgresOnly(
 
 // The web routes' shared answers.
 inline constexpr Statement kFindWebAnswer =
-    postgresOnly("SELECT body, fresh_until, stale FROM web_answers WHERE key = $1");
+    postgresOnly("SELECT body, fresh_until, stale, fetched FROM web_answers WHERE key = $1");
 inline constexpr Statement kKeepWebAnswer = postgresOnly(
-    "INSERT INTO web_answers (key, body, fresh_until, stale, weight, stored) VALUES ($1, $2, $3, $4, $5, "
-    "(EXTRACT(EPOCH FROM clock_timestamp()) * 1000000)::BIGINT) "
+    "INSERT INTO web_answers (key, body, fresh_until, stale, weight, fetched, stored) VALUES ($1, $2, $3, $4, $5, "
+    "$6, (EXTRACT(EPOCH FROM clock_timestamp()) * 1000000)::BIGINT) "
     "ON CONFLICT (key) DO UPDATE SET body = EXCLUDED.body, fresh_until = EXCLUDED.fresh_until, "
-    "stale = EXCLUDED.stale, weight = EXCLUDED.weight, stored = EXCLUDED.stored");
+    "stale = EXCLUDED.stale, weight = EXCLUDED.weight, fetched = EXCLUDED.fetched, stored = EXCLUDED.stored");
 inline constexpr Statement kDropWebAnswer = postgresOnly("DELETE FROM web_answers WHERE key = $1");
 // Past $1 answers or $2 bytes, those stored longest ago go.
 inline constexpr Statement kBoundWebAnswers = postgresOnly(

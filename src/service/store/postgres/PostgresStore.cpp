@@ -71,8 +71,36 @@ PgOutcome<void> migrate(PgConnection& connection, const std::string& database) {
     return {};
 }
 
-// What differs from the schema the steps leave: a table or a column missing, or a column of
-// another type. Tables and columns the service does not know of are left to whoever made them.
+// The primary and unique keys and the indexes of the tables that are there, each missing one a
+// fault: without its key a table takes a second row the store counts on being one, and without
+// an index every request that reads it goes slow.
+PgOutcome<void> checkKeys(PgConnection& connection, const std::set<std::string, std::less<>>& missing,
+                          std::vector<std::string>& faults) {
+    auto keys = connection.exec(pgsql::kSelectKeys);
+    if (!keys) return failure(keys);
+    std::set<schema::CatalogKey> held;
+    for (int row = 0; row < keys->rows(); ++row)
+        held.insert({keys->text(row, 0), keys->text(row, 1) == "p", keys->text(row, 2)});
+    for (const schema::CatalogKey& key : schema::postgresKeys()) {
+        if (missing.contains(key.table) || held.contains(key)) continue;
+        faults.push_back(fmt::format("the table {} has no {} key ({})", key.table, key.primary ? "primary" : "unique",
+                                     key.columns));
+    }
+    auto indexes = connection.exec(pgsql::kSelectIndexes);
+    if (!indexes) return failure(indexes);
+    std::set<std::pair<std::string, std::string>> present;
+    for (int row = 0; row < indexes->rows(); ++row)
+        present.emplace(indexes->text(row, 0), indexes->text(row, 1));
+    for (const auto& index : schema::postgresIndexes()) {
+        if (!missing.contains(index.first) && !present.contains(index))
+            faults.push_back(fmt::format("the table {} has no index {}", index.first, index.second));
+    }
+    return {};
+}
+
+// What differs from the schema the steps leave: a table or a column missing, a column of another
+// type, a key or an index missing. Tables and columns the service does not know of are left to
+// whoever made them.
 PgOutcome<void> checkSchema(PgConnection& connection, const std::string& database) {
     auto found = connection.exec(pgsql::kSelectColumns);
     if (!found) return failure(found);
@@ -97,6 +125,7 @@ PgOutcome<void> checkSchema(PgConnection& connection, const std::string& databas
                                          type->second, column.type));
         }
     }
+    if (auto held = checkKeys(connection, missing, faults); !held) return held;
     if (faults.empty()) return {};
     return refused(database, fmt::format("{}", fmt::join(faults, "; ")));
 }
@@ -142,6 +171,19 @@ Result<bool> PostgresStore::useNonce(std::string_view household, std::string_vie
     });
 }
 
+namespace {
+
+// A bucket's row (tokens, at, full_at), none when there is none.
+std::optional<RateBucket> bucketIn(const Rows& rows) {
+    if (rows.empty()) return std::nullopt;
+    double tokens = 0;
+    const std::string text = rows.text(0, 0);
+    std::from_chars(text.data(), text.data() + text.size(), tokens);
+    return RateBucket{tokens, rows.integer(0, 1), rows.integer(0, 2)};
+}
+
+} // namespace
+
 // The buckets are taken in the order of their keys, so two turns at once never wait on each other
 // in a circle; they are not held to the cap, as a full store still counts its limits.
 Result<double> PostgresStore::takeTurn(std::span<const RateTurn> turns, Millis now) {
@@ -156,11 +198,7 @@ Result<double> PostgresStore::takeTurn(std::span<const RateTurn> turns, Millis n
                 return failed(made);
             auto held = t.read(pgsql::kLockRateBucket, turns[i].key);
             if (!held) return failed(held);
-            if (held->empty()) continue;
-            double tokens = 0;
-            const std::string text = held->text(0, 0);
-            std::from_chars(text.data(), text.data() + text.size(), tokens);
-            buckets[i] = RateBucket{tokens, held->integer(0, 1), held->integer(0, 2)};
+            buckets[i] = bucketIn(*held);
         }
         const double waitMs = store::takeTurn(turns, buckets, now);
         for (const std::size_t i : order) {
@@ -172,6 +210,18 @@ Result<double> PostgresStore::takeTurn(std::span<const RateTurn> turns, Millis n
             }
         }
         return waitMs;
+    });
+}
+
+Result<double> PostgresStore::turnWait(std::span<const RateTurn> turns, Millis now) {
+    return within(database(), Access::read, [&](Transaction& t) -> Result<double> {
+        std::vector<std::optional<RateBucket>> buckets(turns.size());
+        for (std::size_t i = 0; i < turns.size(); ++i) {
+            auto kept = t.read(pgsql::kReadRateBucket, turns[i].key);
+            if (!kept) return failed(kept);
+            buckets[i] = bucketIn(*kept);
+        }
+        return store::turnWait(turns, buckets, now);
     });
 }
 

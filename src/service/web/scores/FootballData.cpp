@@ -7,6 +7,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <limits>
 #include <map>
 
 namespace kobble::service::web::scores {
@@ -170,11 +171,20 @@ ScoreForm pairOf(const std::optional<FdPair>& pair) {
     return {pair->home.value_or(0), pair->away.value_or(0)};
 }
 
+// Goals counted in two parts, added without overflowing: a sum past 64 bits is the largest there is.
+std::int64_t goalsOf(std::int64_t regular, std::int64_t extra) {
+    std::int64_t sum = 0;
+    if (!__builtin_add_overflow(regular, extra, &sum)) return sum;
+    return extra < 0 ? std::numeric_limits<std::int64_t>::min() : std::numeric_limits<std::int64_t>::max();
+}
+
 // The goals of play; a shoot-out's are told apart.
 ScoreForm playedScore(const FdScore& score) {
     if (score.penalties && score.regularTime) {
         const ScoreForm regular = pairOf(score.regularTime), extra = pairOf(score.extraTime);
-        return {regular.home + extra.home, regular.away + extra.away};
+        // Saturated: an upstream's absurd count is a score past the bounds, which the answer
+        // leaves out, never an overflow.
+        return {goalsOf(regular.home, extra.home), goalsOf(regular.away, extra.away)};
     }
     return pairOf(score.fullTime);
 }

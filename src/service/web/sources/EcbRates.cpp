@@ -10,6 +10,8 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <fmt/format.h>
+#include <fmt/ranges.h>
 #include <map>
 
 namespace kobble::service::web {
@@ -87,6 +89,13 @@ public:
     requests(const WebQuery& query) const override;
     [[nodiscard]] std::expected<SourceAnswer, SourceProblem>
     read(const WebQuery& query, std::span<const std::string> bodies) const override;
+    // The base and the set of symbols, in any order and however often each is named.
+    [[nodiscard]] std::string answerShape(const WebQuery& query) const override {
+        const auto symbols = symbolsOf(query.param("symbols")).value_or(std::vector<std::string>{});
+        return fmt::format("{} {}", query.param("base"), fmt::join(symbols, ","));
+    }
+    // One document a day, kept an hour: a few calls go far.
+    [[nodiscard]] UpstreamBudget budget() const override { return {.burst = 40, .everyMs = 3'000}; }
 
 private:
     std::string base_;

@@ -117,6 +117,10 @@ public:
     requests(const WebQuery& query) const override;
     [[nodiscard]] std::expected<SourceAnswer, SourceProblem>
     read(const WebQuery& query, std::span<const std::string> bodies) const override;
+    // The forecast is the upstream's for the place as asked, rounded.
+    [[nodiscard]] std::string answerShape(const WebQuery&) const override { return {}; }
+    // MET Norway asks for few calls, and never many at once.
+    [[nodiscard]] UpstreamBudget budget() const override { return {.burst = 20, .everyMs = 500}; }
 
 private:
     std::string base_;

@@ -95,6 +95,8 @@ public:
     requests(const WebQuery& query) const override;
     [[nodiscard]] std::expected<SourceAnswer, SourceProblem>
     read(const WebQuery& query, std::span<const std::string> bodies) const override;
+    // A keyed source counts every call against the operator's quota.
+    [[nodiscard]] UpstreamBudget budget() const override { return {.burst = 20, .everyMs = 30'000}; }
 
 private:
     KeyedUpstream upstream_;

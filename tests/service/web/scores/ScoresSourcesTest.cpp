@@ -1,5 +1,8 @@
 #include "service/fixtures/ScoresUpstreamBodies.hpp"
 
+#include "signals/scores/ScoresFeed.hpp"
+
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace KOBBLE_TEST_UNIT {
@@ -106,6 +109,48 @@ TEST(ScoresSources, anAnswerThatDoesNotReadIsABrokenUpstreamNeverACrash) {
     EXPECT_EQ(sources.of("scores").read(live, std::vector{noTime, footballDataMatches}).error().fault,
               SourceFault::upstreamBroke);
     EXPECT_EQ(sources.of("scores").read(live, std::vector{openLigaDbRound}).error().fault, SourceFault::upstreamBroke);
+}
+
+// One absurd game of an upstream is left out of the answer: every household's reader would refuse
+// the whole of it for that game, and live scores would go blank for everyone.
+TEST(ScoresSources, aGameOutsideWhatHouseholdsReadIsLeftOutAndTheOthersServed) {
+    const Sources sources(true);
+    const WebQuery live = query("scores", "leagues", "PL,CL");
+    struct Case {
+        std::string what;
+        std::string from;
+        std::string to;
+        std::string leftOut;
+    };
+    const Case cases[] = {
+        {"a score past 10,000", R"("fullTime":{"home":1,"away":0})", R"("fullTime":{"home":10001,"away":0})", "497419"},
+        {"a minute past 1,000", R"("minute":67)", R"("minute":1001)", "497419"},
+        {"a name of 201 bytes", R"("shortName":"Man City")", R"("shortName":")" + std::string(201, 'x') + "\"",
+         "497419"},
+        {"goals past 64 bits when added", R"("regularTime":{"home":1,"away":1})",
+         R"("regularTime":{"home":9223372036854775807,"away":1})", "517902"},
+        {"goals past 64 bits below", R"("regularTime":{"home":1,"away":1},"extraTime":{"home":0,"away":0})",
+         R"("regularTime":{"home":-9223372036854775807,"away":1},"extraTime":{"home":-2,"away":0})", "517902"},
+    };
+    const auto gamesIn = [&](const std::string& body) {
+        return kobble::signals::ScoresResponse::read(sources.of("scores").read(live, std::vector{body})->body);
+    };
+    const std::size_t served = gamesIn(footballDataMatches)->games.size();
+    ASSERT_EQ(served, 2u);
+    for (const Case& c : cases) {
+        std::string body = footballDataMatches;
+        ASSERT_NE(body.find(c.from), std::string::npos) << c.what;
+        body.replace(body.find(c.from), c.from.size(), c.to);
+        const auto read = sources.of("scores").read(live, std::vector{body});
+        ASSERT_TRUE(read.has_value()) << c.what;
+        const auto households = kobble::signals::ScoresResponse::read(read->body);
+        ASSERT_TRUE(households.has_value()) << c.what << ": " << households.error().describe();
+        std::vector<std::string> ids;
+        for (const auto& game : households->games) ids.push_back(game.id);
+        EXPECT_EQ(std::ranges::count_if(ids, [&](const std::string& id) { return id.ends_with(c.leftOut); }), 0)
+            << c.what;
+        EXPECT_EQ(ids.size(), served - 1) << c.what;
+    }
 }
 
 TEST(ScoresSources, liveGamesStayGoodForAPollWhileAGameIsOnAndTheListsFarLonger) {
