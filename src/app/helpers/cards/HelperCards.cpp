@@ -168,6 +168,7 @@ void HelperCards::flyBanner(const helpers::HelperAlert& alert, const std::option
 }
 
 void HelperCards::told(const helpers::HelperAlert& alert) {
+    around_->helpers().cardSeen(alert.id);
     around_->delivering();
     if (!alert.params.contains("scene")) record(alert);
     if (const auto reminder = alert.params.find("reminderID"); reminder != alert.params.end())
@@ -188,8 +189,10 @@ bool HelperCards::present(const helpers::HelperAlert& alert, const stage::CardDe
         if (auto waiting = awaited_.extract(alert.id)) cameThrough(alert, std::move(waiting.mapped()));
         return false;
     }
-    if (awaited_.contains(alert.id))
+    if (const auto waiting = awaited_.find(alert.id); waiting != awaited_.end()) {
         core::log(core::LogLevel::info, "helpers", "A card of " + alert.helper + " waits for a clear place");
+        if (waiting->second.fromCentre) around_->helpers().cardWaits(alert.id);
+    }
     return true;
 }
 
