@@ -1,8 +1,10 @@
 #pragma once
 
 #include <deque>
+#include <optional>
 #include <set>
 #include <string>
+#include <string_view>
 
 namespace kobble::helpers {
 
@@ -16,6 +18,11 @@ struct FiredSet {
 
     // True the first time a key is given (it is then remembered), false while it is remembered.
     bool once(const std::string& key);
+
+    // The keys as text for a later run, which takes them up with `recall`; an unreadable text
+    // changes nothing.
+    std::optional<std::string> kept() const;
+    void recall(std::string_view kept);
 
     bool operator==(const FiredSet&) const = default;
 };

@@ -3,6 +3,7 @@
 #include "app/doors/HouseholdReads.hpp"
 #include "app/doors/OnlineState.hpp"
 #include "brain/time/BrainClock.hpp"
+#include "content/catalogs/helpers/HelperCatalog.hpp"
 #include "content/text/Localization.hpp"
 #include "core/Uuid.hpp"
 #include "core/text/Graphemes.hpp"
@@ -40,8 +41,15 @@ FlightTrips::FlightTrips(const app::Doors& doors, HelperWindowsDesk& desk, QObje
     : RevisionModel(parent), household_(doors.household), changes_(doors.changes), clock_(doors.clock), online_(doors.online),
       desk_(desk) {}
 
-void FlightTrips::save(const std::string& trips) {
-    changeHelperSetting(household_, changes_, "flight", [&](helpers::HelperSetting& setting) { setting.options["trips"] = trips; });
+void FlightTrips::save(const std::string& trips, bool turnOn) {
+    // A helper not released yet stays off whatever it is told.
+    const auto* helper = household_.helperCatalog().helper("flight");
+    const auto& prefs = household_.preferences();
+    const bool wake = turnOn && helper && !prefs.isOn(*helper) && !prefs.isWaiting(*helper);
+    changeHelperSetting(household_, changes_, "flight", [&](helpers::HelperSetting& setting) {
+        setting.options["trips"] = trips;
+        if (wake) setting.on = true;
+    });
 }
 
 QVariantMap FlightTrips::page() const {
@@ -72,7 +80,8 @@ QString FlightTrips::add(const QString& typed, const QString& day, const QString
                      .number = *number,
                      .date = date,
                      .who = name.empty() ? std::nullopt : std::optional(core::firstGraphemes(name, whoLimit))});
-    save(helpers::FlightTrip::encode(trips));
+    // Following a flight asks for its news: with the helper off nothing would fetch or tell it.
+    save(helpers::FlightTrip::encode(trips), true);
     Q_EMIT stored();
     refresh();
     return {};
@@ -81,7 +90,7 @@ QString FlightTrips::add(const QString& typed, const QString& day, const QString
 void FlightTrips::remove(const QString& id) {
     auto trips = tripsIn(household_.preferences());
     if (std::erase_if(trips, [&](const auto& trip) { return trip.id.text() == stdUtf8(id); }) == 0) return;
-    save(helpers::FlightTrip::encode(trips));
+    save(helpers::FlightTrip::encode(trips), false);
     Q_EMIT stored();
     refresh();
 }

@@ -28,14 +28,15 @@ public:
 
     // {rows: [{id, title, number, day}], online, today, earliest}: days as "yyyy-MM-dd".
     Q_INVOKABLE QVariantMap page() const;
-    // Follows the flight on `day`, replacing the same flight on that day; empty when it went in,
-    // else why not.
+    // Follows the flight on `day`, replacing the same flight on that day, and turns the flight
+    // helper on when it is off; empty when it went in, else why not.
     Q_INVOKABLE QString add(const QString& number, const QString& day, const QString& who);
     Q_INVOKABLE void remove(const QString& id);
 
 private:
-    // Stores the trips' text; the helpers and the sources follow.
-    void save(const std::string& trips);
+    // Stores the trips' text, with `turnOn` turning the helper on too; the helpers and the
+    // sources follow.
+    void save(const std::string& trips, bool turnOn);
 
     const app::HouseholdReads& household_;
     app::HouseholdChanges& changes_;

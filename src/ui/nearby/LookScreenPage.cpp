@@ -38,7 +38,8 @@ QVariantMap LookScreen::personRow(const app::LookPerson& person) const {
             // What the report sheet reads of them.
             {"nick", qUtf8(person.nick.value_or(""))},
             {"kind", qUtf8(person.look.kind)},
-            // A friend already is one.
+            // A friend already is one: nothing to ask them.
+            {"friend", person.friendName.has_value()},
             {"canInvite", person.nick.has_value() && !person.friendName},
             {"waveLabel", qUtf8(L("Wave at {name}", {{"name", title}}))},
             {"askLabel", qUtf8(L("Ask {name} to be friends", {{"name", title}}))},

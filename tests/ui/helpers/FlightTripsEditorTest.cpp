@@ -49,6 +49,24 @@ TEST_F(Flights, AFlightIsFollowedOnceADayAndReplacedByANewerEntry) {
     EXPECT_EQ(w.flights.page().value("earliest"), "2025-06-14") << "yesterday may still be picked";
 }
 
+// The flight helper is off until asked for: following a flight is asking, stopping one is not.
+TEST_F(Flights, FollowingAFlightTurnsItsHelperOn) {
+    const auto on = [&] { return w.prefs.isOn(w.helper("flight")); };
+    ASSERT_FALSE(on()) << "off to start with";
+    EXPECT_NE(w.flights.add("101", "2025-06-20", ""), "");
+    EXPECT_FALSE(on()) << "a number refused follows nothing";
+    EXPECT_EQ(w.flights.add("KQ101", "2025-06-20", ""), "");
+    EXPECT_TRUE(on());
+
+    w.prefs.update("flight", [](helpers::HelperSetting& setting) { setting.on = false; });
+    w.flights.remove(QString::fromStdString(trips()[0].id.text()));
+    EXPECT_FALSE(on()) << "stopping a flight leaves the helper as the user set it";
+
+    w.helper("flight").comingSoon = true;
+    EXPECT_EQ(w.flights.add("BA79", "2025-06-20", ""), "");
+    EXPECT_FALSE(w.prefs.setting("flight").on.value_or(false)) << "a helper not released yet stays off";
+}
+
 TEST_F(Flights, YesterdayIsTheCalendarsDayBefore) {
     // 00:30 on 30 March 2026 in Berlin, after a night of 23 hours: 24 hours back is the 28th.
     w.now = core::Date::fromSeconds(1774823400);

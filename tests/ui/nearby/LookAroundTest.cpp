@@ -299,19 +299,23 @@ TEST_P(LookAround, PeopleSayWhetherTheyAreFriendsAndWhenTheyCanBeAsked) {
         const char* title;
         const char* subtitle;
         bool warned;
+        bool offered;
         bool askable;
     };
-    const Case cases[] = {{"Mo0", "Not your friend Mo", true, true},
-                          {"Ana", "Not a friend", false, true},
-                          {"Someone with a dog", "Wave to see their nickname", false, false},
-                          {"Mo", "Your friend", false, false}};
+    const Case cases[] = {{"Mo0", "Not your friend Mo", true, true, true},
+                          {"Ana", "Not a friend", false, true, true},
+                          {"Someone with a dog", "Wave to see their nickname", false, true, false},
+                          {"Mo", "Your friend", false, false, false}};
     for (const auto& c : cases) {
         QQuickItem* row = person(c.title);
         ASSERT_TRUE(row) << c.title;
         EXPECT_EQ(panel.text("lookSubtitle", row), c.subtitle);
         const QColor ink = panel.find("lookSubtitle", row)->property("color").value<QColor>();
         EXPECT_EQ(ink == panel.panelTheme.colors().value("warmInk").value<QColor>(), c.warned) << c.title;
-        EXPECT_EQ(panel.find("lookBefriend", row)->isEnabled(), c.askable) << c.title;
+        // A friend is not offered a friendship they already have.
+        QQuickItem* ask = panel.find("lookBefriend", row);
+        ASSERT_EQ(ask != nullptr, c.offered) << c.title;
+        if (ask) EXPECT_EQ(ask->isEnabled(), c.askable) << c.title;
     }
     const QVariantMap ana = screen.page({}).value("people").toList()[1].toMap();
     EXPECT_EQ(ana.value("waveLabel").toString(), "Wave at Ana");

@@ -1,26 +1,7 @@
 #include "helpers/rules/day/RemindRule.hpp"
 
-#include "core/codec/Json.hpp"
 #include "helpers/options/HelperContext.hpp"
 #include "helpers/rules/RuleNumbers.hpp"
-
-namespace kobble::helpers {
-namespace {
-
-// What the rule keeps for the next run: the reminders it told, by their due time, oldest first.
-struct KeptReminders {
-    std::vector<std::string> told;
-
-    template <class Self = KeptReminders>
-    static constexpr auto fields() {
-        return core::fields(core::field("told", &Self::told));
-    }
-};
-
-} // namespace
-} // namespace kobble::helpers
-
-KOBBLE_CODEC_LOCAL(kobble::helpers::KeptReminders);
 
 namespace kobble::helpers {
 
@@ -46,14 +27,11 @@ std::vector<HelperAlert> RemindRule::evaluate(const HelperContext& context) {
 }
 
 std::optional<std::string> RemindRule::kept() const {
-    const auto text = core::encodeText(KeptReminders{.told = {fired_.order.begin(), fired_.order.end()}});
-    return text ? std::optional(*text) : std::nullopt;
+    return fired_.kept();
 }
 
 void RemindRule::recall(std::string_view kept) {
-    const auto read = core::decodeText<KeptReminders>(kept);
-    if (!read) return;
-    for (const auto& key : read->told) fired_.once(key);
+    fired_.recall(kept);
 }
 
 } // namespace kobble::helpers

@@ -14,7 +14,8 @@ struct Date;
 namespace kobble::helpers {
 
 // The followed flights' news, per flight: the evening before, check-in, delays, the gate and its
-// changes, boarding, take-off, progress in the air, landing, cancellation and diversion.
+// changes, boarding, take-off, progress in the air, landing, cancellation and diversion. What was
+// told once per flight stays told across runs.
 class FlightRule final : public HelperRule {
 public:
     // The local time at an airport `offset` minutes east of UTC (the user's zone when unknown);
@@ -24,6 +25,8 @@ public:
     std::string_view id() const override { return "flight"; }
     signals::SignalKinds sources() const override { return {signals::SignalKind::flights, signals::SignalKind::clock}; }
     std::vector<HelperAlert> evaluate(const HelperContext& context) override;
+    std::optional<std::string> kept() const override { return fired_.kept(); }
+    void recall(std::string_view kept) override { fired_.recall(kept); }
 
 private:
     FiredSet fired_;

@@ -8,7 +8,7 @@ import "../kit"
 Item {
     id: row
 
-    // {key, portrait, title, subtitle, warn, nick, kind, canInvite, waveLabel, askLabel, more}
+    // {key, portrait, title, subtitle, warn, nick, kind, friend, canInvite, waveLabel, askLabel, more}
     required property var modelData
     signal report(var person)
 
@@ -77,6 +77,7 @@ Item {
             symbol: "person.badge.plus"
             done: panel.text("Asked")
             kind: "outlined"
+            visible: row.modelData.friend !== true
             enabled: !lookScreen.feedback.working && row.modelData.canInvite === true
             Accessible.name: row.modelData.askLabel
             onRun: lookScreen.invite(row.modelData.key)

@@ -133,6 +133,28 @@ TEST(FlightRule, TakesOffThenTellsProgressEveryTwoHoursThenLands) {
     EXPECT_EQ(landedFirst.at(clock(8, 0)), std::vector<std::string>{"landed"});
 }
 
+TEST(FlightRule, WhatWasToldStaysToldInALaterRun) {
+    FlightScene scene;
+    scene.flight.departure.scheduled = at(8, 0);
+    scene.flight.arrival.scheduled = at(20, 0);
+    scene.flight.departure.actual = at(8, 0);
+    EXPECT_EQ(scene.at(clock(8, 1)), std::vector<std::string>{"departed"});
+    const auto kept = scene.rule.rule->kept();
+    ASSERT_TRUE(kept);
+
+    FlightScene again;
+    again.flight = scene.flight;
+    again.rule.rule->recall(*kept);
+    EXPECT_EQ(again.at(clock(8, 30)), (std::vector<std::string>{})) << "took off once, told once";
+    again.flight.status = "landed";
+    EXPECT_EQ(again.at(clock(20, 0)), std::vector<std::string>{"landed"}) << "news it never told still comes";
+
+    FlightScene unreadable;
+    unreadable.flight = scene.flight;
+    unreadable.rule.rule->recall("not what it wrote");
+    EXPECT_EQ(unreadable.at(clock(8, 30)), std::vector<std::string>{"departed"});
+}
+
 TEST(FlightRule, CancellationAndDiversionComeOnceAndNameWhoseFlight) {
     FlightScene scene;
     scene.rule.options = {
