@@ -132,12 +132,6 @@ public:
 
     // The card of this alert was closed.
     void dismissed(const core::Uuid& alertId);
-    // The card of the alert on screen waits for a clear place: the next alert stays back until it
-    // is seen, ten minutes at most.
-    void cardWaits(const core::Uuid& alertId);
-    // The card of the alert on screen came in sight: its block runs from `now`, and a card that
-    // stays until it is closed keeps the next alert back no longer than a timed card would.
-    void cardSeen(const core::Uuid& alertId, core::Date now);
     // The caller puts an alert it was given back in line; it no longer counts towards the hour.
     void hold(const HelperAlert& alert);
     // Brings the alert back later when `action` is a snooze action; false (after closing the card)
@@ -170,11 +164,6 @@ private:
     // What the budget kept back, as it is told now: the one alert itself, or one card naming them.
     HelperAlert takeHeldBack(core::Date now);
     void addRecent(RecentItem item);
-    // Puts `alert` on screen since `now`, not yet reported waiting or seen.
-    void putOnScreen(HelperAlert alert, core::Date now);
-    void clearShowing();
-    // Whether the alert on screen still keeps the next one back at `now`.
-    bool blocking(core::Date now) const;
     DeliveryStyle mixedStyle(const HelperAlert& alert);
     bool soundOn(const HelperAlert& alert, DeliveryStyle style) const;
     static MixedRoll ruleDrawsOf(std::optional<std::uint64_t> mixSeed);
@@ -196,9 +185,6 @@ private:
     std::vector<HelperAlert> heldBack_;
     std::optional<HelperAlert> showing_;
     std::optional<core::Date> showingSince_;
-    // Whether the card of `showing_` was said to wait for a clear place, and when it came in sight.
-    bool showingWaits_ = false;
-    std::optional<core::Date> showingSeenAt_;
     std::vector<RecentItem> recent_;
     std::vector<core::Date> sayTimes_;
     std::int64_t sayOverflow_ = 0;

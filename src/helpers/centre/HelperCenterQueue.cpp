@@ -23,45 +23,14 @@ bool asked(const HelperAlert& alert) {
     return HelperCenter::askedFor().contains(alert.helper);
 }
 
-constexpr double breath = 5;
-// How long a card that stays until it is closed, or one waiting for a clear place, keeps the next
-// alert back when nothing says it was seen.
-constexpr double unseenBlock = 605;
+// How long the alert on screen keeps the next one back: its stay plus a breath, or ten minutes
+// when it stays until it is closed.
+double blockSeconds(const HelperAlert& alert) {
+    const auto stay = stays(alert.delivery, alert.urgency);
+    return stay ? *stay + 5 : 605;
+}
 
 } // namespace
-
-bool HelperCenter::blocking(core::Date now) const {
-    const auto stay = stays(showing_->delivery, showing_->urgency);
-    if (showingSeenAt_) {
-        // One held open has been in sight as long as a timed card once it had a normal card's stay.
-        const double inSight = stay.value_or(stays(DeliveryStyle::walkIn, Urgency::normal).value_or(0));
-        return now.since(*showingSeenAt_) < inSight + breath;
-    }
-    if (showingWaits_ || !stay) return now.since(*showingSince_) < unseenBlock;
-    return now.since(*showingSince_) < *stay + breath;
-}
-
-void HelperCenter::putOnScreen(HelperAlert alert, core::Date now) {
-    showing_ = std::move(alert);
-    showingSince_ = now;
-    showingWaits_ = false;
-    showingSeenAt_.reset();
-}
-
-void HelperCenter::clearShowing() {
-    showing_.reset();
-    showingSince_.reset();
-    showingWaits_ = false;
-    showingSeenAt_.reset();
-}
-
-void HelperCenter::cardWaits(const core::Uuid& alertId) {
-    if (showing_ && showing_->id == alertId && !showingSeenAt_) showingWaits_ = true;
-}
-
-void HelperCenter::cardSeen(const core::Uuid& alertId, core::Date now) {
-    if (showing_ && showing_->id == alertId && !showingSeenAt_) showingSeenAt_ = now;
-}
 
 void HelperCenter::enqueue(std::vector<HelperAlert> alerts, core::Date now) {
     std::erase_if(seen_, [&](const auto& entry) { return now.since(entry.second) >= dedupeWindow; });
@@ -81,8 +50,8 @@ std::vector<HelperAlert> HelperCenter::next(core::Date now, Situation situation)
     std::erase_if(queue_, [&](const HelperAlert& alert) { return alert.validUntil < now && !asked(alert); });
 
     if (showing_) {
-        if (blocking(now)) return {};
-        clearShowing();
+        if (now.since(*showingSince_) < blockSeconds(*showing_)) return {};
+        showing_.reset();
     }
     std::ranges::stable_sort(queue_, [](const HelperAlert& a, const HelperAlert& b) {
         if (a.urgency != b.urgency) return a.urgency > b.urgency;
@@ -135,7 +104,8 @@ HelperAlert HelperCenter::show(HelperAlert alert, Decision decision, Situation s
     alert.sound = decision.sound;
     alert.silenced = urgent(alert) && situation.quietHours;
     alert.alsoNotify = urgent(alert) && situation.zidaHidden && preferences_.alsoNotify;
-    putOnScreen(alert, now);
+    showing_ = alert;
+    showingSince_ = now;
     lastShownAt_ = now;
     addRecent({.alert = alert, .at = now});
     return alert;

@@ -48,7 +48,8 @@ bool HelperCenter::isSnooze(std::string_view action) {
 
 void HelperCenter::dismissed(const core::Uuid& alertId) {
     if (!showing_ || showing_->id != alertId) return;
-    clearShowing();
+    showing_.reset();
+    showingSince_.reset();
 }
 
 void HelperCenter::hold(const HelperAlert& alert) {

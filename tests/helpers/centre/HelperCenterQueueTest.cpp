@@ -131,25 +131,15 @@ TEST(HelperCenterDecision, StyleAndSoundComeFromTheHelperThenThePreferences) {
     EXPECT_EQ(centre.decide(stray, {}), Decision::shown(DeliveryStyle::runIn, true));
 }
 
-// Timed from when the card came in sight when that is said: one waiting behind one of the
-// program's windows keeps its turn until it is seen, one held open keeps the next alert back only
-// for a timed card's stay once in sight.
 TEST(HelperCenterQueue, OneAlertAtATimeBlocksForItsStayAndABreath) {
     const struct {
         DeliveryStyle style;
         Urgency urgency;
         double block;
-        bool waits = false;
-        std::optional<double> seenAt{};
     } cases[] = {
         {DeliveryStyle::walkIn, Urgency::normal, 25}, {DeliveryStyle::walkIn, Urgency::urgent, 605},
         {DeliveryStyle::runIn, Urgency::low, 605},    {DeliveryStyle::peek, Urgency::low, 13},
         {DeliveryStyle::banner, Urgency::urgent, 11}, {DeliveryStyle::newsflash, Urgency::normal, 30},
-        {DeliveryStyle::walkIn, Urgency::normal, 125, true, 100},
-        {DeliveryStyle::walkIn, Urgency::normal, 605, true},
-        {DeliveryStyle::peek, Urgency::low, 43, false, 30},
-        {DeliveryStyle::runIn, Urgency::low, 25, false, 0},
-        {DeliveryStyle::walkIn, Urgency::urgent, 65, true, 40},
     };
     for (const auto& c : cases) {
         HelperPreferences preferences = plainPreferences();
@@ -159,8 +149,6 @@ TEST(HelperCenterQueue, OneAlertAtATimeBlocksForItsStayAndABreath) {
             queue.offer({alertOf("news", "first", c.urgency), alertOf("news", "second", c.urgency)}, at());
         ASSERT_EQ(keysOf(shown), std::vector<std::string>{"first"});
         EXPECT_EQ(shown[0].delivery, c.style);
-        if (c.waits) queue.centre().cardWaits(shown[0].id);
-        if (c.seenAt) queue.centre().cardSeen(shown[0].id, at(*c.seenAt));
         EXPECT_TRUE(queue.pass(at(c.block - 1)).empty()) << c.block;
         EXPECT_EQ(keysOf(queue.pass(at(c.block))), std::vector<std::string>{"second"}) << c.block;
     }

@@ -168,7 +168,6 @@ void HelperCards::flyBanner(const helpers::HelperAlert& alert, const std::option
 }
 
 void HelperCards::told(const helpers::HelperAlert& alert) {
-    around_->helpers().cardSeen(alert.id);
     around_->delivering();
     if (!alert.params.contains("scene")) record(alert);
     if (const auto reminder = alert.params.find("reminderID"); reminder != alert.params.end())
@@ -189,10 +188,8 @@ bool HelperCards::present(const helpers::HelperAlert& alert, const stage::CardDe
         if (auto waiting = awaited_.extract(alert.id)) cameThrough(alert, std::move(waiting.mapped()));
         return false;
     }
-    if (const auto waiting = awaited_.find(alert.id); waiting != awaited_.end()) {
+    if (awaited_.contains(alert.id))
         core::log(core::LogLevel::info, "helpers", "A card of " + alert.helper + " waits for a clear place");
-        if (waiting->second.fromCentre) around_->helpers().cardWaits(alert.id);
-    }
     return true;
 }
 
