@@ -85,6 +85,7 @@ public:
     std::vector<core::Date> shakes;
     core::Date lastShakeLine;
     std::optional<core::Date> flungAt;
+    bool thrown = false; // let go with a throw: it says so once it has landed
     double tumble = 0;
     std::optional<WalkWatch> walkWatch;
     std::optional<double> runAge;

@@ -15,6 +15,8 @@
 
 #include "scene/views/kit/ViewHost.hpp"
 
+#include <algorithm>
+
 namespace kobble::stage {
 
 namespace {
@@ -113,6 +115,7 @@ void StagePointing::pickUp(PetActor& actor) {
     stage_.reports.send(report::PetPickedUp{actor.pet.id});
     if (hooks_.alertReactions().reactingPet() == actor.pet.id) hooks_.alertReactions().stopReaction();
     actor.mode = mode::Dragged{};
+    actor.thrown = false; // caught in mid-air: only the next release counts
     actor.surfaceID.reset();
     actor.setPose(core::Pose::grabbed, clock_.now());
     hooks_.surprises().surpriseDragStarted(actor.pet.id);
@@ -144,10 +147,17 @@ void StagePointing::mouseUp() {
 
 void StagePointing::release(const Drag& drag, PetActor& actor) {
     const auto now = clock_.now();
-    actor.velocity = stage_.reduceMotion ? QPointF() : throwVelocity(drag.samples, now, stage_.pointer());
+    // A compositor tells where the pointer is only over our own surfaces: one that left them before
+    // the release is off every display, and the pet is let go where the drag last had it.
+    const QPointF p = stage_.pointer();
+    const bool seen =
+        std::ranges::any_of(stage_.displays(), [&](const DisplayInfo& d) { return holds(d.frame, p); });
+    const QPointF at = seen ? p : drag.samples.back().point;
+    actor.velocity = stage_.reduceMotion ? QPointF() : throwVelocity(drag.samples, now, at);
     actor.mode = mode::Falling{};
     const double speed = length(actor.velocity);
-    if (speed > thrownSpeed) stage_.reports.send(report::PetThrown{actor.pet.id});
+    actor.thrown = speed > thrownSpeed;
+    if (actor.thrown) stage_.reports.send(report::PetThrown{actor.pet.id});
     if (speed > flungSpeed) actor.flungAt = now;
     hooks_.motion().scheduleWorld(true);
 }

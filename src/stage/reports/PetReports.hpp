@@ -23,6 +23,10 @@ struct PetPickedUp {
 struct PetThrown {
     core::Uuid pet;
 };
+// A thrown pet came down on a surface.
+struct ThrownPetLanded {
+    core::Uuid pet;
+};
 // A double click on a pet being held.
 struct HeldOpen {
     core::Uuid pet;

@@ -6,6 +6,7 @@
 #include "stage/hooks/StageMoments.hpp"
 #include "stage/hooks/StagePointer.hpp"
 #include "stage/hooks/StageProjects.hpp"
+#include "stage/reports/PetReports.hpp"
 #include "stage/world/Gait.hpp"
 
 #include <algorithm>
@@ -308,6 +309,8 @@ void StageWorld::stepFall(PetActor& actor, double dt, core::Date now) {
     actor.position = {surface->clamp(rawX, 0.3 * body()), surface->y};
     actor.velocity = {};
     settle(actor, surface->id);
+    // Down at last: only now may a thrown pet say how the landing was.
+    if (std::exchange(actor.thrown, false)) stage_.reports.send(report::ThrownPetLanded{actor.pet.id});
     if (onto) {
         hooks_.pointer().bonk(actor, *onto, now);
         return;

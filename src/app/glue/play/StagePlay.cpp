@@ -33,6 +33,8 @@ StagePlay::StagePlay(const Doors& doors, std::unique_ptr<PlaySurroundings> aroun
     hearings_.push_back(reports.on<stage::report::PetClicked>([this](const auto& r) { stagePetClicked(r.pet); }));
     hearings_.push_back(reports.on<stage::report::PetPickedUp>([this](const auto& r) { stagePetPickedUp(r.pet); }));
     hearings_.push_back(reports.on<stage::report::PetThrown>([this](const auto& r) { stagePetThrown(r.pet); }));
+    hearings_.push_back(
+        reports.on<stage::report::ThrownPetLanded>([this](const auto& r) { stageThrownPetLanded(r.pet); }));
     hearings_.push_back(reports.answer<stage::ask::Behavior>(
         [this](const auto& q) -> stage::ask::Behavior::Answer { return stageBehavior(q.pet, q.situation); }));
     hearings_.push_back(reports.on<stage::report::BehaviorStarted>(

@@ -58,6 +58,8 @@ public:
     void stagePetClicked(const core::Uuid& pet);
     void stagePetPickedUp(const core::Uuid& pet);
     void stagePetThrown(const core::Uuid& pet);
+    // The brain hears of a throw once the pet is down: its answer is the landing line.
+    void stageThrownPetLanded(const core::Uuid& pet);
     const std::optional<Interaction>& lastInteraction() const { return lastInteraction_; }
     // A pet that has left is no longer the last one touched.
     void forget(const core::Uuid& pet) {

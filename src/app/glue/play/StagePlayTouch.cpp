@@ -65,6 +65,10 @@ void StagePlay::stagePetThrown(const core::Uuid& id) {
     lastInteraction_ = Interaction{id, now()};
     around_->life().completeStarter(StarterTask::toss);
     touchVoice(id, core::Mood::sad, audio::VoiceCall::startled);
+}
+
+void StagePlay::stageThrownPetLanded(const core::Uuid& id) {
+    if (!household().pet(id)) return;
     doors_.changes.act(brain::BrainInput{brain::input::Thrown{id}});
 }
 

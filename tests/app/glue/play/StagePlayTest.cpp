@@ -24,6 +24,9 @@ TEST(StagePlay, PickUpsAndThrowsOfHouseholdPetsBecomeOneBrainInputEach) {
 
     f.play->stagePetThrown(pet);
     f.settle();
+    EXPECT_EQ(f.stage->handled.size(), before + 1) << "no word of the throw while in the air";
+    f.play->stageThrownPetLanded(pet);
+    f.settle();
     EXPECT_EQ(f.stage->handled.size(), before + 2);
     ASSERT_TRUE(f.play->lastInteraction());
     EXPECT_EQ(f.play->lastInteraction()->pet, pet);
@@ -42,6 +45,7 @@ TEST(StagePlay, GuestsAreDraggedAndThrownWithoutAnyReport) {
     const auto before = f.stage->handled.size();
     f.play->stagePetPickedUp(guest);
     f.play->stagePetThrown(guest);
+    f.play->stageThrownPetLanded(guest);
     f.settle();
     EXPECT_EQ(f.stage->handled.size(), before);
     EXPECT_FALSE(f.play->lastInteraction());
