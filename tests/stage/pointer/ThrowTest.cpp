@@ -69,8 +69,12 @@ TEST(Throw, APetFliesTheWayItWasThrownAndSaysSoOnlyOnceDown) {
         const QPointF from = pet.position;
         world.step(pet, tickTime, f.clock.now());
         // The first moment of the flight goes the way of the throw.
-        if (c.velocity.x() != 0) EXPECT_EQ(pet.position.x() > from.x(), c.velocity.x() > 0) << c.name;
-        if (c.velocity.y() > 0) EXPECT_GT(pet.position.y(), from.y()) << c.name;
+        if (c.velocity.x() != 0) {
+            EXPECT_EQ(pet.position.x() > from.x(), c.velocity.x() > 0) << c.name;
+        }
+        if (c.velocity.y() > 0) {
+            EXPECT_GT(pet.position.y(), from.y()) << c.name;
+        }
         std::optional<QPointF> saidInTheAir;
         for (int i = 0; i < 600 && std::holds_alternative<mode::Falling>(pet.mode); ++i) {
             if (f.landings() > 0 && !saidInTheAir) saidInTheAir = pet.position;

@@ -315,7 +315,9 @@ TEST_P(LookAround, PeopleSayWhetherTheyAreFriendsAndWhenTheyCanBeAsked) {
         // A friend is not offered a friendship they already have.
         QQuickItem* ask = panel.find("lookBefriend", row);
         ASSERT_EQ(ask != nullptr, c.offered) << c.title;
-        if (ask) EXPECT_EQ(ask->isEnabled(), c.askable) << c.title;
+        if (ask) {
+            EXPECT_EQ(ask->isEnabled(), c.askable) << c.title;
+        }
     }
     const QVariantMap ana = screen.page({}).value("people").toList()[1].toMap();
     EXPECT_EQ(ana.value("waveLabel").toString(), "Wave at Ana");
