@@ -2,6 +2,7 @@
 #include "platform/eds/EdsGlib.hpp"
 #include "platform/eds/EdsHost.hpp"
 #include "platform/eds/EdsLoop.hpp"
+#include "platform/eds/EdsRegistry.hpp"
 #include "platform/signals/calendar/EdsCalendar.hpp"
 
 #include <libecal/libecal.h>
@@ -364,18 +365,14 @@ std::expected<void, EdsCalendar::Error> LiveEdsCalendar::writeTask(const std::st
 std::expected<std::unique_ptr<EdsCalendar>, EdsCalendar::Error> eds::openCalendar(const Host& lent) {
     useHost(lent);
     auto loop = std::make_unique<EdsLoop>();
-    auto state = loop->run([]() -> std::unique_ptr<CalendarState> {
-        GErrorSlot error;
-        // Said by the source, once: a desktop without EDS asks again at every start.
-        ESourceRegistry* registry = registryAnswers(error) ? e_source_registry_new_sync(nullptr, error.out()) : nullptr;
-        if (!registry) return nullptr;
-        auto made = std::make_unique<CalendarState>();
-        made->registry = adopt(registry);
+    auto state = loop->run([] {
+        auto made = eds::stateOverRegistry<CalendarState>();
+        if (!made) return made;
         made->localZone = e_cal_util_get_system_timezone();
         if (!made->localZone) made->localZone = i_cal_timezone_get_utc_timezone();
-        for (const char* signal : registrySignals) connectChange(registry, signal, made->slot, true);
         return made;
     });
+    // Said by the source, once: a desktop without EDS asks again at every start.
     if (!state) return std::unexpected(EdsCalendar::Error::unreachable);
     return std::make_unique<LiveEdsCalendar>(std::move(loop), std::move(state));
 }

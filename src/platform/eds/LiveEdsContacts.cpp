@@ -1,6 +1,7 @@
 #include "platform/eds/EdsGlib.hpp"
 #include "platform/eds/EdsHost.hpp"
 #include "platform/eds/EdsLoop.hpp"
+#include "platform/eds/EdsRegistry.hpp"
 #include "platform/signals/calendar/EdsContacts.hpp"
 
 #include <libebook/libebook.h>
@@ -129,15 +130,7 @@ std::vector<EdsAnniversary> LiveEdsContacts::readAnniversaries() {
 std::expected<std::unique_ptr<EdsContacts>, EdsContacts::Error> eds::openContacts(const Host& lent) {
     useHost(lent);
     auto loop = std::make_unique<EdsLoop>();
-    auto state = loop->run([]() -> std::unique_ptr<ContactsState> {
-        GErrorSlot error;
-        ESourceRegistry* registry = registryAnswers(error) ? e_source_registry_new_sync(nullptr, error.out()) : nullptr;
-        if (!registry) return nullptr;
-        auto made = std::make_unique<ContactsState>();
-        made->registry = adopt(registry);
-        for (const char* signal : registrySignals) connectChange(registry, signal, made->slot, true);
-        return made;
-    });
+    auto state = loop->run([] { return eds::stateOverRegistry<ContactsState>(); });
     if (!state) return std::unexpected(EdsContacts::Error::unreachable); // said by the source, once
     return std::make_unique<LiveEdsContacts>(std::move(loop), std::move(state));
 }
