@@ -110,13 +110,19 @@ TEST(DeliveryMessages, WordEachRejectionWithTheCatalogsLimits) {
         EXPECT_EQ(deliveryMessage(rejection, limits), text) << rejection.code();
 }
 
-TEST(DeliveryLooks, TravelWithAFitNameAndAtMostSixItems) {
-    const auto content = test::shippedBundle();
+// A brown dog of that name wearing `outfit`.
+brain::Pet dogWearing(std::string name, std::vector<std::string> outfit) {
     brain::Pet pet;
-    pet.name = "Rex 123";
+    pet.name = std::move(name);
     pet.kind = core::Kind::dog;
     pet.coat = "dog.brown";
-    pet.outfit = {"a", "b", "c", "d", "e", "f", "g", "h"};
+    pet.outfit = std::move(outfit);
+    return pet;
+}
+
+TEST(DeliveryLooks, TravelWithAFitNameAndAtMostSixItems) {
+    const auto content = test::shippedBundle();
+    brain::Pet pet = dogWearing("Rex 123", {"a", "b", "c", "d", "e", "f", "g", "h"});
     const auto plain = deliveryLook(pet, false, content->deliveries);
     EXPECT_EQ(plain, (deliveries::DeliveryScript::Look{
                          .name = "Pet", .kind = "dog", .coat = "dog.brown", .outfit = {}}));
@@ -130,12 +136,7 @@ TEST(DeliveryLooks, TravelWithAFitNameAndAtMostSixItems) {
 // home and the delivery passes the send rules.
 TEST(DeliveryLooks, ATeamsKitStaysHomeAndTheDeliveryCanBeSent) {
     const auto content = test::shippedBundle();
-    brain::Pet pet;
-    pet.name = "Rex";
-    pet.kind = core::Kind::dog;
-    pet.coat = "dog.brown";
-    pet.outfit = {"kit:#DC052D:#FFFFFF", "partyhat"};
-    const auto dressed = deliveryLook(pet, true, content->deliveries);
+    const auto dressed = deliveryLook(dogWearing("Rex", {"kit:#DC052D:#FFFFFF", "partyhat"}), true, content->deliveries);
     EXPECT_EQ(dressed.outfit, std::vector<std::string>{"partyhat"});
     const DeliveryDraft draft = DeliveryDraft::fromTemplate(*content->deliveries.templateByID("hello-wave"));
     EXPECT_EQ(deliveries::DeliveryValidator::problems(draft.script(dressed), content->deliveries,
