@@ -4,6 +4,9 @@
 #include "content/text/Plural.hpp"
 #include "content/text/TextMeasure.hpp"
 
+#include <unicode/uchar.h>
+#include <unicode/utf8.h>
+
 #include <map>
 #include <regex>
 #include <set>
@@ -162,6 +165,47 @@ void checkPetLine(std::string_view text, const ListedKey& key, std::string_view 
     for (const auto& violation : violations) problems.push_back(violation.description());
 }
 
+// The last code point of `text` before any trailing white space, or a negative value.
+UChar32 lastCodePoint(std::string_view text) {
+    std::size_t end = text.size();
+    while (end > 0 && isSpace(text[end - 1])) --end;
+    if (end == 0) return -1;
+    UChar32 point = -1;
+    auto at = static_cast<int32_t>(end);
+    U8_PREV(text.data(), 0, at, point);
+    return point;
+}
+
+bool isAsciiWordChar(char c) {
+    return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+}
+
+// Whether `word` stands as a whole word in `text`.
+bool holdsWord(std::string_view text, std::string_view word) {
+    for (auto at = text.find(word); at != std::string_view::npos; at = text.find(word, at + 1)) {
+        const bool startsWord = at == 0 || !isAsciiWordChar(text[at - 1]);
+        const std::size_t after = at + word.size();
+        if (startsWord && (after == text.size() || !isAsciiWordChar(text[after]))) return true;
+    }
+    return false;
+}
+
+// A long text whose English ends a sentence while the translation stops inside a word was cut
+// short. A translation may end on an example or a name copied from the English ("例: KQ 101").
+void checkEnding(std::string_view text, std::string_view translated, std::vector<std::string>& problems) {
+    constexpr std::int64_t longText = 80;
+    if (graphemeCount(text) < longText) return;
+    const UChar32 english = lastCodePoint(text);
+    if (english != '.' && english != '!' && english != '?') return;
+    const UChar32 last = lastCodePoint(translated);
+    if (last < 0 || !u_isalnum(last)) return;
+    std::size_t end = translated.find_last_not_of(" \t\n\r") + 1;
+    std::size_t start = end;
+    while (start > 0 && isAsciiWordChar(translated[start - 1])) --start;
+    if (start < end && holdsWord(text, translated.substr(start, end - start))) return;
+    problems.push_back("cut short: the English ends a sentence and the translation stops inside a word");
+}
+
 } // namespace
 
 std::set<std::string, std::less<>> KeyCheck::pluralCategories(std::string_view language) {
@@ -183,6 +227,7 @@ KeyCheck KeyCheck::of(const KeyList& list, const Translations& translations) {
         checkPlaceholders(text, found->second, problems);
         checkPlurals(found->second, translations.language, problems);
         if (key.petVoiced) checkPetLine(text, key, found->second, translations, problems);
+        else checkEnding(text, found->second, problems);
         for (auto& problem : problems) check.broken.push_back({text, std::move(problem)});
     }
     for (const auto& [text, translated] : translations.strings) {

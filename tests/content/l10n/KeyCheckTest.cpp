@@ -109,6 +109,37 @@ TEST(KeyCheck, APluralFormOfOneWordIsNoPlaceholder) {
     EXPECT_EQ(lost.broken[0].problem, "placeholder lost: {name}");
 }
 
+// A long text that stops inside a word where its English ends a sentence was cut short; one that
+// ends on an example copied from the English, a placeholder or its own full stop was not.
+TEST(KeyCheck, ALongTranslationCutShortIsBroken) {
+    const TextKey flight{.text = "Type the flight as the airline shows it: an airline code and a number, like KQ 101."};
+    const TextKey timer{.text = "If you both wave, you each see a nickname. It switches itself off after 10 minutes."};
+    const TextKey petLine{.text = "I have been waiting right here for you all afternoon, and I am not even a little upset.",
+                          .petVoiced = true, .maxLength = 140};
+    const char* cut = "cut short: the English ends a sentence and the translation stops inside a word";
+    struct Case {
+        const TextKey& key;
+        const char* translated;
+        bool isCut;
+    };
+    const Case cases[] = {
+        {flight, "航空会社の表示どおりに便名を入力してください：航空会社コードと数字", true},
+        {flight, "航空会社の表示どおりに便名を入力してください。例: KQ 101", false},
+        {flight, "Geben Sie den Flug so ein, wie die Fluggesellschaft ihn zeigt, etwa KQ 1", true},
+        {timer, "おたがい手をふると、ニックネームが見えます。1", true},
+        {timer, "おたがい手をふると、ニックネームが見えます。10分たつと自動でオフになります。", false},
+        {timer, "Если вы оба помашете, каждый увидит ник. Через 10 минут это выключится само!", false},
+        {timer, "إذا لوّحتما معًا يرى كل منكما لقب الآخر. يتوقف من تلقاء نفسه بعد", true},
+        {petLine, "ずっとここで待ってたよ、午後じゅう。ぜんぜん怒ってないけ", false},
+    };
+    for (const auto& c : cases) {
+        const auto check = KeyCheck::of(listOf({c.key}), translations("xx", {{c.key.text, c.translated}}));
+        std::vector<KeyCheck::Broken> expected;
+        if (c.isCut) expected.push_back({c.key.text, cut});
+        EXPECT_EQ(check.broken, expected) << c.translated;
+    }
+}
+
 TEST(KeyCheck, EachReadyLanguageHasTheCategoriesOfItsPluralRule) {
     using Set = std::set<std::string, std::less<>>;
     const std::pair<const char*, Set> cases[] = {
