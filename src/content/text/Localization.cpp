@@ -12,4 +12,8 @@ std::string LP(std::string_view key, const TextValues& values) {
     return Localizer::zida()->format(key, values);
 }
 
+std::string LN(std::int64_t number) {
+    return Translations::number(number, Localizer::current()->language);
+}
+
 } // namespace kobble::content

@@ -2,6 +2,7 @@
 
 #include "content/text/TextValues.hpp"
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -11,6 +12,9 @@ namespace kobble::content {
 std::string L(std::string_view key, const TextValues& values = {});
 // What pets say, in the pets' language.
 std::string LP(std::string_view key, const TextValues& values = {});
+
+// A whole number as the application's language writes it.
+std::string LN(std::int64_t number);
 
 // Marks an English text in a table as a key that reaches `L` (or, for `LPK`, `LP`) later, so the
 // key tool finds it; the text itself is unchanged.

@@ -2,6 +2,7 @@
 
 #include "content/text/TextValues.hpp"
 
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <string>
@@ -30,6 +31,10 @@ struct Translations {
     // plural forms follow `language`. Names match in composed form (NFC), and the text comes back
     // in it.
     static std::string fill(std::string_view text, const TextValues& values, std::string_view language);
+
+    // A whole number as `language` writes it: its digits and grouping ("12.345" in German, "١٢" in
+    // Arabic), as the times and dates beside it are.
+    static std::string number(std::int64_t value, std::string_view language);
 
     // The translated text of `key`, or the key itself.
     std::string operator()(std::string_view key) const;

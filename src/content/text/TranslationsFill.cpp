@@ -11,6 +11,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <unicode/numberformatter.h>
 #include <unicode/regex.h>
 #include <unicode/uchar.h>
 #include <unicode/unistr.h>
@@ -85,6 +86,16 @@ std::int64_t pluralNumber(const TextValues& values, const std::string& name) {
     return number;
 }
 
+// `number` as the language writes it: its digits and its grouping ("1.234" in German). Falls back
+// to plain ASCII digits where ICU knows no format.
+UnicodeString formattedNumber(std::int64_t number, std::string_view language) {
+    UErrorCode status = U_ZERO_ERROR;
+    const auto formatter = icu::number::NumberFormatter::withLocale(icu::Locale(std::string(language).c_str()));
+    UnicodeString text = formatter.formatInt(number, status).toString(status);
+    if (U_FAILURE(status)) return UnicodeString::fromUTF8(std::to_string(number));
+    return text;
+}
+
 UnicodeString chosenForm(const std::map<UnicodeString, UnicodeString>& forms, std::int64_t number,
                          std::string_view language) {
     const auto exact = forms.find(UnicodeString::fromUTF8("=" + std::to_string(number)));
@@ -117,7 +128,7 @@ std::string fillPluralBlocks(std::string_view utf8, const TextValues& values, st
         const std::int64_t number = pluralNumber(values, name);
         UnicodeString form =
             chosenForm(parseForms(text.tempSubStringBetween(formsStart, *close)), number, language);
-        form.findAndReplace(UnicodeString(u"#"), UnicodeString::fromUTF8(std::to_string(number)));
+        form.findAndReplace(UnicodeString(u"#"), formattedNumber(number, language));
         text.replace(open, *close - open + 1, form);
         matcher->reset(text);
         from = open;
@@ -155,6 +166,12 @@ std::string fillPlaceholders(std::string_view text, const TextValues& values) {
 }
 
 } // namespace
+
+std::string Translations::number(std::int64_t value, std::string_view language) {
+    std::string text;
+    formattedNumber(value, language).toUTF8String(text);
+    return text;
+}
 
 std::string Translations::fill(std::string_view original, const TextValues& values, std::string_view language) {
     // Names match in composed form, however the text or the caller spelled them.

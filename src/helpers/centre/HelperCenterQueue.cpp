@@ -96,9 +96,9 @@ HelperAlert HelperCenter::show(HelperAlert alert, Decision decision, Situation s
         alert.params["lateNote"] =
             minutes < 120
                 ? content::L("{minutes, plural, one {This comes # minute late.} other {This comes # minutes late.}}",
-                             {{"minutes", std::to_string(minutes)}})
+                             {{"minutes", content::LN(minutes)}})
                 : content::L("{hours, plural, one {This comes # hour late.} other {This comes # hours late.}}",
-                             {{"hours", std::to_string(minutes / 60)}});
+                             {{"hours", content::LN(minutes / 60)}});
     }
     alert.delivery = decision.style;
     alert.sound = decision.sound;
@@ -122,7 +122,7 @@ HelperAlert HelperCenter::takeHeldBack(core::Date now) {
         titles += (i == 0 ? "" : " \u00B7 ") + held[i].card.title;
     const CardContent card{
         .title = content::L("{count, plural, one {# alert waited for you} other {# alerts waited for you}}",
-                            {{"count", std::to_string(held.size())}}),
+                            {{"count", content::LN(static_cast<std::int64_t>(held.size()))}}),
         .body = titles,
         .actions = {CardAction{.id = "dismiss", .label = "OK"}},
     };

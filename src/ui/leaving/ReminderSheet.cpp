@@ -71,12 +71,12 @@ std::string summary(core::Date due, Repeat repeat, core::Date now, const core::C
     const double ahead = due.secondsSince1970 - now.secondsSince1970;
     if (ahead < 3600) {
         const auto minutes = std::max<long long>(1, static_cast<long long>(std::trunc(ahead / 60)));
-        parts.push_back(content::L("in {count} min", {{"count", std::to_string(minutes)}}));
+        parts.push_back(content::L("in {count} min", {{"count", content::LN(minutes)}}));
     } else if (ahead < 86400) {
         const auto hours = static_cast<long long>(std::trunc(ahead / 3600));
         const auto minutes = static_cast<long long>(std::trunc((ahead - hours * 3600.0) / 60));
         parts.push_back(content::L("in {hours} h {minutes} min",
-                                   {{"hours", std::to_string(hours)}, {"minutes", std::to_string(minutes)}}));
+                                   {{"hours", content::LN(hours)}, {"minutes", content::LN(minutes)}}));
     }
     if (repeat != Repeat::never) parts.push_back(label(repeat));
     std::string line;

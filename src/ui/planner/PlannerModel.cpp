@@ -168,7 +168,7 @@ QVariantMap PlannerModel::exams() const {
         const auto countdown = PlannerLists::countdown(*exam, now, calendar);
         QString badge = countdown.past           ? QStringLiteral("\u2713")
                         : countdown.days == 0    ? said("Today")
-                                                 : said("{days} d", {{"days", std::to_string(countdown.days)}});
+                                                 : said("{days} d", {{"days", content::LN(countdown.days)}});
         QStringList detail{words.longDateTime(exam->at)};
         if (!exam->room.empty()) detail.push_back(q(exam->room));
         if (const QString name = className(plan, exam->classID); !name.isEmpty()) detail.push_back(name);
@@ -228,9 +228,9 @@ QVariantMap PlannerModel::month(double monthMs, double selectedMs) const {
         if (day.due > 0) dots.push_back(QStringLiteral("#F59E0B"));
         if (day.exams > 0) dots.push_back(QStringLiteral("#E5484D"));
         const QString accessible =
-            QStringList{words.longDate(day.date), said("{count} classes", {{"count", std::to_string(day.classes)}}),
-                        said("{count} due", {{"count", std::to_string(day.due)}}),
-                        said("{count} exams", {{"count", std::to_string(day.exams)}})}
+            QStringList{words.longDate(day.date), said("{count, plural, one {# class} other {# classes}}", {{"count", std::to_string(day.classes)}}),
+                        said("{count} due", {{"count", content::LN(day.due)}}),
+                        said("{count, plural, one {# exam} other {# exams}}", {{"count", std::to_string(day.exams)}})}
                 .join(QStringLiteral(", "));
         cells.push_back(QVariantMap{{"blank", false}, {"date", millis(day.date)},
                                     {"number", q(words.texts.withSkeleton(day.date, "d"))}, {"today", day.date == today},
@@ -368,7 +368,7 @@ QVariantMap PlannerModel::draft() const {
                 {"canSave", saveable(*e)}, {"name", q(e->title)}, {"room", q(e->room)},
                 {"classID", classIdText(e->classID)}, {"classes", classChoices(plan)}, {"when", millis(e->at)},
                 {"whenText", words.longDate(e->at)}, {"whenClock", q(helpers::SchoolPlanTime::string(e->at, calendar))},
-                {"length", said("Length: {minutes} min", {{"minutes", std::to_string(e->minutes)}})}};
+                {"length", said("Length: {minutes} min", {{"minutes", content::LN(e->minutes)}})}};
     }
     return {};
 }

@@ -16,12 +16,12 @@ std::string timeLeft(core::Date until, core::Date now) {
     const double seconds = std::isfinite(left) ? std::clamp(left, 0.0, furthest) : 0.0;
     constexpr double longStay = 10 * 3600;
     if (seconds >= longStay)
-        return content::L("{count} h", {{"count", std::to_string(static_cast<long long>(std::round(seconds / 3600)))}});
+        return content::L("{count} h", {{"count", content::LN(static_cast<long long>(std::round(seconds / 3600)))}});
     const auto minutes = std::max(1LL, static_cast<long long>(seconds / 60));
-    if (minutes < 60) return content::L("{count} min", {{"count", std::to_string(minutes)}});
-    const std::string hours = std::to_string(minutes / 60);
+    if (minutes < 60) return content::L("{count} min", {{"count", content::LN(minutes)}});
+    const std::string hours = content::LN(minutes / 60);
     if (minutes % 60 == 0) return content::L("{count} h", {{"count", hours}});
-    return content::L("{hours} h {minutes} min", {{"hours", hours}, {"minutes", std::to_string(minutes % 60)}});
+    return content::L("{hours} h {minutes} min", {{"hours", hours}, {"minutes", content::LN(minutes % 60)}});
 }
 
 } // namespace kobble::ui::social

@@ -133,8 +133,8 @@ QVariantMap SportsModel::card(const QString& id) const {
     return {{"id", qUtf8(game.id)},
             {"scoreboard", scoreboard(game, now, false)},
             {"events", last},
-            {"more", more > 0 ? qUtf8(L("+{count} more", {{"count", std::to_string(more)}})) : QString()},
-            {"stale", stale ? qUtf8(L("Score updated {minutes} min ago", {{"minutes", std::to_string(*age)}})) : QString()}};
+            {"more", more > 0 ? qUtf8(L("+{count} more", {{"count", content::LN(more)}})) : QString()},
+            {"stale", stale ? qUtf8(L("Score updated {minutes} min ago", {{"minutes", content::LN(*age)}})) : QString()}};
 }
 
 QVariantMap SportsModel::match(const QString& id) const {
@@ -174,7 +174,7 @@ QVariantMap SportsModel::match(const QString& id) const {
     };
     if (age)
         facts.push_back(QVariantMap{{"label", qUtf8(L("Score updated"))},
-                                    {"value", qUtf8(*age < 1 ? L("just now") : L("{minutes} min ago", {{"minutes", std::to_string(*age)}}))}});
+                                    {"value", qUtf8(*age < 1 ? L("just now") : L("{minutes} min ago", {{"minutes", content::LN(*age)}}))}});
     const bool inPlay = phase == Phase::live || phase == Phase::halftime || phase == Phase::underway;
     const bool lag = inPlay && (phase == Phase::underway || (age && *age >= laggingAfter));
 

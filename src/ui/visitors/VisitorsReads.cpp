@@ -57,7 +57,7 @@ std::string timeLeft(const brain::StrayVisit& visit, core::Date now, const core:
     const double left = std::max(0.0, end.since(now));
     const auto hours = static_cast<long long>(left / 3600);
     const auto minutes = static_cast<long long>(std::fmod(left, 3600) / 60);
-    return content::L("{hours}h {minutes}m left", {{"hours", std::to_string(hours)}, {"minutes", std::to_string(minutes)}});
+    return content::L("{hours}h {minutes}m left", {{"hours", content::LN(hours)}, {"minutes", content::LN(minutes)}});
 }
 
 std::optional<std::string> rehearsalLine(const brain::Household& household, const content::LineCatalog& lines) {

@@ -39,9 +39,9 @@ TEST(Fill, ChoosesExactThenCategoryThenOther) {
         {ruDays, {{"n", "11"}}, "ru", "11 дней"},
         {arBooks, {{"n", "0"}}, "ar", "z"},
         {arBooks, {{"n", "2"}}, "ar", "t"},
-        {arBooks, {{"n", "103"}}, "ar", "103 f"},
-        {arBooks, {{"n", "111"}}, "ar", "111 m"},
-        {arBooks, {{"n", "100"}}, "ar", "100 x"},
+        {arBooks, {{"n", "103"}}, "ar", "١٠٣ f"},
+        {arBooks, {{"n", "111"}}, "ar", "١١١ m"},
+        {arBooks, {{"n", "100"}}, "ar", "١٠٠ x"},
         {"{n, plural, one {# 日} other {# 日間}}", {{"n", "1"}}, "ja", "1 日間"},
         {"{n, plural, one {# day} other {# days}}", {{"n", "0"}}, "pcm", "0 day"},
         {"{n, plural, one {# day} other {# days}}", {{"n", "1"}}, "", "1 day"},
@@ -68,8 +68,21 @@ TEST(Fill, NumberIsAStrictDecimalIntegerElseZero) {
         {text, {{"n", "+5"}}, "en", "5"},
         {text, {{"n", "-7"}}, "en", "-7"},
         {text, {{"n", "007"}}, "en", "7"},
-        {text, {{"n", "9223372036854775807"}}, "en", "9223372036854775807"},
-        {text, {{"n", "-9223372036854775808"}}, "en", "-9223372036854775808"},
+        {text, {{"n", "9223372036854775807"}}, "en", "9,223,372,036,854,775,807"},
+        {text, {{"n", "-9223372036854775808"}}, "en", "-9,223,372,036,854,775,808"},
+    });
+}
+
+// "#" is written with the language's digits and grouping, like the times and dates beside it.
+TEST(Fill, TheNumberIsWrittenAsTheLanguageWritesIt) {
+    const char* steps = "{n, plural, one {# step} other {# steps}}";
+    expectFills({
+        {steps, {{"n", "12345"}}, "en", "12,345 steps"},
+        {steps, {{"n", "12345"}}, "de", "12.345 steps"},
+        {steps, {{"n", "12345"}}, "fr", "12\u202f345 steps"},
+        {steps, {{"n", "12345"}}, "hi", "12,345 steps"},
+        {steps, {{"n", "12"}}, "ar", "١٢ steps"},
+        {steps, {{"n", "999"}}, "ru", "999 steps"},
     });
 }
 

@@ -23,7 +23,7 @@ TEST(TimeLeft, MinutesCutHoursApartFromAnHourOnRoundedFromTenAndNothingIsEverNeg
                  {-90, "1 min"},     {-1e9, "1 min"},  {36 * 3600 + 1799, "36 h"},
                  {std::numeric_limits<double>::quiet_NaN(), "1 min"},
                  {std::numeric_limits<double>::infinity(), "1 min"},
-                 {1e300, "277777777778 h"}};
+                 {1e300, "277,777,777,778 h"}};
     for (const auto& c : cases) EXPECT_EQ(social::timeLeft(now.adding(c.seconds), now), c.text) << c.seconds;
 }
 

@@ -185,7 +185,7 @@ TEST_F(SportsPages, TheScoresAgeReadsInTheChosenLanguage) {
     const struct {
         const char* language;
         const char* updated;
-    } cases[] = {{"de", "vor 5 Min."}, {"ja", "5分前"}, {"ar", "قبل 5 د"}};
+    } cases[] = {{"de", "vor 5 Min."}, {"ja", "5分前"}, {"ar", "قبل ٥ د"}};
     for (const auto& c : cases) {
         const test::ShippedLanguage shown(c.language);
         const QVariantList facts = sports.match("g")["facts"].toList();

@@ -14,9 +14,9 @@ std::string time(core::Date date, const Clock& clock) {
 
 std::string left(int minutes) {
     if (minutes < 1) return L("Leaving now");
-    if (minutes < 60) return L("{n} min left", {{"n", std::to_string(minutes)}});
-    const std::string hours = std::to_string(minutes / 60);
-    if (minutes % 60 != 0) return L("{h} h {m} min left", {{"h", hours}, {"m", std::to_string(minutes % 60)}});
+    if (minutes < 60) return L("{n} min left", {{"n", content::LN(minutes)}});
+    const std::string hours = content::LN(minutes / 60);
+    if (minutes % 60 != 0) return L("{h} h {m} min left", {{"h", hours}, {"m", content::LN(minutes % 60)}});
     return L("{h} h left", {{"h", hours}});
 }
 

@@ -13,14 +13,16 @@ AttentionCards attentionCards(const AttentionReads& reads) {
     if (const auto count = static_cast<int>(reads.pendingPermissions.size()); count > 0) {
         cards.permissions = AttentionCards::Permissions{
             count,
-            count == 1 ? content::L("1 permission left to finish setup")
-                       : content::L("{count} permissions left to finish setup", {{"count", std::to_string(count)}}),
+            content::L("{count, plural, one {# permission left to finish setup} other {# permissions left to finish setup}}",
+                       {{"count", std::to_string(count)}}),
             listed(reads.pendingPermissions)};
     }
     cards.moment = reads.freshMoment;
     if (reads.buildCount == 1) cards.builds = content::L("Your pets built something on your screen");
     else if (reads.buildCount > 1)
-        cards.builds = content::L("Your pets built {count} things on your screen", {{"count", std::to_string(reads.buildCount)}});
+        cards.builds = content::L(
+            "{count, plural, one {Your pets built # thing on your screen} other {Your pets built # things on your screen}}",
+            {{"count", std::to_string(reads.buildCount)}});
     for (const HomePet& pet : reads.pets) {
         if (pet.where != HomePet::Where::inBox) continue;
         cards.box = AttentionCards::Box{pet.id, content::L("{name} moved into the box", {{"name", pet.name}})};

@@ -28,7 +28,7 @@ std::string joined(const std::vector<std::optional<std::string>>& parts) {
 std::optional<std::string> eventText(const ScoreGame& game, core::Date now) {
     if (!game.events || game.events->empty()) {
         const auto age = game.ageMinutes(now);
-        if (age && *age >= 3) return content::L("updated {n} min ago", {{"n", std::to_string(*age)}});
+        if (age && *age >= 3) return content::L("updated {n} min ago", {{"n", content::LN(*age)}});
         return std::nullopt;
     }
     const signals::ScoreEvent* latest = nullptr;
@@ -57,7 +57,7 @@ std::optional<LiveItem> gameItem(const ScoreGame& game, core::Date now, const Ho
             item.tone = StatusTone::calm;
             item.rank = 4;
         } else {
-            item.badge = content::L("In {m} min", {{"m", std::to_string(std::max<std::int64_t>(minutes, 1))}});
+            item.badge = content::L("In {m} min", {{"m", content::LN(std::max<std::int64_t>(minutes, 1))}});
             item.tone = StatusTone::warm;
             item.rank = 1;
         }

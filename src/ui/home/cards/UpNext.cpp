@@ -47,7 +47,7 @@ std::optional<UpNextRow> nextUp(const UpNextReads& reads, core::Date now, const 
     std::string detail;
     if (ahead <= 0) detail = content::L("Now · {time}", {{"time", time}});
     else if (minutes > 59) detail = time;
-    else detail = content::L("In {n} min · {time}", {{"n", std::to_string(minutes < 2 ? 1 : minutes)}, {"time", time}});
+    else detail = content::L("In {n} min · {time}", {{"n", content::LN(minutes < 2 ? 1 : minutes)}, {"time", time}});
     return UpNextRow{pick->symbol, pick->title, detail, PanelApp::reminders};
 }
 
@@ -71,12 +71,12 @@ std::optional<UpNextCard> upNext(const UpNextReads& reads, core::Date now, const
     UpNextCard card{.focus = reads.focus.has_value()};
     if (const auto& focus = reads.focus) {
         const auto left = static_cast<long long>(std::ceil(focus->left(now) / 60));
-        std::string title = focus->isStudy ? content::L("Study round {round} of {rounds}", {{"round", std::to_string(focus->round)},
-                                                                                           {"rounds", std::to_string(focus->rounds)}})
+        std::string title = focus->isStudy ? content::L("Study round {round} of {rounds}", {{"round", content::LN(focus->round)},
+                                                                                           {"rounds", content::LN(focus->rounds)}})
                                            : focus->task.empty() ? content::L("Focus") : focus->task;
         if (focus->onBreak) title = content::L("On a break");
         card.rows.push_back({"timer", title,
-                             focus->pausedAt ? content::L("Paused") : content::L("{n} min left", {{"n", std::to_string(left)}}),
+                             focus->pausedAt ? content::L("Paused") : content::L("{n} min left", {{"n", content::LN(left)}}),
                              PanelApp::focus});
     }
     if (run) {
@@ -92,7 +92,7 @@ std::optional<UpNextCard> upNext(const UpNextReads& reads, core::Date now, const
     }
     if (reads.nextClass) {
         std::string detail = content::L("Next class at {time}", {{"time", clock.time(reads.nextClass->start)}});
-        if (reads.dueSoon >= 1) detail += " · " + content::L("{n} due soon", {{"n", std::to_string(reads.dueSoon)}});
+        if (reads.dueSoon >= 1) detail += " · " + content::L("{n} due soon", {{"n", content::LN(reads.dueSoon)}});
         card.rows.push_back({"graduationcap", reads.nextClass->title, detail, PanelApp::planner});
     }
     if (reads.nowShowing) {

@@ -1,5 +1,10 @@
 #include "ui/home/cards/AttentionCards.hpp"
 
+#include "ui/fixtures/ShippedLanguage.hpp"
+
+#include <tuple>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 namespace kobble::ui {
@@ -18,6 +23,23 @@ TEST(AttentionCards, PermissionsAreCountedAndListedInTheModelsOrder) {
     const auto three = attentionCards({.pendingPermissions = {"Calendar", "Location", "Downloads"}}).permissions;
     EXPECT_EQ(three->title, "3 permissions left to finish setup");
     EXPECT_EQ(three->needs, "Calendar, Location, and Downloads");
+}
+
+// Counts take the language's own plural forms and digits, never one form for every number.
+TEST(AttentionCards, CountsReadAsTheLanguageCountsThem) {
+    const std::vector<std::string> three{"Calendar", "Location", "Downloads"};
+    const std::vector<std::string> five{"Calendar", "Location", "Downloads", "Screenshots", "Music"};
+    const std::tuple<const char*, const std::vector<std::string>*, const char*> cases[] = {
+        {"ru", &three, "До конца настройки осталось 3 разрешения"},
+        {"ru", &five, "До конца настройки осталось 5 разрешений"},
+        {"ar", &three, "٣ أذونات متبقية لإكمال الإعداد"},
+    };
+    for (const auto& [language, pending, title] : cases) {
+        const test::ShippedLanguage shipped(language);
+        const auto card = attentionCards({.pendingPermissions = *pending}).permissions;
+        ASSERT_TRUE(card) << language;
+        EXPECT_EQ(card->title, title) << language;
+    }
 }
 
 TEST(AttentionCards, EachCardSaysItsOwnWords) {
