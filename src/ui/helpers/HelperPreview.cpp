@@ -5,6 +5,7 @@
 #include "content/text/Localization.hpp"
 #include "helpers/options/HelperOptions.hpp"
 #include "helpers/options/TextCuts.hpp"
+#include "ui/home/cards/HomeText.hpp"
 
 #include <algorithm>
 
@@ -12,13 +13,9 @@ namespace kobble::ui::helperPreview {
 
 namespace {
 
-std::string joined(const std::vector<std::string>& items, std::string_view between) {
-    std::string text;
-    for (const auto& item : items) {
-        if (!text.empty()) text += between;
-        text += item;
-    }
-    return text;
+// A chosen option's value as the option editor shows it: "20%" reads "20 %" in German.
+std::string shownOption(const helpers::HelperOptions& options, const std::string& id) {
+    return content::L(options.string(id));
 }
 
 // The first meeting still to come that lasts longer than `longerThan` seconds, not all day.
@@ -55,7 +52,7 @@ std::string sentence(const content::HelperDefinition& helper, const helpers::Hel
                      const std::string& name, const CalendarReads& calendar) {
     const std::string& id = helper.id;
     if (id == "time") {
-        const std::string at = helpers::lowerText(joined(options.list("at"), " and "));
+        const std::string at = helpers::lowerText(listed(options.list("at")));
         const double longerThan = helpers::HelperOptions::parseDuration(options.string("min")).value_or(0);
         if (const auto* meeting = nextMeeting(calendar, longerThan)) {
             return content::L("Next: {title}, {start} to {end}. {name} flies by at {at}.",
@@ -63,18 +60,18 @@ std::string sentence(const content::HelperDefinition& helper, const helpers::Hel
                                {"end", calendar.timeOfDay(meeting->end)}, {"name", name}, {"at", at}});
         }
         return content::L("{name} flies a banner by at {at} in meetings longer than {min}.",
-                          {{"name", name}, {"at", at}, {"min", options.string("min")}});
+                          {{"name", name}, {"at", at}, {"min", shownOption(options, "min")}});
     }
     if (id == "session") {
-        const std::string after = options.string("after");
+        const std::string after = shownOption(options, "after");
         const std::string again = options.boolean("repeat") ? content::L(", then every {after}", {{"after", after}}) : "";
         return content::L("{name} checks in after {after} of play{repeat}.", {{"name", name}, {"after", after}, {"repeat", again}});
     }
     if (id == "heads" || id == "class" || id == "squad" || id == "live")
-        return content::L("{name} tells you {before} before it starts.", {{"name", name}, {"before", options.string("before")}});
+        return content::L("{name} tells you {before} before it starts.", {{"name", name}, {"before", shownOption(options, "before")}});
     if (id == "batt") {
         const std::string second = options.boolean("second") ? content::L(", and again at 5%") : "";
-        return content::L("{name} speaks up at {first}{second}.", {{"name", name}, {"first", options.string("first")}, {"second", second}});
+        return content::L("{name} speaks up at {first}{second}.", {{"name", name}, {"first", shownOption(options, "first")}, {"second", second}});
     }
     // Descriptions are sentences already: one full stop, not two.
     const bool ended = helper.what.ends_with('.') || helper.what.ends_with('!') || helper.what.ends_with('?');

@@ -135,7 +135,7 @@ QVariantMap HelperSettingsModel::delivery() const {
     };
     QVariantList quiet;
     for (const QuietRule& rule : quietRules) {
-        const std::string sub = rule.key == "quietHours" ? shown(preferences.quietFrom) + " to " + shown(preferences.quietTo)
+        const std::string sub = rule.key == "quietHours" ? content::L("{from} to {to}", {{"from", shown(preferences.quietFrom)}, {"to", shown(preferences.quietTo)}})
                                                          : content::L(rule.sub);
         quiet.append(QVariantMap{{"key", qUtf8(std::string(rule.key))},
                                  {"title", qUtf8(content::L(rule.title))},

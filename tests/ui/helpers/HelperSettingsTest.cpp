@@ -124,6 +124,23 @@ TEST(HelperOptionsPage, OptionLabelsChoicesAndSwitchesSpeakTheChosenLanguage) {
     EXPECT_EQ(editor("second").value("title").toString(), "Bei 5 % erneut warnen");
 }
 
+// The preview's sentence names the chosen values as the option editor shows them, and joins a list
+// of times and a span of quiet hours as the language does.
+TEST(HelperPreview, TheSentenceSpeaksTheChosenLanguageThroughout) {
+    const test::ShippedLanguage german("de");
+    HelperWorld w;
+    const auto sentence = [&](const char* id) { return w.page(id).value("preview").toString().toStdString(); };
+    w.helper("batt").pet = "yuzu";
+    w.prefs.update("batt", [](auto& s) { s.options = {{"first", "30%"}, {"second", "true"}}; });
+    w.pets = {{uuid(8), "Mochi", "yuzu"}};
+    EXPECT_NE(sentence("batt").find("30 %"), std::string::npos) << sentence("batt");
+    EXPECT_EQ(sentence("batt").find("30%"), std::string::npos) << sentence("batt");
+    w.prefs.update("session", [](auto& s) { s.options = {{"after", "2 hours"}, {"repeat", "false"}}; });
+    EXPECT_NE(sentence("session").find("2 Stunden"), std::string::npos) << sentence("session");
+    w.prefs.update("time", [](auto& s) { s.options = {{"at", R"(["1 min", "END", "5 min"])"}, {"min", "30 min"}}; });
+    EXPECT_NE(sentence("time").find(", end und 5 min"), std::string::npos) << sentence("time");
+}
+
 TEST(HelperOptionsPage, WhatThePageShowsFollowsTheHelper) {
     HelperWorld w;
     auto& flight = w.helper("flight");

@@ -1,5 +1,7 @@
 #include "ui/home/cards/HomeText.hpp"
 
+#include "content/text/Localizer.hpp"
+
 #include <unicode/listformatter.h>
 #include <unicode/locid.h>
 #include <unicode/unistr.h>
@@ -21,7 +23,7 @@ std::string capitalisedFirst(const std::string& text) {
 std::string listed(const std::vector<std::string>& items) {
     UErrorCode status = U_ZERO_ERROR;
     std::unique_ptr<icu::ListFormatter> format(
-        icu::ListFormatter::createInstance(icu::Locale::getDefault(), ULISTFMT_TYPE_AND, ULISTFMT_WIDTH_WIDE, status));
+        icu::ListFormatter::createInstance(icu::Locale(content::Localizer::current()->language.c_str()), ULISTFMT_TYPE_AND, ULISTFMT_WIDTH_WIDE, status));
     std::vector<icu::UnicodeString> texts;
     for (const auto& item : items) texts.push_back(icu::UnicodeString::fromUTF8(item));
     icu::UnicodeString joined;
