@@ -33,10 +33,12 @@ constexpr std::array<FaceFile, 9> faceTable{{
     {"Caveat-Bold", "handwriting/DancingScript-Bold.otf", QFont::Bold},
 }};
 
-// Installed by scripts/setup (fonts-noto-cjk, fonts-lohit-deva).
+// Installed by scripts/setup (fonts-noto-cjk).
 constexpr std::array<const char*, 2> cjkFiles{"/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc",
                                              "/usr/share/fonts/opentype/noto/NotoSansCJK-Bold.ttc"};
-constexpr const char* devanagariFile = "/usr/share/fonts/truetype/lohit-devanagari/Lohit-Devanagari.ttf";
+// Shipped under the content folder's fonts/, with a bold face: Hindi titles are set in bold.
+constexpr std::array<const char*, 2> devanagariFiles{"devanagari/NotoSansDevanagari-Regular.ttf",
+                                                    "devanagari/NotoSansDevanagari-Bold.ttf"};
 
 // The family of the font file at `path`, registered once per process; empty when unreadable (tried
 // again on the next call). A file registered again adds a second copy of its faces, which every
@@ -112,7 +114,10 @@ const FontLibrary::Registered& FontLibrary::registered() const {
 const FontLibrary::Fallbacks& FontLibrary::fallbacks() const {
     std::call_once(fallbacksLoaded_, [this] {
         for (const char* file : cjkFiles) fallbacks_.cjk = !registerFile(QString::fromUtf8(file)).isEmpty() || fallbacks_.cjk;
-        fallbacks_.devanagari = registerFile(QString::fromUtf8(devanagariFile));
+        for (const char* file : devanagariFiles) {
+            const QString family = registerFile(QString::fromStdString((directory_ / file).string()));
+            if (fallbacks_.devanagari.isEmpty()) fallbacks_.devanagari = family;
+        }
     });
     return fallbacks_;
 }

@@ -21,7 +21,7 @@ QFont::Weight qtWeight(FontWeight weight);
 // ("Fredoka-SemiBold", "Caveat-Regular"); the face table in FontLibrary.cpp maps each name to a
 // file shipped under the content folder's `fonts/`. Where no shipped face fits (a missing file, a
 // language the shipped faces do not cover) text falls back to the fallback families: DejaVu Sans,
-// then Noto Sans CJK and Lohit Devanagari, loaded from the files the Debian packages install.
+// then Noto Sans CJK (from the files the Debian package installs) and the shipped Noto Sans Devanagari.
 class FontLibrary {
 public:
     // The faces of the table found under `fontsDirectory`, registered with the first question

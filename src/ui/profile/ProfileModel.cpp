@@ -136,7 +136,7 @@ QVariantMap ProfileModel::sections(const brain::Brain& brain, const brain::Pet& 
     QVariantList learned;
     for (const auto& trait : pet.learned) {
         learned.push_back(QVariantMap{{"label", pets::qText(brain::label(trait.id) + ". ")},
-                                      {"line", pets::qText(brain::profileLine(trait.id) + " ")},
+                                      {"line", pets::qText(brain::profileLine(trait.id))},
                                       {"day", pets::qText(content::L("Day {n}", {{"n", std::to_string(trait.dayLearned)}}))}});
     }
     made["learned"] = learned;

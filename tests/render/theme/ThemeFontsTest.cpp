@@ -3,6 +3,7 @@
 #include "render/fixtures/Canvas.hpp"
 
 #include <QFontDatabase>
+#include <algorithm>
 #include <QFontInfo>
 #include <gtest/gtest.h>
 
@@ -119,6 +120,18 @@ TEST(ThemeFonts, ALaterLoadRegistersNoFileAgain) {
     EXPECT_TRUE(second->fallbackFamilies("ja").contains("Noto Sans CJK JP"));
     EXPECT_EQ(describe(theme.petFont(13, FontWeight::regular, "en")).family, "Quicksand");
     EXPECT_EQ(QFontDatabase::addApplicationFont(probe), freed);
+}
+
+// Hindi titles are set in bold: the Devanagari fallback has a bold face of its own, not a
+// thickened regular one.
+TEST(ThemeFonts, DevanagariTextHasABoldFace) {
+    const auto library = libraryFrom(shippedDir);
+    const QStringList families = library->fallbackFamilies("hi");
+    const auto devanagari = std::ranges::find_if(families, [](const QString& family) {
+        return QFontDatabase::writingSystems(family).contains(QFontDatabase::Devanagari);
+    });
+    ASSERT_NE(devanagari, families.end()) << families.join(", ").toStdString();
+    EXPECT_TRUE(QFontDatabase::styles(*devanagari).contains("Bold")) << QFontDatabase::styles(*devanagari).join(", ").toStdString();
 }
 
 // A slanted text keeps the faces that cover the language and slants only a script that has

@@ -105,7 +105,7 @@ TEST_F(ProfileWindow, SectionsListWhatThePetHas) {
     const QVariantMap shown = profile(0);
     EXPECT_EQ(shown["bornWith"].toStringList(), (QStringList{"Curious", "Playful", "Foodie"}));
     ASSERT_EQ(shown["learned"].toList().size(), 2);
-    EXPECT_EQ(shown["learned"].toList()[0].toMap()["label"].toString() + shown["learned"].toList()[0].toMap()["line"].toString() +
+    EXPECT_EQ(shown["learned"].toList()[0].toMap()["label"].toString() + shown["learned"].toList()[0].toMap()["line"].toString() + " " +
                   shown["learned"].toList()[0].toMap()["day"].toString(),
               "Early bird. You start early, so it does too. Day 12");
     EXPECT_EQ(shown["likes"].toStringList().front(), "Void") << "its besties first";

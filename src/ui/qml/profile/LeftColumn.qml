@@ -118,8 +118,10 @@ Column {
                         wrapMode: Text.Wrap
                         textFormat: Text.StyledText
                         // Our own texts only: the label, its line and the day.
+                        // The space before the day opens the day's run: a line that ends on a run's
+                        // last space is laid out wider than its text.
                         text: "<b>" + esc(modelData.label) + "</b>" + esc(modelData.line)
-                              + "<font color=\"" + theme.colors.inkSecondary + "\">" + esc(modelData.day) + "</font>"
+                              + "<font color=\"" + theme.colors.inkSecondary + "\"> " + esc(modelData.day) + "</font>"
                         function esc(t) { return t.replace(/&/g, "&amp;").replace(/</g, "&lt;").replace(/>/g, "&gt;") }
                         color: theme.colors.ink
                         font: theme.font(15, "regular")
