@@ -62,7 +62,8 @@ struct OnboardingOnScreen {
     }
     OnboardingModel model{doorsOverShipped(), desk, desk, language};
 
-    explicit OnboardingOnScreen(render::AppearanceChoice look = render::AppearanceChoice::light) : screen(look) {
+    explicit OnboardingOnScreen(render::AppearanceChoice look = render::AppearanceChoice::light, bool rightToLeft = false)
+        : screen(look, rightToLeft) {
         OnboardingViews::registerWith(screen.router, model, content);
         screen.router.door().open(app::windows::Onboarding{});
         screen.window = screen.router.window("onboarding");
@@ -286,6 +287,33 @@ TEST_F(OnboardingWindow, TheLanguageMenuStoresAndStartsAgainAtOnce) {
     ASSERT_TRUE(click("languageItem-system"));
     EXPECT_EQ(language.stored, (std::vector<std::optional<std::string>>{"de", std::nullopt}));
     EXPECT_EQ(language.relaunches, 2);
+}
+
+// Written right to left, the bar mirrors whole: the language menu stands at the right, clear of
+// Continue at the left, and its globe clear of its label.
+TEST(OnboardingMirrored, TheBarsButtonsAndTheGlobeStandApart) {
+    OnboardingOnScreen on(render::AppearanceChoice::light, true);
+    ASSERT_NE(on.screen.window, nullptr);
+    const auto rect = [&](const char* name) {
+        const QQuickItem* item = on.screen.find(name);
+        return item ? item->mapRectToScene(QRectF(0, 0, item->width(), item->height())) : QRectF();
+    };
+    const QRectF menu = rect("languageMenu");
+    const QRectF forward = rect("continue");
+    ASSERT_FALSE(menu.isEmpty());
+    ASSERT_FALSE(forward.isEmpty());
+    EXPECT_FALSE(menu.intersects(forward));
+    EXPECT_GT(menu.left(), forward.right()) << "the menu stands where a mirrored line starts";
+    const QQuickItem* button = on.screen.find("languageButton");
+    ASSERT_NE(button, nullptr);
+    const QQuickItem* label = button->property("contentItem").value<QQuickItem*>();
+    ASSERT_NE(label, nullptr);
+    const QRectF text = label->mapRectToScene(QRectF(0, 0, label->width(), label->height()));
+    for (const QQuickItem* child : button->childItems()) {
+        if (child == label || child->width() > 20) continue; // the globe is the small one
+        EXPECT_FALSE(child->mapRectToScene(QRectF(0, 0, child->width(), child->height())).intersects(text));
+    }
+    on.screen.keep("onboarding-mirrored");
 }
 
 helpers::FollowedTeam team(int n) {

@@ -25,7 +25,9 @@ Item {
         objectName: "languageButton"
         look: theme.pill("quiet", true)
         reduceMotion: theme.reduceMotion
-        leftPadding: look.horizontalInset + 20
+        // The globe stands at the start of the line: on the right where the layout is mirrored.
+        leftPadding: look.horizontalInset + (LayoutMirroring.enabled ? 0 : 20)
+        rightPadding: look.horizontalInset + (LayoutMirroring.enabled ? 20 : 0)
         text: menu.title
         onClicked: popup.open()
         Icon {

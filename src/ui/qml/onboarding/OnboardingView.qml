@@ -48,7 +48,8 @@ Rectangle {
         LanguageMenu {
             objectName: "languageMenu"
             visible: view.step === "welcome"
-            anchors.verticalCenter: parent.verticalCenter
+            // Anchored, not placed at x 0, so a mirrored layout puts it opposite Continue.
+            anchors { left: parent.left; verticalCenter: parent.verticalCenter }
             title: view.rev >= 0 ? onboardingModel.languageTitle() : ""
             items: onboardingModel.languageItems()
             label: view.t("Language")
@@ -57,7 +58,7 @@ Rectangle {
         PillButton {
             objectName: "back"
             visible: view.step !== "welcome"
-            anchors.verticalCenter: parent.verticalCenter
+            anchors { left: parent.left; verticalCenter: parent.verticalCenter }
             look: theme.pill("outlined", false)
             reduceMotion: theme.reduceMotion
             enabled: view.rev >= 0 && onboardingModel.canGoBack()
