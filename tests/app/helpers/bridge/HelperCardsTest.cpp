@@ -116,6 +116,25 @@ TEST(HelperCards, AWaitingCardPutAsideByAnotherComesAgain) {
     EXPECT_EQ(history->front().title, "Battery at 12%");
 }
 
+// The centre times its next alert from when the card came in sight, not from when it handed the
+// alert out: a card still waiting for its place keeps its turn.
+TEST(HelperCards, TheNextAlertIsTimedFromWhenTheCardCameInSight) {
+    Cards f;
+    f.hooks.cardsWait = true;
+    f.setBattery(12);
+    ASSERT_EQ(f.hooks.cards.size(), 1U);
+    f.advance(60);
+    f.helpers->evaluate();
+    EXPECT_TRUE(f.helpers->centre().showing()) << "its turn ran out before anyone saw it";
+    f.send(stage::report::CardShown{f.lastCard().alert});
+    f.advance(24);
+    f.helpers->evaluate();
+    EXPECT_TRUE(f.helpers->centre().showing());
+    f.advance(1);
+    f.helpers->evaluate();
+    EXPECT_FALSE(f.helpers->centre().showing());
+}
+
 TEST(HelperCards, SnoozeBringsTheCardBackTenMinutesLater) {
     Cards f;
     f.setBattery(12);
