@@ -18,7 +18,7 @@ void registerStoryOpeners(app::WindowDoor& door, WindowRouter& router, WindowLoo
             core::log(core::LogLevel::info, "windows", "recap: " + stored.error().describe());
             return;
         }
-        router.present(windows::recap(static_cast<int>(r.episode.beats.size())),
+        router.present(windows::recap(static_cast<int>(r.episode.beats.size()), r.title),
                        {{"episode", qText(*stored)},
                         {"kicker", propertyText(r.kicker)},
                         {"subtitle", propertyText(r.subtitle)}});
