@@ -228,10 +228,9 @@ bool WindowRouter::present(const WindowSpec& spec, const QVariantMap& properties
 
     Window* window = nullptr;
     if (const auto open = windows_.find(spec.id); open != windows_.end()) {
-        // Reused as the user left it: only the content, and the title that names it, are new.
+        // Reused as the user left it: only the content is new.
         window = open->second;
         if (!fill(*window, *view, properties)) return false;
-        window->setTitle(qText(spec.title));
     } else {
         auto made = std::make_unique<Window>(spec.id, [this](const std::string& id) { forget(id); });
         made->setObjectName(qText(spec.id));
