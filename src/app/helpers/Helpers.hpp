@@ -78,6 +78,10 @@ public:
     // What became of a delivered alert: its card closed, it could not be shown now and goes back
     // in line, or the user asked for it again later (false for an action that is not a snooze).
     virtual void dismissed(const core::Uuid& /*alert*/) {}
+    // The delivered alert's card waits for a clear place, or came in sight: the next alert is timed
+    // from when it is seen.
+    virtual void cardWaits(const core::Uuid& /*alert*/) {}
+    virtual void cardSeen(const core::Uuid& /*alert*/) {}
     virtual void hold(const helpers::HelperAlert& /*alert*/) {}
     virtual bool snooze(const helpers::HelperAlert& /*alert*/, std::string_view /*action*/) { return false; }
 

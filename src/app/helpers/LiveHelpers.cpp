@@ -238,6 +238,14 @@ void LiveHelpers::dismissed(const core::Uuid& alert) {
     keepMemory();
 }
 
+void LiveHelpers::cardWaits(const core::Uuid& alert) {
+    centre_.cardWaits(alert);
+}
+
+void LiveHelpers::cardSeen(const core::Uuid& alert) {
+    centre_.cardSeen(alert, clock_.now());
+}
+
 void LiveHelpers::hold(const helpers::HelperAlert& alert) {
     centre_.hold(alert);
     keepMemory();

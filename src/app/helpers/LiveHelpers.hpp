@@ -77,6 +77,8 @@ public:
     std::optional<std::string> serviceNote(std::string_view helperId) const override;
 
     void dismissed(const core::Uuid& alert) override;
+    void cardWaits(const core::Uuid& alert) override;
+    void cardSeen(const core::Uuid& alert) override;
     void hold(const helpers::HelperAlert& alert) override;
     bool snooze(const helpers::HelperAlert& alert, std::string_view action) override;
 

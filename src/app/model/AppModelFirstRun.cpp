@@ -102,7 +102,8 @@ void AppModel::firstRunTick() {
         // It opens in a window of its own: not over one the user is working in.
         mark(&AppSettings::firstEpisodeShown);
         // The first story is the move-in's: kept as any story, and always opened in the recap
-        // window under its own heading, whatever way the user has the others shown.
+        // window under its own heading and title, whatever way the user has the others shown. The
+        // user never went away.
         auto first = std::make_shared<std::optional<episodes::Episode>>();
         perform(
             [first](episodes::HouseholdEngine& engine) {
@@ -113,7 +114,9 @@ void AppModel::firstRunTick() {
                 if (!*first) return;
                 keepEpisode(**first);
                 if (!headless_)
-                    services_.windows->open(windows::Recap{**first, content::L("MOVING DAY"), content::L("Your first hours together")});
+                    services_.windows->open(windows::Recap{**first, content::L("MOVING DAY"),
+                                                           content::L("Your first hours together"),
+                                                           content::L("Settling in")});
             });
     }
 }

@@ -189,8 +189,7 @@ void HelperCenter::withdrawResolved(const std::vector<signals::SignalEvent>& eve
     std::erase_if(recent_, [&](const RecentItem& item) { return item.badge && resolved(item.alert); });
     if (showing_ && resolved(*showing_)) {
         withdrawnShowing_.push_back(std::move(*showing_));
-        showing_.reset();
-        showingSince_.reset();
+        clearShowing();
     }
 }
 
@@ -213,6 +212,8 @@ std::vector<HelperAlert> HelperCenter::applyUpdates(std::vector<HelperAlert> upd
             update.alsoNotify = false;
             showing_ = update;
             showingSince_ = now;
+            // Swapped in place: a card in sight shows the update at once, one waiting still waits.
+            if (showingSeenAt_) showingSeenAt_ = now;
             std::erase_if(recent_, [&](const RecentItem& item) { return item.alert.id == shown.id; });
             recent_.insert(recent_.begin(), RecentItem{.alert = update, .at = shown.createdAt});
             replacedOnScreen.push_back(std::move(update));

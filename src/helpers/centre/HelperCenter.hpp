@@ -132,6 +132,13 @@ public:
 
     // The card of this alert was closed.
     void dismissed(const core::Uuid& alertId);
+    // The card of the alert on screen waits for a clear place: the next alert stays back until it
+    // is seen, ten minutes at most.
+    void cardWaits(const core::Uuid& alertId);
+    // The card of the alert on screen came in sight: a timed card's block runs from `now`, and one
+    // that stays until it is closed keeps the next alert back until it is (an urgent one waits only
+    // the usual ten minutes).
+    void cardSeen(const core::Uuid& alertId, core::Date now);
     // The caller puts an alert it was given back in line; it no longer counts towards the hour.
     void hold(const HelperAlert& alert);
     // Brings the alert back later when `action` is a snooze action; false (after closing the card)
@@ -164,6 +171,12 @@ private:
     // What the budget kept back, as it is told now: the one alert itself, or one card naming them.
     HelperAlert takeHeldBack(core::Date now);
     void addRecent(RecentItem item);
+    // Puts `alert` on screen since `now`, not yet reported waiting or seen.
+    void putOnScreen(HelperAlert alert, core::Date now);
+    void clearShowing();
+    // What the alert on screen still keeps back at `now`.
+    enum class Held { none, allButUrgent, all };
+    Held held(core::Date now) const;
     DeliveryStyle mixedStyle(const HelperAlert& alert);
     bool soundOn(const HelperAlert& alert, DeliveryStyle style) const;
     static MixedRoll ruleDrawsOf(std::optional<std::uint64_t> mixSeed);
@@ -185,6 +198,9 @@ private:
     std::vector<HelperAlert> heldBack_;
     std::optional<HelperAlert> showing_;
     std::optional<core::Date> showingSince_;
+    // Whether the card of `showing_` was said to wait for a clear place, and when it came in sight.
+    bool showingWaits_ = false;
+    std::optional<core::Date> showingSeenAt_;
     std::vector<RecentItem> recent_;
     std::vector<core::Date> sayTimes_;
     std::int64_t sayOverflow_ = 0;

@@ -23,14 +23,47 @@ bool asked(const HelperAlert& alert) {
     return HelperCenter::askedFor().contains(alert.helper);
 }
 
-// How long the alert on screen keeps the next one back: its stay plus a breath, or ten minutes
-// when it stays until it is closed.
-double blockSeconds(const HelperAlert& alert) {
-    const auto stay = stays(alert.delivery, alert.urgency);
-    return stay ? *stay + 5 : 605;
-}
+constexpr double breath = 5;
+// How long a card that stays until it is closed, or one waiting for a clear place, keeps the next
+// alert back when nothing says it was closed.
+constexpr double unseenBlock = 605;
 
 } // namespace
+
+HelperCenter::Held HelperCenter::held(core::Date now) const {
+    const auto stay = stays(showing_->delivery, showing_->urgency);
+    if (showingSeenAt_) {
+        const double inSight = now.since(*showingSeenAt_);
+        if (stay) return inSight < *stay + breath ? Held::all : Held::none;
+        // Held open, it keeps the rest back until it is closed: only an urgent alert comes after
+        // the usual block, in its place.
+        return inSight < unseenBlock ? Held::all : Held::allButUrgent;
+    }
+    if (showingWaits_ || !stay) return now.since(*showingSince_) < unseenBlock ? Held::all : Held::none;
+    return now.since(*showingSince_) < *stay + breath ? Held::all : Held::none;
+}
+
+void HelperCenter::putOnScreen(HelperAlert alert, core::Date now) {
+    showing_ = std::move(alert);
+    showingSince_ = now;
+    showingWaits_ = false;
+    showingSeenAt_.reset();
+}
+
+void HelperCenter::clearShowing() {
+    showing_.reset();
+    showingSince_.reset();
+    showingWaits_ = false;
+    showingSeenAt_.reset();
+}
+
+void HelperCenter::cardWaits(const core::Uuid& alertId) {
+    if (showing_ && showing_->id == alertId && !showingSeenAt_) showingWaits_ = true;
+}
+
+void HelperCenter::cardSeen(const core::Uuid& alertId, core::Date now) {
+    if (showing_ && showing_->id == alertId && !showingSeenAt_) showingSeenAt_ = now;
+}
 
 void HelperCenter::enqueue(std::vector<HelperAlert> alerts, core::Date now) {
     std::erase_if(seen_, [&](const auto& entry) { return now.since(entry.second) >= dedupeWindow; });
@@ -49,10 +82,9 @@ std::vector<HelperAlert> HelperCenter::next(core::Date now, Situation situation)
     // What the user asked for comes late rather than not at all.
     std::erase_if(queue_, [&](const HelperAlert& alert) { return alert.validUntil < now && !asked(alert); });
 
-    if (showing_) {
-        if (now.since(*showingSince_) < blockSeconds(*showing_)) return {};
-        showing_.reset();
-    }
+    const Held onScreen = showing_ ? held(now) : Held::none;
+    if (onScreen == Held::all) return {};
+    if (onScreen == Held::none) clearShowing();
     std::ranges::stable_sort(queue_, [](const HelperAlert& a, const HelperAlert& b) {
         if (a.urgency != b.urgency) return a.urgency > b.urgency;
         return a.createdAt < b.createdAt;
@@ -61,6 +93,10 @@ std::vector<HelperAlert> HelperCenter::next(core::Date now, Situation situation)
     const bool hourFull = shownNonUrgent_.size() >= maxNonUrgentPerHour;
 
     for (auto it = queue_.begin(); it != queue_.end();) {
+        if (onScreen == Held::allButUrgent && !urgent(*it)) {
+            ++it;
+            continue;
+        }
         const Decision decision = decide(*it, situation);
         if (!decision.show) {
             ++it;
@@ -80,7 +116,7 @@ std::vector<HelperAlert> HelperCenter::next(core::Date now, Situation situation)
         const bool sayLate = asked(alert);
         return {show(std::move(alert), decision, situation, now, sayLate)};
     }
-    if (hourFull || heldBack_.empty()) return {};
+    if (onScreen == Held::allButUrgent || hourFull || heldBack_.empty()) return {};
     const Decision decision = decide(heldBack_.front(), situation);
     if (!decision.show) return {};
     const bool alone = heldBack_.size() == 1;
@@ -104,8 +140,7 @@ HelperAlert HelperCenter::show(HelperAlert alert, Decision decision, Situation s
     alert.sound = decision.sound;
     alert.silenced = urgent(alert) && situation.quietHours;
     alert.alsoNotify = urgent(alert) && situation.zidaHidden && preferences_.alsoNotify;
-    showing_ = alert;
-    showingSince_ = now;
+    putOnScreen(alert, now);
     lastShownAt_ = now;
     addRecent({.alert = alert, .at = now});
     return alert;

@@ -48,8 +48,7 @@ bool HelperCenter::isSnooze(std::string_view action) {
 
 void HelperCenter::dismissed(const core::Uuid& alertId) {
     if (!showing_ || showing_->id != alertId) return;
-    showing_.reset();
-    showingSince_.reset();
+    clearShowing();
 }
 
 void HelperCenter::hold(const HelperAlert& alert) {

@@ -71,9 +71,11 @@ void StageWorld::perform(const brain::BehaviorAction& action, PetActor& actor) {
                     hooks_.extras().sulk(actor, stage_.actor(a.pet));
                     return;
                 }
+                // Beside the host on the visitor's side, or the nearest free spot: pets visiting
+                // one friend line up by it instead of heaping on one spot.
                 const double side = actor.position.x() < other->position.x() ? -1 : 1;
                 const PetID visited = a.pet;
-                go(actor, *there, other->position.x() + side * 0.9 * s, std::nullopt,
+                go(actor, *there, freeSpot(*there, other->position.x() + side * 0.9 * s, actor), std::nullopt,
                    withPet(actor.pet.id, [this, visited](PetActor& visitor) {
                        if (const PetActor* host = stage_.actor(visited)) visitor.face(host->position.x());
                    }));

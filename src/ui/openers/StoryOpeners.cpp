@@ -6,6 +6,8 @@
 #include "ui/router/WindowRouter.hpp"
 #include "ui/share/MomentSheetModel.hpp"
 
+#include <QQuickWindow>
+
 namespace kobble::ui::openers {
 
 // The episodes and the saved moments.
@@ -18,10 +20,13 @@ void registerStoryOpeners(app::WindowDoor& door, WindowRouter& router, WindowLoo
             core::log(core::LogLevel::info, "windows", "recap: " + stored.error().describe());
             return;
         }
-        router.present(windows::recap(static_cast<int>(r.episode.beats.size())),
-                       {{"episode", qText(*stored)},
-                        {"kicker", propertyText(r.kicker)},
-                        {"subtitle", propertyText(r.subtitle)}});
+        const auto spec = windows::recap(static_cast<int>(r.episode.beats.size()), r.title);
+        if (!router.present(spec, {{"episode", qText(*stored)},
+                                   {"kicker", propertyText(r.kicker)},
+                                   {"subtitle", propertyText(r.subtitle)}}))
+            return;
+        // Reused for another story, the window is titled for the one it plays now.
+        if (QQuickWindow* window = router.window(spec.id)) window->setTitle(qText(spec.title));
     });
     door.on<app::windows::Share>([&router](const app::windows::Share& r) {
         router.presentFixed("share", {{"episode", propertyId(r.episode)}});

@@ -77,9 +77,9 @@ WindowSpec quickInput(QuickInput kind) {
             .view = "ReminderView"};
 }
 
-WindowSpec recap(int beats) {
-    return {.id = "recap", .title = content::L("While you were away"), .size = QSize(recap::width(beats), 600),
-            .view = "RecapView"};
+WindowSpec recap(int beats, std::optional<std::string> title) {
+    return {.id = "recap", .title = title ? std::move(*title) : content::L("While you were away"),
+            .size = QSize(recap::width(beats), 600), .view = "RecapView"};
 }
 
 WindowSpec profile(const std::string& petId, std::optional<std::string> petName) {

@@ -30,8 +30,9 @@ namespace windows {
 std::optional<WindowSpec> fixed(std::string_view id);
 
 WindowSpec quickInput(QuickInput kind);
-// As wide as the episode's beat cards side by side, and never narrower than 940.
-WindowSpec recap(int beats);
+// As wide as the episode's beat cards side by side, and never narrower than 940; titled "While you
+// were away" unless given a title of its own.
+WindowSpec recap(int beats, std::optional<std::string> title = std::nullopt);
 // Profiles and helper options are one window per pet or helper, titled with its name.
 WindowSpec profile(const std::string& petId, std::optional<std::string> petName);
 WindowSpec helperOptions(const std::string& helperId, std::optional<std::string> helperName);

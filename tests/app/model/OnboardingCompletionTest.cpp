@@ -32,13 +32,13 @@ struct KeptHelpers : Helpers {
 // The recaps the model opened, with their headings.
 struct OpenedRecaps {
     struct Recap {
-        std::optional<std::string> kicker, subtitle;
+        std::optional<std::string> kicker, subtitle, title;
     };
     std::vector<Recap> recaps; std::shared_ptr<WindowDoor> door =std::make_shared<WindowDoor>();
 
     OpenedRecaps() {
         door->on<windows::Recap>([this](const windows::Recap& r) {
-        recaps.push_back({r.kicker, r.subtitle});});
+        recaps.push_back({r.kicker, r.subtitle, r.title});});
     }
 };
 
@@ -225,6 +225,7 @@ TEST(OnboardingCompletion, TheFirstStoryOpensAsTheMoveInsRecapWhateverTheEpisode
     ASSERT_EQ(o.opened.recaps.size(), 1u);
     EXPECT_EQ(o.opened.recaps[0].kicker, "MOVING DAY");
     EXPECT_EQ(o.opened.recaps[0].subtitle, "Your first hours together");
+    EXPECT_EQ(o.opened.recaps[0].title, "Settling in") << "the user never went away";
     const auto stories = std::ranges::count_if(o.f.stage->handled, [](const episodes::EngineEvents& events) {
         return std::ranges::any_of(events, [](const auto& e) { return e.template as<episodes::event::Episode>() != nullptr; });
     });

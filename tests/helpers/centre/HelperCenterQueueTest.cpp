@@ -131,15 +131,23 @@ TEST(HelperCenterDecision, StyleAndSoundComeFromTheHelperThenThePreferences) {
     EXPECT_EQ(centre.decide(stray, {}), Decision::shown(DeliveryStyle::runIn, true));
 }
 
+// Timed from when the card came in sight when that is said: one waiting behind one of the
+// program's windows keeps its turn until it is seen, ten minutes at most.
 TEST(HelperCenterQueue, OneAlertAtATimeBlocksForItsStayAndABreath) {
     const struct {
         DeliveryStyle style;
         Urgency urgency;
         double block;
+        bool waits = false;
+        std::optional<double> seenAt{};
     } cases[] = {
         {DeliveryStyle::walkIn, Urgency::normal, 25}, {DeliveryStyle::walkIn, Urgency::urgent, 605},
         {DeliveryStyle::runIn, Urgency::low, 605},    {DeliveryStyle::peek, Urgency::low, 13},
         {DeliveryStyle::banner, Urgency::urgent, 11}, {DeliveryStyle::newsflash, Urgency::normal, 30},
+        {DeliveryStyle::walkIn, Urgency::normal, 125, true, 100},
+        {DeliveryStyle::walkIn, Urgency::normal, 605, true},
+        {DeliveryStyle::peek, Urgency::low, 43, false, 30},
+        {DeliveryStyle::walkIn, Urgency::urgent, 645, true, 40},
     };
     for (const auto& c : cases) {
         HelperPreferences preferences = plainPreferences();
@@ -149,9 +157,33 @@ TEST(HelperCenterQueue, OneAlertAtATimeBlocksForItsStayAndABreath) {
             queue.offer({alertOf("news", "first", c.urgency), alertOf("news", "second", c.urgency)}, at());
         ASSERT_EQ(keysOf(shown), std::vector<std::string>{"first"});
         EXPECT_EQ(shown[0].delivery, c.style);
+        if (c.waits) queue.centre().cardWaits(shown[0].id);
+        if (c.seenAt) queue.centre().cardSeen(shown[0].id, at(*c.seenAt));
         EXPECT_TRUE(queue.pass(at(c.block - 1)).empty()) << c.block;
         EXPECT_EQ(keysOf(queue.pass(at(c.block))), std::vector<std::string>{"second"}) << c.block;
     }
+}
+
+// A card in sight that stays until it is closed keeps everything but an urgent alert back until it
+// is closed; closed, the next comes at once, whenever the first was handed out.
+TEST(HelperCenterQueue, ACardHeldOpenHoldsTheNextUntilItIsClosed) {
+    HelperPreferences preferences = plainPreferences();
+    preferences.delivery = DeliveryStyle::runIn;
+    Queue queue(preferences);
+    const auto first = queue.offer({alertOf("news", "first"), alertOf("news", "second")}, at());
+    ASSERT_EQ(keysOf(first), std::vector<std::string>{"first"});
+    queue.centre().cardSeen(first[0].id, at(30));
+    EXPECT_TRUE(queue.pass(at(2000)).empty()) << "it took the place of a card still open";
+    queue.centre().dismissed(first[0].id);
+    const auto second = queue.pass(at(2000));
+    ASSERT_EQ(keysOf(second), std::vector<std::string>{"second"});
+
+    queue.centre().cardSeen(second[0].id, at(2000));
+    EXPECT_TRUE(queue.offer({alertOf("news", "battery", Urgency::urgent, at(2100)), alertOf("news", "third")},
+                            at(2100))
+                    .empty());
+    EXPECT_TRUE(queue.pass(at(2604)).empty());
+    EXPECT_EQ(keysOf(queue.pass(at(2605))), std::vector<std::string>{"battery"});
 }
 
 TEST(HelperCenterQueue, UrgentFirstThenOldestAndStaleAlertsGo) {

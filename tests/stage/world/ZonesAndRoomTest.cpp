@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <map>
+
 namespace kobble::stage {
 namespace KOBBLE_TEST_UNIT {
 
@@ -117,6 +120,34 @@ TEST(MakeRoom, ASettlingPetStepsAwayFromACloseNeighbour) {
         PetActor& pet = f.place(1, "floor-1", 500 + gap * spacing);
         f.world.makeRoom(pet);
         EXPECT_EQ(std::holds_alternative<mode::Walking>(pet.mode), moves) << gap;
+    }
+}
+
+// Four pets come out together, every chance drawn alike, and do the same thing over and over: two
+// minutes later no two of them stand on one spot.
+TEST(MakeRoom, FourPetsComingOutTogetherEndUpApart) {
+    using namespace brain::action;
+    const std::pair<const char*, brain::BehaviorAction> cases[] = {
+        {"sit", Sit{}},
+        {"wander", Wander{}},
+        {"nap", Nap{}},
+        {"visit", Visit{test::samplePet(1).id}},
+        {"window corner", SitOnWindowCorner{}},
+    };
+    for (const auto& [what, action] : cases) {
+        WorldFixture f;
+        f.addWindow(5, QRectF(600, 380, 700, 500));
+        f.app.next = action;
+        f.stage.setZida({test::samplePet(1), test::samplePet(2), test::samplePet(3), test::samplePet(4)});
+        for (int second = 0; second < 120; ++second) f.clock.advance(1);
+        std::map<std::string, std::vector<double>> bySurface;
+        for (const auto& [id, actor] : f.stage.actors())
+            if (!actor->hidden && actor->surfaceID) bySurface[*actor->surfaceID].push_back(actor->position.x());
+        for (auto& [surface, xs] : bySurface) {
+            std::ranges::sort(xs);
+            for (std::size_t i = 0; i + 1 < xs.size(); ++i)
+                EXPECT_GE(xs[i + 1] - xs[i], 0.55 * 64) << what << ": on " << surface << " at " << xs[i];
+        }
     }
 }
 

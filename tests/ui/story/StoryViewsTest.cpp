@@ -255,8 +255,9 @@ TEST_P(StoryWindows, WithReducedMotionTheRecapOpensOnItsLastFrame) {
     e.isSample = true;
     e.cliffhangerPet.reset();
     for (int n = 3; n <= 5; ++n) e.beats.push_back(d.beat(n, n == 5 ? "PARTY" : "VISITOR", "Nobody was home but {a}.", {numbered(99)}));
-    screen.router.door().open(app::windows::Recap{e, "MOVING DAY", "Your first hours together"});
+    screen.router.door().open(app::windows::Recap{e, "MOVING DAY", "Your first hours together", "Settling in"});
     ASSERT_TRUE(open("recap"));
+    EXPECT_EQ(screen.window->title(), "Settling in");
     EXPECT_EQ(screen.window->width(), 1120);
     for (int card = 0; card < 5; ++card) EXPECT_EQ(opacity(card), 1) << card;
     EXPECT_EQ(clock(), "0:20 / 0:20");
@@ -264,6 +265,10 @@ TEST_P(StoryWindows, WithReducedMotionTheRecapOpensOnItsLastFrame) {
     EXPECT_EQ(screen.find("talk"), nullptr) << "no cliffhanger, no talk";
     EXPECT_NE(screen.find("pawPrint", screen.find("beat:3")), nullptr);
     screen.keep("recap-moving-day-" + GetParam().name);
+    // The same window, reused for a story after an absence, is titled as such again.
+    screen.router.door().open(app::windows::Recap{e});
+    screen.settle();
+    EXPECT_EQ(screen.window->title(), "While you were away");
 }
 
 TEST_P(StoryWindows, TheTalkWindowAnswersAndClosesAtOnce) {

@@ -188,8 +188,10 @@ bool HelperCards::present(const helpers::HelperAlert& alert, const stage::CardDe
         if (auto waiting = awaited_.extract(alert.id)) cameThrough(alert, std::move(waiting.mapped()));
         return false;
     }
-    if (awaited_.contains(alert.id))
+    if (const auto waiting = awaited_.find(alert.id); waiting != awaited_.end()) {
         core::log(core::LogLevel::info, "helpers", "A card of " + alert.helper + " waits for a clear place");
+        if (waiting->second.fromCentre) around_->helpers().cardWaits(alert.id);
+    }
     return true;
 }
 
@@ -203,6 +205,8 @@ void HelperCards::holdBackWaiting(const helpers::HelperAlert& coming) {
 void HelperCards::cardShown(const helpers::HelperAlert& alert) {
     auto waiting = awaited_.extract(alert.id);
     if (!waiting) return;
+    // Only a card on screen is seen: a scene or a notification told in its place holds nothing.
+    if (waiting.mapped().fromCentre) around_->helpers().cardSeen(alert.id);
     core::log(core::LogLevel::info, "helpers",
               "A card of " + alert.helper + " is shown" +
                   (alert.params.contains("lateNote") ? ", saying it comes late" : ""));

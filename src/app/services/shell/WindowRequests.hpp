@@ -77,11 +77,13 @@ struct Planner {
 };
 
 // Episodes and moments.
-// No kicker or subtitle gives the usual ones ("WHILE YOU WERE AWAY", how long the user was away).
+// No kicker or subtitle gives the usual ones ("WHILE YOU WERE AWAY", how long the user was away),
+// no title the window's usual "While you were away".
 struct Recap {
     const episodes::Episode& episode;
     std::optional<std::string> kicker;
     std::optional<std::string> subtitle;
+    std::optional<std::string> title;
 };
 struct Share {
     std::optional<core::Uuid> episode;

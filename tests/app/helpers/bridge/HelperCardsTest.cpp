@@ -116,6 +116,43 @@ TEST(HelperCards, AWaitingCardPutAsideByAnotherComesAgain) {
     EXPECT_EQ(history->front().title, "Battery at 12%");
 }
 
+// The centre times its next alert from when the card came in sight, not from when it handed the
+// alert out: a card still waiting for its place keeps its turn.
+TEST(HelperCards, TheNextAlertIsTimedFromWhenTheCardCameInSight) {
+    Cards f;
+    f.hooks.cardsWait = true;
+    f.setBattery(12);
+    ASSERT_EQ(f.hooks.cards.size(), 1U);
+    f.advance(60);
+    f.helpers->evaluate();
+    EXPECT_TRUE(f.helpers->centre().showing()) << "its turn ran out before anyone saw it";
+    f.send(stage::report::CardShown{f.lastCard().alert});
+    f.advance(24);
+    f.helpers->evaluate();
+    EXPECT_TRUE(f.helpers->centre().showing());
+    f.advance(1);
+    f.helpers->evaluate();
+    EXPECT_FALSE(f.helpers->centre().showing());
+}
+
+// A card that stays until it is closed, on screen at once, keeps the centre's turn as long as it is
+// open, past the ten minutes of one nobody said was seen; closed, the turn is free.
+TEST(HelperCards, ACardHeldOpenKeepsItsTurnUntilItIsClosed) {
+    Cards f;
+    auto preferences = f.helpers->preferences();
+    preferences.update("batt", [](helpers::HelperSetting& s) { s.delivery = helpers::DeliveryStyle::runIn; });
+    f.helpers->setPreferences(preferences);
+    f.setBattery(12);
+    ASSERT_EQ(f.hooks.cards.size(), 1U);
+    ASSERT_EQ(f.lastCard().alert.delivery, helpers::DeliveryStyle::runIn);
+    f.advance(700);
+    f.helpers->evaluate();
+    EXPECT_TRUE(f.helpers->centre().showing()) << "its turn ran out while it was open";
+    f.hooks.closeCard(stage::CardCloseReason::user);
+    f.send(stage::report::CardClosed{f.lastCard().alert});
+    EXPECT_FALSE(f.helpers->centre().showing());
+}
+
 TEST(HelperCards, SnoozeBringsTheCardBackTenMinutesLater) {
     Cards f;
     f.setBattery(12);
