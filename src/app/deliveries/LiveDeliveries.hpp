@@ -84,7 +84,6 @@ public:
     DeliverySendAnswer lanRateLimitedOutcome(const std::string& peerKey, core::Date now) const override;
     std::optional<std::string> lanLimitLine(const std::string& peerKey, const std::string& name,
                                             core::Date now) const override;
-    const LANSentLog& lanSentLog() const { return lanSentLog_; }
 
     const std::optional<DeliveryGuest>& guest() const { return guest_; }
 

@@ -131,7 +131,6 @@ public:
     void keepBreathing() override;
     void finishBreathing(bool natural) override;
     const std::optional<core::Uuid>& breathingPet() const { return breathingPet_; }
-    int breatheMinutes() const { return breatheMinutes_; }
     helpers::HelperAlert breatheCard(const brain::Pet& pet) const;
 
     // --- clothes for the moment (LiveLifeWardrobe.cpp) ---

@@ -89,11 +89,9 @@ public:
 
     // --- scenes on demand (HouseholdEngineScenes.cpp) ---
     EngineEvents forcedSurprise(const std::string& type, brain::Brain::Roles roles);
-    EngineEvents debugSurprise(const std::string& type) { return forcedSurprise(type, {}); }
     EngineEvents welcomeSurprise();
     EngineEvents debugStrayNow(const std::optional<std::string>& strayID);
     std::optional<Episode> episodeNow(double hoursAway);
-    std::optional<Episode> debugEpisode(double hoursAway) { return episodeNow(hoursAway); }
 
     // --- development scenes (HouseholdEngineDebug.cpp) ---
     EngineEvents debugLoanReport();
@@ -106,7 +104,6 @@ public:
     EngineEvents debugComeHome();
 #endif
     EngineEvents debugChaos(int level);
-    EngineEvents debugPrepareFinale() { return prepareFinale(); }
     EngineEvents debugPost();
 
 private:

@@ -102,8 +102,6 @@ public:
     // without a session.
     [[nodiscard]] bool holdsUnsent(const Bytes& to) const;
 
-    // The hello given to sessions opened from now on.
-    void setMe(NearbyMessage me) { me_ = std::move(me); }
     // Whom the service tells from now on; it keeps it. None: nothing is told.
     void listen(std::shared_ptr<NearbyServiceListener> listener) { listener_ = std::move(listener); }
 

@@ -69,7 +69,6 @@ public:
         return std::forward<F>(work)(*writer_);
     }
 
-    bool isInMemory() const { return !path_; }
     // The file, or none for an in-memory database.
     const std::optional<std::filesystem::path>& path() const { return path_; }
     // The database's pages as they stand, outside any transaction. Throws SQLite::Exception.

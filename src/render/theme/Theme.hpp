@@ -128,7 +128,6 @@ public:
     Theme& operator=(const Theme&) = delete;
 
     Appearance appearance() const { return appearance_; }
-    AppearanceChoice appearanceChoice() const { return choice_; }
     void setAppearanceChoice(AppearanceChoice choice);
     // Called with the new appearance whenever it changes (desktop switch or user choice).
     void onAppearanceChange(std::function<void(Appearance)> handler) { onChange_ = std::move(handler); }
@@ -140,7 +139,6 @@ public:
     // Font flags, fixed for the run (the faces' files are asked on first use: see FontLibrary::load).
     bool hasFredoka() const { return fonts_->has("Fredoka-Regular"); }
     bool hasCaveat() const { return fonts_->has("Caveat-Regular"); }
-    bool latinFontsCover() const { return latinFontsCover_; }
     bool useFredoka() const { return hasFredoka() && latinFontsCover_; }
 
     // The shipped faces, for what paints text of its own.

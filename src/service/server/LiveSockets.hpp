@@ -47,7 +47,6 @@ public:
     // the same turn of the event loop go out in one message.
     void poke(const std::string& household, protocol::LivePoke kind) override;
 
-    [[nodiscard]] std::size_t openLinks() const { return links_.size(); }
     [[nodiscard]] const LiveLimits& limits() const { return limits_; }
 
 private:

@@ -61,7 +61,6 @@ public:
     // without one.
     Q_INVOKABLE void answer(int button, int choice, bool checked, const QString& text = QString(), int listed = 0,
                             int hour = 0, int minute = 0);
-    bool isAnswered() const { return !answered_; }
 
 private:
     app::Question question_;

@@ -77,7 +77,6 @@ public:
     static helpers::HelperAlert stayAlert(const brain::Pet& pet, core::Date now);
 
     core::Date lastDropIn() const { return lastDropIn_; }
-    const std::map<core::Uuid, std::string>& stayAsked() const { return stayAsked_; }
 
 private:
     const brain::Household& household() const;

@@ -42,7 +42,6 @@ public:
     const std::function<void()>& onStop() const { return onStop_; }
 
     void setTitle(std::string v) { observers_.assign(title_, std::move(v)); }
-    void setAccent(std::string v) { observers_.assign(accent_, std::move(v)); }
     void setCaption(std::optional<std::string> v) { observers_.assign(caption_, std::move(v)); }
     void setBody(std::optional<std::string> v) { observers_.assign(body_, std::move(v)); }
     void setOptions(std::vector<ShowPanelOption> v) { observers_.assign(options_, std::move(v)); }
