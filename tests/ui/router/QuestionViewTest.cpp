@@ -226,6 +226,20 @@ TEST(QuestionView, AnotherAppOpensTheLongerListAndItsPickStandsAtTheTop) {
     ASSERT_EQ(asking.answers.size(), 2u);
     EXPECT_EQ(asking.answers[1].further, std::nullopt);
     EXPECT_EQ(asking.answers[1].listed, 0);
+
+    // Below the picked row the running app is still itself.
+    ASSERT_NE(asking.ask(question), nullptr);
+    ASSERT_TRUE(pick(asking, "choices", 3));
+    ASSERT_TRUE(pick(asking, "list", -2));
+    asking.screen.settle();
+    ASSERT_TRUE(asking.screen.click("menuItem-2"));
+    asking.screen.settle();
+    EXPECT_EQ(shown(), "Terminal") << "the Terminal of the longer list";
+    ASSERT_TRUE(pick(asking, "list", 0));
+    ASSERT_TRUE(asking.clickLast("button-0"));
+    ASSERT_EQ(asking.answers.size(), 3u);
+    EXPECT_EQ(asking.answers[2].further, std::nullopt);
+    EXPECT_EQ(asking.answers[2].listed, 0);
 }
 
 // The window is as tall as what the question shows, so its parts follow one another with no hole
@@ -266,6 +280,25 @@ TEST(QuestionView, TheWindowIsAsTallAsItsQuestionUpToABound) {
     EXPECT_TRUE(footed());
     EXPECT_TRUE(follows("choices", "button-0", 24));
     EXPECT_TRUE(asking.clickLast("button-1"));
+}
+
+// A pick of the longer list comes back only when the list has one there.
+TEST(QuestionView, APickOutsideTheLongerListIsNone) {
+    const app::Question plain = bringBack();
+    app::Question withMore = bringBack();
+    withMore.list->more = app::QuestionMore{.label = "Another app…", .options = {"Files", "Maps"}};
+    const struct {
+        const app::Question& question;
+        int further;
+        std::optional<int> expected;
+    } cases[] = {{withMore, 1, 1}, {withMore, 2, std::nullopt}, {withMore, -1, std::nullopt}, {plain, 0, std::nullopt}};
+    for (const auto& c : cases) {
+        std::optional<app::QuestionAnswer> got;
+        QuestionBox box(c.question, [&](app::QuestionAnswer a) { got = a; });
+        box.answer(0, 3, false, {}, 0, 0, 0, c.further);
+        ASSERT_TRUE(got);
+        EXPECT_EQ(got->further, c.expected) << c.further;
+    }
 }
 
 TEST(QuestionView, AnAnswerOutsideTheListsAndTheDayIsKeptWithinThem) {
