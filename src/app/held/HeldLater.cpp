@@ -27,6 +27,12 @@ namespace {
 constexpr double cardLife = 600; // seconds
 constexpr double anotherHour = 3'600;
 
+std::vector<std::string> appNames(const std::vector<AppChoice>& apps) {
+    std::vector<std::string> out;
+    for (const auto& app : apps) out.push_back(app.name);
+    return out;
+}
+
 helpers::HelperAlert broughtBackCard(const HeldItem& item, const std::string& petName, core::Date now,
                                      const brain::DisplayLocale& locale) {
     using content::L;
@@ -197,13 +203,15 @@ void LiveHeldItems::askBringBack(const core::Uuid& held) {
                       .buttons = {L("Bring it back"), L("Cancel")}};
     for (const auto& choice : choices) question.choices.push_back(choice.title);
     // Below the ready-made times: an application's opening, then a time of day, an hour from now
-    // to begin with.
+    // to begin with. The applications running are listed, and any other the desktop has is
+    // picked through the row under them.
     auto apps = around_->apps();
     const int ready = static_cast<int>(choices.size());
     question.choices.push_back(L("When I open an app…"));
     question.choices.push_back(L("At a time…"));
-    question.list = QuestionList{.forChoice = ready};
-    for (const auto& app : apps) question.list->options.push_back(app.name);
+    question.list = QuestionList{.forChoice = ready, .options = appNames(apps.running)};
+    if (!apps.installed.empty())
+        question.list->more = QuestionMore{.label = L("Another app…"), .options = appNames(apps.installed)};
     const auto loc = around_->locale();
     const core::Date inAnHour = doors_.clock.now().adding(3'600);
     question.time = QuestionTime{.forChoice = ready + 1,
@@ -214,9 +222,11 @@ void LiveHeldItems::askBringBack(const core::Uuid& held) {
                                                      alive = std::weak_ptr<int>(alive_)](QuestionAnswer answer) {
         if (!alive.lock() || answer.button != 0) return;
         if (answer.choice == ready) {
-            // No application listed: no answer.
-            if (answer.listed < 0 || static_cast<std::size_t>(answer.listed) >= apps.size()) return;
-            const auto& app = apps[static_cast<std::size_t>(answer.listed)];
+            // No application listed, or none picked: no answer.
+            const auto& list = answer.further ? apps.installed : apps.running;
+            const int index = answer.further.value_or(answer.listed);
+            if (index < 0 || static_cast<std::size_t>(index) >= list.size()) return;
+            const auto& app = list[static_cast<std::size_t>(index)];
             return scheduleBringBack(held, app.id, app.name);
         }
         if (answer.choice == ready + 1) {

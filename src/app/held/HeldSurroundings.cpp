@@ -9,6 +9,8 @@
 #include "episodes/engine/HouseholdEngine.hpp"
 #include "signals/SignalSnapshot.hpp"
 
+#include <algorithm>
+#include <iterator>
 #include <memory>
 
 namespace kobble::app {
@@ -31,9 +33,12 @@ bool ModelHeldSurroundings::mayShow() const {
     return !model_.headless() && !model_.storageRecoveryRequired() && !model_.suppressSaves();
 }
 
-std::vector<AppChoice> ModelHeldSurroundings::apps() const {
-    return applicationChoices(installedApplications(xdgDataDirs()), model_.doors().desktop.snapshot().runningApps,
-                              "kobble");
+BringBackApps ModelHeldSurroundings::apps() const {
+    BringBackApps apps{.installed = applicationChoices(installedApplications(xdgDataDirs()), {}, "kobble")};
+    const auto& running = model_.doors().desktop.snapshot().runningApps;
+    std::ranges::copy_if(apps.installed, std::back_inserter(apps.running),
+                         [&](const AppChoice& app) { return running.contains(app.id); });
+    return apps;
 }
 
 void ModelHeldSurroundings::answerHoldRequest(const core::Uuid& asker, const core::Uuid& helper, Answered answered) {

@@ -12,6 +12,11 @@ namespace kobble::app {
 
 class AppModel;
 struct Services;
+
+struct BringBackApps {
+    std::vector<AppChoice> running;
+    std::vector<AppChoice> installed;
+};
 class AppShell;
 class StageGlue;
 enum class StarterTask;
@@ -45,8 +50,9 @@ public:
     // The user is asked in windows of the program's own. Without them nothing is asked, no note
     // is prompted for and the held menu offers the ready-made times itself.
     virtual bool asksInWindows() const = 0;
-    // The applications whose opening may bring a thing back, the running ones first.
-    virtual std::vector<AppChoice> apps() const = 0;
+    // The applications whose opening may bring a thing back: those running now, and every one the
+    // desktop's menus show, for one that is not running; each by name.
+    virtual BringBackApps apps() const = 0;
     // The helper's answer when `asker` asks `helper` to hold its load, decided by the household
     // on the brain thread and shown like every engine change.
     virtual void answerHoldRequest(const core::Uuid& asker, const core::Uuid& helper, Answered answered) = 0;
@@ -66,7 +72,7 @@ public:
     void completeStarter(StarterTask task) override;
     bool mayShow() const override;
     bool asksInWindows() const override { return true; }
-    std::vector<AppChoice> apps() const override;
+    BringBackApps apps() const override;
     void answerHoldRequest(const core::Uuid& asker, const core::Uuid& helper, Answered answered) override;
 
 private:

@@ -2,7 +2,9 @@
 
 #include <QPainter>
 #include <QPolygonF>
+#include <algorithm>
 #include <array>
+#include <cmath>
 
 namespace kobble::platform {
 
@@ -45,9 +47,33 @@ QPainterPath MenuBarIcon::silhouettePath() {
     return path;
 }
 
-QImage MenuBarIcon::image(bool outline, bool star, bool dot, int pixels, QColor ink) {
+QPainterPath MenuBarIcon::pawPath() {
+    QPainterPath paw;
+    paw.addEllipse(QPointF(5.5, 7.1), 3.1, 2.6);
+    for (const QPointF toe : {QPointF(1.5, 4.3), QPointF(4, 1.8), QPointF(7, 1.8), QPointF(9.5, 4.3)})
+        paw.addEllipse(toe, 1.25, 1.6);
+    return paw;
+}
+
+QColor MenuBarIcon::pawColour(int chaosLevel) {
+    switch (std::clamp(chaosLevel, 1, 5)) {
+    case 1: return QColor(0xE0, 0xA1, 0x00);
+    case 2: return QColor(0xE5, 0x8A, 0x00);
+    case 3: return QColor(0xE5, 0x67, 0x1A);
+    default: return QColor(0xD6, 0x45, 0x45);
+    }
+}
+
+double MenuBarIcon::width(int chaosLevel) {
+    const int paws = std::clamp(chaosLevel, 0, 5);
+    if (paws == 0) return side;
+    return side + pawSpace + paws * pawWidth + (paws - 1) * pawGap;
+}
+
+QImage MenuBarIcon::image(bool outline, bool star, bool dot, int pixels, QColor ink, int chaosLevel) {
     if (pixels < 1) return {};
-    QImage image(pixels, pixels, QImage::Format_ARGB32_Premultiplied);
+    const int paws = std::clamp(chaosLevel, 0, 5);
+    QImage image(static_cast<int>(std::ceil(pixels * width(paws) / side)), pixels, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
@@ -89,6 +115,10 @@ QImage MenuBarIcon::image(bool outline, bool star, bool dot, int pixels, QColor 
         painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
         painter.drawEllipse(QRectF(11.5, 11.5, 5, 5));
     }
+    // Centred on the pet's height, each in its own box.
+    const double pawTop = (side - pawHeight) / 2;
+    for (int paw = 0; paw < paws; ++paw)
+        painter.fillPath(pawPath().translated(side + pawSpace + paw * (pawWidth + pawGap), pawTop), pawColour(paws));
     return image;
 }
 

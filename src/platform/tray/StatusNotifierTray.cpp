@@ -15,7 +15,7 @@ namespace {
 const QString watcherService = QStringLiteral("org.kde.StatusNotifierWatcher");
 const QString watcherPath = QStringLiteral("/StatusNotifierWatcher");
 const QString itemPath = QStringLiteral("/StatusNotifierItem");
-// Hosts pick the picture nearest the size they draw.
+// Hosts pick the picture nearest the height they draw; paws make a picture wider.
 constexpr std::array pixmapSides{16, 22, 32, 48, 64};
 // A light pet: most desktop panels are dark.
 const QColor defaultInk(0xf2, 0xf2, 0xf2);
@@ -54,7 +54,8 @@ StatusNotifierTray::~StatusNotifierTray() {
 void StatusNotifierTray::setMarks(const TrayMarks& marks) {
     if (marks == marks_) return;
     const TrayMarks before = std::exchange(marks_, marks);
-    if (before.putAway != marks.putAway || before.eventRunning != marks.eventRunning || before.dot() != marks.dot()) {
+    if (before.putAway != marks.putAway || before.eventRunning != marks.eventRunning || before.dot() != marks.dot() ||
+        before.chaosLevel != marks.chaosLevel) {
         redraw();
         Q_EMIT adaptor_->NewIcon();
         Q_EMIT adaptor_->NewAttentionIcon();
@@ -88,7 +89,7 @@ void StatusNotifierTray::redraw() {
     pixmaps_.clear();
     for (const int side : pixmapSides) {
         pixmaps_.append(SniPixmap::fromImage(
-            MenuBarIcon::image(marks_.putAway, marks_.eventRunning, marks_.dot(), side, ink_)));
+            MenuBarIcon::image(marks_.putAway, marks_.eventRunning, marks_.dot(), side, ink_, marks_.chaosLevel)));
     }
 }
 

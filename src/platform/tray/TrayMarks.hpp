@@ -9,7 +9,7 @@ struct TrayMarks {
     bool putAway = false;       // drawn as an outline
     bool eventRunning = false;  // a star
     int pendingPermissions = 0; // a dot, and the icon asks for attention
-    int chaosLevel = 0; // 0 to 5: said in the label
+    int chaosLevel = 0; // 0 to 5: as many paws, and said in the label
 
     bool operator==(const TrayMarks&) const = default;
 

@@ -253,13 +253,22 @@ QVariantList OnboardingModel::starters() const {
     QVariantList list;
     for (const auto& pet : doors_.household.content().zida.zida) {
         QVariantList bars;
-        for (const auto& row : app::Temperament::of(pet.traits))
-            bars.append(QVariantMap{{"label", localText(row.label)}, {"colour", qUtf8(row.colour)}, {"score", row.score}});
+        for (const auto& row : app::Temperament::of(pet.traits)) {
+            const std::string label = content::L(row.label);
+            bars.append(QVariantMap{
+                {"label", qUtf8(label)},
+                {"colour", qUtf8(row.colour)},
+                {"score", row.score},
+                {"spoken", qUtf8(content::L("{label} {score} of 3", {{"label", label}, {"score", std::to_string(row.score)}}))}});
+        }
+        const bool picked = flow_->picked(pet.id);
         list.append(QVariantMap{{"id", qUtf8(pet.id)},
                                 {"name", qUtf8(flow_->shownName(pet.id))},
                                 {"kind", qUtf8(starterKindName(pet))},
                                 {"line", qUtf8(content::L(pet.line))},
-                                {"picked", flow_->picked(pet.id)},
+                                {"picked", picked},
+                                {"hint", picked ? localText("Remove from your choices") : localText("Choose this pet")},
+                                {"tint", qUtf8(render::Theme::tint(pet.id, pet.kind).hex())},
                                 {"bars", bars}});
     }
     return list;

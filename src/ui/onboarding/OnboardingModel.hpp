@@ -59,7 +59,8 @@ public:
     Q_INVOKABLE QString detail(const QString& field) const;
 
     // --- pets ---
-    // Every starting pet: {id, name (shown), kind, line, picked, bars: [{label, colour, score}]}.
+    // Every starting pet: {id, name (shown), kind, line, picked, hint (what a click does, for screen
+    // readers), tint (behind the portrait), bars: [{label, colour, score, spoken}]}.
     Q_INVOKABLE QVariantList starters() const;
     // The picked pets in pick order: {id, name, nameLength (its characters), kind, line, defaultName,
     // renamed}.

@@ -13,10 +13,37 @@ Rectangle {
 
     property int choice: question.chosen
     property bool checked: false
-    property int listed: 0
+    // The second list's option; -1: the one picked from the longer list, which stands at the top;
+    // -2: the row that opens the longer list, chosen only while the second list has no options.
+    property int listed: question.listOptions.length > 0 ? 0 : -2
+    // The option picked from the longer list; -1 before a pick.
+    property int further: -1
+    // The longer list is open under the second list.
+    property bool choosingFurther: false
+    readonly property var listRows: {
+        const rows = []
+        if (view.further >= 0) rows.push({value: -1, label: view.question.moreOptions[view.further]})
+        view.question.listOptions.forEach((label, index) => rows.push({value: index, label: label}))
+        if (view.question.moreLabel.length > 0) rows.push({value: -2, label: view.question.moreLabel})
+        return rows
+    }
 
     function press(button) {
-        view.question.answer(button, view.choice, view.checked, field.text, view.listed, time.hour, time.minute)
+        view.question.answer(button, view.choice, view.checked, field.text, view.listed, time.hour, time.minute,
+                             view.listed === -1 ? view.further : -1)
+    }
+    // The keys go with the longer list while it is open, and back to the second list after.
+    function chooseFurther() {
+        view.choosingFurther = true
+        furtherList.forceActiveFocus()
+        furtherList.openList()
+    }
+    // Left without a pick, the second list goes back to its top row.
+    function furtherClosed() {
+        listMenu.forceActiveFocus()
+        if (!view.choosingFurther) return
+        view.choosingFurther = false
+        view.listed = view.listRows[0].value
     }
 
     implicitWidth: 480
@@ -115,14 +142,38 @@ Rectangle {
             onChosen: (value) => view.choice = value
         }
         // What one of the choices asks for besides: an option of a list of its own, or a time of day.
-        ChoiceMenu {
-            objectName: "list"
+        Item {
             visible: view.question.listFor >= 0 && view.choice === view.question.listFor
             width: 280
-            listHeight: 220
-            options: view.question.listOptions.map((label, index) => ({value: index, label: label}))
-            selection: view.listed
-            onChosen: (value) => view.listed = value
+            height: listMenu.height
+            // The longer list opens where the second list stands; its own pill is never seen.
+            ChoiceMenu {
+                id: furtherList
+                objectName: "further"
+                width: parent.width
+                listHeight: 220
+                opacity: 0
+                enabled: view.choosingFurther
+                Accessible.ignored: !view.choosingFurther
+                options: view.question.moreOptions.map((label, index) => ({value: index, label: label}))
+                selection: view.further
+                onChosen: (value) => {
+                    view.choosingFurther = false
+                    view.further = value
+                    view.listed = -1
+                }
+                // A pick comes just after the list closes: whether one came is known after both.
+                onListOpenChanged: if (!listOpen) Qt.callLater(view.furtherClosed)
+            }
+            ChoiceMenu {
+                id: listMenu
+                objectName: "list"
+                width: parent.width
+                listHeight: 220
+                options: view.listRows
+                selection: view.listed
+                onChosen: (value) => value === -2 ? view.chooseFurther() : view.listed = value
+            }
         }
         TimeOfDayField {
             id: time

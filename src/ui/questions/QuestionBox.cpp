@@ -32,14 +32,24 @@ QStringList QuestionBox::listOptions() const {
     return question_.list ? questionTexts(question_.list->options) : QStringList();
 }
 
+QString QuestionBox::moreLabel() const {
+    return question_.list && question_.list->more ? QString::fromStdString(question_.list->more->label) : QString();
+}
+
+QStringList QuestionBox::moreOptions() const {
+    return question_.list && question_.list->more ? questionTexts(question_.list->more->options) : QStringList();
+}
+
 void QuestionBox::answer(int button, int choice, bool checked, const QString& text, int listed, int hour,
-                         int minute) {
+                         int minute, int further) {
     // Taken first: the answer may ask the next question, which drops this box.
     auto answered = std::exchange(answered_, nullptr);
     if (!answered) return;
     const bool pressed = button >= 0 && button < static_cast<int>(question_.buttons.size());
     const bool valid = choice >= 0 && choice < static_cast<int>(question_.choices.size());
     const bool listValid = question_.list && listed >= 0 && listed < static_cast<int>(question_.list->options.size());
+    const bool furtherValid = question_.list && question_.list->more && further >= 0 &&
+                              further < static_cast<int>(question_.list->more->options.size());
     answered({.button = pressed ? std::optional(button) : std::nullopt,
               .choice = valid ? choice : 0,
               .checked = question_.checkbox.has_value() && checked,
@@ -47,7 +57,8 @@ void QuestionBox::answer(int button, int choice, bool checked, const QString& te
                                       : std::string(),
               .listed = listValid ? listed : 0,
               .hour = question_.time ? std::clamp(hour, 0, 23) : 0,
-              .minute = question_.time ? std::clamp(minute, 0, 59) : 0});
+              .minute = question_.time ? std::clamp(minute, 0, 59) : 0,
+              .further = furtherValid ? std::optional(further) : std::nullopt});
 }
 
 } // namespace kobble::ui

@@ -26,6 +26,8 @@ class QuestionBox final : public QObject {
     Q_PROPERTY(QString placeholder READ placeholder CONSTANT)
     Q_PROPERTY(int listFor READ listFor CONSTANT)
     Q_PROPERTY(QStringList listOptions READ listOptions CONSTANT)
+    Q_PROPERTY(QString moreLabel READ moreLabel CONSTANT)
+    Q_PROPERTY(QStringList moreOptions READ moreOptions CONSTANT)
     Q_PROPERTY(int timeFor READ timeFor CONSTANT)
     Q_PROPERTY(int hour READ hour CONSTANT)
     Q_PROPERTY(int minute READ minute CONSTANT)
@@ -49,6 +51,9 @@ public:
     // The choice under which the second list or the time shows; -1 without one.
     int listFor() const { return question_.list ? question_.list->forChoice : -1; }
     QStringList listOptions() const;
+    // The second list's last row that opens a longer list, and that list; empty without one.
+    QString moreLabel() const;
+    QStringList moreOptions() const;
     int timeFor() const { return question_.time ? question_.time->forChoice : -1; }
     int hour() const { return question_.time ? question_.time->hour : 0; }
     int minute() const { return question_.time ? question_.time->minute : 0; }
@@ -58,9 +63,9 @@ public:
     // A button out of range, or -1, answers as a closed window; a choice out of range is the first,
     // and so is an option of the second list; the text comes back cut to the field's length, and
     // empty without a field; the time is kept within a day's hours and minutes, and is 0:00
-    // without one.
+    // without one; an option of the longer list out of range, or -1, is none.
     Q_INVOKABLE void answer(int button, int choice, bool checked, const QString& text = QString(), int listed = 0,
-                            int hour = 0, int minute = 0);
+                            int hour = 0, int minute = 0, int further = -1);
 
 private:
     app::Question question_;

@@ -6,7 +6,11 @@
 #include "brain/fixtures/BrainFixture.hpp"
 #include "episodes/engine/HouseholdEngine.hpp"
 
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
 
 namespace kobble::app {
 namespace KOBBLE_TEST_UNIT {
@@ -298,6 +302,54 @@ TEST(HeldHelp, AStrainedPetAsksOnItsOwnNowAndThen) {
     Helping light; // a load too light to strain asks nobody
     light.held->heldTick(start.adding(31 * 60));
     EXPECT_TRUE(light.rig.delayed.empty());
+}
+
+// The desktop's data folders for the length of a test: the user's and the system's.
+struct DataFolders {
+    QTemporaryDir user, system;
+    std::optional<QByteArray> savedHome = saved("XDG_DATA_HOME"), savedDirs = saved("XDG_DATA_DIRS");
+    DataFolders() {
+        qputenv("XDG_DATA_HOME", user.path().toUtf8());
+        qputenv("XDG_DATA_DIRS", system.path().toUtf8());
+    }
+    ~DataFolders() {
+        restore("XDG_DATA_HOME", savedHome);
+        restore("XDG_DATA_DIRS", savedDirs);
+    }
+    static std::optional<QByteArray> saved(const char* name) {
+        return qEnvironmentVariableIsSet(name) ? std::optional(qgetenv(name)) : std::nullopt;
+    }
+    static void restore(const char* name, const std::optional<QByteArray>& value) {
+        if (value)
+            qputenv(name, *value);
+        else
+            qunsetenv(name);
+    }
+    static void entry(const QTemporaryDir& in, const std::string& id, const std::string& name) {
+        const auto folder = std::filesystem::path(in.path().toStdString()) / "applications";
+        std::filesystem::create_directories(folder);
+        std::ofstream(folder / (id + ".desktop")) << "[Desktop Entry]\nType=Application\nName=" << name << "\nExec=true\n";
+    }
+};
+
+// The applications the bring-back window offers: every one the desktop's menus show but Kobble
+// itself, by name, and of those the ones running now.
+TEST(ModelHeldSurroundings, OffersTheRunningAppsAndAllTheDesktopHas) {
+    DataFolders folders;
+    DataFolders::entry(folders.user, "firefox", "Firefox");
+    DataFolders::entry(folders.system, "org.gnome.Terminal", "Terminal");
+    DataFolders::entry(folders.system, "org.gnome.Nautilus", "Files");
+    DataFolders::entry(folders.system, "kobble", "Kobble");
+    test::ModelFixture f;
+    f.store(2);
+    auto& model = f.make();
+    f.hub->now.runningApps = {"org.gnome.Terminal", "firefox", "kobble", "gone"};
+    ModelHeldSurroundings around(model, model.services());
+    const BringBackApps apps = around.apps();
+    EXPECT_EQ(apps.installed, (std::vector<AppChoice>{
+                                  {"org.gnome.Nautilus", "Files"}, {"firefox", "Firefox"}, {"org.gnome.Terminal", "Terminal"}}));
+    EXPECT_EQ(apps.running, (std::vector<AppChoice>{{"firefox", "Firefox"}, {"org.gnome.Terminal", "Terminal"}}))
+        << "running and shown in the menus, never Kobble";
 }
 
 TEST(ModelHeldSurroundings, TheHouseholdAnswersOnTheBrainThreadAndShowsItsAnswer) {

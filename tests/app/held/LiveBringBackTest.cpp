@@ -206,7 +206,7 @@ TEST(LiveBringBack, AWindowAsksWhenAndOnlyTheFirstButtonPromises) {
 TEST(LiveBringBack, TheWindowPromisesAnAppsOpeningOrATimeOfDay) {
     Rig rig;
     rig.windows = true;
-    rig.apps = {{"org.gnome.Terminal", "Terminal"}, {"firefox", "Firefox"}};
+    rig.apps.running = {{"org.gnome.Terminal", "Terminal"}, {"firefox", "Firefox"}};
     const auto miso = rig.f.add("Miso");
     auto held = rig.start();
     rig.clipboard->content = {.text = "the gate code"};
@@ -251,12 +251,45 @@ TEST(LiveBringBack, TheWindowPromisesAnAppsOpeningOrATimeOfDay) {
     EXPECT_EQ(held->heldItem(miso)->returnAt, expected);
     EXPECT_FALSE(held->heldItem(miso)->returnApp) << "a new promise replaces the old";
 
-    rig.apps.clear();
+    rig.apps = {};
     held->clearBringBack(id);
     const auto [empty, noApp] = ask();
     EXPECT_TRUE(empty.list->options.empty());
     noApp({.button = 0, .choice = ready, .listed = 0});
     EXPECT_FALSE(held->heldItem(miso)->scheduled()) << "the application row with none listed promises nothing";
+}
+
+// An application that is not running is picked from all the desktop has, through the row under
+// the running ones; a pick out of range promises nothing.
+TEST(LiveBringBack, AnAppThatIsNotRunningIsPickedThroughAnotherApp) {
+    Rig rig;
+    rig.windows = true;
+    rig.apps = {.running = {{"org.gnome.Terminal", "Terminal"}},
+                .installed = {{"org.gnome.Nautilus", "Files"}, {"firefox", "Firefox"}, {"org.gnome.Terminal", "Terminal"}}};
+    const auto miso = rig.f.add("Miso");
+    auto held = rig.start();
+    rig.clipboard->content = {.text = "the gate code"};
+    ASSERT_TRUE(held->holdCopied(miso));
+    const auto id = held->heldItem(miso)->id;
+    held->askBringBack(id);
+    const auto [question, answer] = rig.asked.back();
+    const int ready = static_cast<int>(question.choices.size()) - 2;
+    ASSERT_TRUE(question.list);
+    EXPECT_EQ(*question.list, (QuestionList{.forChoice = ready,
+                                            .options = {"Terminal"},
+                                            .more = QuestionMore{.label = "Another app…",
+                                                                 .options = {"Files", "Firefox", "Terminal"}}}));
+    answer({.button = 0, .choice = ready, .listed = 0, .further = 1});
+    EXPECT_EQ(held->heldItem(miso)->returnApp, "firefox") << "the pick, not the running row";
+    EXPECT_EQ(held->heldItem(miso)->returnAppName, "Firefox");
+
+    held->clearBringBack(id);
+    held->askBringBack(id);
+    rig.asked.back().second({.button = 0, .choice = ready, .further = 3});
+    EXPECT_FALSE(held->heldItem(miso)->scheduled());
+    held->askBringBack(id);
+    rig.asked.back().second({.button = 0, .choice = ready, .listed = 0});
+    EXPECT_EQ(held->heldItem(miso)->returnApp, "org.gnome.Terminal") << "a running one, without a pick";
 }
 
 } // namespace KOBBLE_TEST_UNIT

@@ -291,6 +291,36 @@ TEST(LiveHelpers, TheRemindersStillToComeAreThoseAheadAndThoseWaiting) {
     EXPECT_EQ(live->state().reminders.size(), 3U) << "none is ticked off";
 }
 
+// The quick reminders' own option, as the shipped catalogue gives it: off, a new reminder stays in
+// the list alone; switched on, each new one, typed or set, goes to the desktop's tasks as well.
+TEST(LiveHelpers, TheRemindHelpersOptionCopiesNewRemindersToTheTasks) {
+    struct Tasks final : ReminderOutlets {
+        std::vector<std::string> copied;
+        void schedule(const std::string&, const std::string&, const std::string&, core::Date) override {}
+        void withdraw(const std::string&) override {}
+        void confirm(const std::string&) override {}
+        void started() override {}
+        void copyToTasks(const std::string& title, core::Date) override { copied.push_back(title); }
+    };
+    Centre centre;
+    auto outlets = std::make_unique<Tasks>();
+    const Tasks& tasks = *outlets;
+    HelperParts parts = centre.parts();
+    parts.reminders = std::move(outlets);
+    const auto live = centre.make(helpers::test::catalogOf({*helpers::test::bundledCatalog().helper("remind")}), {},
+                                  std::move(parts));
+    live->setPreferences(helpers::test::plainPreferences());
+    ASSERT_TRUE(live->addReminder("tea", at(600), std::nullopt));
+    EXPECT_TRUE(tasks.copied.empty()) << "off unless the user asks";
+
+    helpers::HelperPreferences chosen = helpers::test::plainPreferences();
+    chosen.update("remind", [](helpers::HelperSetting& setting) { setting.options["alsoReminders"] = "true"; });
+    live->setPreferences(chosen);
+    ASSERT_TRUE(live->addReminder("walk", at(900), std::nullopt));
+    ASSERT_TRUE(live->addReminder("in 20 minutes stretch"));
+    EXPECT_EQ(tasks.copied, (std::vector<std::string>{"walk", "stretch"}));
+}
+
 // The place typed in the weather helper's options, as the user changes it one text after another:
 // it wins over the desktop's location, nothing typed leaves the desktop's, and a text that is not
 // a place is named in the log once, until it changes.

@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QPainter>
+#include <cmath>
 #include <gtest/gtest.h>
 
 namespace kobble::platform {
@@ -47,11 +48,56 @@ TEST(MenuBarIcon, DrawsEachMarkWhereItBelongs) {
     EXPECT_TRUE(MenuBarIcon::image(false, false, false, 0, Qt::black).isNull());
 }
 
+// The runs of columns right of the pet that hold an opaque pixel of `colour`: one to a paw.
+int pawsIn(const QImage& image, QColor colour) {
+    int paws = 0;
+    bool inPaw = false;
+    for (int x = pixels; x < image.width(); ++x) {
+        bool found = false;
+        for (int y = 0; y < image.height() && !found; ++y) {
+            const QColor seen = QColor::fromRgba(image.pixel(x, y));
+            found = seen.alpha() > 200 && std::abs(seen.red() - colour.red()) < 12 &&
+                    std::abs(seen.green() - colour.green()) < 12 && std::abs(seen.blue() - colour.blue()) < 12;
+        }
+        if (found && !inPaw) ++paws;
+        inPaw = found;
+    }
+    return paws;
+}
+
+TEST(MenuBarIcon, AHouseholdInChaosGetsAsManyPawsInTheColourOfItsLevel) {
+    const struct {
+        int level;
+        int paws;
+        QColor colour;
+    } cases[] = {
+        {0, 0, QColor(0xE0, 0xA1, 0x00)}, {1, 1, QColor(0xE0, 0xA1, 0x00)}, {2, 2, QColor(0xE5, 0x8A, 0x00)},
+        {3, 3, QColor(0xE5, 0x67, 0x1A)}, {4, 4, QColor(0xD6, 0x45, 0x45)}, {5, 5, QColor(0xD6, 0x45, 0x45)},
+        {9, 5, QColor(0xD6, 0x45, 0x45)},
+    };
+    const QImage calm = MenuBarIcon::image(false, true, false, pixels, Qt::black);
+    for (const auto& c : cases) {
+        const QImage image = MenuBarIcon::image(false, true, false, pixels, Qt::black, c.level);
+        EXPECT_EQ(image.height(), pixels) << c.level;
+        const double wide = c.paws == 0 ? MenuBarIcon::side
+                                        : MenuBarIcon::side + MenuBarIcon::pawSpace + c.paws * MenuBarIcon::pawWidth +
+                                              (c.paws - 1) * MenuBarIcon::pawGap;
+        EXPECT_EQ(image.width(), static_cast<int>(std::ceil(pixels * wide / MenuBarIcon::side))) << c.level;
+        EXPECT_EQ(pawsIn(image, c.colour), c.paws) << c.level;
+        EXPECT_EQ(image.copy(0, 0, pixels, pixels), calm) << "the pet beside the paws is the same, level " << c.level;
+    }
+    EXPECT_EQ(pawsIn(MenuBarIcon::image(false, false, false, pixels, Qt::black, 3), QColor(0xE0, 0xA1, 0x00)), 0)
+        << "only the level's colour";
+}
+
 TEST(MenuBarIcon, ContactSheetOfAllLooks) {
-    QImage sheet(pixels * 8, pixels * 2, QImage::Format_ARGB32_Premultiplied);
+    // Two rows of the eight looks, on light and dark, then one row to each chaos level.
+    QImage sheet(pixels * 8, pixels * 7, QImage::Format_ARGB32_Premultiplied);
     sheet.fill(Qt::white);
     QPainter painter(&sheet);
     painter.fillRect(0, pixels, pixels * 8, pixels, QColor(0x30, 0x30, 0x30));
+    for (int level = 1; level <= 5; ++level)
+        painter.drawImage(0, pixels * (level + 1), MenuBarIcon::image(false, level == 5, level == 4, pixels, Qt::black, level));
     for (int look = 0; look < 8; ++look) {
         const bool outline = (look & 1) != 0, star = (look & 2) != 0, dot = (look & 4) != 0;
         const QImage dark = MenuBarIcon::image(outline, star, dot, pixels, Qt::black);

@@ -156,8 +156,10 @@ TEST(StatusNotifierTray, ShowsItsMarksToTheHostAndReportsAClick) {
     const auto marked = qdbus_cast<SniPixmaps>(properties.value(QStringLiteral("IconPixmap")));
     ASSERT_FALSE(marked.isEmpty());
     EXPECT_EQ(marked.back().toImage(),
-              MenuBarIcon::image(true, false, true, marked.back().width, QColor(0xf2, 0xf2, 0xf2))
-                  .convertToFormat(QImage::Format_ARGB32));
+              MenuBarIcon::image(true, false, true, marked.back().height, QColor(0xf2, 0xf2, 0xf2), 2)
+                  .convertToFormat(QImage::Format_ARGB32))
+        << "the put-away pet with its dot and two paws";
+    EXPECT_GT(marked.back().width, marked.back().height);
 
     const QDBusMessage answer = askItem(world.host, service, QStringLiteral("org.kde.StatusNotifierItem"),
                                         QStringLiteral("Activate"), {1850, 12});

@@ -37,5 +37,24 @@ TEST(HelperSettingsOnModel, TheViewsChangesReachTheModel) {
     EXPECT_TRUE(centre->prefs.groups.contains("work"));
 }
 
+// The quick reminders' copy to the desktop's tasks is a switch of their options, off at first.
+TEST(HelperSettingsOnModel, TheQuickRemindersOfferTheirCopyToTheTasks) {
+    test::HelpersOnModel on;
+    auto& [centre, f, model] = on;
+    ModelHelperSettingsDesk desk(model, model.services().helpers, model.services().files);
+    HelperSettingsModel views(model.doors(), desk);
+    const auto copyOption = [&] {
+        for (const QVariant& editor : views.options("remind").value("options").toList())
+            if (editor.toMap().value("id") == "alsoReminders") return editor.toMap();
+        return QVariantMap();
+    };
+    ASSERT_EQ(copyOption().value("kind"), "toggle");
+    EXPECT_EQ(copyOption().value("title"), "Also add to my task list");
+    EXPECT_FALSE(copyOption().value("on").toBool());
+    views.switchOption("remind", "alsoReminders", true);
+    EXPECT_EQ(centre->prefs.setting("remind").options.at("alsoReminders"), "true");
+    EXPECT_TRUE(copyOption().value("on").toBool());
+}
+
 } // namespace KOBBLE_TEST_UNIT
 } // namespace kobble::ui

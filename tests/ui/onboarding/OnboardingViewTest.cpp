@@ -6,8 +6,10 @@
 #include "ui/fixtures/FakeLanguageChoice.hpp"
 #include "ui/fixtures/ShippedContent.hpp"
 #include "ui/fixtures/PanelOnScreen.hpp"
+#include "render/theme/Theme.hpp"
 #include "ui/onboarding/OnboardingViews.hpp"
 
+#include <QAccessible>
 #include <QColor>
 #include <QCoreApplication>
 #include <QQuickItem>
@@ -179,6 +181,44 @@ TEST_F(OnboardingWindow, TheKeyboardPicksThePetsAndAnswersTheUsageQuestion) {
     EXPECT_EQ(model.value("usageAnswer").toString(), "yes");
     screen.key(Qt::Key_Return);
     EXPECT_EQ(step(), "uses");
+}
+
+// What a screen reader hears of an adopt card: its name, what a click does, and each temperament
+// bar as one sentence; the portrait sits on the pet's own tint.
+TEST_F(OnboardingWindow, TheAdoptCardsSayWhatAClickDoesAndReadTheirBars) {
+    QAccessible::setActive(true);
+    ASSERT_TRUE(click("continue"));
+    ASSERT_EQ(step(), "adopt");
+    QQuickItem* card = screen.find("card-void");
+    ASSERT_NE(card, nullptr);
+    const auto said = [](QQuickItem* item, QAccessible::Text text) {
+        QAccessibleInterface* heard = item ? QAccessible::queryAccessibleInterface(item) : nullptr;
+        return heard ? heard->text(text) : QString("(none)");
+    };
+    EXPECT_EQ(said(card, QAccessible::Description), "Choose this pet");
+    EXPECT_EQ(said(card, QAccessible::Name).section(", ", 0, 1), "Void, Cat");
+    const struct {
+        const char* card;
+        const char* bar;
+        const char* spoken;
+    } bars[] = {
+        {"card-void", "bar-0", "Grudges 1 of 3"},    // judgy weighs 1
+        {"card-void", "bar-1", "Jealousy 1 of 3"},   // no jealous trait: the least
+        {"card-void", "bar-2", "Chaos 2 of 3"},      // sneaky weighs 2
+        {"card-duckworth", "bar-2", "Chaos 3 of 3"}, // loud and competitive
+    };
+    for (const auto& row : bars)
+        EXPECT_EQ(said(screen.find(row.bar, screen.find(row.card)), QAccessible::Name), row.spoken) << row.card << " " << row.bar;
+
+    const QQuickItem* box = screen.find("portraitBox-void", card);
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->height(), 104);
+    EXPECT_EQ(box->property("color").value<QColor>().name(), QString::fromStdString(render::Theme::tint("void", "cat").hex()).toLower());
+
+    ASSERT_TRUE(click("card-void"));
+    EXPECT_EQ(said(card, QAccessible::Description), "Remove from your choices");
+    EXPECT_TRUE(QAccessible::queryAccessibleInterface(card)->state().selected);
+    QAccessible::setActive(false);
 }
 
 // Typed as a user types, key by key into the focused field: each letter used to rebuild the rows

@@ -178,6 +178,70 @@ TEST(QuestionView, AChoiceShowsItsOwnListOrTimeOfDayAndWhatWasSetComesBack) {
     }
 }
 
+// "Another app…" under the running apps opens the longer list where the list stands: the app picked
+// there stands at the top, chosen, a second pick takes its place, and leaving the longer list
+// without a pick goes back to the top row.
+TEST(QuestionView, AnotherAppOpensTheLongerListAndItsPickStandsAtTheTop) {
+    app::Question question = bringBack();
+    question.list = app::QuestionList{.forChoice = 3,
+                                      .options = {"Terminal"},
+                                      .more = app::QuestionMore{.label = "Another app…", .options = {"Files", "Maps", "Terminal"}}};
+    Asking asking;
+    const auto shown = [&asking] {
+        QQuickItem* list = asking.screen.find("list");
+        QQuickItem* pill = list ? asking.screen.find("menuButton", list) : nullptr;
+        return pill ? pill->property("text").toString() : QString("(hidden)");
+    };
+    ASSERT_NE(asking.ask(question), nullptr);
+    ASSERT_TRUE(pick(asking, "choices", 3));
+    EXPECT_EQ(shown(), "Terminal") << "the first running app to begin with";
+    ASSERT_TRUE(pick(asking, "list", -2));
+    asking.screen.settle();
+    asking.screen.keep("question-another-app");
+    ASSERT_TRUE(asking.screen.click("menuItem-1"));
+    asking.screen.settle();
+    EXPECT_EQ(shown(), "Maps");
+    ASSERT_TRUE(pick(asking, "list", -2));
+    asking.screen.settle();
+    ASSERT_TRUE(asking.screen.click("menuItem-0"));
+    asking.screen.settle();
+    EXPECT_EQ(shown(), "Files");
+    QQuickItem* list = asking.screen.find("list");
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->property("options").toList().size(), 3) << "one picked row, the running app and Another app…";
+    ASSERT_TRUE(asking.clickLast("button-0"));
+    ASSERT_EQ(asking.answers.size(), 1u);
+    EXPECT_EQ(asking.answers[0].further, 0);
+    EXPECT_EQ(asking.answers[0].choice, 3);
+
+    ASSERT_NE(asking.ask(question), nullptr);
+    ASSERT_TRUE(pick(asking, "choices", 3));
+    ASSERT_TRUE(pick(asking, "list", -2));
+    asking.screen.settle();
+    asking.screen.key(Qt::Key_Escape);
+    asking.screen.settle();
+    ASSERT_NE(asking.screen.window, nullptr) << "Escape closes the longer list alone";
+    EXPECT_EQ(shown(), "Terminal");
+    ASSERT_TRUE(asking.clickLast("button-0"));
+    ASSERT_EQ(asking.answers.size(), 2u);
+    EXPECT_EQ(asking.answers[1].further, std::nullopt);
+    EXPECT_EQ(asking.answers[1].listed, 0);
+
+    // Below the picked row the running app is still itself.
+    ASSERT_NE(asking.ask(question), nullptr);
+    ASSERT_TRUE(pick(asking, "choices", 3));
+    ASSERT_TRUE(pick(asking, "list", -2));
+    asking.screen.settle();
+    ASSERT_TRUE(asking.screen.click("menuItem-2"));
+    asking.screen.settle();
+    EXPECT_EQ(shown(), "Terminal") << "the Terminal of the longer list";
+    ASSERT_TRUE(pick(asking, "list", 0));
+    ASSERT_TRUE(asking.clickLast("button-0"));
+    ASSERT_EQ(asking.answers.size(), 3u);
+    EXPECT_EQ(asking.answers[2].further, std::nullopt);
+    EXPECT_EQ(asking.answers[2].listed, 0);
+}
+
 // The window is as tall as what the question shows, so its parts follow one another with no hole
 // between: the longer text, the choice (and the time of day once a choice asks for one), the
 // buttons at the foot. A longer text than the window holds scrolls in the tallest window.
@@ -216,6 +280,25 @@ TEST(QuestionView, TheWindowIsAsTallAsItsQuestionUpToABound) {
     EXPECT_TRUE(footed());
     EXPECT_TRUE(follows("choices", "button-0", 24));
     EXPECT_TRUE(asking.clickLast("button-1"));
+}
+
+// A pick of the longer list comes back only when the list has one there.
+TEST(QuestionView, APickOutsideTheLongerListIsNone) {
+    const app::Question plain = bringBack();
+    app::Question withMore = bringBack();
+    withMore.list->more = app::QuestionMore{.label = "Another app…", .options = {"Files", "Maps"}};
+    const struct {
+        const app::Question& question;
+        int further;
+        std::optional<int> expected;
+    } cases[] = {{withMore, 1, 1}, {withMore, 2, std::nullopt}, {withMore, -1, std::nullopt}, {plain, 0, std::nullopt}};
+    for (const auto& c : cases) {
+        std::optional<app::QuestionAnswer> got;
+        QuestionBox box(c.question, [&](app::QuestionAnswer a) { got = a; });
+        box.answer(0, 3, false, {}, 0, 0, 0, c.further);
+        ASSERT_TRUE(got);
+        EXPECT_EQ(got->further, c.expected) << c.further;
+    }
 }
 
 TEST(QuestionView, AnAnswerOutsideTheListsAndTheDayIsKeptWithinThem) {

@@ -15,10 +15,21 @@ struct QuestionField {
     bool operator==(const QuestionField&) const = default;
 };
 
+// A last row of a second list that opens a longer list (the row "Another app…" under the
+// running ones): the option picked there stands at the top of the second list, chosen, and a
+// second pick takes its place.
+struct QuestionMore {
+    std::string label;
+    std::vector<std::string> options;
+
+    bool operator==(const QuestionMore&) const = default;
+};
+
 // A second list that shows under the choices while the choice at `forChoice` is chosen.
 struct QuestionList {
     int forChoice = 0;
     std::vector<std::string> options;
+    std::optional<QuestionMore> more;
 
     bool operator==(const QuestionList&) const = default;
 };
@@ -65,6 +76,9 @@ struct QuestionAnswer {
     int listed = 0;
     int hour = 0;
     int minute = 0;
+    // The option of the longer list when the row it put at the top was the one chosen, instead of
+    // `listed`.
+    std::optional<int> further;
 
     bool operator==(const QuestionAnswer&) const = default;
 };

@@ -247,7 +247,7 @@ Rectangle {
                             readonly property var modelData: view.rev >= 0 ? onboardingModel.starters()[index] : ({})
                             objectName: "card-" + modelData.id
                             width: (grid.parent.width - 24 - 14) / 3
-                            height: 240
+                            height: cardColumn.implicitHeight + 20
                             radius: 18
                             color: theme.colors.surface
                             border.width: modelData.picked || activeFocus ? 2.5 : 1.5
@@ -257,37 +257,59 @@ Rectangle {
                             Keys.onSpacePressed: onboardingModel.togglePick(modelData.id)
                             Accessible.role: Accessible.Button
                             Accessible.name: modelData.name + ", " + modelData.kind + ", " + modelData.line
+                            Accessible.description: modelData.hint || ""
                             Accessible.selected: modelData.picked
                             Column {
-                                anchors { fill: parent; margins: 10 }
-                                spacing: 6
+                                id: cardColumn
+                                anchors { left: parent.left; right: parent.right; top: parent.top; margins: 10 }
+                                spacing: 8
                                 Rectangle {
-                                    width: parent.width; height: 96; radius: 14
-                                    color: theme.colors.softFill
+                                    objectName: "portraitBox-" + modelData.id
+                                    width: parent.width; height: 104; radius: 14
+                                    color: modelData.tint || theme.colors.softFill
                                     Portrait { anchors.centerIn: parent; pet: modelData.id; size: 84; mood: modelData.picked ? "happy" : "neutral" }
-                                    Text { visible: modelData.picked; text: "✓"; anchors { right: parent.right; top: parent.top; margins: 8 }
-                                           textFormat: Text.PlainText
-                                           font: theme.font(18, "semibold"); color: theme.colors.ink }
+                                    // A filled circle with a tick, in the corner of a picked pet.
+                                    Rectangle {
+                                        visible: modelData.picked
+                                        anchors { right: parent.right; top: parent.top; margins: 8 }
+                                        width: 22; height: 22; radius: 11
+                                        color: theme.colors.ink
+                                        Text { anchors.centerIn: parent; text: "✓"; textFormat: Text.PlainText
+                                               font: theme.font(14, "bold"); color: theme.colors.surface }
+                                    }
                                 }
                                 Item {
                                     width: parent.width; height: 20
                                     Text { text: modelData.name; font: theme.font(17, "semibold"); color: theme.colors.ink; textFormat: Text.PlainText }
                                     Text { anchors.right: parent.right; text: modelData.kind; font: theme.font(12, "regular"); color: theme.colors.inkSecondary; textFormat: Text.PlainText }
                                 }
+                                // Room for two lines on every card, so the cards of a row end together.
                                 Text { width: parent.width; text: modelData.line; maximumLineCount: 2; elide: Text.ElideRight; wrapMode: Text.WordWrap
-                                       font: theme.font(12, "regular"); color: theme.colors.inkSecondary; textFormat: Text.PlainText }
-                                Repeater {
-                                    model: modelData.bars
-                                    Item {
-                                        required property var modelData
-                                        width: parent.width; height: 12
-                                        Text { text: modelData.label; textFormat: Text.PlainText; font: theme.font(11, "regular"); color: theme.colors.inkSecondary }
-                                        Row {
-                                            anchors.right: parent.right; anchors.verticalCenter: parent.verticalCenter; spacing: 3
-                                            Repeater {
-                                                model: 3
-                                                Rectangle { required property int index; width: 16; height: 5; radius: 2.5
-                                                            color: index < modelData.score ? modelData.colour : theme.colors.track }
+                                       height: 2 * lineMetrics.lineSpacing
+                                       font: theme.font(12, "regular"); color: theme.colors.inkSecondary; textFormat: Text.PlainText
+                                       FontMetrics { id: lineMetrics; font: theme.font(12, "regular") } }
+                                Column {
+                                    width: parent.width
+                                    spacing: 3
+                                    Repeater {
+                                        model: modelData.bars
+                                        // One element to a screen reader: "Grudges 2 of 3".
+                                        Item {
+                                            required property var modelData
+                                            required property int index
+                                            objectName: "bar-" + index
+                                            width: parent.width; height: 12
+                                            Accessible.role: Accessible.StaticText
+                                            Accessible.name: modelData.spoken
+                                            Text { text: modelData.label; textFormat: Text.PlainText; font: theme.font(11, "regular"); color: theme.colors.inkSecondary
+                                                   Accessible.ignored: true }
+                                            Row {
+                                                anchors.right: parent.right; anchors.verticalCenter: parent.verticalCenter; spacing: 3
+                                                Repeater {
+                                                    model: 3
+                                                    Rectangle { required property int index; width: 16; height: 5; radius: 2.5
+                                                                color: index < modelData.score ? modelData.colour : theme.colors.track }
+                                                }
                                             }
                                         }
                                     }

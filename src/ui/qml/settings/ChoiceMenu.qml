@@ -23,6 +23,8 @@ Item {
         return Math.max(8 - top, -(tall + 4))
     }
     signal chosen(var value)
+    // Whether the list is open: it closes on a pick, on Escape and on a press elsewhere.
+    readonly property bool listOpen: popup.opened
 
     readonly property var current: options.find(o => o.value === selection)
     // The row the keyboard stands on while the list is open.
