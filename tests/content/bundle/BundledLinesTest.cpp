@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <regex>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -70,6 +71,34 @@ TEST(BundledLines, NameNoPanelThatSomeDesktopsLack) {
                 EXPECT_EQ(text.find(panel), std::string::npos)
                     << panel << " in " << entry.path().lexically_relative(contentFolder()).string() << path << ": "
                     << value.get_ref<const std::string&>();
+        }
+    }
+}
+
+// The pets write "I" as a capital, the one capital of their lower-case speech, in every line
+// they say: the pools, the starting pets' and strays' own lines and the shows' lines.
+TEST(BundledLines, WriteIAsACapital) {
+    const std::set<std::string> lowered{"i", "i'm", "i'll", "i'd", "i've"};
+    std::vector<std::filesystem::path> files{contentFolder() / "zida.json", contentFolder() / "strays.json",
+                                             contentFolder() / "shows.json"};
+    for (const auto& entry : std::filesystem::directory_iterator(contentFolder() / "lines"))
+        if (entry.path().extension() == ".json") files.push_back(entry.path());
+    for (const auto& path : files) {
+        std::ifstream file(path);
+        const auto leaves = nlohmann::json::parse(file).flatten();
+        for (const auto& [at, value] : leaves.items()) {
+            if (!value.is_string()) continue;
+            const std::string& text = value.get_ref<const std::string&>();
+            std::string word;
+            for (std::size_t i = 0; i <= text.size(); ++i) {
+                const char c = i < text.size() ? text[i] : ' ';
+                if (std::isalpha(static_cast<unsigned char>(c)) || c == '\'') {
+                    word.push_back(c);
+                    continue;
+                }
+                EXPECT_FALSE(lowered.contains(word)) << path.filename().string() << at << ": " << text;
+                word.clear();
+            }
         }
     }
 }
