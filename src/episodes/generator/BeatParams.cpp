@@ -61,7 +61,7 @@ TemplateParams EpisodeGenerator::fillParams(const content::BeatTemplate& beat, c
         if (!leads.empty()) params["about"] = leads.front().subject.topic;
     }
 
-    params["place"] = pickWord(brain, brain.content->beats.places).value_or("behind the taskbar");
+    params["place"] = pickWord(brain, brain.content->beats.places).value_or("along the bottom of the screen");
     if (beat.vars)
         for (const auto& [name, words] : *beat.vars) params[name] = pickWord(brain, words).value_or("");
 

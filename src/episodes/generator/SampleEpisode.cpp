@@ -27,7 +27,7 @@ std::optional<Episode> EpisodeGenerator::sample(const brain::Brain& brain) {
     episode.awayTo = now;
     episode.titleTemplate = "The Great Seed Heist";
     episode.beats = {
-        beat("HEIST", "{a} stole {b}'s seeds and hid them behind the taskbar.", {{"a", petA}, {"b", petB}}, 10, false),
+        beat("HEIST", "{a} stole {b}'s seeds and hid them under a pile of old screenshots.", {{"a", petA}, {"b", petB}}, 10, false),
         beat("BEEF", "{a} and {b} stopped speaking. {c} knows why.", {{"a", petA}, {"b", petB}, {"c", petC}}, 7,
              false),
         beat("NAP PILE", "Everyone fell asleep on the biggest window. Even {a}.", {{"a", petA}}, 4, false),

@@ -76,7 +76,7 @@ TEST_F(Params, PlaceWordsAndFallbacks) {
     f.setBeats({}, {});
     core::PCG32 replay = f.episodeStream();
     replay.next32(); // only the number
-    EXPECT_EQ(fill(beat("x")).at("place"), "behind the taskbar");
+    EXPECT_EQ(fill(beat("x")).at("place"), "along the bottom of the screen");
     EXPECT_EQ(f.episodeStream(), replay);
 }
 

@@ -47,7 +47,7 @@ TEST(SampleEpisode, CastsTheFirstPresentPetsAndFallsBackToEarlierOnes) {
 
     const brain::PetNames names = two->names(f.brain.household.names());
     EXPECT_EQ(two->title(names), "Episode 0: The Great Seed Heist");
-    EXPECT_EQ(two->beats[0].text(names), "Bo stole Mo's seeds and hid them behind the taskbar.");
+    EXPECT_EQ(two->beats[0].text(names), "Bo stole Mo's seeds and hid them under a pile of old screenshots.");
     EXPECT_EQ(two->nextTimeText(names), "Mo is planning something.");
     EXPECT_NE(EpisodeGenerator::sample(f.brain)->id, two->id);
 }
