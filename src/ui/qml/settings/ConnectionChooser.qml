@@ -41,6 +41,14 @@ Column {
                 Accessible.role: Accessible.Button
                 Accessible.name: connectionRows.title(modelData) + ". " + connectionRows.summary(modelData)
                 Accessible.selected: selected
+                Accessible.focusable: true
+                Accessible.onPressAction: take()
+                function take() { if (!selected) chooser.chose(modelData) }
+                activeFocusOnTab: true
+                Keys.onSpacePressed: take()
+                Keys.onReturnPressed: take()
+                Keys.onEnterPressed: take()
+                FocusRing { radius: card.radius + 3 }
                 Column {
                     id: cardText
                     x: 14
@@ -100,7 +108,7 @@ Column {
                 MouseArea {
                     anchors.fill: parent
                     cursorShape: Qt.PointingHandCursor
-                    onClicked: if (!card.selected) chooser.chose(card.modelData)
+                    onClicked: card.take()
                 }
             }
         }
@@ -132,6 +140,8 @@ Column {
                 spacing: chooser.compact ? 5 : 7
                 Text {
                     objectName: "listTitle"
+                    Accessible.role: Accessible.Heading
+                    Accessible.name: text
                     text: chooser.t(list.modelData.title)
                     textFormat: Text.PlainText
                     font: theme.font(13, "semibold")

@@ -51,6 +51,7 @@ Column {
         subtitle: pane.detail("visitorMarks")
         ChoiceMenu {
             objectName: "choice-visitorMarks"
+            label: pane.t("Show visiting pets as")
             options: settingsModel.options("visitorMarks")
             selection: (settingsModel.revision, settingsModel.value("visitorMarks"))
             onChosen: (value) => settingsModel.set("visitorMarks", value)
@@ -75,6 +76,7 @@ Column {
             subtitle: pane.t("Where the pets walk in and spend most of their time. They still look around your other displays now and then.")
             ChoiceMenu {
                 objectName: "homeDisplay"
+                label: pane.t("Home display")
                 options: settingsModel.displays()
                 selection: (settingsModel.revision, settingsModel.value("homeDisplay"))
                 onChosen: (value) => settingsModel.set("homeDisplay", value)
