@@ -1,4 +1,5 @@
 import QtQuick
+import "../kit"
 import ".."
 
 // The About tab: the name and version, new content waiting, how to update, where to find help and
@@ -138,17 +139,11 @@ Column {
             color: theme.colors.inkSecondary
             selectionColor: theme.colors.selectedFill
         }
-        Text {
+        TextLink {
             objectName: "ratesAttribution"
             text: pane.t("Rates By Exchange Rate API")
-            textFormat: Text.PlainText
             font: theme.font(12, "regular")
-            color: theme.colors.link
-            MouseArea {
-                anchors.fill: parent
-                cursorShape: Qt.PointingHandCursor
-                onClicked: Qt.openUrlExternally("https://www.exchangerate-api.com")
-            }
+            onActivated: Qt.openUrlExternally("https://www.exchangerate-api.com")
         }
     }
     Column {

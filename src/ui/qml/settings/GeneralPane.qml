@@ -88,6 +88,16 @@ Column {
             textFormat: Text.PlainText
             font: theme.font(13, "medium")
             color: theme.colors.ink
+            activeFocusOnTab: true
+            Keys.onSpacePressed: homes.perPet = !homes.perPet
+            Keys.onReturnPressed: homes.perPet = !homes.perPet
+            Keys.onEnterPressed: homes.perPet = !homes.perPet
+            Accessible.role: Accessible.Button
+            Accessible.name: text
+            Accessible.checked: homes.perPet
+            Accessible.focusable: true
+            Accessible.onPressAction: homes.perPet = !homes.perPet
+            FocusRing { radius: 4 }
             MouseArea { anchors.fill: parent; onClicked: homes.perPet = !homes.perPet }
         }
         Repeater {

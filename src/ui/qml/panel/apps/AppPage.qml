@@ -77,6 +77,12 @@ Item {
             Accessible.name: page.hasInner ? panel.text("Back to {backTitle}", {backTitle: page.inner.backTitle})
                                            : panel.text("Back to the home screen")
             Accessible.onPressAction: page.goBack()
+            Accessible.focusable: true
+            activeFocusOnTab: true
+            Keys.onSpacePressed: page.goBack()
+            Keys.onReturnPressed: page.goBack()
+            Keys.onEnterPressed: page.goBack()
+            FocusRing { radius: 18 }
         }
         AppIcon {
             anchors.verticalCenter: parent.verticalCenter
