@@ -78,11 +78,12 @@ bool completeOnboarding(KobbleDesktop& test, XDesktop& desktop, xcb_window_t win
         return fail("no adopt step");
     if (!onStep(debugVerb, "adopt", true, said)) return fail("the pets were not picked");
     test.keepScreen(adopted);
-    // Names, comfort, then the connection step's usage question: Tab to "Yes", Space.
+    // Names, comfort, then the connection step's usage question: Tab past the chosen mode to "Yes",
+    // Space.
     for (const char* step : {"adopt", "names", "comfort"}) {
         if (!onStep(debugVerb, step, true, said) || !typeInto(window, {"Return"})) return fail(std::string("stuck before ") + step);
     }
-    if (!onStep(debugVerb, "connection", false, said) || !typeInto(window, {"Tab", "space"})) return fail("no connection step");
+    if (!onStep(debugVerb, "connection", false, said) || !typeInto(window, {"Tab", "Tab", "space"})) return fail("no connection step");
     if (!onStep(debugVerb, "connection", true, said)) return fail("the usage question stayed unanswered");
     test.keepScreen(connection);
     // Uses, home, follow, feel, tricks and the login step's "Let them in", each once it can go on.

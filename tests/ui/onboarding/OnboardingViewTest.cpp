@@ -6,8 +6,11 @@
 #include "ui/fixtures/FakeLanguageChoice.hpp"
 #include "ui/fixtures/ShippedContent.hpp"
 #include "ui/fixtures/PanelOnScreen.hpp"
+#include "ui/fixtures/TabRing.hpp"
+#include "ui/fixtures/UnnamedControls.hpp"
 #include "ui/onboarding/OnboardingViews.hpp"
 
+#include <QAccessible>
 #include <QColor>
 #include <QCoreApplication>
 #include <QQuickItem>
@@ -85,6 +88,8 @@ struct OnboardingOnScreen {
 
 struct OnboardingWindow : ::testing::Test, OnboardingOnScreen {};
 
+using test::tabTo;
+
 TEST_F(OnboardingWindow, ClickedFromWelcomeToLetThemIn) {
     ASSERT_NE(screen.window, nullptr);
     EXPECT_EQ(screen.window->size(), QSize(720, 600));
@@ -161,7 +166,8 @@ TEST_F(OnboardingWindow, ClickedFromWelcomeToLetThemIn) {
     EXPECT_EQ(screen.router.window("onboarding"), nullptr) << "the window closes";
 }
 
-// Without a pointer: Return continues, Tab moves between the cards and the answers, Space picks.
+// Without a pointer: Return continues, Tab moves between the cards, the modes and the answers,
+// Space picks.
 TEST_F(OnboardingWindow, TheKeyboardPicksThePetsAndAnswersTheUsageQuestion) {
     ASSERT_NE(screen.window, nullptr);
     screen.key(Qt::Key_Return);
@@ -173,6 +179,8 @@ TEST_F(OnboardingWindow, TheKeyboardPicksThePetsAndAnswersTheUsageQuestion) {
     EXPECT_EQ(model.flow().state().picks, (std::vector<std::string>{"tabs", "void", "barnaby"}));
     for (int i = 0; i < 4; ++i) screen.key(Qt::Key_Return);
     ASSERT_EQ(step(), "connection");
+    // Past the chosen mode's card, one stop as a pair of radio buttons.
+    screen.key(Qt::Key_Tab);
     screen.key(Qt::Key_Tab);
     screen.key(Qt::Key_Space);
     EXPECT_EQ(model.value("usageAnswer").toString(), "yes");
@@ -516,6 +524,74 @@ TEST_F(OnboardingWindow, AnotherComputersHouseholdComesThroughTheBackupsTab) {
     ASSERT_TRUE(click("bringHousehold"));
     EXPECT_EQ(householdsBrought, 1);
     EXPECT_EQ(step(), "welcome");
+}
+
+// Return presses the button the keyboard stands on: the link on the welcome step, Back on the
+// others; it is Continue from a field or a choice.
+TEST_F(OnboardingWindow, ReturnPressesTheFocusedButtonAndIsContinueElsewhere) {
+    ASSERT_NE(screen.window, nullptr);
+    ASSERT_TRUE(tabTo(screen, QStringLiteral("bringHousehold")));
+    const auto* ring = screen.find("bringHousehold")->findChild<QQuickItem*>(QStringLiteral("focusRing"));
+    EXPECT_TRUE(ring && ring->isVisible()) << "the link shows the focus";
+    screen.key(Qt::Key_Return);
+    EXPECT_EQ(householdsBrought, 1);
+    EXPECT_EQ(step(), "welcome");
+
+    reach("names");
+    ASSERT_EQ(step(), "names");
+    ASSERT_TRUE(tabTo(screen, QStringLiteral("name-barnaby"))) << "the name fields are on the Tab ring";
+    screen.key(Qt::Key_Return);
+    EXPECT_EQ(step(), "comfort") << "Return in a field continues";
+    ASSERT_TRUE(tabTo(screen, QStringLiteral("comfort-gerald")));
+    screen.key(Qt::Key_Space);
+    EXPECT_EQ(model.comfortPick(), "gerald");
+    ASSERT_TRUE(tabTo(screen, QStringLiteral("back")));
+    screen.key(Qt::Key_Return);
+    EXPECT_EQ(step(), "names") << "Return on Back goes back";
+}
+
+// What a screen reader hears: every control and heading of every step named, the name fields
+// among them, the usage answer without its check mark, and Continue disabled while it cannot go on.
+TEST_F(OnboardingWindow, EveryStepNamesItsControlsAndADisabledContinueSaysSo) {
+    QAccessible::setActive(true);
+    const auto readerOf = [this](const char* name) {
+        QQuickItem* item = screen.find(name);
+        return item ? QAccessible::queryAccessibleInterface(item) : nullptr;
+    };
+    reach("names");
+    QAccessibleInterface* field = readerOf("name-tabs");
+    ASSERT_NE(field, nullptr);
+    EXPECT_EQ(field->role(), QAccessible::EditableText);
+    EXPECT_EQ(field->text(QAccessible::Name), "Name for Tabs");
+    EXPECT_TRUE(field->state().focusable);
+
+    model.restart();
+    for (const char* id : {"tabs", "barnaby", "gerald"}) model.flow().togglePick(id);
+    for (int guard = 0; step() != "connection" && guard < 20; ++guard) model.next();
+    screen.settle();
+    ASSERT_EQ(step(), "connection");
+    QAccessibleInterface* forward = readerOf("continue");
+    ASSERT_NE(forward, nullptr);
+    EXPECT_TRUE(forward->state().disabled) << "no usage answer yet";
+    ASSERT_TRUE(click("usageNo"));
+    EXPECT_EQ(readerOf("usageNo")->text(QAccessible::Name), "No");
+    EXPECT_TRUE(readerOf("usageNo")->state().selected);
+    EXPECT_FALSE(readerOf("continue")->state().disabled);
+
+    model.restart();
+    for (const char* id : {"tabs", "barnaby", "gerald"}) model.flow().togglePick(id);
+    model.flow().setUsageAnswer(false);
+    screen.settle();
+    for (int guard = 0; guard < 20; ++guard) {
+        const QString at = step();
+        QStringList unnamed;
+        test::collectUnnamed(QAccessible::queryAccessibleInterface(screen.window), unnamed);
+        EXPECT_TRUE(unnamed.isEmpty()) << at.toStdString() << ": " << unnamed.join(", ").toStdString();
+        if (at == "login") break;
+        model.next();
+        screen.settle();
+    }
+    QAccessible::setActive(false);
 }
 
 // Each step this window changed, light and dark, kept as pictures.

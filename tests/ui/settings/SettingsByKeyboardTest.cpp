@@ -1,0 +1,110 @@
+#include "ui/fixtures/SettingsOnScreen.hpp"
+#include "ui/fixtures/TabRing.hpp"
+#include "ui/fixtures/UnnamedControls.hpp"
+
+#include <QAccessible>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace kobble::ui {
+namespace KOBBLE_TEST_UNIT {
+
+using test::SettingsOnScreen;
+using test::tabTo;
+using test::TabStop;
+using test::walkTabRing;
+
+// Screen readers on for one test, off again after it.
+struct ReaderOn {
+    ReaderOn() { QAccessible::setActive(true); }
+    ~ReaderOn() { QAccessible::setActive(false); }
+};
+
+// Every stop of a Tab ring shows where the keyboard is, stands in sight and has a name.
+void expectUsable(const std::vector<TabStop>& stops) {
+    for (const TabStop& stop : stops) {
+        EXPECT_TRUE(stop.inSight) << stop.label.toStdString() << " is out of sight";
+        EXPECT_TRUE(stop.marked) << stop.label.toStdString() << " shows no focus";
+        EXPECT_FALSE(stop.accessibleName.trimmed().isEmpty()) << stop.label.toStdString() << " has no name";
+    }
+}
+
+bool reached(const std::vector<TabStop>& stops, const QString& name) {
+    return std::ranges::any_of(stops, [&](const TabStop& stop) { return stop.label == name; });
+}
+
+void keyWith(test::PanelOnScreen& screen, Qt::Key key, Qt::KeyboardModifiers modifiers) {
+    QTest::keyClick(screen.window, key, modifiers);
+    screen.settle();
+}
+
+// The panel's page is taller than the panel: Tab walks it all, scrolling down to each control,
+// the header's buttons among them, and Return on Settings opens the window.
+TEST(ByKeyboard, ThePanelsTabRingIsInSightRingedAndNamedAndOpensSettings) {
+    ReaderOn reader;
+    SettingsOnScreen s;
+    test::PanelOnScreen& panel = s.screen;
+    ASSERT_TRUE(panel.open());
+    const std::vector<TabStop> stops = walkTabRing(panel);
+    EXPECT_TRUE(reached(stops, QStringLiteral("settingsButton")));
+    EXPECT_TRUE(reached(stops, QStringLiteral("layoutMenu")));
+    expectUsable(stops);
+
+    ASSERT_TRUE(tabTo(panel, QStringLiteral("settingsButton")));
+    panel.key(Qt::Key_Return);
+    QQuickWindow* settings = s.window();
+    ASSERT_NE(settings, nullptr) << "Return on Settings opens the window";
+    EXPECT_EQ(s.screen.router.state().settingsTab(), SettingsTab::general);
+}
+
+// In Settings: Tab reaches the tab bar and every row of the pane, scrolled into sight; the arrows
+// on the tabs and Ctrl+Tab from anywhere turn the tabs; Space changes a switch.
+TEST(ByKeyboard, SettingsTurnsItsTabsByKeysAndEveryRowIsReached) {
+    ReaderOn reader;
+    SettingsOnScreen s;
+    ASSERT_NE(s.show(SettingsTab::general), nullptr);
+    test::PanelOnScreen& screen = s.screen;
+    const std::vector<TabStop> stops = walkTabRing(screen);
+    EXPECT_TRUE(reached(stops, QStringLiteral("segment-0"))) << "the chosen tab";
+    EXPECT_FALSE(reached(stops, QStringLiteral("segment-1"))) << "the tabs are one stop";
+    EXPECT_TRUE(reached(stops, QStringLiteral("menuButton"))) << "the visiting pets' menu";
+    EXPECT_TRUE(reached(stops, QStringLiteral("switch-onlyMainDisplay")));
+    expectUsable(stops);
+
+    ASSERT_TRUE(tabTo(screen, QStringLiteral("switch-hideInFullScreen")));
+    const bool before = s.doors.settings.hideInFullScreen;
+    screen.key(Qt::Key_Space);
+    EXPECT_NE(s.doors.settings.hideInFullScreen, before) << "Space flips the switch";
+
+    struct Turn {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        SettingsTab shown;
+    };
+    // From within the pane, then on the tab bar, whose focus follows the tab.
+    for (const Turn& turn : {Turn{Qt::Key_Tab, Qt::ControlModifier, SettingsTab::integrations},
+                             Turn{Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier, SettingsTab::general},
+                             Turn{Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier, SettingsTab::about}}) {
+        keyWith(screen, turn.key, turn.modifiers);
+        EXPECT_EQ(screen.router.state().settingsTab(), turn.shown);
+    }
+    ASSERT_TRUE(tabTo(screen, QStringLiteral("segment-4")));
+    for (const Turn& turn : {Turn{Qt::Key_Left, {}, SettingsTab::backups}, Turn{Qt::Key_Left, {}, SettingsTab::privacy},
+                             Turn{Qt::Key_Right, {}, SettingsTab::backups}}) {
+        keyWith(screen, turn.key, turn.modifiers);
+        EXPECT_EQ(screen.router.state().settingsTab(), turn.shown);
+    }
+    EXPECT_EQ(screen.window->activeFocusItem()->objectName(), "segment-3") << "the focus goes with the tab";
+    EXPECT_NE(screen.find(QStringLiteral("pane-backups")), nullptr);
+
+    // The tabs read as tabs, and nothing in the pane is left without a name.
+    QAccessibleInterface* tab = QAccessible::queryAccessibleInterface(screen.find(QStringLiteral("segment-3")));
+    ASSERT_NE(tab, nullptr);
+    EXPECT_EQ(tab->role(), QAccessible::PageTab);
+    QStringList unnamed;
+    test::collectUnnamed(QAccessible::queryAccessibleInterface(screen.window), unnamed);
+    EXPECT_TRUE(unnamed.isEmpty()) << unnamed.join(", ").toStdString();
+}
+
+} // namespace KOBBLE_TEST_UNIT
+} // namespace kobble::ui
