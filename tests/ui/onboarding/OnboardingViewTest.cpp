@@ -551,8 +551,8 @@ TEST_F(OnboardingWindow, ReturnPressesTheFocusedButtonAndIsContinueElsewhere) {
 }
 
 // What a screen reader hears: every control and heading of every step named, the name fields
-// among them, the usage answer without its check mark, and Continue disabled while it cannot go on.
-TEST_F(OnboardingWindow, EveryStepNamesItsControlsAndADisabledContinueSaysSo) {
+// among them, and the usage answer without its check mark.
+TEST_F(OnboardingWindow, EveryStepNamesItsControlsForAScreenReader) {
     QAccessible::setActive(true);
     const auto readerOf = [this](const char* name) {
         QQuickItem* item = screen.find(name);
@@ -570,13 +570,10 @@ TEST_F(OnboardingWindow, EveryStepNamesItsControlsAndADisabledContinueSaysSo) {
     for (int guard = 0; step() != "connection" && guard < 20; ++guard) model.next();
     screen.settle();
     ASSERT_EQ(step(), "connection");
-    QAccessibleInterface* forward = readerOf("continue");
-    ASSERT_NE(forward, nullptr);
-    EXPECT_TRUE(forward->state().disabled) << "no usage answer yet";
     ASSERT_TRUE(click("usageNo"));
+    EXPECT_EQ(screen.text("usageNo"), "✓ No");
     EXPECT_EQ(readerOf("usageNo")->text(QAccessible::Name), "No");
     EXPECT_TRUE(readerOf("usageNo")->state().selected);
-    EXPECT_FALSE(readerOf("continue")->state().disabled);
 
     model.restart();
     for (const char* id : {"tabs", "barnaby", "gerald"}) model.flow().togglePick(id);

@@ -51,7 +51,9 @@ TEST(ByKeyboard, ThePanelsTabRingIsInSightRingedAndNamedAndOpensSettings) {
     expectUsable(stops);
 
     ASSERT_TRUE(tabTo(panel, QStringLiteral("settingsButton")));
-    panel.key(Qt::Key_Return);
+    // The panel closes as the window opens: nothing of it is drawn after the key.
+    QTest::keyClick(panel.window, Qt::Key_Return);
+    panel.window = nullptr;
     QQuickWindow* settings = s.window();
     ASSERT_NE(settings, nullptr) << "Return on Settings opens the window";
     EXPECT_EQ(s.screen.router.state().settingsTab(), SettingsTab::general);
@@ -65,8 +67,12 @@ TEST(ByKeyboard, SettingsTurnsItsTabsByKeysAndEveryRowIsReached) {
     ASSERT_NE(s.show(SettingsTab::general), nullptr);
     test::PanelOnScreen& screen = s.screen;
     const std::vector<TabStop> stops = walkTabRing(screen);
-    EXPECT_TRUE(reached(stops, QStringLiteral("segment-0"))) << "the chosen tab";
-    EXPECT_FALSE(reached(stops, QStringLiteral("segment-1"))) << "the tabs are one stop";
+    const QQuickItem* tabBar = screen.find(QStringLiteral("settingsTabs"));
+    ASSERT_NE(tabBar, nullptr);
+    QStringList onTheTabs;
+    for (const TabStop& stop : stops)
+        if (tabBar->isAncestorOf(stop.item)) onTheTabs << stop.label;
+    EXPECT_EQ(onTheTabs, QStringList{QStringLiteral("segment-0")}) << "one stop, the chosen tab";
     EXPECT_TRUE(reached(stops, QStringLiteral("menuButton"))) << "the visiting pets' menu";
     EXPECT_TRUE(reached(stops, QStringLiteral("switch-onlyMainDisplay")));
     expectUsable(stops);

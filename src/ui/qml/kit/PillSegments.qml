@@ -40,9 +40,9 @@ Rectangle {
     function chooseBeside(from, step) {
         const next = Math.min(options.length - 1, Math.max(0, from + step))
         if (next === from) return
-        chosen(options[next].value)
         const segment = segmentRow.itemAt(next)
         if (segment) segment.forceActiveFocus(Qt.TabFocusReason)
+        chosen(options[next].value)
     }
 
     Rectangle {
@@ -86,7 +86,9 @@ Rectangle {
                     // The caller owns the choice: it takes the value and hands it back as `selection`.
                     onClicked: segments.chosen(parent.modelData.value)
                 }
-                activeFocusOnTab: index === Math.max(segments.chosenIndex, 0)
+                // Kept while it has the focus: a choice made elsewhere takes the stop away once the
+                // focus goes on.
+                activeFocusOnTab: index === Math.max(segments.chosenIndex, 0) || activeFocus
                 Keys.onPressed: (event) => {
                     const forward = LayoutMirroring.enabled ? Qt.Key_Left : Qt.Key_Right
                     const backward = LayoutMirroring.enabled ? Qt.Key_Right : Qt.Key_Left

@@ -33,7 +33,7 @@ Column {
         visible: packs.length > 0 || waiting || forged.length > 0
         width: parent.width
         spacing: 8
-        Text { text: pane.t("New pets and outfits"); textFormat: Text.PlainText; font: theme.font(17, "semibold"); color: theme.colors.ink }
+        PaneHeading { text: pane.t("New pets and outfits") }
         Text {
             objectName: "packsLine"
             visible: parent.packs.length > 0
@@ -76,7 +76,7 @@ Column {
     Column {
         width: parent.width
         spacing: 8
-        Text { text: pane.t("Updates"); textFormat: Text.PlainText; font: theme.font(17, "semibold"); color: theme.colors.ink }
+        PaneHeading { text: pane.t("Updates") }
         Text {
             width: parent.width
             text: pane.t("To update, download the newest Kobble from our website.")
@@ -97,7 +97,7 @@ Column {
     Column {
         width: parent.width
         spacing: 8
-        Text { text: pane.t("Help"); textFormat: Text.PlainText; font: theme.font(17, "semibold"); color: theme.colors.ink }
+        PaneHeading { text: pane.t("Help") }
         Row {
             spacing: 10
             PillButton {
@@ -149,7 +149,7 @@ Column {
     Column {
         width: parent.width
         spacing: 8
-        Text { text: pane.t("Diagnostics"); textFormat: Text.PlainText; font: theme.font(17, "semibold"); color: theme.colors.ink }
+        PaneHeading { text: pane.t("Diagnostics") }
         Text {
             objectName: "unexpectedEnd"
             readonly property string notice: settingsModel.unexpectedNotice()

@@ -28,7 +28,7 @@ Column {
             y: 16
             width: parent.width - 32
             spacing: 6
-            Text { text: pane.t("Backups & moving computers"); textFormat: Text.PlainText; font: theme.font(17, "semibold"); color: theme.colors.ink }
+            PaneHeading { text: pane.t("Backups & moving computers") }
             Text {
                 width: parent.width
                 wrapMode: Text.Wrap

@@ -48,15 +48,15 @@ Column {
                 function take() { if (!selected) chooser.chose(modelData) }
                 // One stop for Tab, as a pair of radio buttons: the arrows take the other mode
                 // and the focus with it.
-                activeFocusOnTab: selected
+                activeFocusOnTab: selected || activeFocus
                 Keys.onSpacePressed: take()
                 Keys.onPressed: (event) => {
                     if (![Qt.Key_Left, Qt.Key_Right, Qt.Key_Up, Qt.Key_Down].includes(event.key)) return
                     event.accepted = true
                     const other = modeCards.itemAt(1 - index)
                     if (!other) return
-                    other.take()
                     other.forceActiveFocus(Qt.TabFocusReason)
+                    other.take()
                 }
                 FocusRing { radius: card.radius + 3 }
                 Column {
