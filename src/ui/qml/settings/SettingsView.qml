@@ -27,8 +27,8 @@ Rectangle {
         const at = tabs.findIndex(t => t.value === view.tab)
         routerState.settingsTab = tabs[(at + step + tabs.length) % tabs.length].value
     }
-    Shortcut { sequences: [StandardKey.NextChild]; onActivated: view.turnTab(1) }
-    Shortcut { sequences: [StandardKey.PreviousChild]; onActivated: view.turnTab(-1) }
+    Shortcut { sequences: ["Ctrl+Tab"]; onActivated: view.turnTab(1) }
+    Shortcut { sequences: ["Ctrl+Shift+Tab", "Ctrl+Shift+Backtab"]; onActivated: view.turnTab(-1) }
 
     PillSegments {
         id: tabBar
