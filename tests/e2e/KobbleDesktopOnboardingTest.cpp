@@ -830,7 +830,10 @@ TEST_F(KobbleDesktop, aScreenReaderFindsEveryControlOfTheOnboardingThePanelAndSe
     const xcb_window_t window = windowNamed(*desktop, "Welcome to Kobble");
     ASSERT_NE(window, XCB_NONE) << kobble.session.output();
     ASSERT_TRUE(completeOnboarding(*this, *desktop, window, debugVerb, "named-1-adopted", "named-2-connection", {},
-                                   [&] { look(debugVerb({"onboarding"}).second, titled("Welcome to Kobble")); }));
+                                   [&] {
+                                       std::string step = debugVerb({"onboarding"}).second;
+                                       look(step.substr(0, step.find('\n')), titled("Welcome to Kobble"));
+                                   }));
     const xcb_window_t panel = welcomePanel(*desktop, debugVerb);
     ASSERT_NE(panel, XCB_NONE) << "no panel for the newcomers";
     look("the panel", holding("Quit"));
