@@ -112,5 +112,18 @@ TEST(ByKeyboard, SettingsTurnsItsTabsByKeysAndEveryRowIsReached) {
     EXPECT_TRUE(unnamed.isEmpty()) << unnamed.join(", ").toStdString();
 }
 
+// Every tab's ring, the window's tab bar included: each stop in sight, ringed and named.
+TEST(ByKeyboard, EveryTabsRingIsInSightRingedAndNamed) {
+    ReaderOn reader;
+    for (const SettingsTab tab : {SettingsTab::integrations, SettingsTab::privacy, SettingsTab::backups, SettingsTab::about}) {
+        SCOPED_TRACE(core::enumId(tab));
+        SettingsOnScreen s;
+        ASSERT_NE(s.show(tab), nullptr);
+        const std::vector<TabStop> stops = walkTabRing(s.screen);
+        EXPECT_FALSE(stops.empty());
+        expectUsable(stops);
+    }
+}
+
 } // namespace KOBBLE_TEST_UNIT
 } // namespace kobble::ui
