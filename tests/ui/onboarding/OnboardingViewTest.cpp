@@ -296,6 +296,30 @@ TEST_F(OnboardingWindow, TheLanguageMenuStoresAndStartsAgainAtOnce) {
     EXPECT_EQ(language.relaunches, 2);
 }
 
+// By the keyboard: Space on the pill opens the menu on its first row, Down walks the rows,
+// Return chooses, and Escape closes it with the focus back on the pill.
+TEST_F(OnboardingWindow, TheLanguageMenuOpensAndChoosesByTheKeyboard) {
+    ASSERT_NE(screen.window, nullptr);
+    const QQuickItem* menu = screen.find("languageMenu");
+    ASSERT_NE(menu, nullptr);
+    ASSERT_TRUE(tabTo(screen, QStringLiteral("languageButton")));
+    screen.key(Qt::Key_Space);
+    const QQuickItem* first = screen.window->activeFocusItem();
+    ASSERT_NE(first, nullptr);
+    EXPECT_TRUE(first->objectName().startsWith("languageItem-")) << first->objectName().toStdString();
+    screen.key(Qt::Key_Escape);
+    EXPECT_EQ(screen.window->activeFocusItem()->objectName(), "languageButton") << "Escape gives the focus back";
+    EXPECT_EQ(popupRow(menu, "languageItem-de"), nullptr) << "and closes the menu";
+    EXPECT_EQ(step(), "welcome");
+
+    screen.key(Qt::Key_Space);
+    for (int i = 0; i < 40 && screen.window->activeFocusItem()->objectName() != "languageItem-de"; ++i) screen.key(Qt::Key_Down);
+    ASSERT_EQ(screen.window->activeFocusItem()->objectName(), "languageItem-de");
+    screen.key(Qt::Key_Return);
+    EXPECT_EQ(language.stored, (std::vector<std::optional<std::string>>{"de"}));
+    EXPECT_EQ(step(), "welcome") << "Return chose the row, not Continue";
+}
+
 helpers::FollowedTeam team(int n) {
     return {.id = std::to_string(n), .tla = "T" + std::to_string(n), .name = "Team " + std::to_string(n), .league = "PL"};
 }

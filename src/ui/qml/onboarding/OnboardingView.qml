@@ -20,12 +20,13 @@ Rectangle {
     readonly property int rev: onboardingModel.revision
     readonly property string step: rev >= 0 ? onboardingModel.step() : ""
     function t(english, values) { return onboardingModel.text(english, values || {}) }
+    function isReturn(event) { return event.key === Qt.Key_Return || event.key === Qt.Key_Enter }
 
     Component.onCompleted: onboardingModel.restart()
 
+    // A button that takes Return claims it from this shortcut first (Keys.onShortcutOverride).
     Shortcut {
         sequences: ["Return", "Enter"]
-        enabled: !(view.Window.activeFocusItem && view.Window.activeFocusItem.takesReturn === true)
         onActivated: if (view.rev >= 0 && onboardingModel.canContinue()) onboardingModel.next()
     }
 
@@ -95,7 +96,7 @@ Rectangle {
     // A pill that does something here and now: Return presses it where it has the focus. The
     // choices leave Return to Continue.
     component Pill: PillButton {
-        readonly property bool takesReturn: true
+        Keys.onShortcutOverride: (event) => event.accepted = view.isReturn(event)
         reduceMotion: theme.reduceMotion
         Keys.onReturnPressed: clicked()
         Keys.onEnterPressed: clicked()
@@ -220,7 +221,7 @@ Rectangle {
                 textFormat: Text.PlainText
                 activeFocusOnTab: true
                 Keys.onSpacePressed: onboardingModel.bringHousehold()
-                readonly property bool takesReturn: true
+                Keys.onShortcutOverride: (event) => event.accepted = view.isReturn(event)
                 Keys.onReturnPressed: onboardingModel.bringHousehold()
                 Keys.onEnterPressed: onboardingModel.bringHousehold()
                 Accessible.role: Accessible.Link
@@ -996,7 +997,7 @@ Rectangle {
                 textFormat: Text.PlainText
                 activeFocusOnTab: true
                 Keys.onSpacePressed: open = !open
-                readonly property bool takesReturn: true
+                Keys.onShortcutOverride: (event) => event.accepted = view.isReturn(event)
                 Keys.onReturnPressed: open = !open
                 Keys.onEnterPressed: open = !open
                 Accessible.role: Accessible.Button
