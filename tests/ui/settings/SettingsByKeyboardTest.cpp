@@ -59,6 +59,31 @@ TEST(ByKeyboard, ThePanelsTabRingIsInSightRingedAndNamedAndOpensSettings) {
     EXPECT_EQ(s.screen.router.state().settingsTab(), SettingsTab::general);
 }
 
+// The panel's "Show visiting pets as" chip by keys: Space opens its menu on the ticked row, the
+// first arrow lights it and the next moves on, Return chooses and gives the focus back; Escape
+// closes the menu alone, not the panel.
+TEST(ByKeyboard, ThePanelsVisitorsMenuOpensMovesAndChoosesByKeys) {
+    test::PanelOnScreen p;
+    p.world.settings.homeLayoutChosen = true;
+    ASSERT_TRUE(p.open());
+    ASSERT_EQ(p.world.settings.visitorMarks, stage::VisitorMarkStyle::outline);
+    ASSERT_TRUE(tabTo(p, QStringLiteral("visitors")));
+    p.key(Qt::Key_Space);
+    ASSERT_NE(p.find(QStringLiteral("menu-pin")), nullptr) << "the menu opened";
+    p.key(Qt::Key_Escape);
+    EXPECT_EQ(p.find(QStringLiteral("menu-pin")), nullptr);
+    EXPECT_TRUE(p.panel.shown()) << "Escape closed the menu alone";
+    EXPECT_EQ(p.window->activeFocusItem()->objectName(), "visitors");
+
+    p.key(Qt::Key_Space);
+    p.key(Qt::Key_Down);
+    p.key(Qt::Key_Down);
+    p.key(Qt::Key_Return);
+    EXPECT_EQ(p.world.settings.visitorMarks, stage::VisitorMarkStyle::pin);
+    EXPECT_EQ(p.find(QStringLiteral("menu-pin")), nullptr) << "chosen, it closes";
+    EXPECT_EQ(p.window->activeFocusItem()->objectName(), "visitors") << "the focus comes back";
+}
+
 // In Settings: Tab reaches the tab bar and every row of the pane, scrolled into sight; the arrows
 // on the tabs and Ctrl+Tab from anywhere turn the tabs; Space changes a switch.
 TEST(ByKeyboard, SettingsTurnsItsTabsByKeysAndEveryRowIsReached) {
