@@ -70,7 +70,7 @@ Rectangle {
                     Keys.onEnterPressed: cards.openLive(entry.modelData.id)
                     Accessible.focusable: true
                     Accessible.onPressAction: cards.openLive(entry.modelData.id)
-                    FocusRing {  }
+                    FocusRing {}
                     Icon {
                         anchors.left: parent.left
                         anchors.leftMargin: 3
