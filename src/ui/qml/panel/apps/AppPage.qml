@@ -118,11 +118,13 @@ Item {
     Shortcut { sequences: [StandardKey.Cancel, "Ctrl+["]; onActivated: page.goBack() }
 
     Flickable {
+        id: pageScroll
         anchors.fill: parent
         anchors.topMargin: header.y + header.height + 14
         contentHeight: pageColumn.height + 18
         boundsBehavior: Flickable.StopAtBounds
         clip: true
+        FollowFocus { flickable: pageScroll; margin: 8 }
         Column {
             id: pageColumn
             x: 18
