@@ -574,6 +574,30 @@ TEST_F(OnboardingWindow, ReturnPressesTheFocusedButtonAndIsContinueElsewhere) {
     EXPECT_EQ(step(), "names") << "Return on Back goes back";
 }
 
+// Ten pets make the adopt, names and comfort steps taller than the window: Tab scrolls each to
+// the stop it reached, every name field among them.
+TEST_F(OnboardingWindow, TabScrollsTheTallStepsToEachStop) {
+    QAccessible::setActive(true);
+    const QVariantList starters = model.starters();
+    for (int i = 0; i < 10 && i < starters.size(); ++i)
+        model.flow().togglePick(starters[i].toMap().value("id").toString().toStdString());
+    model.flow().setUsageAnswer(false);
+    for (const char* target : {"adopt", "names", "comfort"}) {
+        for (int guard = 0; step() != target && guard < 20; ++guard) model.next();
+        screen.settle();
+        ASSERT_EQ(step(), target);
+        const std::vector<test::TabStop> stops = test::walkTabRing(screen);
+        int fields = 0;
+        for (const test::TabStop& stop : stops) {
+            EXPECT_TRUE(stop.inSight) << target << ": " << stop.label.toStdString();
+            EXPECT_FALSE(stop.accessibleName.isEmpty()) << target << ": " << stop.label.toStdString();
+            fields += stop.label.startsWith("name-") ? 1 : 0;
+        }
+        if (std::string_view(target) == "names") EXPECT_EQ(fields, 10) << "every name field is a stop";
+    }
+    QAccessible::setActive(false);
+}
+
 // What a screen reader hears: every control and heading of every step named, the name fields
 // among them, and the usage answer without its check mark.
 TEST_F(OnboardingWindow, EveryStepNamesItsControlsForAScreenReader) {
