@@ -1,10 +1,16 @@
+#include "e2e/fixtures/AccessibilityBus.hpp"
 #include "e2e/fixtures/ItemBounds.hpp"
 #include "e2e/fixtures/KobbleDesktop.hpp"
 #include "e2e/fixtures/UserCalendar.hpp"
 #include "e2e/fixtures/WebSources.hpp"
 #include "service/fixtures/UpstreamFormats.hpp"
 
+#include <nlohmann/json.hpp>
+
 #include <iostream>
+#include <map>
+#include <set>
+#include <utility>
 
 namespace kobble::e2e {
 namespace KOBBLE_TEST_UNIT {
@@ -65,25 +71,33 @@ bool pressShown(KobbleDesktop& test, const DebugVerb& debugVerb, const std::stri
 // The onboarding walked through with the keyboard, three pets adopted, keeping a screenshot of the
 // adopt step as `adopted` and of the connection step as `connection`; whether the window closed.
 // Each key goes once the program says the step it is meant for is shown and takes it.
+// `looking` looks at each step once it is shown and can go on, before the key that leaves it.
 bool completeOnboarding(KobbleDesktop& test, XDesktop& desktop, xcb_window_t window, const DebugVerb& debugVerb,
-                        const std::string& adopted, const std::string& connection, const Picks& picks = {}) {
+                        const std::string& adopted, const std::string& connection, const Picks& picks = {},
+                        const std::function<void()>& looking = [] {}) {
     std::string said;
     const auto fail = [&](const std::string& why) {
         ADD_FAILURE() << why << ": " << said;
         return false;
     };
     // Return continues; on the adopt step Tab moves between the cards and Space picks.
-    if (!onStep(debugVerb, "welcome", true, said) || !typeInto(window, {"Return"})) return fail("no welcome");
+    if (!onStep(debugVerb, "welcome", true, said)) return fail("no welcome");
+    looking();
+    if (!typeInto(window, {"Return"})) return fail("no welcome");
     if (!onStep(debugVerb, "adopt", false, said) || !typeInto(window, {"Tab", "space", "Tab", "space", "Tab", "space"}))
         return fail("no adopt step");
     if (!onStep(debugVerb, "adopt", true, said)) return fail("the pets were not picked");
     test.keepScreen(adopted);
-    // Names, comfort, then the connection step's usage question: Tab to "Yes", Space.
+    // Names, comfort, then the connection step's usage question: Tab past the chosen mode to "Yes",
+    // Space.
     for (const char* step : {"adopt", "names", "comfort"}) {
-        if (!onStep(debugVerb, step, true, said) || !typeInto(window, {"Return"})) return fail(std::string("stuck before ") + step);
+        if (!onStep(debugVerb, step, true, said)) return fail(std::string("stuck before ") + step);
+        looking();
+        if (!typeInto(window, {"Return"})) return fail(std::string("stuck before ") + step);
     }
-    if (!onStep(debugVerb, "connection", false, said) || !typeInto(window, {"Tab", "space"})) return fail("no connection step");
+    if (!onStep(debugVerb, "connection", false, said) || !typeInto(window, {"Tab", "Tab", "space"})) return fail("no connection step");
     if (!onStep(debugVerb, "connection", true, said)) return fail("the usage question stayed unanswered");
+    looking();
     test.keepScreen(connection);
     // Uses, home, follow, feel, tricks and the login step's "Let them in", each once it can go on.
     const auto closed = [&] { return windowNamed(desktop, "Welcome to Kobble", false) == XCB_NONE; };
@@ -111,6 +125,7 @@ bool completeOnboarding(KobbleDesktop& test, XDesktop& desktop, xcb_window_t win
                 return fail("no permission was allowed");
             continue;
         }
+        looking();
         if (!typeInto(window, {"Return"})) return false;
         if (!pollUntil([&] { return closed() || debugVerb({"onboarding"}).second != before; }, patience))
             return fail("Return did not go on");
@@ -698,6 +713,147 @@ TEST_F(KobbleDesktop, aUsersDayFromTheOnboardingToTheNextStart) {
     ASSERT_TRUE(takeBack("day-19-note-given-back")) << storedValue(home, "heldItems");
     EXPECT_EQ(pasted(), note);
     EXPECT_EQ(kobble->terminate(), 0) << kobble->session.output();
+}
+
+// The panel the program opens for newcomers once the onboarding is done: the window of the panel's
+// view, where the program says that view rests. None when it does not come.
+xcb_window_t welcomePanel(XDesktop& desktop, const DebugVerb& debugVerb) {
+    std::optional<QRect> panel;
+    if (!pollUntil([&] { return (panel = restingBounds(debugVerb({"view", "panelView"}).second)).has_value(); },
+                   3 * startSeconds))
+        return XCB_NONE;
+    for (const xcb_window_t id : windowsNamed(desktop, "Kobble", false))
+        if ((windowOrigin(desktop, id) - panel->topLeft()).manhattanLength() <= 2) return id;
+    return XCB_NONE;
+}
+
+// Settings opened from the panel with the keyboard: Tab past the header's two other buttons to its
+// Settings, then Return. None when the window does not open.
+xcb_window_t settingsFromPanel(XDesktop& desktop, xcb_window_t panel) {
+    if (!typeInto(panel, {"Tab", "Tab", "Tab", "Return"})) return XCB_NONE;
+    return windowNamed(desktop, "Settings");
+}
+
+// Whether the Settings pane of `tab` is the one shown, as the program says: in sight or scrolled
+// past its top.
+bool paneShown(const DebugVerb& debugVerb, const std::string& tab) {
+    const auto [status, said] = debugVerb({"item", "pane-" + tab});
+    return itemBounds(status, said).has_value() || said.ends_with(" is out of sight.\n") || said.ends_with(" is out of sight.");
+}
+
+// A keyboard user's first day: the onboarding to its end, Settings from the panel that opens for
+// newcomers, the Privacy tab by Ctrl+Tab and the connection turned offline by an arrow, each key
+// once the program says it took the one before.
+TEST_F(KobbleDesktop, theKeyboardAloneOnboardsOpensSettingsFromThePanelAndChangesASetting) {
+    platform::test::PrivateBus session;
+    ASSERT_FALSE(session.address().isEmpty()) << "no session bus";
+    Home home;
+    Kobble kobble(home, "keyboard", session.address().toStdString(), {}, true);
+    ASSERT_GT(kobble.pid, 0) << kobble.session.output();
+    const auto debugVerb = typedVerbs(home, session.address().toStdString(), {"debug"});
+    const xcb_window_t window = windowNamed(*desktop, "Welcome to Kobble");
+    ASSERT_NE(window, XCB_NONE) << kobble.session.output();
+    ASSERT_TRUE(completeOnboarding(*this, *desktop, window, debugVerb, "keys-1-adopted", "keys-2-connection"));
+
+    const xcb_window_t panel = welcomePanel(*desktop, debugVerb);
+    ASSERT_NE(panel, XCB_NONE) << "no panel for the newcomers";
+    const xcb_window_t settings = settingsFromPanel(*desktop, panel);
+    ASSERT_NE(settings, XCB_NONE) << "Return on the panel's Settings opened no window";
+    ASSERT_TRUE(pollUntil([&] { return paneShown(debugVerb, "general"); }, patience));
+    keepScreen("keys-3-settings");
+
+    const auto networkMode = [&] {
+        const auto stored = nlohmann::json::parse(storedValue(home, "settings"), nullptr, false);
+        return stored.is_object() ? stored.value("networkMode", std::string()) : std::string();
+    };
+    ASSERT_EQ(networkMode(), "online") << "the onboarding's choice";
+    ASSERT_TRUE(typeInto(settings, {"ctrl+Tab", "ctrl+Tab"}));
+    ASSERT_TRUE(pollUntil([&] { return paneShown(debugVerb, "privacy"); }, patience)) << "Ctrl+Tab turned no tab";
+    // The tab bar is one stop, the connection's chosen card the next; an arrow takes the other.
+    ASSERT_TRUE(typeInto(settings, {"Tab", "Tab", "Right"}));
+    EXPECT_TRUE(pollUntil([&] { return networkMode() == "offline"; }, patience)) << storedValue(home, "settings");
+    keepScreen("keys-4-offline");
+    EXPECT_EQ(kobble.terminate(), 0) << kobble.session.output();
+}
+
+// The controls and headings of `frame` that a screen reader finds showing and without a name,
+// each as its role and the names of the nodes above it.
+std::vector<std::string> unnamedIn(const AccessibleNode& frame) {
+    static const std::set<std::string> named{"push button", "toggle button", "check box", "radio button", "combo box",
+                                             "text", "menu item", "page tab", "link", "heading", "slider"};
+    std::vector<std::string> found;
+    const std::function<void(const AccessibleNode&, const std::string&)> walk = [&](const AccessibleNode& node,
+                                                                                  const std::string& path) {
+        const std::string here = path + "/" + (node.name.empty() ? node.role : node.name);
+        if (node.has("showing") && named.contains(node.role) && node.name.empty()) found.push_back(here);
+        for (const AccessibleNode& child : node.children) walk(child, here);
+    };
+    walk(frame, "");
+    return found;
+}
+
+// A screen reader over the accessibility bus, as a user's session runs one: every control and
+// heading of each onboarding step, of the panel and of every Settings tab has a name.
+TEST_F(KobbleDesktop, aScreenReaderFindsEveryControlOfTheOnboardingThePanelAndSettingsNamed) {
+    platform::test::PrivateBus session;
+    ASSERT_FALSE(session.address().isEmpty()) << "no session bus";
+    Home home;
+    const AccessibilityBus reader(session.address().toStdString(), home.root / "accessibility");
+    ASSERT_TRUE(reader.ready()) << "no accessibility bus";
+    Kobble kobble(home, "named", session.address().toStdString(), AccessibilityBus::environment(), true);
+    ASSERT_GT(kobble.pid, 0) << kobble.session.output();
+    const auto debugVerb = typedVerbs(home, session.address().toStdString(), {"debug"});
+
+    std::map<std::string, std::vector<std::string>> unnamed;
+    // The window whose frame `which` takes, read off the bus, its unnamed controls kept by `where`.
+    const auto look = [&](const std::string& where, const std::function<bool(const AccessibleNode&)>& which) {
+        std::optional<AccessibleNode> frame;
+        reader.treeOnce(
+            kobble.pid,
+            [&](const AccessibleNode& application) {
+                const auto found = std::ranges::find_if(application.children, which);
+                if (found == application.children.end()) return false;
+                frame = *found;
+                return true;
+            },
+            patience);
+        if (!frame) return unnamed[where].push_back("the window is not on the bus");
+        if (auto found = unnamedIn(*frame); !found.empty()) unnamed[where] = std::move(found);
+    };
+    const auto titled = [](const std::string& title) { return [title](const AccessibleNode& frame) { return frame.name == title; }; };
+    const auto holding = [](const std::string& name) {
+        return [name](const AccessibleNode& frame) {
+            return !frame.findAll([&](const AccessibleNode& node) { return node.name == name; }).empty();
+        };
+    };
+
+    const xcb_window_t window = windowNamed(*desktop, "Welcome to Kobble");
+    ASSERT_NE(window, XCB_NONE) << kobble.session.output();
+    ASSERT_TRUE(completeOnboarding(*this, *desktop, window, debugVerb, "named-1-adopted", "named-2-connection", {},
+                                   [&] {
+                                       std::string step = debugVerb({"onboarding"}).second;
+                                       look(step.substr(0, step.find('\n')), titled("Welcome to Kobble"));
+                                   }));
+    const xcb_window_t panel = welcomePanel(*desktop, debugVerb);
+    ASSERT_NE(panel, XCB_NONE) << "no panel for the newcomers";
+    look("the panel", holding("Quit"));
+    const auto told = [&] {
+        std::string all;
+        for (const auto& [where, controls] : std::exchange(unnamed, {}))
+            for (const std::string& control : controls) all += where + ": " + control + "\n";
+        return all;
+    };
+    EXPECT_EQ(told(), "") << "in the onboarding and the panel";
+
+    const xcb_window_t settings = settingsFromPanel(*desktop, panel);
+    ASSERT_NE(settings, XCB_NONE);
+    for (const char* tab : {"general", "integrations", "privacy", "backups", "about"}) {
+        ASSERT_TRUE(pollUntil([&] { return paneShown(debugVerb, tab); }, patience)) << tab;
+        look(std::string("Settings, ") + tab, titled("Settings"));
+        ASSERT_TRUE(typeInto(settings, {"ctrl+Tab"}));
+    }
+    EXPECT_EQ(told(), "") << "in Settings";
+    EXPECT_EQ(kobble.terminate(), 0) << kobble.session.output();
 }
 
 } // namespace KOBBLE_TEST_UNIT

@@ -5,12 +5,12 @@
 #include "ui/fixtures/DeskWorld.hpp"
 #include "ui/fixtures/PanelOnScreen.hpp"
 #include "ui/fixtures/PetsOnScreen.hpp"
+#include "ui/fixtures/UnnamedControls.hpp"
 
 #include <QAccessible>
 #include <QCoreApplication>
 #include <QTest>
 #include <gtest/gtest.h>
-#include <set>
 
 namespace kobble::ui {
 namespace KOBBLE_TEST_UNIT {
@@ -128,19 +128,7 @@ TEST_P(DeskWindow, SavesAsAnOwnTemplateAndPreviews) {
     EXPECT_EQ(d.deliveries.previewed[0], draft());
 }
 
-// The objects of the controls under `from` that a screen reader would offer without a name.
-void collectUnnamed(QAccessibleInterface* from, QStringList& unnamed) {
-    static const std::set<QAccessible::Role> controls{QAccessible::Button,   QAccessible::CheckBox,
-                                                      QAccessible::ComboBox, QAccessible::EditableText,
-                                                      QAccessible::MenuItem, QAccessible::RadioButton};
-    for (int i = 0; i < from->childCount(); ++i) {
-        QAccessibleInterface* child = from->child(i);
-        if (!child || child->state().invisible) continue;
-        if (controls.contains(child->role()) && child->text(QAccessible::Name).isEmpty())
-            unnamed << (child->object() ? child->object()->objectName() : QStringLiteral("?"));
-        collectUnnamed(child, unnamed);
-    }
-}
+using test::collectUnnamed;
 
 TEST_P(DeskWindow, NamesEveryControlForAScreenReader) {
     QAccessible::setActive(true);

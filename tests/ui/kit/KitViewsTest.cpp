@@ -1,6 +1,7 @@
 #include "ui/fixtures/KitOnScreen.hpp"
 
 
+#include <QAccessible>
 #include <QQmlProperty>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -48,6 +49,60 @@ TEST(KitViews, SegmentsShareTheWidthAndTheThumbFollowsTheChoice) {
         k.harness->setProperty("picked", QStringLiteral("none"));
         k.settle();
         EXPECT_FALSE(k.find(QStringLiteral("thumb")));
+    }
+}
+
+// Without a pointer: Tab stops on the switch and then on the chosen segment only, Space flips and
+// chooses, the arrows walk the segments in reading order (mirrored right to left) and hold at the
+// ends, and a screen reader's press acts on each.
+TEST(KitViews, TheToggleAndTheSegmentsTakeTheKeyboardAndAScreenReadersPress) {
+    for (const bool rightToLeft : {false, true}) {
+        SCOPED_TRACE(rightToLeft ? "right to left" : "left to right");
+        KitOnScreen k(QStringLiteral("KitHarness"), rightToLeft);
+        ASSERT_TRUE(k.harness);
+        QQuickItem* toggle = k.find(QStringLiteral("toggle"));
+        ASSERT_TRUE(toggle);
+        const auto ringed = [](QQuickItem* item) {
+            auto* ring = item->findChild<QQuickItem*>(QStringLiteral("focusRing"));
+            return ring && ring->isVisible();
+        };
+        k.key(Qt::Key_Tab);
+        ASSERT_TRUE(toggle->hasActiveFocus());
+        EXPECT_TRUE(ringed(toggle));
+        k.key(Qt::Key_Space);
+        EXPECT_TRUE(toggle->property("checked").toBool());
+
+        k.key(Qt::Key_Tab);
+        QQuickItem* normal = k.find(QStringLiteral("segment-1"));
+        ASSERT_TRUE(normal->hasActiveFocus()) << "Tab lands on the chosen segment";
+        EXPECT_TRUE(ringed(normal));
+        EXPECT_FALSE(toggle->property("activeFocus").toBool());
+
+        const int forward = rightToLeft ? Qt::Key_Left : Qt::Key_Right;
+        const int backward = rightToLeft ? Qt::Key_Right : Qt::Key_Left;
+        struct Step {
+            int key;
+            const char* picked;
+            const char* focused;
+        };
+        for (const Step& step : {Step{forward, "wild", "segment-2"}, Step{forward, "wild", "segment-2"},
+                                 Step{backward, "normal", "segment-1"}, Step{Qt::Key_Up, "calm", "segment-0"},
+                                 Step{Qt::Key_Down, "normal", "segment-1"}}) {
+            k.key(step.key);
+            EXPECT_EQ(k.harness->property("picked").toString(), step.picked) << step.focused;
+            EXPECT_TRUE(k.find(QLatin1String(step.focused))->hasActiveFocus()) << step.focused;
+        }
+
+        QAccessibleInterface* wild = QAccessible::queryAccessibleInterface(k.find(QStringLiteral("segment-2")));
+        ASSERT_TRUE(wild && wild->actionInterface());
+        wild->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        k.settle();
+        EXPECT_EQ(k.harness->property("picked").toString(), "wild") << "a screen reader's press chooses";
+        QAccessibleInterface* sw = QAccessible::queryAccessibleInterface(toggle);
+        ASSERT_TRUE(sw && sw->actionInterface());
+        sw->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        k.settle();
+        EXPECT_FALSE(toggle->property("checked").toBool()) << "and flips";
     }
 }
 

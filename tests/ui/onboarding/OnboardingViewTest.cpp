@@ -7,6 +7,8 @@
 #include "ui/fixtures/ShippedContent.hpp"
 #include "ui/fixtures/PanelOnScreen.hpp"
 #include "render/theme/Theme.hpp"
+#include "ui/fixtures/TabRing.hpp"
+#include "ui/fixtures/UnnamedControls.hpp"
 #include "ui/onboarding/OnboardingViews.hpp"
 
 #include <QAccessible>
@@ -88,6 +90,8 @@ struct OnboardingOnScreen {
 
 struct OnboardingWindow : ::testing::Test, OnboardingOnScreen {};
 
+using test::tabTo;
+
 TEST_F(OnboardingWindow, ClickedFromWelcomeToLetThemIn) {
     ASSERT_NE(screen.window, nullptr);
     EXPECT_EQ(screen.window->size(), QSize(720, 600));
@@ -164,7 +168,8 @@ TEST_F(OnboardingWindow, ClickedFromWelcomeToLetThemIn) {
     EXPECT_EQ(screen.router.window("onboarding"), nullptr) << "the window closes";
 }
 
-// Without a pointer: Return continues, Tab moves between the cards and the answers, Space picks.
+// Without a pointer: Return continues, Tab moves between the cards, the modes and the answers,
+// Space picks.
 TEST_F(OnboardingWindow, TheKeyboardPicksThePetsAndAnswersTheUsageQuestion) {
     ASSERT_NE(screen.window, nullptr);
     screen.key(Qt::Key_Return);
@@ -176,6 +181,8 @@ TEST_F(OnboardingWindow, TheKeyboardPicksThePetsAndAnswersTheUsageQuestion) {
     EXPECT_EQ(model.flow().state().picks, (std::vector<std::string>{"tabs", "void", "barnaby"}));
     for (int i = 0; i < 4; ++i) screen.key(Qt::Key_Return);
     ASSERT_EQ(step(), "connection");
+    // Past the chosen mode's card, one stop as a pair of radio buttons.
+    screen.key(Qt::Key_Tab);
     screen.key(Qt::Key_Tab);
     screen.key(Qt::Key_Space);
     EXPECT_EQ(model.value("usageAnswer").toString(), "yes");
@@ -354,6 +361,30 @@ TEST(OnboardingMirrored, TheBarsButtonsAndTheGlobeStandApart) {
         EXPECT_FALSE(child->mapRectToScene(QRectF(0, 0, child->width(), child->height())).intersects(text));
     }
     on.screen.keep("onboarding-mirrored");
+}
+
+// By the keyboard: Space on the pill opens the menu on its first row, Down walks the rows,
+// Return chooses, and Escape closes it with the focus back on the pill.
+TEST_F(OnboardingWindow, TheLanguageMenuOpensAndChoosesByTheKeyboard) {
+    ASSERT_NE(screen.window, nullptr);
+    const QQuickItem* menu = screen.find("languageMenu");
+    ASSERT_NE(menu, nullptr);
+    ASSERT_TRUE(tabTo(screen, QStringLiteral("languageButton")));
+    screen.key(Qt::Key_Space);
+    const QQuickItem* first = screen.window->activeFocusItem();
+    ASSERT_NE(first, nullptr);
+    EXPECT_TRUE(first->objectName().startsWith("languageItem-")) << first->objectName().toStdString();
+    screen.key(Qt::Key_Escape);
+    EXPECT_EQ(screen.window->activeFocusItem()->objectName(), "languageButton") << "Escape gives the focus back";
+    EXPECT_EQ(popupRow(menu, "languageItem-de"), nullptr) << "and closes the menu";
+    EXPECT_EQ(step(), "welcome");
+
+    screen.key(Qt::Key_Space);
+    for (int i = 0; i < 40 && screen.window->activeFocusItem()->objectName() != "languageItem-de"; ++i) screen.key(Qt::Key_Down);
+    ASSERT_EQ(screen.window->activeFocusItem()->objectName(), "languageItem-de");
+    screen.key(Qt::Key_Return);
+    EXPECT_EQ(language.stored, (std::vector<std::optional<std::string>>{"de"}));
+    EXPECT_EQ(step(), "welcome") << "Return chose the row, not Continue";
 }
 
 helpers::FollowedTeam team(int n) {
@@ -584,6 +615,95 @@ TEST_F(OnboardingWindow, AnotherComputersHouseholdComesThroughTheBackupsTab) {
     ASSERT_TRUE(click("bringHousehold"));
     EXPECT_EQ(householdsBrought, 1);
     EXPECT_EQ(step(), "welcome");
+}
+
+// Return presses the button the keyboard stands on: the link on the welcome step, Back on the
+// others; it is Continue from a field or a choice.
+TEST_F(OnboardingWindow, ReturnPressesTheFocusedButtonAndIsContinueElsewhere) {
+    ASSERT_NE(screen.window, nullptr);
+    ASSERT_TRUE(tabTo(screen, QStringLiteral("bringHousehold")));
+    const auto* ring = screen.find("bringHousehold")->findChild<QQuickItem*>(QStringLiteral("focusRing"));
+    EXPECT_TRUE(ring && ring->isVisible()) << "the link shows the focus";
+    screen.key(Qt::Key_Return);
+    EXPECT_EQ(householdsBrought, 1);
+    EXPECT_EQ(step(), "welcome");
+
+    reach("names");
+    ASSERT_EQ(step(), "names");
+    ASSERT_TRUE(tabTo(screen, QStringLiteral("name-barnaby"))) << "the name fields are on the Tab ring";
+    screen.key(Qt::Key_Return);
+    EXPECT_EQ(step(), "comfort") << "Return in a field continues";
+    ASSERT_TRUE(tabTo(screen, QStringLiteral("comfort-gerald")));
+    screen.key(Qt::Key_Space);
+    EXPECT_EQ(model.comfortPick(), "gerald");
+    ASSERT_TRUE(tabTo(screen, QStringLiteral("back")));
+    screen.key(Qt::Key_Return);
+    EXPECT_EQ(step(), "names") << "Return on Back goes back";
+}
+
+// Ten pets make the adopt, names and comfort steps taller than the window: Tab scrolls each to
+// the stop it reached, every name field among them.
+TEST_F(OnboardingWindow, TabScrollsTheTallStepsToEachStop) {
+    QAccessible::setActive(true);
+    const QVariantList starters = model.starters();
+    for (int i = 0; i < 10 && i < starters.size(); ++i)
+        model.flow().togglePick(starters[i].toMap().value("id").toString().toStdString());
+    model.flow().setUsageAnswer(false);
+    for (const char* target : {"adopt", "names", "comfort"}) {
+        for (int guard = 0; step() != target && guard < 20; ++guard) model.next();
+        screen.settle();
+        ASSERT_EQ(step(), target);
+        const std::vector<test::TabStop> stops = test::walkTabRing(screen);
+        int fields = 0;
+        for (const test::TabStop& stop : stops) {
+            EXPECT_TRUE(stop.inSight) << target << ": " << stop.label.toStdString();
+            EXPECT_FALSE(stop.accessibleName.isEmpty()) << target << ": " << stop.label.toStdString();
+            fields += stop.label.startsWith("name-") ? 1 : 0;
+        }
+        if (std::string_view(target) == "names") EXPECT_EQ(fields, 10) << "every name field is a stop";
+    }
+    QAccessible::setActive(false);
+}
+
+// What a screen reader hears: every control and heading of every step named, the name fields
+// among them, and the usage answer without its check mark.
+TEST_F(OnboardingWindow, EveryStepNamesItsControlsForAScreenReader) {
+    QAccessible::setActive(true);
+    const auto readerOf = [this](const char* name) {
+        QQuickItem* item = screen.find(name);
+        return item ? QAccessible::queryAccessibleInterface(item) : nullptr;
+    };
+    reach("names");
+    QAccessibleInterface* field = readerOf("name-tabs");
+    ASSERT_NE(field, nullptr);
+    EXPECT_EQ(field->role(), QAccessible::EditableText);
+    EXPECT_EQ(field->text(QAccessible::Name), "Name for Tabs");
+    EXPECT_TRUE(field->state().focusable);
+
+    model.restart();
+    for (const char* id : {"tabs", "barnaby", "gerald"}) model.flow().togglePick(id);
+    for (int guard = 0; step() != "connection" && guard < 20; ++guard) model.next();
+    screen.settle();
+    ASSERT_EQ(step(), "connection");
+    ASSERT_TRUE(click("usageNo"));
+    EXPECT_EQ(screen.text("usageNo"), "✓ No");
+    EXPECT_EQ(readerOf("usageNo")->text(QAccessible::Name), "No");
+    EXPECT_TRUE(readerOf("usageNo")->state().selected);
+
+    model.restart();
+    for (const char* id : {"tabs", "barnaby", "gerald"}) model.flow().togglePick(id);
+    model.flow().setUsageAnswer(false);
+    screen.settle();
+    for (int guard = 0; guard < 20; ++guard) {
+        const QString at = step();
+        QStringList unnamed;
+        test::collectUnnamed(QAccessible::queryAccessibleInterface(screen.window), unnamed);
+        EXPECT_TRUE(unnamed.isEmpty()) << at.toStdString() << ": " << unnamed.join(", ").toStdString();
+        if (at == "login") break;
+        model.next();
+        screen.settle();
+    }
+    QAccessible::setActive(false);
 }
 
 // Each step this window changed, light and dark, kept as pictures.

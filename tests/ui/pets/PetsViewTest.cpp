@@ -1,9 +1,11 @@
 #include "ui/fixtures/PanelOnScreen.hpp"
 #include "ui/fixtures/PetsOnScreen.hpp"
+#include "ui/fixtures/TabRing.hpp"
 #include "ui/pets/ZidaReads.hpp"
 
 #include <QColor>
 #include <QQuickItem>
+#include <QAccessible>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -83,6 +85,34 @@ TEST(PetsApp, ShowsTheTenPetHouseholdInEveryLook) {
         EXPECT_NE(screen.find(window, "adoptCell"), nullptr) << "one of the ten is on vacation";
         screen.keep(window, "pets-app-" + look.name);
     }
+}
+
+// By the keyboard: Tab walks the page, scrolling down to each stop, each ringed and named; Space
+// on a pet that is here brings it out.
+TEST(PetsApp, TheKeyboardWalksThePageAndBringsAPetOut) {
+    QAccessible::setActive(true);
+    PetsOnScreen screen;
+    QQuickWindow* window = screen.openApp();
+    ASSERT_NE(window, nullptr);
+    const auto press = [&](Qt::Key key) {
+        QTest::keyClick(window, key);
+        screen.settle(window);
+    };
+    const std::vector<test::TabStop> stops = test::walkTabRing(*window, press);
+    for (const test::TabStop& stop : stops) {
+        EXPECT_TRUE(stop.inSight) << stop.label.toStdString();
+        EXPECT_TRUE(stop.marked) << stop.label.toStdString();
+        EXPECT_FALSE(stop.accessibleName.isEmpty()) << stop.label.toStdString();
+    }
+    const auto barnaby = std::ranges::find(stops, QStringLiteral("cell-Barnaby"), &test::TabStop::label);
+    ASSERT_NE(barnaby, stops.end());
+    EXPECT_EQ(std::ranges::find(stops, QStringLiteral("cell-Duckworth"), &test::TabStop::label), stops.end())
+        << "a pet away is no stop";
+    for (int i = 0; i < 300 && window->activeFocusItem() != barnaby->item; ++i) press(Qt::Key_Tab);
+    press(Qt::Key_Space);
+    ASSERT_EQ(screen.world.toggled.size(), 1u);
+    EXPECT_EQ(screen.world.toggled[0], screen.world.id(2));
+    QAccessible::setActive(false);
 }
 
 TEST(PetsApp, AClickOnAPetBringsItOutAndTheCardsAct) {

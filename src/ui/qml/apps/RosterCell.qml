@@ -1,4 +1,5 @@
 import QtQuick
+import "../kit"
 import "../panel"
 
 // One pet of the roster. Here: a click brings it out or sends it home; it is tinted with a
@@ -16,6 +17,14 @@ Item {
     Accessible.role: away ? Accessible.StaticText : Accessible.Button
     Accessible.name: pet.accessible
     Accessible.onPressAction: if (!away) zida.toggleOut(pet.id)
+    Accessible.focusable: !away
+
+    // Tab stops on a pet that is here; Space or Return brings it out or sends it home.
+    activeFocusOnTab: !away
+    Keys.onSpacePressed: if (!away) zida.toggleOut(pet.id)
+    Keys.onReturnPressed: if (!away) zida.toggleOut(pet.id)
+    Keys.onEnterPressed: if (!away) zida.toggleOut(pet.id)
+    FocusRing { radius: 13 }
 
     Rectangle { // here: the surface or, out, the pet's tint
         visible: !cell.away

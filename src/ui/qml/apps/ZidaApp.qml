@@ -48,6 +48,12 @@ Column {
                 Accessible.role: Accessible.Button
                 Accessible.name: panel.text("Adopt a pet")
                 Accessible.onPressAction: zida.adopt()
+                Accessible.focusable: true
+                activeFocusOnTab: visible
+                Keys.onSpacePressed: zida.adopt()
+                Keys.onReturnPressed: zida.adopt()
+                Keys.onEnterPressed: zida.adopt()
+                FocusRing { radius: 13 }
                 DashedBox { anchors.fill: parent; ink: theme.colors.primary }
                 Column {
                     id: adoptStack

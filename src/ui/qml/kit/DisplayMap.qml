@@ -32,6 +32,13 @@ Item {
             Accessible.name: modelData.isMain ? panel.text("{name}, main display", {name: modelData.name}) : modelData.name
             Accessible.description: panel.text(selected ? "Home display. Press to choose no favourite." : "Make this the home display")
             Accessible.selected: selected
+            activeFocusOnTab: true
+            Keys.onSpacePressed: map.chosen(tile.selected ? null : tile.modelData.id)
+            Keys.onReturnPressed: map.chosen(tile.selected ? null : tile.modelData.id)
+            Keys.onEnterPressed: map.chosen(tile.selected ? null : tile.modelData.id)
+            Accessible.focusable: true
+            Accessible.onPressAction: map.chosen(tile.selected ? null : tile.modelData.id)
+            FocusRing { radius: tile.radius + 3 }
             Column {
                 anchors.centerIn: parent
                 width: parent.width - 12

@@ -4,7 +4,8 @@ import "../panel"
 
 // The compact globe menu of the interface language. Choosing a language stores it and starts
 // Kobble again at once; the owner passes `items` ({value, label, enabled} or {divider}) and the
-// title, and acts on `chosen`.
+// title, and acts on `chosen`. Opened from the keyboard, its first row takes the focus: Up and
+// Down walk the rows, Return or Space chooses, Escape closes it, and the focus goes back to the pill.
 Item {
     id: menu
 
@@ -14,6 +15,18 @@ Item {
     // Below the button where the menu sits high in its window; above it in a bottom bar.
     property bool opensDown: false
     signal chosen(string code)
+
+    // Whether the keyboard opened it, and the first row that can be chosen.
+    property bool keyed: false
+    readonly property int firstUsable: items.findIndex(i => !i.divider && i.enabled !== false)
+    function openList() {
+        keyed = button.visualFocus
+        popup.open()
+    }
+    function choose(value) {
+        popup.close()
+        chosen(value)
+    }
 
     implicitWidth: button.implicitWidth
     implicitHeight: button.implicitHeight
@@ -29,7 +42,7 @@ Item {
         leftPadding: look.horizontalInset + (LayoutMirroring.enabled ? 0 : 20)
         rightPadding: look.horizontalInset + (LayoutMirroring.enabled ? 20 : 0)
         text: menu.title
-        onClicked: popup.open()
+        onClicked: menu.openList()
         Icon {
             name: "globe"
             width: 15; height: 15
@@ -43,6 +56,7 @@ Item {
         y: menu.opensDown ? button.height + 4 : -implicitHeight - 4
         width: 220
         padding: 6
+        onOpenedChanged: if (!opened && menu.keyed) button.forceActiveFocus(Qt.PopupFocusReason)
         background: Rectangle { radius: 12; color: theme.colors.menuFill; border.color: theme.colors.menuBorder }
         // Its rows are made as it opens: each language's own name in its own script would
         // otherwise bring that script's font (the CJK collection alone some 3 MB) with the window.
@@ -53,6 +67,7 @@ Item {
                     model: menu.items
                     Item {
                         required property var modelData
+                        required property int index
                         width: popup.width - 12
                         height: modelData.divider ? 9 : 28
                         Rectangle { visible: !!parent.modelData.divider; anchors.centerIn: parent; width: parent.width; height: 1; color: theme.colors.line }
@@ -62,7 +77,28 @@ Item {
                             anchors.fill: parent
                             radius: 8
                             opacity: parent.modelData.enabled === false ? 0.45 : 1
-                            color: area.containsMouse ? theme.colors.selectedFill : "transparent"
+                            color: area.containsMouse || activeFocus ? theme.colors.selectedFill : "transparent"
+                            readonly property bool usable: !parent.modelData.divider && parent.modelData.enabled !== false
+                            // Read first: closing takes the rows away.
+                            function pick() { menu.choose(parent.modelData.value) }
+                            // The next row that can be chosen along `forward`, or none.
+                            function step(forward) {
+                                const next = nextItemInFocusChain(forward)
+                                if (next && next.objectName.startsWith("languageItem-")) next.forceActiveFocus(Qt.TabFocusReason)
+                            }
+                            activeFocusOnTab: usable
+                            Component.onCompleted: if (menu.keyed && parent.index === menu.firstUsable) forceActiveFocus(Qt.PopupFocusReason)
+                            // Return is the row's, before any shortcut of the window's.
+                            Keys.onShortcutOverride: (event) => event.accepted = event.key === Qt.Key_Return || event.key === Qt.Key_Enter
+                            Keys.onUpPressed: step(false)
+                            Keys.onDownPressed: step(true)
+                            Keys.onSpacePressed: pick()
+                            Keys.onReturnPressed: pick()
+                            Keys.onEnterPressed: pick()
+                            Keys.onEscapePressed: popup.close()
+                            Accessible.role: Accessible.MenuItem
+                            Accessible.name: parent.modelData.label || ""
+                            Accessible.onPressAction: if (usable) pick()
                             Text {
                                 x: 8
                                 anchors.verticalCenter: parent.verticalCenter
@@ -76,12 +112,7 @@ Item {
                                 anchors.fill: parent
                                 hoverEnabled: true
                                 enabled: parent.parent.modelData.enabled !== false
-                                onClicked: {
-                                    // Read first: closing takes the rows away.
-                                    const value = parent.parent.modelData.value
-                                    popup.close()
-                                    menu.chosen(value)
-                                }
+                                onClicked: parent.pick()
                             }
                         }
                     }

@@ -57,6 +57,7 @@ Item {
 
     Accessible.role: Accessible.Slider
     Accessible.focusable: true
+    FocusRing { radius: 12 }
 
     Rectangle {
         anchors.verticalCenter: parent.verticalCenter

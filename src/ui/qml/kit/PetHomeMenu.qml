@@ -26,6 +26,13 @@ Rectangle {
     Accessible.role: Accessible.ButtonMenu
     Accessible.name: panel.text("Home display for {name}", {name: menu.name})
     Accessible.description: current ? current.label : ""
+    activeFocusOnTab: true
+    Keys.onSpacePressed: popup.open()
+    Keys.onReturnPressed: popup.open()
+    Keys.onEnterPressed: popup.open()
+    Accessible.focusable: true
+    Accessible.onPressAction: popup.open()
+    FocusRing { radius: 11 }
 
     Text {
         id: label

@@ -1,7 +1,8 @@
 import QtQuick
 
 // The application's on/off switch: its label on the leading side, a pill track with a sliding
-// white knob on the trailing side. A click on the label or on the track flips it.
+// white knob on the trailing side. A click on the label or on the track flips it, and so does Space
+// once Tab reached it.
 Item {
     id: toggle
 
@@ -18,7 +19,12 @@ Item {
     Accessible.checkable: true
     Accessible.checked: checked
     Accessible.description: panel.text(checked ? "On" : "Off")
+    Accessible.focusable: true
     Accessible.onToggleAction: flip()
+    Accessible.onPressAction: flip()
+
+    activeFocusOnTab: true
+    Keys.onSpacePressed: flip()
 
     function flip() {
         checked = !checked
@@ -59,4 +65,5 @@ Item {
         }
         MouseArea { anchors.fill: parent; onClicked: toggle.flip() }
     }
+    FocusRing {}
 }

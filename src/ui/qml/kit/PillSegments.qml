@@ -3,7 +3,8 @@ import QtQuick
 // A choice among a few values: equal pill segments on a rounded track, a coloured thumb behind
 // the chosen one that slides when the choice changes. Its natural width fits the longest label;
 // a label given less room shrinks a little, then is cut with an ellipsis rather than drawn past
-// its segment.
+// its segment. Tab stops on the chosen segment only; the arrow keys then choose the neighbouring
+// one and take the focus there, as a desktop's tab bar does.
 Rectangle {
     id: segments
 
@@ -11,6 +12,8 @@ Rectangle {
     property var options: []
     property var selection
     property bool compact: false
+    // What a screen reader calls each segment: a button, or a tab where the segments switch pages.
+    property int segmentRole: Accessible.Button
     property bool reduceMotion: theme.reduceMotion
     signal chosen(var value)
 
@@ -32,6 +35,16 @@ Rectangle {
 
     FontMetrics { id: metrics; font: segments.labelFont }
 
+    // Chooses the option `step` places along the reading order from the one at `from` (+1 the
+    // next, -1 the one before; the ends hold) and takes the focus to its segment.
+    function chooseBeside(from, step) {
+        const next = Math.min(options.length - 1, Math.max(0, from + step))
+        if (next === from) return
+        const segment = segmentRow.itemAt(next)
+        if (segment) segment.forceActiveFocus(Qt.TabFocusReason)
+        chosen(options[next].value)
+    }
+
     Rectangle {
         objectName: "thumb"
         visible: segments.chosenIndex >= 0
@@ -48,6 +61,7 @@ Rectangle {
         y: 4
         spacing: 4
         Repeater {
+            id: segmentRow
             model: segments.options
             Item {
                 required property var modelData
@@ -72,9 +86,24 @@ Rectangle {
                     // The caller owns the choice: it takes the value and hands it back as `selection`.
                     onClicked: segments.chosen(parent.modelData.value)
                 }
-                Accessible.role: Accessible.Button
+                // Kept while it has the focus: a choice made elsewhere takes the stop away once the
+                // focus goes on.
+                activeFocusOnTab: index === Math.max(segments.chosenIndex, 0) || activeFocus
+                Keys.onPressed: (event) => {
+                    const forward = LayoutMirroring.enabled ? Qt.Key_Left : Qt.Key_Right
+                    const backward = LayoutMirroring.enabled ? Qt.Key_Right : Qt.Key_Left
+                    if (event.key === forward || event.key === Qt.Key_Down) segments.chooseBeside(index, 1)
+                    else if (event.key === backward || event.key === Qt.Key_Up) segments.chooseBeside(index, -1)
+                    else if (event.key === Qt.Key_Space) segments.chosen(modelData.value)
+                    else return
+                    event.accepted = true
+                }
+                FocusRing { radius: 12 }
+                Accessible.role: segments.segmentRole
                 Accessible.name: modelData.label
                 Accessible.selected: index === segments.chosenIndex
+                Accessible.focusable: true
+                Accessible.onPressAction: segments.chosen(modelData.value)
             }
         }
     }

@@ -10,4 +10,5 @@ Text {
         return f
     }
     Accessible.role: Accessible.Heading
+    Accessible.name: text
 }

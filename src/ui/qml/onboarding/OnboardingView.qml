@@ -7,6 +7,7 @@ import "../panel/apps"
 
 // The first-run window: one step at a time above a bar with Back (the language menu on the
 // welcome step), the progress dots and Continue. The flow starts over each time the window opens.
+// Return presses the button the keyboard stands on; anywhere else, a choice included, it is Continue.
 Rectangle {
     id: view
     LayoutMirroring.enabled: theme.rightToLeft
@@ -19,9 +20,11 @@ Rectangle {
     readonly property int rev: onboardingModel.revision
     readonly property string step: rev >= 0 ? onboardingModel.step() : ""
     function t(english, values) { return onboardingModel.text(english, values || {}) }
+    function isReturn(event) { return event.key === Qt.Key_Return || event.key === Qt.Key_Enter }
 
     Component.onCompleted: onboardingModel.restart()
 
+    // A button that takes Return claims it from this shortcut first (Keys.onShortcutOverride).
     Shortcut {
         sequences: ["Return", "Enter"]
         onActivated: if (view.rev >= 0 && onboardingModel.canContinue()) onboardingModel.next()
@@ -55,7 +58,7 @@ Rectangle {
             label: view.t("Language")
             onChosen: (code) => onboardingModel.chooseLanguage(code)
         }
-        PillButton {
+        Pill {
             objectName: "back"
             visible: view.step !== "welcome"
             anchors { left: parent.left; verticalCenter: parent.verticalCenter }
@@ -91,7 +94,17 @@ Rectangle {
         }
     }
 
+    // A pill that does something here and now: Return presses it where it has the focus. The
+    // choices leave Return to Continue.
+    component Pill: PillButton {
+        Keys.onShortcutOverride: (event) => event.accepted = view.isReturn(event)
+        reduceMotion: theme.reduceMotion
+        Keys.onReturnPressed: clicked()
+        Keys.onEnterPressed: clicked()
+    }
     component Title: Text {
+        Accessible.role: Accessible.Heading
+        Accessible.name: text
         font: theme.font(28, "semibold")
         color: theme.colors.ink
         textFormat: Text.PlainText
@@ -123,15 +136,21 @@ Rectangle {
         color: chosen ? theme.colors.primary : theme.colors.surface
         border.width: chosen ? 2.5 : 1.5
         border.color: chosen ? theme.colors.ink : theme.colors.line
+        activeFocusOnTab: true
+        Keys.onSpacePressed: clicked()
         Accessible.role: Accessible.Button
         Accessible.selected: chosen
+        Accessible.focusable: true
+        Accessible.onPressAction: clicked()
         MouseArea { anchors.fill: parent; onClicked: tile.clicked() }
+        FocusRing { radius: tile.radius + 3 }
     }
     component ChoiceChip: Tile {
         property string text
         property bool selected: false
         chosen: selected
         radius: height / 2
+        Accessible.name: text
         width: chipLabel.implicitWidth + 24
         height: 30
         Text {
@@ -203,8 +222,14 @@ Rectangle {
                 textFormat: Text.PlainText
                 activeFocusOnTab: true
                 Keys.onSpacePressed: onboardingModel.bringHousehold()
+                Keys.onShortcutOverride: (event) => event.accepted = view.isReturn(event)
+                Keys.onReturnPressed: onboardingModel.bringHousehold()
+                Keys.onEnterPressed: onboardingModel.bringHousehold()
                 Accessible.role: Accessible.Link
                 Accessible.name: text
+                Accessible.focusable: true
+                Accessible.onPressAction: onboardingModel.bringHousehold()
+                FocusRing { radius: 4 }
                 MouseArea { id: bringArea; anchors.fill: parent; hoverEnabled: true; cursorShape: Qt.PointingHandCursor
                             onClicked: onboardingModel.bringHousehold() }
             }
@@ -235,6 +260,7 @@ Rectangle {
                 clip: true
                 contentHeight: grid.height
                 ScrollIndicator { flickable: adoptScroll }
+                FollowFocus { flickable: adoptScroll; margin: 4 }
                 Grid {
                     id: grid
                     columns: 3
@@ -259,6 +285,8 @@ Rectangle {
                             Accessible.name: modelData.name + ", " + modelData.kind + ", " + modelData.line
                             Accessible.description: modelData.hint || ""
                             Accessible.selected: modelData.picked
+                            Accessible.focusable: true
+                            Accessible.onPressAction: onboardingModel.togglePick(modelData.id)
                             Column {
                                 id: cardColumn
                                 anchors { left: parent.left; right: parent.right; top: parent.top; margins: 10 }
@@ -335,6 +363,7 @@ Rectangle {
                 width: parent.width; height: parent.height - 90
                 clip: true; contentHeight: rows.height
                 ScrollIndicator { flickable: namesScroll }
+                FollowFocus { flickable: namesScroll; margin: 4 }
                 Column {
                     id: rows
                     width: parent.width; spacing: 10
@@ -371,6 +400,10 @@ Rectangle {
                                             font: theme.font(17, "semibold")
                                             color: theme.colors.ink
                                             text: modelData.name
+                                            activeFocusOnTab: true
+                                            Accessible.role: Accessible.EditableText
+                                            Accessible.name: view.t("Name for {name}", {name: modelData.defaultName})
+                                            Accessible.description: modelData.kind
                                             // The model keeps the first characters up to the limit, which the count shows.
                                             onTextEdited: onboardingModel.setName(modelData.id, text)
                                         }
@@ -398,7 +431,7 @@ Rectangle {
                                            color: theme.colors.inkSecondary; textFormat: Text.PlainText }
                                 }
                             }
-                            PillButton {
+                            Pill {
                                 id: useDefault
                                 objectName: "useDefault-" + modelData.id
                                 visible: modelData.renamed
@@ -430,6 +463,7 @@ Rectangle {
                 contentHeight: comfortBody.implicitHeight
                 boundsBehavior: Flickable.StopAtBounds
                 ScrollIndicator { flickable: comfortScroll }
+                FollowFocus { flickable: comfortScroll; margin: 4 }
                 Column {
                     id: comfortBody
                     width: parent.width
@@ -476,6 +510,8 @@ Rectangle {
                             color: "transparent"
                             chosen: view.rev >= 0 && onboardingModel.comfortPick() === ""
                             onClicked: onboardingModel.chooseComfort("")
+                            Accessible.name: view.t("No comfort pet")
+                            Accessible.description: view.t("Fine too. Pick one later.")
                             Column {
                                 anchors.centerIn: parent; spacing: 4
                                 Text { anchors.horizontalCenter: parent.horizontalCenter; text: view.t("No comfort pet"); textFormat: Text.PlainText; font: theme.font(14, "semibold"); color: theme.colors.ink }
@@ -588,6 +624,8 @@ Rectangle {
                                 // The answer chosen is the main button; until one is, Yes is.
                                 look: theme.pill(view.rev >= 0 && onboardingModel.value("usageAnswer") === "no" ? "outlined" : "primary", true)
                                 text: ((view.rev >= 0 && onboardingModel.value("usageAnswer") === "yes") ? "✓ " : "") + view.t("Yes, I'm okay with it")
+                                // The check mark is for the eye: a screen reader says selected.
+                                Accessible.name: view.t("Yes, I'm okay with it")
                                 Accessible.selected: (view.rev >= 0 && onboardingModel.value("usageAnswer") === "yes")
                                 onClicked: onboardingModel.set("usageAnswer", "yes")
                             }
@@ -596,6 +634,7 @@ Rectangle {
                                 focusPolicy: Qt.StrongFocus
                                 look: theme.pill(view.rev >= 0 && onboardingModel.value("usageAnswer") === "no" ? "primary" : "outlined", true)
                                 text: ((view.rev >= 0 && onboardingModel.value("usageAnswer") === "no") ? "✓ " : "") + view.t("No")
+                                Accessible.name: view.t("No")
                                 Accessible.selected: (view.rev >= 0 && onboardingModel.value("usageAnswer") === "no")
                                 onClicked: onboardingModel.set("usageAnswer", "no")
                             }
@@ -628,6 +667,8 @@ Rectangle {
                         chosen: modelData.chosen
                         width: groupText.width + 32; height: groupText.height + 20
                         onClicked: onboardingModel.toggleGroup(modelData.id)
+                        Accessible.name: modelData.name
+                        Accessible.description: modelData.summary
                         Column {
                             id: groupText
                             x: 16; y: 10; spacing: 2
@@ -667,6 +708,11 @@ Rectangle {
                         Accessible.role: Accessible.Button
                         Accessible.name: modelData.label
                         Accessible.selected: chosen
+                        Accessible.focusable: true
+                        Accessible.onPressAction: onboardingModel.set("layout", modelData.value)
+                        activeFocusOnTab: true
+                        Keys.onSpacePressed: onboardingModel.set("layout", modelData.value)
+                        FocusRing { radius: 17 }
                         Column {
                             id: layoutCard
                             anchors.centerIn: parent
@@ -835,7 +881,7 @@ Rectangle {
             Row {
                 spacing: 14
                 Switch { objectName: "talkingSounds"; field: "talkingSounds"; text: view.t("Talking sounds") }
-                PillButton {
+                Pill {
                     objectName: "hearIt"
                     look: theme.pill("outlined", true)
                     enabled: view.rev >= 0 && onboardingModel.value("soundsOn") === true
@@ -898,7 +944,7 @@ Rectangle {
                             text: ""
                             Accessible.name: view.t(modelData.field === "fetchDownloads" ? "Catch downloads" : modelData.title)
                         }
-                        PillButton {
+                        Pill {
                             objectName: "screenshotsFolder"
                             visible: modelData.field === "fetchDownloads"
                             anchors.right: parent.right
@@ -938,7 +984,7 @@ Rectangle {
                                text: view.rev >= 0 ? onboardingModel.folderNotice() : ""
                                font: theme.font(12.5, "regular"); color: theme.colors.warmInk }
                     }
-                    PillButton {
+                    Pill {
                         id: chooseFolder
                         objectName: "chooseFolder"
                         anchors { right: parent.right; verticalCenter: parent.verticalCenter }
@@ -974,9 +1020,15 @@ Rectangle {
                 textFormat: Text.PlainText
                 activeFocusOnTab: true
                 Keys.onSpacePressed: open = !open
+                Keys.onShortcutOverride: (event) => event.accepted = view.isReturn(event)
+                Keys.onReturnPressed: open = !open
+                Keys.onEnterPressed: open = !open
                 Accessible.role: Accessible.Button
                 Accessible.name: view.t("Choose per pet")
                 Accessible.checked: open
+                Accessible.focusable: true
+                Accessible.onPressAction: open = !open
+                FocusRing { radius: 4 }
                 MouseArea { anchors.fill: parent; onClicked: parent.open = !parent.open }
             }
             BoundedScroll {
@@ -1016,14 +1068,14 @@ Rectangle {
                 anchors.horizontalCenter: parent.horizontalCenter
                 spacing: 12
                 visible: parent.shown.id !== undefined
-                PillButton {
+                Pill {
                     objectName: "notNow"
                     look: theme.pill("outlined", false)
                     enabled: view.rev >= 0 && onboardingModel.value("requesting") !== true
                     text: view.t("Not now")
                     onClicked: onboardingModel.next()
                 }
-                PillButton {
+                Pill {
                     objectName: "allow"
                     look: theme.pill("primary", false)
                     enabled: view.rev >= 0 && onboardingModel.value("requesting") !== true

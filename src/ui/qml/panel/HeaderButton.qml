@@ -1,6 +1,8 @@
 import QtQuick
+import "../kit"
 
 // A round button of the home page's header: a symbol on a soft disc, a dot when something waits.
+// Tab stops on it; Space and Return press it.
 Rectangle {
     id: button
 
@@ -16,6 +18,12 @@ Rectangle {
     radius: 18
     color: filled ? theme.colors.selectedFill : theme.colors.segmentTrack
     scale: press.pressed && !theme.reduceMotion ? 0.93 : 1
+
+    activeFocusOnTab: true
+    Keys.onSpacePressed: activated()
+    Keys.onReturnPressed: activated()
+    Keys.onEnterPressed: activated()
+    FocusRing { radius: button.radius + 3 }
 
     Icon {
         anchors.centerIn: parent
@@ -45,5 +53,7 @@ Rectangle {
 
     Accessible.role: Accessible.Button
     Accessible.name: label
+    Accessible.description: help
+    Accessible.focusable: true
     Accessible.onPressAction: activated()
 }

@@ -3,7 +3,9 @@ import ".."
 
 // A small menu of the panel: rows of text, some of them section headings or dividers, the current
 // one ticked. Choosing a row closes it and says which. A menu opened under the pointer lights no
-// row until the pointer moves: what it happens to open on is not offered as the choice.
+// row until the pointer moves: what it happens to open on is not offered as the choice. Opened, it
+// takes the keyboard: Up and Down light the rows, Return or Space chooses, Escape closes it, and the
+// focus goes back where it came from.
 Floating {
     id: menu
 
@@ -19,9 +21,36 @@ Floating {
     function pointerAt(at) {
         if (at.x !== openedAt.x || at.y !== openedAt.y) pointerMoved = true
     }
+    // The row the keyboard stands on (the ticked one as it opens), lit from the first arrow on, and
+    // what had the focus before the menu took it.
+    property int current: -1
+    property bool keyed: false
+    property Item focusBefore: null
+    function usableAt(index) {
+        const entry = entries[index]
+        return entry !== undefined && !entry.header && !entry.separator && entry.enabled !== false
+    }
+    // The next usable row `step` rows along from `from`; `from` itself when there is none.
+    function usableFrom(from, step) {
+        for (let at = from + step; at >= 0 && at < entries.length; at += step) if (usableAt(at)) return at
+        return from
+    }
+    function choose(index) {
+        if (!usableAt(index)) return
+        close()
+        chosen(entries[index].key)
+    }
     onOpenedChanged: if (opened) {
         openedAt = mapToItem(null, 0, 0)
         pointerMoved = false
+        keyed = false
+        focusBefore = Window.activeFocusItem
+        const ticked = entries.findIndex((e, i) => e.checked === true && usableAt(i))
+        current = ticked >= 0 ? ticked : usableFrom(-1, 1)
+        list.forceActiveFocus(Qt.PopupFocusReason)
+    } else if (focusBefore) {
+        focusBefore.forceActiveFocus(Qt.PopupFocusReason)
+        focusBefore = null
     }
 
     padding: 6
@@ -41,11 +70,22 @@ Floating {
         clip: true
         model: menu.entries
         boundsBehavior: Flickable.StopAtBounds
+        currentIndex: menu.current
+        Keys.onPressed: (event) => {
+            const step = event.key === Qt.Key_Down ? 1 : event.key === Qt.Key_Up ? -1 : 0
+            if (step !== 0 && !menu.keyed) menu.keyed = true
+            else if (step !== 0) menu.current = menu.usableFrom(menu.current, step)
+            else if (event.key === Qt.Key_Return || event.key === Qt.Key_Enter || event.key === Qt.Key_Space) menu.choose(menu.current)
+            else if (event.key === Qt.Key_Escape) menu.close()
+            else return
+            event.accepted = true
+        }
         delegate: Rectangle {
             id: row
             required property var modelData
             readonly property bool usable: !modelData.header && !modelData.separator && modelData.enabled !== false
-            readonly property bool lit: hover.containsMouse && usable && menu.pointerMoved
+            required property int index
+            readonly property bool lit: usable && (hover.containsMouse && menu.pointerMoved || index === menu.current && menu.keyed)
             objectName: modelData.separator ? "menu-separator" : "menu-" + (modelData.key || "")
             width: ListView.view.width
             height: modelData.separator ? 9 : modelData.header ? 24 : 28
@@ -88,14 +128,15 @@ Floating {
                 enabled: parent.usable
                 onEntered: menu.pointerAt(mapToItem(null, mouseX, mouseY))
                 onPositionChanged: (mouse) => menu.pointerAt(mapToItem(null, mouse.x, mouse.y))
-                onClicked: {
-                    menu.close()
-                    menu.chosen(parent.modelData.key)
-                }
+                onClicked: menu.choose(parent.index)
             }
             Accessible.role: modelData.separator ? Accessible.Separator
                            : modelData.header ? Accessible.Heading : Accessible.MenuItem
             Accessible.name: modelData.label || ""
+            Accessible.selected: index === menu.current
+            Accessible.checkable: usable
+            Accessible.checked: modelData.checked === true
+            Accessible.onPressAction: menu.choose(index)
         }
     }
 }

@@ -1,5 +1,6 @@
 import QtQuick
 import "apps"
+import "../kit"
 
 // The tray panel's root: the home page, or the page of the app the router names. It asks the
 // panel for its height: the home page's own (at least 420), an app page all there is. The home
@@ -70,6 +71,7 @@ Rectangle {
         contentHeight: home.height
         boundsBehavior: Flickable.StopAtBounds
         clip: true
+        FollowFocus { flickable: homeScroll; margin: 8 }
         HomePage {
             id: home
             width: homeScroll.width

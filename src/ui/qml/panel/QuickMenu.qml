@@ -1,4 +1,5 @@
 import QtQuick
+import "../kit"
 
 // A chip that opens a menu of choices: its symbol, its text and an up-down mark; the current
 // choice carries the check mark.
@@ -25,6 +26,18 @@ Rectangle {
     Accessible.role: chevron ? Accessible.ButtonMenu : Accessible.Button
     Accessible.name: label
     Accessible.description: current
+    Accessible.focusable: true
+    Accessible.onPressAction: press()
+
+    function press() {
+        if (chevron) menu.open()
+        else clicked()
+    }
+    activeFocusOnTab: true
+    Keys.onSpacePressed: press()
+    Keys.onReturnPressed: press()
+    Keys.onEnterPressed: press()
+    FocusRing { radius: chip.radius + 3 }
 
     Row {
         id: row
@@ -44,7 +57,7 @@ Rectangle {
     }
     MouseArea {
         anchors.fill: parent
-        onClicked: chip.chevron ? menu.open() : chip.clicked()
+        onClicked: chip.press()
     }
     MenuPopup {
         id: menu

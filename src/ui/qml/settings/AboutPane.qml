@@ -1,4 +1,5 @@
 import QtQuick
+import "../kit"
 import ".."
 
 // The About tab: the name and version, new content waiting, how to update, where to find help and
@@ -32,7 +33,7 @@ Column {
         visible: packs.length > 0 || waiting || forged.length > 0
         width: parent.width
         spacing: 8
-        Text { text: pane.t("New pets and outfits"); textFormat: Text.PlainText; font: theme.font(17, "semibold"); color: theme.colors.ink }
+        PaneHeading { text: pane.t("New pets and outfits") }
         Text {
             objectName: "packsLine"
             visible: parent.packs.length > 0
@@ -75,7 +76,7 @@ Column {
     Column {
         width: parent.width
         spacing: 8
-        Text { text: pane.t("Updates"); textFormat: Text.PlainText; font: theme.font(17, "semibold"); color: theme.colors.ink }
+        PaneHeading { text: pane.t("Updates") }
         Text {
             width: parent.width
             text: pane.t("To update, download the newest Kobble from our website.")
@@ -96,7 +97,7 @@ Column {
     Column {
         width: parent.width
         spacing: 8
-        Text { text: pane.t("Help"); textFormat: Text.PlainText; font: theme.font(17, "semibold"); color: theme.colors.ink }
+        PaneHeading { text: pane.t("Help") }
         Row {
             spacing: 10
             PillButton {
@@ -138,23 +139,17 @@ Column {
             color: theme.colors.inkSecondary
             selectionColor: theme.colors.selectedFill
         }
-        Text {
+        TextLink {
             objectName: "ratesAttribution"
             text: pane.t("Rates By Exchange Rate API")
-            textFormat: Text.PlainText
             font: theme.font(12, "regular")
-            color: theme.colors.link
-            MouseArea {
-                anchors.fill: parent
-                cursorShape: Qt.PointingHandCursor
-                onClicked: Qt.openUrlExternally("https://www.exchangerate-api.com")
-            }
+            onActivated: Qt.openUrlExternally("https://www.exchangerate-api.com")
         }
     }
     Column {
         width: parent.width
         spacing: 8
-        Text { text: pane.t("Diagnostics"); textFormat: Text.PlainText; font: theme.font(17, "semibold"); color: theme.colors.ink }
+        PaneHeading { text: pane.t("Diagnostics") }
         Text {
             objectName: "unexpectedEnd"
             readonly property string notice: settingsModel.unexpectedNotice()

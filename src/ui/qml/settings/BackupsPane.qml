@@ -28,7 +28,7 @@ Column {
             y: 16
             width: parent.width - 32
             spacing: 6
-            Text { text: pane.t("Backups & moving computers"); textFormat: Text.PlainText; font: theme.font(17, "semibold"); color: theme.colors.ink }
+            PaneHeading { text: pane.t("Backups & moving computers") }
             Text {
                 width: parent.width
                 wrapMode: Text.Wrap
@@ -98,10 +98,23 @@ Column {
                                 required property var modelData
                                 required property int index
                                 objectName: "exportFile-" + index
+                                function pick() {
+                                    importList.close()
+                                    backupsModel.askImport(modelData.value)
+                                }
+                                activeFocusOnTab: true
+                                Keys.onSpacePressed: pick()
+                                Keys.onReturnPressed: pick()
+                                Keys.onEnterPressed: pick()
+                                Accessible.role: Accessible.Button
+                                Accessible.name: modelData.label
+                                Accessible.focusable: true
+                                Accessible.onPressAction: pick()
+                                FocusRing { radius: 11 }
                                 width: importList.width - 12
                                 height: 30
                                 radius: 8
-                                color: fileArea.containsMouse ? theme.colors.selectedFill : "transparent"
+                                color: fileArea.containsMouse || activeFocus ? theme.colors.selectedFill : "transparent"
                                 Text {
                                     x: 8
                                     width: parent.width - 16
@@ -116,10 +129,7 @@ Column {
                                     id: fileArea
                                     anchors.fill: parent
                                     hoverEnabled: true
-                                    onClicked: {
-                                        importList.close()
-                                        backupsModel.askImport(parent.modelData.value)
-                                    }
+                                    onClicked: parent.pick()
                                 }
                             }
                         }

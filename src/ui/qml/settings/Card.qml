@@ -19,7 +19,7 @@ Rectangle {
         y: 18
         width: card.width - 36
         spacing: 10
-        Text { width: parent.width; text: card.title; textFormat: Text.PlainText; font: theme.font(17, "semibold"); color: theme.colors.ink }
+        PaneHeading { width: parent.width; text: card.title }
         Text {
             width: parent.width
             text: card.subtitle

@@ -7,6 +7,8 @@ Item {
     id: menu
 
     property var options: []
+    // What the choice is about, for a screen reader: the row's title.
+    property string label
     property var selection
     // The tallest the open list grows before its rows scroll; 0: as tall as its rows.
     property real listHeight: 0
@@ -48,6 +50,7 @@ Item {
     width: 190
     height: button.implicitHeight
     Accessible.role: Accessible.ComboBox
+    Accessible.name: label
     Accessible.description: current ? current.label : ""
 
     // The keyboard stays on the pill: Down or Up opens the list, moves along it while open, Return
@@ -77,6 +80,10 @@ Item {
         look: theme.pill("outlined", true)
         reduceMotion: theme.reduceMotion
         text: menu.current ? menu.current.label : ""
+        // The keyboard's focus stands here: it speaks for the whole menu.
+        Accessible.role: Accessible.ComboBox
+        Accessible.name: menu.label !== "" ? menu.label : text
+        Accessible.description: text
         onClicked: menu.openList()
     }
     Floating {

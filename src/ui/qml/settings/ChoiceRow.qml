@@ -14,6 +14,8 @@ SettingsRow {
         selection: (settingsModel.revision, settingsModel.value(row.field))
         options: settingsModel.options(row.field).map(o => ({value: o.value, label: o.label,
                                                              bg: theme.colors.segmentThumb, fg: theme.colors.ink}))
+        Accessible.role: Accessible.Grouping
+        Accessible.name: row.title
         onChosen: (value) => settingsModel.set(row.field, value)
     }
 }

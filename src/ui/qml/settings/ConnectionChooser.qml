@@ -5,7 +5,7 @@ import ".."
 
 // The two network modes as cards to choose from, and what each means: what works either way, and
 // what the Online mode adds (or, offline, what waits for it). It changes nothing itself: a card
-// asks its host to take its mode.
+// asks its host to take its mode, by a click, Space or an arrow.
 Column {
     id: chooser
 
@@ -25,10 +25,12 @@ Column {
         width: parent.width
         spacing: 12
         Repeater {
+            id: modeCards
             model: ["online", "offline"]
             Rectangle {
                 id: card
                 required property string modelData
+                required property int index
                 readonly property bool selected: chooser.mode === modelData
                 readonly property bool online: modelData === "online"
                 objectName: "mode-" + modelData
@@ -41,6 +43,22 @@ Column {
                 Accessible.role: Accessible.Button
                 Accessible.name: connectionRows.title(modelData) + ". " + connectionRows.summary(modelData)
                 Accessible.selected: selected
+                Accessible.focusable: true
+                Accessible.onPressAction: take()
+                function take() { if (!selected) chooser.chose(modelData) }
+                // One stop for Tab, as a pair of radio buttons: the arrows take the other mode
+                // and the focus with it.
+                activeFocusOnTab: selected || activeFocus
+                Keys.onSpacePressed: take()
+                Keys.onPressed: (event) => {
+                    if (![Qt.Key_Left, Qt.Key_Right, Qt.Key_Up, Qt.Key_Down].includes(event.key)) return
+                    event.accepted = true
+                    const other = modeCards.itemAt(1 - index)
+                    if (!other) return
+                    other.forceActiveFocus(Qt.TabFocusReason)
+                    other.take()
+                }
+                FocusRing { radius: card.radius + 3 }
                 Column {
                     id: cardText
                     x: 14
@@ -100,7 +118,7 @@ Column {
                 MouseArea {
                     anchors.fill: parent
                     cursorShape: Qt.PointingHandCursor
-                    onClicked: if (!card.selected) chooser.chose(card.modelData)
+                    onClicked: card.take()
                 }
             }
         }
@@ -132,6 +150,8 @@ Column {
                 spacing: chooser.compact ? 5 : 7
                 Text {
                     objectName: "listTitle"
+                    Accessible.role: Accessible.Heading
+                    Accessible.name: text
                     text: chooser.t(list.modelData.title)
                     textFormat: Text.PlainText
                     font: theme.font(13, "semibold")

@@ -51,6 +51,7 @@ Column {
         subtitle: pane.detail("visitorMarks")
         ChoiceMenu {
             objectName: "choice-visitorMarks"
+            label: pane.t("Show visiting pets as")
             options: settingsModel.options("visitorMarks")
             selection: (settingsModel.revision, settingsModel.value("visitorMarks"))
             onChosen: (value) => settingsModel.set("visitorMarks", value)
@@ -75,6 +76,7 @@ Column {
             subtitle: pane.t("Where the pets walk in and spend most of their time. They still look around your other displays now and then.")
             ChoiceMenu {
                 objectName: "homeDisplay"
+                label: pane.t("Home display")
                 options: settingsModel.displays()
                 selection: (settingsModel.revision, settingsModel.value("homeDisplay"))
                 onChosen: (value) => settingsModel.set("homeDisplay", value)
@@ -86,6 +88,16 @@ Column {
             textFormat: Text.PlainText
             font: theme.font(13, "medium")
             color: theme.colors.ink
+            activeFocusOnTab: true
+            Keys.onSpacePressed: homes.perPet = !homes.perPet
+            Keys.onReturnPressed: homes.perPet = !homes.perPet
+            Keys.onEnterPressed: homes.perPet = !homes.perPet
+            Accessible.role: Accessible.Button
+            Accessible.name: text
+            Accessible.checked: homes.perPet
+            Accessible.focusable: true
+            Accessible.onPressAction: homes.perPet = !homes.perPet
+            FocusRing { radius: 4 }
             MouseArea { anchors.fill: parent; onClicked: homes.perPet = !homes.perPet }
         }
         Repeater {

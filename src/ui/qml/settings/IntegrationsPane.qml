@@ -86,6 +86,7 @@ Column {
                             if (refused === "") recording = false
                         }
                         onCleared: settingsModel.switchOffHotkey(parent.parent.modelData.id)
+                        FocusRing { radius: 11 }
                     }
                 }
                 Text {

@@ -1,4 +1,5 @@
 import QtQuick
+import "../kit"
 import ".."
 
 // "Finish setting up": one card per permission the chosen helpers still wait for, each asking
@@ -83,14 +84,12 @@ Rectangle {
                               ? view.t("Open settings") : view.t("Allow")
                         onClicked: settingsModel.requestPermission(card.modelData.id)
                     }
-                    Text {
+                    TextLink {
                         objectName: "notNow"
                         anchors.right: parent.right
                         text: view.t("Not now")
-                        textFormat: Text.PlainText
                         font: theme.font(12, "regular")
-                        color: theme.colors.link
-                        MouseArea { anchors.fill: parent; onClicked: settingsModel.dismissPermission(card.modelData.id) }
+                        onActivated: settingsModel.dismissPermission(card.modelData.id)
                     }
                 }
             }

@@ -34,7 +34,7 @@ Column {
     Column {
         width: parent.width
         spacing: 8
-        Text { text: pane.t("Connection"); textFormat: Text.PlainText; font: theme.font(17, "semibold"); color: theme.colors.ink }
+        PaneHeading { text: pane.t("Connection") }
         ConnectionChooser {
             objectName: "connectionChooser"
             width: parent.width
@@ -47,7 +47,7 @@ Column {
         objectName: "permissionRows"
         width: parent.width
         spacing: 2
-        Text { text: pane.t("Permissions"); textFormat: Text.PlainText; font: theme.font(17, "semibold"); color: theme.colors.ink }
+        PaneHeading { text: pane.t("Permissions") }
         Repeater {
             model: (settingsModel.revision, settingsModel.permissions(false))
             SettingsRow {
@@ -88,7 +88,7 @@ Column {
     Column {
         width: parent.width
         spacing: 4
-        Text { text: pane.t("Usage counts"); textFormat: Text.PlainText; font: theme.font(17, "semibold"); color: theme.colors.ink }
+        PaneHeading { text: pane.t("Usage counts") }
         SwitchRow {
             title: pane.t("Share daily usage counts")
             subtitle: pane.t("Off unless you turn it on. Once a day it sends a random number that changes every month, how Kobble was installed, the versions of Kobble and of your system, Kobble's language, and whether it is the first count from this computer. It tells us how many people use Kobble, nothing about what you do.")
@@ -99,7 +99,7 @@ Column {
     Column {
         width: parent.width
         spacing: 8
-        Text { text: pane.t("Friends"); textFormat: Text.PlainText; font: theme.font(17, "semibold"); color: theme.colors.ink }
+        PaneHeading { text: pane.t("Friends") }
         Item {
             width: parent.width
             height: Math.max(friendsText.implicitHeight, openFriends.height)
@@ -131,7 +131,7 @@ Column {
     Column {
         width: parent.width
         spacing: 8
-        Text { text: pane.t("Time recap"); textFormat: Text.PlainText; font: theme.font(17, "semibold"); color: theme.colors.ink }
+        PaneHeading { text: pane.t("Time recap") }
         Text {
             objectName: "recapKept"
             width: parent.width
@@ -156,7 +156,7 @@ Column {
     Column {
         width: parent.width
         spacing: 8
-        Text { text: pane.t("Your data and backups"); textFormat: Text.PlainText; font: theme.font(17, "semibold"); color: theme.colors.ink }
+        PaneHeading { text: pane.t("Your data and backups") }
         Text {
             width: parent.width
             wrapMode: Text.Wrap

@@ -2,7 +2,8 @@ import QtQuick
 import "../kit"
 
 // The settings window: pill tabs across the top and the chosen tab's pane below them, scrolled.
-// The pane is made anew whenever its tab is chosen, so its passing state starts over.
+// The pane is made anew whenever its tab is chosen, so its passing state starts over. Ctrl+Tab and
+// Ctrl+Shift+Tab go to the next and the previous tab from anywhere in the window.
 Rectangle {
     id: view
     LayoutMirroring.enabled: theme.rightToLeft
@@ -21,6 +22,14 @@ Rectangle {
         about: "AboutPane.qml"
     })
 
+    function turnTab(step) {
+        const tabs = settingsModel.tabs()
+        const at = tabs.findIndex(t => t.value === view.tab)
+        routerState.settingsTab = tabs[(at + step + tabs.length) % tabs.length].value
+    }
+    Shortcut { sequences: ["Ctrl+Tab"]; onActivated: view.turnTab(1) }
+    Shortcut { sequences: ["Ctrl+Shift+Tab", "Ctrl+Shift+Backtab"]; onActivated: view.turnTab(-1) }
+
     PillSegments {
         id: tabBar
         objectName: "settingsTabs"
@@ -31,6 +40,9 @@ Rectangle {
         options: settingsModel.tabs().map(t => ({value: t.value, label: t.label,
                                                  bg: theme.colors.segmentThumb, fg: theme.colors.ink}))
         selection: view.tab
+        segmentRole: Accessible.PageTab
+        Accessible.role: Accessible.PageTabList
+        Accessible.name: settingsModel.text("Settings")
         onChosen: (value) => routerState.settingsTab = value
     }
 
@@ -46,6 +58,7 @@ Rectangle {
         contentWidth: width
         contentHeight: pane.height + 28
         boundsBehavior: Flickable.StopAtBounds
+        FollowFocus { flickable: scroller; margin: 8 }
 
         Loader {
             id: pane

@@ -1,5 +1,6 @@
 import QtQuick
 import ".."
+import "../../kit"
 
 // The home grid: the pinned row with its "Add" tile, the heading with the layout menu, the tiles
 // in the layout the user chose, and a footnote.
@@ -55,6 +56,20 @@ Column {
             height: layoutFace.implicitHeight
             Accessible.role: Accessible.ButtonMenu
             Accessible.name: panel.text("Layout")
+            Accessible.focusable: true
+            Accessible.onPressAction: openMenu()
+            function openMenu() {
+                layoutMenu.entries = panel.layouts().map(l => ({label: l.title, key: l.id, checked: l.id === grid.layout}))
+                const at = layoutButton.mapToItem(grid, 0, layoutButton.height)
+                layoutMenu.x = Math.max(0, Math.min(at.x, grid.width - layoutMenu.width))
+                layoutMenu.y = at.y + 4
+                layoutMenu.open()
+            }
+            activeFocusOnTab: true
+            Keys.onSpacePressed: openMenu()
+            Keys.onReturnPressed: openMenu()
+            Keys.onEnterPressed: openMenu()
+            FocusRing { radius: 6 }
             Row {
                 id: layoutFace
                 topPadding: 4
@@ -74,13 +89,7 @@ Column {
                 anchors.fill: parent
                 hoverEnabled: true
                 cursorShape: Qt.PointingHandCursor
-                onClicked: {
-                    layoutMenu.entries = panel.layouts().map(l => ({label: l.title, key: l.id, checked: l.id === grid.layout}))
-                    const at = layoutButton.mapToItem(grid, 0, layoutButton.height)
-                    layoutMenu.x = Math.max(0, Math.min(at.x, grid.width - layoutMenu.width))
-                    layoutMenu.y = at.y + 4
-                    layoutMenu.open()
-                }
+                onClicked: layoutButton.openMenu()
             }
             ToolTipText { text: panel.text("Choose how your tiles are laid out"); shown: layoutPress.containsMouse }
         }
@@ -124,10 +133,30 @@ Column {
     Component {
         id: addTile
         Item {
+            id: addButton
             objectName: "addTile"
             implicitHeight: addColumn.implicitHeight
             Accessible.role: Accessible.ButtonMenu
             Accessible.name: panel.text("Pin to Home")
+            Accessible.focusable: true
+            Accessible.onPressAction: openMenu()
+            function openMenu() {
+                let entries = []
+                for (const section of panel.pinChoices()) {
+                    entries.push({label: section.title, header: true, key: ""})
+                    for (const t of section.tiles) entries.push({label: t.title, key: t.id})
+                }
+                addMenu.entries = entries
+                const at = grid.mapFromItem(addButton, 0, addButton.height)
+                addMenu.x = Math.min(at.x, grid.width - addMenu.width)
+                addMenu.y = at.y + 4
+                addMenu.open()
+            }
+            activeFocusOnTab: true
+            Keys.onSpacePressed: openMenu()
+            Keys.onReturnPressed: openMenu()
+            Keys.onEnterPressed: openMenu()
+            FocusRing { radius: 12 }
             Column {
                 id: addColumn
                 width: parent.width
@@ -171,18 +200,7 @@ Column {
                 anchors.fill: parent
                 hoverEnabled: true
                 cursorShape: Qt.PointingHandCursor
-                onClicked: {
-                    let entries = []
-                    for (const section of panel.pinChoices()) {
-                        entries.push({label: section.title, header: true, key: ""})
-                        for (const t of section.tiles) entries.push({label: t.title, key: t.id})
-                    }
-                    addMenu.entries = entries
-                    const at = grid.mapFromItem(parent, 0, parent.height)
-                    addMenu.x = Math.min(at.x, grid.width - addMenu.width)
-                    addMenu.y = at.y + 4
-                    addMenu.open()
-                }
+                onClicked: addButton.openMenu()
             }
         }
     }

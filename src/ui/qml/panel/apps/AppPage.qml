@@ -77,6 +77,12 @@ Item {
             Accessible.name: page.hasInner ? panel.text("Back to {backTitle}", {backTitle: page.inner.backTitle})
                                            : panel.text("Back to the home screen")
             Accessible.onPressAction: page.goBack()
+            Accessible.focusable: true
+            activeFocusOnTab: true
+            Keys.onSpacePressed: page.goBack()
+            Keys.onReturnPressed: page.goBack()
+            Keys.onEnterPressed: page.goBack()
+            FocusRing { radius: 18 }
         }
         AppIcon {
             anchors.verticalCenter: parent.verticalCenter
@@ -112,11 +118,13 @@ Item {
     Shortcut { sequences: [StandardKey.Cancel, "Ctrl+["]; onActivated: page.goBack() }
 
     Flickable {
+        id: pageScroll
         anchors.fill: parent
         anchors.topMargin: header.y + header.height + 14
         contentHeight: pageColumn.height + 18
         boundsBehavior: Flickable.StopAtBounds
         clip: true
+        FollowFocus { flickable: pageScroll; margin: 8 }
         Column {
             id: pageColumn
             x: 18

@@ -19,6 +19,7 @@ Row {
         color: theme.colors.inkSecondary
         font: theme.font(12, "bold", 0.9)
         Accessible.role: Accessible.Heading
+        Accessible.name: title.text
     }
     Text {
         visible: title.trailing !== ""

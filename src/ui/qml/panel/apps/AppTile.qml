@@ -1,9 +1,10 @@
 import QtQuick
 import ".."
+import "../../kit"
 
 // One tile of the home grid: the 56-point icon with its corner count or dot and its bottom pill,
 // the title and a caption. A click opens what the tile stands for; a right click offers to pin
-// or unpin it.
+// or unpin it. Tab stops on it and Space or Return opens it.
 Item {
     id: tile
 
@@ -15,7 +16,14 @@ Item {
 
     Accessible.role: Accessible.Button
     Accessible.name: info.accessibleName
+    Accessible.focusable: true
     Accessible.onPressAction: panel.tap(info.id)
+
+    activeFocusOnTab: true
+    Keys.onSpacePressed: panel.tap(info.id)
+    Keys.onReturnPressed: panel.tap(info.id)
+    Keys.onEnterPressed: panel.tap(info.id)
+    FocusRing { radius: 12 }
 
     Column {
         id: face

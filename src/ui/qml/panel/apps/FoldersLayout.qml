@@ -1,4 +1,5 @@
 import QtQuick
+import "../../kit"
 import "../.."
 
 // Each section as a folder of its first four icons; an open folder shows all its tiles. Which
@@ -30,6 +31,13 @@ Column {
                 height: folderColumn.implicitHeight
                 Accessible.role: Accessible.Button
                 Accessible.name: modelData.title
+                activeFocusOnTab: true
+                Keys.onSpacePressed: folders.open = modelData.id
+                Keys.onReturnPressed: folders.open = modelData.id
+                Keys.onEnterPressed: folders.open = modelData.id
+                Accessible.focusable: true
+                Accessible.onPressAction: folders.open = modelData.id
+                FocusRing { radius: 12 }
 
                 Column {
                     id: folderColumn

@@ -1,4 +1,5 @@
 import QtQuick
+import "../../kit"
 import "../.."
 import ".."
 
@@ -89,6 +90,13 @@ Rectangle {
                     Accessible.role: Accessible.Button
                     Accessible.name: modelData.title
                     Accessible.selected: chosen
+                    activeFocusOnTab: true
+                    Keys.onSpacePressed: panel.setLayout(modelData.id)
+                    Keys.onReturnPressed: panel.setLayout(modelData.id)
+                    Keys.onEnterPressed: panel.setLayout(modelData.id)
+                    Accessible.focusable: true
+                    Accessible.onPressAction: panel.setLayout(modelData.id)
+                    FocusRing { radius: 12 }
                 }
             }
         }

@@ -1,4 +1,5 @@
 import QtQuick
+import "../../kit"
 
 // A list of the sections on the left, the picked one's tiles on the right.
 Row {
@@ -62,6 +63,13 @@ Row {
                 Accessible.role: Accessible.Button
                 Accessible.name: modelData.title
                 Accessible.selected: chosen
+                activeFocusOnTab: true
+                Keys.onSpacePressed: panel.selectCategory(modelData.id)
+                Keys.onReturnPressed: panel.selectCategory(modelData.id)
+                Keys.onEnterPressed: panel.selectCategory(modelData.id)
+                Accessible.focusable: true
+                Accessible.onPressAction: panel.selectCategory(modelData.id)
+                FocusRing { radius: 10 }
             }
         }
     }

@@ -1,4 +1,5 @@
 import QtQuick
+import "../../kit"
 
 // Six tabs, one group of sections at a time; a tab of several sections heads each of them.
 Column {
@@ -46,6 +47,13 @@ Column {
                     Accessible.role: Accessible.PageTab
                     Accessible.name: modelData.title
                     Accessible.selected: chosen
+                    activeFocusOnTab: true
+                    Keys.onSpacePressed: panel.selectTab(modelData.id)
+                    Keys.onReturnPressed: panel.selectTab(modelData.id)
+                    Keys.onEnterPressed: panel.selectTab(modelData.id)
+                    Accessible.focusable: true
+                    Accessible.onPressAction: panel.selectTab(modelData.id)
+                    FocusRing { radius: 12 }
                 }
             }
         }

@@ -1,4 +1,5 @@
 import QtQuick
+import "../../kit"
 import ".."
 
 // A card's small close mark: an "xmark" in a 22-point frame, named for screen readers.
@@ -12,6 +13,13 @@ Item {
     height: 22
     Accessible.role: Accessible.Button
     Accessible.name: label
+    activeFocusOnTab: true
+    Keys.onSpacePressed: close.clicked()
+    Keys.onReturnPressed: close.clicked()
+    Keys.onEnterPressed: close.clicked()
+    Accessible.focusable: true
+    Accessible.onPressAction: close.clicked()
+    FocusRing { radius: 11 }
     Icon {
         anchors.centerIn: parent
         width: 11

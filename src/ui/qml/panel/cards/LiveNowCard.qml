@@ -1,4 +1,5 @@
 import QtQuick
+import "../../kit"
 import ".."
 
 // "Live now": games, flights, parcels and followed services, one row each with its badge, at most
@@ -63,6 +64,13 @@ Rectangle {
                     height: Math.max(texts.implicitHeight, badge.height) + 16
                     Accessible.role: Accessible.Button
                     Accessible.name: entry.modelData.label
+                    activeFocusOnTab: true
+                    Keys.onSpacePressed: cards.openLive(entry.modelData.id)
+                    Keys.onReturnPressed: cards.openLive(entry.modelData.id)
+                    Keys.onEnterPressed: cards.openLive(entry.modelData.id)
+                    Accessible.focusable: true
+                    Accessible.onPressAction: cards.openLive(entry.modelData.id)
+                    FocusRing {}
                     Icon {
                         anchors.left: parent.left
                         anchors.leftMargin: 3

@@ -1,4 +1,5 @@
 import QtQuick
+import "../../kit"
 import ".."
 import "../../apps"
 
@@ -33,6 +34,13 @@ Column {
                 cache: false
                 Accessible.role: Accessible.Button
                 Accessible.name: panel.text("{name}, on the desktop", {name: modelData.name})
+                activeFocusOnTab: true
+                Keys.onSpacePressed: cards.showProfile(modelData.id)
+                Keys.onReturnPressed: cards.showProfile(modelData.id)
+                Keys.onEnterPressed: cards.showProfile(modelData.id)
+                Accessible.focusable: true
+                Accessible.onPressAction: cards.showProfile(modelData.id)
+                FocusRing { radius: 22 }
                 MouseArea { anchors.fill: parent; onClicked: cards.showProfile(modelData.id) }
             }
         }
@@ -44,6 +52,13 @@ Column {
             height: 38
             Accessible.role: Accessible.ButtonMenu
             Accessible.name: panel.text("Bring a pet out")
+            activeFocusOnTab: true
+            Keys.onSpacePressed: menu.open()
+            Keys.onReturnPressed: menu.open()
+            Keys.onEnterPressed: menu.open()
+            Accessible.focusable: true
+            Accessible.onPressAction: menu.open()
+            FocusRing { radius: 22 }
             Rectangle {
                 anchors.centerIn: parent
                 width: 34
@@ -75,6 +90,13 @@ Column {
         font: theme.font(12, "regular")
         Accessible.role: Accessible.Button
         Accessible.name: out.o.countLabel || ""
+        activeFocusOnTab: true
+        Keys.onSpacePressed: cards.openApp("zida")
+        Keys.onReturnPressed: cards.openApp("zida")
+        Keys.onEnterPressed: cards.openApp("zida")
+        Accessible.focusable: true
+        Accessible.onPressAction: cards.openApp("zida")
+        FocusRing { radius: 4 }
         MouseArea { anchors.fill: parent; onClicked: cards.openApp("zida") }
     }
     }
@@ -89,6 +111,13 @@ Column {
         border.width: 1
         Accessible.role: Accessible.Button
         Accessible.name: out.o.moodLabel || ""
+        activeFocusOnTab: true
+        Keys.onSpacePressed: cards.openApp("household")
+        Keys.onReturnPressed: cards.openApp("household")
+        Keys.onEnterPressed: cards.openApp("household")
+        Accessible.focusable: true
+        Accessible.onPressAction: cards.openApp("household")
+        FocusRing { radius: 15 }
         Row {
             id: moodRow
             x: 12

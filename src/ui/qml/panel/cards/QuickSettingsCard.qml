@@ -82,6 +82,13 @@ Rectangle {
                 border.width: 1.5
                 Accessible.role: Accessible.Button
                 Accessible.name: quick.s.muteLabel || ""
+                activeFocusOnTab: true
+                Keys.onSpacePressed: cards.toggleSounds()
+                Keys.onReturnPressed: cards.toggleSounds()
+                Keys.onEnterPressed: cards.toggleSounds()
+                Accessible.focusable: true
+                Accessible.onPressAction: cards.toggleSounds()
+                FocusRing { radius: 18 }
                 Icon {
                     anchors.centerIn: parent
                     width: 14

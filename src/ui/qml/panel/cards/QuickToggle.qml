@@ -1,5 +1,6 @@
 import QtQuick
 import ".."
+import "../../kit"
 
 // A chip that flips a setting: a check mark and semibold text while on, its own symbol while off;
 // dimmed when the card disables it.
@@ -23,6 +24,15 @@ Rectangle {
     Accessible.name: title
     Accessible.checked: checked
     Accessible.description: panel.text(checked ? "On" : "Off")
+    Accessible.focusable: true
+    Accessible.onToggleAction: toggled(!checked)
+    Accessible.onPressAction: toggled(!checked)
+
+    activeFocusOnTab: enabled
+    Keys.onSpacePressed: toggled(!checked)
+    Keys.onReturnPressed: toggled(!checked)
+    Keys.onEnterPressed: toggled(!checked)
+    FocusRing { radius: chip.radius + 3 }
 
     Row {
         id: row

@@ -1,4 +1,5 @@
 import QtQuick
+import "../../kit"
 import ".."
 
 // "Getting started": the tasks done towards a party hat, a helper to try, the sports question,
@@ -84,6 +85,13 @@ Rectangle {
                 height: Math.max(taskTexts.implicitHeight, 22)
                 Accessible.role: Accessible.Button
                 Accessible.name: modelData.label
+                activeFocusOnTab: !modelData.done
+                Keys.onSpacePressed: if (!modelData.done) cards.starterTask(modelData.id)
+                Keys.onReturnPressed: if (!modelData.done) cards.starterTask(modelData.id)
+                Keys.onEnterPressed: if (!modelData.done) cards.starterTask(modelData.id)
+                Accessible.focusable: true
+                Accessible.onPressAction: if (!modelData.done) cards.starterTask(modelData.id)
+                FocusRing { radius: 6 }
                 Icon {
                     anchors.verticalCenter: parent.verticalCenter
                     anchors.left: parent.left

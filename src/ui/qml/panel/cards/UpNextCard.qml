@@ -1,4 +1,5 @@
 import QtQuick
+import "../../kit"
 import ".."
 
 // "Up next": a focus run, a coding agent at work, today's next event or reminder, the next class
@@ -36,6 +37,13 @@ Rectangle {
                 height: Math.max(texts.implicitHeight, 22)
                 Accessible.role: modelData.app !== "" ? Accessible.Button : Accessible.StaticText
                 Accessible.name: modelData.title + ", " + modelData.detail
+                activeFocusOnTab: modelData.app !== ""
+                Keys.onSpacePressed: cards.openApp(modelData.app)
+                Keys.onReturnPressed: cards.openApp(modelData.app)
+                Keys.onEnterPressed: cards.openApp(modelData.app)
+                Accessible.focusable: true
+                Accessible.onPressAction: cards.openApp(modelData.app)
+                FocusRing { radius: 6 }
                 Icon {
                     anchors.left: parent.left
                     anchors.leftMargin: 3
