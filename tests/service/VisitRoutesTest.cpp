@@ -218,7 +218,9 @@ TEST_P(VisitRoutes, ABlockSendsThePetsOutBothWaysHome) {
         const auto found = std::ranges::find_if(listed, [&](const json& v) { return v.at("id") == c.visit; });
         ASSERT_NE(found, listed.end()) << listed.dump();
         EXPECT_EQ(found->at("ended"), c.ended);
-        if (c.ended) EXPECT_EQ(found->at("end"), now);
+        if (c.ended) {
+            EXPECT_EQ(found->at("end"), now);
+        }
     }
     // Ended by the block, the visit is over for its host too.
     EXPECT_EQ(call(elm, "POST", "/v1/visits/" + pip.at("id").get<std::string>() + "/end", R"({"labels":[]})").status,

@@ -176,7 +176,7 @@ TEST(HelperSigner, ABusyRegistrationWaitsAsLongAsTheServiceAsksAndSaysSo) {
     const HttpReply busy = answer.get();
     EXPECT_EQ(busy.status, 429);
     EXPECT_EQ(busy.headers.at("retry-after"), "200");
-    EXPECT_EQ(inner->asked, 0);
+    EXPECT_EQ(inner->asked.load(), 0);
     EXPECT_EQ(rig.service->count(), 1u);
 
     rig.seconds = rig.seconds + 201;
