@@ -162,10 +162,8 @@ TEST(KobbleFriends, ABlockReachesTheOtherSideAndSendsTheVisitingPetHome) {
     std::string guests;
     EXPECT_TRUE(pollUntil([&] { return (guests = birch.visits({"guests"})).empty(); }, answerSeconds))
         << guests << "\n" << birch.log();
-    EXPECT_EQ(hazel.visitsUntil({"list"}, [](const std::string& s) { return s.find("out\t") == std::string::npos; })
-                  .find("out\t"),
-              std::string::npos)
-        << hazel.log();
+    const std::string ended = "out\t" + pet + "\tBirch\tended";
+    EXPECT_EQ(hazel.visitsUntil({"list"}, [&](const std::string& s) { return s == ended; }), ended) << hazel.log();
     std::string back;
     EXPECT_TRUE(pollUntil([&] { return !(back = hazel.visits({"pet", pet})).starts_with(pet + " is visiting."); },
                           answerSeconds))
