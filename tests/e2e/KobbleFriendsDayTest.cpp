@@ -359,10 +359,7 @@ TEST(KobbleFriendsDay, BlockAsksFirstSaysWhatItDidAndSendsTheVisitingPetHome) {
 
     const std::string pet = freePet(birch);
     ASSERT_FALSE(pet.empty()) << birch.visits({"pet"});
-    std::string sent;
-    ASSERT_TRUE(pollUntil([&] { return !(sent = birch.visits({"send", pet, "Hazel"})).ends_with("Try again in a little while."); },
-                          reportSeconds));
-    ASSERT_EQ(sent, pet + " is on the way") << birch.log() << service.log();
+    ASSERT_EQ(birch.sendPet(pet, hazels, reportSeconds), pet + " is on the way") << birch.log() << service.log();
     const std::string guest = pet + "\tBirch";
     ASSERT_EQ(hazels.visitsUntil({"guests"}, [&](const std::string& s) { return s == guest; }), guest) << hazels.log();
 

@@ -126,5 +126,63 @@ TEST(KobbleFriends, TwoHouseholdsBecomeFriendsThroughTheServiceThenPartAndOneLea
     EXPECT_EQ(birch.terminate(), 0) << birch.log();
 }
 
+// Hazel blocks Birch while her pet stays with him. Birch, at his computer with the live link open,
+// learns of it from the poke alone: Hazel leaves his list and her pet leaves his desktop, while
+// Hazel's pet comes home to her. Birch's next invitation is refused to Hazel in words that say why.
+TEST(KobbleFriends, ABlockReachesTheOtherSideAndSendsTheVisitingPetHome) {
+    // Birch invites later, so his desktop is the one whose clipboard the test reads.
+    XDesktop* birchsDesktop = XDesktop::shared();
+    if (!birchsDesktop) GTEST_SKIP() << "Xvfb is not installed";
+    const std::unique_ptr<XDesktop> hazelsDesktop = XDesktop::own();
+    ASSERT_TRUE(hazelsDesktop) << "the second desktop did not start";
+    LoopbackFriends loopback;
+    ASSERT_TRUE(loopback.start());
+    const auto& service = loopback.service;
+
+    Household birch("Birch", birchsDesktop->display(), loopback.config);
+    Household hazel("Hazel", hazelsDesktop->display(), loopback.config);
+    ASSERT_TRUE(birch.start());
+    ASSERT_TRUE(hazel.start());
+    ASSERT_TRUE(birch.befriend(hazel)) << service.log();
+
+    const std::string pet = freePet(hazel);
+    ASSERT_FALSE(pet.empty()) << hazel.visits({"pet"});
+    ASSERT_EQ(hazel.sendPet(pet, birch), pet + " is on the way") << hazel.log() << service.log();
+    const std::string guest = pet + "\tHazel";
+    ASSERT_EQ(birch.visitsUntil({"guests"}, [&](const std::string& s) { return s == guest; }), guest) << birch.log();
+
+    // Birch is at his computer, so his household keeps the live link open.
+    ASSERT_TRUE(birch.atTheComputer(fs::path(loopback.folder.path().toStdString())));
+
+    EXPECT_EQ(hazel.done({"block", "Birch"}), "Blocked Birch") << hazel.log() << service.log();
+    // No sync is asked of Birch: the poke brings the block.
+    std::string listed;
+    EXPECT_TRUE(pollUntil([&] { return (listed = birch.friends({"list"}).second).empty(); }, answerSeconds))
+        << listed << "\n" << birch.log();
+    std::string guests;
+    EXPECT_TRUE(pollUntil([&] { return (guests = birch.visits({"guests"})).empty(); }, answerSeconds))
+        << guests << "\n" << birch.log();
+    const std::string ended = "out\t" + pet + "\tBirch\tended";
+    EXPECT_EQ(hazel.visitsUntil({"list"}, [&](const std::string& s) { return s == ended; }), ended) << hazel.log();
+    std::string back;
+    EXPECT_TRUE(pollUntil([&] { return !(back = hazel.visits({"pet", pet})).starts_with(pet + " is visiting."); },
+                          answerSeconds))
+        << back << "\n" << hazel.log();
+    render::test::savePicture(birchsDesktop->screenshot(), desktopArtifacts() / "friends-4-birch-after-block.png");
+
+    ASSERT_EQ(birch.done({"invite"}), "Invite link copied") << birch.log();
+    std::string copied;
+    ASSERT_TRUE(pollUntil([&] { return (copied = clipboardText()).starts_with("plain\nkobble://friend/"); }, patience))
+        << copied;
+    const std::string code = copied.substr(std::string("plain\nkobble://friend/").size(),
+                                           copied.find('#') - std::string("plain\nkobble://friend/").size());
+    const std::string refused = hazel.done({"accept", code});
+    EXPECT_TRUE(refused.ends_with("Not added: You blocked them, so you can't be friends again.")) << refused;
+    EXPECT_EQ(hazel.done({"list"}), "blocked\tBirch");
+
+    EXPECT_EQ(hazel.terminate(), 0) << hazel.log();
+    EXPECT_EQ(birch.terminate(), 0) << birch.log();
+}
+
 } // namespace KOBBLE_TEST_UNIT
 } // namespace kobble::e2e

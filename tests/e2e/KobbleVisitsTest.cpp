@@ -90,11 +90,7 @@ TEST(KobbleVisits, APetStaysWithAFriendAndThePokeBringsItHomeWithAMemory) {
 
     const std::string pet = freePet(hazel);
     ASSERT_FALSE(pet.empty()) << hazel.visits({"pet"});
-    // A pet in the middle of something is busy for a moment; anything else is the answer.
-    std::string sent;
-    ASSERT_TRUE(pollUntil([&] { return !(sent = hazel.visits({"send", pet, "Birch"})).ends_with("Try again in a little while."); },
-                          answerSeconds));
-    ASSERT_EQ(sent, pet + " is on the way") << hazel.log() << service.log();
+    ASSERT_EQ(hazel.sendPet(pet, birch), pet + " is on the way") << hazel.log() << service.log();
     EXPECT_TRUE(hazel.visitsUntil({"pet", pet}, [&](const std::string& s) { return s.starts_with(pet + " is visiting."); })
                     .starts_with(pet + " is visiting."))
         << hazel.log();
@@ -108,14 +104,8 @@ TEST(KobbleVisits, APetStaysWithAFriendAndThePokeBringsItHomeWithAMemory) {
     render::test::savePicture(shot, desktopArtifacts() / "visits-1-birch-guest.png");
 
     // Hazel is at her computer, so her household keeps the live link open.
-    (void)Program({"xdotool", "mousemove", "400", "300"}, {"DISPLAY=" + hazelsDesktop->display()},
-                  fs::path(loopback.folder.path().toStdString()) / "xdotool.log")
-        .waitForExit(answerSeconds);
-    std::string linked;
-    ASSERT_TRUE(pollUntil([&] { return (linked = hazel.visits({"link"})).starts_with("The live link is open"); },
-                          answerSeconds + 30))
-        << linked << "\n" << hazel.log();
-    EXPECT_EQ(linked, "The live link is open; Friends is polled every 600 s.");
+    ASSERT_TRUE(hazel.atTheComputer(fs::path(loopback.folder.path().toStdString())));
+    EXPECT_EQ(hazel.visits({"link"}), "The live link is open; Friends is polled every 600 s.");
 
     const std::string visitPoke = "friends: Poked about visit";
     const std::size_t pokesBefore = loggedAt(hazel.home().diagnosticsLog(), visitPoke).size();

@@ -107,4 +107,25 @@ TEST_F(FriendRoutes, BlockingAndRemovingEndWhatTheFriendSees) {
     EXPECT_EQ(oakSees.at(0).at("status"), "blocked");
 }
 
+// After a block an invitation either way is refused, with a code the household's client words:
+// the blocker is told it blocked, the blocked only that the invitation is not taken.
+TEST_F(FriendRoutes, AnInvitationAcrossABlockIsRefusedSayingWhichSideBlocked) {
+    const TestSigner oak = join("Oak");
+    const TestSigner elm = join("Elm");
+    befriend(oak, elm);
+    ASSERT_EQ(client->sendSigned(oak, "POST", "/v1/friends/" + elm.household + "/block", "{}")->status, 204);
+    struct Case {
+        const TestSigner* inviter;
+        const TestSigner* taker;
+        const char* code;
+    };
+    for (const Case& c : {Case{&elm, &oak, "blocked"}, Case{&oak, &elm, "closed"}}) {
+        SCOPED_TRACE(c.code);
+        const std::string code = json::parse(client->sendSigned(*c.inviter, "POST", "/v1/invites", "{}")->body).at("code");
+        const auto taken = client->sendSigned(*c.taker, "POST", "/v1/invites/" + code + "/accept", "{}");
+        EXPECT_EQ(taken->status, 409);
+        EXPECT_EQ(json::parse(taken->body).value("code", ""), c.code) << taken->body;
+    }
+}
+
 } // namespace KOBBLE_TEST_UNIT

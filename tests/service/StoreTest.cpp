@@ -164,11 +164,12 @@ TEST_P(StoreFriends, AnExpiredInvitationIsUnknown) {
 
 TEST_P(StoreFriends, BlockingHidesTheFriendshipFromTheBlockedAndRefusesNewInvitations) {
     ASSERT_EQ(store->acceptInvite("code1", "b", 10).value().answer, InviteAnswer::accepted);
-    EXPECT_TRUE(store->blockFriend("b", "a").value());
+    EXPECT_TRUE(store->blockFriend("b", "a", 20).value());
     EXPECT_EQ(friendsOf("b")[0].friendship.status, FriendStatus::blocked);
     EXPECT_TRUE(friendsOf("a").empty());
+    // The one who blocked is told so; the one blocked is only refused.
     ASSERT_TRUE(store->addInvite({"code2", "a", 1000}).has_value());
-    EXPECT_EQ(store->acceptInvite("code2", "b", 10).value().answer, InviteAnswer::refused);
+    EXPECT_EQ(store->acceptInvite("code2", "b", 10).value().answer, InviteAnswer::youBlocked);
     ASSERT_TRUE(store->addInvite({"code3", "b", 1000}).has_value());
     EXPECT_EQ(store->acceptInvite("code3", "a", 10).value().answer, InviteAnswer::refused);
 }

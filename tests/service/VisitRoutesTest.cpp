@@ -186,6 +186,47 @@ TEST_P(VisitRoutes, OnlyFriendsAreVisitedAndAPetVisitsOnePlaceAtATime) {
     EXPECT_EQ(call(stranger, "POST", "/v1/visits/" + id + "/treat", "{}").status, 404);
 }
 
+// A block ends the visits both ways between the two at once, and each household's next sync says
+// so, the blocked one's with the friendship gone; a visit with another friend goes on.
+TEST_P(VisitRoutes, ABlockSendsThePetsOutBothWaysHome) {
+    const TestSigner ash = join("Ash");
+    befriend(oak, ash);
+    const json pip = send();
+    const json rex = sendFrom(elm, oak, "Rex");
+    const json bo = sendFrom(oak, ash, "Bo");
+    now += 60'000;
+    ASSERT_EQ(call(oak, "POST", "/v1/friends/" + elm.household + "/block", "{}").status, 204);
+
+    const json elmSees = json::parse(call(elm, "GET", "/v1/sync").body);
+    EXPECT_EQ(elmSees.at("friends"), json::array());
+    const json oakSees = json::parse(call(oak, "GET", "/v1/sync").body);
+    const json ashSees = json::parse(call(ash, "GET", "/v1/sync").body);
+    struct Case {
+        const json* synced;
+        const char* direction;
+        std::string visit;
+        bool ended;
+    };
+    const Case cases[] = {
+        {&elmSees, "incoming", pip.at("id"), true}, {&elmSees, "outgoing", rex.at("id"), true},
+        {&oakSees, "outgoing", pip.at("id"), true}, {&oakSees, "incoming", rex.at("id"), true},
+        {&oakSees, "outgoing", bo.at("id"), false}, {&ashSees, "incoming", bo.at("id"), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.direction) + " " + c.visit);
+        const json& listed = c.synced->at(c.direction);
+        const auto found = std::ranges::find_if(listed, [&](const json& v) { return v.at("id") == c.visit; });
+        ASSERT_NE(found, listed.end()) << listed.dump();
+        EXPECT_EQ(found->at("ended"), c.ended);
+        if (c.ended) {
+            EXPECT_EQ(found->at("end"), now);
+        }
+    }
+    // Ended by the block, the visit is over for its host too.
+    EXPECT_EQ(call(elm, "POST", "/v1/visits/" + pip.at("id").get<std::string>() + "/end", R"({"labels":[]})").status,
+              409);
+}
+
 INSTANTIATE_TEST_SUITE_P(Stores, VisitRoutes, eachStore(), storeKindName);
 
 } // namespace KOBBLE_TEST_UNIT

@@ -1,6 +1,7 @@
 #include "app/friends/FriendsOutcomes.hpp"
 
 #include "content/text/Localization.hpp"
+#include "protocol/records/Problem.hpp"
 
 #include <variant>
 
@@ -33,6 +34,22 @@ FriendsOutcome failure(std::string title, const friends::EndpointError& error) {
             .title = std::move(title),
             .detail = describe(error),
             .retryable = true};
+}
+
+FriendsOutcome inviteFailure(std::string title, const friends::EndpointError& error) {
+    const auto* client = std::get_if<friends::FriendsError>(&error);
+    const auto code = client ? client->code() : std::nullopt;
+    if (code == protocol::refusal::blocked)
+        return {.kind = FriendsOutcome::Kind::failure,
+                .title = std::move(title),
+                .detail = L("You blocked them, so you can't be friends again."),
+                .retryable = false};
+    if (code == protocol::refusal::closed)
+        return {.kind = FriendsOutcome::Kind::failure,
+                .title = std::move(title),
+                .detail = L("They don't take invitations from you."),
+                .retryable = false};
+    return failure(std::move(title), error);
 }
 
 std::string announcement(const FriendsOutcome& outcome) {

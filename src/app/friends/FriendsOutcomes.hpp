@@ -14,6 +14,8 @@ FriendsOutcome success(std::string title, std::optional<std::string> detail = st
 FriendsOutcome offline(std::string title);
 // The service refused or could not be reached; a request that may have arrived is "unsure".
 FriendsOutcome failure(std::string title, const friends::EndpointError& error);
+// An invitation not taken: one of the two households blocked the other, which no retry changes.
+FriendsOutcome inviteFailure(std::string title, const friends::EndpointError& error);
 
 // What a bubble or a screen reader says of an outcome: its title, then its detail.
 std::string announcement(const FriendsOutcome& outcome);

@@ -101,7 +101,7 @@ void LiveFriends::acceptInvite(const std::string& code, Outcome done) {
         code, std::move(fingerprint),
         guarded([this, title, done = std::move(done)](const FriendsCalls::Result<friends::Friend>& accepted) mutable {
             // A failed acceptance keeps the invitation, so it can be offered again.
-            if (!accepted) return done(friendsOutcome::failure(title, accepted.error()));
+            if (!accepted) return done(friendsOutcome::inviteFailure(title, accepted.error()));
             pending_.reset();
             notify();
             refreshFriends([done = std::move(done)] {

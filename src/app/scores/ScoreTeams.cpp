@@ -4,6 +4,8 @@
 #include "app/scores/ScoreTeamsAnswer.hpp"
 #include "content/text/Localization.hpp"
 
+#include <algorithm>
+#include <cmath>
 #include <utility>
 
 namespace kobble::app {
@@ -35,6 +37,7 @@ void ScoreTeams::answered(const std::string& league, const std::optional<ScoresR
                           const std::function<void(ScoreTeamsLoad)>& done) {
     loading_.erase(league);
     ScoreTeamsLoad load = ScoreTeamsLoad::failed;
+    busyMinutes_.reset();
     if (reply && reply->status == 200) {
         if (auto read = ScoreTeamsAnswer::read(reply->body, league)) {
             teams_.insert_or_assign(league, *std::move(read));
@@ -42,10 +45,17 @@ void ScoreTeams::answered(const std::string& league, const std::optional<ScoresR
         }
     } else if (reply && reply->status == 429) {
         load = ScoreTeamsLoad::busy;
+        // Under a minute is "a moment"; longer waits are told in whole minutes, rounded up.
+        if (reply->retryAfter && *reply->retryAfter >= 60)
+            busyMinutes_ = static_cast<int>(std::ceil(std::min(*reply->retryAfter, 86400.0) / 60));
     }
     switch (load) {
     case ScoreTeamsLoad::loaded: (void)setProblem(std::nullopt, std::nullopt, false); break;
-    case ScoreTeamsLoad::busy: (void)setProblem(content::L(busyText), league, true); break;
+    case ScoreTeamsLoad::busy:
+        (void)setProblem(busyMinutes_ ? content::L(busyForText, {{"minutes", std::to_string(*busyMinutes_)}})
+                                      : content::L(busyText),
+                         league, true);
+        break;
     default: (void)setProblem(content::L(failedText), league, false); break;
     }
     // Told whatever the problem: the league is no longer loading.

@@ -39,6 +39,9 @@ class ScoreTeams {
 public:
     static constexpr std::string_view offlineText = "Live scores need Online mode (Settings › Privacy).";
     static constexpr std::string_view busyText = "The football data is busy right now. Try again in a moment.";
+    // When the service says how long to wait, and it is a minute or more.
+    static constexpr std::string_view busyForText =
+        "The football data is busy right now. Try again in {minutes, plural, one {# minute} other {# minutes}}.";
     static constexpr std::string_view failedText = "The teams can't load right now. Check your connection and try again.";
     // In the words every web helper uses for a missing service.
     static constexpr std::string_view unservedText = "Teams come from the Kobble service, which this copy isn't set up with.";
@@ -56,6 +59,8 @@ public:
     const std::optional<std::string>& problem() const { return problem_; }
     const std::optional<std::string>& problemLeague() const { return problemLeague_; }
     bool busy() const { return busy_; }
+    // The whole minutes the service asked to wait before the next try, when busy and it said.
+    std::optional<int> busyMinutes() const { return busy_ ? busyMinutes_ : std::nullopt; }
     // What a picker shows for the league.
     LeagueTeams of(const std::string& league) const;
 
@@ -75,6 +80,7 @@ private:
     std::optional<std::string> problem_;
     std::optional<std::string> problemLeague_;
     bool busy_ = false;
+    std::optional<int> busyMinutes_;
     core::Watchers watchers_;
     // Answers that come back after this is gone find nothing to change.
     std::shared_ptr<char> alive_ = std::make_shared<char>();

@@ -28,6 +28,8 @@ enum class ScoresList { leagues, featured, fixtures, teams, standings };
 struct ScoresReply {
     int status = 0;
     std::string body;
+    // The seconds a busy answer asks to wait, when it says.
+    std::optional<double> retryAfter{};
     bool operator==(const ScoresReply&) const = default;
 };
 

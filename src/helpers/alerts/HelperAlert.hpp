@@ -11,12 +11,17 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 
 // What a helper rule raises and the helper centre queues, limits and hands out for showing.
 // Urgency is stored as its number (0 to 2), the delivery style by its text.
 namespace kobble::helpers {
 
 struct HelperAlert {
+    // The parameter naming what an alert tells the latest of (a game, say): a newer alert of the
+    // same helper and value takes the place of one still waiting, which would be out of date.
+    static constexpr std::string_view latestOf = "latestOf";
+
     core::Uuid id = core::Uuid::random();
     std::string helper; // the helper's id, also its rule's id
     std::string dedupeKey;

@@ -69,6 +69,12 @@ void HelperCenter::enqueue(std::vector<HelperAlert> alerts, core::Date now) {
     std::erase_if(seen_, [&](const auto& entry) { return now.since(entry.second) >= dedupeWindow; });
     for (HelperAlert& alert : alerts) {
         if (!seen_.try_emplace(alert.dedupeKey, now).second) continue;
+        if (const auto latest = alert.params.find(std::string(HelperAlert::latestOf)); latest != alert.params.end()) {
+            std::erase_if(queue_, [&](const HelperAlert& waiting) {
+                const auto of = waiting.params.find(std::string(HelperAlert::latestOf));
+                return waiting.helper == alert.helper && of != waiting.params.end() && of->second == latest->second;
+            });
+        }
         queue_.push_back(std::move(alert));
     }
 }

@@ -11,6 +11,7 @@ int limit(ListFormat format) {
     switch (format) {
     case ListFormat::sites:
     case ListFormat::flights:
+    case ListFormat::times:
         return 10;
     case ListFormat::feeds:
         return 25;

@@ -8,7 +8,8 @@
 namespace kobble::helpers {
 
 // The kinds of list a helper option holds, one item per line (keywords: also per comma).
-enum class ListFormat { sites, feeds, links, countdowns, checkins, rates, flights, words };
+// `times`: times of day, as "07:30", kept like words.
+enum class ListFormat { sites, feeds, links, countdowns, checkins, rates, flights, words, times };
 
 // Whether the editor offers a name field for an item.
 bool hasName(ListFormat format);
@@ -46,6 +47,6 @@ struct [[nodiscard]] ListProblem {
 
 template <>
 struct kobble::core::EnumIds<kobble::helpers::ListFormat> {
-    static constexpr std::array<std::string_view, 8> ids{"sites",    "feeds", "links",   "countdowns",
-                                                         "checkins", "rates", "flights", "words"};
+    static constexpr std::array<std::string_view, 9> ids{"sites", "feeds",   "links", "countdowns", "checkins",
+                                                         "rates", "flights", "words", "times"};
 };

@@ -19,6 +19,7 @@ const LineReader& ListReaders::of(ListFormat format) const {
         return flights;
     case ListFormat::links:
     case ListFormat::words:
+    case ListFormat::times:
         return none; // read by the list itself
     }
     return none;

@@ -6,6 +6,7 @@
 #include "helpers/options/TextCuts.hpp"
 
 #include <algorithm>
+#include <charconv>
 #include <fmt/format.h>
 #include <ranges>
 #include <unicode/ucurr.h>
@@ -28,6 +29,7 @@ ProblemKind ownProblem(ListFormat format) {
     case ListFormat::countdowns:
         return ProblemKind::noDate;
     case ListFormat::checkins:
+    case ListFormat::times:
         return ProblemKind::noTime;
     case ListFormat::rates:
         return ProblemKind::badCurrency;
@@ -62,6 +64,27 @@ bool isHttpsAddress(std::string_view line) {
     }
     return !host.empty();
 }
+
+// The minute of the day "7:30" or "07:30" names; none for anything else, a time past the day's end
+// among them.
+std::optional<int> minuteOfDay(std::string_view text) {
+    const auto colon = text.find(':');
+    if (colon == std::string_view::npos || colon == 0 || colon > 2 || text.size() != colon + 3) return std::nullopt;
+    int hour = 0;
+    int minute = 0;
+    const char* const end = text.data() + text.size();
+    const auto [hourEnd, hourError] = std::from_chars(text.data(), text.data() + colon, hour);
+    const auto [minuteEnd, minuteError] = std::from_chars(text.data() + colon + 1, end, minute);
+    if (hourError != std::errc{} || minuteError != std::errc{} || hourEnd != text.data() + colon || minuteEnd != end ||
+        hour > 23 || minute > 59)
+        return std::nullopt;
+    return hour * 60 + minute;
+}
+
+std::string timeText(int minuteOfDay) { return fmt::format("{:02}:{:02}", minuteOfDay / 60, minuteOfDay % 60); }
+
+// Lists whose items a comma parts too, each kept as one line of items.
+bool commaSeparated(ListFormat format) { return format == ListFormat::words || format == ListFormat::times; }
 
 ListEntry unreadable(std::string_view line, ProblemKind problem) {
     return {"line:" + std::string(line), std::string(line), {}, std::string(line), {}, {},
@@ -104,6 +127,9 @@ std::expected<std::string, ProblemKind> typedLine(ListFormat format, const ListI
         if (content::graphemeCount(typed.value, longestName + 1) > longestName || typed.value.find(',') != std::string::npos)
             return std::unexpected(ProblemKind::badWord);
         return typed.value;
+    case ListFormat::times:
+        if (const auto minute = minuteOfDay(trimBlanks(typed.value))) return timeText(*minute);
+        return std::unexpected(ProblemKind::noTime);
     case ListFormat::rates: {
         const auto first = upperText(typed.value);
         const auto second = upperText(typed.other);
@@ -162,7 +188,7 @@ OptionList::OptionList(std::string_view text, ListFormat format, core::Date now,
     : format(format) {
     std::vector<std::string> pieces;
     for (const auto& line : splitLines(text)) {
-        if (format != ListFormat::words) {
+        if (!commaSeparated(format)) {
             pieces.push_back(line);
             continue;
         }
@@ -173,7 +199,7 @@ OptionList::OptionList(std::string_view text, ListFormat format, core::Date now,
     for (const auto& piece : pieces) {
         const auto line = trimBlanks(piece);
         if (line.empty()) continue;
-        if (format != ListFormat::words && line.starts_with('#')) {
+        if (!commaSeparated(format) && line.starts_with('#')) {
             notes.push_back(line);
             continue;
         }
@@ -187,6 +213,11 @@ ListEntry OptionList::entry(std::string_view line, ListFormat format, core::Date
                             const core::Calendar& calendar, const ListReaders& readers) {
     if (format == ListFormat::words)
         return {lowerText(line), std::string(line), {}, std::string(line), {}, {}, {}};
+    if (format == ListFormat::times) {
+        const auto minute = minuteOfDay(line);
+        if (!minute) return unreadable(line, ProblemKind::noTime);
+        return {timeText(*minute), std::string(line), {}, timeText(*minute), {}, minute, {}};
+    }
     if (format == ListFormat::links) {
         if (isHttpsAddress(line))
             return {std::string(line), std::string(line), {}, std::string(line), {}, {}, {}};
@@ -264,7 +295,7 @@ std::set<std::string> OptionList::waiting(int limit) const {
 }
 
 std::string OptionList::stored() const {
-    const std::string_view separator = format == ListFormat::words ? ", " : "\n";
+    const std::string_view separator = commaSeparated(format) ? ", " : "\n";
     std::string text;
     const auto add = [&](const std::string& line) {
         text += (text.empty() ? "" : std::string(separator)) + line;

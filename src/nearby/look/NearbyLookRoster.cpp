@@ -73,10 +73,10 @@ NearbyLookRoster::reveal(std::span<const std::uint8_t> key, const std::string& n
     const auto alike = std::ranges::count_if(people_, [&](const NearbyLookPerson& other) {
         if (same(other.id, key) || !other.nick) return false;
         const auto folded = folds_.find(other.id);
-        return folded != folds_.end() && folded->second == fold;
+        return folded != folds_.end() && (folded->second.sent == fold || folded->second.shown == fold);
     });
     person->nick = alike == 0 ? nick : nick + " (" + std::to_string(alike + 1) + ")";
-    folds_[person->id] = std::move(fold);
+    folds_[person->id] = {.sent = std::move(fold), .shown = NearbyText::fold(*person->nick)};
     said_[person->id] = nick;
     person->resembles = resemblance(*person);
     return *person;
@@ -95,7 +95,7 @@ bool NearbyLookRoster::recognise(std::span<const std::uint8_t> key, const std::s
 std::optional<std::string> NearbyLookRoster::resemblance(const NearbyLookPerson& person) const {
     const auto fold = folds_.find(person.id);
     if (!person.nick || person.friendName || fold == folds_.end()) return std::nullopt;
-    return reservedFor(fold->second);
+    return reservedFor(fold->second.sent);
 }
 
 std::optional<NearbyLookRoster::Refusal> NearbyLookRoster::isRefused(std::span<const std::uint8_t> key,

@@ -44,8 +44,9 @@ public:
     std::expected<NearbyLookPerson, Refusal> admit(const core::Bytes& key, const core::Bytes& weekly,
                                                    const NearbyLook& look, const NearbyLookCredential& credential,
                                                    core::Date now);
-    // Names a listed stranger. A nickname folding like another listed person's is shown numbered,
-    // " (n)" with n the count of those others plus one, fixed once given. Refused `banned` for a
+    // Names a listed stranger. A nickname folding like another listed person's nickname, as they
+    // sent it or as it is shown with its number, is shown numbered, " (n)" with n the count of
+    // those others plus one, fixed once given. Refused `banned` for a
     // stranger not listed and `blocked` for a blocked nickname and look; a refusal changes nothing.
     std::expected<NearbyLookPerson, Refusal> reveal(std::span<const std::uint8_t> key, const std::string& nick);
     // Marks a listed stranger as the user's friend of that name, proven by their pair key, who
@@ -77,8 +78,13 @@ private:
     // Folded name → the name as given.
     std::map<std::string, std::string> reserved_;
     std::map<core::Bytes, core::Date> bans_;
-    // Per listed person's id: the fold of their nickname, and the nickname as they sent it.
-    std::map<core::Bytes, std::string> folds_;
+    // Per listed person's id: the folds of their nickname as sent and as shown, numbered, and the
+    // nickname as they sent it.
+    struct Folds {
+        std::string sent;
+        std::string shown;
+    };
+    std::map<core::Bytes, Folds> folds_;
     std::map<core::Bytes, std::string> said_;
     core::Bytes own_;
     std::optional<core::Bytes> ownWeekly_;

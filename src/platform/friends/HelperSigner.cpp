@@ -9,6 +9,7 @@
 #include "friends/endpoints/RequestBodies.hpp"
 #include "protocol/Routes.hpp"
 
+#include <charconv>
 #include <fmt/format.h>
 #include <utility>
 
@@ -51,9 +52,11 @@ void HelperSigner::sign(std::string method, std::string url, Signed then) {
         if (registering_) return waiting_.push_back(std::move(request));
         for (const IdentityStore* store : {static_cast<const IdentityStore*>(household_.get()),
                                            static_cast<const IdentityStore*>(helpers_.get())}) {
-            if (auto fields = signedBy(*store, request)) return request.then(std::move(*fields));
+            if (auto fields = signedBy(*store, request)) return request.then({.fields = std::move(*fields)});
         }
-        if (!core::Url::read(request.url) || (retryAt_ && now_() < *retryAt_)) return request.then({});
+        if (retryAt_ && now_() < *retryAt_)
+            return request.then({.busyFor = busy_ ? std::optional(retryAt_->since(now_())) : std::nullopt});
+        if (!core::Url::read(request.url)) return request.then({});
         waiting_.push_back(std::move(request));
         registerHelpers();
     });
@@ -92,9 +95,22 @@ void HelperSigner::registerHelpers() {
                          });
 }
 
+// The seconds of a busy answer's Retry-After; the usual wait when it names none that reads.
+double HelperSigner::retryAfter(const HttpReply& reply) {
+    const auto named = reply.headers.find("retry-after");
+    double seconds = 0;
+    if (named == reply.headers.end()) return kRetryAfterSeconds;
+    const std::string& text = named->second;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), seconds);
+    if (error != std::errc{} || end != text.data() + text.size() || !(seconds > 0) || seconds > kLongestBusy)
+        return kRetryAfterSeconds;
+    return seconds;
+}
+
 void HelperSigner::registered(const std::expected<HttpReply, HttpTransport::Error>& reply) {
     registering_ = false;
     if (!reply) return failed("the service was not reached");
+    if (reply->status == 429) return failed("the service is busy", retryAfter(*reply));
     if (reply->status != 200) return failed(fmt::format("the service answered {}", reply->status));
     auto answer = core::decodeText<kobble::friends::Registered>(reply->body);
     auto id = answer ? kobble::friends::issuedHouseholdID(std::move(*answer))
@@ -102,16 +118,18 @@ void HelperSigner::registered(const std::expected<HttpReply, HttpTransport::Erro
     if (!id) return failed("the service's answer did not read");
     if (!helpers_->writeHouseholdID(*id)) return failed("the keyring would not keep its id");
     retryAt_.reset();
+    busy_ = false;
     for (Waiting& request : std::exchange(waiting_, {}))
-        request.then(signedBy(*helpers_, request).value_or(HttpTransport::Headers{}));
+        request.then({.fields = signedBy(*helpers_, request).value_or(HttpTransport::Headers{})});
 }
 
-void HelperSigner::failed(std::string_view why) {
+void HelperSigner::failed(std::string_view why, std::optional<double> busyFor) {
     registering_ = false;
     core::log(core::LogLevel::warning, "helpers", "The helpers could not register with the service: " + std::string(why));
-    retryAt_ = now_().adding(kRetryAfterSeconds);
+    retryAt_ = now_().adding(busyFor.value_or(kRetryAfterSeconds));
+    busy_ = busyFor.has_value();
     for (Waiting& request : std::exchange(waiting_, {}))
-        request.then({});
+        request.then({.busyFor = busyFor});
 }
 
 } // namespace kobble::platform::friends

@@ -23,11 +23,20 @@ namespace kobble::platform::friends {
 // its own, as they block on the session bus; without a keyring the requests go unsigned.
 class HelperSigner : public std::enable_shared_from_this<HelperSigner> {
 public:
-    // The signature fields of one request; none when no household signs it.
-    using Signed = std::function<void(HttpTransport::Headers fields)>;
+    // The signature fields of one request; none when no household signs it. `busyFor`: the
+    // seconds the service asked the registration to wait, when it turned one away as busy; the
+    // request is better not sent before.
+    struct Signature {
+        HttpTransport::Headers fields;
+        std::optional<double> busyFor;
+    };
+    using Signed = std::function<void(Signature signature)>;
 
-    // How long after a registration that failed the helpers ask unsigned before another is tried.
+    // How long after a registration that failed the helpers ask unsigned before another is tried,
+    // unless the service said how long.
     static constexpr double kRetryAfterSeconds = 60;
+    // A busy answer asking for a longer wait than this is taken to ask for the usual one.
+    static constexpr double kLongestBusy = 3600;
 
     // `household`: the household key and the Friends id, as the friends client keeps them;
     // `helperIDs`: where the id of the helpers' registration is kept (its key is not used); the
@@ -53,7 +62,8 @@ private:
                                                    const Waiting& request) const;
     void registerHelpers();
     void registered(const std::expected<HttpReply, HttpTransport::Error>& reply);
-    void failed(std::string_view why);
+    void failed(std::string_view why, std::optional<double> busyFor = std::nullopt);
+    static double retryAfter(const HttpReply& reply);
 
     std::string serviceBase_;
     std::shared_ptr<kobble::friends::IdentityStore> household_;
@@ -64,6 +74,8 @@ private:
     std::vector<Waiting> waiting_;
     bool registering_ = false;
     std::optional<core::Date> retryAt_;
+    // The service turned the last registration away as busy until `retryAt_`.
+    bool busy_ = false;
     // Last, so that it is gone, its waiting jobs run, before what they use.
     core::SerialQueue queue_{"helper-signer"};
 };

@@ -40,6 +40,8 @@ inline constexpr std::string_view limit = "limit";
 inline constexpr std::string_view resting = "resting";     // a kind of sending paused for a while
 inline constexpr std::string_view suspended = "suspended"; // look around off for this household
 inline constexpr std::string_view tooNew = "new";          // a household too new for look around
+inline constexpr std::string_view blocked = "blocked";     // an invitation from a household one blocked
+inline constexpr std::string_view closed = "closed";       // an invitation from a household that blocked one
 
 } // namespace kobble::protocol::refusal
 

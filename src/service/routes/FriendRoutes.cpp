@@ -1,6 +1,7 @@
 #include "core/FriendsBounds.hpp"
 #include "core/codec/Json.hpp"
 #include "protocol/Routes.hpp"
+#include "protocol/records/Problem.hpp"
 #include "protocol/records/WireRecords.hpp"
 #include "service/http/JsonBody.hpp"
 #include "service/routes/CallChecks.hpp"
@@ -84,7 +85,10 @@ http::HttpResponse acceptInvite(const Call& call) {
     case store::InviteAnswer::own:
         return refused(409, "This is your own invitation.");
     case store::InviteAnswer::refused:
-        return refused(409, "This invitation cannot be taken.");
+        return refused(409, "This invitation cannot be taken.", protocol::refusal::closed);
+    case store::InviteAnswer::youBlocked:
+        return refused(409, "You blocked this household, so you can't be friends again.",
+                       protocol::refusal::blocked);
     case store::InviteAnswer::accepted:
         break;
     }
@@ -96,7 +100,7 @@ http::HttpResponse acceptInvite(const Call& call) {
     return replyWith(*inviter);
 }
 
-// Confirm, remove and block: an action on one friendship that tells the friend.
+// Confirm and remove: an action on one friendship that tells the friend.
 template <auto Action>
 http::HttpResponse friendAction(const Call& call) {
     if (call.request.method != "DELETE") {
@@ -104,6 +108,17 @@ http::HttpResponse friendAction(const Call& call) {
     }
     const std::string& friendId = call.params[0];
     auto done = (call.context.store.*Action)(call.household->id, friendId);
+    if (!done) return storeFailed(done.error());
+    if (!*done) return notAFriend();
+    call.context.poke(friendId, protocol::LivePoke::friendship);
+    return http::HttpResponse::empty();
+}
+
+// A block also ends the visits between the two; the blocked household's next sync brings both.
+http::HttpResponse blockFriend(const Call& call) {
+    if (auto bad = refuseBadEmptyBody(call)) return *bad;
+    const std::string& friendId = call.params[0];
+    auto done = call.context.store.blockFriend(call.household->id, friendId, call.context.now());
     if (!done) return storeFailed(done.error());
     if (!*done) return notAFriend();
     call.context.poke(friendId, protocol::LivePoke::friendship);
@@ -144,7 +159,7 @@ void addFriendRoutes(Router& router) {
     router.add({protocol::route::confirmFriend, friendAction<&store::Store::confirmFriend>});
     router.add({protocol::route::listFriends, listFriends});
     router.add({protocol::route::removeFriend, friendAction<&store::Store::removeFriend>});
-    router.add({protocol::route::blockFriend, friendAction<&store::Store::blockFriend>});
+    router.add({protocol::route::blockFriend, blockFriend});
     router.add({protocol::route::reportFriend, reportFriend});
 }
 

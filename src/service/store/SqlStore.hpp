@@ -24,7 +24,7 @@ public:
     Result<AcceptedInvite> acceptInvite(std::string_view code, std::string_view household, Millis now) final;
     Result<bool> confirmFriend(std::string_view household, std::string_view friendId) final;
     Result<bool> removeFriend(std::string_view household, std::string_view friendId) final;
-    Result<bool> blockFriend(std::string_view household, std::string_view friendId) final;
+    Result<bool> blockFriend(std::string_view household, std::string_view friendId, Millis now) final;
     Result<std::vector<FriendView>> friends(std::string_view household) final;
     Result<std::optional<FriendshipRow>> friendship(std::string_view owner, std::string_view friendId) final;
     Result<void> addReport(const ReportRow& report) final;

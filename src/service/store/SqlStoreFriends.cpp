@@ -38,7 +38,8 @@ Result<AcceptedInvite> SqlStore::acceptInvite(std::string_view code, std::string
             if (!side) return failed(side);
             if (side->empty()) continue;
             const FriendStatus status = statusOf(side->text(0, 0));
-            if (status == FriendStatus::blocked) return AcceptedInvite{InviteAnswer::refused, {}};
+            if (status == FriendStatus::blocked)
+                return AcceptedInvite{owner == household ? InviteAnswer::youBlocked : InviteAnswer::refused, {}};
             if (status == FriendStatus::accepted) ++acceptedSides;
         }
         if (auto deleted = t.run(sql::kDeleteInvite, code); !deleted) return failed(deleted);
@@ -80,7 +81,7 @@ Result<bool> SqlStore::removeFriend(std::string_view household, std::string_view
     });
 }
 
-Result<bool> SqlStore::blockFriend(std::string_view household, std::string_view friendId) {
+Result<bool> SqlStore::blockFriend(std::string_view household, std::string_view friendId, Millis now) {
     return within(database(), Access::grow, [&](Transaction& t) -> Result<bool> {
         auto side = t.read(sql::kLockSide, household, friendId);
         if (!side) return failed(side);
@@ -92,6 +93,8 @@ Result<bool> SqlStore::blockFriend(std::string_view household, std::string_view 
             return failed(blocked);
         }
         if (auto theirs = t.run(sql::kDeleteSide, friendId, household); !theirs) return failed(theirs);
+        // Pets out either way go home: neither household may host the other's any longer.
+        if (auto ended = t.run(sql::kEndVisitsBetween, now, household, friendId); !ended) return failed(ended);
         if (auto bumped = t.run(sql::kBumpPair, household, friendId); !bumped) return failed(bumped);
         return true;
     });

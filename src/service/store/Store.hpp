@@ -23,8 +23,9 @@ struct FriendView {
     bool operator==(const FriendView&) const = default;
 };
 
-// What accepting an invitation came to.
-enum class InviteAnswer { accepted, unknown, own, refused };
+// What accepting an invitation came to: `youBlocked` when the household taking it blocked its
+// maker, `refused` when the maker blocked it.
+enum class InviteAnswer { accepted, unknown, own, refused, youBlocked };
 
 struct AcceptedInvite {
     InviteAnswer answer = InviteAnswer::unknown;
@@ -147,7 +148,9 @@ public:
                                                      std::string_view friendId) = 0;
     [[nodiscard]] virtual Result<bool> removeFriend(std::string_view household,
                                                     std::string_view friendId) = 0;
-    [[nodiscard]] virtual Result<bool> blockFriend(std::string_view household, std::string_view friendId) = 0;
+    // Ends the friendship for the blocked household and every visit between the two that is on.
+    [[nodiscard]] virtual Result<bool> blockFriend(std::string_view household, std::string_view friendId,
+                                                   Millis now) = 0;
     // The friendships the household can see, oldest first; a household that blocked this one is
     // not among them.
     [[nodiscard]] virtual Result<std::vector<FriendView>> friends(std::string_view household) = 0;

@@ -174,6 +174,12 @@ inline constexpr Statement kTreatVisit = same("UPDATE visits SET treats = treats
 inline constexpr Statement kEndVisit{
     .sqlite = "UPDATE visits SET ended = 1, end_at = MIN(end_at, $1), labels = $2 WHERE id = $3",
     .postgres = "UPDATE visits SET ended = TRUE, end_at = LEAST(end_at, $1), labels = $2 WHERE id = $3"};
+// Every visit between $2 and $3 that is on ends at $1, leaving no labels.
+#define KOBBLE_BETWEEN " AND ((sender = $2 AND host = $3) OR (sender = $3 AND host = $2))"
+inline constexpr Statement kEndVisitsBetween{
+    .sqlite = "UPDATE visits SET ended = 1, end_at = MIN(end_at, $1) WHERE ended = 0" KOBBLE_BETWEEN,
+    .postgres = "UPDATE visits SET ended = TRUE, end_at = LEAST(end_at, $1) WHERE NOT ended" KOBBLE_BETWEEN};
+#undef KOBBLE_BETWEEN
 // What the visit $1 left as it ended, each database reading the labels' JSON its own way.
 inline constexpr Statement kLeaveLabels{.sqlite = sqlitesql::kLeaveLabels, .postgres = pgsql::kLeaveLabels};
 

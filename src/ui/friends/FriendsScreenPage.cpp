@@ -46,7 +46,8 @@ QVariantMap blockQuestion(const friends::Friend& friendHome) {
     question.insert({{"question", qUtf8(content::L("Block {name}?", {{"name", friendHome.displayName}}))},
                      {"detail", qUtf8(content::L("{name} can no longer visit you, send you notes or special deliveries, "
                                                  "or see your household. Their pets visiting you go home, and their "
-                                                 "notes and deliveries here are deleted.",
+                                                 "notes and deliveries here are deleted. Your pets visiting them "
+                                                 "come home too. You can't undo a block.",
                                                  {{"name", friendHome.displayName}}))}});
     return question;
 }

@@ -58,6 +58,7 @@ std::string symbolOf(const helpers::ListEntry& entry, ListFormat format) {
     case ListFormat::rates: return "dollarsign.arrow.circlepath";
     case ListFormat::flights: return "paperplane";
     case ListFormat::words: return "doc.text";
+    case ListFormat::times: return "clock";
     }
     return "doc.text";
 }
@@ -81,6 +82,7 @@ FormatFace faceOf(ListFormat format) {
     case ListFormat::rates: return {"rates", "No currencies yet. Pick two below.", "You'll see it in the next rates card.", true};
     case ListFormat::flights: return {"none", "None.", "", false};
     case ListFormat::words: return {"value", "No words. Add one below.", "", false};
+    case ListFormat::times: return {"value", "No times. Add one below.", "", false};
     }
     return {"none", "", "", false};
 }
@@ -91,6 +93,7 @@ std::string valuePlaceholder(ListFormat format) {
     case ListFormat::feeds: return content::L("Feed, GitHub project or YouTube channel address");
     case ListFormat::links: return std::string(exampleSite) + "/feed.xml";
     case ListFormat::words: return content::L("Add a word");
+    case ListFormat::times: return content::L("A time, like 07:30");
     default: return {};
     }
 }
@@ -150,7 +153,9 @@ std::pair<std::string, std::optional<std::string>> OptionLists::words(const help
     case ProblemKind::pastDate:
         if (format == ListFormat::flights) return said("That flight has already landed", text("Pick a day that hasn't passed."));
         return said("That day has passed", text("Pick a day from today on."));
-    case ProblemKind::noTime: return said("Pick a time");
+    case ProblemKind::noTime:
+        if (format == ListFormat::times) return said("That isn't a time", text("Type it like 07:30, from 00:00 to 23:59."));
+        return said("Pick a time");
     case ProblemKind::badFlightNumber: return said("That isn't a flight number", text("An airline code and a number, like KQ 101."));
     case ProblemKind::badCurrency: return said("Pick two currencies");
     case ProblemKind::sameCurrency: return said("Pick two different currencies");
@@ -188,7 +193,8 @@ std::string OptionLists::title(const helpers::ListEntry& entry, ListFormat forma
     case ListFormat::checkins: return entry.name.value_or(entry.line);
     case ListFormat::rates:
     case ListFormat::flights:
-    case ListFormat::words: return entry.isReadable() ? entry.value : entry.line;
+    case ListFormat::words:
+    case ListFormat::times: return entry.isReadable() ? entry.value : entry.line;
     }
     return entry.value;
 }
@@ -214,7 +220,8 @@ std::optional<std::string> OptionLists::subtitle(const helpers::ListEntry& entry
         return content::L("{from} to {to}", {{"from", currencyName(entry.id.substr(0, space))},
                                              {"to", currencyName(entry.id.substr(space + 1))}});
     }
-    case ListFormat::words: return std::nullopt;
+    case ListFormat::words:
+    case ListFormat::times: return std::nullopt;
     }
     return std::nullopt;
 }
@@ -253,7 +260,7 @@ QVariantMap OptionLists::list(const QString& helperId, const QString& optionId) 
             {"rows", rows},
             {"limit", QVariantMap{{"used", used}, {"max", cap}, {"reason", qUtf8(limitReason(format))}, {"showsCount", face.showsCount}}},
             {"emptyText", qUtf8(content::L(face.empty))},
-            {"chips", format == ListFormat::words},
+            {"chips", format == ListFormat::words || format == ListFormat::times},
             {"removeOnly", format == ListFormat::flights},
             {"fields", face.fields},
             {"namePlaceholder", qUtf8(content::L(named ? "Name" : "Name (optional)"))},

@@ -38,7 +38,12 @@ std::string MatchFacts::rowDetail(const signals::ScoreGame& game, Phase phase, c
         const auto estimate = game.estimatedClock(now);
         return estimate ? "~" + *estimate + " \u00B7 " + L("Under way") : L("Under way");
     }
-    case Phase::live: return game.clock(now).value_or(L("Live"));
+    case Phase::live: {
+        // A clock running on from a score that stopped coming would pass for a live one.
+        if (const auto age = game.ageMinutes(now); age && *age >= staleAfter)
+            return L("Score updated {minutes} min ago", {{"minutes", std::to_string(*age)}});
+        return game.clock(now).value_or(L("Live"));
+    }
     case Phase::halftime: return L("Half-time");
     case Phase::final: return L("Full time");
     case Phase::postponed: return L("Postponed");

@@ -31,7 +31,10 @@ struct MatchFacts {
 
     // "ARS 2–1 CHE" once the score counts (live, half time, final), else "ARS vs CHE".
     static std::string rowTitle(const signals::ScoreGame& game, Phase phase);
-    // The kick-off time, the clock, or the phase in words.
+    // Minutes without a new score after which a live game says how old its score is.
+    static constexpr std::int64_t staleAfter = 3;
+
+    // The kick-off time, the clock, how old a live score is, or the phase in words.
     static std::string rowDetail(const signals::ScoreGame& game, Phase phase, core::Date now, const SportsClock& clock);
     // Live, half time and under way show as a badge; the other phases as plain text.
     static std::optional<Badge> rowBadge(Phase phase, std::string text);

@@ -23,7 +23,6 @@ using content::L;
 using Phase = signals::ScoreGame::Phase;
 
 constexpr std::size_t cardEvents = 3;
-constexpr std::int64_t staleAfter = 3;  // minutes, on a card
 constexpr std::int64_t laggingAfter = 5; // minutes, on the page
 
 QVariant optionalText(const std::optional<std::string>& text) { return text ? QVariant(qUtf8(*text)) : QVariant(); }
@@ -128,7 +127,7 @@ QVariantMap SportsModel::card(const QString& id) const {
     for (std::size_t i = events.size() > cardEvents ? events.size() - cardEvents : 0; i < events.size(); ++i)
         last.push_back(event(events[i], game));
     const auto age = game.ageMinutes(now);
-    const bool stale = age && *age >= staleAfter && (phase == Phase::live || phase == Phase::halftime);
+    const bool stale = age && *age >= MatchFacts::staleAfter && (phase == Phase::live || phase == Phase::halftime);
     const auto more = events.size() > cardEvents ? static_cast<std::int64_t>(events.size() - cardEvents) : 0;
     return {{"id", qUtf8(game.id)},
             {"scoreboard", scoreboard(game, now, false)},

@@ -145,10 +145,16 @@ void TeamsScreenState::report(const std::string& league, app::ScoreTeamsLoad loa
     case app::ScoreTeamsLoad::kept:
         outcome_ = count ? std::optional(leagueShown(name, *count)) : std::nullopt;
         break;
-    case app::ScoreTeamsLoad::busy:
-        outcome_ = ActionOutcome::failure(L("The football data is busy"),
-                                          L("{league} teams will load if you try again in a moment.", values), true);
+    case app::ScoreTeamsLoad::busy: {
+        const auto minutes = teams_.busyMinutes();
+        outcome_ = ActionOutcome::failure(
+            L("The football data is busy"),
+            minutes ? L("{league} teams will load if you try again in {minutes, plural, one {# minute} other {# minutes}}.",
+                        {{"league", name}, {"minutes", std::to_string(*minutes)}})
+                    : L("{league} teams will load if you try again in a moment.", values),
+            true);
         break;
+    }
     case app::ScoreTeamsLoad::failed:
         outcome_ = ActionOutcome::failure(L("{league} teams can't load right now", values),
                                           L("Check your connection and try again."), true);

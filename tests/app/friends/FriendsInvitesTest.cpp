@@ -63,6 +63,29 @@ TEST(LiveFriendsInvites, OfflineEveryActionAnswersAtOnceAndAsksNothing) {
     EXPECT_FALSE(f.model->settings().lastInviteAt);
 }
 
+// An invitation refused across a block says which side blocked and offers no retry, which could
+// not change it; another refusal keeps the service's words and its retry.
+TEST(LiveFriendsInvites, AnInvitationRefusedAcrossABlockSaysWhyWithoutARetry) {
+    struct Case {
+        std::optional<std::string> code;
+        std::string detail;
+        bool retryable;
+    };
+    const Case cases[] = {
+        {"blocked", "You blocked them, so you can't be friends again.", false},
+        {"closed", "They don't take invitations from you.", false},
+        {std::nullopt, "This invitation cannot be taken.", true},
+    };
+    for (const Case& c : cases) {
+        FriendsRig f;
+        f.calls->acceptAnswer = std::unexpected(FriendsError::server(409, "This invitation cannot be taken.", c.code));
+        EXPECT_EQ(run(f, [&](auto done) { f.friends->acceptInvite("LINK", done); }),
+                  (FriendsOutcome{.kind = Kind::failure, .title = "Not added", .detail = c.detail,
+                                  .retryable = c.retryable}))
+            << c.code.value_or("no code");
+    }
+}
+
 TEST(LiveFriendsInvites, OnlyThePendingCodeCarriesItsFingerprintAndAFailureKeepsIt) {
     FriendsRig f;
     const PendingInvite pending{.code = "LINK", .fingerprint = "ab:cd"};

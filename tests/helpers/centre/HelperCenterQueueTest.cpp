@@ -364,6 +364,29 @@ TEST(HelperCenterQueue, QuietHoursLetOnlyUrgentAlertsThroughSilentlyAndHiddenPet
     EXPECT_EQ(queue.centre().lastShownAt(), at(1));
 }
 
+// Of the alerts that waited out the quiet hours, one telling the latest of something (a game) that
+// a newer one of its helper tells too is dropped: what comes in the morning is the latest.
+TEST(HelperCenterQueue, ANewerAlertOfTheSameThingTakesThePlaceOfOneStillWaiting) {
+    Queue queue;
+    const auto about = [](std::string helper, std::string key, std::optional<std::string> of) {
+        HelperAlert alert = alertOf(std::move(helper), std::move(key), Urgency::normal, at(), 86400);
+        if (of) alert.params[std::string(HelperAlert::latestOf)] = *of;
+        return alert;
+    };
+    EXPECT_TRUE(queue.offer({about("news", "goal 1-1", "game-1"), about("news", "other game", "game-2"),
+                             about("heads", "their game 1-1", "game-1"), about("news", "plain", std::nullopt)},
+                            at(), {.quietHours = true})
+                    .empty());
+    EXPECT_TRUE(queue.offer({about("news", "goal 2-1", "game-1"), about("news", "plain too", std::nullopt)}, at(1),
+                            {.quietHours = true})
+                    .empty());
+    std::vector<std::string> told;
+    for (int pass = 1; pass <= 8; ++pass)
+        for (const HelperAlert& shown : queue.pass(at(pass * 700.0))) told.push_back(shown.dedupeKey);
+    std::ranges::sort(told);
+    EXPECT_EQ(told, (std::vector<std::string>{"goal 2-1", "other game", "plain", "plain too", "their game 1-1"}));
+}
+
 TEST(HelperCenterSnooze, EachActionBringsTheAlertBackAtItsTime) {
     const struct {
         std::string action;

@@ -65,6 +65,49 @@ TEST(OptionList, WordsSplitAtCommasAndKeepTheFirstSpelling) {
     EXPECT_EQ(words.stored(), "Launch, Demo, #tag");
 }
 
+// Times of day part at commas as words do; each reads as the minute it names, written "07:30", and
+// one that names no minute of the day stays as written, unreadable. A time typed is kept so.
+TEST(OptionList, TimesReadAsMinutesOfTheDayAndAreTypedSo) {
+    const auto times = list("07:30, 7:05,\n16:30 ,25:00, 7.30, banana, 07:30", ListFormat::times);
+    struct Read {
+        const char* line;
+        std::optional<int> minute;
+    };
+    const Read expected[] = {{"07:30", 450}, {"7:05", 425}, {"16:30", 990}, {"25:00", {}}, {"7.30", {}}, {"banana", {}}};
+    ASSERT_EQ(times.entries.size(), std::size(expected));
+    for (std::size_t i = 0; i < std::size(expected); ++i) {
+        const ListEntry& entry = times.entries[i];
+        EXPECT_EQ(entry.line, expected[i].line);
+        EXPECT_EQ(entry.minuteOfDay, expected[i].minute) << entry.line;
+        if (expected[i].minute) {
+            EXPECT_TRUE(entry.isReadable()) << entry.line;
+            EXPECT_EQ(entry.value.size(), 5u) << entry.line;
+        } else {
+            EXPECT_EQ(entry.problem, ListProblem{Kind::noTime}) << entry.line;
+        }
+    }
+    EXPECT_EQ(times.entries[1].value, "07:05");
+    EXPECT_EQ(times.stored(), "07:30, 7:05, 16:30, 25:00, 7.30, banana");
+
+    const struct {
+        const char* typed;
+        std::variant<std::string, ListProblem> result;
+    } typed[] = {
+        {"9:15", "09:15"}, {" 23:59 ", "23:59"}, {"7:05", ListProblem{Kind::duplicate}},
+        {"24:00", ListProblem{Kind::noTime}}, {"9:5", ListProblem{Kind::noTime}}, {"soon", ListProblem{Kind::noTime}},
+    };
+    for (const auto& c : typed) {
+        const auto checked = check(times, {.value = c.typed});
+        if (const auto* line = std::get_if<std::string>(&c.result)) {
+            ASSERT_TRUE(checked.has_value()) << c.typed;
+            EXPECT_EQ(checked->line, *line) << c.typed;
+        } else {
+            ASSERT_FALSE(checked.has_value()) << c.typed;
+            EXPECT_EQ(checked.error(), std::get<ListProblem>(c.result)) << c.typed;
+        }
+    }
+}
+
 TEST(OptionList, LinesNotesAndUnreadableLinesKeepTheirPlaceInTheText) {
     auto links = list("# mine\r\nhttps://example.org/a\u2028http://plain.org\nftp://x.org\nhttps://\n"
                       "https://example.org/a\n\t https://b.org \u000B",

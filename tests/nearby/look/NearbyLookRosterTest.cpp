@@ -121,6 +121,33 @@ TEST_F(Roster, NicknamesThatFoldAlikeAreNumberedAtTheMomentOfRevealing) {
     EXPECT_EQ(roster.reveal(session(4), "Ann")->nick, "Ann");
 }
 
+// A nickname is numbered against the others as they are shown too: someone who sends the number
+// another was given is numbered in turn. A numbered nickname still passes for the reserved name
+// its nickname as sent folds like.
+TEST_F(Roster, ANicknameIsNumberedAgainstTheOthersAsTheyAreShown) {
+    for (std::uint8_t n = 1; n <= 4; ++n)
+        ASSERT_TRUE(admit(n));
+    roster.setReservedNames({"Tom Kitten"});
+    struct Case {
+        std::uint8_t who;
+        const char* sent;
+        const char* shown;
+        const char* resembles;
+    };
+    const Case cases[] = {
+        {1, "Tom Kitten", "Tom Kitten", "Tom Kitten"},
+        {2, "T0m Kitten", "T0m Kitten (2)", "Tom Kitten"},
+        {3, "Tom Kitten (2)", "Tom Kitten (2) (2)", nullptr},
+        {4, "TomKitten", "TomKitten (3)", "Tom Kitten"},
+    };
+    for (const Case& c : cases) {
+        const auto named = roster.reveal(session(c.who), c.sent);
+        ASSERT_TRUE(named) << c.sent;
+        EXPECT_EQ(named->nick, c.shown) << c.sent;
+        EXPECT_EQ(named->resembles, c.resembles ? std::optional<std::string>(c.resembles) : std::nullopt) << c.sent;
+    }
+}
+
 TEST_F(Roster, ReservedNamesAreMatchedByFoldAndGivenInTheirOwnForm) {
     ASSERT_TRUE(admit(1));
     ASSERT_TRUE(admit(2));

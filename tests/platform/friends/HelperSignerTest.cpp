@@ -3,11 +3,13 @@
 #include "friends/client/MemoryIdentityStore.hpp"
 #include "friends/client/RequestSigner.hpp"
 #include "platform/friends/HelperSigner.hpp"
+#include "platform/friends/SigningTransport.hpp"
 
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <future>
+#include <map>
 #include <memory>
 #include <gtest/gtest.h>
 #include <mutex>
@@ -43,13 +45,13 @@ struct HeldPosts final : HttpPoster {
         std::unique_lock hold(lock);
         return posted.wait_for(hold, kobble::test::patienceTime, [&] { return urls.size() >= n; });
     }
-    void answer(std::size_t which, int status, std::string body) {
+    void answer(std::size_t which, int status, std::string body, std::map<std::string, std::string> headers = {}) {
         HttpTransport::Done done;
         {
             std::lock_guard hold(lock);
             done = std::move(waiting.at(which));
         }
-        done(HttpReply{status, std::move(body)});
+        done(HttpReply{status, std::move(body), std::move(headers)});
     }
 };
 
@@ -58,11 +60,14 @@ struct Asked {
     std::promise<std::string> household;
     std::future<std::string> signedAs = household.get_future();
 
+    std::optional<double> busyFor;
+
     HelperSigner::Signed then() {
-        return [this](Headers fields) {
+        return [this](HelperSigner::Signature signature) {
             std::string who;
-            for (const auto& [name, value] : fields)
+            for (const auto& [name, value] : signature.fields)
                 if (name == kobble::friends::RequestSigner::householdHeader) who = value;
+            busyFor = signature.busyFor;
             household.set_value(who);
         };
     }
@@ -136,6 +141,51 @@ TEST(HelperSigner, ARefusedRegistrationIsTriedAgainOnlyAfterAMinute) {
     EXPECT_EQ(later.signedAs.wait_for(std::chrono::seconds(0)), std::future_status::timeout);
     rig.service->answer(1, 200, R"({"id": "h-helpers"})");
     EXPECT_EQ(later.wait(), "h-helpers");
+}
+
+// A registration turned away as busy, with how long to wait, holds the helpers back that long, not
+// the usual minute: each ask hears it is busy and for how long, a helper's request is answered as
+// busy without going out, and the first ask after the wait registers.
+TEST(HelperSigner, ABusyRegistrationWaitsAsLongAsTheServiceAsksAndSaysSo) {
+    HelperSignerRig rig;
+    Asked first;
+    rig.signer->sign("GET", HelperSignerRig::rates, first.then());
+    ASSERT_TRUE(rig.service->waitFor(1));
+    rig.service->answer(0, 429, R"({"error": "Too many."})", {{"retry-after", "300"}});
+    EXPECT_EQ(first.wait(), "");
+    EXPECT_EQ(first.busyFor, 300.0);
+
+    rig.seconds = rig.seconds + 100;
+    Asked waiting;
+    rig.signer->sign("GET", HelperSignerRig::rates, waiting.then());
+    EXPECT_EQ(waiting.wait(), "");
+    EXPECT_EQ(waiting.busyFor, 200.0);
+
+    struct Unused final : HttpTransport {
+        std::atomic<int> asked = 0;
+        void get(const std::string&, const Headers&, Done) override { ++asked; }
+    };
+    const auto inner = std::make_shared<Unused>();
+    SigningTransport signing(inner, rig.signer);
+    std::promise<HttpReply> replied;
+    signing.get(HelperSignerRig::rates, [&](std::expected<HttpReply, HttpTransport::Error> reply) {
+        replied.set_value(reply.value_or(HttpReply{}));
+    });
+    auto answer = replied.get_future();
+    ASSERT_EQ(answer.wait_for(kobble::test::patienceTime), std::future_status::ready);
+    const HttpReply busy = answer.get();
+    EXPECT_EQ(busy.status, 429);
+    EXPECT_EQ(busy.headers.at("retry-after"), "200");
+    EXPECT_EQ(inner->asked.load(), 0);
+    EXPECT_EQ(rig.service->count(), 1u);
+
+    rig.seconds = rig.seconds + 201;
+    Asked later;
+    rig.signer->sign("GET", HelperSignerRig::rates, later.then());
+    ASSERT_TRUE(rig.service->waitFor(2));
+    rig.service->answer(1, 200, R"({"id": "h-helpers"})");
+    EXPECT_EQ(later.wait(), "h-helpers");
+    EXPECT_EQ(later.busyFor, std::nullopt);
 }
 
 } // namespace KOBBLE_TEST_UNIT

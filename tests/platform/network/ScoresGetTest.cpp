@@ -71,6 +71,11 @@ TEST(ScoresGet, BusyRefusedAndOversizedAnswersKeepNoTeams) {
         EXPECT_TRUE(loading.teams.of("A&B C").teams.empty()) << c.what;
         EXPECT_TRUE(loading.teams.problem()) << c.what;
     }
+    // A busy answer that names its wait is told with it.
+    Loading loading;
+    loading.server.answer("/api/v1/scores/teams?league=PL", {.status = 429, .body = "{}", .headers = "Retry-After: 120\r\n"});
+    EXPECT_EQ(loading.load("PL"), ScoreTeamsLoad::busy);
+    EXPECT_EQ(loading.teams.problem(), "The football data is busy right now. Try again in 2 minutes.");
 }
 
 } // namespace KOBBLE_TEST_UNIT

@@ -59,6 +59,21 @@ TEST_F(Lists, WordsAreAddedInOrderAndASecondJamIsRefusedWhateverItsCase) {
     EXPECT_EQ(stored("travel", "keywords"), "tea, cake, jam") << "nothing stored";
 }
 
+// The weather helper's times are asked as times: the field says so, a time typed another way is
+// kept as "07:30", and what is no time is refused saying how to write one.
+TEST_F(Lists, TheWeatherTimesAreAskedAndKeptAsTimes) {
+    store("weather", "at", "07:30, 16:30");
+    const QVariantMap times = list("weather", "at");
+    EXPECT_EQ(times.value("valuePlaceholder"), "A time, like 07:30");
+    EXPECT_TRUE(times.value("chips").toBool());
+    EXPECT_EQ(title(w.lists.add("weather", "at", {{"value", "9:05"}})), "Added 09:05");
+    EXPECT_EQ(stored("weather", "at"), "07:30, 16:30, 09:05");
+    const QVariantMap refused = w.lists.add("weather", "at", {{"value", "half past nine"}});
+    EXPECT_EQ(title(refused), "That isn't a time");
+    EXPECT_EQ(detail(refused), "Type it like 07:30, from 00:00 to 23:59.");
+    EXPECT_EQ(stored("weather", "at"), "07:30, 16:30, 09:05");
+}
+
 TEST_F(Lists, EachProblemSaysWhatToDoInstead) {
     store("site", "urls", "");
     struct Case {

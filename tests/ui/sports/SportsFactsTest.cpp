@@ -149,19 +149,27 @@ TEST(MatchFacts, ARowShowsInPlayPhasesAsABadgeAndTheRestAsText) {
         const char* detail;
         std::optional<StatusTone> badge;
         bool pulsing;
+        // When the score was last fetched, in minutes after kick-off.
+        std::optional<double> fetchedMinutesIn = std::nullopt;
     } cases[] = {
         {ScoreGame::Status::scheduled, -10, {}, "3:00\u202fPM", std::nullopt, false},
         {ScoreGame::Status::scheduled, 23, {}, "~23' \u00B7 Under way", StatusTone::warm, false},
         {ScoreGame::Status::scheduled, 23, "hockey", "Under way", StatusTone::warm, false},
         {ScoreGame::Status::live, 30, {}, "30'", StatusTone::live, true},
         {ScoreGame::Status::live, 30, "basketball", "Live", StatusTone::live, true},
+        // A score not fetched again for minutes says how old it is rather than running on.
+        {ScoreGame::Status::live, 30, {}, "30'", StatusTone::live, true, 28},
+        {ScoreGame::Status::live, 30, {}, "Score updated 5 min ago", StatusTone::live, true, 25},
+        {ScoreGame::Status::live, 30, "basketball", "Score updated 3 min ago", StatusTone::live, true, 27},
+        {ScoreGame::Status::halftime, 50, {}, "Half-time", StatusTone::warm, false, 30},
         {ScoreGame::Status::halftime, 50, {}, "Half-time", StatusTone::warm, false},
         {ScoreGame::Status::final, 120, {}, "Full time", std::nullopt, false},
         {ScoreGame::Status::postponed, 0, {}, "Postponed", std::nullopt, false},
         {ScoreGame::Status::scheduled, 24 * 60, {}, "3:00\u202fPM", std::nullopt, false},
     };
     for (const auto& c : cases) {
-        const ScoreGame g = game(c.status, kickoff.secondsSince1970, c.sport);
+        ScoreGame g = game(c.status, kickoff.secondsSince1970, c.sport);
+        if (c.fetchedMinutesIn) g.fetchedAt = kickoff.secondsSince1970 + *c.fetchedMinutesIn * 60;
         const core::Date now = kickoff.adding(c.minutesIn * 60);
         const Phase phase = g.phase(now);
         const std::string detail = MatchFacts::rowDetail(g, phase, now, clock);

@@ -107,6 +107,8 @@ TEST_F(TeamsState, ALeagueTheUserChoseReportsHowItsLoadWent) {
          "1 team. Tap it to follow it.", false},
         {"SA", app::ScoresReply{200, R"({"teams":[]})"}, "Showing Serie A", "0 teams. Tap one to follow it.", false},
         {"FL1", app::ScoresReply{429, ""}, "The football data is busy", "Ligue 1 teams will load if you try again in a moment.", true},
+        // The wait the service names, in whole minutes.
+        {"PD", app::ScoresReply{429, "", 290}, "The football data is busy", "LaLiga teams will load if you try again in 5 minutes.", true},
         {"DED", app::ScoresReply{500, ""}, "Eredivisie teams can't load right now", "Check your connection and try again.", true},
     };
     for (const auto& c : cases) {

@@ -201,6 +201,8 @@ std::optional<HelperAlert> ScoresRule::moment(const HelperContext& context, cons
                    {"home", g.home.shortName},
                    {"away", g.away.shortName},
                    {"game", g.id},
+                   // A moment still waiting when the next comes is out of date: the game has moved on.
+                   {std::string(HelperAlert::latestOf), g.id},
                    {"style", context.options.string("style")},
                    {"sport", sport},
                    {"points", std::to_string(m.points)},

@@ -101,14 +101,6 @@ constexpr std::int64_t kFinalResult = 2;
 
 std::string oldbId(std::int64_t id) { return fmt::format("oldb-{}", id); }
 
-std::string shortOf(const std::string& name, const std::optional<std::string>& shortName) {
-    return shortName && !shortName->empty() ? *shortName : name;
-}
-
-TeamForm oldbTeam(const OlTeam& team) {
-    const std::string shortName = shortOf(team.teamName, team.shortName);
-    return {.id = oldbId(team.teamId), .name = team.teamName, .shortName = shortName, .tla = threeLetters(shortName)};
-}
 
 // The goals in order, each on the side whose score it raised.
 std::vector<EventForm> eventsOf(const std::vector<OlGoal>& goals) {
@@ -138,6 +130,19 @@ ScoreForm scoreOf(const OlMatch& match) {
 } // namespace
 
 OpenLigaDb::OpenLigaDb(std::string base, std::function<core::Date()> now) : base_(std::move(base)), now_(std::move(now)) {}
+
+std::string OpenLigaDb::shortOf(std::int64_t teamId, const std::string& name,
+                                const std::optional<std::string>& shortName) const {
+    const std::scoped_lock lock(shortNamesLock_);
+    if (shortName && !shortName->empty()) return shortNames_[teamId] = *shortName;
+    const auto known = shortNames_.find(teamId);
+    return known != shortNames_.end() ? known->second : name;
+}
+
+TeamForm OpenLigaDb::teamOf(std::int64_t teamId, const std::string& name, const std::optional<std::string>& shortName) const {
+    std::string known = shortOf(teamId, name, shortName);
+    return {.id = oldbId(teamId), .name = name, .shortName = known, .tla = threeLetters(known)};
+}
 
 std::vector<UpstreamRequest> OpenLigaDb::nearGames(std::span<const ScoresLeague> leagues, int) const {
     // A league's current round: the one being played, else the next.
@@ -169,7 +174,8 @@ OpenLigaDb::readGames(std::span<const ScoresLeague> leagues, std::span<const std
             if (!start) return std::unexpected(fmt::format("openligadb: the kick-off \"{}\" is no UTC time", match.matchDateTimeUTC));
             games.push_back({.id = oldbId(match.matchID), .league = leagues[i].code, .start = *start,
                              .status = match.matchIsFinished ? "final" : *start <= now ? "live" : "scheduled",
-                             .home = oldbTeam(match.team1), .away = oldbTeam(match.team2), .score = scoreOf(match),
+                             .home = teamOf(match.team1.teamId, match.team1.teamName, match.team1.shortName),
+                             .away = teamOf(match.team2.teamId, match.team2.teamName, match.team2.shortName), .score = scoreOf(match),
                              .events = eventsOf(match.goals.value_or(std::vector<OlGoal>{}))});
         }
     }
@@ -180,7 +186,7 @@ std::expected<std::vector<TeamForm>, LeagueFeed::Read> OpenLigaDb::readTeams(con
     auto teams = upstreamJson<std::vector<OlTeam>>(body, "openligadb teams");
     if (!teams) return std::unexpected(std::move(teams.error()));
     std::vector<TeamForm> forms;
-    for (const OlTeam& team : *teams) forms.push_back(oldbTeam(team));
+    for (const OlTeam& team : *teams) forms.push_back(teamOf(team.teamId, team.teamName, team.shortName));
     return forms;
 }
 
@@ -189,7 +195,7 @@ std::expected<std::vector<TableRowForm>, LeagueFeed::Read> OpenLigaDb::readTable
     if (!rows) return std::unexpected(std::move(rows.error()));
     std::vector<TableRowForm> table;
     for (const OlTableRow& row : *rows)
-        table.push_back({.id = oldbId(row.teamInfoId), .name = shortOf(row.teamName, row.shortName),
+        table.push_back({.id = oldbId(row.teamInfoId), .name = shortOf(row.teamInfoId, row.teamName, row.shortName),
                          .rank = static_cast<std::int64_t>(table.size()) + 1, .points = row.points});
     return table;
 }

@@ -2,7 +2,11 @@
 
 #include "service/web/scores/LeagueFeed.hpp"
 
+#include <cstdint>
 #include <functional>
+#include <map>
+#include <mutex>
+#include <optional>
 #include <string>
 
 namespace kobble::service::web::scores {
@@ -10,7 +14,9 @@ namespace kobble::service::web::scores {
 // OpenLigaDB (api.openligadb.de), free and without a key: a round's or a season's matches with
 // their goals, a season's teams and its table. A season is named by the year it starts in, from
 // July on. It tells no colours, cards or match minute: a game not finished is live from its
-// kick-off on, and a team's three letters are those its short name starts with.
+// kick-off on, and a team's three letters are those its short name starts with. Not every answer
+// carries a team's short name, so the one last given is kept for the answers that leave it out:
+// a team keeps its letters through a game.
 class OpenLigaDb final : public LeagueFeed {
 public:
     OpenLigaDb(std::string base, std::function<core::Date()> now);
@@ -28,9 +34,16 @@ public:
 
 private:
     [[nodiscard]] UpstreamRequest ofSeason(std::string_view method, const ScoresLeague& league) const;
+    // The short name the answer gives, else the one an earlier answer gave, else the full name.
+    [[nodiscard]] std::string shortOf(std::int64_t teamId, const std::string& name,
+                                      const std::optional<std::string>& shortName) const;
+    [[nodiscard]] TeamForm teamOf(std::int64_t teamId, const std::string& name,
+                                  const std::optional<std::string>& shortName) const;
 
     std::string base_;
     std::function<core::Date()> now_;
+    mutable std::mutex shortNamesLock_;
+    mutable std::map<std::int64_t, std::string> shortNames_;
 };
 
 } // namespace kobble::service::web::scores

@@ -91,7 +91,7 @@ TEST(ScoresRule, CheersAGoalWithTheScorerMinuteAndLeague) {
     EXPECT_EQ(alert.validUntil, clock(15, 0).adding(600));
     EXPECT_EQ(alert.params, (TextMap{{"kind", "goal"},       {"side", "home"},        {"yours", "home"},
                                      {"scoreline", "HAR 1\u20130 HIL"}, {"home", "Harbour City"}, {"away", "Hill Rovers"},
-                                     {"game", "g1"},         {"style", "Excited"},    {"sport", "soccer"},
+                                     {"game", "g1"},         {"latestOf", "g1"},      {"style", "Excited"},    {"sport", "soccer"},
                                      {"points", "1"},        {"league", "PL"},        {"homeID", "t1"},
                                      {"awayID", "t2"},       {"homeTLA", "HAR"},      {"awayTLA", "HIL"},
                                      {"minute", "12'"},      {"homeScore", "1"},      {"awayScore", "0"},

@@ -153,6 +153,29 @@ TEST(ScoresSources, aGameOutsideWhatHouseholdsReadIsLeftOutAndTheOthersServed) {
     }
 }
 
+// An answer that leaves a team's short name out does not change the team's letters in the middle
+// of a game: the short name an earlier answer gave still stands.
+TEST(ScoresSources, aTeamKeepsItsLettersWhenALaterAnswerLeavesItsShortNameOut) {
+    const Sources sources(true);
+    const WebQuery live = query("scores", "leagues", "BL1");
+    const auto firstHome = [&](const std::string& body) -> kobble::signals::ScoreTeam {
+        const auto read = sources.of("scores").read(live, std::vector{body});
+        if (!read) return {};
+        const auto games = kobble::signals::ScoresResponse::read(read->body);
+        return games && !games->games.empty() ? games->games[0].home : kobble::signals::ScoreTeam{};
+    };
+    ASSERT_EQ(firstHome(openLigaDbRound).tla, "GLA");
+    const std::string given = R"("shortName":"Gladbach",)";
+    for (const std::string& leftOut : {std::string(R"("shortName":"",)"), std::string(R"("shortName":null,)"), std::string()}) {
+        std::string body = openLigaDbRound;
+        ASSERT_NE(body.find(given), std::string::npos);
+        body.replace(body.find(given), given.size(), leftOut);
+        const auto home = firstHome(body);
+        EXPECT_EQ(home.tla, "GLA") << leftOut;
+        EXPECT_EQ(home.shortName, "Gladbach") << leftOut;
+    }
+}
+
 TEST(ScoresSources, liveGamesStayGoodForAPollWhileAGameIsOnAndTheListsFarLonger) {
     const Sources sources(true);
     const auto read = [&](const WebQuery& q, std::vector<std::string> bodies) {
