@@ -4,12 +4,6 @@
 namespace kobble::e2e {
 namespace KOBBLE_TEST_UNIT {
 
-// Whether two frames agree to a pixel at each edge: one is rounded from the program's points.
-bool sameToAPixel(const QRect& a, const QRect& b) {
-    return std::abs(a.left() - b.left()) <= 1 && std::abs(a.top() - b.top()) <= 1 && std::abs(a.right() - b.right()) <= 1 &&
-           std::abs(a.bottom() - b.bottom()) <= 1;
-}
-
 // Kobble started in a user's session whose accessibility bus is up before it, as a login starts
 // it, and whose programs put their trees there (as with a screen reader running): the build
 // helper's cards run in and stay until closed.
@@ -30,6 +24,8 @@ struct ReadAloudRun {
             s.on = true;
             s.delivery = helpers::DeliveryStyle::runIn;
         });
+        // The test machine's own disk may be nearly full: that card would take the said one's place.
+        preferences.update("disk", [](helpers::HelperSetting& s) { s.on = false; });
         return preferences;
     }
     static std::vector<std::string> with(std::vector<std::string> environment) {
