@@ -13,42 +13,48 @@ QRect windowFrame(XDesktop& desktop, xcb_window_t window) {
 // At the scales a high-DPI desktop gives Qt's windows, the pets still stand on the floor, each
 // drawn where the program says it stands, and Settings, whose least size at 1x nearly fills a
 // scaled monitor, still fits on it.
-TEST_F(KobbleDesktop, atAHighDpiScaleThePetsStandWhereTheProgramSaysAndSettingsFits) {
-    for (const std::string scale : {"1.25", "1.5", "2"}) {
-        SCOPED_TRACE("at " + scale + "x");
-        const std::string name = "scale-" + scale;
-        BusRun run(name, walkedInCards(), {"QT_SCALE_FACTOR=" + scale});
-        ASSERT_TRUE(petsOut(run, name + "-1-pets")) << "no pets on the floor";
-        const auto debugVerb = typedVerbs(run.home, run.sessionBus, {"debug"});
-        std::string said;
-        const std::vector<ToldPet> pets = holdOnceAllIn(debugVerb, said);
-        ASSERT_FALSE(pets.empty()) << said;
-        const QImage shot = desktop->screenshot();
-        keepScreen(name + "-2-held");
-        for (const ToldPet& pet : pets) {
-            SCOPED_TRACE(pet.name + " told at " + describe(pet.bounds));
-            // Drawn across its bounds (a turtle is flat, so only its width tells): neither moved nor
-            // grown past them.
-            const auto drawn = drawnBounds(shot, pet.bounds & screen());
-            ASSERT_TRUE(drawn) << "nothing drawn where it stands";
-            EXPECT_GE(drawn->width(), pet.bounds.width() / 2) << "drawn at " << describe(*drawn);
-            EXPECT_GT(drawnPixels(shot, pet.bounds & screen()), 100) << "drawn at " << describe(*drawn);
-        }
-        EXPECT_EQ(debugVerb({"hold", "off"}).first, 0);
+class KobbleDesktopAtScale : public KobbleDesktop, public ::testing::WithParamInterface<std::string> {};
 
-        Program link({KOBBLE_BINARY, "kobble://open?screen=settings"}, joined(run.home.environment(), {}, run.sessionBus),
-                     run.home.root / "link.log");
-        ASSERT_EQ(link.waitForExit(startSeconds), 0) << link.output();
-        const xcb_window_t settings = windowNamed(*desktop, "Settings");
-        ASSERT_NE(settings, XCB_NONE) << "no Settings window";
-        const QRect monitor(0, 0, 1920, 1080);
-        QRect frame;
-        EXPECT_TRUE(pollUntil([&] { return monitor.contains(frame = windowFrame(*desktop, settings)); }, patience))
-            << "Settings at " << describe(frame);
-        keepScreen(name + "-3-settings");
-        EXPECT_EQ(run.kobble.terminate(), 0) << run.kobble.session.output();
+TEST_P(KobbleDesktopAtScale, thePetsStandWhereTheProgramSaysAndSettingsFits) {
+    const std::string& scale = GetParam();
+    const std::string name = "scale-" + scale;
+    BusRun run(name, walkedInCards(), {"QT_SCALE_FACTOR=" + scale});
+    ASSERT_TRUE(petsOut(run, name + "-1-pets")) << "no pets on the floor";
+    const auto debugVerb = typedVerbs(run.home, run.sessionBus, {"debug"});
+    std::string said;
+    const std::vector<ToldPet> pets = holdOnceAllIn(debugVerb, said);
+    ASSERT_FALSE(pets.empty()) << said;
+    const QImage shot = desktop->screenshot();
+    keepScreen(name + "-2-held");
+    for (const ToldPet& pet : pets) {
+        SCOPED_TRACE(pet.name + " told at " + describe(pet.bounds));
+        // Drawn across its bounds (a turtle is flat, so only its width tells): neither moved nor
+        // grown past them.
+        const auto drawn = drawnBounds(shot, pet.bounds & screen());
+        ASSERT_TRUE(drawn) << "nothing drawn where it stands";
+        EXPECT_GE(drawn->width(), pet.bounds.width() / 2) << "drawn at " << describe(*drawn);
+        EXPECT_GT(drawnPixels(shot, pet.bounds & screen()), 100) << "drawn at " << describe(*drawn);
     }
+    EXPECT_EQ(debugVerb({"hold", "off"}).first, 0);
+
+    Program link({KOBBLE_BINARY, "kobble://open?screen=settings"}, joined(run.home.environment(), {}, run.sessionBus),
+                 run.home.root / "link.log");
+    ASSERT_EQ(link.waitForExit(startSeconds), 0) << link.output();
+    const xcb_window_t settings = windowNamed(*desktop, "Settings");
+    ASSERT_NE(settings, XCB_NONE) << "no Settings window";
+    const QRect monitor(0, 0, 1920, 1080);
+    QRect frame;
+    EXPECT_TRUE(pollUntil([&] { return monitor.contains(frame = windowFrame(*desktop, settings)); }, patience))
+        << "Settings at " << describe(frame);
+    keepScreen(name + "-3-settings");
+    EXPECT_EQ(run.kobble.terminate(), 0) << run.kobble.session.output();
 }
+
+INSTANTIATE_TEST_SUITE_P(Scales, KobbleDesktopAtScale, ::testing::Values("1.25", "1.5", "2"), [](const auto& info) {
+    std::string scale = info.param;
+    std::ranges::replace(scale, '.', '_');
+    return "at" + scale + "x";
+});
 
 } // namespace KOBBLE_TEST_UNIT
 } // namespace kobble::e2e
