@@ -35,6 +35,15 @@ TEST_P(KobbleDesktopAtScale, thePetsStandWhereTheProgramSaysAndSettingsFits) {
         EXPECT_GE(drawn->width(), pet.bounds.width() / 2) << "drawn at " << describe(*drawn);
         EXPECT_GT(drawnPixels(shot, pet.bounds & screen()), 100) << "drawn at " << describe(*drawn);
     }
+    // Over a pet the overlay takes the pointer: its input shape lies where the pet is drawn.
+    const QRect first = pets.front().bounds & screen();
+    std::optional<QPoint> onIt;
+    for (int y = first.center().y(); y <= first.bottom() && !onIt; ++y)
+        for (int x = first.left(); x <= first.right() && !onIt; ++x)
+            if (screenPets.drawn(shot, {x, y})) onIt = QPoint(x, y);
+    ASSERT_TRUE(onIt) << pets.front().name << " is not drawn";
+    EXPECT_TRUE(xdotool({"mousemove", std::to_string(onIt->x()), std::to_string(onIt->y())}) && pointerTakenAt(*onIt))
+        << "the pointer on " << pets.front().name << " at " << onIt->x() << " " << onIt->y() << " passes through";
     EXPECT_EQ(debugVerb({"hold", "off"}).first, 0);
 
     Program link({KOBBLE_BINARY, "kobble://open?screen=settings"}, joined(run.home.environment(), {}, run.sessionBus),
