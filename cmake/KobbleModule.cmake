@@ -420,6 +420,9 @@ function(kobble_test_binary target)
                     platform/x11/fixtures/XDesktop.hpp)
     list(JOIN own_process "|" own_process)
     set_target_properties(${target} PROPERTIES KOBBLE_OWN_PROCESS "${own_process}")
+    # Qt's offscreen screen is a desktop's size (its own is 800x600), so that windows sized for a
+    # desktop fit on it as they do on a user's.
+    set(offscreen "QT_QPA_PLATFORM=offscreen:configfile=${PROJECT_SOURCE_DIR}/tests/offscreen-screen.json")
     set(tests_file ${CMAKE_CURRENT_BINARY_DIR}/${target}_tests.cmake)
     set(include_file ${CMAKE_CURRENT_BINARY_DIR}/${target}_include.cmake)
     add_custom_command(TARGET ${target} POST_BUILD BYPRODUCTS ${tests_file}
@@ -433,7 +436,7 @@ function(kobble_test_binary target)
     file(WRITE ${include_file}
       "if(EXISTS \"${tests_file}\")\n"
       "  include(\"${tests_file}\")\n"
-      "  set_tests_properties(\${${target}_TESTS} PROPERTIES ENVIRONMENT QT_QPA_PLATFORM=offscreen\n"
+      "  set_tests_properties(\${${target}_TESTS} PROPERTIES ENVIRONMENT \"${offscreen}\"\n"
       "                       WORKING_DIRECTORY \"${CMAKE_CURRENT_BINARY_DIR}\" ${label})\n"
       "else()\n"
       "  add_test(${target}_NOT_BUILT ${target}_NOT_BUILT)\n"

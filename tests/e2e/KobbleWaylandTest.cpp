@@ -1,3 +1,4 @@
+#include "e2e/fixtures/AccessibilityBus.hpp"
 #include "e2e/fixtures/Home.hpp"
 #include "e2e/fixtures/KobbleDesktop.hpp"
 #include "e2e/fixtures/Program.hpp"
@@ -527,6 +528,131 @@ TEST_F(PanelAndCardOnWayland, ThePanelAndTheCardKeepBelowTheBar) {
     kill(waybar.pid(), SIGTERM);
     waybar.waitForExit(exitSeconds);
 }
+
+// The stage of a Wayland desktop Kobble may show its pets on: the compositor's layer shell, or
+// XWayland, where its overlays show through small windows of their own (tiles).
+struct WaylandStage {
+    std::string name;
+    bool layerShell;
+    std::string says;
+};
+void PrintTo(const WaylandStage& stage, std::ostream* out) { *out << stage.name; }
+const WaylandStage waylandStages[] = {{"layer-shell", true, byTheCompositor}, {"xwayland", false, throughXWayland}};
+
+class PetsOnWayland : public KobbleOnWayland {
+protected:
+    std::vector<std::string> on(const WaylandStage& stage, std::vector<std::string> more) const {
+        more.push_back("DISPLAY=" + sway->xDisplay());
+        more.push_back(stage.layerShell ? "SWAYSOCK=" + sway->swaySocket() : "KOBBLE_STAGE=x11");
+        return with(more);
+    }
+    std::string sessionBus() const {
+        const auto found = std::ranges::find_if(session, [](const std::string& v) { return v.starts_with("DBUS_SESSION_BUS_ADDRESS="); });
+        return found == session.end() ? std::string() : found->substr(found->find('=') + 1);
+    }
+    // Holds the stage once every pet has walked in onto the output, and tells them as `kobble
+    // debug pets` did then; none when they never all came in.
+    std::vector<ToldPet> heldOnceAllIn(const std::vector<std::string>& environment, std::string& said) const {
+        const QRect output(0, 0, 1280, 720);
+        std::vector<ToldPet> pets;
+        const auto allIn = [&] {
+            pets = petsTold(said = debugAnswer(environment, {"pets"}));
+            return !pets.empty() && std::ranges::all_of(pets, [&](const ToldPet& p) {
+                return p.bounds.left() >= 0 && p.bounds.right() < output.width() && output.contains(p.bounds.center());
+            });
+        };
+        const bool held = pollUntil(
+            [&] {
+                if (!allIn() || !debug(environment, {"hold"})) return false;
+                if (allIn()) return true;
+                debug(environment, {"hold", "off"});
+                return false;
+            },
+            4 * exitSeconds);
+        return held ? pets : std::vector<ToldPet>{};
+    }
+};
+
+// On the layer shell and through XWayland alike, a screen reader walking Kobble's tree over
+// AT-SPI finds every pet by its name where the program says it stands.
+class ReadAloudOnWayland : public PetsOnWayland, public ::testing::WithParamInterface<WaylandStage> {};
+
+TEST_P(ReadAloudOnWayland, ScreenReadersFindEveryPetWhereItStands) {
+    const WaylandStage& stage = GetParam();
+    AccessibilityBus a11y(sessionBus(), home.root / "a11y");
+    ASSERT_TRUE(a11y.ready()) << "the accessibility bus did not come up";
+    const auto environment = on(stage, AccessibilityBus::environment());
+    Program kobble({KOBBLE_BINARY}, environment, home.root / "kobble.log");
+    ASSERT_NO_FATAL_FAILURE(waitForPets(kobble, environment, stage.says));
+    std::string said;
+    const std::vector<ToldPet> pets = heldOnceAllIn(environment, said);
+    ASSERT_FALSE(pets.empty()) << said;
+    std::vector<const AccessibleNode*> images;
+    const auto tree = a11y.treeOnce(
+        kobble.pid(),
+        [&](const AccessibleNode& read) {
+            images = read.findAll([](const AccessibleNode& n) { return n.role == "image"; });
+            return images.size() == pets.size();
+        },
+        exitSeconds);
+    ASSERT_TRUE(tree) << "Kobble is not on the accessibility bus\n" << kobble.output();
+    ASSERT_EQ(images.size(), pets.size()) << said << "\n" << describe(*tree);
+    for (const ToldPet& pet : pets) {
+        const auto read = std::ranges::find_if(images, [&](const AccessibleNode* n) { return n->name.starts_with(pet.name + ","); });
+        ASSERT_NE(read, images.end()) << pet.name << "\n" << describe(*tree);
+        ASSERT_TRUE((*read)->extents) << pet.name;
+        EXPECT_TRUE(sameToAPixel(*(*read)->extents, pet.bounds))
+            << pet.name << " read at " << describe(*(*read)->extents) << ", told at " << describe(pet.bounds);
+    }
+    kill(kobble.pid(), SIGTERM);
+    EXPECT_EQ(kobble.waitForExit(exitSeconds), 0) << kobble.output();
+}
+
+INSTANTIATE_TEST_SUITE_P(Stages, ReadAloudOnWayland, ::testing::ValuesIn(waylandStages),
+                         [](const auto& info) { return info.param.name == "xwayland" ? "XWayland" : "LayerShell"; });
+
+// At the scales a high-DPI desktop gives Qt's windows, the pets on the layer shell are drawn
+// where the program says they stand, at their size.
+class ScaledOnWayland : public PetsOnWayland, public ::testing::WithParamInterface<std::string> {};
+
+TEST_P(ScaledOnWayland, ThePetsStandWhereTheProgramSays) {
+    const WaylandStage& stage = waylandStages[0];
+    const std::string& scale = GetParam();
+    const std::string name = stage.name + "-scale-" + scale;
+    const auto environment = on(stage, {"QT_SCALE_FACTOR=" + scale});
+    Program kobble({KOBBLE_BINARY}, environment, home.root / "kobble.log");
+    ASSERT_NO_FATAL_FAILURE(waitForPets(kobble, environment, stage.says));
+    std::string said;
+    const std::vector<ToldPet> pets = heldOnceAllIn(environment, said);
+    ASSERT_FALSE(pets.empty()) << said;
+    // Drawn across its bounds (a turtle is flat, so only its width tells); the compositor shows
+    // the held stage a frame or two later.
+    std::string missing;
+    const auto allDrawn = [&](const QImage& shot) {
+        missing.clear();
+        if (shot.isNull()) return false;
+        const ScreenPets drawn(shot.pixel(0, 0));
+        for (const ToldPet& pet : pets) {
+            const QRect there = pet.bounds & shot.rect();
+            int columns = 0;
+            for (int x = there.left(); x <= there.right(); ++x)
+                columns += drawn.drawnPixels(shot, QRect(x, there.top(), 1, there.height())) > 0;
+            if (columns < pet.bounds.width() / 2 || drawn.drawnPixels(shot, there) <= 100)
+                missing += pet.name + " told at " + describe(pet.bounds) + ", " + std::to_string(columns) + " columns drawn; ";
+        }
+        return missing.empty();
+    };
+    EXPECT_TRUE(pollUntil([&] { return allDrawn(screenshot(name + ".png")); }, exitSeconds)) << missing << "see " << name;
+    debug(environment, {"hold", "off"});
+    kill(kobble.pid(), SIGTERM);
+    EXPECT_EQ(kobble.waitForExit(exitSeconds), 0) << kobble.output();
+}
+
+INSTANTIATE_TEST_SUITE_P(Scales, ScaledOnWayland, ::testing::Values("1.25", "1.5", "2"), [](const auto& info) {
+    std::string scale = info.param;
+    std::ranges::replace(scale, '.', '_');
+    return "LayerShellAt" + scale + "x";
+});
 
 } // namespace KOBBLE_TEST_UNIT
 } // namespace kobble::e2e

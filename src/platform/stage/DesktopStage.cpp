@@ -272,7 +272,8 @@ void DesktopStage::syncOverlays() {
         const auto scene = controller().scene(display.id);
         if (!window || !scene) continue;
         Canvas& canvas = canvases_[display.id];
-        scene::SceneRenderer renderer(window->devicePixelRatio());
+        // The overlay's pixels are the desktop's, one a point, whatever scale Qt gives its windows.
+        scene::SceneRenderer renderer;
         const QSize pixels = renderer.pixelSize(*scene);
         if (canvas.window == window && window->canvas().size() == pixels) continue;
         // A new or resized overlay starts out clear: everything is drawn again.
@@ -281,9 +282,7 @@ void DesktopStage::syncOverlays() {
         window->canvas().reset(pixels);
         if (!canvas.input) canvas.input = std::make_unique<DisplayInput>(*this, display.id);
         window->listen(*canvas.input);
-        makeAccessible(*window, [this, id = display.id](const stage::AccessibleView& view) {
-            return stage::accessibilityElements(controller(), hooks(), id, view);
-        });
+        makeAccessible(*window, [window] { return window->desktopFrame(); }, stageContent(*core_, display.id));
     }
 }
 

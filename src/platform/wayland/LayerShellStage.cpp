@@ -192,6 +192,10 @@ void LayerShellStage::syncOverlays() {
                                                             std::make_unique<CanvasMarks>(*this, display.id));
             canvas.resized = true;
         }
+        if (!canvas.reader) {
+            canvas.reader = std::make_unique<AccessibleStandIn>();
+            makeAccessible(*canvas.reader, [this, id = display.id] { return outputFrame(id); }, stageContent(*core_, display.id));
+        }
         const auto scene = controller().scene(display.id);
         if (!scene || !canvas.resized || canvas.overlay->size().isEmpty()) continue;
         // A new or resized overlay starts out clear: everything is drawn again.
@@ -199,6 +203,12 @@ void LayerShellStage::syncOverlays() {
         canvas.overlay->reset(canvas.renderer.pixelSize(*scene));
         canvas.resized = false;
     }
+}
+
+QRect LayerShellStage::outputFrame(stage::DisplayID display) const {
+    const auto& outputs = client_->outputs();
+    const auto output = std::ranges::find(outputs, display, [](const auto& o) { return o->name; });
+    return output == outputs.end() ? QRect() : QRectF((*output)->position, (*output)->logicalSize()).toAlignedRect();
 }
 
 // An output whose overlay the compositor closed (one turned off, which stays a global) is no

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/stage/StageCore.hpp"
+#include "platform/stage/OverlayAccessibility.hpp"
 #include "platform/wayland/LayerOverlay.hpp"
 #include "platform/wayland/SwayWindows.hpp"
 #include "platform/wayland/WaylandClient.hpp"
@@ -87,6 +88,8 @@ private:
     // One output's overlay and what the renderer drew there last.
     struct Canvas {
         std::unique_ptr<LayerOverlay> overlay;
+        // What screen readers find there: Qt knows no window of the layer surface.
+        std::unique_ptr<AccessibleStandIn> reader;
         scene::SceneRenderer renderer;
         bool resized = true; // configured anew: drawn again whole
         bool closed = false; // taken away by the compositor: made again if the output stays
@@ -106,6 +109,8 @@ private:
     void pressed(std::uint32_t button, std::uint32_t time);
     void released(std::uint32_t button);
     std::optional<stage::DisplayID> displayOf(wl_surface* surface) const;
+    // Where the output of `display` lies on the desktop; empty once it is gone.
+    QRect outputFrame(stage::DisplayID display) const;
 
     std::unique_ptr<WaylandClient> client_;
     std::set<stage::DisplayID> closed_; // outputs whose overlay the compositor took away

@@ -15,10 +15,12 @@ class StageController;
 class StageHooks;
 
 // One thing on a display's overlay that a screen reader can find: a pet, a build project, a held
-// item or a pet's drop target. Made fresh on every request, so it always matches what is drawn.
+// item, a pet's drop target or a helper card. Made fresh on every request, so it always matches
+// what is drawn.
 struct AccessibleElement {
-    enum class Kind { pet, project, heldItem, dropTarget };
-    enum class Role { image, button };
+    enum class Kind { pet, project, heldItem, dropTarget, card };
+    // notice: a card that tells something, as a desktop notification does.
+    enum class Role { image, button, notice };
 
     Kind kind = Kind::pet;
     Role role = Role::image;

@@ -26,7 +26,15 @@ QString StageElementAccessible::text(QAccessible::Text t) const {
 QRect StageElementAccessible::rect() const { return element_.frame ? element_.frame->toAlignedRect() : QRect(); }
 
 QAccessible::Role StageElementAccessible::role() const {
-    return element_.role == AccessibleElement::Role::button ? QAccessible::Button : QAccessible::Graphic;
+    switch (element_.role) {
+    case AccessibleElement::Role::button:
+        return QAccessible::Button;
+    case AccessibleElement::Role::notice:
+        return QAccessible::Notification;
+    case AccessibleElement::Role::image:
+        break;
+    }
+    return QAccessible::Graphic;
 }
 
 QAccessible::State StageElementAccessible::state() const {
@@ -56,8 +64,8 @@ void StageElementAccessible::doAction(const QString& actionName) {
     if (found != element_.actions.end() && found->perform) found->perform();
 }
 
-StageViewAccessible::StageViewAccessible(QWindow* window, Elements elements)
-    : window_(window), elements_(std::move(elements)) {}
+StageViewAccessible::StageViewAccessible(QWindow* window, Elements elements, Frame frame)
+    : window_(window), elements_(std::move(elements)), frame_(std::move(frame)) {}
 
 StageViewAccessible::~StageViewAccessible() {
     for (const QAccessible::Id id : children_)
@@ -105,6 +113,9 @@ QAccessibleInterface* StageViewAccessible::childAt(int x, int y) const {
     return nullptr;
 }
 
-QRect StageViewAccessible::rect() const { return window_ ? window_->geometry() : QRect(); }
+// The program's own name: what a screen reader says of the layer the pets walk on.
+QString StageViewAccessible::text(QAccessible::Text t) const {
+    return t == QAccessible::Name ? QStringLiteral("Kobble") : QString();
+}
 
 } // namespace kobble::stage

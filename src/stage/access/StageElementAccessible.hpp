@@ -45,8 +45,11 @@ private:
 class StageViewAccessible final : public QAccessibleInterface {
 public:
     using Elements = std::function<std::vector<AccessibleElement>()>;
-    // `window` is the display's overlay window; it must outlive this interface.
-    StageViewAccessible(QWindow* window, Elements elements);
+    // Where the overlay covers the screen, in the desktop's pixels.
+    using Frame = std::function<QRect()>;
+    // `window` is the display's overlay window, or the window of Qt's that stands for it; it
+    // must outlive this interface.
+    StageViewAccessible(QWindow* window, Elements elements, Frame frame);
     ~StageViewAccessible() override;
     StageViewAccessible(const StageViewAccessible&) = delete;
     StageViewAccessible& operator=(const StageViewAccessible&) = delete;
@@ -59,10 +62,10 @@ public:
     int childCount() const override;
     int indexOfChild(const QAccessibleInterface* child) const override;
     QAccessibleInterface* childAt(int x, int y) const override;
-    QString text(QAccessible::Text) const override { return {}; }
+    QString text(QAccessible::Text t) const override;
     void setText(QAccessible::Text, const QString&) override {}
-    QRect rect() const override;
-    QAccessible::Role role() const override { return QAccessible::Pane; }
+    QRect rect() const override { return frame_(); }
+    QAccessible::Role role() const override { return QAccessible::Grouping; }
     QAccessible::State state() const override { return {}; }
 
 private:
@@ -71,6 +74,7 @@ private:
 
     QWindow* window_;
     Elements elements_;
+    Frame frame_;
     mutable std::vector<QAccessible::Id> children_;
 };
 

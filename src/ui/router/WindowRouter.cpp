@@ -48,6 +48,18 @@ void dropKeptImages() {
 // it holds, and any other is made anew when next asked for, as after a change of the fonts.
 void dropKeptFonts() { QFont::cleanup(); }
 
+// What the window manager's frame (its title bar) takes of a screen's height, about.
+constexpr int frameAllowance = 40;
+
+// The size a window asks for, within what the screen it opens on has room for: a high-DPI scale
+// leaves a screen fewer points than some windows ask, and a window kept bigger than the screen
+// puts its top (Settings' tabs) or its foot out of reach.
+QSize withinRoom(QSize size, const QScreen* screen) {
+    if (!screen || !size.isValid()) return size;
+    const QSize room = screen->availableGeometry().size() - QSize(0, frameAllowance);
+    return size.boundedTo(room.expandedTo(QSize(1, 1)));
+}
+
 } // namespace
 
 void fillWith(QQuickItem& view, QQuickWindow& window) {
@@ -239,16 +251,18 @@ bool WindowRouter::present(const WindowSpec& spec, const QVariantMap& properties
         if (spec.resizable) flags |= Qt::WindowMinMaxButtonsHint;
         if (spec.floating) flags |= Qt::WindowStaysOnTopHint;
         made->setFlags(flags);
-        made->resize(spec.size);
+        const QScreen* screen = made->screen();
+        const QSize size = withinRoom(spec.size, screen);
+        made->resize(size);
         if (!spec.resizable) {
-            made->setMinimumSize(spec.size);
-            made->setMaximumSize(spec.size);
+            made->setMinimumSize(size);
+            made->setMaximumSize(size);
         } else if (spec.minimum.isValid()) {
-            made->setMinimumSize(spec.minimum);
+            made->setMinimumSize(withinRoom(spec.minimum, screen));
         }
-        if (const QScreen* screen = made->screen()) {
+        if (screen) {
             const QRect room = screen->availableGeometry();
-            made->setPosition(room.center() - QPoint(spec.size.width() / 2, spec.size.height() / 2));
+            made->setPosition(room.center() - QPoint(size.width() / 2, size.height() / 2));
         }
         if (!fill(*made, *view, properties)) return false;
         window = made.release();

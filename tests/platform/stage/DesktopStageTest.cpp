@@ -183,6 +183,13 @@ TEST(DesktopStage, aPetLandsOnAnApplicationWindowAndIsDrawnOverIt) {
     const QString name = pane->child(0)->text(QAccessible::Name);
     EXPECT_TRUE(name.contains("Miso")) << name.toStdString();
     EXPECT_TRUE(pane->child(0)->rect().intersects(petArea));
+    EXPECT_EQ(pane->text(QAccessible::Name), "Kobble");
+    // ...and reach it from the application, as AT-SPI walks the tree down from it.
+    QAccessibleInterface* application = QAccessible::queryAccessibleInterface(qApp);
+    ASSERT_NE(application, nullptr);
+    bool listed = false;
+    for (int i = 0; i < application->childCount(); ++i) listed = listed || application->child(i) == pane;
+    EXPECT_TRUE(listed) << "the overlay is not among the application's children";
 
     // Over the pet the overlay takes the mouse; away from it, clicks reach the window again.
     OverlayWindow& overlay = *stage.overlay(display);

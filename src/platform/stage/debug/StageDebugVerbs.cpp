@@ -5,6 +5,7 @@
 #include "stage/actors/PetActor.hpp"
 #include "stage/cards/StageCards.hpp"
 #include "stage/controller/StageController.hpp"
+#include "stage/debug/DesktopFrame.hpp"
 #include "stage/cards/debug/BoxDebugVerbs.hpp"
 #include "stage/cards/debug/HelperCardDebugVerbs.hpp"
 #include "stage/cases/debug/CaseDebugVerbs.hpp"
@@ -140,6 +141,22 @@ void addPetSizeDebugVerb(core::debug::DebugVerbs& verbs, const stage::StageContr
                }});
 }
 
+// Where each pet out on the stage is drawn (walking in, off the screen too), which a test finds on the screen and in what screen readers
+// are told: "Miso at 700 1010 60x70. Tabs at 1200 1012 58x68."
+void addPetsDebugVerb(core::debug::DebugVerbs& verbs, const stage::StageController& stage) {
+    verbs.add({"pets", "pets   each pet out on the stage and where it is drawn, in desktop pixels",
+               [&stage](const core::debug::DebugWords& words) -> core::debug::DebugAnswer {
+                   if (!words.empty()) return std::unexpected("Say pets, with nothing after it.");
+                   std::string said;
+                   for (const auto& [id, actor] : stage.actors()) {
+                       const auto at = stage::frameOnDesktop(stage, actor->display, actor->sprite->hitRect());
+                       if (actor->hidden || stage.isHidden() || !at) continue;
+                       said += fmt::format("{}{} at {}.", said.empty() ? "" : " ", actor->pet.name, stage::describeFrame(*at));
+                   }
+                   return said.empty() ? std::string("No pet is out.") : said;
+               }});
+}
+
 } // namespace
 
 void addStageDebugVerbs(core::debug::DebugVerbs& verbs, StageCore& stage) {
@@ -148,6 +165,7 @@ void addStageDebugVerbs(core::debug::DebugVerbs& verbs, StageCore& stage) {
     addFramesDebugVerb(verbs, stage);
     addOnWindowsDebugVerb(verbs, stage.controller());
     addPetSizeDebugVerb(verbs, stage.controller());
+    addPetsDebugVerb(verbs, stage.controller());
     addHoldWhenBroughtDebugVerb(verbs, stage.moments().cards(), stage.clock());
     stage::addProjectDebugVerbs(verbs, std::make_shared<stage::ProjectDebug>(stage.controller(), stage.projects(),
                                                                              stage.world(), stage.hooks(), stage.clock()));

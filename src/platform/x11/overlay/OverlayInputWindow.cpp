@@ -1,7 +1,9 @@
 #include "platform/x11/overlay/OverlayInputWindow.hpp"
 
 #include <QDropEvent>
+#include <QGuiApplication>
 #include <QMouseEvent>
+#include <QScreen>
 #include <QSurfaceFormat>
 #include <xcb/shape.h>
 #include <xcb/xfixes.h>
@@ -38,14 +40,24 @@ void OverlayInputWindow::describeToDesktop(XcbConnection& connection) {
     xcb_change_window_attributes(c, w, XCB_CW_BACK_PIXEL, &transparent);
 }
 
-void sendInputShape(XcbConnection& connection, xcb_window_t window, const QRegion& region, double ratio) {
+QRect OverlayInputWindow::qtGeometry(const QRect& frame) const {
+    const QScreen* holding = nullptr;
+    for (const QScreen* s : QGuiApplication::screens()) {
+        // A screen's corner stays where the desktop has it; its size shrinks by its ratio.
+        const QRect pixels(s->geometry().topLeft(), s->geometry().size() * s->devicePixelRatio());
+        if (pixels.contains(frame.center())) holding = s;
+    }
+    if (!holding) holding = screen();
+    const double ratio = holding ? holding->devicePixelRatio() : 1;
+    const QPointF corner = holding ? QPointF(holding->geometry().topLeft()) : QPointF();
+    return {(corner + (QPointF(frame.topLeft()) - corner) / ratio).toPoint(), (QSizeF(frame.size()) / ratio).toSize()};
+}
+
+void sendInputShape(XcbConnection& connection, xcb_window_t window, const QRegion& region) {
     xcb_connection_t* c = connection.get();
     std::vector<xcb_rectangle_t> rects;
-    for (const QRect& r : region) {
-        const QRect device(QPoint(int(r.x() * ratio), int(r.y() * ratio)), QSize(int(r.width() * ratio), int(r.height() * ratio)));
-        rects.push_back({std::int16_t(device.x()), std::int16_t(device.y()), std::uint16_t(device.width()),
-                         std::uint16_t(device.height())});
-    }
+    for (const QRect& r : region)
+        rects.push_back({std::int16_t(r.x()), std::int16_t(r.y()), std::uint16_t(r.width()), std::uint16_t(r.height())});
     const xcb_xfixes_region_t shape = xcb_generate_id(c);
     xcb_xfixes_create_region(c, shape, std::uint32_t(rects.size()), rects.data());
     xcb_xfixes_set_window_shape_region(c, window, XCB_SHAPE_SK_INPUT, 0, 0, shape);
@@ -54,7 +66,7 @@ void sendInputShape(XcbConnection& connection, xcb_window_t window, const QRegio
 }
 
 void OverlayInputWindow::see(const QMouseEvent& event) {
-    if (input_) input_->seen(event.globalPosition() * devicePixelRatio(), event.buttons());
+    if (input_) input_->seen(QPointF(desktopOrigin_) + pixels(event.position()), event.buttons());
 }
 
 void OverlayInputWindow::press(const QMouseEvent& event, int clickCount) {
@@ -70,7 +82,7 @@ bool OverlayInputWindow::event(QEvent* event) {
     case QEvent::DragEnter:
     case QEvent::DragMove: {
         auto* move = static_cast<QDragMoveEvent*>(event);
-        if (input_ && input_->dragOver(move->position() + offset_)) {
+        if (input_ && input_->dragOver(pixels(move->position()) + QPointF(offset_))) {
             move->setDropAction(Qt::CopyAction);
             move->accept();
         } else {
@@ -84,7 +96,7 @@ bool OverlayInputWindow::event(QEvent* event) {
     case QEvent::Drop: {
         auto* drop = static_cast<QDropEvent*>(event);
         const bool taken =
-            input_ && drop->mimeData() && input_->dropped(drop->position() + offset_, *drop->mimeData());
+            input_ && drop->mimeData() && input_->dropped(pixels(drop->position()) + QPointF(offset_), *drop->mimeData());
         if (taken) {
             drop->setDropAction(Qt::CopyAction);
             drop->accept();

@@ -25,7 +25,7 @@ void OverlayPanels::sync(const std::vector<stage::Screen>& screens) {
             window = std::make_unique<OverlayWindow>(connection_, frame, routing_);
             window->showOnDesktop();
             made = true;
-        } else if (window->geometry() != frame) {
+        } else if (window->desktopFrame() != frame) {
             window->moveTo(frame);
         }
     }

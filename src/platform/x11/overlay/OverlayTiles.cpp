@@ -6,7 +6,6 @@
 #include <xcb/randr.h>
 
 #include <algorithm>
-#include <cmath>
 #include <functional>
 #include <string_view>
 #include <vector>
@@ -45,16 +44,6 @@ bool isXWayland(XcbConnection& connection) {
     return named;
 }
 
-QRegion scaled(const QRegion& region, double ratio) {
-    if (ratio == 1) return region;
-    QRegion device;
-    for (const QRect& r : region) {
-        device += QRect(QPoint(int(std::floor(r.x() * ratio)), int(std::floor(r.y() * ratio))),
-                        QPoint(int(std::ceil((r.right() + 1) * ratio)) - 1, int(std::ceil((r.bottom() + 1) * ratio)) - 1));
-    }
-    return device;
-}
-
 // Where a tile no longer needed waits: a pixel off the screen, showing nothing.
 const QRect parked(-1, -1, 1, 1);
 
@@ -91,7 +80,7 @@ public:
         setGeometry(parked);
         create();
         describeToDesktop(connection);
-        sendInputShape(connection_, xid(), QRegion(), 1);
+        sendInputShape(connection_, xid(), QRegion());
         show();
     }
 
@@ -101,9 +90,9 @@ public:
         const QRegion shape = parts.translated(-box.topLeft());
         if (shape != shape_) {
             shape_ = shape;
-            sendInputShape(connection_, xid(), shape_, 1);
+            sendInputShape(connection_, xid(), shape_);
         }
-        setOffset(QPointF(box.topLeft()) / devicePixelRatio());
+        standAt(origin + box.topLeft(), origin);
         if (box == box_ && origin == origin_) return false;
         box_ = box;
         origin_ = origin;
@@ -141,10 +130,8 @@ void OverlayTiles::listen(OverlayInput& input) {
 }
 
 void OverlayTiles::follow(const QRegion& drawn, const QRegion& clickable) {
-    const double ratio = overlay_.devicePixelRatio();
-    const QRegion takes = scaled(clickable, ratio);
-    boxes_ = tileBoxes(drawn | takes, int(std::ceil(gap * ratio)));
-    const QPoint origin = scaled(QRegion(overlay_.geometry()), ratio).boundingRect().topLeft();
+    boxes_ = tileBoxes(drawn | clickable, gap);
+    const QPoint origin = overlay_.desktopOrigin();
     bool made = false;
     std::vector<QRect> showAgain;
     std::vector<OverlayCanvas::Shown> shown;
@@ -157,7 +144,7 @@ void OverlayTiles::follow(const QRegion& drawn, const QRegion& clickable) {
             if (input_) tiles_.back()->listen(*input_);
             made = true;
         }
-        if (tiles_[i]->place(boxes_[i], origin, takes & boxes_[i])) showAgain.push_back(boxes_[i]);
+        if (tiles_[i]->place(boxes_[i], origin, clickable & boxes_[i])) showAgain.push_back(boxes_[i]);
         shown.push_back({tiles_[i]->xid(), boxes_[i]});
     }
     for (std::size_t i = boxes_.size(); i < tiles_.size(); ++i) tiles_[i]->place(QRect(), origin, QRegion());

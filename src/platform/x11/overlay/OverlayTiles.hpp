@@ -41,8 +41,7 @@ public:
     OverlayTiles& operator=(const OverlayTiles&) = delete;
 
     void listen(OverlayInput& input);
-    // Windows over `drawn` (the canvas's pixels) and `clickable` (the overlay's window
-    // coordinates), wherever the overlay stands now; the canvas shows in them from now on, and a
+    // Windows over `drawn` and `clickable` (both in the overlay's pixels), wherever the overlay stands now; the canvas shows in them from now on, and a
     // window that moved or grew shows its box again. Those no longer needed go off the screen.
     void follow(const QRegion& drawn, const QRegion& clickable);
     // Each window right over the overlay, as the overlay was last stacked.

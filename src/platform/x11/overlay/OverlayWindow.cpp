@@ -1,13 +1,16 @@
 #include "platform/x11/overlay/OverlayWindow.hpp"
 
+#include "platform/stage/OverlayAccessibility.hpp"
+
 #include <QExposeEvent>
 #include <xcb/xfixes.h>
 
 namespace kobble::platform {
 
 OverlayWindow::OverlayWindow(XcbConnection& connection, const QRect& frame, ClickRouting routing)
-    : connection_(connection) {
-    setGeometry(frame);
+    : connection_(connection), frame_(frame) {
+    setGeometry(qtGeometry(frame));
+    standAt(frame.topLeft(), frame.topLeft());
     create();
     xcb_connection_t* c = connection_.get();
     const xcb_window_t w = xid();
@@ -15,7 +18,7 @@ OverlayWindow::OverlayWindow(XcbConnection& connection, const QRect& frame, Clic
     // The input shape is a separate request the server accepts only after XFixes is announced.
     auto version = xcbReply(xcb_xfixes_query_version_reply(c, xcb_xfixes_query_version(c, 5, 0), nullptr));
     connection_.countRoundTrip();
-    sendInputShape(connection_, w, inputRegion_, devicePixelRatio());
+    sendInputShape(connection_, w, inputRegion_);
     // The properties travel on our connection, the map request on Qt's: this round trip ends only
     // once the server has them, so the compositor sees them when it maps, and the window is
     // mapped with its background and its input shape. It also tells the window's depth, in which
@@ -34,7 +37,9 @@ void OverlayWindow::showOnDesktop() {
 }
 
 void OverlayWindow::moveTo(const QRect& frame) {
-    setGeometry(frame);
+    frame_ = frame;
+    setGeometry(qtGeometry(frame));
+    standAt(frame.topLeft(), frame.topLeft());
     if (tiles_) tiles_->follow(drawn_, inputRegion_);
 }
 
@@ -50,7 +55,7 @@ bool OverlayWindow::setInputRegion(const QRegion& region) {
     if (tiles_) {
         tiles_->follow(drawn_, inputRegion_);
     } else {
-        sendInputShape(connection_, xid(), inputRegion_, devicePixelRatio());
+        sendInputShape(connection_, xid(), inputRegion_);
     }
     return true;
 }
@@ -59,6 +64,8 @@ void OverlayWindow::listen(OverlayInput& input) {
     OverlayInputWindow::listen(input);
     if (tiles_) tiles_->listen(input);
 }
+
+QAccessibleInterface* OverlayWindow::accessibleRoot() const { return overlayAccessibleRoot(*this); }
 
 void OverlayWindow::exposeEvent(QExposeEvent*) {
     if (!isExposed()) return;

@@ -36,6 +36,8 @@ public:
     void showOnDesktop();
     // Moves it to `frame` (desktop space), and its tiles with it.
     void moveTo(const QRect& frame);
+    // The monitor's frame it covers, in desktop space, as it was last given.
+    const QRect& desktopFrame() const { return frame_; }
     // Where the canvas's pixels are drawn now (device pixels): its tiles follow.
     void showDrawn(const QRegion& drawn);
 
@@ -45,6 +47,10 @@ public:
     // The overlay's mouse and drags, and those of its tiles.
     void listen(OverlayInput& input);
 
+    // What screen readers find of it, once made accessible (`makeAccessible`); shown through its
+    // tiles, it stands for them too.
+    QAccessibleInterface* accessibleRoot() const override;
+
 protected:
     void exposeEvent(QExposeEvent* event) override;
 
@@ -52,6 +58,7 @@ private:
     XcbConnection& connection_;
     std::unique_ptr<OverlayCanvas> canvas_;
     std::unique_ptr<OverlayTiles> tiles_;
+    QRect frame_;
     QRegion inputRegion_;
     QRegion drawn_;
 };

@@ -31,7 +31,7 @@ void X11ClickThrough::refresh(const std::function<QPointF()>& pointer, double no
         const QRegion want = wanted(display, *overlay);
         const QRegion& sent = overlay->inputRegion();
         if (want == sent) continue;
-        const QPoint at = (pointer() - overlay->geometry().topLeft()).toPoint();
+        const QPoint at = (pointer() - overlay->desktopFrame().topLeft()).toPoint();
         const QRect nearPointer(at - QPoint(reach, reach), QSize(2 * reach, 2 * reach));
         const auto last = sentAt_.find(display);
         const bool waited = last == sentAt_.end() || now - last->second >= settle;
