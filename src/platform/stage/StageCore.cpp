@@ -210,6 +210,7 @@ void StageCore::frameDrawn(std::int64_t pixels) {
     ++framesShown_;
     pixelsSent_ += std::uint64_t(pixels);
     if (!petShown_) noteFirstPet();
+    if (petShown_ && !petWhollyIn_) noteFirstPetWhollyIn();
 }
 
 // How long start-up takes as a user sees it, from the process's start to its first pet.
@@ -218,6 +219,22 @@ void StageCore::noteFirstPet() {
     petShown_ = true;
     core::log(core::LogLevel::info, "stage", "First pet shown " + sinceStart());
     if (auto shown = std::exchange(firstPetShown_, nullptr)) shown();
+}
+
+// The first pet shown is a sliver of one walking in from beyond the screen's side: the walk-in
+// ends when a pet's body, from side to side, is within its display.
+void StageCore::noteFirstPetWhollyIn() {
+    const auto& displays = controller_->displays();
+    const bool whollyIn = std::ranges::any_of(controller_->actors(), [&](const auto& entry) {
+        const stage::PetActor& actor = *entry.second;
+        const auto display = std::ranges::find(displays, actor.display, &stage::DisplayInfo::id);
+        const QRectF body = actor.sprite->hitRect();
+        return !actor.hidden && display != displays.end() && body.left() >= 0 &&
+               body.right() <= display->frame.width();
+    });
+    if (!whollyIn) return;
+    petWhollyIn_ = true;
+    core::log(core::LogLevel::info, "stage", "First pet wholly in " + sinceStart());
 }
 
 QRegion StageCore::clickable(stage::DisplayID display) const {

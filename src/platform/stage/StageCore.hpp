@@ -157,6 +157,7 @@ public:
 private:
     void runFrames(int fps);
     void noteFirstPet();
+    void noteFirstPetWhollyIn();
 
     QtStageClock clock_;
     const scene::ViewContext view_;
@@ -205,6 +206,7 @@ private:
     std::uint64_t pixelsSent_ = 0;
     bool frameDrawn_ = false;
     bool petShown_ = false;
+    bool petWhollyIn_ = false;
     // Seconds of stage time between two trims of the heap, and when the next is due.
     static constexpr double trimEvery = 30;
     double trimAt_ = 0;
