@@ -144,6 +144,7 @@ StageCore::StageCore(const Options& options, Desktop desktop)
 }
 
 StageCore::~StageCore() {
+    if (firstFrame_) clock_.cancel(*firstFrame_);
     frameTimer_.reset();
     world_->onViewFPS = nullptr;
     hooks_.clear();
@@ -153,9 +154,17 @@ void StageCore::start(std::function<void()> frame) {
     frame_ = std::move(frame);
     controller_->start();
     runFrames(world_->viewFPS() > 0 ? world_->viewFPS() : idleFPS);
+    // The first frame goes out as soon as the event loop turns, not a timer's interval later: at
+    // start-up that interval was most of what the program's first frame waited for.
+    firstFrame_ = clock_.after(0, [this] {
+        firstFrame_.reset();
+        ++framesRun_;
+        frame_();
+    });
 }
 
 void StageCore::stop() {
+    if (firstFrame_) clock_.cancel(*std::exchange(firstFrame_, std::nullopt));
     controller_->stop();
     if (frame_) {
         ++framesRun_;

@@ -201,6 +201,7 @@ private:
 
     std::function<void()> frame_;
     std::unique_ptr<stage::FrameTimer> frameTimer_;
+    std::optional<stage::StageClock::Token> firstFrame_;
     std::uint64_t framesRun_ = 0;
     std::uint64_t framesShown_ = 0;
     std::uint64_t pixelsSent_ = 0;

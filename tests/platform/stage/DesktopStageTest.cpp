@@ -452,6 +452,22 @@ TEST(DesktopStage, saysWhenItDrewItsFirstFrameOnce) {
     EXPECT_TRUE(said[0].ends_with(" ms after the process started")) << said[0];
 }
 
+// The first frame goes out as soon as the event loop turns, not a frame timer's interval later
+// (half a second while no pet moves).
+TEST(DesktopStage, drawsItsFirstFrameAsSoonAsTheEventLoopTurns) {
+    XDesktop* desktop = XDesktop::shared();
+    if (!desktop) GTEST_SKIP() << "Xvfb is not installed";
+    desktop->startQt();
+    auto opened = DesktopStage::open({.display = desktop->display(), .theme = theme()});
+    ASSERT_TRUE(opened) << opened.error();
+    DesktopStage& stage = **opened;
+    stage.start();
+    const std::uint64_t started = stage.frames();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(stage.frames(), started + 1);
+    stage.stop();
+}
+
 // The first pet shown may be a sliver of it across the screen's edge; the log says apart, once,
 // when a pet first stands wholly on the screen.
 TEST(DesktopStage, saysWhenAPetFirstStandsWhollyOnTheScreen) {
