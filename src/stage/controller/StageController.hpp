@@ -311,6 +311,7 @@ private:
     Polled polled_;
     SurfacesRead surfacesRead_;
     std::vector<PetActor*> petsMoved_; // the pets a poll may move, kept for its capacity
+    std::unordered_map<std::string, Surface> standingIndex_; // the same, for a copy of the index
     std::vector<Surface> surfaces_;
     std::unordered_map<std::string, Surface> surfacesByID_;
     std::optional<QRectF> frontWindow_;

@@ -175,9 +175,15 @@ void StageController::applySurfaces(std::vector<Surface> surfaces, std::optional
 void StageController::applyReading(const std::vector<WindowInfo>& windows) {
     if (!surfacesStillWanted(SurfaceComputer::fullScreenDisplays(windows, polled_.displays))) return;
     frontWindow_ = SurfaceComputer::frontWindow(windows);
-    // The same reading makes the same surfaces: those standing stay, and so does their index.
+    // The same reading makes the same surfaces: those standing stay, and so does their index. The
+    // pets follow them from a copy, as from the index a new reading replaces: a move that polls
+    // again meanwhile may replace this one. The copy goes into the room of the last, allocating
+    // nothing; taken out while in use, so that such a poll gets one of its own.
     if (readLikeStanding(windows)) {
-        followSurfaces(surfacesByID_);
+        std::unordered_map<std::string, Surface> standing = std::move(standingIndex_);
+        standing = surfacesByID_;
+        followSurfaces(standing);
+        standingIndex_ = std::move(standing);
         return;
     }
     const auto oldIndex = replaceSurfaces(SurfaceComputer::compute(windows, polled_.displays, polled_.height));
