@@ -144,6 +144,7 @@ StageCore::StageCore(const Options& options, Desktop desktop)
 }
 
 StageCore::~StageCore() {
+    if (firstFrame_) clock_.cancel(*firstFrame_);
     frameTimer_.reset();
     world_->onViewFPS = nullptr;
     hooks_.clear();
@@ -153,9 +154,17 @@ void StageCore::start(std::function<void()> frame) {
     frame_ = std::move(frame);
     controller_->start();
     runFrames(world_->viewFPS() > 0 ? world_->viewFPS() : idleFPS);
+    // The first frame goes out as soon as the event loop turns, not a timer's interval later: at
+    // start-up that interval was most of what the program's first frame waited for.
+    firstFrame_ = clock_.after(0, [this] {
+        firstFrame_.reset();
+        ++framesRun_;
+        frame_();
+    });
 }
 
 void StageCore::stop() {
+    if (firstFrame_) clock_.cancel(*std::exchange(firstFrame_, std::nullopt));
     controller_->stop();
     if (frame_) {
         ++framesRun_;
@@ -210,6 +219,7 @@ void StageCore::frameDrawn(std::int64_t pixels) {
     ++framesShown_;
     pixelsSent_ += std::uint64_t(pixels);
     if (!petShown_) noteFirstPet();
+    if (petShown_ && !petWhollyIn_) noteFirstPetWhollyIn();
 }
 
 // How long start-up takes as a user sees it, from the process's start to its first pet.
@@ -218,6 +228,22 @@ void StageCore::noteFirstPet() {
     petShown_ = true;
     core::log(core::LogLevel::info, "stage", "First pet shown " + sinceStart());
     if (auto shown = std::exchange(firstPetShown_, nullptr)) shown();
+}
+
+// The first pet shown is a sliver of one walking in from beyond the screen's side: the walk-in
+// ends when a pet's body, from side to side, is within its display.
+void StageCore::noteFirstPetWhollyIn() {
+    const auto& displays = controller_->displays();
+    const bool whollyIn = std::ranges::any_of(controller_->actors(), [&](const auto& entry) {
+        const stage::PetActor& actor = *entry.second;
+        const auto display = std::ranges::find(displays, actor.display, &stage::DisplayInfo::id);
+        const QRectF body = actor.sprite->hitRect();
+        return !actor.hidden && display != displays.end() && body.left() >= 0 &&
+               body.right() <= display->frame.width();
+    });
+    if (!whollyIn) return;
+    petWhollyIn_ = true;
+    core::log(core::LogLevel::info, "stage", "First pet wholly in " + sinceStart());
 }
 
 QRegion StageCore::clickable(stage::DisplayID display) const {

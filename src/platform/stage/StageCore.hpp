@@ -157,6 +157,7 @@ public:
 private:
     void runFrames(int fps);
     void noteFirstPet();
+    void noteFirstPetWhollyIn();
 
     QtStageClock clock_;
     const scene::ViewContext view_;
@@ -200,11 +201,13 @@ private:
 
     std::function<void()> frame_;
     std::unique_ptr<stage::FrameTimer> frameTimer_;
+    std::optional<stage::StageClock::Token> firstFrame_;
     std::uint64_t framesRun_ = 0;
     std::uint64_t framesShown_ = 0;
     std::uint64_t pixelsSent_ = 0;
     bool frameDrawn_ = false;
     bool petShown_ = false;
+    bool petWhollyIn_ = false;
     // Seconds of stage time between two trims of the heap, and when the next is due.
     static constexpr double trimEvery = 30;
     double trimAt_ = 0;

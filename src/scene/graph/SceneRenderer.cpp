@@ -43,7 +43,15 @@ QRect landing(const Node::PixelCopy& copy) {
 }
 } // namespace
 
-SceneRenderer::SceneRenderer(double pixelRatio) : pixelRatio_(pixelRatio) {}
+// Room for a busy frame's rectangles from the start, so that a frame busier than those before it
+// does not allocate on the way: a few kilobytes a display.
+constexpr std::size_t rectanglesAFrame = 64;
+
+SceneRenderer::SceneRenderer(double pixelRatio) : pixelRatio_(pixelRatio) {
+    for (std::vector<QRect>* rects : {&changed_, &moved_, &sent_, &fills_, &holes_, &stale_, &staleHoles_})
+        rects->reserve(rectanglesAFrame);
+    steps_.reserve(rectanglesAFrame);
+}
 SceneRenderer::~SceneRenderer() = default;
 SceneRenderer::SceneRenderer(SceneRenderer&&) noexcept = default;
 SceneRenderer& SceneRenderer::operator=(SceneRenderer&&) noexcept = default;

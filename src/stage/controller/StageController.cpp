@@ -27,10 +27,12 @@ brain::BuildPacer firstPacer(core::Date now, std::mt19937_64& random) {
 StageController::StageController(StageDesktop desktop, StageArt art, StageHooks& hooks, std::uint64_t seed)
     : desktop_(desktop), art_(art), hooks_(hooks), random_(seed),
       buildPacer_(firstPacer(desktop.clock.now(), random_)) {
+    enlist();
     hooks_.install(*this);
 }
 
 StageController::~StageController() {
+    delist();
     desktop_.windows.followChanges({});
     hooks_.remove(*this);
     if (putAwayWork_) desktop_.clock.cancel(*putAwayWork_);

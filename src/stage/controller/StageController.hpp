@@ -261,6 +261,9 @@ private:
     bool rebuildPending_ = false;
     bool screensAsleep_ = false;
     core::Date lastScreenCheck_ = core::Date::fromSeconds(-1e12);
+    // The check's readings, kept for their room.
+    std::vector<Screen> screensChecked_;
+    DisplayInfo displayChecked_;
     std::vector<DisplayInfo> displays_;
     DesktopSpace space_;
     double backingScale_ = 2;    // of the primary monitor
@@ -274,6 +277,41 @@ private:
     std::unique_ptr<FrameTimer> pointerTimer_;
     bool pointerOnWorldTicks_ = false;
 
+    // What a poll's answer is read against, kept in place: a poll like the last allocates nothing.
+    struct Polled {
+        std::vector<DisplayInfo> displays;
+        DesktopSpace space;
+        double height = 0;
+    };
+    // What the standing surfaces were made from: a reading like it makes the same surfaces.
+    struct SurfacesRead {
+        bool made = false;
+        std::vector<WindowInfo> windows;
+        std::vector<DisplayInfo> displays;
+        double height = 0;
+    };
+    struct PollAnswer;
+    // Enters this controller among the live ones, and takes it out again.
+    void enlist();
+    void delist();
+    void answerPoll(std::uint64_t look, std::vector<WindowInfo> windows);
+    // The surfaces from one reading of the windows (stage space, front to back), against the
+    // displays of the last poll.
+    void applyReading(const std::vector<WindowInfo>& windows);
+    bool readLikeStanding(const std::vector<WindowInfo>& windows) const;
+    // The first steps of applying surfaces: false when a change of the covered displays or of the
+    // screens has started a newer poll instead.
+    bool surfacesStillWanted(std::optional<std::set<DisplayID>> covered);
+    // The surfaces given stand; returns the index of those before.
+    std::unordered_map<std::string, Surface> replaceSurfaces(std::vector<Surface> surfaces);
+    // The projects and pets on the surfaces as they were (`oldIndex`) follow them as they are.
+    void followSurfaces(const std::unordered_map<std::string, Surface>& oldIndex);
+
+    std::uint64_t number_; // this controller's among the live ones, for answers that outlive it
+    Polled polled_;
+    SurfacesRead surfacesRead_;
+    std::vector<PetActor*> petsMoved_; // the pets a poll may move, kept for its capacity
+    std::unordered_map<std::string, Surface> standingIndex_; // the same, for a copy of the index
     std::vector<Surface> surfaces_;
     std::unordered_map<std::string, Surface> surfacesByID_;
     std::optional<QRectF> frontWindow_;

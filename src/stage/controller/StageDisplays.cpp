@@ -120,7 +120,8 @@ void StageController::rebuildDisplays() {
 void StageController::checkScreensChanged(core::Date now) {
     if (now.since(lastScreenCheck_) <= 2) return;
     lastScreenCheck_ = now;
-    const auto screens = desktop_.displays.screens();
+    std::vector<Screen>& screens = screensChecked_;
+    desktop_.displays.readScreens(screens);
     if (screens.empty()) return;
     const DesktopSpace space(screens.front().frame);
     for (const DisplayInfo& d : displays_) {
@@ -132,8 +133,9 @@ void StageController::checkScreensChanged(core::Date now) {
         }
     }
     const auto panels = inStageSpace(desktop_.displays.panels(), space_);
+    DisplayInfo& fresh = displayChecked_;
     for (const DisplayInfo& d : displays_) {
-        DisplayInfo fresh = d;
+        fresh = d;
         applyPanelBand(fresh, panels);
         if (fresh != d) {
             refreshDock();

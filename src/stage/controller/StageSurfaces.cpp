@@ -12,6 +12,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <mutex>
+#include <unordered_map>
 
 namespace kobble::stage {
 
@@ -83,52 +85,139 @@ void StageController::keepOutOfOwnWindows() {
     }
 }
 
+namespace {
+
+// The controllers alive, by a number never given twice: a poll's answer names its controller by
+// number, so that it fits in std::function without an allocation and still finds none once the
+// controller is gone.
+struct LiveControllers {
+    std::mutex lock;
+    std::uint64_t last = 0;
+    std::unordered_map<std::uint64_t, StageController*> byNumber;
+};
+
+LiveControllers& liveControllers() {
+    static auto* live = new LiveControllers; // never destroyed: a controller may outlive statics
+    return *live;
+}
+
+StageController* liveController(std::uint64_t number) {
+    LiveControllers& live = liveControllers();
+    const std::scoped_lock hold(live.lock);
+    const auto found = live.byNumber.find(number);
+    return found == live.byNumber.end() ? nullptr : found->second;
+}
+
+} // namespace
+
+void StageController::enlist() {
+    LiveControllers& live = liveControllers();
+    const std::scoped_lock hold(live.lock);
+    number_ = ++live.last;
+    live.byNumber.emplace(number_, this);
+}
+
+void StageController::delist() {
+    LiveControllers& live = liveControllers();
+    const std::scoped_lock hold(live.lock);
+    live.byNumber.erase(number_);
+}
+
+// Trivially copyable and two words: std::function holds it in place.
+struct StageController::PollAnswer {
+    std::uint64_t controller;
+    std::uint64_t look;
+    void operator()(std::vector<WindowInfo> windows) const {
+        if (StageController* stage = liveController(controller)) stage->answerPoll(look, std::move(windows));
+    }
+};
+
 void StageController::pollSurfaces() {
     KOBBLE_ASSERT_OWNER_THREAD(thread_);
     lastSurfacePoll_ = desktop_.clock.now();
     ++pollsStarted_;
-    std::weak_ptr<int> alive = alive_;
-    auto apply = [this, alive, displays = displays_, space = space_, height = pointSize(),
-                  look = pollsStarted_](std::vector<WindowInfo> windows) {
-        if (!alive.lock()) return;
-        ownWindows_.clear();
-        for (WindowInfo& window : windows) {
-            window.frame = space.toStage(window.frame);
-            if (window.own) ownWindows_.push_back(window.frame);
-        }
-        lookAnswered_ = std::max(lookAnswered_, look);
-        keepOutOfOwnWindows();
-        applySurfaces(SurfaceComputer::compute(windows, displays, height),
-                      SurfaceComputer::frontWindow(windows),
-                      SurfaceComputer::fullScreenDisplays(windows, displays));
-    };
+    polled_.displays = displays_;
+    polled_.space = space_;
+    polled_.height = pointSize();
     if (hooks_.extras().studioRunning())
-        apply({});
+        answerPoll(pollsStarted_, {});
     else
-        desktop_.windows.read(std::move(apply));
+        desktop_.windows.read(PollAnswer{number_, pollsStarted_});
+}
+
+void StageController::answerPoll(std::uint64_t look, std::vector<WindowInfo> windows) {
+    KOBBLE_ASSERT_OWNER_THREAD(thread_);
+    ownWindows_.clear();
+    for (WindowInfo& window : windows) {
+        window.frame = polled_.space.toStage(window.frame);
+        if (window.own) ownWindows_.push_back(window.frame);
+    }
+    lookAnswered_ = std::max(lookAnswered_, look);
+    keepOutOfOwnWindows();
+    applyReading(windows);
+}
+
+bool StageController::readLikeStanding(const std::vector<WindowInfo>& windows) const {
+    return surfacesRead_.made && surfacesRead_.windows == windows && surfacesRead_.displays == polled_.displays &&
+           surfacesRead_.height == polled_.height;
 }
 
 void StageController::applySurfaces(std::vector<Surface> surfaces, std::optional<QRectF> front,
                                     std::optional<std::set<DisplayID>> covered) {
     KOBBLE_ASSERT_OWNER_THREAD(thread_);
+    if (!surfacesStillWanted(std::move(covered))) return;
+    const auto oldIndex = replaceSurfaces(std::move(surfaces));
+    surfacesRead_.made = false;
+    frontWindow_ = front;
+    followSurfaces(oldIndex);
+}
+
+void StageController::applyReading(const std::vector<WindowInfo>& windows) {
+    if (!surfacesStillWanted(SurfaceComputer::fullScreenDisplays(windows, polled_.displays))) return;
+    frontWindow_ = SurfaceComputer::frontWindow(windows);
+    // The same reading makes the same surfaces: those standing stay, and so does their index. The
+    // pets follow them from a copy, as from the index a new reading replaces: a move that polls
+    // again meanwhile may replace this one. The copy goes into the room of the last, allocating
+    // nothing; taken out while in use, so that such a poll gets one of its own.
+    if (readLikeStanding(windows)) {
+        std::unordered_map<std::string, Surface> standing = std::move(standingIndex_);
+        standing = surfacesByID_;
+        followSurfaces(standing);
+        standingIndex_ = std::move(standing);
+        return;
+    }
+    const auto oldIndex = replaceSurfaces(SurfaceComputer::compute(windows, polled_.displays, polled_.height));
+    surfacesRead_.made = true;
+    surfacesRead_.windows = windows;
+    surfacesRead_.displays = polled_.displays;
+    surfacesRead_.height = polled_.height;
+    followSurfaces(oldIndex);
+}
+
+bool StageController::surfacesStillWanted(std::optional<std::set<DisplayID>> covered) {
     if (covered && *covered != coveredDisplays_ && !hooks_.extras().studioRunning()) {
         // The panel bars change first; the poll that refreshing them starts brings the ledges.
         coveredDisplays_ = std::move(*covered);
         refreshDock();
         hooks_.moments().refreshIsland();
-        return;
+        return false;
     }
     const auto poll = pollsStarted_;
     checkScreensChanged(desktop_.clock.now());
     // A panel refresh just started a newer poll; its answer replaces this one.
-    if (pollsStarted_ != poll) return;
+    return pollsStarted_ == poll;
+}
 
+std::unordered_map<std::string, Surface> StageController::replaceSurfaces(std::vector<Surface> surfaces) {
     auto oldIndex = std::move(surfacesByID_);
     surfaces_ = std::move(surfaces);
     surfacesByID_.clear();
     for (const Surface& s : surfaces_)
         surfacesByID_.try_emplace(s.id, s);
-    frontWindow_ = front;
+    return oldIndex;
+}
+
+void StageController::followSurfaces(const std::unordered_map<std::string, Surface>& oldIndex) {
     hooks_.projects().updateClaims();
     hooks_.moments().updateReplayLedges();
     hooks_.moments().placeWaitingBox();
@@ -144,7 +233,9 @@ void StageController::applySurfaces(std::vector<Surface> surfaces, std::optional
     }
 
     bool changed = false;
-    std::vector<PetActor*> pets;
+    // Taken out while in use: a poll started from a pet's move gets a list of its own.
+    std::vector<PetActor*> pets = std::move(petsMoved_);
+    pets.clear();
     for (auto& [id, actor] : actors_)
         pets.push_back(actor.get());
     for (PetActor* actor : pets) {
@@ -156,6 +247,7 @@ void StageController::applySurfaces(std::vector<Surface> surfaces, std::optional
         }
         applyToPet(*actor, oldIndex, changed);
     }
+    petsMoved_ = std::move(pets);
     if (changed) hooks_.motion().scheduleWorld(true);
 }
 
@@ -212,20 +304,19 @@ void StageController::applyToPet(PetActor& actor, const std::unordered_map<std::
         return;
     }
 
-    std::vector<const Surface*> same;
-    for (const Surface& s : surfaces_) {
-        if (s.windowID == was.windowID) same.push_back(&s);
-    }
+    const auto ofTheWindow = [&](const Surface& s) { return s.windowID == was.windowID; };
     const double offset = actor.windowOffset.value_or(actor.position.x() - was.windowMinX.value_or(was.minX));
     changed = true;
-    if (same.empty()) {
+    if (std::ranges::none_of(surfaces_, ofTheWindow)) {
         // The window closed: the pet pops up, falls, and says so once.
         fall(actor, {0, 120});
         reports.send(report::Speak{actor.pet.id, brain::LineRequest{"window.gone", {}}});
         return;
     }
     const auto now = desktop_.clock.now();
-    for (const Surface* c : same) {
+    for (const Surface& piece : surfaces_) {
+        if (!ofTheWindow(piece)) continue;
+        const Surface* c = &piece;
         const double base = c->windowMinX.value_or(c->minX);
         const double x = offset + base;
         if (x < c->minX || x > c->maxX) continue;

@@ -42,6 +42,8 @@ class Displays {
 public:
     virtual ~Displays() = default;
     virtual std::vector<Screen> screens() const = 0;
+    // The same into `into`, in the room it has: what a check every few seconds of frames reads.
+    virtual void readScreens(std::vector<Screen>& into) const { into = screens(); }
     virtual std::vector<Panel> panels() const = 0;
 };
 

@@ -459,6 +459,51 @@ TEST(DesktopStage, saysWhenItDrewItsFirstFrameOnce) {
     EXPECT_TRUE(said[0].ends_with(" ms after the process started")) << said[0];
 }
 
+// The first frame goes out as soon as the event loop turns, not a frame timer's interval later
+// (half a second while no pet moves).
+TEST(DesktopStage, drawsItsFirstFrameAsSoonAsTheEventLoopTurns) {
+    XDesktop* desktop = XDesktop::shared();
+    if (!desktop) GTEST_SKIP() << "Xvfb is not installed";
+    desktop->startQt();
+    auto opened = DesktopStage::open({.display = desktop->display(), .theme = theme()});
+    ASSERT_TRUE(opened) << opened.error();
+    DesktopStage& stage = **opened;
+    stage.start();
+    const std::uint64_t started = stage.frames();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(stage.frames(), started + 1);
+    stage.stop();
+}
+
+// The first pet shown may be a sliver of it across the screen's edge; the log says apart, once,
+// when a pet first stands wholly on the screen.
+TEST(DesktopStage, saysWhenAPetFirstStandsWhollyOnTheScreen) {
+    XDesktop* desktop = XDesktop::shared();
+    if (!desktop) GTEST_SKIP() << "Xvfb is not installed";
+    desktop->startQt();
+    std::vector<std::string> shown, whollyIn;
+    const core::LogSink previous = core::setLogSink([&](core::LogLevel, std::string_view, std::string_view message) {
+        if (message.starts_with("First pet shown")) shown.emplace_back(message);
+        if (message.starts_with("First pet wholly in")) whollyIn.emplace_back(message);
+    });
+    const auto stage = startedStage(*desktop, 5);
+    ASSERT_TRUE(stage);
+    stage::StageController& controller = stage->controller();
+    stage::PetActor* actor = petOnTheFloor(controller, *desktop, 0);
+    ASSERT_TRUE(actor);
+    ASSERT_LT(actor->sprite->hitRect().left(), 0) << "the pet stands across the screen's left edge";
+    ASSERT_TRUE(desktop->waitFor([&] { return !shown.empty(); }));
+    EXPECT_TRUE(whollyIn.empty()) << whollyIn.front();
+
+    controller.walk(*actor, 400, actor->pet.walkSpeed);
+    EXPECT_TRUE(desktop->waitFor([&] { return !whollyIn.empty(); }));
+    stage->stop();
+    core::setLogSink(previous);
+    EXPECT_EQ(shown.size(), 1u);
+    ASSERT_EQ(whollyIn.size(), 1u);
+    EXPECT_TRUE(whollyIn[0].ends_with(" ms after the process started")) << whollyIn[0];
+}
+
 TEST(DesktopStage, saysThePetsAreHiddenWhileNoCompositorRuns) {
     XDesktop* desktop = XDesktop::shared();
     if (!desktop) GTEST_SKIP() << "Xvfb is not installed";

@@ -27,6 +27,7 @@ public:
     ~X11Displays() override;
 
     std::vector<stage::Screen> screens() const override { return layout_.screens; }
+    void readScreens(std::vector<stage::Screen>& into) const override { into = layout_.screens; }
     std::vector<stage::Panel> panels() const override { return layout_.panels; }
     const DesktopLayout& layout() const { return layout_; }
 
