@@ -31,9 +31,14 @@ struct Translations {
     // in it.
     static std::string fill(std::string_view text, const TextValues& values, std::string_view language);
 
-    // The translated text of `key`, or the key itself.
+    // One English word with two meanings gets a key for each: a context of small letters and spaces
+    // before a bar ("place|Home" beside the panel's "Home"). The English of such a key is the text
+    // after the bar; any other key is its own English.
+    static std::string_view englishOf(std::string_view key);
+
+    // The translated text of `key`, or its English.
     std::string operator()(std::string_view key) const;
-    // The translated text of `key` (or the key) filled with `values`.
+    // The translated text of `key` (or its English) filled with `values`.
     std::string format(std::string_view key, const TextValues& values) const;
     // The language's name in English ("French"); the code itself when none is known.
     std::string englishName() const;

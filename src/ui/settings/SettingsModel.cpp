@@ -388,11 +388,13 @@ QVariantList SettingsModel::permissions(bool pendingOnly) const {
         using enum signals::PermissionStatus;
         // What this desktop guards is asked for; what it does not is read once a helper needs it.
         const bool asked = app::desktopAsks(need);
-        const char* said = status == granted ? "Allowed"
-                           : status == denied ? (asked ? "Not allowed. Helpers that need it stay off."
-                                                       : "Can't be read on this computer. Helpers that need it stay off.")
-                           : asked ? "Asked only when a helper that needs it is turned on."
-                                   : "Not read yet. Read once a helper that needs it is turned on.";
+        const char* said =
+            status == granted ? content::LK("Allowed")
+            : status == denied
+                ? (asked ? content::LK("Not allowed. Helpers that need it stay off.")
+                         : content::LK("Can't be read on this computer. Helpers that need it stay off."))
+            : asked ? content::LK("Asked only when a helper that needs it is turned on.")
+                    : content::LK("Not read yet. Read once a helper that needs it is turned on.");
         list.append(QVariantMap{{"id", q(std::string(core::enumId(need)))},
                                 {"title", q(app::title(need))},
                                 {"why", q(app::why(need))},

@@ -44,5 +44,21 @@ TEST(ContentKeys, SpokenLinesKeepTheLineLength) {
     EXPECT_EQ(keys[1].maxLength, 60);
 }
 
+// The events' list is kept as written, but its names, questions, calendar days and rehearsals are
+// shown translated.
+TEST(ContentKeys, NamesShownTranslatedInsideAListKeptAsWritten) {
+    const json events =
+        R"({"events": [{"id": "cookoff", "name": "Cook-off Week", "calendar": ["Whisk", "rare:frog.sparkle"],
+                            "finale": {"day": "Friday", "name": "Taste test", "choice": "Whose dish wins?"},
+                            "rehearsals": ["a whisk solo"]}], "everyday": ["Scarf"]})"_json;
+    std::vector<std::string> texts;
+    for (const auto& key : ContentKeys::of("events.json", events)) {
+        texts.push_back(key.text);
+        EXPECT_EQ(key.source, KeySource::storedName) << key.text;
+    }
+    EXPECT_EQ(texts, (std::vector<std::string>{"Whisk", "Whose dish wins?", "Taste test", "Cook-off Week",
+                                               "a whisk solo", "Scarf"}));
+}
+
 } // namespace KOBBLE_TEST_UNIT
 } // namespace kobble::content

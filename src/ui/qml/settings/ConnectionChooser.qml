@@ -119,10 +119,10 @@ Column {
         width: parent.width
         spacing: 16
         Repeater {
-            model: [{"title": "On this computer, either way", "rows": connectionRows.everywhere(), "included": true},
+            model: [{"title": chooser.t("On this computer, either way"), "rows": connectionRows.everywhere(), "included": true},
                     chooser.mode === "online"
-                        ? {"title": "Online adds", "rows": connectionRows.onlineOnly(), "included": true}
-                        : {"title": "Waits for Online mode", "rows": connectionRows.onlineOnly(), "included": false}]
+                        ? {"title": chooser.t("Online adds"), "rows": connectionRows.onlineOnly(), "included": true}
+                        : {"title": chooser.t("Waits for Online mode"), "rows": connectionRows.onlineOnly(), "included": false}]
             Column {
                 id: list
                 required property var modelData
@@ -132,7 +132,7 @@ Column {
                 spacing: chooser.compact ? 5 : 7
                 Text {
                     objectName: "listTitle"
-                    text: chooser.t(list.modelData.title)
+                    text: list.modelData.title
                     textFormat: Text.PlainText
                     font: theme.font(13, "semibold")
                     color: theme.colors.inkSecondary
