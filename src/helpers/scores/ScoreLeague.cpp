@@ -95,9 +95,10 @@ std::string ScoreLeagues::name(std::string_view code) {
         std::scoped_lock hold(names.lock);
         if (const auto found = names.names.find(code); found != names.names.end()) learnt = found->second;
     }
-    if (learnt) return content::L(*learnt);
+    // A competition's name is a name: shown as the competition and the service write it.
+    if (learnt) return *learnt;
     const auto row = std::ranges::find(all(), code, &Row::code);
-    return content::L(row == all().end() ? code : row->name);
+    return std::string(row == all().end() ? code : row->name);
 }
 
 void ScoreLeagues::learn(const std::vector<ScoreLeague>& leagues) {

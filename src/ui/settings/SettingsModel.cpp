@@ -468,8 +468,11 @@ void SettingsModel::setPetHome(const QString& pet, const QString& choice) {
 
 QStringList SettingsModel::actionNames() const {
     QStringList names;
-    for (const char* name : {"Have a pet say", "Remind me", "Start focus", "Say brb", "Show or hide the pets", "Surprise me",
-                             "Agent status", "Hold what I copied", "Hold a note", "Sit up with the computer"}) {
+    for (const char* name :
+         {content::LK("Have a pet say"), content::LK("Remind me"), content::LK("Start focus"),
+          content::LK("Say brb"), content::LK("Show or hide the pets"), content::LK("Surprise me"),
+          content::LK("Agent status"), content::LK("Hold what I copied"), content::LK("Hold a note"),
+          content::LK("Sit up with the computer")}) {
         names.append(q(content::L(name)));
     }
     return names;
