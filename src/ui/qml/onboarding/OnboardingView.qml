@@ -330,10 +330,13 @@ Rectangle {
                             Row {
                                 anchors { fill: parent; margins: 10 }
                                 spacing: 14
-                                Portrait { pet: modelData.id; size: 60 }
+                                Portrait { id: namePortrait; pet: modelData.id; size: 60 }
                                 Column {
-                                    // Clear of "Use the default" when it shows.
-                                    width: (useDefault.visible ? useDefault.x - 10 : nameRow.width - 10) - 10 - x
+                                    // Clear of "Use the default" when it shows. Worked out from the
+                                    // row's own size: mirrored right to left, a width that read its
+                                    // own x moved it and was read again, without end.
+                                    width: nameRow.width - 20 - namePortrait.width - parent.spacing
+                                           - (useDefault.visible ? useDefault.width + 10 : 0)
                                     spacing: 4
                                     Rectangle {
                                         width: Math.min(260, parent.width); height: 32; radius: 6
