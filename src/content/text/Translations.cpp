@@ -100,11 +100,14 @@ std::string Translations::operator()(std::string_view key) const {
 #ifdef KOBBLE_DEBUG_SCENES
     if (language != "en" && !key.empty()) MissingTexts::note(language, key);
 #endif
-    return std::string(englishOf(key));
+    return std::string(key);
 }
 
 std::string Translations::format(std::string_view key, const TextValues& values) const {
-    return fill((*this)(key), values, language);
+    std::string text = (*this)(key);
+    // Untranslated, a key with a context shows its English.
+    if (text == key) text = englishOf(key);
+    return fill(text, values, language);
 }
 
 std::string Translations::englishName() const {

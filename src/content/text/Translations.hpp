@@ -36,9 +36,10 @@ struct Translations {
     // after the bar; any other key is its own English.
     static std::string_view englishOf(std::string_view key);
 
-    // The translated text of `key`, or its English.
+    // The translated text of `key`, or the key itself: also what a household stored, which may
+    // hold any bar.
     std::string operator()(std::string_view key) const;
-    // The translated text of `key` (or its English) filled with `values`.
+    // The translated text of the program's own `key` (or its English) filled with `values`.
     std::string format(std::string_view key, const TextValues& values) const;
     // The language's name in English ("French"); the code itself when none is known.
     std::string englishName() const;
