@@ -71,6 +71,10 @@ const std::map<std::string, TranslationPass::KeySet, std::less<>>& TranslationPa
     return table;
 }
 
+std::string_view TranslationPass::contextOf(std::string_view fileName) {
+    return fileName == "traits.json" ? "trait" : "";
+}
+
 bool TranslationPass::isPetVoice(std::string_view fileName) {
     static constexpr std::array<std::string_view, 6> storyFiles{
         "beats.json", "surprises.json", "events.json", "shows.json", "cases.json", "celebrations.json",

@@ -131,7 +131,7 @@ QVariantMap ProfileModel::sections(const brain::Brain& brain, const brain::Pet& 
 
     QVariantList traits;
     for (const auto& trait : pet.traits)
-        traits.push_back(pets::qText(brain.traits ? content::L(brain.traits->label(trait)) : trait));
+        traits.push_back(pets::qText(brain.traits ? brain.traits->shownLabel(trait) : trait));
     made["bornWith"] = traits;
 
     QVariantList learned;

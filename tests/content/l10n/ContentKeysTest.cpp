@@ -60,5 +60,14 @@ TEST(ContentKeys, NamesShownTranslatedInsideAListKeptAsWritten) {
                                                "a whisk solo", "Scarf"}));
 }
 
+// A trait's label is asked with its context: "Proud" is also the mood of a delivery.
+TEST(ContentKeys, TraitLabelsCarryTheirContext) {
+    const json traits = R"({"traits": [{"id": "proud", "label": "Proud", "sulk": 1.2}]})"_json;
+    const auto keys = ContentKeys::of("traits.json", traits);
+    ASSERT_EQ(keys.size(), 1u);
+    EXPECT_EQ(keys[0].text, "trait|Proud");
+    EXPECT_EQ(keys[0].where, "content/traits.json: traits[0].label");
+}
+
 } // namespace KOBBLE_TEST_UNIT
 } // namespace kobble::content
