@@ -86,15 +86,18 @@ void AppModel::firstRunTick() {
         mark(&AppSettings::welcomeShown);
         services_.windows->open(windows::Panel{});
     } else if (!s.helperIntroShown && since > helperCardAfter) {
-        card(&AppSettings::helperIntroShown, "intro", introCard("I help out, too",
-                                "I'll walk over for meetings, low battery, downloads and more. Try Ctrl+Alt+R: \"in "
-                                "10 minutes stretch\".",
-                                {{"tryRemind", "Try a reminder"}, {"showHelpers", "See all helpers"}}));
+        card(&AppSettings::helperIntroShown, "intro",
+             introCard("I help out, too",
+                       "I'll walk over for meetings, low battery, downloads and more. Try Ctrl+Alt+R: \"in "
+                       "10 minutes stretch\".",
+                       {{"tryRemind", content::LK("Try a reminder")},
+                        {"showHelpers", content::LK("See all helpers")}}));
     } else if (!s.holdIntroShown && since > holdCardAfter && out >= 1) {
-        card(&AppSettings::holdIntroShown, "intro-hold", introCard("I'm a clipboard, too",
-                                     "Copy something and press Ctrl+Alt+C, and I'll hold it over my head. Double-click it "
-                                     "to open it. I complain, a lot.",
-                                     {{"holdNote", "Hold a note"}, {"holdTips", "More ways"}}));
+        card(&AppSettings::holdIntroShown, "intro-hold",
+             introCard("I'm a clipboard, too",
+                       "Copy something and press Ctrl+Alt+C, and I'll hold it over my head. Double-click it "
+                       "to open it. I complain, a lot.",
+                       {{"holdNote", content::LK("Hold a note")}, {"holdTips", content::LK("More ways")}}));
     } else if (!s.firstSurpriseDone && since > firstDramaAfter && out >= 1) {
         mark(&AppSettings::firstSurpriseDone);
         perform([](episodes::HouseholdEngine& engine) { return engine.firstGrudge(); });

@@ -66,26 +66,30 @@ std::optional<std::string> AppModel::missingNeed(const content::HelperDefinition
     if (const auto need = permissionFor(needs)) {
         if (permissionStatus(*need) == signals::PermissionStatus::granted) return std::nullopt;
         switch (*need) {
-        case PermissionNeed::calendar: return "Needs Calendar access";
-        case PermissionNeed::reminders: return "Needs Reminders access";
-        case PermissionNeed::location: return "Needs rough location";
-        default: return "Needs Contacts access";
+        case PermissionNeed::calendar:
+            return content::L("Needs Calendar access");
+        case PermissionNeed::reminders:
+            return content::L("Needs Reminders access");
+        case PermissionNeed::location:
+            return content::L("Needs rough location");
+        default:
+            return content::L("Needs Contacts access");
         }
     }
     if (needs == englishTitle(PermissionNeed::downloads)) {
         if (services_.hub->snapshot().downloadsAccess != signals::PermissionStatus::denied) return std::nullopt;
-        return "Needs Downloads folder access";
+        return content::L("Needs Downloads folder access");
     }
     if (needs == "Folder you pick") {
         if (bookmarkedPath(exportBookmark)) return std::nullopt;
-        return "Pick a folder";
+        return content::L("Pick a folder");
     }
     const helpers::HelperOptions options(helper, services_.helpers->preferences().setting(helper.id).options);
     if (needs == "Apps you pick" || needs == "Games you pick") {
         if (!options.list(appsOption(helper)).empty()) return std::nullopt;
         return content::L("Pick your apps");
     }
-    if (needs == "Your URL" && options.list("urls").empty()) return "Add your URL";
+    if (needs == "Your URL" && options.list("urls").empty()) return content::L("Add your URL");
     return std::nullopt;
 }
 

@@ -7,17 +7,17 @@ namespace kobble::app {
 std::string_view englishTitle(PermissionNeed need) {
     switch (need) {
     case PermissionNeed::calendar:
-        return "Calendar";
+        return content::LK("Calendar");
     case PermissionNeed::reminders:
-        return "Reminders";
+        return content::LK("Reminders");
     case PermissionNeed::location:
-        return "Rough location";
+        return content::LK("Rough location");
     case PermissionNeed::downloads:
-        return "Downloads folder";
+        return content::LK("Downloads folder");
     case PermissionNeed::contacts:
-        return "Contacts";
+        return content::LK("Contacts");
     case PermissionNeed::focus:
-        return "Focus status";
+        return content::LK("Focus status");
     }
     return "";
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/scores/Scores.hpp"
+#include "content/text/Localization.hpp"
 #include "core/watch/Watchers.hpp"
 #include "helpers/scores/FollowedTeams.hpp"
 
@@ -37,14 +38,18 @@ enum class ScoreTeamsLoad { loaded, kept, busy, failed, offline, unserved };
 // program, with the loads under way and what went wrong last. Main thread only.
 class ScoreTeams {
 public:
-    static constexpr std::string_view offlineText = "Live scores need Online mode (Settings › Privacy).";
-    static constexpr std::string_view busyText = "The football data is busy right now. Try again in a moment.";
+    static constexpr std::string_view offlineText =
+        content::LK("Live scores need Online mode (Settings › Privacy).");
+    static constexpr std::string_view busyText =
+        content::LK("The football data is busy right now. Try again in a moment.");
     // When the service says how long to wait, and it is a minute or more.
-    static constexpr std::string_view busyForText =
-        "The football data is busy right now. Try again in {minutes, plural, one {# minute} other {# minutes}}.";
-    static constexpr std::string_view failedText = "The teams can't load right now. Check your connection and try again.";
+    static constexpr std::string_view busyForText = content::LK(
+        "The football data is busy right now. Try again in {minutes, plural, one {# minute} other {# minutes}}.");
+    static constexpr std::string_view failedText =
+        content::LK("The teams can't load right now. Check your connection and try again.");
     // In the words every web helper uses for a missing service.
-    static constexpr std::string_view unservedText = "Teams come from the Kobble service, which this copy isn't set up with.";
+    static constexpr std::string_view unservedText =
+        content::LK("Teams come from the Kobble service, which this copy isn't set up with.");
 
     // The teams are asked of `service` (whose `listsTeams` says whether one is set up) while
     // `online` lets the program reach out; both outlive this.

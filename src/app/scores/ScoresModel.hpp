@@ -2,6 +2,7 @@
 
 #include "app/doors/Doors.hpp"
 #include "app/scores/Scores.hpp"
+#include "content/text/Localization.hpp"
 #include "core/Uuid.hpp"
 #include "core/time/Date.hpp"
 #include "core/watch/Watchers.hpp"
@@ -38,16 +39,18 @@ class ScoresSurroundings;
 // league table after a final. Main thread only; answers that come after it is gone change nothing.
 class ScoresModel {
 public:
-    static constexpr std::string_view offlineText = "Live scores need Online mode (Settings › Privacy).";
+    static constexpr std::string_view offlineText =
+        content::LK("Live scores need Online mode (Settings › Privacy).");
     static constexpr std::string_view fixturesBusyText =
-        "The football data is busy. The next games will load if you try again in a moment. Your teams are still followed.";
+        content::LK("The football data is busy. The next games will load if you try again in a moment. Your "
+                    "teams are still followed.");
     static constexpr std::string_view fixturesFailedText =
-        "The next games can't load right now. Your teams are still followed.";
+        content::LK("The next games can't load right now. Your teams are still followed.");
     // Without a service to ask, in the words every web helper uses for it.
-    static constexpr std::string_view unservedText =
-        "Live scores need the Kobble service, which this copy isn't set up with, so games don't update.";
+    static constexpr std::string_view unservedText = content::LK(
+        "Live scores need the Kobble service, which this copy isn't set up with, so games don't update.");
     static constexpr std::string_view fixturesUnservedText =
-        "Games come from the Kobble service, which this copy isn't set up with.";
+        content::LK("Games come from the Kobble service, which this copy isn't set up with.");
     static constexpr double justTurnedOnFor = 7;
     static constexpr double tableAfter = 240;
 

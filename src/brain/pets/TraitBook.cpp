@@ -1,5 +1,8 @@
 #include "brain/pets/TraitBook.hpp"
 
+#include "content/text/Localization.hpp"
+#include "content/text/TranslationPass.hpp"
+
 namespace kobble::brain {
 
 using content::PairAffinity;
@@ -67,6 +70,18 @@ double TraitBook::baseAffinity(const Pet& from, const Pet& to) const {
 std::string TraitBook::label(std::string_view traitID) const {
     if (const auto* trait = definition(traitID)) return trait->label;
     return std::string(traitID);
+}
+
+namespace {
+constexpr std::string_view traitsFile = "traits.json";
+} // namespace
+
+std::string TraitBook::shownLabel(std::string_view traitID) const {
+    // Asked with its context: "Proud" is also the mood of a delivery, "Chill" a chaos level.
+    const auto* trait = definition(traitID);
+    if (!trait) return std::string(traitID);
+    const std::string key = std::string(content::TranslationPass::contextOf(traitsFile)) + '|' + trait->label;
+    return content::L(key);
 }
 
 } // namespace kobble::brain

@@ -39,6 +39,8 @@ public:
     double baseAffinity(const Pet& from, const Pet& to) const;
     // The trait's label, or the id itself when the catalog lacks it.
     std::string label(std::string_view traitID) const;
+    // The label as the user reads it, in the application's language.
+    std::string shownLabel(std::string_view traitID) const;
     // The first "sameKind" pair rule's value; 10 without one.
     double sameKindBonus() const;
 

@@ -30,13 +30,19 @@ struct Walk {
     void at(const nlohmann::json& value, std::optional<std::string_view> key, bool stored,
             const std::string& path) const {
         if (key && skip.contains(*key)) {
-            if (storedKeys == nullptr || !storedKeys->contains(*key)) return;
+            if (storedKeys == nullptr) return;
+            if (!storedKeys->contains(*key)) {
+                storedKeysWithin(value, path);
+                return;
+            }
             stored = true;
         }
         if (value.is_string()) {
             const auto& text = value.get_ref<const std::string&>();
-            if (text.empty()) return;
-            out.push_back({.text = text,
+            // A check-in day's rare pet is named by its coat ("rare:frog.sparkle"), not by a text.
+            if (text.empty() || text.starts_with("rare:")) return;
+            const auto context = TranslationPass::contextOf(fileName);
+            out.push_back({.text = stored && !context.empty() ? std::string(context) + "|" + text : text,
                            .source = stored ? KeySource::storedName : KeySource::content,
                            .where = "content/" + std::string(fileName) + ": " + path,
                            .petVoiced = TranslationPass::isPetVoice(fileName),
@@ -48,6 +54,23 @@ struct Walk {
         } else if (value.is_object()) {
             for (const auto& [name, member] : value.items()) {
                 at(member, name, stored, path.empty() ? name : path + "." + name);
+            }
+        }
+    }
+
+    // A skipped list of records (an event with its finale) still holds the names shown translated.
+    void storedKeysWithin(const nlohmann::json& value, const std::string& path) const {
+        if (value.is_array()) {
+            for (std::size_t i = 0; i < value.size(); ++i)
+                storedKeysWithin(value[i], path + "[" + std::to_string(i) + "]");
+        } else if (value.is_object()) {
+            for (const auto& [name, member] : value.items()) {
+                const std::string where = path.empty() ? name : path + "." + name;
+                if (storedKeys->contains(name)) {
+                    at(member, name, true, where);
+                } else {
+                    storedKeysWithin(member, where);
+                }
             }
         }
     }

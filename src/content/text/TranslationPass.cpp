@@ -33,8 +33,9 @@ const std::map<std::string, TranslationPass::KeySet, std::less<>>& TranslationPa
         {"beats.json", {"places", "topics", "tag", "title", "text", "nextTime", "gift"}},
         {"surprises.json", {"tag"}},
         {"helpers.json", {"needs", "options"}},
-        {"events.json", {"name", "choice"}},
+        {"events.json", {"name", "choice", "calendar", "everyday", "rehearsals"}},
         {"strays.json", {"likes", "dislikes"}},
+        {"traits.json", {"label"}},
         {"shows.json", {"name"}},
         {"belongings.json", {"name", "topic"}},
         {"cases.json", {"topic", "signText"}},
@@ -68,6 +69,10 @@ const std::map<std::string, TranslationPass::KeySet, std::less<>>& TranslationPa
         return kept;
     }();
     return table;
+}
+
+std::string_view TranslationPass::contextOf(std::string_view fileName) {
+    return fileName == "traits.json" ? "trait" : "";
 }
 
 bool TranslationPass::isPetVoice(std::string_view fileName) {

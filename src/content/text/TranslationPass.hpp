@@ -30,6 +30,9 @@ struct TranslationPass {
 
     // Files whose texts the pets voice: line files and the story catalogs.
     static bool isPetVoice(std::string_view fileName);
+    // The context the shown names of a file are asked with ("trait|Proud": a pet's trait, not the
+    // mood of a delivery); empty for a file whose names are asked as they stand.
+    static std::string_view contextOf(std::string_view fileName);
 
     // A copy of `value` with every text that `translations` holds replaced by its translation,
     // except under the keys of `skip` (the value standing under `key`, none at a file's top level,

@@ -1,7 +1,11 @@
 #include "content/text/Translations.hpp"
 
 #include "core/codec/Json.hpp"
+#ifdef KOBBLE_DEBUG_SCENES
+#include "content/text/debug/MissingTexts.hpp"
+#endif
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <optional>
@@ -82,13 +86,28 @@ Translations Translations::load(const std::filesystem::path& contentDirectory, s
     return english();
 }
 
+std::string_view Translations::englishOf(std::string_view key) {
+    const auto bar = key.find('|');
+    if (bar == 0 || bar == std::string_view::npos) return key;
+    const bool context =
+        std::ranges::all_of(key.substr(0, bar), [](char c) { return (c >= 'a' && c <= 'z') || c == ' '; });
+    return context ? key.substr(bar + 1) : key;
+}
+
 std::string Translations::operator()(std::string_view key) const {
     const auto found = strings.find(std::string(key));
-    return found == strings.end() ? std::string(key) : found->second;
+    if (found != strings.end()) return found->second;
+#ifdef KOBBLE_DEBUG_SCENES
+    if (language != "en" && !key.empty()) MissingTexts::note(language, key);
+#endif
+    return std::string(key);
 }
 
 std::string Translations::format(std::string_view key, const TextValues& values) const {
-    return fill((*this)(key), values, language);
+    std::string text = (*this)(key);
+    // Untranslated, a key with a context shows its English.
+    if (text == key) text = englishOf(key);
+    return fill(text, values, language);
 }
 
 std::string Translations::englishName() const {

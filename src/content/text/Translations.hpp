@@ -36,9 +36,15 @@ struct Translations {
     // Arabic), as the times and dates beside it are.
     static std::string number(std::int64_t value, std::string_view language);
 
-    // The translated text of `key`, or the key itself.
+    // One English word with two meanings gets a key for each: a context of small letters and spaces
+    // before a bar ("place|Home" beside the panel's "Home"). The English of such a key is the text
+    // after the bar; any other key is its own English.
+    static std::string_view englishOf(std::string_view key);
+
+    // The translated text of `key`, or the key itself: also what a household stored, which may
+    // hold any bar.
     std::string operator()(std::string_view key) const;
-    // The translated text of `key` (or the key) filled with `values`.
+    // The translated text of the program's own `key` (or its English) filled with `values`.
     std::string format(std::string_view key, const TextValues& values) const;
     // The language's name in English ("French"); the code itself when none is known.
     std::string englishName() const;

@@ -34,9 +34,9 @@ const std::map<std::string_view, ScoreLeagues::Place>& leagueRegions() {
         {"DED", {"Rest of Europe", "Netherlands"}},
         {"PPL", {"Rest of Europe", "Portugal"}},
         {"BSA", {"Americas", "Brazil"}},
-        {"CL", {"European cups", std::nullopt}},
-        {"EC", {"National teams", std::nullopt}},
-        {"WC", {"National teams", std::nullopt}},
+        {"CL", {content::LK("European cups"), std::nullopt}},
+        {"EC", {content::LK("National teams"), std::nullopt}},
+        {"WC", {content::LK("National teams"), std::nullopt}},
         {"NBA", {"United States", "United States"}},
         {"WNBA", {"United States", "United States"}},
         {"NFL", {"United States", "United States"}},
@@ -95,9 +95,10 @@ std::string ScoreLeagues::name(std::string_view code) {
         std::scoped_lock hold(names.lock);
         if (const auto found = names.names.find(code); found != names.names.end()) learnt = found->second;
     }
-    if (learnt) return content::L(*learnt);
+    // A competition's name is a name: shown as the competition and the service write it.
+    if (learnt) return *learnt;
     const auto row = std::ranges::find(all(), code, &Row::code);
-    return content::L(row == all().end() ? code : row->name);
+    return std::string(row == all().end() ? code : row->name);
 }
 
 void ScoreLeagues::learn(const std::vector<ScoreLeague>& leagues) {

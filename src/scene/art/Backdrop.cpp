@@ -1,5 +1,6 @@
 #include "scene/art/Backdrop.hpp"
 
+#include "content/text/Localization.hpp"
 #include "scene/graph/Colour.hpp"
 
 #include <QLinearGradient>
@@ -97,11 +98,16 @@ void night(const Canvas& c) {
 
 std::string_view BackdropArt::name(Backdrop backdrop) {
     switch (backdrop) {
-    case Backdrop::meadow: return "Meadow";
-    case Backdrop::sunset: return "Sunset";
-    case Backdrop::paper: return "Paper";
-    case Backdrop::night: return "Night sky";
-    case Backdrop::green: return "Green screen";
+    case Backdrop::meadow:
+        return content::LK("Meadow");
+    case Backdrop::sunset:
+        return content::LK("Sunset");
+    case Backdrop::paper:
+        return content::LK("Paper");
+    case Backdrop::night:
+        return content::LK("Night sky");
+    case Backdrop::green:
+        return content::LK("Green screen");
     }
     return {};
 }

@@ -19,7 +19,9 @@ namespace kobble::stage {
 
 using core::Pose;
 
-const std::array<std::string_view, 4> FarewellScene::signTexts{"Please don't", "Stay!", "No, no, no", "Come back soon"};
+const std::array<std::string_view, 4> FarewellScene::signTexts{
+    content::LK("Please don't"), content::LK("Stay!"), content::LK("No, no, no"),
+    content::LK("Come back soon")};
 
 std::string FarewellScene::signText(int lineSeed, int index) {
     const auto at = static_cast<std::size_t>((index % 4 + lineSeed % 4 + 8) % 4);

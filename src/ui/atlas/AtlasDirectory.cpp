@@ -76,7 +76,10 @@ std::vector<AtlasEntry> entries(const brain::Household& household,
                                 std::string_view query) {
     std::vector<AtlasEntry> found;
     if (filter == AtlasFilter::all || filter == AtlasFilter::mine)
-        found.push_back({AtlasPin::home(), content::L("Home"), homeSummary(zidaHere(household)), "house.fill",
+        found.push_back({AtlasPin::home(),
+                         content::L("place|Home"),
+                         homeSummary(zidaHere(household)),
+                         "house.fill",
                          {0.5, 0.5}});
     if (filter != AtlasFilter::friends) {
         for (const content::atlas::Place& place : content::atlas::Place::all()) {

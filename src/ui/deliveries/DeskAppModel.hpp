@@ -1,12 +1,12 @@
 #pragma once
 
+#include "content/text/Localization.hpp"
 #include "core/Uuid.hpp"
 #include "core/time/Calendar.hpp"
 #include "ui/deliveries/InboxRows.hpp"
 
 #include <QObject>
 #include <QVariantMap>
-
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -41,11 +41,11 @@ public:
         const char* id;
         const char* label;
     };
-    static constexpr Reason reasons[] = {{"mean", "Mean or bullying"},
-                                         {"scary", "Threatening or scary"},
-                                         {"sexual", "Sexual"},
-                                         {"spam", "Spam"},
-                                         {"other", "Something else"}};
+    static constexpr Reason reasons[] = {{"mean", content::LK("Mean or bullying")},
+                                         {"scary", content::LK("Threatening or scary")},
+                                         {"sexual", content::LK("Sexual")},
+                                         {"spam", content::LK("Spam")},
+                                         {"other", content::LK("Something else")}};
 
     // Over the model's doors (the settings, the content's delivery catalog, the clock, the window
     // door that opens the delivery desk) and the model's deliveries' and friends' slots, which

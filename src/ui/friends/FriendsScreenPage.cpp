@@ -29,8 +29,12 @@ QString actionId(friendsapp::RowAction action) {
 
 QString menuTitle(const std::string& key) {
     static const std::pair<std::string_view, std::string_view> titles[] = {
-        {"notes", "Notes"},   {"delivery", "Special delivery…"}, {"security", "Compare security code…"},
-        {"remove", "Remove friend"}, {"block", "Block"},          {"report", "Report…"},
+        {"notes", content::LK("Notes")},
+        {"delivery", content::LK("Special delivery…")},
+        {"security", content::LK("Compare security code…")},
+        {"remove", content::LK("Remove friend")},
+        {"block", content::LK("Block")},
+        {"report", content::LK("Report…")},
     };
     for (const auto& [id, title] : titles)
         if (id == key) return qUtf8(content::L(title));

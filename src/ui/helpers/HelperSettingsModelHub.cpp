@@ -30,11 +30,15 @@ struct QuietRule {
     bool Preferences::* value;
 };
 constexpr std::array<QuietRule, 5> quietRules{{
-    {"quietFullScreen", "An app is full screen", "Only urgent things get through", &Preferences::quietFullScreen},
-    {"quietCalls", "You're on a call", "Meeting alerts only", &Preferences::quietCalls},
-    {"quietMacFocus", "Do not disturb is on", "Your desktop's own switch. Only whether it's on.", &Preferences::quietMacFocus},
-    {"quietHours", "Quiet hours", "", &Preferences::quietHours},
-    {"alsoNotify", "Also send desktop notifications", "For urgent alerts while pets are hidden", &Preferences::alsoNotify},
+    {"quietFullScreen", content::LK("An app is full screen"), content::LK("Only urgent things get through"),
+     &Preferences::quietFullScreen},
+    {"quietCalls", content::LK("You're on a call"), content::LK("Meeting alerts only"),
+     &Preferences::quietCalls},
+    {"quietMacFocus", content::LK("Do not disturb is on"),
+     content::LK("Your desktop's own switch. Only whether it's on."), &Preferences::quietMacFocus},
+    {"quietHours", content::LK("Quiet hours"), "", &Preferences::quietHours},
+    {"alsoNotify", content::LK("Also send desktop notifications"),
+     content::LK("For urgent alerts while pets are hidden"), &Preferences::alsoNotify},
 }};
 
 QVariantMap timeOf(std::string_view text) {

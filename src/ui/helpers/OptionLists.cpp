@@ -72,17 +72,29 @@ struct FormatFace {
 
 FormatFace faceOf(ListFormat format) {
     switch (format) {
-    case ListFormat::sites: return {"nameValue", "No sites or servers yet. Add one below.", "It's checked from now on.", true};
+    case ListFormat::sites:
+        return {"nameValue", content::LK("No sites or servers yet. Add one below."),
+                content::LK("It's checked from now on."), true};
     case ListFormat::feeds:
-        return {"nameValue", "No feeds yet. Add one below.",
-                "It's read every half hour. The first time, it only remembers what is already there.", true};
-    case ListFormat::links: return {"value", "No feeds of your own yet. Add one below.", "", false};
-    case ListFormat::countdowns: return {"nameDay", "No countdowns yet. Add one below.", "", false};
-    case ListFormat::checkins: return {"nameTime", "No check-ins yet. Add one below.", "", false};
-    case ListFormat::rates: return {"rates", "No currencies yet. Pick two below.", "You'll see it in the next rates card.", true};
-    case ListFormat::flights: return {"none", "None.", "", false};
-    case ListFormat::words: return {"value", "No words. Add one below.", "", false};
-    case ListFormat::times: return {"value", "No times. Add one below.", "", false};
+        return {"nameValue", content::LK("No feeds yet. Add one below."),
+                content::LK(
+                    "It's read every half hour. The first time, it only remembers what is already there."),
+                true};
+    case ListFormat::links:
+        return {"value", content::LK("No feeds of your own yet. Add one below."), "", false};
+    case ListFormat::countdowns:
+        return {"nameDay", content::LK("No countdowns yet. Add one below."), "", false};
+    case ListFormat::checkins:
+        return {"nameTime", content::LK("No check-ins yet. Add one below."), "", false};
+    case ListFormat::rates:
+        return {"rates", content::LK("No currencies yet. Pick two below."),
+                content::LK("You'll see it in the next rates card."), true};
+    case ListFormat::flights:
+        return {"none", content::LK("None."), "", false};
+    case ListFormat::words:
+        return {"value", content::LK("No words. Add one below."), "", false};
+    case ListFormat::times:
+        return {"value", content::LK("No times. Add one below."), "", false};
     }
     return {"none", "", "", false};
 }

@@ -22,12 +22,12 @@ MoodStyle moodStyle(core::Mood mood) {
         std::uint32_t bg, fg, ring;
     };
     static constexpr std::array<Row, 6> rows{{
-        {"Calm", 0xF1EEF4, 0x4A4552, 0xC9C4D1},
-        {"Happy", 0xDFF5E6, 0x1B5E34, 0x2FB67C},
-        {"Annoyed", 0xEFE6FB, 0x4B1F86, 0xE5484D},
-        {"Down", 0xE5EEFD, 0x123A6B, 0x4C8DF6},
-        {"Smitten", 0xFFE3EE, 0x8A1D4A, 0xFF6B9A},
-        {"Suspicious", 0xEFE6FB, 0x4B1F86, 0x8E4EC6},
+        {content::LK("Calm"), 0xF1EEF4, 0x4A4552, 0xC9C4D1},
+        {content::LK("Happy"), 0xDFF5E6, 0x1B5E34, 0x2FB67C},
+        {content::LK("Annoyed"), 0xEFE6FB, 0x4B1F86, 0xE5484D},
+        {content::LK("Down"), 0xE5EEFD, 0x123A6B, 0x4C8DF6},
+        {content::LK("Smitten"), 0xFFE3EE, 0x8A1D4A, 0xFF6B9A},
+        {content::LK("Suspicious"), 0xEFE6FB, 0x4B1F86, 0x8E4EC6},
     }};
     const Row& row = rows[static_cast<std::size_t>(mood)];
     return {content::L(row.feeling), RGB::opaque(row.bg), RGB::opaque(row.fg), RGB::opaque(row.ring)};

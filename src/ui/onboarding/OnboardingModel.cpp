@@ -46,9 +46,9 @@ std::string starterKindName(const content::DefaultPetDefinition& pet) {
 // The service rows of the follow step: group name, then the ids it offers, in order.
 const std::vector<std::pair<std::string_view, std::vector<std::string_view>>>& followedServiceGroups() {
     static const std::vector<std::pair<std::string_view, std::vector<std::string_view>>> groups{
-        {"Work", {"chatterhub", "meetloop", "questnet", "nimbussuite"}},
-        {"Make", {"notewell", "pixelforge", "driftbox"}},
-        {"Build", {"codeharbor", "shipwise", "stratuscloud"}},
+        {content::LK("Work"), {"chatterhub", "meetloop", "questnet", "nimbussuite"}},
+        {content::LK("Make"), {"notewell", "pixelforge", "driftbox"}},
+        {content::LK("Build"), {"codeharbor", "shipwise", "stratuscloud"}},
     };
     return groups;
 }

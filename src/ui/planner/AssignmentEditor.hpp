@@ -1,5 +1,7 @@
 #pragma once
 
+#include "content/text/Localization.hpp"
+
 #include <array>
 #include <string>
 #include <string_view>
@@ -12,11 +14,11 @@ struct AssignmentEditor {
         std::string_view id;    // the stored text
         std::string_view label; // English, the key of its translation
     };
-    static constexpr std::array<Kind, 5> kinds{{{"homework", "Homework"},
-                                                {"essay", "Essay"},
-                                                {"project", "Project"},
-                                                {"reading", "Reading"},
-                                                {"lab", "Lab report"}}};
+    static constexpr std::array<Kind, 5> kinds{{{"homework", content::LK("Homework")},
+                                                {"essay", content::LK("Essay")},
+                                                {"project", content::LK("Project")},
+                                                {"reading", content::LK("Reading")},
+                                                {"lab", content::LK("Lab report")}}};
 
     // The label of a kind text, exactly as stored; "Homework" for any other. Translated.
     static std::string kindLabel(std::string_view kind);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "content/text/Localization.hpp"
 #include "helpers/plans/SchoolPlan.hpp"
 
 #include <array>
@@ -14,14 +15,14 @@ struct ClassEditor {
         std::string_view color; // the stored text
         std::string_view name;  // English, the key of its translation
     };
-    static constexpr std::array<Swatch, 8> palette{{{"#4F7CFF", "Blue"},
-                                                    {"#E5484D", "Red"},
-                                                    {"#1F9D55", "Green"},
-                                                    {"#F59E0B", "Amber"},
-                                                    {"#7C3AED", "Purple"},
-                                                    {"#0EA5E9", "Sky blue"},
-                                                    {"#DB2777", "Pink"},
-                                                    {"#64748B", "Slate"}}};
+    static constexpr std::array<Swatch, 8> palette{{{"#4F7CFF", content::LK("Blue")},
+                                                    {"#E5484D", content::LK("Red")},
+                                                    {"#1F9D55", content::LK("Green")},
+                                                    {"#F59E0B", content::LK("Amber")},
+                                                    {"#7C3AED", content::LK("Purple")},
+                                                    {"#0EA5E9", content::LK("Sky blue")},
+                                                    {"#DB2777", content::LK("Pink")},
+                                                    {"#64748B", content::LK("Slate")}}};
 
     // The palette name of a colour text, exactly as stored; "Slate" for any other. Translated.
     static std::string colorName(std::string_view color);

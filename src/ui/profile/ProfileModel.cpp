@@ -130,7 +130,8 @@ QVariantMap ProfileModel::sections(const brain::Brain& brain, const brain::Pet& 
     QVariantMap made;
 
     QVariantList traits;
-    for (const auto& trait : pet.traits) traits.push_back(pets::qText(brain.traits ? brain.traits->label(trait) : trait));
+    for (const auto& trait : pet.traits)
+        traits.push_back(pets::qText(brain.traits ? brain.traits->shownLabel(trait) : trait));
     made["bornWith"] = traits;
 
     QVariantList learned;

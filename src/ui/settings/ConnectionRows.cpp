@@ -17,27 +17,41 @@ struct Row {
 };
 
 constexpr std::array everywhereRows{
-    Row{"pawprint.fill", "Your pets", "The drama, episodes, memories and outfits."},
-    Row{"bell", "Everyday helpers", "Meetings, battery, focus, breaks, downloads, builds, reminders."},
-    Row{"memorychip", "AI agents and scripts", "Coding agents and your own scripts, all local."},
-    Row{"sparkles", "Facts and tips", "Built in, no feed needed."},
+    Row{"pawprint.fill", content::LK("Your pets"), content::LK("The drama, episodes, memories and outfits.")},
+    Row{"bell", content::LK("Everyday helpers"),
+        content::LK("Meetings, battery, focus, breaks, downloads, builds, reminders.")},
+    Row{"memorychip", content::LK("AI agents and scripts"),
+        content::LK("Coding agents and your own scripts, all local.")},
+    Row{"sparkles", content::LK("Facts and tips"), content::LK("Built in, no feed needed.")},
 };
 
 constexpr std::array onlineRows{
-    Row{"soccerball", "Live scores", "Your teams' games, acted out. Asks our server for public scores; your teams stay here."},
-    Row{"doc.text", "Headlines", "Starts with a news site for your region, fetched straight from it. You choose more."},
-    Row{"sun.max.fill", "Weather heads-up", "A weather service, with your rough location.", "weather"},
-    Row{"paperplane", "Flight tracker", "Asks our server about the flights you add. Only the flight number and date are sent.", "flight"},
-    Row{"shippingbox.fill", "Parcel tracker",
-        "Asks our server about the parcels you add. Only the tracking number and the carrier are sent.", "parcel"},
-    Row{"pencil.and.list.clipboard", "Service status",
-        "Asks our server how the services you rely on are doing: the same question for everyone; the ones you pick stay here."},
-    Row{"dollarsign.arrow.circlepath", "Exchange rates", "Asks our server for the currencies you pick."},
-    Row{"globe", "Site down checks", "Visits your own URLs every few minutes."},
-    Row{"wifi.exclamationmark", "Laggy connection", "A tiny ping to measure lag."},
-    Row{"square.grid.2x2.fill", "New pets, outfits and animations",
-        "Content packs come from our server and are checked against our key before they are used."},
-    Row{"list.number", "Usage counts", "Only if you turn them on. A random number that changes monthly."},
+    Row{"soccerball", content::LK("Live scores"),
+        content::LK(
+            "Your teams' games, acted out. Asks our server for public scores; your teams stay here.")},
+    Row{"doc.text", content::LK("Headlines"),
+        content::LK("Starts with a news site for your region, fetched straight from it. You choose more.")},
+    Row{"sun.max.fill", content::LK("Weather heads-up"),
+        content::LK("A weather service, with your rough location."), "weather"},
+    Row{"paperplane", content::LK("Flight tracker"),
+        content::LK("Asks our server about the flights you add. Only the flight number and date are sent."),
+        "flight"},
+    Row{"shippingbox.fill", content::LK("Parcel tracker"),
+        content::LK(
+            "Asks our server about the parcels you add. Only the tracking number and the carrier are sent."),
+        "parcel"},
+    Row{"pencil.and.list.clipboard", content::LK("Service status"),
+        content::LK("Asks our server how the services you rely on are doing: the same question for everyone; "
+                    "the ones you pick stay here.")},
+    Row{"dollarsign.arrow.circlepath", content::LK("Exchange rates"),
+        content::LK("Asks our server for the currencies you pick.")},
+    Row{"globe", content::LK("Site down checks"), content::LK("Visits your own URLs every few minutes.")},
+    Row{"wifi.exclamationmark", content::LK("Laggy connection"), content::LK("A tiny ping to measure lag.")},
+    Row{"square.grid.2x2.fill", content::LK("New pets, outfits and animations"),
+        content::LK(
+            "Content packs come from our server and are checked against our key before they are used.")},
+    Row{"list.number", content::LK("Usage counts"),
+        content::LK("Only if you turn them on. A random number that changes monthly.")},
 };
 
 QString translated(std::string_view english) { return QString::fromStdString(content::L(english)); }

@@ -388,11 +388,13 @@ QVariantList SettingsModel::permissions(bool pendingOnly) const {
         using enum signals::PermissionStatus;
         // What this desktop guards is asked for; what it does not is read once a helper needs it.
         const bool asked = app::desktopAsks(need);
-        const char* said = status == granted ? "Allowed"
-                           : status == denied ? (asked ? "Not allowed. Helpers that need it stay off."
-                                                       : "Can't be read on this computer. Helpers that need it stay off.")
-                           : asked ? "Asked only when a helper that needs it is turned on."
-                                   : "Not read yet. Read once a helper that needs it is turned on.";
+        const char* said =
+            status == granted ? content::LK("Allowed")
+            : status == denied
+                ? (asked ? content::LK("Not allowed. Helpers that need it stay off.")
+                         : content::LK("Can't be read on this computer. Helpers that need it stay off."))
+            : asked ? content::LK("Asked only when a helper that needs it is turned on.")
+                    : content::LK("Not read yet. Read once a helper that needs it is turned on.");
         list.append(QVariantMap{{"id", q(std::string(core::enumId(need)))},
                                 {"title", q(app::title(need))},
                                 {"why", q(app::why(need))},
@@ -466,8 +468,11 @@ void SettingsModel::setPetHome(const QString& pet, const QString& choice) {
 
 QStringList SettingsModel::actionNames() const {
     QStringList names;
-    for (const char* name : {"Have a pet say", "Remind me", "Start focus", "Say brb", "Show or hide the pets", "Surprise me",
-                             "Agent status", "Hold what I copied", "Hold a note", "Sit up with the computer"}) {
+    for (const char* name :
+         {content::LK("Have a pet say"), content::LK("Remind me"), content::LK("Start focus"),
+          content::LK("Say brb"), content::LK("Show or hide the pets"), content::LK("Surprise me"),
+          content::LK("Agent status"), content::LK("Hold what I copied"), content::LK("Hold a note"),
+          content::LK("Sit up with the computer")}) {
         names.append(q(content::L(name)));
     }
     return names;

@@ -32,7 +32,9 @@ OutcomeRunner* ReportModel::runner() const {
 
 QStringList ReportModel::reasons() const {
     QStringList reasons;
-    for (const char* reason : {"Offensive name", "Harassment", "Spam", "Something else"}) reasons.push_back(qUtf8(content::L(reason)));
+    for (const char* reason : {content::LK("Offensive name"), content::LK("Harassment"), content::LK("Spam"),
+                               content::LK("Something else")})
+        reasons.push_back(qUtf8(content::L(reason)));
     return reasons;
 }
 

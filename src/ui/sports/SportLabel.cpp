@@ -12,10 +12,10 @@ namespace kobble::ui {
 namespace {
 
 constexpr std::array<std::pair<std::string_view, std::string_view>, 4> names{{
-    {"basketball", "Basketball"},
-    {"americanFootball", "American football"},
-    {"hockey", "Ice hockey"},
-    {"baseball", "Baseball"},
+    {"basketball", content::LK("Basketball")},
+    {"americanFootball", content::LK("American football")},
+    {"hockey", content::LK("Ice hockey")},
+    {"baseball", content::LK("Baseball")},
 }};
 
 } // namespace

@@ -36,8 +36,11 @@ int catchUpsLeft(const brain::Household& household) {
 
 std::string title(const std::optional<episodes::EventCalendar::ActiveEvent>& active) {
     if (!active) return content::L("This week");
-    std::string name = active->event.name;
-    for (auto at = name.find(" Week"); at != std::string::npos; at = name.find(" Week")) name.erase(at, 5);
+    // "Cook-off calendar" in English; a translated name stays whole ("Kalender für Kochduell-Woche").
+    std::string name = content::L(active->event.name);
+    if (name == active->event.name)
+        for (auto at = name.find(" Week"); at != std::string::npos; at = name.find(" Week"))
+            name.erase(at, 5);
     return content::L("{event} calendar", {{"event", name}});
 }
 

@@ -1,5 +1,8 @@
 #include "brain/pets/TraitBook.hpp"
 
+#include "content/text/Localizer.hpp"
+#include "content/text/Translations.hpp"
+
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>

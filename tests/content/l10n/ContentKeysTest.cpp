@@ -44,5 +44,30 @@ TEST(ContentKeys, SpokenLinesKeepTheLineLength) {
     EXPECT_EQ(keys[1].maxLength, 60);
 }
 
+// The events' list is kept as written, but its names, questions, calendar days and rehearsals are
+// shown translated.
+TEST(ContentKeys, NamesShownTranslatedInsideAListKeptAsWritten) {
+    const json events =
+        R"({"events": [{"id": "cookoff", "name": "Cook-off Week", "calendar": ["Whisk", "rare:frog.sparkle"],
+                            "finale": {"day": "Friday", "name": "Taste test", "choice": "Whose dish wins?"},
+                            "rehearsals": ["a whisk solo"]}], "everyday": ["Scarf"]})"_json;
+    std::vector<std::string> texts;
+    for (const auto& key : ContentKeys::of("events.json", events)) {
+        texts.push_back(key.text);
+        EXPECT_EQ(key.source, KeySource::storedName) << key.text;
+    }
+    EXPECT_EQ(texts, (std::vector<std::string>{"Whisk", "Whose dish wins?", "Taste test", "Cook-off Week",
+                                               "a whisk solo", "Scarf"}));
+}
+
+// A trait's label is asked with its context: "Proud" is also the mood of a delivery.
+TEST(ContentKeys, TraitLabelsCarryTheirContext) {
+    const json traits = R"({"traits": [{"id": "proud", "label": "Proud", "sulk": 1.2}]})"_json;
+    const auto keys = ContentKeys::of("traits.json", traits);
+    ASSERT_EQ(keys.size(), 1u);
+    EXPECT_EQ(keys[0].text, "trait|Proud");
+    EXPECT_EQ(keys[0].where, "content/traits.json: traits[0].label");
+}
+
 } // namespace KOBBLE_TEST_UNIT
 } // namespace kobble::content

@@ -65,8 +65,12 @@ TEST(TranslationPass, NamesStayEnglishInTheFilesThatStoreThem) {
         EXPECT_EQ(out["items"][0]["name"], "Nap") << name;
         EXPECT_EQ(out["items"][0]["blurb"], "Sieste") << name;
     }
+    // A trait's label is shown translated where the profile shows it.
+    const json traits = {{"items", {{{"label", "Nap"}, {"blurb", "Nap"}}}}};
+    EXPECT_EQ(translatedFile("traits.json", traits)["items"][0]["label"], "Nap");
+    EXPECT_EQ(translatedFile("traits.json", traits)["items"][0]["blurb"], "Sieste");
     // Files without a row leave only the shared keys alone.
-    for (const auto* name : {"traits.json", "lines/a.json"}) {
+    for (const auto* name : {"sounds.json", "lines/a.json"}) {
         EXPECT_FALSE(TranslationPass::storedNames().contains(name)) << name;
         EXPECT_EQ(translatedFile(name, file)["items"][0]["name"], "Sieste") << name;
     }
@@ -137,7 +141,7 @@ TEST(TranslationPass, BytesPassThroughWhenNothingIsToBeDone) {
 TEST(TranslationPass, KeyTablesAreComplete) {
     // Dropping or doubling a key in the literals would silently translate identifiers.
     EXPECT_EQ(TranslationPass::untranslated().size(), 87u);
-    EXPECT_EQ(TranslationPass::storedNames().size(), 17u);
+    EXPECT_EQ(TranslationPass::storedNames().size(), 18u);
     EXPECT_EQ(TranslationPass::storedNames().at("deliveries.json").size(), 19u);
     EXPECT_EQ(TranslationPass::storedNames().at("celebrations.json").size(), 14u);
 }

@@ -27,6 +27,31 @@ TEST(Translations, LookupAndFormat) {
               "0 days");
 }
 
+// "Home" is the panel's page and also where a pet lives: each meaning has a key of its own.
+TEST(Translations, AContextBeforeABarKeepsTwoMeaningsApart) {
+    const Translations german{.language = "de", .strings = {{"Home", "Start"}, {"place|Home", "Zuhause"}}};
+    EXPECT_EQ(german.format("Home", {}), "Start");
+    EXPECT_EQ(german.format("place|Home", {}), "Zuhause");
+    // Untranslated, a context key shows its English, never the context.
+    const struct {
+        const char* key;
+        const char* english;
+    } cases[] = {
+        {"place|Home", "Home"},
+        {"some place|{name}'s home", "{name}'s home"},
+        {"a pet's home|Home", "a pet's home|Home"}, // a context is small letters and spaces only
+        {"Like Sam|Europe/London.", "Like Sam|Europe/London."},
+        {"|Home", "|Home"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(Translations::english().format(c.key, {}), c.english) << c.key;
+        EXPECT_EQ(Translations{.language = "fr"}.format(c.key, {}), c.english) << c.key;
+    }
+    EXPECT_EQ(Translations::english().format("place|{name}'s home", {{"name", "Kit"}}), "Kit's home");
+    // A text a household stored is looked up as it stands, whatever bar it holds.
+    EXPECT_EQ(Translations::english()("todo|buy milk"), "todo|buy milk");
+}
+
 TEST(Translations, LoadReadsTheCodeThenItsBaseLanguage) {
     TempContentFolder folder;
     folder.writeTranslation("pt", portuguese);

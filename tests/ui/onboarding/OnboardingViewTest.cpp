@@ -1,15 +1,9 @@
-#include "content/bundle/ContentBundle.hpp"
 #include "app/services/shell/WindowDoor.hpp"
 #include "app/services/shell/WindowRequests.hpp"
-#include "app/fixtures/FakeDoors.hpp"
-#include "app/onboarding/OnboardingDesk.hpp"
-#include "ui/fixtures/FakeLanguageChoice.hpp"
-#include "ui/fixtures/ShippedContent.hpp"
-#include "ui/fixtures/PanelOnScreen.hpp"
 #include "render/theme/Theme.hpp"
+#include "ui/fixtures/OnboardingOnScreen.hpp"
 #include "ui/fixtures/TabRing.hpp"
 #include "ui/fixtures/UnnamedControls.hpp"
-#include "ui/onboarding/OnboardingViews.hpp"
 
 #include <QAccessible>
 #include <QColor>
@@ -21,72 +15,8 @@
 namespace kobble::ui {
 namespace KOBBLE_TEST_UNIT {
 
+using test::OnboardingOnScreen;
 using test::shippedContent;
-
-// The real onboarding window with its QML beside the real panel, on the fake doors over the shipped
-// content: its answers land here.
-struct OnboardingOnScreen {
-    // Permissions are granted at once; the folder chooser answers when the test says; the window
-    // reads the test's displays and folder notice.
-    struct Desk final : app::OnboardingDesk, OnboardingSurroundings {
-        OnboardingOnScreen& on;
-        explicit Desk(OnboardingOnScreen& on) : on(on) {}
-        int screens() const override { return std::max<int>(1, static_cast<int>(on.displays.size())); }
-        void askPermission(app::PermissionNeed, std::function<void(bool)> answer) override { answer(true); }
-        void complete(const app::OnboardingAnswers& answers) override { on.completed = answers; }
-        void updateSources() override {}
-        void close() override { on.screen.router.close("onboarding"); }
-        bool soundsAllowedNow() const override { return false; }
-        void playSample(core::Kind) override {}
-        std::vector<helpers::ScoreLeague> leagues() const override { return on.served; }
-        app::LeagueTeams leagueTeams(const std::string& league) const override { return on.leagues[league]; }
-        void loadTeams(const std::string&) override {}
-        void pickFolder(std::function<void(std::optional<std::string>)> chosen) override { on.folderAnswer = std::move(chosen); }
-        std::vector<app::DisplayChoice> displays() const override { return on.displays; }
-        void bringHousehold() override { ++on.householdsBrought; }
-        std::string folderNotice() const override { return on.folderNotice; }
-    };
-
-    test::PanelOnScreen screen;
-    std::shared_ptr<const content::ContentBundle> content = shippedContent();
-    app::test::FakeDoors doors;
-    std::optional<app::OnboardingAnswers> completed;
-    test::FakeLanguageChoice language;
-    int householdsBrought = 0;
-    std::vector<app::DisplayChoice> displays;
-    std::map<std::string, app::LeagueTeams> leagues;
-    std::vector<helpers::ScoreLeague> served = helpers::ScoreLeagues::bundled();
-    std::function<void(std::optional<std::string>)> folderAnswer;
-    std::string folderNotice;
-    Desk desk{*this};
-    // The fake doors, their content the shipped one.
-    app::Doors doorsOverShipped() {
-        doors.f.editContent([this](content::ContentBundle& bundle) { bundle = *content; });
-        return doors.doors();
-    }
-    OnboardingModel model{doorsOverShipped(), desk, desk, language};
-
-    explicit OnboardingOnScreen(render::AppearanceChoice look = render::AppearanceChoice::light, bool rightToLeft = false)
-        : screen(look, rightToLeft) {
-        OnboardingViews::registerWith(screen.router, model, content);
-        screen.router.door().open(app::windows::Onboarding{});
-        screen.window = screen.router.window("onboarding");
-        if (screen.window) screen.settle();
-    }
-    ~OnboardingOnScreen() {
-        screen.router.close("onboarding");
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-    bool click(const QString& name) { return screen.click(name); }
-    QString step() const { return model.step(); }
-    // Walks on with Continue to `target`, picking three pets and answering the usage question.
-    void reach(const QString& target) {
-        for (const char* id : {"tabs", "barnaby", "gerald"}) model.flow().togglePick(id);
-        model.flow().setUsageAnswer(false);
-        for (int guard = 0; step() != target && guard < 20; ++guard) model.next();
-        screen.settle();
-    }
-};
 
 struct OnboardingWindow : ::testing::Test, OnboardingOnScreen {};
 

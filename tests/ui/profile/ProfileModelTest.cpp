@@ -114,7 +114,7 @@ TEST_F(ProfileWindow, SectionsListWhatThePetHas) {
     EXPECT_EQ(profile(0, true)["diary"].toList().size(), 5);
     const QVariantMap page = shown["diary"].toList().front().toMap();
     EXPECT_EQ(page["heading"].toString(), "DAY 5");
-    EXPECT_EQ(page["lines"].toStringList().front(), "Void shared the sunny spot with me.");
+    EXPECT_EQ(page["lines"].toStringList().front(), "Made up with Void.");
     EXPECT_FALSE(page["closing"].toString().isEmpty()) << "the shipped pools have closing lines";
     EXPECT_EQ(shown["memories"].toList().size(), 6);
     EXPECT_TRUE(shown["memories"].toList()[1].toMap()["grudge"].toBool());

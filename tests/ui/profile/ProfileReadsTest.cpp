@@ -156,7 +156,7 @@ TEST_F(ProfileBonds, HowTheOtherFeelsCountsAndIgnoringStartsBelowMinusTen) {
 }
 
 TEST_F(ProfileBonds, TheCrewLineNamesTheOtherMembers) {
-    EXPECT_EQ(profile::crewLine(world.brain(), world.pet(0)), "In The Night Shift with Void and Barnaby");
+    EXPECT_EQ(profile::crewLine(world.brain(), world.pet(0)), "In The Nap Club with Void and Barnaby");
     EXPECT_EQ(profile::crewLine(world.brain(), world.pet(5)), std::nullopt);
     EXPECT_EQ(profile::zidaWith(world.brain(), world.pet(0), brain::RelationshipLabel::besties), std::vector<std::string>{"Void"});
     EXPECT_EQ(profile::zidaWith(world.brain(), world.pet(0), brain::RelationshipLabel::beef), std::vector<std::string>{"Yuzu"});

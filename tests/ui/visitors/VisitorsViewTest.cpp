@@ -1,7 +1,9 @@
-#include "brain/fixtures/BrainFixture.hpp"
 #include "app/services/shell/WindowDoor.hpp"
 #include "app/services/shell/WindowRequests.hpp"
+#include "brain/fixtures/BrainFixture.hpp"
 #include "content/bundle/ContentBundle.hpp"
+#include "content/text/Localizer.hpp"
+#include "content/text/Translations.hpp"
 #include "render/theme/Icons.hpp"
 #include "ui/fixtures/BerlinDays.hpp"
 #include "ui/fixtures/FakeVisitors.hpp"
@@ -13,7 +15,6 @@
 #include "ui/visitors/VisitorsViews.hpp"
 
 #include <QCoreApplication>
-
 #include <gtest/gtest.h>
 
 namespace kobble::ui {
@@ -216,6 +217,16 @@ TEST(CheckInDays, TheWeekRunsFromSundayAndAnEventShowsItsOwnDays) {
     EXPECT_EQ(checkin::catchUpsLeft(household), 0) << "spent this week";
     household.day = 22;
     EXPECT_EQ(checkin::catchUpsLeft(household), 1) << "a new week";
+}
+
+// English drops the "Week" of the event's name; a language says the name it translated, whole.
+TEST(CheckInDays, TheCalendarTitleNamesTheEventInTheLanguage) {
+    const episodes::EventCalendar::ActiveEvent cookOff{.event = {.id = "cookoff", .name = "Cook-off Week"}};
+    EXPECT_EQ(checkin::title(cookOff), "Cook-off calendar");
+    content::Localizer::setCurrent(content::Translations::load(KOBBLE_SOURCE_DIR "/content", "de"));
+    const std::string german = checkin::title(cookOff);
+    content::Localizer::setCurrent(content::Translations::english());
+    EXPECT_EQ(german, "Kalender für Kochduell-Woche");
 }
 
 TEST(CheckInIcon, ItemsFindTheirFirstDrawnCandidateOrAGift) {

@@ -216,8 +216,8 @@ void CardActionTable::reportSent(const std::optional<std::string>& period, const
 
 helpers::HelperAlert CardActionTable::careFollowUp(const std::string& helper, core::Date now) {
     helpers::CardContent card{.title = content::L("want me to keep things quiet for an hour?"),
-                              .actions = {{.id = "quietHour", .label = "Quiet for an hour"},
-                                          {.id = "take5", .label = "Take 5 with me"}}};
+                              .actions = {{.id = "quietHour", .label = content::L("Quiet for an hour")},
+                                          {.id = "take5", .label = content::L("Take 5 with me")}}};
     return helpers::HelperAlert::make(helper, "care-follow-" + core::Uuid::random().text(), helpers::Urgency::low,
                                       std::move(card), now, now.adding(600));
 }

@@ -31,10 +31,10 @@ struct Replay {
     std::optional<std::string_view> burst;
     std::string_view caption;
 };
-constexpr std::array<Replay, 4> kReplays{{{3.4, 1.0, std::nullopt, "The goal"},
-                                          {5, 2.4, "REPLAY", "Again, slower"},
-                                          {5, 2.4, "FROM BEHIND THE GOAL", "Again, slower"},
-                                          {6.4, 3.4, "SUPER SLOW", "Again, slower"}}};
+constexpr std::array<Replay, 4> kReplays{{{3.4, 1.0, std::nullopt, content::LK("The goal")},
+                                          {5, 2.4, "REPLAY", content::LK("Again, slower")},
+                                          {5, 2.4, "FROM BEHIND THE GOAL", content::LK("Again, slower")},
+                                          {6.4, 3.4, "SUPER SLOW", content::LK("Again, slower")}}};
 constexpr std::array<int, 3> kRatings{9, 8, 7};
 
 struct Match {

@@ -143,11 +143,11 @@ Column {
                 anchors.verticalCenter: parent.verticalCenter
                 spacing: 8
                 Repeater {
-                    model: [["all", "All"], ["yours", "Yours"], ["new", "New"]].filter(f => f[0] !== "new" || outfitsPage.newCount > 0)
+                    model: [["all", collection.text("All")], ["yours", collection.text("Yours")], ["new", collection.text("New")]].filter(f => f[0] !== "new" || outfitsPage.newCount > 0)
                     delegate: Chip {
                         required property var modelData
                         objectName: "filter:" + modelData[0]
-                        text: collection.text(modelData[1])
+                        text: modelData[1]
                         bg: page.filter === modelData[0] ? theme.colors.primary : theme.colors.softFill
                         fg: page.filter === modelData[0] ? "white" : theme.colors.ink
                         MouseArea { anchors.fill: parent; onClicked: page.filter = modelData[0] }

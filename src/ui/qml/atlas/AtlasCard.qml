@@ -52,7 +52,7 @@ CardBox {
         spacing: 10
         readonly property var pets: { atlas.revision; return atlas.homePets() }
         Text {
-            text: atlas.text("Home")
+            text: atlas.text("place|Home")
             textFormat: Text.PlainText
             color: theme.colors.ink
             font: theme.font(16, "semibold")

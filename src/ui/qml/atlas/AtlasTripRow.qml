@@ -30,7 +30,7 @@ Rectangle {
             idle: atlas.text("Call back")
             symbol: "house"
             working: atlas.text("Sending…")
-            done: atlas.text("Home")
+            done: atlas.text("back home|Home")
             failed: atlas.text("Try again")
             unsure: atlas.text("Not sure")
             kind: "outlined"

@@ -52,7 +52,7 @@ Rectangle {
         ZoomButton {
             objectName: "atlasGoHome"
             symbol: "house"
-            label: controls.t("Home")
+            label: controls.t("place|Home")
             onActivated: controls.home()
         }
         Divider {}

@@ -382,10 +382,13 @@ Rectangle {
                             Row {
                                 anchors { fill: parent; margins: 10 }
                                 spacing: 14
-                                Portrait { pet: modelData.id; size: 60 }
+                                Portrait { id: namePortrait; pet: modelData.id; size: 60 }
                                 Column {
-                                    // Clear of "Use the default" when it shows.
-                                    width: (useDefault.visible ? useDefault.x - 10 : nameRow.width - 10) - 10 - x
+                                    // Clear of "Use the default" when it shows. Worked out from the
+                                    // row's own size: mirrored right to left, a width that read its
+                                    // own x moved it and was read again, without end.
+                                    width: nameRow.width - 20 - namePortrait.width - parent.spacing
+                                           - (useDefault.visible ? useDefault.width + 10 : 0)
                                     spacing: 4
                                     Rectangle {
                                         width: Math.min(260, parent.width); height: 32; radius: 6
@@ -560,10 +563,10 @@ Rectangle {
                                 objectName: "comfortAbilities"
                                 width: (parent.width - 18) / 2; spacing: 6
                                 Repeater {
-                                    model: [{symbol: "heart", text: "Leans into every pat. Never says “not now”."},
-                                            {symbol: "face.smiling", text: "How's today? One tap, no typing."},
-                                            {symbol: "wind", text: "Breathe together for a minute, or skip."},
-                                            {symbol: "moon", text: "Take it easy: the others quiet down for the day."}]
+                                    model: [{symbol: "heart", text: view.t("Leans into every pat. Never says “not now”.")},
+                                            {symbol: "face.smiling", text: view.t("How's today? One tap, no typing.")},
+                                            {symbol: "wind", text: view.t("Breathe together for a minute, or skip.")},
+                                            {symbol: "moon", text: view.t("Take it easy: the others quiet down for the day.")}]
                                     Row {
                                         required property var modelData
                                         width: parent.width; spacing: 8
@@ -572,7 +575,7 @@ Rectangle {
                                             Accessible.ignored: true
                                             Icon { anchors.centerIn: parent; width: 13; height: 13; name: parent.parent.modelData.symbol; color: theme.colors.comfortInk }
                                         }
-                                        Text { width: parent.width - 26; text: view.t(parent.modelData.text); font: theme.font(12.5, "regular")
+                                        Text { width: parent.width - 26; text: parent.modelData.text; font: theme.font(12.5, "regular")
                                                color: theme.colors.inkSecondary; textFormat: Text.PlainText; wrapMode: Text.WordWrap }
                                     }
                                 }
@@ -906,11 +909,11 @@ Rectangle {
             Subtitle { text: view.t("They start on their own. Every switch is in Settings.") }
             Repeater {
                 model: [
-                    {title: "Hold anything", text: "Press Ctrl+Alt+C or right-click a pet. It holds it overhead; double-click to open.", field: "", look: 0},
-                    {title: "Catch downloads and screenshots", text: "Finished downloads and screenshots are caught and held.", field: "fetchDownloads", look: 1},
-                    {title: "Bring it back later", text: "Right-click what a pet holds to bring it back later.", field: "", look: 2},
-                    {title: "Sit up with your computer", text: "A pet keeps the computer awake while a download or an AI agent works.", field: "sitUp", look: 0},
-                    {title: "Work beside you", text: "During focus, a pet works at its own little desk.", field: "petWorksAlongside", look: 1}
+                    {title: view.t("Hold anything"), text: view.t("Press Ctrl+Alt+C or right-click a pet. It holds it overhead; double-click to open."), field: "", look: 0},
+                    {title: view.t("Catch downloads and screenshots"), text: view.t("Finished downloads and screenshots are caught and held."), field: "fetchDownloads", look: 1},
+                    {title: view.t("Bring it back later"), text: view.t("Right-click what a pet holds to bring it back later."), field: "", look: 2},
+                    {title: view.t("Sit up with your computer"), text: view.t("A pet keeps the computer awake while a download or an AI agent works."), field: "sitUp", look: 0},
+                    {title: view.t("Work beside you"), text: view.t("During focus, a pet works at its own little desk."), field: "petWorksAlongside", look: 1}
                 ]
                 Item {
                     required property var modelData
@@ -929,8 +932,8 @@ Rectangle {
                     Column {
                         anchors { left: trickPet.right; leftMargin: 14; right: trickSwitch.left; verticalCenter: parent.verticalCenter }
                         spacing: 2
-                        Text { text: view.t(modelData.title); textFormat: Text.PlainText; font: theme.font(16, "semibold"); color: theme.colors.ink }
-                        Text { width: parent.width; wrapMode: Text.WordWrap; text: view.t(modelData.text); textFormat: Text.PlainText; font: theme.font(12.5, "regular"); color: theme.colors.inkSecondary }
+                        Text { text: modelData.title; textFormat: Text.PlainText; font: theme.font(16, "semibold"); color: theme.colors.ink }
+                        Text { width: parent.width; wrapMode: Text.WordWrap; text: modelData.text; textFormat: Text.PlainText; font: theme.font(12.5, "regular"); color: theme.colors.inkSecondary }
                     }
                     Column {
                         id: trickSwitch
@@ -942,7 +945,7 @@ Rectangle {
                             anchors.right: parent.right
                             field: modelData.field
                             text: ""
-                            Accessible.name: view.t(modelData.field === "fetchDownloads" ? "Catch downloads" : modelData.title)
+                            Accessible.name: modelData.field === "fetchDownloads" ? view.t("Catch downloads") : modelData.title
                         }
                         Pill {
                             objectName: "screenshotsFolder"

@@ -131,9 +131,9 @@ Rectangle {
                     anchors.fill: parent
                     Repeater {
                         model: [
-                            {name: "back", symbol: "chevron.backward", label: "Back", enabled: view.state.back, active: false},
-                            {name: "home", symbol: "circle", label: "Home", enabled: view.state.home, active: false},
-                            {name: "recents", symbol: "square.on.square", label: "Recent apps", enabled: true, active: view.state.showRecents}
+                            {name: "back", symbol: "chevron.backward", label: phones.text("Back"), enabled: view.state.back, active: false},
+                            {name: "home", symbol: "circle", label: phones.text("Home"), enabled: view.state.home, active: false},
+                            {name: "recents", symbol: "square.on.square", label: phones.text("Recent apps"), enabled: true, active: view.state.showRecents}
                         ]
                         Item {
                             id: button
@@ -143,7 +143,7 @@ Rectangle {
                             height: 40
                             opacity: !modelData.enabled ? 0.3 : (modelData.active ? 1 : 0.85)
                             Accessible.role: Accessible.Button
-                            Accessible.name: phones.text(modelData.label)
+                            Accessible.name: modelData.label
                             Rectangle {
                                 visible: button.modelData.active
                                 anchors.fill: parent
@@ -161,7 +161,7 @@ Rectangle {
                                     else if (button.modelData.name === "home") phones.goHome()
                                     else phones.toggleRecents()
                                 }
-                                ToolTipText { shown: parent.containsMouse; text: phones.text(button.modelData.label) }
+                                ToolTipText { shown: parent.containsMouse; text: button.modelData.label }
                             }
                         }
                     }

@@ -137,10 +137,10 @@ Column {
         width: parent.width
         spacing: 16
         Repeater {
-            model: [{"title": "On this computer, either way", "rows": connectionRows.everywhere(), "included": true},
+            model: [{"title": chooser.t("On this computer, either way"), "rows": connectionRows.everywhere(), "included": true},
                     chooser.mode === "online"
-                        ? {"title": "Online adds", "rows": connectionRows.onlineOnly(), "included": true}
-                        : {"title": "Waits for Online mode", "rows": connectionRows.onlineOnly(), "included": false}]
+                        ? {"title": chooser.t("Online adds"), "rows": connectionRows.onlineOnly(), "included": true}
+                        : {"title": chooser.t("Waits for Online mode"), "rows": connectionRows.onlineOnly(), "included": false}]
             Column {
                 id: list
                 required property var modelData
@@ -152,7 +152,7 @@ Column {
                     objectName: "listTitle"
                     Accessible.role: Accessible.Heading
                     Accessible.name: text
-                    text: chooser.t(list.modelData.title)
+                    text: list.modelData.title
                     textFormat: Text.PlainText
                     font: theme.font(13, "semibold")
                     color: theme.colors.inkSecondary
