@@ -1,5 +1,6 @@
 #include "app/services/shell/WindowDoor.hpp"
 #include "app/services/shell/WindowRequests.hpp"
+#include "content/bundle/ContentBundle.hpp"
 #include "render/fixtures/PictureFile.hpp"
 #include "render/pet/PetArtwork.hpp"
 #include "ui/fixtures/PanelOnScreen.hpp"
