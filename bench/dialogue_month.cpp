@@ -356,7 +356,7 @@ void MonthOfLines(benchmark::State& state) {
     state.counters["top_line_a_day"] = worstPerDay;
     state.counters["target_top_line_a_day"] = 2;
     state.counters["shortest_median_first_repeat_h"] = shortestRepeat;
-    state.counters["target_first_repeat_h"] = 2;
+    state.counters["least_shortest_median_first_repeat_h"] = 2;
     state.counters["top_alert_line_a_week"] = worstPerWeek;
     state.counters["target_alert_line_a_week"] = 3;
 }
