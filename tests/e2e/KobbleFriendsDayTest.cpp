@@ -297,7 +297,7 @@ TEST(KobbleFriendsDay, ASendKeptOverARestartThatFailsForGoodWaitsOnTheDeskUntilD
         EXPECT_EQ(text("unsentNotice/noticeOther"), "Delete");
         hazel.photograph(std::string("hazel-unsent-") + run);
         EXPECT_EQ(keptSends(hazel.household), 0) << "nothing is on its way";
-        if (std::string_view(run) == "restarted") ASSERT_EQ(hazel.household.terminate(), 0) << hazel.household.log();
+        if (std::string_view(run) == "restarted") { ASSERT_EQ(hazel.household.terminate(), 0) << hazel.household.log(); }
     }
     EXPECT_EQ(requestsIn(service.log(), "POST /v1/deliveries "), 0) << service.log();
 

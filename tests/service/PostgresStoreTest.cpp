@@ -73,7 +73,7 @@ TEST_F(TwoProcesses, ClaimsAtOnceTakeEachPrekeyOnce) {
         const auto [mine, theirs] = together<std::optional<PrekeyRow>>(
             [](Store& store, int who) { return store.claimPrekey("a", who == 0 ? "b" : "c", 1).value(); });
         EXPECT_EQ(static_cast<int>(mine.has_value()) + static_cast<int>(theirs.has_value()), published);
-        if (mine && theirs) EXPECT_NE(mine->id, theirs->id);
+        if (mine && theirs) { EXPECT_NE(mine->id, theirs->id); }
         EXPECT_EQ(first->prekeysKept("a", 1).value(), 0);
     }
 }

@@ -132,7 +132,7 @@ TEST(DeliveryOutcomes, ALimitRefusalNamesTheRuleThatRefused) {
         EXPECT_EQ(answer.retryable, retryable);
         const auto refused = deliveryOutcome::limitReached(tally, "mia", "Mia", kNow, utcTexts());
         EXPECT_EQ(refused.has_value(), before != Before::goes) << detail;
-        if (refused) EXPECT_EQ(*refused, answer) << detail;
+        if (refused) { EXPECT_EQ(*refused, answer) << detail; }
         const auto withheld = deliveryOutcome::dayLimitReached(tally, "mia", "Mia", kNow, utcTexts());
         EXPECT_EQ(withheld, before == Before::withheld ? std::optional(detail) : std::nullopt);
     }

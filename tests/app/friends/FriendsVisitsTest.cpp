@@ -241,7 +241,7 @@ TEST(FriendsVisits, TheGuestsActionsAnswerTheServicesOwnOutcome) {
             f.calls->extendAnswer = std::unexpected(*row.error);
         }
         EXPECT_EQ(f.onGuest(row.call, guest()), row.expected) << row.action << (row.online ? "" : " offline");
-        if (!row.online) EXPECT_EQ(f.calls->count("sendTreat") + f.calls->count("extend"), 0) << row.action;
+        if (!row.online) { EXPECT_EQ(f.calls->count("sendTreat") + f.calls->count("extend"), 0) << row.action; }
     }
 }
 

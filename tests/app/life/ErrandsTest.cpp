@@ -126,13 +126,13 @@ TEST(Errands, ABusyPetSaysWhatKeepsItAndUntilWhen) {
         std::string reason;
     };
     const Case cases[] = {
-        {"chased and caught", [&](brain::Brain& b) { rig.f.pet(pip).simmer = simmer(brain::Simmer::Style::cross, momo); },
+        {"chased and caught", [&](brain::Brain&) { rig.f.pet(pip).simmer = simmer(brain::Simmer::Style::cross, momo); },
          "Busy right now: cross with Momo until " + time},
-        {"sulking after a chase", [&](brain::Brain& b) { rig.f.pet(pip).simmer = simmer(brain::Simmer::Style::sulk, momo); },
+        {"sulking after a chase", [&](brain::Brain&) { rig.f.pet(pip).simmer = simmer(brain::Simmer::Style::sulk, momo); },
          "Busy right now: sulking at Momo until " + time},
-        {"cross at nobody", [&](brain::Brain& b) { rig.f.pet(pip).simmer = simmer(brain::Simmer::Style::sulk, std::nullopt); },
+        {"cross at nobody", [&](brain::Brain&) { rig.f.pet(pip).simmer = simmer(brain::Simmer::Style::sulk, std::nullopt); },
          "Busy right now: cooling off until " + time},
-        {"keeping apart", [&](brain::Brain& b) { rig.f.pet(pip).simmer = simmer(brain::Simmer::Style::apart, std::nullopt); },
+        {"keeping apart", [&](brain::Brain&) { rig.f.pet(pip).simmer = simmer(brain::Simmer::Style::apart, std::nullopt); },
          "Busy right now: keeping to itself until " + time},
         {"in time-out", [&](brain::Brain& b) { b.timeOuts.push_back(brain::TimeOut{.pet = pip, .since = now, .until = later}); },
          "Busy right now: in time-out until " + time},

@@ -258,7 +258,7 @@ TEST(LanMode, ReportingBlocksWhateverTheReportDoes) {
         EXPECT_TRUE(rig.lan->blocked.contains(bo.key));
         EXPECT_TRUE(rig.doors.settings.nearbyBlocked.contains(core::base64Encode(core::bytesOf(bo.key))));
         ASSERT_EQ(rig.calls->reports.size(), c.reports);
-        if (c.reports) EXPECT_EQ(std::get<2>(rig.calls->reports[0]), "friend");
+        if (c.reports) { EXPECT_EQ(std::get<2>(rig.calls->reports[0]), "friend"); }
     }
 }
 

@@ -105,8 +105,9 @@ TEST(NearbySends, ASendIsCountedAndANoteOrATreatSendsAPetOnItsErrand) {
         EXPECT_EQ(rig.did, c.did);
         EXPECT_FALSE(rig.nearby->nearbyStatus());
         ASSERT_EQ(rig.lan->sent.size(), 1u);
-        if (c.said.kind == NearbySaid::Kind::note)
+        if (c.said.kind == NearbySaid::Kind::note) {
             EXPECT_EQ(rig.lan->sent[0].first, noteMessage("see you soon")); // cleaned before it goes
+        }
     }
 }
 

@@ -86,7 +86,7 @@ TEST_F(Returns, AnAbsenceCountsOnlyFromWhenTheHouseholdWasMade) {
         engine.brain.household.created = f.clock->now().adding(-age);
         const auto back = engine.userReturned(longAgo);
         ASSERT_EQ(back.episode.has_value(), age > HouseholdEngine::episodeAway);
-        if (back.episode) EXPECT_EQ(back.episode->awayFrom, engine.brain.household.created);
+        if (back.episode) { EXPECT_EQ(back.episode->awayFrom, engine.brain.household.created); }
     }
 }
 

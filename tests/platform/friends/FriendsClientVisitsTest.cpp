@@ -99,7 +99,7 @@ TEST_F(FriendsClientVisits, AVisitGoesOutIsListedBothWaysExtendedTreatedAndEnded
         const auto visits = listed(*rig, incoming);
         ASSERT_TRUE(visits) << service->log();
         ASSERT_EQ(visits->size(), count) << incoming;
-        if (count) EXPECT_EQ(visits->front().id, sent->id);
+        if (count) { EXPECT_EQ(visits->front().id, sent->id); }
     }
 
     const auto extended =

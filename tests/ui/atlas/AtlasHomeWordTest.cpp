@@ -24,7 +24,7 @@ TEST(AtlasDirectory, TheHomePinIsWhereThePetsLiveNotThePanelsHome) {
         ASSERT_FALSE(found.empty()) << language;
         EXPECT_EQ(found.front().title, texts("place|Home")) << language;
         EXPECT_NE(found.front().title, texts("Home")) << language << ": one word for both meanings";
-        if (language == "de") EXPECT_EQ(found.front().title, "Zuhause");
+        if (language == "de") { EXPECT_EQ(found.front().title, "Zuhause"); }
     }
 }
 

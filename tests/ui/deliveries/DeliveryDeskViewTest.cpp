@@ -167,8 +167,9 @@ TEST_P(DeskWindow, NamesEveryControlForAScreenReader) {
         ASSERT_NE(item, nullptr) << control.item.toStdString();
         QAccessibleInterface* found = QAccessible::queryAccessibleInterface(item);
         ASSERT_NE(found, nullptr) << control.item.toStdString();
-        if (control.role != QAccessible::NoRole)
+        if (control.role != QAccessible::NoRole) {
             EXPECT_EQ(found->role(), control.role) << control.item.toStdString();
+        }
         EXPECT_EQ(found->text(QAccessible::Name).toStdString(), control.name.toStdString())
             << control.item.toStdString();
     }

@@ -367,7 +367,7 @@ TEST(DeskState, AKeptSendRefusedAfterARestartOpensTheDeskOnItNotSentUntilSentAga
     EXPECT_FALSE(forSam.showsUnsent());
     EXPECT_EQ(forSam.draft().templateID, "dont-be-late");
 
-    for (const std::optional<std::string> forWhom : {std::optional<std::string>(), std::optional<std::string>("f2")}) {
+    for (const std::optional<std::string>& forWhom : {std::optional<std::string>(), std::optional<std::string>("f2")}) {
         SCOPED_TRACE(forWhom.value_or("anyone"));
         const DeskState desk = forWhom ? d.opened(*forWhom) : d.opened();
         EXPECT_TRUE(desk.showsUnsent());

@@ -590,7 +590,7 @@ TEST_F(OnboardingWindow, TabScrollsTheTallStepsToEachStop) {
             EXPECT_FALSE(stop.accessibleName.isEmpty()) << target << ": " << stop.label.toStdString();
             fields += stop.label.startsWith("name-") ? 1 : 0;
         }
-        if (std::string_view(target) == "names") EXPECT_EQ(fields, 10) << "every name field is a stop";
+        if (std::string_view(target) == "names") { EXPECT_EQ(fields, 10) << "every name field is a stop"; }
     }
     QAccessible::setActive(false);
 }

@@ -169,7 +169,7 @@ TEST_P(ReportSheetLooks, EachSheetAnswered) {
         ASSERT_TRUE(r.sheet());
         r.s.keep("report-" + std::string(which) + "-" + GetParam().name);
         ASSERT_TRUE(r.press("reportButton"));
-        if (std::string(which) == "friend") ASSERT_TRUE(r.s.friends->answerReport(offline));
+        if (std::string(which) == "friend") { ASSERT_TRUE(r.s.friends->answerReport(offline)); }
         r.s.time.advance(1);
         r.s.keep("report-" + std::string(which) + "-answered-" + GetParam().name);
     }
