@@ -44,7 +44,7 @@ Rectangle {
         property string subtitle
         width: parent.width
         spacing: 8
-        Text { width: parent.width; horizontalAlignment: Text.AlignLeft; text: parent.title; textFormat: Text.PlainText; font: theme.font(28, "semibold"); color: theme.colors.ink; Accessible.role: Accessible.Heading }
+        Text { width: parent.width; horizontalAlignment: Text.AlignLeft; wrapMode: Text.Wrap; text: parent.title; textFormat: Text.PlainText; font: theme.font(28, "semibold"); color: theme.colors.ink; Accessible.role: Accessible.Heading }
         Text { width: parent.width; horizontalAlignment: Text.AlignLeft; wrapMode: Text.Wrap; text: parent.subtitle; textFormat: Text.PlainText; font: theme.font(15, "regular"); color: theme.colors.inkSecondary }
     }
     component Card: Rectangle {
