@@ -1,5 +1,6 @@
 #include "app/held/ClipboardReader.hpp"
 #include "content/text/Localization.hpp"
+#include "helpers/options/Format.hpp"
 #include "ui/fixtures/ShippedLanguage.hpp"
 #include "ui/helpers/HelpersAppModel.hpp"
 #include "ui/home/HomeTile.hpp"
@@ -22,6 +23,7 @@ TEST(NumbersInTheLanguage, SentencesAndLabelsWriteTheirCountsInTheLanguagesDigit
     };
     const std::function<std::string()> tile = [] { return tileAccessibleName({.title = "Kobble", .newCount = 3}); };
     const std::function<std::string()> badge = [] { return countBadge(12).value_or(""); };
+    const std::function<std::string()> size = [] { return helpers::Format::bytes(1'500'000); };
     // As a view fills its texts: numbers from QML, one of them read by a plural block.
     const std::function<std::string()> step = [] {
         return content::L("Step {n} of {total}", viewValues("Step {n} of {total}", {{"n", 2}, {"total", 3.0}}));
@@ -42,6 +44,8 @@ TEST(NumbersInTheLanguage, SentencesAndLabelsWriteTheirCountsInTheLanguagesDigit
         {"ar", tile, "Kobble، ٣ جديد"},
         {"ar", badge, "٩+"},
         {"de", study, "Lernen: Runde 2 von 4"},
+        {"de", size, "1,5 MB"},
+        {"ar", size, "١٫٥ م.ب"},
         {"ar", step, "الخطوة ٢ من ٣"},
         {"hi", step, "स्टेप 3 में से 2"},
         {"ru", friends, "1 005 друзей"},

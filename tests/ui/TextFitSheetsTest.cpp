@@ -7,12 +7,14 @@
 #include "content/text/Localization.hpp"
 #include "episodes/generator/EpisodeGenerator.hpp"
 #include "share/fixtures/MomentReels.hpp"
+#include "ui/fixtures/AtlasWorld.hpp"
 #include "ui/fixtures/FakeHeldPeek.hpp"
 #include "ui/fixtures/FakeReminders.hpp"
 #include "ui/fixtures/GuideDesk.hpp"
 #include "ui/fixtures/LetterDesk.hpp"
 #include "ui/fixtures/Numbered.hpp"
 #include "ui/fixtures/PanelOnScreen.hpp"
+#include "ui/fixtures/Recovering.hpp"
 #include "ui/fixtures/SheetsDesk.hpp"
 #include "ui/fixtures/ShippedVisitors.hpp"
 #include "ui/fixtures/StoryDesk.hpp"
@@ -21,6 +23,7 @@
 #include "ui/leaving/LeavingViews.hpp"
 #include "ui/panel/HeldPeekModel.hpp"
 #include "ui/panel/PanelViews.hpp"
+#include "ui/settings/PasswordPrompt.hpp"
 #include "ui/visitors/VisitorsViews.hpp"
 
 #include <gtest/gtest.h>
@@ -30,7 +33,8 @@
 
 // The windows the panel, the apps and the settings do not lead to: the visitors, the story's
 // recap and talk, the letter and the small windows, the share sheets, the commands guide, the peek
-// at a held note and a question, each with something in it.
+// at a held note, a question, the atlas's own window, the backup password and the recovery of a
+// household that cannot be opened, each with something in it.
 namespace kobble::ui {
 namespace KOBBLE_TEST_UNIT {
 
@@ -163,6 +167,52 @@ TEST_P(TextFit, TheGuideAPeekAndAQuestion) {
     ASSERT_TRUE(opened(p, "question"));
     look(p, "question");
     p.closeWindows();
+    expectAllFit();
+}
+
+// The atlas's window on a pin; the backup password asked in each of its ways.
+TEST_P(TextFit, TheAtlasWindowAndThePasswordPrompt) {
+    test::AtlasWorld a;
+    PanelOnScreen p(render::AppearanceChoice::light, rightToLeft(), GetParam());
+    a.registerViews(p.router);
+    p.router.door().open(app::windows::Atlas{"place.pebble-lake"});
+    ASSERT_TRUE(opened(p, "atlas"));
+    a.map->works()->drain();
+    p.settle();
+    ASSERT_TRUE(p.find(QStringLiteral("placeCard")));
+    look(p, "atlas-window");
+    p.closeWindows();
+
+    PasswordPrompt prompt{p.router};
+    using Prompt = app::BackupPasswordPrompt;
+    const std::pair<const char*, Prompt> modes[] = {
+        {"set", {Prompt::Set{content::L("The two passwords weren't the same.")}}},
+        {"unlock", {Prompt::Unlock{"8 Jan 2024, 12:00", true}}},
+        {"reenter", {Prompt::Reenter{true}}},
+    };
+    for (const auto& [name, mode] : modes) {
+        prompt.ask(mode, [](std::optional<std::string>) {});
+        ASSERT_TRUE(opened(p, std::string(PasswordPrompt::window))) << name;
+        look(p, std::string("password-") + name);
+        p.closeWindows();
+    }
+    expectAllFit();
+}
+
+// The household that could not be opened, with backups to restore from, one of them asking for a
+// yes, and the sheet that brings a household over.
+TEST_P(TextFit, TheRecoveryWindows) {
+    test::Recovering r(render::AppearanceChoice::light, test::Recovering::website, rightToLeft(), GetParam());
+    r.surroundings.problem = content::L(*r.surroundings.problem);
+    r.backups.files = test::backups(3);
+    ASSERT_TRUE(r.show(RecoveryViews::recoveryWindow));
+    look(r.settings.screen, "recovery");
+    ASSERT_TRUE(r.settings.screen.click(QStringLiteral("restore"), Qt::LeftButton,
+                                        r.settings.screen.find(QStringLiteral("backup-1"))));
+    r.settings.screen.settle();
+    look(r.settings.screen, "recovery-confirm");
+    ASSERT_TRUE(r.show(RecoveryViews::bringWindow));
+    look(r.settings.screen, "recovery-bring");
     expectAllFit();
 }
 
