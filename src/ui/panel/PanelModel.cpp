@@ -43,6 +43,8 @@ QString PanelModel::text(const QString& english, const QVariantMap& values) cons
     return q(content::L(key, viewValues(key, values)));
 }
 
+QString PanelModel::number(qint64 value) const { return q(content::LN(value)); }
+
 void PanelModel::refresh() {
     ++revision_;
     Q_EMIT changed();

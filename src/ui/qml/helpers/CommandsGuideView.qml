@@ -78,7 +78,7 @@ Rectangle {
                 height: 28
                 radius: 14
                 color: theme.colors.primary
-                Text { anchors.centerIn: parent; text: numbered.number; textFormat: Text.PlainText; font: theme.font(15, "semibold"); color: theme.colors.onPrimary }
+                Text { anchors.centerIn: parent; text: panel.number(Number(numbered.number)); textFormat: Text.PlainText; font: theme.font(15, "semibold"); color: theme.colors.onPrimary }
             }
             Column {
                 width: parent.width - (numbered.number !== "" ? 42 : 0)
