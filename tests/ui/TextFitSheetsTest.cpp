@@ -12,6 +12,7 @@
 #include "ui/fixtures/FakeReminders.hpp"
 #include "ui/fixtures/GuideDesk.hpp"
 #include "ui/fixtures/LetterDesk.hpp"
+#include "ui/fixtures/NoteWindowDesk.hpp"
 #include "ui/fixtures/Numbered.hpp"
 #include "ui/fixtures/PanelOnScreen.hpp"
 #include "ui/fixtures/Recovering.hpp"
@@ -33,8 +34,8 @@
 
 // The windows the panel, the apps and the settings do not lead to: the visitors, the story's
 // recap and talk, the letter and the small windows, the share sheets, the commands guide, the peek
-// at a held note, a question, the atlas's own window, the backup password and the recovery of a
-// household that cannot be opened, each with something in it.
+// at a held note, a question, the atlas's own window, the backup password, the recovery of a
+// household that cannot be opened and a note from someone nearby, each with something in it.
 namespace kobble::ui {
 namespace KOBBLE_TEST_UNIT {
 
@@ -213,6 +214,30 @@ TEST_P(TextFit, TheRecoveryWindows) {
     look(r.settings.screen, "recovery-confirm");
     ASSERT_TRUE(r.show(RecoveryViews::bringWindow));
     look(r.settings.screen, "recovery-bring");
+    expectAllFit();
+}
+
+// A note from someone nearby in each of its kinds: a friend's words, a wave, a treat, a preset
+// and an invitation.
+TEST_P(TextFit, TheNearbyNote) {
+    test::NoteWindowDesk d(render::AppearanceChoice::light, rightToLeft(), GetParam());
+    using Kind = app::NearbySaid::Kind;
+    const struct {
+        const char* name;
+        bool isFriend;
+        app::NearbySaid said;
+    } notes[] = {{"note", true, {.kind = Kind::note, .text = "lunch at noon?"}},
+                 {"wave", false, {.kind = Kind::wave}},
+                 {"treat", false, {.kind = Kind::treat}},
+                 {"preset", false, {.kind = Kind::preset, .text = "goodluck"}},
+                 {"invite", false, {.kind = Kind::invite, .text = "ABC123"}}};
+    for (const auto& shown : notes) {
+        const auto from = test::peer("Ana", shown.isFriend);
+        d.service.peers = {from};
+        d.service.notes = {test::noteFrom(from, shown.said, d.now.adding(-120))};
+        ASSERT_TRUE(d.show(d.service.notes[0])) << shown.name;
+        look(d.screen, std::string("nearby-note-") + shown.name);
+    }
     expectAllFit();
 }
 
