@@ -21,13 +21,7 @@ namespace KOBBLE_TEST_UNIT {
 
 using test::PanelOnScreen;
 using test::TextFit;
-
-// The window `id` the router opened, as the screen's own; null when it did not open.
-QQuickWindow* opened(PanelOnScreen& p, const std::string& id) {
-    p.window = p.router.window(id);
-    if (p.window) p.settle();
-    return p.window;
-}
+using test::opened;
 
 // Pip's phone on its home screen, in each of its apps and in a thread.
 TEST_P(TextFit, ThePhoneWindow) {

@@ -15,17 +15,17 @@ std::string lineMessage(Problem problem, const std::string& line,
     switch (problem) {
     case Problem::tooLong:
         return content::L("Line {n} is longer than {maxLine} characters.",
-                          {{"n", line}, {"maxLine", std::to_string(limits.maxLine)}});
+                          {{"n", line}, {"maxLine", content::LN(limits.maxLine)}});
     case Problem::notClean:
         return content::L("Line {n} has hidden characters.", {{"n", line}});
     case Problem::tooManyEmoji:
         return content::L("Line {n} has too many emoji ({maxEmoji} at most).",
-                          {{"n", line}, {"maxEmoji", std::to_string(limits.maxEmoji)}});
+                          {{"n", line}, {"maxEmoji", content::LN(limits.maxEmoji)}});
     case Problem::repeated:
         return content::L("Line {n} repeats a letter or a mark too many times.", {{"n", line}});
     case Problem::tooManyDigits:
         return content::L("Line {n} has too many digits ({maxDigits} at most).",
-                          {{"n", line}, {"maxDigits", std::to_string(limits.maxDigits)}});
+                          {{"n", line}, {"maxDigits", content::LN(limits.maxDigits)}});
     case Problem::contact:
         return content::L("Line {n} looks like a link, an email, a phone number or a way to chat somewhere "
                           "else. Try other words.",
@@ -48,14 +48,14 @@ std::string deliveryMessage(const deliveries::DeliveryRejection& rejection,
     case Case::beats:
         if (rejection.number == 0) return content::L("Add a step first.");
         return content::L("A delivery has 1 to {maxBeats} steps.",
-                          {{"maxBeats", std::to_string(limits.maxBeats)}});
+                          {{"maxBeats", content::LN(limits.maxBeats)}});
     case Case::words:
         return content::L("That is more than {maxWords} characters of words in all.",
-                          {{"maxWords", std::to_string(limits.maxWords)}});
+                          {{"maxWords", content::LN(limits.maxWords)}});
     case Case::tooLong:
         return content::L(
             "That would run longer than {maxSeconds} seconds.",
-            {{"maxSeconds", std::to_string(static_cast<std::int64_t>(std::trunc(limits.maxSeconds)))}});
+            {{"maxSeconds", content::LN(static_cast<std::int64_t>(std::trunc(limits.maxSeconds)))}});
     case Case::text:
         return lineMessage(rejection.problem, std::to_string(rejection.number + 1), limits);
     case Case::petName:

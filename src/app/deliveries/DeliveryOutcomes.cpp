@@ -106,11 +106,11 @@ std::optional<std::string> dayLimitReached(const DeliveryTally& tally, const std
                                            const core::ClockTexts& texts) {
     if (static_cast<std::int64_t>(tally.inWindow(now).size()) >= DeliveryTally::overall)
         return L("That's {limit} special deliveries in a day. {more}",
-                 {{"limit", std::to_string(DeliveryTally::overall)},
+                 {{"limit", content::LN(DeliveryTally::overall)},
                   {"more", opening(tally.opensAgain(std::nullopt, now), now, texts)}});
     if (tally.used(friendID, now) >= DeliveryTally::perFriend)
         return L("That's {limit} for {name} today. {more}",
-                 {{"limit", std::to_string(DeliveryTally::perFriend)},
+                 {{"limit", content::LN(DeliveryTally::perFriend)},
                   {"name", friendName},
                   {"more", opening(tally.opensAgain(friendID, now), now, texts)}});
     return std::nullopt;
@@ -122,7 +122,7 @@ std::optional<DeliverySendAnswer> limitReached(const DeliveryTally& tally, const
     if (auto day = dayLimitReached(tally, friendID, friendName, now, texts)) return notSent(std::move(*day));
     if (const std::int64_t wait = tally.minuteWait(now); wait > 0)
         return notSent(L("That's {limit} special deliveries in a minute. Try again in {seconds} seconds.",
-                         {{"limit", std::to_string(DeliveryTally::quickSends)}, {"seconds", std::to_string(wait)}}),
+                         {{"limit", content::LN(DeliveryTally::quickSends)}, {"seconds", content::LN(wait)}}),
                        true);
     return std::nullopt;
 }
@@ -140,7 +140,7 @@ DeliverySendAnswer lanRateLimited(std::span<const core::Date> times, core::Date 
     const auto opens = LANLimits::opensAgain(times, now);
     if (LANLimits::left(times, now) == 0 && opens)
         return notSent(L("That's {limit} in an hour. More at {time}.",
-                         {{"limit", std::to_string(LANLimits::perHour)}, {"time", texts.time(*opens)}}));
+                         {{"limit", content::LN(LANLimits::perHour)}, {"time", texts.time(*opens)}}));
     return notSent(L("Too fast. Wait a few seconds and try again."), true);
 }
 
@@ -148,7 +148,7 @@ std::optional<std::string> lanLimitLine(std::span<const core::Date> times, const
                                         core::Date now) {
     const std::int64_t left = LANLimits::left(times, now);
     if (left > LANLimits::lineShownAt) return std::nullopt;
-    return L("{left} left this hour for {name}", {{"left", std::to_string(left)}, {"name", name}});
+    return L("{left} left this hour for {name}", {{"left", content::LN(left)}, {"name", name}});
 }
 
 } // namespace kobble::app::deliveryOutcome

@@ -77,8 +77,8 @@ std::optional<std::string> visitLimitReason(const brain::Brain& brain, const fri
     if (away.size() >= awayAtOnce) {
         const auto first = std::ranges::min_element(away, {}, &AwayInfo::until);
         return L("{count} pets are away, and {limit} is the most at once. The first is back at {time}.",
-                 {{"count", std::to_string(away.size())},
-                  {"limit", std::to_string(awayAtOnce)},
+                 {{"count", content::LN(away.size())},
+                  {"limit", content::LN(awayAtOnce)},
                   {"time", timeOf(brain, first->until)}});
     }
     if (friendHome == nullptr) return std::nullopt;
@@ -86,21 +86,21 @@ std::optional<std::string> visitLimitReason(const brain::Brain& brain, const fri
     if (there.size() < atOneFriends) return std::nullopt;
     const auto first = std::ranges::min_element(there, {}, &brain::AwayTrip::until);
     return L("{count} of your pets are already at {name}'s. The first is back at {time}.",
-             {{"count", std::to_string(there.size())},
+             {{"count", content::LN(there.size())},
               {"name", friendHome->displayName},
               {"time", timeOf(brain, first->until)}});
 }
 
 std::string visitLimitLine(const brain::Brain& brain, const friends::Friend* friendHome) {
     std::string line =
-        L("Away now: {count} of {limit}", {{"count", std::to_string(brain::travel::awayZida(brain).size())},
-                                           {"limit", std::to_string(awayAtOnce)}});
+        L("Away now: {count} of {limit}", {{"count", content::LN(brain::travel::awayZida(brain).size())},
+                                           {"limit", content::LN(awayAtOnce)}});
     if (friendHome == nullptr) return line;
     return line + " · " +
            L("at {name}'s: {count} of {limit}",
              {{"name", friendHome->displayName},
-              {"count", std::to_string(tripsAt(brain, friendHome->id).size())},
-              {"limit", std::to_string(atOneFriends)}});
+              {"count", content::LN(tripsAt(brain, friendHome->id).size())},
+              {"limit", content::LN(atOneFriends)}});
 }
 
 } // namespace kobble::app::friendsAway

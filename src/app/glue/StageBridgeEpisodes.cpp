@@ -53,9 +53,9 @@ void StageBridge::showMoment(const brain::MemoryMoment& moment) {
             } else if constexpr (std::is_same_v<M, mo::Jealous>) {
                 const auto title = content::L("Today: {favorite} {favoriteCount} pets · {pet} {petCount}",
                                               {{"favorite", name(m.favorite, "")},
-                                               {"favoriteCount", std::to_string(m.favoriteCount)},
+                                               {"favoriteCount", content::LN(m.favoriteCount)},
                                                {"pet", name(m.pet, content::L("them"))},
-                                               {"petCount", std::to_string(m.petCount)}});
+                                               {"petCount", content::LN(m.petCount)}});
                 hooks_.moments().showMoment(
                     moment, m.pet, title,
                     {{Choice::petIt, content::L("Pet {name}", {{"name", name(m.pet, content::L("them"))}})}});

@@ -96,14 +96,14 @@ std::string decimal(double value, int fraction) {
 
 std::string byteCountText(std::int64_t bytes) {
     if (bytes == 0) return content::L("Zero KB");
-    if (bytes < 1000) return content::L("{count} bytes", {{"count", std::to_string(bytes)}});
+    if (bytes < 1000) return content::L("{count} bytes", {{"count", content::LN(bytes)}});
     if (bytes < 1'000'000) return content::L("{count} KB", {{"count", decimal(std::round(bytes / 1e3), 0)}});
     if (bytes < 1'000'000'000) return content::L("{count} MB", {{"count", decimal(bytes / 1e6, 1)}});
     return content::L("{count} GB", {{"count", decimal(bytes / 1e9, 1)}});
 }
 
 std::string charactersText(std::int64_t count) {
-    return content::L("Characters: {count}", {{"count", std::to_string(count)}});
+    return content::L("Characters: {count}", {{"count", content::LN(count)}});
 }
 
 bool looksSecret(std::string_view text) {

@@ -168,7 +168,7 @@ void ScoresModel::showTable(const std::string& league, const std::string& teamID
         row = std::ranges::find(*table, ScoreDiff::nameKey(teamName),
                                 [](const helpers::StandingsRow& r) { return ScoreDiff::nameKey(r.name); });
     if (row == table->end()) return;
-    std::string body = content::L("{points} pts", {{"points", std::to_string(row->points)}});
+    std::string body = content::L("{points} pts", {{"points", content::LN(row->points)}});
     if (row->group) body += " · " + *row->group;
     const helpers::CardContent card{
         .title = content::L("{team} are {place} in the {league}",

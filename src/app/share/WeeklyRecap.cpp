@@ -71,7 +71,7 @@ std::optional<share::WeeklyRecapData::Award> mvp(const ShareReads& reads,
     if (const auto top = topLeader(reads.household(), peace))
         return award(reads, *top->first, core::Mood::happy,
                      content::L("{name} kept the peace {count} times",
-                                {{"name", top->first->name}, {"count", std::to_string(top->second)}}));
+                                {{"name", top->first->name}, {"count", content::LN(top->second)}}));
     std::optional<brain::Pet> trusted;
     for (brain::Pet& pet : reads.household().presentZida())
         if (!trusted || pet.trust > trusted->trust) trusted = std::move(pet);
@@ -86,7 +86,7 @@ std::optional<share::WeeklyRecapData::Award> villain(const ShareReads& reads,
     if (!top) return std::nullopt;
     return award(reads, *top->first, core::Mood::sus,
                  content::L("{name} pulled {count} heists",
-                            {{"name", top->first->name}, {"count", std::to_string(top->second)}}));
+                            {{"name", top->first->name}, {"count", content::LN(top->second)}}));
 }
 
 std::optional<share::WeeklyRecapData::Award> couple(const ShareReads& reads) {

@@ -123,7 +123,7 @@ ShellActions::Told ShellActions::startFocus(std::string_view task, int minutes) 
     const std::string named = helpers::ZidaLink::clean(task, taskCharacters).value_or(L("Focus"));
     const int length = std::clamp(minutes, 1, maxFocusMinutes);
     services_.helpers->startFocus(named, length);
-    return L("Focusing on {task} for {minutes} min.", {{"task", named}, {"minutes", std::to_string(length)}});
+    return L("Focusing on {task} for {minutes} min.", {{"task", named}, {"minutes", content::LN(length)}});
 }
 
 void ShellActions::sayBrb() { model_.act(brain::BrainInput(brain::input::Brb{})); }

@@ -125,7 +125,7 @@ std::string SpokenAnswers::petsUpdate(const brain::Household& household,
     for (std::size_t i = 0; i < std::min(pets.size(), petsNamed); ++i) clauses.push_back(state(*pets[i]));
     if (!clauses.empty()) sentences.push_back(L("Right now: {pets}.", {{"pets", andList(clauses, locale)}}));
     if (pets.size() > petsNamed) {
-        sentences.push_back(L("Plus {count} more.", {{"count", std::to_string(pets.size() - petsNamed)}}));
+        sentences.push_back(L("Plus {count} more.", {{"count", content::LN(pets.size() - petsNamed)}}));
     }
     return joined(sentences);
 }
@@ -191,7 +191,7 @@ std::optional<std::string> SpokenAnswers::nextReminder(const std::vector<helpers
     const content::TextValues time{{"time", spokenTime(next->dueAt, locale)}};
     if (minutes <= minutesTold)
         return L("Your next reminder is at {time}, in {minutes} min.",
-                 {{"time", time.at("time")}, {"minutes", std::to_string(std::max(1LL, minutes))}});
+                 {{"time", time.at("time")}, {"minutes", content::LN(std::max(1LL, minutes))}});
     return locale.calendar.daysBetween(now, next->dueAt) == 0 ? L("Your next reminder is at {time}.", time)
                                                              : L("Your next reminder is tomorrow at {time}.", time);
 }
@@ -232,7 +232,7 @@ std::vector<std::string> SpokenAnswers::meetingSentences(const std::vector<signa
                                     : L("Your next meeting is tomorrow at {time}.", time));
         } else {
             sentences.push_back(L("Your next meeting starts at {time}, in {minutes} min.",
-                                  {{"time", time.at("time")}, {"minutes", std::to_string(std::max(1LL, minutes))}}));
+                                  {{"time", time.at("time")}, {"minutes", content::LN(std::max(1LL, minutes))}}));
         }
     }
     return sentences;

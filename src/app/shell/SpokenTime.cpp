@@ -22,7 +22,7 @@ std::string spokenWhen(core::Date at, core::Date now, const brain::DisplayLocale
     const double ahead = at.secondsSince1970 - now.secondsSince1970;
     if (ahead < minutesBelow) {
         const auto minutes = std::max<long long>(1, std::llround(ahead / 60));
-        return content::L("in about {minutes} min", {{"minutes", std::to_string(minutes)}});
+        return content::L("in about {minutes} min", {{"minutes", content::LN(minutes)}});
     }
     const std::string time = spokenTime(at, locale);
     switch (locale.calendar.daysBetween(now, at)) {

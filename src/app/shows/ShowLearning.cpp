@@ -72,8 +72,8 @@ helpers::CardContent ShowLearning::learnedCard(const content::ShowDefinition& sh
     std::vector<std::string> lines;
     if (outcome.answers && !outcome.answers->empty()) {
         const auto right = std::ranges::count_if(*outcome.answers, [](const auto& answer) { return answer.second; });
-        lines.push_back(L("You got {right} of {total}.", {{"right", std::to_string(right)},
-                                                           {"total", std::to_string(outcome.answers->size())}}));
+        lines.push_back(L("You got {right} of {total}.", {{"right", content::LN(right)},
+                                                           {"total", content::LN(outcome.answers->size())}}));
     }
     for (const std::string& fact : show.learned()) lines.push_back("\u2022 " + L(fact));
     std::string body;

@@ -16,4 +16,8 @@ std::string LN(std::int64_t number) {
     return Translations::number(number, Localizer::current()->language);
 }
 
+std::string LN(double number, int fractionDigits) {
+    return Translations::decimal(number, fractionDigits, Localizer::current()->language);
+}
+
 } // namespace kobble::content

@@ -15,6 +15,8 @@ std::string LP(std::string_view key, const TextValues& values = {});
 
 // A whole number as the application's language writes it.
 std::string LN(std::int64_t number);
+// A number with at most `fractionDigits` decimals, as the application's language writes it.
+std::string LN(double number, int fractionDigits);
 
 // Marks an English text in a table as a key that reaches `L` (or, for `LPK`, `LP`) later, so the
 // key tool finds it; the text itself is unchanged.

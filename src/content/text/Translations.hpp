@@ -35,6 +35,8 @@ struct Translations {
     // A whole number as `language` writes it: its digits and grouping ("12.345" in German, "١٢" in
     // Arabic), as the times and dates beside it are.
     static std::string number(std::int64_t value, std::string_view language);
+    // A number with at most `fractionDigits` decimals, as `language` writes it ("1,5" in German).
+    static std::string decimal(double value, int fractionDigits, std::string_view language);
 
     // One English word with two meanings gets a key for each: a context of small letters and spaces
     // before a bar ("place|Home" beside the panel's "Home"). The English of such a key is the text

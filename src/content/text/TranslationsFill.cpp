@@ -173,6 +173,16 @@ std::string Translations::number(std::int64_t value, std::string_view language) 
     return text;
 }
 
+std::string Translations::decimal(double value, int fractionDigits, std::string_view language) {
+    UErrorCode status = U_ZERO_ERROR;
+    const auto formatter = icu::number::NumberFormatter::withLocale(icu::Locale(std::string(language).c_str()))
+                               .precision(icu::number::Precision::maxFraction(std::clamp(fractionDigits, 0, 15)));
+    std::string text;
+    formatter.formatDouble(value, status).toString(status).toUTF8String(text);
+    if (U_FAILURE(status)) return std::to_string(value);
+    return text;
+}
+
 std::string Translations::fill(std::string_view original, const TextValues& values, std::string_view language) {
     // Names match in composed form, however the text or the caller spelled them.
     const std::string text = canonicalText(original);

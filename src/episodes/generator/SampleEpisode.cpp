@@ -1,5 +1,7 @@
 #include "episodes/generator/EpisodeGenerator.hpp"
 
+#include "content/text/Localization.hpp"
+
 namespace kobble::episodes {
 
 std::optional<Episode> EpisodeGenerator::sample(const brain::Brain& brain) {
@@ -25,15 +27,18 @@ std::optional<Episode> EpisodeGenerator::sample(const brain::Brain& brain) {
     episode.created = now;
     episode.awayFrom = now.adding(-14 * 3600);
     episode.awayTo = now;
-    episode.titleTemplate = "The Great Seed Heist";
+    episode.titleTemplate = content::LK("The Great Seed Heist");
     episode.beats = {
-        beat("HEIST", "{a} stole {b}'s seeds and hid them under a pile of old screenshots.", {{"a", petA}, {"b", petB}}, 10, false),
-        beat("BEEF", "{a} and {b} stopped speaking. {c} knows why.", {{"a", petA}, {"b", petB}, {"c", petC}}, 7,
-             false),
-        beat("NAP PILE", "Everyone fell asleep on the biggest window. Even {a}.", {{"a", petA}}, 4, false),
-        beat("CLIFFHANGER", "{c} wants to talk to you. Alone.", {{"c", petC}}, 1, true),
+        beat(content::LK("HEIST"),
+             content::LK("{a} stole {b}'s seeds and hid them under a pile of old screenshots."),
+             {{"a", petA}, {"b", petB}}, 10, false),
+        beat(content::LK("BEEF"), content::LK("{a} and {b} stopped speaking. {c} knows why."),
+             {{"a", petA}, {"b", petB}, {"c", petC}}, 7, false),
+        beat(content::LK("NAP PILE"), content::LK("Everyone fell asleep on the biggest window. Even {a}."),
+             {{"a", petA}}, 4, false),
+        beat(content::LK("CLIFFHANGER"), content::LK("{c} wants to talk to you. Alone."), {{"c", petC}}, 1, true),
     };
-    episode.nextTime = "{c} is planning something.";
+    episode.nextTime = content::LK("{c} is planning something.");
     episode.nextTimeParams = {{"c", petC}};
     episode.isSample = true;
     episode.cast = EpisodeCast::of(brain.household.zida);

@@ -17,7 +17,7 @@ long long wholeSeconds(double seconds, double (*rounding)(double)) {
 }
 
 std::string number(long long value) {
-    return std::to_string(value);
+    return content::LN(value);
 }
 
 } // namespace
@@ -41,7 +41,7 @@ std::string clock(double seconds) {
 std::string hours(double seconds) {
     const long long halves = wholeSeconds(seconds / 1800, std::round);
     if (halves % 2 == 0) return number(halves / 2);
-    return fmt::format("{:.1f}", static_cast<double>(halves) / 2);
+    return content::LN(static_cast<double>(halves) / 2, 1);
 }
 
 std::string ago(double seconds) {
@@ -53,25 +53,23 @@ std::string ago(double seconds) {
 
 std::string bytes(std::int64_t count) {
     if (count > -1000 && count < 1000)
-        return content::L("{count, plural, one {# byte} other {# bytes}}", {{"count", number(count)}});
+        return content::L("{count, plural, one {# byte} other {# bytes}}", {{"count", std::to_string(count)}});
     // Decimal units as file sizes are shown: whole kilobytes, one decimal for megabytes, two above.
     struct Unit {
         double size;
         const char* key;
         int decimals;
     };
-    static constexpr Unit units[] = {
-        {1e3, "{n} KB", 0}, {1e6, "{n} MB", 1}, {1e9, "{n} GB", 2}, {1e12, "{n} TB", 2}, {1e15, "{n} PB", 2}};
+    static constexpr Unit units[] = {{1e3, content::LK("{n} KB"), 0},
+                                     {1e6, content::LK("{n} MB"), 1},
+                                     {1e9, content::LK("{n} GB"), 2},
+                                     {1e12, content::LK("{n} TB"), 2},
+                                     {1e15, content::LK("{n} PB"), 2}};
     const double magnitude = std::abs(static_cast<double>(count));
     const Unit* unit = &units[0];
     for (const auto& candidate : units)
         if (magnitude >= candidate.size) unit = &candidate;
-    std::string text = fmt::format("{:.{}f}", static_cast<double>(count) / unit->size, unit->decimals);
-    if (text.find('.') != std::string::npos) {
-        text.erase(text.find_last_not_of('0') + 1);
-        if (text.ends_with('.')) text.pop_back();
-    }
-    return content::L(unit->key, {{"n", text}});
+    return content::L(unit->key, {{"n", content::LN(static_cast<double>(count) / unit->size, unit->decimals)}});
 }
 
 } // namespace kobble::helpers::Format

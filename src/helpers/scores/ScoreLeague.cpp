@@ -141,7 +141,7 @@ std::string ScoreLeagues::scoreWord(std::string_view sport, std::int64_t points)
     }
     if (sport == "baseball") {
         if (points == 1) return content::L("RUN!");
-        return content::L("{count} RUNS!", {{"count", std::to_string(points)}});
+        return content::L("{count} RUNS!", {{"count", content::LN(points)}});
     }
     return content::L("GOAL!");
 }

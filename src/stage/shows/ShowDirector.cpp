@@ -256,7 +256,7 @@ void ShowDirector::bloopers() {
 
 // One take: a forgotten line, a bump into the partner, the giggles or a missed cue.
 void ShowDirector::blooper(int take, core::Uuid a, std::optional<core::Uuid> b) {
-    run_.model->setBody(content::L("Take {n}", {{"n", std::to_string(take + 2)}}));
+    run_.model->setBody(content::L("Take {n}", {{"n", content::LN(take + 2)}}));
     PetActor* first = actor(a);
     switch (take % 4) {
     case 0:

@@ -8,6 +8,7 @@
 #include "ui/atlas/AtlasText.hpp"
 #include "ui/atlas/FriendCard.hpp"
 #include "ui/kit/Utf8.hpp"
+#include "ui/kit/ViewText.hpp"
 
 #include <QPointer>
 
@@ -59,10 +60,8 @@ void AtlasModel::refresh() {
 }
 
 QString AtlasModel::text(const QString& english, const QVariantMap& values) const {
-    content::TextValues filled;
-    for (auto value = values.begin(); value != values.end(); ++value)
-        filled[value.key().toStdString()] = value.value().toString().toStdString();
-    return q(content::L(english.toStdString(), filled));
+    const std::string key = english.toStdString();
+    return q(content::L(key, viewValues(key, values)));
 }
 
 QVariantList AtlasModel::filters() const {
@@ -124,8 +123,8 @@ QVariantMap AtlasModel::placeCard(const QString& placeID) const {
             {"vacationers", there},
             {"ready", ready},
             {"full", away >= limit},
-            {"limitLine", q(content::L("Away now: {count} of {limit}", {{"count", std::to_string(away)},
-                                                                         {"limit", std::to_string(limit)}}))}};
+            {"limitLine", q(content::L("Away now: {count} of {limit}", {{"count", content::LN(away)},
+                                                                         {"limit", content::LN(limit)}}))}};
 }
 
 QVariantMap AtlasModel::friendCard(const QString& friendID) const {

@@ -5,6 +5,7 @@
 #include "brain/mind/Brain.hpp"
 #include "content/bundle/ContentBundle.hpp"
 #include "content/text/Localization.hpp"
+#include "ui/kit/ViewText.hpp"
 #include "ui/wardrobe/PetPortrait.hpp"
 #include "ui/collection/CollectionReads.hpp"
 #include "ui/collection/CollectionSurroundings.hpp"
@@ -30,11 +31,8 @@ void CollectionModel::refresh() {
 }
 
 QString CollectionModel::text(const QString& english, const QVariantMap& values) const {
-    content::TextValues filled;
-    for (auto value = values.begin(); value != values.end(); ++value) {
-        filled[value.key().toStdString()] = value.value().toString().toStdString();
-    }
-    return collectionText(content::L(english.toStdString(), filled));
+    const std::string key = english.toStdString();
+    return collectionText(content::L(key, viewValues(key, values)));
 }
 
 QVariantMap CollectionModel::stats() const {

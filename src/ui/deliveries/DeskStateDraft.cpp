@@ -166,11 +166,11 @@ std::string DeskState::timelineCounter() const {
     const auto& limits = surroundings_->deliveryCatalog().limits;
     return content::L(
         "{seconds} s of {maxSeconds} s · words {characters} of {maxWords}",
-        {{"seconds", std::to_string(static_cast<std::int64_t>(
+        {{"seconds", content::LN(static_cast<std::int64_t>(
                          std::round(draft_.seconds(surroundings_->deliveryCatalog()))))},
-         {"maxSeconds", std::to_string(static_cast<std::int64_t>(std::trunc(limits.maxSeconds)))},
-         {"characters", std::to_string(draft_.wordCount())},
-         {"maxWords", std::to_string(limits.maxWords)}});
+         {"maxSeconds", content::LN(static_cast<std::int64_t>(std::trunc(limits.maxSeconds)))},
+         {"characters", content::LN(draft_.wordCount())},
+         {"maxWords", content::LN(limits.maxWords)}});
 }
 
 std::vector<double> DeskState::segmentWidths(double width) const {

@@ -29,7 +29,7 @@ std::optional<std::string> autoPlayNote(const InboxView& view, const InboxRow& r
     const int left = view.inbox.playsLeft(item.from, view.now);
     if (left < 1) return content::L("It waits here. More play by themselves later.");
     return content::L("Plays by itself: {count} left today from {name}; the rest wait here",
-                      {{"count", std::to_string(left)}, {"name", sender}});
+                      {{"count", content::LN(left)}, {"name", sender}});
 }
 
 InboxRow rowOf(const InboxView& view, const deliveries::DeliveryInbox::Item& item) {

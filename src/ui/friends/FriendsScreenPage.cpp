@@ -86,7 +86,7 @@ QVariantMap FriendsScreen::groups(const std::vector<friendsapp::FriendGroup>& gr
         for (const friends::Friend& member : group.members) rows.push_back(row(member, around));
         const bool counted = group.members.size() >= countFrom;
         shown.insert(qUtf8(group.id), QVariantMap{{"title", qUtf8(group.title)},
-                                                  {"trailing", counted ? QString::number(group.members.size()) : QString()},
+                                                  {"trailing", counted ? qUtf8(content::LN(std::ssize(group.members))) : QString()},
                                                   {"rows", rows}});
     }
     return shown;

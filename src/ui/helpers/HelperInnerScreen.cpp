@@ -39,7 +39,7 @@ HelperInnerScreen HelperInnerScreen::of(const HelperScreen& screen, bool fromHub
     face.symbol = helperTiles::symbol(tile);
     face.tint = helperTiles::tint(tile);
     face.help = helperTiles::summary(tile, reads.catalog);
-    face.trailing = content::L("{on} of {total} on", {{"on", std::to_string(on)}, {"total", std::to_string(helpers.size())}});
+    face.trailing = content::L("{on} of {total} on", {{"on", content::LN(on)}, {"total", content::LN(helpers.size())}});
     return face;
 }
 
@@ -51,7 +51,7 @@ void HelperInnerScreen::back(WindowRouter& router) {
 std::string HelperInnerScreen::hubTrailing(const HomeReads& reads) {
     const auto on =
         std::ranges::count_if(reads.catalog.helpers, [&](const auto& helper) { return reads.helpers.isOn(helper.id); });
-    return content::L("{n} on", {{"n", std::to_string(on)}});
+    return content::L("{n} on", {{"n", content::LN(on)}});
 }
 
 } // namespace kobble::ui

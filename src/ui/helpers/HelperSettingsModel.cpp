@@ -267,7 +267,7 @@ QVariantMap HelperSettingsModel::catalogue(const QString& group) const {
     }
     const std::string lead = content::L("{count} ways pets help. Everyone gets the basics, and what you pick at setup turns on the "
                                         "rest. All of it can be changed.",
-                                        {{"count", std::to_string(catalog.availableCount())}});
+                                        {{"count", content::LN(catalog.availableCount())}});
     return {{"lead", qUtf8(lead)}, {"groups", groups}, {"summary", qUtf8(summary)}, {"cards", cards}};
 }
 

@@ -73,7 +73,7 @@ QVariantMap HelpersAppModel::notice(const QString& service) const {
 
 std::string HelpersAppModel::sessionLine(const helpers::HelperState::Focus& focus) {
     if (!focus.isStudy) return content::L("Focus: {task}", {{"task", focus.task}});
-    const content::TextValues rounds{{"round", std::to_string(focus.round)}, {"rounds", std::to_string(focus.rounds)}};
+    const content::TextValues rounds{{"round", content::LN(focus.round)}, {"rounds", content::LN(focus.rounds)}};
     return focus.onBreak ? content::L("Study: round {round} of {rounds} · break", rounds)
                          : content::L("Study: round {round} of {rounds}", rounds);
 }

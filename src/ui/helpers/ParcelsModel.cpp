@@ -58,12 +58,12 @@ std::string joined(const std::vector<std::string>& parts) {
 }
 
 std::string limitNote() {
-    return content::L("You're following {n} parcels. Remove one to add another.", {{"n", std::to_string(helpers::ParcelEntry::limit)}});
+    return content::L("You're following {n} parcels. Remove one to add another.", {{"n", content::LN(helpers::ParcelEntry::limit)}});
 }
 
 std::string monthNote() {
     return content::L("You've followed {n} new parcels this month, the most there can be. There's room again next month.",
-                      {{"n", std::to_string(helpers::ParcelAllowance::monthlyLimit)}});
+                      {{"n", content::LN(helpers::ParcelAllowance::monthlyLimit)}});
 }
 
 // The parcels as the sources read them. The settings keep what they are given by reference.
@@ -127,7 +127,7 @@ QVariantMap ParcelsModel::page() const {
             {"full", entries.size() >= helpers::ParcelEntry::limit},
             {"left", static_cast<int>(left)},
             {"leftNote", qUtf8(content::L("Only the tracking number and the carrier go to the service. You can follow up to {most} new parcels a month; {left} left this month.",
-                                          {{"most", std::to_string(helpers::ParcelAllowance::monthlyLimit)}, {"left", std::to_string(left)}}))},
+                                          {{"most", content::LN(helpers::ParcelAllowance::monthlyLimit)}, {"left", content::LN(left)}}))},
             {"limitNote", qUtf8(entries.size() >= helpers::ParcelEntry::limit ? limitNote() : monthNote())},
             {"online", online_.online()}};
 }

@@ -116,7 +116,7 @@ HomeTileInfo groupInfo(const HomeReads& reads, HelperTile group) {
             .tint = std::string(helperTiles::tint(group)),
             .help = helperTiles::summary(group, reads.catalog),
             .caption = content::L("{on} of {count} on",
-                                  {{"on", std::to_string(on)}, {"count", std::to_string(helpers.size())}})};
+                                  {{"on", content::LN(on)}, {"count", content::LN(helpers.size())}})};
 }
 
 HomeTileInfo appInfo(const HomeReads& reads, PanelApp app, HomeSection section) {

@@ -47,15 +47,15 @@ std::optional<HomeTile> HomeTile::fromId(std::string_view id) {
 
 std::optional<std::string> countBadge(int count) {
     if (count <= 0) return std::nullopt;
-    if (count > 9) return "9+";
-    return std::to_string(count);
+    if (count > 9) return content::LN(9) + "+";
+    return content::LN(count);
 }
 
 std::string tileAccessibleName(const HomeTileInfo& info) {
     const std::string name = info.caption ? info.title + ", " + *info.caption : info.title;
     if (info.soon) return content::L("{name}, coming soon", {{"name", name}});
     if (info.live) return content::L("{name}, on now", {{"name", name}});
-    if (info.newCount > 0) return content::L("{name}, {count} new", {{"name", name}, {"count", std::to_string(info.newCount)}});
+    if (info.newCount > 0) return content::L("{name}, {count} new", {{"name", name}, {"count", content::LN(info.newCount)}});
     if (info.badge) return content::L("{name}, something new", {{"name", name}});
     if (info.off) return content::L("{name}, off", {{"name", name}});
     return name;

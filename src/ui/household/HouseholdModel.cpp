@@ -77,7 +77,7 @@ QVariantMap HouseholdModel::header() const {
     const auto beefs = std::ranges::count(labels, brain::RelationshipLabel::beef, &brain::PairLabel::label);
     const std::string count = std::to_string(household.countedZida().size());
     QVariantMap made{
-        {"title", pets::qText(content::L("{count, plural, one {# pet} other {# pets}} · day {day} together", {{"count", count}, {"day", std::to_string(household.day)}}))},
+        {"title", pets::qText(content::L("{count, plural, one {# pet} other {# pets}} · day {day} together", {{"count", count}, {"day", content::LN(household.day)}}))},
         {"mood", pets::qText(content::L("Mood: {mood}", {{"mood", brain::label(brain->householdMood())}}))},
         {"rep", pets::qText(content::L("Your rep: {rep}", {{"rep", brain::label(brain->rep())}}))},
         {"hangDone", household.groupHangDay == household.day},

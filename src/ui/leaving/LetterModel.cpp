@@ -60,7 +60,7 @@ QVariantMap LetterModel::letter(const QString& petText) const {
                           : QString()},
             {"trust", pet->trust},
             {"trustNumber", static_cast<int>(trust)},
-            {"trustLabel", qUtf8(content::L("{count} / 10", {{"count", std::to_string(trust)}}))},
+            {"trustLabel", qUtf8(content::L("{count} / 10", {{"count", content::LN(trust)}}))},
             {"winTitle", qUtf8(content::L("Win {name} back", name))},
             {"note", qUtf8(content::L("Do nothing and {name} comes back on their own within 7 days. They'll remember either way.", name))},
             {"steps", steps}};

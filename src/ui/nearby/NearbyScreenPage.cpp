@@ -55,7 +55,7 @@ QVariantMap NearbyScreen::notesBlock() const {
                                    {"unread", !note.read},
                                    {"label", qUtf8(note.from.name + ": " + text)}});
     }
-    const std::string title = unread == 0 ? L("Notes") : L("Notes ({count} new)", {{"count", std::to_string(unread)}});
+    const std::string title = unread == 0 ? L("Notes") : L("Notes ({count} new)", {{"count", content::LN(unread)}});
     return {{"title", qUtf8(title)}, {"rows", rows}};
 }
 

@@ -24,14 +24,14 @@ namespace {
 using nearby::NearbyPreset;
 
 constexpr std::array<std::pair<NearbyPreset, const char*>, 8> presetWords{{
-    {NearbyPreset::hi, "hi!"},
-    {NearbyPreset::lunch, "lunch?"},
-    {NearbyPreset::nicePet, "nice pet!"},
-    {NearbyPreset::goodLuck, "you've got this!"},
-    {NearbyPreset::seeYou, "see you later"},
-    {NearbyPreset::thanks, "thanks!"},
-    {NearbyPreset::wellDone, "well done!"},
-    {NearbyPreset::ready, "ready when you are"},
+    {NearbyPreset::hi, content::LK("hi!")},
+    {NearbyPreset::lunch, content::LK("lunch?")},
+    {NearbyPreset::nicePet, content::LK("nice pet!")},
+    {NearbyPreset::goodLuck, content::LK("you've got this!")},
+    {NearbyPreset::seeYou, content::LK("see you later")},
+    {NearbyPreset::thanks, content::LK("thanks!")},
+    {NearbyPreset::wellDone, content::LK("well done!")},
+    {NearbyPreset::ready, content::LK("ready when you are")},
 }};
 
 } // namespace

@@ -77,7 +77,7 @@ QVariantMap NotesScreen::row(const friends::Friend& friendHome) const {
             {"preview", qUtf8(preview)},
             {"stamp", when},
             {"unread", unread},
-            {"value", unread > 0 ? qUtf8(L("{unread} new", {{"unread", std::to_string(unread)}})) : QString()}};
+            {"value", unread > 0 ? qUtf8(L("{unread} new", {{"unread", content::LN(unread)}})) : QString()}};
 }
 
 QVariantMap NotesScreen::bubble(const persistence::NoteRecord& note, const friends::Friend& friendHome) const {

@@ -1,3 +1,4 @@
+#include "ui/kit/ViewText.hpp"
 #include "ui/onboarding/OnboardingModel.hpp"
 
 #include "app/doors/HouseholdReads.hpp"
@@ -112,9 +113,8 @@ void OnboardingModel::bump() {
 }
 
 QString OnboardingModel::text(const QString& english, const QVariantMap& values) const {
-    content::TextValues filled;
-    for (auto value = values.begin(); value != values.end(); ++value) filled[stdUtf8(value.key())] = stdUtf8(value.value().toString());
-    return qUtf8(content::L(stdUtf8(english), filled));
+    const std::string key = stdUtf8(english);
+    return qUtf8(content::L(key, viewValues(key, values)));
 }
 
 QString OnboardingModel::step() const { return choiceId(flow_->step()); }
@@ -259,7 +259,7 @@ QVariantList OnboardingModel::starters() const {
                 {"label", qUtf8(label)},
                 {"colour", qUtf8(row.colour)},
                 {"score", row.score},
-                {"spoken", qUtf8(content::L("{label} {score} of 3", {{"label", label}, {"score", std::to_string(row.score)}}))}});
+                {"spoken", qUtf8(content::L("{label} {score} of 3", {{"label", label}, {"score", content::LN(row.score)}}))}});
         }
         const bool picked = flow_->picked(pet.id);
         list.append(QVariantMap{{"id", qUtf8(pet.id)},

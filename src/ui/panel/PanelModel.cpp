@@ -10,6 +10,7 @@
 #include "ui/helpers/HelperInnerScreen.hpp"
 #include "ui/kit/AppVersionLine.hpp"
 #include "ui/kit/LocaleClock.hpp"
+#include "ui/kit/ViewText.hpp"
 #include "ui/panel/PanelSurroundings.hpp"
 #include "ui/router/WindowRouter.hpp"
 
@@ -38,10 +39,11 @@ PanelModel::PanelModel(PanelSurroundings& surroundings, WindowRouter& router, QO
 }
 
 QString PanelModel::text(const QString& english, const QVariantMap& values) const {
-    content::TextValues filled;
-    for (auto value = values.begin(); value != values.end(); ++value) filled[s(value.key())] = s(value.value().toString());
-    return q(content::L(s(english), filled));
+    const std::string key = s(english);
+    return q(content::L(key, viewValues(key, values)));
 }
+
+QString PanelModel::number(qint64 value) const { return q(content::LN(value)); }
 
 void PanelModel::refresh() {
     ++revision_;

@@ -60,6 +60,8 @@ public:
 
     // The interface text `english` in the application's language, with its {placeholders} filled.
     Q_INVOKABLE QString text(const QString& english, const QVariantMap& values = {}) const;
+    // A whole number as the application's language writes it, for the counts views show alone.
+    Q_INVOKABLE QString number(qint64 value) const;
 
     // Tells a screen reader `text`, more urgently as `priority` grows (50 for a success, 90 for a
     // failure), through the app shell.

@@ -55,8 +55,8 @@ QVariantMap AdoptModel::header() const {
     if (engine == nullptr) return {};
     const brain::Household& household = engine->brain.household;
     return {{"count", pets::qText(content::L("{count} of {limit} in your household",
-                                             {{"count", std::to_string(household.countedZida().size())},
-                                              {"limit", std::to_string(zida::petLimit)}}))},
+                                             {{"count", content::LN(household.countedZida().size())},
+                                              {"limit", content::LN(zida::petLimit)}}))},
             {"room", household.hasRoom()}};
 }
 

@@ -91,8 +91,8 @@ QVariantMap ZidaModel::roster() const {
         }
         cells.push_back(made);
     }
-    return {{"header", pets::qText(content::L("{out} of {limit} out", {{"out", std::to_string(roster.outCount)},
-                                                             {"limit", std::to_string(zida::petLimit)}}))},
+    return {{"header", pets::qText(content::L("{out} of {limit} out", {{"out", content::LN(roster.outCount)},
+                                                             {"limit", content::LN(zida::petLimit)}}))},
             {"cells", cells},
             {"adopt", roster.adoptCell},
             {"notFound", roster.notFound}};
@@ -152,7 +152,7 @@ QVariantMap ZidaModel::visitors() const {
                 {"tint", render::Theme::tint(std::nullopt, core::enumId(kind)).qColor()},
                 {"status", pets::qText(visit->askedToMoveIn ? content::L("asked to move in") : content::L("Stray · today"))},
                 {"asked", visit->askedToMoveIn},
-                {"feed", pets::qText(content::L("Feed {count}/3", {{"count", std::to_string(visit->feeds)}}))},
+                {"feed", pets::qText(content::L("Feed {count}/3", {{"count", content::LN(visit->feeds)}}))},
                 {"canFeed", visit->feeds < 3}};
         }
     }
@@ -165,7 +165,7 @@ QVariantMap ZidaModel::visitors() const {
     const bool claimed = checkIn.claimedToday(brain);
     made["claimable"] = !claimed;
     if (claimed) {
-        made["status"] = pets::qText(content::L("Claimed today · {count}-day streak", {{"count", std::to_string(checkIn.streak(brain))}}));
+        made["status"] = pets::qText(content::L("Claimed today · {count}-day streak", {{"count", content::LN(checkIn.streak(brain))}}));
     } else if (const auto reward = engine->events().reward(now, calendar)) {
         made["status"] = pets::qText(content::L("Today: {item}", {{"item", content::L(withSparkle(reward->item))}}));
     } else {

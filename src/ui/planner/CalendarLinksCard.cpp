@@ -106,7 +106,7 @@ QVariantMap CalendarLinksCard::card() const {
         {"used", int(links.size())},
         {"max", maxLinks},
         {"reason", q(content::L("You've connected {count} calendar links. Disconnect one to add another.",
-                                {{"count", std::to_string(maxLinks)}}))},
+                                {{"count", content::LN(maxLinks)}}))},
         {"showsCount", true}};
     // QML reads an empty QVariant as undefined, and the list editor shows a notice unless it is null.
     QVariant disconnecting = QVariant::fromValue(nullptr);

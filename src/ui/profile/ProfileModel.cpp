@@ -89,7 +89,7 @@ QVariantMap ProfileModel::header(const brain::Brain& brain, const brain::Pet& pe
                                    {"count", std::to_string(profile::daysTogether(household.day, pet.joinedDay))}}))},
         {"present", present(pet)},
         {"trust", pet.trust},
-        {"trustText", pets::qText(content::L("{trust} / 10", {{"trust", std::to_string(trust.rounded)}}))},
+        {"trustText", pets::qText(content::L("{trust} / 10", {{"trust", content::LN(trust.rounded)}}))},
         {"trustLow", trust.low},
         {"trustHint", pets::qText(pet.trustHint())},
         {"comfort", comfort},
@@ -138,7 +138,7 @@ QVariantMap ProfileModel::sections(const brain::Brain& brain, const brain::Pet& 
     for (const auto& trait : pet.learned) {
         learned.push_back(QVariantMap{{"label", pets::qText(brain::label(trait.id) + ". ")},
                                       {"line", pets::qText(brain::profileLine(trait.id))},
-                                      {"day", pets::qText(content::L("Day {n}", {{"n", std::to_string(trait.dayLearned)}}))}});
+                                      {"day", pets::qText(content::L("Day {n}", {{"n", content::LN(trait.dayLearned)}}))}});
     }
     made["learned"] = learned;
 
@@ -189,7 +189,7 @@ QVariantMap ProfileModel::sections(const brain::Brain& brain, const brain::Pet& 
         const content::LineCatalog& pools = content ? content->lines : none;
         shown.push_back(QVariantMap{
             {"id", pets::qText(page.id())},
-            {"heading", pets::qText(content::L("DAY {day}", {{"day", std::to_string(page.day)}}))},
+            {"heading", pets::qText(content::L("DAY {day}", {{"day", content::LN(page.day)}}))},
             {"opening", pets::qText(profile::diaryLine(pools, profile::openingKey(page), page.opening, page.comfort))},
             {"lines", lines},
             {"closing", pets::qText(profile::diaryLine(pools, profile::closingKey(page), page.closing, page.comfort))},
@@ -204,7 +204,7 @@ QVariantMap ProfileModel::sections(const brain::Brain& brain, const brain::Pet& 
     QVariantList memories;
     for (const brain::Memory& memory : profile::shownMemories(brain.memories(pet.id))) {
         memories.push_back(QVariantMap{{"id", pets::qText(memory.id.text())},
-                                       {"heading", pets::qText(content::L("DAY {day}", {{"day", std::to_string(memory.day)}}))},
+                                       {"heading", pets::qText(content::L("DAY {day}", {{"day", content::LN(memory.day)}}))},
                                        {"grudge", memory.isGrudge && !memory.resolved},
                                        {"text", pets::qText(memory.render(names, locale, *petTexts))}});
     }

@@ -81,7 +81,7 @@ std::vector<RelationshipRow> relationshipRows(const brain::Brain& brain, const b
         } else {
             row.chipLabel = word;
             row.chipText = content::L("{label} since day {day}",
-                                      {{"label", word}, {"day", std::to_string(bond ? bond->since : 1)}});
+                                      {{"label", word}, {"day", content::LN(bond ? bond->since : 1)}});
         }
         listed.push_back({std::move(row), bond ? bond->affinity : 0});
     }

@@ -3,6 +3,7 @@
 #include "app/backups/HouseholdBackups.hpp"
 #include "app/doors/OnlineState.hpp"
 #include "content/text/Localization.hpp"
+#include "ui/kit/ViewText.hpp"
 #include "ui/settings/BackupLists.hpp"
 
 #include <QPointer>
@@ -111,11 +112,8 @@ void RecoveryModel::update() {
 }
 
 QString RecoveryModel::text(const QString& english, const QVariantMap& values) const {
-    content::TextValues filled;
-    for (auto value = values.begin(); value != values.end(); ++value) {
-        filled[value.key().toStdString()] = value.value().toString().toStdString();
-    }
-    return QString::fromStdString(content::L(english.toStdString(), filled));
+    const std::string key = english.toStdString();
+    return QString::fromStdString(content::L(key, viewValues(key, values)));
 }
 
 } // namespace kobble::ui

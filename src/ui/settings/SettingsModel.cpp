@@ -11,6 +11,7 @@
 #include "app/settings/SettingsTexts.hpp"
 #include "brain/household/Household.hpp"
 #include "content/text/Localization.hpp"
+#include "ui/kit/ViewText.hpp"
 #include "ui/router/WindowRouter.hpp"
 #include "ui/settings/Snippets.hpp"
 
@@ -186,9 +187,8 @@ SettingsModel::SettingsModel(const app::Doors& doors, SettingsSurroundings& surr
 QString SettingsModel::version() const { return q(surroundings_.version()); }
 
 QString SettingsModel::text(const QString& english, const QVariantMap& values) const {
-    content::TextValues filled;
-    for (auto value = values.begin(); value != values.end(); ++value) filled[s(value.key())] = s(value.value().toString());
-    return q(content::L(s(english), filled));
+    const std::string key = s(english);
+    return q(content::L(key, viewValues(key, values)));
 }
 
 QVariantList SettingsModel::tabs() const {
@@ -240,11 +240,11 @@ QString SettingsModel::detail(const QString& field) const {
     }
     if (field == "recapKeepDays") {
         return q(content::L("When Time recap is on, time per app (app names only) is kept on this computer for {days} days.",
-                            {{"days", std::to_string(settings.recapKeepDays)}}));
+                            {{"days", content::LN(settings.recapKeepDays)}}));
     }
     if (field == "petsOut") {
         return q(content::L("Out on the desktop now: {out} of {limit}. Click pets in the panel to bring them out or send them home.",
-                            {{"out", std::to_string(surroundings_.petsOut())}, {"limit", std::to_string(brain::Household::petLimit)}}));
+                            {{"out", content::LN(surroundings_.petsOut())}, {"limit", content::LN(brain::Household::petLimit)}}));
     }
     return {};
 }

@@ -67,7 +67,7 @@ QVariantMap ShareSheetModel::view() const {
         !episode_ ? content::L("Share")
         : episode_->isSample
             ? content::L("Share the sample episode")
-            : content::L("Share episode {number}", {{"number", std::to_string(episode_->number)}});
+            : content::L("Share episode {number}", {{"number", content::LN(episode_->number)}});
     const std::string saveLabel = format_ != clip ? content::L("Save image")
                                   : rendering_    ? content::L("Rendering…")
                                                   : content::L("Save clip");

@@ -41,7 +41,7 @@ std::string MatchFacts::rowDetail(const signals::ScoreGame& game, Phase phase, c
     case Phase::live: {
         // A clock running on from a score that stopped coming would pass for a live one.
         if (const auto age = game.ageMinutes(now); age && *age >= staleAfter)
-            return L("Score updated {minutes} min ago", {{"minutes", std::to_string(*age)}});
+            return L("Score updated {minutes} min ago", {{"minutes", content::LN(*age)}});
         return game.clock(now).value_or(L("Live"));
     }
     case Phase::halftime: return L("Half-time");

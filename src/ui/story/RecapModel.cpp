@@ -5,6 +5,7 @@
 #include "core/codec/EnumIds.hpp"
 #include "episodes/record/Episode.hpp"
 #include "ui/kit/Utf8.hpp"
+#include "ui/kit/ViewText.hpp"
 #include "ui/story/BeatStyle.hpp"
 #include "ui/story/RecapPlayback.hpp"
 #include "ui/story/RecapSurroundings.hpp"
@@ -147,9 +148,8 @@ QVariantMap RecapModel::page() const {
 }
 
 QString RecapModel::text(const QString& english, const QVariantMap& values) const {
-    content::TextValues filled;
-    for (auto value = values.begin(); value != values.end(); ++value) filled[stdUtf8(value.key())] = stdUtf8(value.value().toString());
-    return qUtf8(content::L(stdUtf8(english), filled));
+    const std::string key = stdUtf8(english);
+    return qUtf8(content::L(key, viewValues(key, values)));
 }
 
 void RecapModel::close() { surroundings_.close(); }

@@ -11,6 +11,7 @@
 #include "episodes/record/Episode.hpp"
 #include "render/theme/Theme.hpp"
 #include "ui/kit/Utf8.hpp"
+#include "ui/kit/ViewText.hpp"
 #include "ui/story/StorySurroundings.hpp"
 
 #include <algorithm>
@@ -117,7 +118,7 @@ QVariantList truces(const brain::Brain& brain) {
     for (const brain::Truce& truce : *brain.household.truces)
         rows.append(QVariantMap{{"pets", present(brain.household, {truce.a, truce.b})},
                                 {"title", qUtf8(L("{a} and {b}", {{"a", nameIn(names, truce.a)}, {"b", nameIn(names, truce.b)}}))},
-                                {"detail", qUtf8(L("Until day {day}", {{"day", std::to_string(truce.until)}}))}});
+                                {"detail", qUtf8(L("Until day {day}", {{"day", content::LN(truce.until)}}))}});
     return rows;
 }
 
@@ -126,7 +127,7 @@ QVariantList crews(const brain::Brain& brain) {
     for (const brain::Crew& crew : brain::group::crews(brain))
         rows.append(QVariantMap{{"pets", present(brain.household, crew.members)},
                                 {"title", qUtf8(L(crew.name))},
-                                {"detail", qUtf8(L("Since day {day}", {{"day", std::to_string(crew.formedDay)}}))}});
+                                {"detail", qUtf8(L("Since day {day}", {{"day", content::LN(crew.formedDay)}}))}});
     return rows;
 }
 
@@ -217,9 +218,8 @@ QVariantMap StoryModel::page() const {
 }
 
 QString StoryModel::text(const QString& english, const QVariantMap& values) const {
-    content::TextValues filled;
-    for (auto value = values.begin(); value != values.end(); ++value) filled[stdUtf8(value.key())] = stdUtf8(value.value().toString());
-    return qUtf8(L(stdUtf8(english), filled));
+    const std::string key = stdUtf8(english);
+    return qUtf8(L(key, viewValues(key, values)));
 }
 
 void StoryModel::openHousehold() { surroundings_.openHousehold(); }

@@ -79,7 +79,7 @@ QVariantMap VisitorsModel::stray() const {
             {"feeds", visit.feeds},
             {"asked", visit.askedToMoveIn},
             {"canFeed", visit.arrived && visit.feeds < 3},
-            {"feedLabel", visitorText(content::L("Feed ({count}/3)", {{"count", std::to_string(visit.feeds)}}))}};
+            {"feedLabel", visitorText(content::L("Feed ({count}/3)", {{"count", content::LN(visit.feeds)}}))}};
 }
 
 QVariantMap VisitorsModel::event() const {
@@ -189,8 +189,8 @@ QVariantMap VisitorsModel::checkIn() const {
         extras.append(QVariantMap{{"label", visitorText(content::L(item))}, {"item", visitorText(item)}, {"index", -1}});
 
     return {{"title", visitorText(checkin::title(active))},
-            {"streak", visitorText(content::L("{count}-day streak", {{"count", std::to_string(service.streak(*brain))}}))},
-            {"catchUp", visitorText(content::L("\u00B7 {count} free catch-up left", {{"count", std::to_string(checkin::catchUpsLeft(household))}}))},
+            {"streak", visitorText(content::L("{count}-day streak", {{"count", content::LN(service.streak(*brain))}}))},
+            {"catchUp", visitorText(content::L("\u00B7 {count} free catch-up left", {{"count", content::LN(checkin::catchUpsLeft(household))}}))},
             {"todayLine", visitorText(todayLine)},
             {"days", days},
             {"extras", extras},

@@ -50,7 +50,7 @@ TEST(ClipboardReader, KeepsTheFirstTwentyThousandCharacters) {
     const auto item = itemOf({.text = std::string(25'000, 'a')});
     EXPECT_EQ(item.text->size(), 20'000u);
     EXPECT_EQ(item.size, 20'000);
-    EXPECT_EQ(item.detail, "Characters: 20000");
+    EXPECT_EQ(item.detail, "Characters: 20,000");
     EXPECT_EQ(item.title.size(), 40u);
     EXPECT_EQ(itemOf({.text = std::string(6 * 1024 * 1024, 'b')}).size, 20'000) << "a huge copy is cut first";
 }

@@ -1,3 +1,4 @@
+#include "ui/fixtures/GuideDesk.hpp"
 #include "ui/fixtures/PanelOnScreen.hpp"
 #include "app/fixtures/FakeDoors.hpp"
 #include "app/services/shell/WindowDoor.hpp"
@@ -14,33 +15,7 @@ namespace kobble::ui::KOBBLE_TEST_UNIT {
 
 using Pet = CommandsGuide::Pet;
 
-// What the guide reaches, held by the test: the pets and every answer and window asked for.
-struct GuideDesk {
-    struct Commands final : PetCommands {
-        GuideDesk& d;
-        explicit Commands(GuideDesk& d) : d(d) {}
-        std::vector<Pet> pets() const override { return d.pets; }
-        std::string answer(const std::string& row, const std::string& pet) override {
-            d.asked.push_back(row + " " + pet);
-            return row + " for " + pet;
-        }
-        void bringBack(const std::string&, std::function<void(std::string)> answered) override {
-            d.pendingBack = std::move(answered);
-        }
-    };
-
-    std::vector<Pet> pets{{"p1", "Miso", false}, {"p2", "Pip", true}};
-    std::vector<std::string> asked;
-    std::function<void(std::string)> pendingBack;
-    app::test::FakeDoors doors;
-    Commands commands{*this};
-    CommandsGuide guide{doors.doors(), commands};
-
-    GuideDesk() {
-        doors.windows.on<app::windows::Settings>([this](const auto&) { asked.push_back("keyboard settings"); });
-        doors.windows.onClose([this](std::string_view) { asked.push_back("close"); });
-    }
-};
+using test::GuideDesk;
 
 TEST(CommandsGuide, EachPhraseIsItsCommandAndItsMethodFilledWithTheExamplePet) {
     GuideDesk d;

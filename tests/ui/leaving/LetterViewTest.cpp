@@ -4,7 +4,7 @@
 #include "app/services/shell/WindowDoor.hpp"
 #include "app/services/shell/WindowRequests.hpp"
 #include "ui/fixtures/FakeReminders.hpp"
-#include "ui/fixtures/FakeLetterSurroundings.hpp"
+#include "ui/fixtures/LetterDesk.hpp"
 #include "ui/fixtures/PanelOnScreen.hpp"
 #include "ui/fixtures/PetsOnScreen.hpp"
 #include "ui/leaving/LeavingViews.hpp"
@@ -16,28 +16,7 @@
 namespace kobble::ui {
 namespace KOBBLE_TEST_UNIT {
 
-// A household with a pet in its box and one at home; what the letter asked of the model, and the
-// work it left for later, are noted.
-struct LetterDesk {
-    app::test::FakeDoors doors;
-    brain::testing::BrainFixture& f = doors.f;
-    core::Uuid boxed = f.add("Miso");
-    core::Uuid home = f.add("Pip");
-    std::vector<brain::BrainInput>& acted = doors.acted;
-    test::FakeLetterSurroundings surroundings;
-    std::vector<std::string>& sounds = surroundings.sounds;
-    std::vector<std::pair<double, std::function<void()>>>& later = doors.waiting;
-    bool& soundsOn = doors.settings.soundsOn;
-    LetterModel model{doors.doors(), surroundings};
-
-    LetterDesk() {
-        f.pet(boxed).status = brain::PetStatus::InBox{f.clock->now(), f.clock->now().adding(7 * 86400)};
-        f.pet(boxed).trust = 2;
-        surroundings.shownTime = "09:41";
-        soundsOn = false;
-    }
-    QVariantMap letter(const core::Uuid& pet) const { return model.letter(QString::fromStdString(pet.text())); }
-};
+using test::LetterDesk;
 
 std::vector<bool> doneOf(const QVariantMap& letter) {
     std::vector<bool> done;

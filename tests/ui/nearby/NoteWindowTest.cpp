@@ -6,6 +6,7 @@
 #include "ui/fixtures/FakeNearby.hpp"
 #include "ui/fixtures/FakeNoteWindow.hpp"
 #include "ui/fixtures/FakeNotes.hpp"
+#include "ui/fixtures/NoteWindowDesk.hpp"
 #include "ui/fixtures/ShippedContent.hpp"
 #include "ui/fixtures/PanelOnScreen.hpp"
 #include "ui/fixtures/PetsOnScreen.hpp"
@@ -23,52 +24,10 @@
 namespace kobble::ui {
 namespace KOBBLE_TEST_UNIT {
 
-const core::Date now = core::Date::fromSeconds(1'800'000'000);
 using Kind = app::NearbySaid::Kind;
 
-struct NoteWindow : ::testing::TestWithParam<test::ScreenLook> {
-    // The runners the windows' QML owns go with the panel's engine, after it: their clock outlives it.
-    test::HandClock time;
-    test::FakeLanMode service;
-    test::PanelOnScreen screen{GetParam().appearance, GetParam().rightToLeft};
-    // Not joined and without the age answered.
-    app::test::FakeDoors doors;
-    test::FakeNearby nearbyAround{service, &service.list};
-    NearbyScreen nearby{doors.doors(), nearbyAround};
-    test::FakeNoteWindow noteAround{service, &service.list};
-    bool& online = doors.online;
-    std::vector<std::string>& invitesTaken = noteAround.invitesTaken;
-    std::vector<std::string>& notesOpened = noteAround.notesOpened;
-    NoteWindowModel note{doors.doors(), noteAround, time.clock()};
-    test::FakeNotes notesAround{service, &service.list};
-    NotesScreen notes{doors.doors(), notesAround};
-
-    NoteWindow() {
-        doors.f.clock->set(now);
-        doors.oldEnough = false;
-        online = true;
-        noteAround.looks = test::shippedContent().get();
-        noteAround.router = &screen.router;
-        NearbyViews::registerWith(screen.router, {nearby, note, notes});
-        screen.router.provideImages(QLatin1String(PetPortraits::id), [] { return new PetPortraits([](std::string_view) { return std::nullopt; }); });
-        service.on = true;
-    }
-    ~NoteWindow() override {
-        screen.window = nullptr;
-        screen.router.closeAll();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-    QQuickWindow* show(const app::NearbyNote& shown) {
-        screen.router.door().open(app::windows::NearbyNote{shown.id});
-        screen.window = screen.router.window(std::string(NoteWindowModel::window));
-        if (screen.window) screen.settle();
-        return screen.window;
-    }
-    void update() {
-        note.refresh();
-        time.advance(1);
-        screen.settle();
-    }
+struct NoteWindow : ::testing::TestWithParam<test::ScreenLook>, test::NoteWindowDesk {
+    NoteWindow() : NoteWindowDesk(GetParam().appearance, GetParam().rightToLeft) {}
     void paste(const QString& name, const QString& text) {
         QQuickItem* input = screen.find(name);
         ASSERT_NE(input, nullptr) << name.toStdString();
@@ -77,7 +36,6 @@ struct NoteWindow : ::testing::TestWithParam<test::ScreenLook> {
         QTest::keySequence(screen.window, QKeySequence::Paste);
         screen.settle();
     }
-    bool shows(const QString& name) { return screen.find(name) != nullptr; }
     std::string look(const std::string& what) const { return what + "-" + GetParam().name; }
 };
 

@@ -1,6 +1,7 @@
 #include "app/fixtures/FakeDoors.hpp"
 #include "ui/fixtures/FakeBackups.hpp"
 #include "ui/fixtures/FakeRecoverySurroundings.hpp"
+#include "ui/fixtures/Recovering.hpp"
 #include "ui/fixtures/SettingsOnScreen.hpp"
 #include "ui/router/ApplicationWindows.hpp"
 #include "ui/settings/RecoveryViews.hpp"
@@ -18,69 +19,8 @@ namespace KOBBLE_TEST_UNIT {
 
 namespace fs = std::filesystem;
 
-// The recovery window and the bring-over window on the real router, over backups the test lists:
-// what they asked of the model's backups is noted, and the lock and the storage problem are the
-// test's to set. The network is off.
-struct Recovering {
-    static constexpr const char* website = "https://kobble.example/support";
-
-    explicit Recovering(render::AppearanceChoice look = render::AppearanceChoice::light,
-                        std::optional<std::string> supportPage = website)
-        : settings(look), model(backups, doors.doors().online, surroundings, std::move(supportPage)) {
-        doors.online = false;
-        backups.importRefusal = "That file isn't a Kobble export.";
-        RecoveryViews::registerWith(settings.screen.router, model);
-    }
-    // The windows go before the view model their bindings read.
-    ~Recovering() {
-        for (const auto window : {RecoveryViews::recoveryWindow, RecoveryViews::bringWindow}) {
-            settings.screen.router.close(std::string(window));
-        }
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-    test::SettingsOnScreen settings;
-    app::test::FakeDoors doors;
-    test::FakeBackups backups;
-    test::FakeRecoverySurroundings surroundings = unopened();
-    RecoveryModel model;
-
-    // The household could not be opened, and the chooser picks an export.
-    static test::FakeRecoverySurroundings unopened() {
-        test::FakeRecoverySurroundings around;
-        around.problem = "Your saved household couldn't be opened. Your data has been kept. Restore a backup or import an "
-                         "export to recover it.";
-        around.chosen = std::optional<std::string>("/home/u/Documents/Kobble export.json");
-        return around;
-    }
-
-    QQuickWindow* show(std::string_view window) {
-        settings.screen.router.present(*windows::fixed(window));
-        settings.screen.window = settings.screen.router.window(std::string(window));
-        if (settings.screen.window) settings.screen.settle();
-        return settings.screen.window;
-    }
-    // The backups changed as the model's service tells it.
-    void told() {
-        backups.tell();
-        settings.screen.settle();
-    }
-    QString problem() const {
-        QQuickItem* line = settings.screen.find(QStringLiteral("problem"));
-        return line && line->isVisible() ? line->property("text").toString() : QString();
-    }
-};
-
-std::vector<persistence::BackupFile> backups(int count) {
-    std::vector<persistence::BackupFile> files;
-    for (int i = 0; i < count; ++i) {
-        files.push_back({.url = "/b/zida-" + std::to_string(i) + ".sqlite",
-                         .date = core::Date::fromSeconds(1797672600 - i * 86400.0),
-                         .bytes = 5'400'000 + i * 1000,
-                         .inICloud = i == 2,
-                         .encrypted = i == 1});
-    }
-    return files;
-}
+using test::backups;
+using test::Recovering;
 
 // Presses Tab until `wanted` has the keyboard, at most `presses` times.
 bool tabTo(Recovering& r, const QQuickItem* wanted, int presses) {

@@ -7,6 +7,7 @@
 #include "share/fixtures/MomentReels.hpp"
 #include "ui/fixtures/PanelOnScreen.hpp"
 #include "ui/fixtures/PetsOnScreen.hpp"
+#include "ui/fixtures/SheetsDesk.hpp"
 #include "ui/fixtures/ShippedContent.hpp"
 #include "ui/share/LoopingVideo.hpp"
 #include "ui/share/ShareViews.hpp"
@@ -30,37 +31,6 @@ namespace KOBBLE_TEST_UNIT {
 
 namespace fs = std::filesystem;
 
-// Videos written when the test says: each start is kept until the test finishes or fails it.
-struct HeldVideos final : app::VideoRenders {
-    struct Start {
-        std::shared_ptr<share::VideoSource> source;
-        fs::path file;
-        Progress progress;
-        Done done;
-        std::shared_ptr<bool> running = std::make_shared<bool>(true);
-    };
-    struct HeldJob final : Job {
-        std::shared_ptr<bool> running;
-        ~HeldJob() override { *running = false; }
-    };
-    std::vector<Start> starts;
-
-    std::unique_ptr<Job> start(std::shared_ptr<share::VideoSource> source, fs::path file, Progress progress,
-                               Done done) override {
-        starts.push_back({std::move(source), std::move(file), std::move(progress), std::move(done)});
-        auto job = std::make_unique<HeldJob>();
-        job->running = starts.back().running;
-        return job;
-    }
-    // The writer's end: the file with `bytes`, or its error.
-    void finish(std::size_t i, bool ok = true, const std::string& bytes = "a video") {
-        Start& s = starts.at(i);
-        ASSERT_TRUE(*s.running) << "the job was cancelled";
-        if (ok) std::ofstream(s.file, std::ios::binary) << bytes;
-        s.done(ok ? std::expected<void, std::string>() : std::unexpected(std::string("the disk is full")));
-    }
-};
-
 std::string contents(const fs::path& file) {
     std::ifstream in(file, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), {}};
@@ -77,96 +47,9 @@ std::vector<fs::path> openUnder(const fs::path& folder) {
     return open;
 }
 
-struct SheetsOnScreen : ::testing::TestWithParam<test::ScreenLook> {
-    test::PanelOnScreen screen{GetParam().appearance, GetParam().rightToLeft};
-    QTemporaryDir runtime;
-    QTemporaryDir saves;
-    QTemporaryDir documents; // where a save goes without a save panel
-    app::test::ScriptedChooser chooser;
-    HeldVideos videos;
-    std::vector<std::string> revealed;
-    std::vector<fs::path> emailed; // the files handed to the mail program
-    bool mailTaken = true;         // whether one takes them
-    std::vector<core::Uuid> marked;
-    std::optional<std::string> domain = "kobble.test";
-    scene::Backdrop storedBackdrop = scene::Backdrop::night;
-    bool reduceMotion = false;
+struct SheetsOnScreen : ::testing::TestWithParam<test::ScreenLook>, test::SheetsDesk {
+    SheetsOnScreen() : SheetsDesk(GetParam().appearance, GetParam().rightToLeft) {}
 
-    brain::testing::BrainFixture household;
-    core::Uuid momo = household.add("Momo");
-    core::Uuid rex = household.add("Rex");
-    std::optional<episodes::Episode> last;
-    episodes::Episode episode = makeEpisode();
-
-    // The sheets' surroundings over the rig: its household, episode and folders, the held videos,
-    // and the marks, reveals and backdrops noted on it.
-    struct Around final : ShareSheetSurroundings, MomentSheetSurroundings, SheetFilesSurroundings {
-        explicit Around(SheetsOnScreen& rig) : t(rig) {}
-        std::optional<app::ShareReads> reads() const override {
-            return std::optional<app::ShareReads>({t.household.brain, t.last, test::shippedContent(), t.domain});
-        }
-        std::optional<episodes::Episode> episode(const core::Uuid& id) const override {
-            return id == t.episode.id ? std::optional(t.episode) : std::nullopt;
-        }
-        void markShared(const core::Uuid& id) override { t.marked.push_back(id); }
-        std::string weekDates() const override { return "Mar 3 – 9"; }
-        app::VideoRenders& videos() override { return t.videos; }
-        scene::Backdrop backdrop() const override { return t.storedBackdrop; }
-        void storeBackdrop(scene::Backdrop b) override { t.storedBackdrop = b; }
-        std::optional<std::string> domain() const override { return t.domain; }
-        bool reduceMotion() const override { return t.reduceMotion; }
-        app::FileChooser& chooser() override { return t.chooser; }
-        std::expected<app::ShareFolder, std::string> folder() override {
-            return app::ShareFolder::under(t.runtime.path().toStdString());
-        }
-        void reveal(const std::string& url) override { t.revealed.push_back(url); }
-        void email(const fs::path& file, std::function<void(bool)> done) override {
-            t.emailed.push_back(file);
-            done(t.mailTaken);
-        }
-        fs::path freshDocument(const std::string& stem, const std::string& extension) override {
-            return fs::path(t.documents.path().toStdString()) / (stem + extension);
-        }
-        SheetsOnScreen& t;
-    };
-
-    Around around{*this};
-    ShareSheetModel share{around, around, *screen.theme};
-    MomentSheetModel moment{around, around, *screen.theme};
-
-    SheetsOnScreen() { ShareViews::registerWith(screen.router, share, moment); }
-    ~SheetsOnScreen() override { closeAll(); }
-
-    episodes::Episode makeEpisode() const {
-        episodes::Episode e;
-        e.id = core::Uuid::random();
-        e.number = 7;
-        e.day = 3;
-        e.titleTemplate = "The Great Sock Heist";
-        e.beats = {
-            {.tag = "HEIST", .templateText = "A sock went missing.", .actors = {momo, rex}, .drama = 4},
-            {.tag = "BEEF", .templateText = "Nobody confessed.", .actors = {rex}, .drama = 1}};
-        return e;
-    }
-    QQuickWindow* showShare(std::optional<core::Uuid> id) {
-        screen.router.door().open(app::windows::Share{id});
-        return shown(ShareSheetModel::window);
-    }
-    QQuickWindow* showMoment(std::shared_ptr<const audio::MomentReel> reel) {
-        const stage::StageMoment happened{.kind = stage::StageMomentKind::chase};
-        screen.router.door().open(app::windows::KeptMoment{happened, std::move(reel)});
-        return shown(MomentSheetModel::window);
-    }
-    QQuickWindow* shown(const char* id) {
-        screen.window = screen.router.window(id);
-        if (screen.window) screen.settle();
-        return screen.window;
-    }
-    void closeAll() {
-        screen.window = nullptr;
-        screen.router.closeAll();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
     bool click(const QString& name) {
         const bool clicked = screen.press(name);
         screen.settle();

@@ -49,7 +49,7 @@ void CaseDesk::timeOutEnded(const brain::TimeOut& timeOut, brain::TimeOutEnd how
 void CaseDesk::chaosChanged(int level, int from) {
     shell_.refreshStatusIcon();
     if (level >= risingFrom && level > from)
-        doors_.voice.announce(content::L("Chaos is rising: {level} of 5 paws.", {{"level", std::to_string(level)}}));
+        doors_.voice.announce(content::L("Chaos is rising: {level} of 5 paws.", {{"level", content::LN(level)}}));
 }
 
 std::optional<std::string> CaseDesk::sentenceLine(const brain::TimeOut& timeOut) const {
@@ -62,7 +62,7 @@ std::optional<std::string> CaseDesk::sentenceLine(const brain::Brain& brain, con
     if (name == names.end()) return std::nullopt;
     const double left = std::max(0.0, timeOut.until.since(brain.clock->now()));
     const content::TextValues args{{"name", name->second},
-                             {"minutes", std::to_string(static_cast<long long>(std::ceil(left / 60)))}};
+                             {"minutes", content::LN(static_cast<std::int64_t>(std::ceil(left / 60)))}};
     switch (timeOut.kind) {
     case brain::SentenceKind::stool:
         return content::L("{name} is in time-out · {minutes} min left", args);

@@ -73,9 +73,9 @@ std::string ShowDesk::recent(const brain::Household& household, const content::S
         const std::string winners = winnersOf(household, it->winners);
         const std::string name = nameOf(catalog, it->show);
         lines += (lines.empty() ? "" : "\n") +
-                 (winners.empty() ? L("{show}, day {day}", {{"show", name}, {"day", std::to_string(it->day)}})
+                 (winners.empty() ? L("{show}, day {day}", {{"show", name}, {"day", content::LN(it->day)}})
                                   : L("{show}, day {day}: won by {winners}",
-                                      {{"show", name}, {"day", std::to_string(it->day)}, {"winners", winners}}));
+                                      {{"show", name}, {"day", content::LN(it->day)}, {"winners", winners}}));
     }
     return lines;
 }

@@ -202,7 +202,7 @@ void band(ShowDirector& d) {
     if (bands.size() < 2) return;
     for (std::size_t i = 0; i < bands.size(); ++i) {
         bands[i].name = d.picked("bands", static_cast<int>(bands[i].team))
-                            .value_or(content::L("Band {n}", {{"n", std::to_string(bands[i].team + 1)}}));
+                            .value_or(content::L("Band {n}", {{"n", content::LN(bands[i].team + 1)}}));
         const auto score = plan.scores.find(bands[i].members.front());
         bands[i].score = score == plan.scores.end() ? 6 : score->second;
     }

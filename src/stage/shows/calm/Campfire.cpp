@@ -39,7 +39,7 @@ void laugh(ShowDirector& d, const CalmCast& cast, const std::optional<core::Uuid
 
 void story(ShowDirector& d, const CalmCast& cast, std::size_t index, const std::string& text,
            const std::optional<core::Uuid>& teller) {
-    d.panel(content::L("Story {n}", {{"n", std::to_string(index + 1)}}), content::L(text));
+    d.panel(content::L("Story {n}", {{"n", content::LN(index + 1)}}), content::L(text));
     if (PetActor* pet = teller ? d.stage().actor(*teller) : nullptr) {
         d.hold(pet, marshmallowStick(d.size()), 0.45, false);
         d.say(pet, bubbleCut(content::LP(text), kBubbleCharacters));

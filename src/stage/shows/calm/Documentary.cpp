@@ -71,7 +71,7 @@ void subjectMove(const Film& film, std::size_t scene) {
 
 void filmScene(const Film& film, std::size_t index, const std::string& text) {
     ShowDirector& d = film.director;
-    d.panel(content::L("Scene {n}", {{"n", std::to_string(index + 1)}}), content::L(text));
+    d.panel(content::L("Scene {n}", {{"n", content::LN(index + 1)}}), content::L(text));
     d.say(film.narrator(), bubbleCut(content::LP(text), kBubbleCharacters));
     subjectMove(film, index);
 }

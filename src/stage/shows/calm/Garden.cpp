@@ -39,7 +39,7 @@ void opening(const Garden& g, std::int64_t days) {
     ShowDirector& d = g.director;
     const brain::ShowPlan& plan = d.run().plan;
     d.panel(showText(plan, "intro"), g.growth > 0 ? std::optional{content::L("Day {n} of the little garden",
-                                                                               {{"n", std::to_string(days + 1)}})}
+                                                                               {{"n", content::LN(days + 1)}})}
                                                   : showText(plan, "plantCaption"));
     for (std::size_t k = 0; k < g.pots.size(); ++k) d.place(g.pots[k], d.point(Garden::potAt(k), 0), 4);
     gather(d, g.cast, 0.12, 0.88);

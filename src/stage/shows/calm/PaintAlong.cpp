@@ -38,7 +38,7 @@ void opening(const Studio& st) {
 
 void stroke(const Studio& st, std::size_t index, const std::string& text) {
     ShowDirector& d = st.director;
-    d.panel(content::L("Stroke {n}", {{"n", std::to_string(index + 1)}}), content::L(text));
+    d.panel(content::L("Stroke {n}", {{"n", content::LN(index + 1)}}), content::L(text));
     PetActor* leader = st.leader();
     d.lean(leader, true);
     d.wiggle(leader, 3, 0.08);

@@ -65,13 +65,13 @@ void stretchMove(const Class& c, std::size_t index) {
 
 void stretch(const Class& c, std::size_t index, std::size_t total, const std::string& text) {
     ShowDirector& d = c.director;
-    d.panel(content::L("Stretch {n} of {total}", {{"n", std::to_string(index + 1)}, {"total", std::to_string(total)}}),
+    d.panel(content::L("Stretch {n} of {total}", {{"n", content::LN(index + 1)}, {"total", content::LN(total)}}),
             content::L(text));
     stretchMove(c, index);
     // The countdown changes the caption alone: the stretch stays written below it.
     for (int n = 3; n >= 1; --n)
         d.timeline().at(2.0 * (4 - n), [&d, n] {
-            d.run().model->setCaption(content::L("Hold\u2026 {n}", {{"n", std::to_string(n)}}));
+            d.run().model->setCaption(content::L("Hold\u2026 {n}", {{"n", content::LN(n)}}));
         });
     d.timeline().at(8, [c] { sitAll(c.director, c.cast); });
 }

@@ -248,7 +248,7 @@ void performances(const std::shared_ptr<const Contest>& c) {
             const int score = roundScore(*c, i, round);
             d.walkBeat(c->cast[i], performanceX(c->variant), 1.6, [c, &d, i, item, round, rounds] {
                 d.panel(content::L("{name}: {item}", {{"name", c->name(i)}, {"item", item}}),
-                        rounds == 2 ? std::optional{content::L("Round {n}", {{"n", std::to_string(round + 1)}})}
+                        rounds == 2 ? std::optional{content::L("Round {n}", {{"n", content::LN(round + 1)}})}
                                     : std::nullopt);
             });
             perform(*c, i, item, score);

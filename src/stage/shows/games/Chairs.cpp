@@ -46,7 +46,7 @@ struct Chairs {
 
 void Chairs::music(int round, const std::vector<PetActor*>& players, double length) const {
     director.timeline().beat(length, [&d = director, round, players, length] {
-        d.panel(content::L("Round {n}", {{"n", std::to_string(round + 1)}}), content::L("The music's playing…"));
+        d.panel(content::L("Round {n}", {{"n", content::LN(round + 1)}}), content::L("The music's playing…"));
         d.sound(audio::SoundEffect::kazoo);
         d.notes(0.05, 1.2, 4, "#5B4BDB");
         if (!d.stage().reduceMotion) {
@@ -70,7 +70,7 @@ void Chairs::stop(int round, const std::vector<PetActor*>& players, PetActor* ou
     director.timeline().beat(2.6, [&d = director, host = host, round, players, out, seats] {
         d.say(host, content::LP("stop!"));
         d.sound(audio::SoundEffect::beep);
-        d.panel(content::L("Round {n}", {{"n", std::to_string(round + 1)}}), content::L("The music stops!"));
+        d.panel(content::L("Round {n}", {{"n", content::LN(round + 1)}}), content::L("The music stops!"));
         std::size_t j = 0;
         for (PetActor* player : players) {
             if (player == out) continue;

@@ -46,7 +46,7 @@ void Charades::round(std::size_t position, int number, const std::string& word, 
     director.timeline().beat(1.8, [&d = director, actor = actor, glass = glass, position, word, choices] {
         std::vector<scene::ShowPanelOption> options;
         for (const std::string& choice : choices) options.push_back({choice, choice});
-        d.panel(content::L("Round {n}", {{"n", std::to_string(position + 1)}}),
+        d.panel(content::L("Round {n}", {{"n", content::LN(position + 1)}}),
                 content::L("What's {name} acting out?", {{"name", actor ? actor->pet.name : std::string()}}),
                 std::move(options), [&d, alive = d.lifetime(), word](const std::string& id) {
                     if (alive) d.run().youGotIt = id == word;

@@ -26,7 +26,7 @@ void HideSeek::round(int r, PetActor* seeker, const std::vector<PetActor*>& hide
                      const std::vector<std::size_t>& found) const {
     const bool full = director.run().plan.full;
     director.timeline().beat(full ? 8 : 5.5, [&d = director, r, seeker, hiders, shuffle, spots = spots, full] {
-        d.panel(content::L("Round {n}", {{"n", std::to_string(r + 1)}}),
+        d.panel(content::L("Round {n}", {{"n", content::LN(r + 1)}}),
                 content::L("{seeker} is counting", {{"seeker", seeker ? seeker->pet.name : std::string()}}));
         d.walk(seeker, 0.06, 2.6);
         if (seeker != nullptr) seeker->setPose(core::Pose::sleep, d.clock().now());

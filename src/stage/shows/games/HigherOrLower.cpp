@@ -23,8 +23,8 @@ void callCard(ShowDirector& director, PetActor* host, PetActor* contestant, cons
     const bool callsHigher = right == higher;
     director.timeline().beat(
         2.8, [&d = director, contestant, position, current, higher, total = plan.picks.size()] {
-            d.panel(content::L("Card {n} of {total}: {value}", {{"n", std::to_string(position + 1)},
-                                                                {"total", std::to_string(total)},
+            d.panel(content::L("Card {n} of {total}: {value}", {{"n", content::LN(position + 1)},
+                                                                {"total", content::LN(total)},
                                                                 {"value", cardName(current)}}),
                     content::L("Higher or lower?"),
                     {{"higher", content::L("Higher")}, {"lower", content::L("Lower")}},

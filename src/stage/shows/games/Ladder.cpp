@@ -94,7 +94,7 @@ void Show::ask(std::size_t index, const Question& q, int rung, int roll, PetActo
         std::vector<scene::ShowPanelOption> options;
         for (std::size_t a = 0; a < kLetters.size(); ++a)
             options.push_back({std::string(kLetters[a]), std::string(kLetters[a]) + ". " + q.answers[a]});
-        d.panel(content::L("Question {n} of {total} · for {prize}", {{"n", n}, {"total", std::to_string(steps)}, {"prize", forPrize}}),
+        d.panel(content::L("Question {n} of {total} · for {prize}", {{"n", n}, {"total", content::LN(steps)}, {"prize", forPrize}}),
                 q.text, std::move(options), [&d, alive = d.lifetime(), climb, right, index](const std::string& id) {
                     ++climb->answered;
                     if (id == right) ++climb->correct;

@@ -66,7 +66,7 @@ void playMatch(ShowDirector& director) {
             movePiece(*board, k, d.size(), d.run().speed);
             d.sound(audio::SoundEffect::boop);
             if (k % 2 == 1) d.sayAny(commentator, "commentatorSays");
-            d.panel(content::L("Move {n}", {{"n", std::to_string(k + 1)}}), d.random().pick(d.run().plan.show.strings("calls")));
+            d.panel(content::L("Move {n}", {{"n", content::LN(k + 1)}}), d.random().pick(d.run().plan.show.strings("calls")));
         });
     }
     director.timeline().beat(2.4, [&d = director, winner, loser, board] {

@@ -32,7 +32,7 @@ void Listening::sound(std::size_t position, const std::string& answer, std::opti
         d.say(host, content::LP("listen…"));
         std::vector<scene::ShowPanelOption> options;
         for (const std::string& name : choices) options.push_back({name, name});
-        d.panel(content::L("Sound {n}", {{"n", std::to_string(position + 1)}}),
+        d.panel(content::L("Sound {n}", {{"n", content::LN(position + 1)}}),
                 content::L("What's that sound?"), std::move(options),
                 [&d, alive = d.lifetime(), answer](const std::string& id) {
                     if (alive) d.run().youGotIt = id == answer;

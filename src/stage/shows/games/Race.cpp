@@ -58,7 +58,7 @@ void SportsDay::event(std::size_t position, const std::string& id, const std::st
                       const std::vector<std::size_t>& order) const {
     const auto props = std::make_shared<Props>();
     director.timeline().beat(2.6, [&d = director, runners = runners, props, position, id, name] {
-        d.panel(content::L("Event {n}: {event}", {{"n", std::to_string(position + 1)}, {"event", name}}), std::nullopt);
+        d.panel(content::L("Event {n}: {event}", {{"n", content::LN(position + 1)}, {"event", name}}), std::nullopt);
         const double s = d.size();
         for (std::size_t k = 0; k < runners.size(); ++k) {
             d.enter(runners[k], 0.06 - 0.025 * static_cast<double>(k), 1);

@@ -43,7 +43,7 @@ void Bee::turn(std::size_t position, const std::string& word, bool right, std::s
         d.say(host, content::LP("your word is: {word}.", {{"word", word}}));
         std::vector<scene::ShowPanelOption> options;
         for (const std::string& spelling : spellings) options.push_back({spelling, spelling});
-        d.panel(content::L("Word {n}", {{"n", std::to_string(position + 1)}}),
+        d.panel(content::L("Word {n}", {{"n", content::LN(position + 1)}}),
                 content::L("How do you spell it?"), std::move(options),
                 [&d, alive = d.lifetime(), word](const std::string& id) {
                     if (alive) d.run().youGotIt = id == word;

@@ -57,7 +57,7 @@ void Round::play(int position, const content::JSONValue::Object& board, std::vec
         d.say(host, content::LP("we asked 100 pets…"));
         std::vector<scene::ShowPanelOption> options;
         for (const std::string& answer : offered) options.push_back({answer, answer});
-        d.panel(content::L("Round {n}", {{"n", std::to_string(position + 1)}}), q, std::move(options),
+        d.panel(content::L("Round {n}", {{"n", content::LN(position + 1)}}), q, std::move(options),
                 [&d, alive = d.lifetime(), top](const std::string& id) {
                     if (alive) d.run().youGotIt = id == top;
                 });

@@ -63,7 +63,7 @@ void playTug(ShowDirector& director) {
         const std::size_t w = pulls[r];
         const auto line = rope(0.8 * (director.run().right - director.run().left), director.size());
         director.timeline().beat(2.4, [&d = director, sides, line, r] {
-            d.panel(content::L("Round {n}", {{"n", std::to_string(r + 1)}}), content::L("Pull!"));
+            d.panel(content::L("Round {n}", {{"n", content::LN(r + 1)}}), content::L("Pull!"));
             d.place(line, d.point(0.1, 0.35), 3);
             if (r == 0) d.place(ShowProps::line({{0, 0}, {0, 0.1 * d.size()}}, "#FFFFFF", 4), d.point(0.5, 0), -5);
             for (std::size_t j = 0; j < sides[0].size(); ++j) d.enter(sides[0][j], 0.34 - 0.09 * static_cast<double>(j), 1);

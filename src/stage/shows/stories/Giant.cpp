@@ -84,7 +84,7 @@ void layRiddle(ShowDirector& director, const std::shared_ptr<scene::SpriteNode>&
                PetActor* host, const Riddle& riddle) {
     auto& timeline = director.timeline();
     timeline.beat(3, [&d = director, little, host, riddle] {
-        d.panel(content::L("Riddle {n}", {{"n", std::to_string(riddle.slot + 1)}}), riddle.question,
+        d.panel(content::L("Riddle {n}", {{"n", content::LN(riddle.slot + 1)}}), riddle.question,
                 riddle.options, [&d, alive = d.lifetime(), right = riddle.answer](const std::string& id) {
                     if (alive) d.run().youGotIt = id == right;
                 });

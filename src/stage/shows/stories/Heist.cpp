@@ -52,7 +52,7 @@ void layPlan(ShowDirector& director, const Gang& gang, const std::shared_ptr<sce
     if (!director.run().plan.full && steps.size() > 3) steps.resize(3);
     for (std::size_t i = 0; i < steps.size(); ++i)
         timeline.beat(3, [&d = director, gang, i, step = steps[i]] {
-            d.panel(content::L("The plan, step {n}", {{"n", std::to_string(i + 1)}}), step);
+            d.panel(content::L("The plan, step {n}", {{"n", content::LN(i + 1)}}), step);
             d.lean(gang.mastermind, true);
             // Somebody other than the first of the crew nods along: a look only, off the show's stream.
             if (gang.crew.size() >= 2) {

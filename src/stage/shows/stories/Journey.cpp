@@ -216,7 +216,7 @@ void layStops(ShowDirector& director, const Voyage& v) {
             if (fact) {
                 d.panel(name, fact);
             } else {
-                d.panel(content::L("Stop {n} of {total}", {{"n", std::to_string(i + 1)}, {"total", std::to_string(k)}}), name);
+                d.panel(content::L("Stop {n} of {total}", {{"n", content::LN(i + 1)}, {"total", content::LN(k)}}), name);
             }
             arrive(d, v, i, x);
         });

@@ -76,7 +76,7 @@ void layClues(ShowDirector& director, const Case& c) {
         const std::optional<std::string> clue =
             ruleOuts.empty() ? std::nullopt : std::optional(ruleOuts[(j + plan.seed % 7) % ruleOuts.size()]);
         timeline.beat(3.2, [&d = director, c, j, clue, suspect = innocent[j]] {
-            d.panel(content::L("Clue {n}", {{"n", std::to_string(j + 1)}}),
+            d.panel(content::L("Clue {n}", {{"n", content::LN(j + 1)}}),
                     clue ? std::optional(content::LP(*clue, {{"name", suspect->pet.name}})) : std::nullopt);
             d.lean(c.detective, true);
             d.stage().emote(suspect->pet.id, core::Mood::happy, 3);

@@ -73,7 +73,7 @@ QVariantMap HomeCardsModel::liveNow() const {
                                 {"label", q(item.title + ", " + item.badge + ". " + item.detail)}});
     }
     return {{"rows", rows},
-            {"more", live.more > 0 ? q(content::L("+{more} more", {{"more", std::to_string(live.more)}})) : QString()}};
+            {"more", live.more > 0 ? q(content::L("+{more} more", {{"more", content::LN(live.more)}})) : QString()}};
 }
 
 QVariantMap HomeCardsModel::upNext() const {

@@ -12,7 +12,7 @@ OutNow outNow(const std::vector<HomePet>& pets, brain::HouseholdMood mood, const
         if (pet.where == HomePet::Where::home) home.push_back(pet);
     }
     if (static_cast<int>(block.out.size()) < OutNow::limit) block.canComeOut = std::move(home);
-    const content::TextValues counts{{"n", std::to_string(block.out.size())}, {"limit", std::to_string(OutNow::limit)}};
+    const content::TextValues counts{{"n", content::LN(std::ssize(block.out))}, {"limit", content::LN(OutNow::limit)}};
     block.count = content::L("{n} of {limit} out", counts);
     block.countLabel = content::L("{n} of {limit} out. Open Pets.", counts);
     const std::string word = brain::label(mood);

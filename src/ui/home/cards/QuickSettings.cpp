@@ -50,7 +50,7 @@ QuickSettings quickSettings(const QuickReads& reads) {
     card.soundsOn = settings.soundsOn;
     card.volume = settings.volume;
     card.volumeSymbol = !settings.soundsOn ? "speaker.slash.fill" : settings.volume < 0.01 ? "speaker.fill" : "speaker.wave.2.fill";
-    const std::string percent = std::to_string(volumePercent(settings.volume));
+    const std::string percent = content::LN(volumePercent(settings.volume));
     card.percent = content::L("{percent}%", {{"percent", percent}});
     card.percentSpoken = content::L("{percent} %", {{"percent", percent}});
     card.muteLabel = content::L(settings.soundsOn ? "Mute the pets" : "Unmute the pets");

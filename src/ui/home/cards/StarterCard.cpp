@@ -46,8 +46,8 @@ std::optional<StarterCard> starterCard(const app::AppSettings& settings, bool on
     }
     card.title = content::L("Getting started");
     card.subtitle = content::L("{done} of {total} · finish for a party hat",
-                               {{"done", std::to_string(settings.starterDone.size())},
-                                {"total", std::to_string(allTasks.size())}});
+                               {{"done", content::LN(settings.starterDone.size())},
+                                {"total", content::LN(allTasks.size())}});
     card.dismiss = content::L("Hide");
     card.askSports = online && !settings.followsSports.has_value();
     for (const app::StarterTask task : allTasks) {

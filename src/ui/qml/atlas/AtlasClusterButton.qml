@@ -8,7 +8,7 @@ MapPinButton {
     required property int count
 
     objectName: "atlasCluster"
-    label: atlas.text("{count} friend households. Choose a household.", {count: String(count)})
+    label: atlas.text("{count} friend households. Choose a household.", {count: count})
 
     Rectangle {
         width: content.width + 20
@@ -23,7 +23,7 @@ MapPinButton {
             spacing: 4
             Icon { anchors.verticalCenter: parent.verticalCenter; width: 13; height: 13; name: "house.fill"; color: theme.colors.ink }
             Text {
-                text: String(button.count)
+                text: panel.number(button.count)
                 textFormat: Text.PlainText
                 color: theme.colors.ink
                 font: theme.font(13, "semibold")

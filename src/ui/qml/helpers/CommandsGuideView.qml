@@ -44,7 +44,7 @@ Rectangle {
         property string subtitle
         width: parent.width
         spacing: 8
-        Text { width: parent.width; horizontalAlignment: Text.AlignLeft; text: parent.title; textFormat: Text.PlainText; font: theme.font(28, "semibold"); color: theme.colors.ink; Accessible.role: Accessible.Heading }
+        Text { width: parent.width; horizontalAlignment: Text.AlignLeft; wrapMode: Text.Wrap; text: parent.title; textFormat: Text.PlainText; font: theme.font(28, "semibold"); color: theme.colors.ink; Accessible.role: Accessible.Heading }
         Text { width: parent.width; horizontalAlignment: Text.AlignLeft; wrapMode: Text.Wrap; text: parent.subtitle; textFormat: Text.PlainText; font: theme.font(15, "regular"); color: theme.colors.inkSecondary }
     }
     component Card: Rectangle {
@@ -78,7 +78,7 @@ Rectangle {
                 height: 28
                 radius: 14
                 color: theme.colors.primary
-                Text { anchors.centerIn: parent; text: numbered.number; textFormat: Text.PlainText; font: theme.font(15, "semibold"); color: theme.colors.onPrimary }
+                Text { anchors.centerIn: parent; text: panel.number(Number(numbered.number)); textFormat: Text.PlainText; font: theme.font(15, "semibold"); color: theme.colors.onPrimary }
             }
             Column {
                 width: parent.width - (numbered.number !== "" ? 42 : 0)

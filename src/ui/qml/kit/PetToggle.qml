@@ -35,7 +35,12 @@ Item {
         id: label
         objectName: "toggleLabel"
         anchors.left: parent.left
+        // A long label wraps beside the track rather than running under it.
+        anchors.right: track.left
+        anchors.rightMargin: 16
         anchors.verticalCenter: parent.verticalCenter
+        horizontalAlignment: Text.AlignLeft
+        wrapMode: Text.Wrap
         text: toggle.text
         textFormat: Text.PlainText
         color: theme.colors.ink

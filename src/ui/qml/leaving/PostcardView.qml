@@ -34,7 +34,9 @@ Rectangle {
         Item {
             id: picture
             objectName: "picture"
-            x: 14
+            // Anchored, so a right-to-left card mirrors it to the right of the handwriting.
+            anchors.left: parent.left
+            anchors.leftMargin: 14
             y: 14
             width: 310
             height: parent.height - 28
@@ -87,7 +89,7 @@ Rectangle {
                         anchors.centerIn: parent
                         width: parent.width - 8
                         Icon { anchors.horizontalCenter: parent.horizontalCenter; width: 18; height: 18; name: "pawprint.fill"; color: Qt.rgba(0x24 / 255, 0x1F / 255, 0x2B / 255, 0.7) }
-                        Text { objectName: "stampText"; width: parent.width; horizontalAlignment: Text.AlignHCenter; fontSizeMode: Text.HorizontalFit; minimumPixelSize: 5; text: view.card.stamp || ""; textFormat: Text.PlainText; color: Qt.rgba(0x24 / 255, 0x1F / 255, 0x2B / 255, 0.7); font: theme.font(8, "semibold") }
+                        Text { objectName: "stampText"; width: parent.width; horizontalAlignment: Text.AlignHCenter; wrapMode: Text.Wrap; text: view.card.stamp || ""; textFormat: Text.PlainText; color: Qt.rgba(0x24 / 255, 0x1F / 255, 0x2B / 255, 0.7); font: theme.font(8, "semibold") }
                     }
                 }
             }

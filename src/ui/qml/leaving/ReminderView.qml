@@ -167,7 +167,7 @@ Item {
                     objectName: "coming:" + modelData.id
                     width: parent.width
                     height: Math.max(rowText.implicitHeight, 18)
-                    Icon { id: bell; objectName: modelData.repeats ? "repeat" : "bell"; anchors.verticalCenter: parent.verticalCenter; width: 14; height: 14; name: modelData.repeats ? "repeat" : "bell"; color: theme.colors.inkSecondary }
+                    Icon { id: bell; objectName: modelData.repeats ? "repeat" : "bell"; anchors.left: parent.left; anchors.verticalCenter: parent.verticalCenter; width: 14; height: 14; name: modelData.repeats ? "repeat" : "bell"; color: theme.colors.inkSecondary }
                     Text { id: rowText; anchors.left: bell.right; anchors.leftMargin: 8; anchors.right: rowWhen.left; anchors.rightMargin: 8; anchors.verticalCenter: parent.verticalCenter; horizontalAlignment: Text.AlignLeft; elide: Text.ElideRight; maximumLineCount: 1; text: modelData.text; textFormat: Text.PlainText; color: theme.colors.ink; font: theme.font(13, "regular") }
                     Text { id: rowWhen; anchors.right: remove.left; anchors.rightMargin: 8; anchors.verticalCenter: parent.verticalCenter; text: modelData.when; textFormat: Text.PlainText; color: theme.colors.inkSecondary; font: theme.font(12, "regular") }
                     Icon {

@@ -90,7 +90,7 @@ Item {
             Text {
                 id: count
                 anchors.centerIn: parent
-                text: String(row.friendRow.unread)
+                text: panel.number(row.friendRow.unread)
                 textFormat: Text.PlainText
                 color: "white"
                 font: theme.font(11, "bold")

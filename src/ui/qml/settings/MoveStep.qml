@@ -10,7 +10,7 @@ Row {
     width: parent ? parent.width : 0
     spacing: 10
     Accessible.role: Accessible.StaticText
-    Accessible.name: number + ". " + text
+    Accessible.name: panel.number(number) + ". " + text
 
     Rectangle {
         width: 22
@@ -19,7 +19,7 @@ Row {
         color: theme.colors.primary
         Text {
             anchors.centerIn: parent
-            text: step.number
+            text: panel.number(step.number)
             textFormat: Text.PlainText
             font: theme.font(12, "bold")
             color: theme.colors.onPrimary

@@ -38,6 +38,9 @@ Rectangle {
         anchors.fill: input
         text: box.placeholder
         textFormat: Text.PlainText
+        // A long hint shrinks a little to stay whole on the field's one line.
+        fontSizeMode: Text.HorizontalFit
+        minimumPixelSize: 10
         color: theme.colors.inkTertiary
         font: theme.font(13, "regular")
     }

@@ -15,7 +15,7 @@ Row {
         width: 180
         height: 24
         Accessible.name: settingsModel.text("Pet volume")
-        Accessible.description: Math.round(level * 100) + " %"
+        Accessible.description: settingsModel.text("{percent} %", {percent: Math.round(level * 100)})
         onMoved: (level) => group.moved(level)
         onPressedChanged: if (!pressed) group.released()
     }

@@ -113,7 +113,7 @@ Rectangle {
                 width: parent.width
                 text: view.v.title
                 textFormat: Text.PlainText
-                elide: Text.ElideRight
+                wrapMode: Text.Wrap
                 horizontalAlignment: Text.AlignLeft
                 font: theme.font(26, "semibold")
                 color: theme.colors.ink

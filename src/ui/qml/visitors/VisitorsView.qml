@@ -99,7 +99,7 @@ Rectangle {
                             anchors.verticalCenter: parent.verticalCenter
                             spacing: 1
                             Text { objectName: "strayName"; width: parent.width; elide: Text.ElideRight; horizontalAlignment: Text.AlignLeft; text: view.stray.name || ""; textFormat: Text.PlainText; color: theme.colors.bubbleInk; font: theme.font(19, "semibold") }
-                            Text { objectName: "strayStatus"; width: parent.width; horizontalAlignment: Text.AlignLeft; text: view.stray.status || ""; textFormat: Text.PlainText; color: theme.colors.cardSecondaryText; font: theme.font(14, "regular") }
+                            Text { objectName: "strayStatus"; width: parent.width; wrapMode: Text.Wrap; horizontalAlignment: Text.AlignLeft; text: view.stray.status || ""; textFormat: Text.PlainText; color: theme.colors.cardSecondaryText; font: theme.font(14, "regular") }
                         }
                         Chip { id: left; objectName: "timeLeft"; anchors.verticalCenter: parent.verticalCenter; text: view.stray.timeLeft || ""; fill: "#F1EEF4"; ink: "#4A4552" }
                     }

@@ -1,0 +1,62 @@
+#include "app/held/ClipboardReader.hpp"
+#include "content/text/Localization.hpp"
+#include "helpers/options/Format.hpp"
+#include "ui/fixtures/ShippedLanguage.hpp"
+#include "ui/helpers/HelpersAppModel.hpp"
+#include "ui/home/HomeTile.hpp"
+#include "ui/kit/ViewText.hpp"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+// The counts the program and its views put into sentences and labels are written as the language
+// writes them: Arabic's own digits, each language's grouping.
+namespace kobble::ui {
+namespace KOBBLE_TEST_UNIT {
+
+TEST(NumbersInTheLanguage, SentencesAndLabelsWriteTheirCountsInTheLanguagesDigits) {
+    const std::function<std::string()> characters = [] { return app::clipboard::charactersText(1'234'567); };
+    const std::function<std::string()> study = [] {
+        return HelpersAppModel::sessionLine({.isStudy = true, .round = 2, .rounds = 4});
+    };
+    const std::function<std::string()> tile = [] { return tileAccessibleName({.title = "Kobble", .newCount = 3}); };
+    const std::function<std::string()> badge = [] { return countBadge(12).value_or(""); };
+    const std::function<std::string()> size = [] { return helpers::Format::bytes(1'500'000); };
+    // As a view fills its texts: numbers from QML, one of them read by a plural block.
+    const std::function<std::string()> step = [] {
+        return content::L("Step {n} of {total}", viewValues("Step {n} of {total}", {{"n", 2}, {"total", 3.0}}));
+    };
+    const std::function<std::string()> friends = [] {
+        constexpr const char* key = "{count, plural, one {# friend} other {# friends}}";
+        return content::L(key, viewValues(key, {{"count", 1005}}));
+    };
+    const struct {
+        const char* language;
+        const std::function<std::string()>& said;
+        std::string expected;
+    } rows[] = {
+        {"de", characters, "Zeichen: 1.234.567"},
+        {"hi", characters, "अक्षर: 12,34,567"},
+        {"ar", characters, "الأحرف: ١٬٢٣٤٬٥٦٧"},
+        {"ar", study, "المذاكرة: الجولة ٢ من ٤"},
+        {"ar", tile, "Kobble، ٣ جديد"},
+        {"ar", badge, "٩+"},
+        {"de", study, "Lernen: Runde 2 von 4"},
+        {"de", size, "1,5 MB"},
+        {"ar", size, "١٫٥ م.ب"},
+        {"ar", step, "الخطوة ٢ من ٣"},
+        {"hi", step, "स्टेप 3 में से 2"},
+        {"ru", friends, "1 005 друзей"},
+        {"ar", friends, "١٬٠٠٥ أصدقاء"},
+        {"de", friends, "1.005 Freunde"},
+    };
+    for (const auto& row : rows) {
+        const test::ShippedLanguage shipped(row.language);
+        EXPECT_EQ(row.said(), row.expected) << row.language;
+    }
+}
+
+} // namespace KOBBLE_TEST_UNIT
+} // namespace kobble::ui
