@@ -223,6 +223,83 @@ TEST(KobbleDeliveryDesk, AKeptSendRefusedAfterTheRestartIsShownNotSentOnTheDesk)
     EXPECT_EQ(birch.terminate(), 0) << birch.log();
 }
 
+// `sender` quits and starts again while the service is slow to answer (stopped for a moment), and
+// opens the desk from the Desk app in its panel, by the pointer, before its friends are known.
+::testing::AssertionResult restartAndOpenTheDeskAtOnce(XDesktop& desktop, Household& sender,
+                                                      const service::test::ServiceProcess& service) {
+    if (const auto ended = sender.terminate(); ended != 0)
+        return ::testing::AssertionFailure() << "it ended with " << ended.value_or(-1) << "\n" << sender.log();
+    const auto pause = [&](int signal) { ::kill(static_cast<pid_t>(service.pid()), signal); };
+    pause(SIGSTOP);
+    auto opened = sender.start();
+    if (opened && sender.say({"panel"}).first != 0) opened = ::testing::AssertionFailure() << "kobble panel failed";
+    for (const auto& [item, next] : {std::pair{"tile-app-desk", "openDesk"}, std::pair{"openDesk", "recipientPill"}}) {
+        if (opened && !pressItem(desktop, sender, item, [&] { return isShown(sender, next); }))
+            opened = ::testing::AssertionFailure() << item << " never showed " << next << "\n" << sender.log();
+    }
+    pause(SIGCONT);
+    return opened;
+}
+
+// The desk's line under its route once it says that the delivery goes online.
+::testing::AssertionResult goesOnline(const Household& sender) {
+    const std::string online = "It goes through Friends and plays soon after their computer picks it up.";
+    std::string hint;
+    if (pollUntil([&] { return (hint = sender.say({"debug", "text", "routeHint"}).second) == online; }, deskStepSeconds))
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "the route's line says: " << hint;
+}
+
+// What the desk's banner says once the send it shows is answered.
+std::string sendAnswered(const Household& sender) {
+    std::string title;
+    pollUntil([&] { return !(title = sender.say({"debug", "text", "outcomeTitle"}).second).starts_with("Sending"); },
+              deskStepSeconds);
+    return title;
+}
+
+// Ash sends to Birch from the desk, online, and quits. Started again while the service is slow to
+// answer (stopped for a moment), Ash opens the desk from the Desk app in his panel before his
+// friends are known. Once they are, the desk goes to Birch, his one friend, online, the way that
+// can send now, and its Send reaches Birch.
+TEST(KobbleDeliveryDesk, AfterARestartTheDeskOpenedBeforeTheFriendsAreKnownSendsOnline) {
+    XDesktop* ashsDesktop = XDesktop::shared();
+    if (!ashsDesktop) GTEST_SKIP() << "Xvfb is not installed";
+    AshAndBirch friends(*ashsDesktop);
+    ASSERT_TRUE(friends.start());
+    auto& [birchsDesktop, loopback, ash, birch] = friends;
+    const auto& service = loopback.service;
+    const auto text = [&](const std::string& item) { return ash.say({"debug", "text", item}).second; };
+
+    ASSERT_TRUE(sendFromTheDesk(*ashsDesktop, ash, "delivery-desk-restart-1-composed"));
+    ASSERT_EQ(sendAnswered(ash), "Sent to Birch") << ash.log() << service.log();
+    ASSERT_TRUE(restartAndOpenTheDeskAtOnce(*ashsDesktop, ash, service));
+    EXPECT_TRUE(goesOnline(ash));
+    ASSERT_TRUE(pressTheDesksSend(*ashsDesktop, ash, "delivery-desk-restart-2-composed"));
+    EXPECT_EQ(sendAnswered(ash), "Sent to Birch") << text("outcomeDetail") << "\n" << ash.log();
+    EXPECT_TRUE(pollUntil([&] { return requestsIn(service.log(), "POST /v1/deliveries 200") == 2; }, deskStepSeconds))
+        << service.log();
+
+    EXPECT_EQ(ash.terminate(), 0) << ash.log();
+    EXPECT_EQ(birch.terminate(), 0) << birch.log();
+}
+
+// The first two households of the link become friends and switch LAN Mode on, until the first
+// sees the second there. Befriending and switching LAN Mode on are the friends' and LAN Mode's
+// tests' roads.
+::testing::AssertionResult friendsOnTheLink(LinkedHouseholds& linked) {
+    Household& hazel = linked[0];
+    if (auto befriended = hazel.befriend(linked[1]); !befriended) return befriended;
+    for (const auto& household : linked.households()) {
+        if (const std::string on = debugSaid(*household, {"nearby", "on"}); on != "LAN Mode is on.")
+            return ::testing::AssertionFailure() << on << "\n" << household->log();
+    }
+    std::string said;
+    if (pollUntil([&] { return hasLine(said = debugSaid(hazel, {"nearby", "peers"}), "friend\tBirch"); }, deskStepSeconds))
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << said << "\n" << hazel.log();
+}
+
 // Hazel and Birch, friends, on one local link with LAN Mode on: the desk proposes On this
 // network for Birch, whom it sees there, and its Send hands the delivery straight to Birch's
 // computer, where it arrives without a sync.
@@ -236,17 +313,8 @@ TEST(KobbleDeliveryDesk, OnOneNetworkTheDesksSendGoesStraightToTheFriendsCompute
     ASSERT_TRUE(linked) << linked.error().reason;
     Household& hazel = (**linked)[0];
     Household& birch = (**linked)[1];
-    // Befriending and switching LAN Mode on are the friends' and LAN Mode's tests' roads.
-    ASSERT_TRUE(hazel.befriend(birch));
-    for (const auto& household : (**linked).households())
-        ASSERT_EQ(debugSaid(*household, {"nearby", "on"}), "LAN Mode is on.") << household->log();
+    ASSERT_TRUE(friendsOnTheLink(**linked));
     std::string said;
-    ASSERT_TRUE(pollUntil(
-        [&] {
-            return hasLine(said = debugSaid(hazel, {"nearby", "peers"}), "friend\tBirch");
-        },
-        deskStepSeconds))
-        << said << hazel.log();
 
     ASSERT_TRUE(sendFromTheDesk(*hazelsDesktop, hazel, "delivery-desk-lan-1-composed"));
     EXPECT_TRUE(pollUntil(
@@ -257,6 +325,42 @@ TEST(KobbleDeliveryDesk, OnOneNetworkTheDesksSendGoesStraightToTheFriendsCompute
         << said << hazel.log() << birch.log();
     render::test::savePicture(hazelsDesktop->screenshot(),
                               desktopArtifacts() / "delivery-desk-lan-2-sent.png");
+
+    for (const auto& household : (**linked).households())
+        EXPECT_EQ(household->terminate(), 0) << household->log();
+}
+
+// Hazel and Birch, friends, on one local link with LAN Mode on. Hazel picks On this network by
+// hand on the desk and sends; then she turns LAN Mode off and quits. Started again, she opens the
+// desk from her panel before her friends are known, as above: once they are, the desk goes to
+// Birch, and since the route it remembers for him cannot send now it proposes Online, and its Send
+// goes through Friends.
+TEST(KobbleDeliveryDesk, AfterARestartWithLanModeOffTheRememberedNetworkRouteGivesWayToOnline) {
+    XDesktop* hazelsDesktop = XDesktop::shared();
+    if (!hazelsDesktop) GTEST_SKIP() << "Xvfb is not installed";
+    hazelsDesktop->startQt();
+    auto linked = LinkedHouseholds::start(*hazelsDesktop, {"Hazel", "Birch"});
+    if (!linked && linked.error().skip) GTEST_SKIP() << linked.error().reason;
+    ASSERT_TRUE(linked) << linked.error().reason;
+    Household& hazel = (**linked)[0];
+    ASSERT_TRUE(friendsOnTheLink(**linked));
+    const auto text = [&](const std::string& item) { return hazel.say({"debug", "text", item}).second; };
+
+    ASSERT_EQ(hazel.say({"kobble://open?screen=delivery-desk"}).first, 0);
+    ASSERT_TRUE(pressItem(*hazelsDesktop, hazel, "route/segment-0",
+                          [&] { return hazel.storedSettings().find(R"(":"lan"})") != std::string::npos; }))
+        << hazel.storedSettings() << "\n" << hazel.log();
+    ASSERT_TRUE(pressTheDesksSend(*hazelsDesktop, hazel, "delivery-desk-lan-restart-1-composed"));
+    ASSERT_EQ(sendAnswered(hazel), "Sent to Birch on this network") << hazel.log();
+    ASSERT_EQ(debugSaid(hazel, {"nearby", "off"}), "LAN Mode is off.");
+
+    ASSERT_TRUE(restartAndOpenTheDeskAtOnce(*hazelsDesktop, hazel, (**linked).service()));
+    EXPECT_TRUE(goesOnline(hazel));
+    ASSERT_TRUE(pressTheDesksSend(*hazelsDesktop, hazel, "delivery-desk-lan-restart-2-composed"));
+    EXPECT_EQ(sendAnswered(hazel), "Sent to Birch") << text("outcomeDetail") << "\n" << hazel.log();
+    EXPECT_TRUE(pollUntil([&] { return requestsIn((**linked).serviceLog(), "POST /v1/deliveries 200") == 1; }, deskStepSeconds))
+        << (**linked).serviceLog();
+    render::test::savePicture(hazelsDesktop->screenshot(), desktopArtifacts() / "delivery-desk-lan-restart-3-sent.png");
 
     for (const auto& household : (**linked).households())
         EXPECT_EQ(household->terminate(), 0) << household->log();

@@ -157,6 +157,9 @@ struct NewUser : OwnHousehold, OnScreen {
 // Hazel on the shared desktop and Birch on one of his own, new users as the README leaves them,
 // with the friends service on loopback.
 struct NewNeighbours {
+    NewNeighbours() = default;
+    explicit NewNeighbours(ServiceStore store) : loopback(store) {}
+
     ::testing::AssertionResult start(XDesktop& hazelsDesktop) {
         birchsDesktop = XDesktop::own();
         if (!birchsDesktop) return ::testing::AssertionFailure() << "the second desktop did not start";
@@ -213,13 +216,17 @@ struct NewNeighbours {
 // `kobble 'kobble://…'` and adds her, Hazel confirms. Kobble's log names the config file it read,
 // and each asks the friends service itself whether its version may run, though the keys name no
 // domain. Then Hazel sends a special delivery with the desk's Send, Birch receives it and reports
-// it from the Desk app.
-TEST(KobbleFriendsDay, TwoNewHouseholdsFollowTheReadmeBecomeFriendsAndSendAndReportADelivery) {
+// it from the Desk app. The service keeps its SQLite file, or runs as two processes on one port
+// over one PostgreSQL database, each household's requests and live link going to either.
+class KobbleFriendsDayOnStore : public ::testing::TestWithParam<ServiceStore> {};
+
+TEST_P(KobbleFriendsDayOnStore, TwoNewHouseholdsFollowTheReadmeBecomeFriendsAndSendAndReportADelivery) {
     XDesktop* hazelsDesktop = XDesktop::shared();
     if (!hazelsDesktop) GTEST_SKIP() << "Xvfb is not installed";
-    NewNeighbours two;
+    NewNeighbours two(GetParam());
     ASSERT_TRUE(two.start(*hazelsDesktop));
     const auto& service = two.loopback.service;
+    const auto serviceLog = [&] { return two.loopback.log(); };
     XDesktop& birchsDesktop = *two.birchsDesktop;
     NewUser& hazel = *two.hazel;
     NewUser& birch = *two.birch;
@@ -230,10 +237,10 @@ TEST(KobbleFriendsDay, TwoNewHouseholdsFollowTheReadmeBecomeFriendsAndSendAndRep
             << user->household.log();
         EXPECT_FALSE(holds(user->household.log(), "No friends service is configured"));
     }
-    EXPECT_TRUE(pollUntil([&] { return statusAsks(service.log()) >= 2; }, reportSeconds))
-        << "each household asks for the status:\n" << service.log();
+    EXPECT_TRUE(pollUntil([&] { return statusAsks(serviceLog()) >= 2; }, reportSeconds))
+        << "each household asks for the status:\n" << serviceLog();
 
-    ASSERT_TRUE(becomeFriends(hazel, birch)) << service.log();
+    ASSERT_TRUE(becomeFriends(hazel, birch)) << serviceLog();
 
     // Hazel's desk, opened by its link, sends its delivery with its Send; the service's poke brings
     // it to Birch, whose Desk app reports it.
@@ -241,10 +248,10 @@ TEST(KobbleFriendsDay, TwoNewHouseholdsFollowTheReadmeBecomeFriendsAndSendAndRep
     std::string inbox;
     ASSERT_TRUE(pollUntil([&] { return (inbox = birch.household.say({"debug", "delivery", "inbox"}).second) == "offered\tHazel"; },
                           reportSeconds))
-        << inbox << hazel.household.log() << birch.household.log() << service.log();
+        << inbox << hazel.household.log() << birch.household.log() << serviceLog();
     ASSERT_TRUE(reportFromTheDeskApp(birchsDesktop, birch.household, false, "friends-day-birch"));
     EXPECT_TRUE(pollUntil([&] { return reportsAbout(service, "mean") == 1; }, reportSeconds))
-        << birch.household.log() << service.log();
+        << birch.household.log() << serviceLog();
     EXPECT_TRUE(pollUntil([&] { return (inbox = birch.household.say({"debug", "delivery", "inbox"}).second) == "The inbox is empty."; },
                           reportSeconds))
         << inbox;
@@ -253,6 +260,9 @@ TEST(KobbleFriendsDay, TwoNewHouseholdsFollowTheReadmeBecomeFriendsAndSendAndRep
 
     for (NewUser* user : {&hazel, &birch}) EXPECT_EQ(user->household.terminate(), 0) << user->household.log();
 }
+
+INSTANTIATE_TEST_SUITE_P(Stores, KobbleFriendsDayOnStore, ::testing::Values(ServiceStore::sqlite, ServiceStore::postgres),
+                         [](const auto& info) { return info.param == ServiceStore::sqlite ? "SQLite" : "PostgreSQL"; });
 
 // Two new households become friends by the front door, as above. Hazel clicks Send on her desk
 // while the service does not answer (stopped, as a machine asleep), and her Kobble is killed

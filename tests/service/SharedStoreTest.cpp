@@ -7,17 +7,14 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QNetworkRequest>
-#include <QTcpServer>
 #include <QTemporaryDir>
 #include <QWebSocket>
 #include <algorithm>
 #include <atomic>
 #include <condition_variable>
 #include <fmt/format.h>
-#include <fstream>
 #include <mutex>
 #include <nlohmann/json.hpp>
-#include <random>
 #include <set>
 #include <thread>
 
@@ -258,24 +255,10 @@ TEST_F(SharedServices, AHouseholdsLiveLinksAreCountedAcrossTheProcesses) {
     EXPECT_TRUE(again.waitFor(isHello)) << b->log();
 }
 
-// A port no one listens on now, below the range the system hands out for outgoing connections: a
-// port of that range can be taken by another test's connection before the processes listen on it.
-quint16 freePort() {
-    int firstEphemeral = 32768;
-    std::ifstream("/proc/sys/net/ipv4/ip_local_port_range") >> firstEphemeral;
-    std::mt19937 draw{std::random_device{}()};
-    std::uniform_int_distribution<int> below(10000, std::max(10001, firstEphemeral - 1));
-    for (int tries = 0; tries < 100; ++tries) {
-        QTcpServer probe;
-        if (probe.listen(QHostAddress::LocalHost, quint16(below(draw)))) return probe.serverPort();
-    }
-    return 0;
-}
-
 TEST(SharedPort, ProcessesOnOnePortShareItsConnections) {
     QTemporaryDir folder;
     const std::string database = freshPostgresDatabase();
-    const quint16 port = freePort();
+    const quint16 port = freePortBelowEphemeral();
     ASSERT_NE(port, 0) << "no port is free below the ephemeral range";
     const std::string shared = R"("reusePort":true)";
     ServiceProcess first((folder.path() + "/a").toStdString(),

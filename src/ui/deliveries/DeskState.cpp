@@ -82,6 +82,11 @@ void DeskState::disappear() {
 }
 
 void DeskState::followModel() {
+    if (!started_) return;
+    // Opened for none before the friends were known (just after a start), it goes to the first.
+    if (!to_) {
+        if (const auto all = friends(); !all.empty()) to_ = all.front().id;
+    }
     if (!routeTouched_) route_ = startingRoute();
 }
 

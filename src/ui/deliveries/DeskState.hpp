@@ -55,7 +55,8 @@ public:
     void appear();
     // The window closes: a preview still playing stops and its card goes.
     void disappear();
-    // The model changed: a route nobody picked follows the one proposed.
+    // The model changed: a route nobody picked follows the one proposed, and a desk that has no
+    // recipient yet goes to the first friend.
     void followModel();
 
     // What the desk was opened with and what the user chose.

@@ -272,6 +272,35 @@ TEST(DeskState, ProposesARouteUntilOneIsPicked) {
               "Offline mode is on (Settings › Privacy). Choose On this network if they're here.");
 }
 
+// Just after a start the desk may open before the friends list and the routes are known: once
+// they come, it goes to the first friend by the route that can send then, until the user picks.
+TEST(DeskState, OpenedBeforeTheFriendsAreKnownGoesToTheFirstByTheRouteThatCanSend) {
+    Desk d;
+    d.household.zida = {pet(1, "Home")};
+    d.deliveries.availability = {.lan = app::RouteProblem::lanModeOff, .online = app::RouteProblem::notJoined};
+    d.deliveries.remembered = {{"f1", app::MessageRoute::lan}, {"f2", app::MessageRoute::lan}};
+    DeskState desk = d.opened();
+    desk.startFrom(d.helloWave());
+    EXPECT_EQ(desk.recipientName(), std::nullopt);
+    EXPECT_FALSE(desk.canSend());
+
+    d.deliveries.friends = {{.id = "f1", .displayName = "Sam", .summary = std::nullopt},
+                            {.id = "f2", .displayName = "Ada", .summary = std::nullopt}};
+    d.deliveries.availability.online = std::nullopt;
+    desk.followModel();
+    EXPECT_EQ(desk.to(), "f1");
+    EXPECT_EQ(desk.route(), app::MessageRoute::online) << "the network route it remembers cannot send";
+    EXPECT_TRUE(desk.canSend());
+    desk.send([] {});
+    EXPECT_EQ(d.deliveries.sentRoutes, std::vector{app::MessageRoute::online});
+
+    desk.chooseRecipient("f2");
+    d.deliveries.availability.lan = std::nullopt;
+    desk.followModel();
+    EXPECT_EQ(desk.to(), "f2") << "a recipient picked by hand stays";
+    EXPECT_EQ(desk.route(), app::MessageRoute::lan) << "the remembered route, once it can send";
+}
+
 TEST(DeskState, SendsOnlyToAFriendAndSaysWhyNot) {
     Desk d;
     d.withoutOwnTemplate();
