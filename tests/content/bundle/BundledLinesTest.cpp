@@ -103,5 +103,62 @@ TEST(BundledLines, WriteIAsACapital) {
     }
 }
 
+// A show's line that names one of its items reads right with each of them: "a solid {item}" with
+// a cake that brings its own article said "a solid a carrot cake", and "the {item}" with a song's
+// title "the The Nap Song". The table says which of a show's lists fills which placeholder; a
+// show whose lines take an item must be in it.
+TEST(BundledLines, GiveEachItemOfAShowOneArticle) {
+    struct Filled {
+        const char* show;
+        const char* placeholder;
+        const char* items;
+    };
+    const Filled table[] = {
+        {"contest.bake", "item", "cakes"},      {"contest.sing", "item", "songs"},
+        {"contest.band", "band", "bands"},      {"journey.ship", "thing", "finds"},
+        {"journey.sub", "thing", "finds"},      {"journey.climb", "thing", "finds"},
+        {"journey.treasure", "thing", "finds"}, {"mystery.cookie", "treat", "treats"},
+    };
+    const std::regex doubled(R"(\b(a|an|the|this|your|my)\s+(a|an|the)\b)", std::regex::icase);
+    std::ifstream file(contentFolder() / "shows.json");
+    const auto shows = nlohmann::json::parse(file).at("shows");
+    std::set<std::string> tabled;
+    for (const Filled& row : table) {
+        tabled.insert(row.show);
+        const auto show =
+            std::ranges::find_if(shows, [&](const auto& s) { return s.value("id", "") == row.show; });
+        ASSERT_NE(show, shows.end()) << row.show;
+        const auto& text = show->at("text");
+        ASSERT_TRUE(text.contains(row.items) && !text.at(row.items).empty())
+            << row.show << " has no " << row.items;
+        const std::string placeholder = "{" + std::string(row.placeholder) + "}";
+        bool named = false;
+        for (const auto& [list, lines] : text.items()) {
+            if (!lines.is_array()) continue;
+            for (const auto& line : lines) {
+                if (!line.is_string() || line.get<std::string>().find(placeholder) == std::string::npos)
+                    continue;
+                named = true;
+                for (const auto& item : text.at(row.items)) {
+                    const std::string& name = item.get_ref<const std::string&>();
+                    std::string said = line.get<std::string>();
+                    for (auto at = said.find(placeholder); at != std::string::npos;
+                         at = said.find(placeholder, at + name.size()))
+                        said.replace(at, placeholder.size(), name);
+                    EXPECT_FALSE(std::regex_search(said, doubled)) << row.show << " " << list << ": " << said;
+                }
+            }
+        }
+        EXPECT_TRUE(named) << row.show << " has no line with " << placeholder;
+    }
+    for (const auto& show : shows) {
+        const std::string text = show.value("text", nlohmann::json::object()).dump();
+        if (text.find("{item}") != std::string::npos) {
+            EXPECT_TRUE(tabled.contains(show.value("id", "")))
+                << show.value("id", "") << " fills {item} from no list";
+        }
+    }
+}
+
 } // namespace
 } // namespace kobble::content
