@@ -1,10 +1,12 @@
 #include "scene/graph/SpriteNode.hpp"
 
+#include "scene/graph/PictureFilter.hpp"
 #include "scene/graph/VisiblePixels.hpp"
 
 #include <QPainter>
 
 #include <cmath>
+#include <cstring>
 #include <unordered_map>
 #include <utility>
 
@@ -14,6 +16,9 @@ namespace {
 // Pictures are made in whole pixels, so one shown at its own size may be asked for up to a pixel
 // smaller or larger.
 constexpr double pixelTolerance = 1;
+// The most a picture whose border is not clear is grown, in device pixels to one of its own, and
+// filtered through a clear ring: a pet squashed or stretched on its way.
+constexpr double maxRingedScale = 1.3;
 // Pictures run downwards; node space runs upwards.
 const QTransform flipped = QTransform::fromScale(1, -1);
 
@@ -25,6 +30,20 @@ QRect knownVisiblePixels(const QImage& image) {
     if (const auto found = known.find(image.cacheKey()); found != known.end()) return found->second;
     if (known.size() == remembered) known.clear();
     return known.emplace(image.cacheKey(), visiblePixels(image)).first->second;
+}
+
+// The texture's canvas in a ring of clear pixels a pixel wide.
+QImage ringedCanvas(const Texture& texture) {
+    const QImage& pixels = texture.pixels();
+    QImage ringed(texture.canvas() + QSize(2, 2), pixels.format());
+    ringed.fill(Qt::transparent);
+    const QPoint at = texture.place().topLeft() + QPoint(1, 1);
+    const std::size_t pixelBytes = std::size_t(pixels.depth() / 8);
+    for (int y = 0; y < pixels.height(); ++y) {
+        std::memcpy(ringed.scanLine(at.y() + y) + std::size_t(at.x()) * pixelBytes, pixels.constScanLine(y),
+                    std::size_t(pixels.width()) * pixelBytes);
+    }
+    return ringed;
 }
 
 // The same pixels in the same place: a picture's key names its pixels.
@@ -57,6 +76,7 @@ void SpriteNode::settle() const {
 void SpriteNode::take(Texture texture) const {
     texture_ = std::move(texture);
     canvas_ = QImage();
+    ringed_ = {};
     const QRect inPixels = knownVisiblePixels(texture_.pixels());
     if (inPixels.isNull()) {
         clearEdges_ = false;
@@ -169,7 +189,7 @@ void SpriteNode::drawContent(QPainter& painter) const {
     const Turned t = turned(painter.worldTransform());
     if (const auto* drawing = turned_.find(t.key, t.within)) {
         painter.resetTransform();
-        painter.drawImage(drawing->origin + t.whole, drawing->pixels);
+        painter.drawImage(drawing->origin + t.whole, drawing->pixels, QRect(QPoint(), drawing->size));
         return;
     }
     // Filtered in place as a kept drawing is: on whole pixels, through the turn on its grid.
@@ -192,22 +212,38 @@ SpriteNode::Turned SpriteNode::turned(const QTransform& toDevice) const {
     return {texture_.pixels().cacheKey(), whole, within};
 }
 
-std::optional<SpriteNode::PixelCopy> SpriteNode::turnedCopy(const QTransform& toDevice) const {
+SpriteNode::PixelCopy SpriteNode::turnedCopy(const QTransform& toDevice) const {
     const Turned t = turned(toDevice);
-    // A picture whose border is clear needs no antialiased outline, its filtering smooths its
-    // edges; the painter's antialiased path costs about ten times as much.
-    const QPainter::RenderHints hints = clearEdges_
-                                            ? QPainter::SmoothPixmapTransform
-                                            : QPainter::Antialiasing | QPainter::SmoothPixmapTransform;
-    // Nothing is drawn beyond the part that shows, whose border of clear pixels filters to nothing,
-    // but for a pixel around it where an antialiased edge reaches.
+    // A border that is not clear is filtered into the clear ring around it, a pixel further out.
     const int edge = clearEdges_ ? 0 : 1;
     const QRect area = t.within.mapRect(rectOf(shown_)).toAlignedRect().adjusted(-edge, -edge, edge, edge);
-    const auto* drawing = turned_.keep(t.key, t.within, area, int(hints), [this](QPainter& p) {
-        filter(p, QRect(0, 0, p.device()->width(), p.device()->height()));
-    });
-    if (!drawing) return std::nullopt;
-    return PixelCopy{&drawing->pixels, drawing->pixels.rect(), drawing->origin + t.whole};
+    const QTransform& within = t.within;
+    const TurnedPictures::Filter filter = [this, &within](QImage& into, const QRect& part) {
+        filterOnto(into, part, within);
+    };
+    const TurnedPictures::Drawing* drawing = turned_.keep(t.key, within, area, filter);
+    if (!drawing) drawing = &turned_.pass(area, filter);
+    return {&drawing->pixels, QRect(QPoint(), drawing->size), drawing->origin + t.whole};
+}
+
+void SpriteNode::filterOnto(QImage& into, const QRect& area, const QTransform& within) const {
+    // From the whole canvas, as in place, in a ring of clear pixels: for a border that is not
+    // clear, filtering fades its edge into them over a pixel of the canvas, as an antialiased
+    // outline would over a pixel of the device, without the painter's costly outline. Grown much
+    // larger, that fade would show as a soft rim: such a picture is outlined as in place.
+    const QSize canvas = texture_.canvas();
+    const double across = size_.width() / canvas.width(), down = size_.height() / canvas.height();
+    const double grown = std::max(std::hypot(within.m11(), within.m12()) * across, std::hypot(within.m21(), within.m22()) * down);
+    if (!clearEdges_ && grown > maxRingedScale) {
+        if (canvas_.isNull()) canvas_ = texture_.canvasImage();
+        PictureFilter::ofThisThread().filterOutlined(canvas_, pictureRect(), within, area, into, QPoint());
+        return;
+    }
+    if (ringed_.outline.isEmpty()) {
+        ringed_ = PictureFilter::fillOf(ringedCanvas(texture_),
+                                        rectOf(QRect(QPoint(), canvas).adjusted(-1, -1, 1, 1)));
+    }
+    PictureFilter::ofThisThread().filter(ringed_, within, area, into, QPoint());
 }
 
 void SpriteNode::filter(QPainter& painter, const QRect& area) const {

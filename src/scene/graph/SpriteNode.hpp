@@ -1,6 +1,7 @@
 #pragma once
 
 #include "scene/graph/Node.hpp"
+#include "scene/graph/PictureFilter.hpp"
 #include "scene/graph/Texture.hpp"
 #include "scene/graph/TurnedPictures.hpp"
 
@@ -51,8 +52,8 @@ public:
     void drawContent(QPainter& painter) const override;
     bool drawingKeepsPainterState() const override { return true; }
     // A picture shown at its own pixel size is a copy of its pixels, its top left snapped onto a
-    // whole pixel; turned or scaled, a copy of its drawing through the transform once it is kept,
-    // on whole pixels too.
+    // whole pixel; turned or scaled, a copy of its drawing through the transform, kept or made for
+    // the frame, on whole pixels too: the renderer then blends it without a painter.
     Placement placement(const QTransform& toPixels) const override;
 
 private:
@@ -79,9 +80,11 @@ private:
         QTransform within;
     };
     Turned turned(const QTransform& toDevice) const;
-    // The picture filtered through `toDevice` as a copy of a drawing kept for it; none while no
-    // drawing is kept, when it is filtered in place.
-    std::optional<PixelCopy> turnedCopy(const QTransform& toDevice) const;
+    // The picture filtered through `toDevice` as a copy of a drawing: one kept for it, or one made
+    // for this frame alone.
+    PixelCopy turnedCopy(const QTransform& toDevice) const;
+    // Fills `into` from its top left with `area` of the picture filtered through `within`.
+    void filterOnto(QImage& into, const QRect& area, const QTransform& within) const;
     // Filters the picture through the painter's transform onto `area` of its device.
     void filter(QPainter& painter, const QRect& area) const;
 
@@ -100,6 +103,8 @@ private:
     // The texture's whole canvas, made on the first drawing through a transform and kept until the
     // texture changes: a hop or a squash draws the same picture so for many frames.
     mutable QImage canvas_;
+    // The same in a ring of clear pixels, as a copy's drawing through a turn or a scale fills it.
+    mutable PictureFilter::Fill ringed_;
     // Its pictures as last drawn through a turn or a scale.
     mutable TurnedPictures turned_;
     QSizeF size_;

@@ -1,11 +1,29 @@
 #include "scene/graph/TurnedPictures.hpp"
 
-#include <QPainter>
 #include <algorithm>
+#include <cstring>
 
 namespace kobble::scene {
 
 namespace {
+
+// Drawings are made a few pixels larger than asked, so that the next drawing of a pet a pixel or
+// two taller or wider fits the pixels of one that went.
+constexpr int sizeStep = 8;
+
+QSize roomFor(QSize size) {
+    const auto up = [](int side) { return (std::max(side, 1) + sizeStep - 1) / sizeStep * sizeStep; };
+    return {up(size.width()), up(size.height())};
+}
+
+bool fits(const QImage& pixels, QSize size) {
+    return !pixels.isNull() && pixels.width() >= size.width() && pixels.height() >= size.height();
+}
+
+void clearPart(QImage& pixels, QSize size) {
+    for (int y = 0; y < size.height(); ++y)
+        std::memset(pixels.scanLine(y), 0, std::size_t(size.width()) * 4);
+}
 
 // The drawing held for picture `key` under `within` among `held`, as `held`'s iterator.
 template <class Held>
@@ -20,36 +38,65 @@ const TurnedPictures::Drawing* TurnedPictures::find(qint64 key, const QTransform
     return found == held_.end() ? nullptr : &found->drawing;
 }
 
+void TurnedPictures::draw(Drawing& drawing, const QRect& area, const Filter& filter) {
+    drawing.size = area.size().expandedTo(QSize(1, 1));
+    drawing.origin = area.topLeft();
+    filter(drawing.pixels, area);
+}
+
 const TurnedPictures::Drawing* TurnedPictures::keep(qint64 key, const QTransform& within, const QRect& area,
-                                                    int hints, const std::function<void(QPainter&)>& filter) {
+                                                    const Filter& filter) {
     if (const auto found = heldFor(held_, key, within); found != held_.end()) {
         found->copied = true;
         return &found->drawing;
     }
     if (!askedBefore(key, within) || outrun_) return nullptr;
-    QImage pixels(area.size().expandedTo(QSize(1, 1)), QImage::Format_ARGB32_Premultiplied);
-    pixels.fill(Qt::transparent);
-    {
-        QPainter painter(&pixels);
-        painter.setRenderHints(QPainter::RenderHints(hints));
-        painter.setWorldTransform(within * QTransform::fromTranslate(-area.left(), -area.top()));
-        filter(painter);
-    }
-    bytes_ += pixels.sizeInBytes();
-    held_.push_back(Held{{key, within}, {std::move(pixels), area.topLeft()}});
+    const QSize size = area.size().expandedTo(QSize(1, 1));
+    const qsizetype bytes = qsizetype(roomFor(size).width()) * roomFor(size).height() * 4;
     // The newest stays, however large: it is handed out now.
-    while (held_.size() > kept || (bytes_ > keptBytes && held_.size() > 1)) {
-        outrun_ = outrun_ || !held_.front().copied;
-        bytes_ -= held_.front().drawing.pixels.sizeInBytes();
-        held_.pop_front();
+    while (!held_.empty() && (held_.size() >= kept || bytes_ + bytes > keptBytes))
+        dropOldest();
+    if (held_.capacity() < kept) held_.reserve(kept);
+    Held& made = held_.emplace_back(Held{{key, within}, {pixelsFor(size), {}, {}}});
+    bytes_ += made.drawing.pixels.sizeInBytes();
+    draw(made.drawing, area, filter);
+    return &made.drawing;
+}
+
+const TurnedPictures::Drawing& TurnedPictures::pass(const QRect& area, const Filter& filter) {
+    const QSize size = area.size().expandedTo(QSize(1, 1));
+    if (!fits(passing_.pixels, size)) {
+        passing_.pixels = QImage(roomFor(size), QImage::Format_ARGB32_Premultiplied);
     }
-    return &held_.back().drawing;
+    clearPart(passing_.pixels, size);
+    draw(passing_, area, filter);
+    return passing_;
+}
+
+void TurnedPictures::dropOldest() {
+    Held& oldest = held_.front();
+    outrun_ = outrun_ || !oldest.copied;
+    bytes_ -= oldest.drawing.pixels.sizeInBytes();
+    spare_ = std::move(oldest.drawing.pixels);
+    held_.erase(held_.begin());
+}
+
+QImage TurnedPictures::pixelsFor(QSize size) {
+    QImage pixels = fits(spare_, size) ? std::move(spare_) : QImage(roomFor(size), QImage::Format_ARGB32_Premultiplied);
+    spare_ = QImage();
+    clearPart(pixels, size);
+    return pixels;
 }
 
 bool TurnedPictures::askedBefore(qint64 key, const QTransform& within) {
     if (std::ranges::any_of(asked_, [&](const Ask& asked) { return asked.is(key, within); })) return true;
-    if (asked_.size() == remembered) asked_.pop_front();
-    asked_.push_back(Ask{key, within});
+    if (asked_.size() < remembered) {
+        if (asked_.capacity() < remembered) asked_.reserve(remembered);
+        asked_.push_back(Ask{key, within});
+    } else {
+        asked_[nextAsk_] = Ask{key, within};
+        nextAsk_ = (nextAsk_ + 1) % remembered;
+    }
     return false;
 }
 
@@ -58,6 +105,9 @@ void TurnedPictures::clear() {
     bytes_ = 0;
     outrun_ = false;
     asked_.clear();
+    nextAsk_ = 0;
+    spare_ = QImage();
+    passing_ = Drawing{};
 }
 
 } // namespace kobble::scene

@@ -5,10 +5,8 @@
 #include <QRect>
 #include <QTransform>
 #include <cstddef>
-#include <deque>
 #include <functional>
-
-class QPainter;
+#include <vector>
 
 namespace kobble::scene {
 
@@ -20,7 +18,9 @@ namespace kobble::scene {
 // asked for under the same transform once already among the last `remembered` asks: a turn or a
 // squash that never comes back would only pay for it. The oldest goes first past `kept` drawings or
 // `keptBytes` of them; once one goes before it was ever copied, the turns come back further apart
-// than the drawings kept reach, and no more are made until `clear`.
+// than the drawings kept reach, and no more are made until `clear`. Any other ask is filtered onto
+// one passing drawing, made again each time. The pixels of a drawing that goes are drawn on again
+// by the next that fits them, so that a pet on its way makes its drawings without allocating.
 class TurnedPictures {
 public:
     static constexpr std::size_t kept = 48;
@@ -28,20 +28,24 @@ public:
     static constexpr std::size_t remembered = 96;
 
     struct Drawing {
-        QImage pixels;
+        QImage pixels; // from its top left, `size` of it is the drawing's; the rest is left over
+        QSize size;
         QPoint origin; // where its top left lies under the transform it was drawn for
     };
+    // Fills the drawing's pixels from `into`'s top left with the pixels of `area`, which are clear.
+    using Filter = std::function<void(QImage& into, const QRect& area)>;
+
     // The drawing of picture `key` under `within` (a transform moving by at most a pixel), when
     // one is kept; valid until newer ones push it out, or `clear`.
     const Drawing* find(qint64 key, const QTransform& within) const;
     // The same, and asked for once a frame: when none is kept and one of the asks remembered was
-    // for the same, one is made by `filter`, which paints under `within` onto a clear image of
-    // `area` (the pixels the drawing may touch), through a painter with `hints` that maps `area`'s
-    // top left to the image's.
-    const Drawing* keep(qint64 key, const QTransform& within, const QRect& area, int hints,
-                        const std::function<void(QPainter&)>& filter);
+    // for the same, one is made by `filter` of `area` (the pixels the drawing may touch under
+    // `within`).
+    const Drawing* keep(qint64 key, const QTransform& within, const QRect& area, const Filter& filter);
+    // A drawing of `area` by `filter` for this frame alone, valid until the next ask.
+    const Drawing& pass(const QRect& area, const Filter& filter);
     void clear();
-    bool empty() const { return held_.empty() && asked_.empty() && !outrun_; }
+    bool empty() const { return held_.empty() && asked_.empty() && !outrun_ && passing_.pixels.isNull(); }
 
 private:
     // A picture under a transform.
@@ -56,14 +60,25 @@ private:
         Drawing drawing;
         bool copied = false; // asked for again since it was made
     };
-    // The latest last; a drawing handed out stays where it is while others come and go.
-    std::deque<Held> held_;
-    qsizetype bytes_ = 0; // of the drawings held
-    bool outrun_ = false; // a drawing went before it was copied
-    std::deque<Ask> asked_; // the latest last
     // Whether the picture `key` under `within` was asked for among the asks remembered; remembers
     // this ask when not.
     bool askedBefore(qint64 key, const QTransform& within);
+    // Lets go of the oldest drawing, keeping its pixels for the next that fits them.
+    void dropOldest();
+    // Pixels for a drawing of `size`, cleared there: those of one let go of when they fit.
+    QImage pixelsFor(QSize size);
+    // Makes `drawing` a drawing of `area` by `filter`.
+    static void draw(Drawing& drawing, const QRect& area, const Filter& filter);
+
+    // The latest last.
+    std::vector<Held> held_;
+    qsizetype bytes_ = 0; // of the drawings held
+    bool outrun_ = false; // a drawing went before it was copied
+    // The asks remembered, written over in turn once `remembered` are.
+    std::vector<Ask> asked_;
+    std::size_t nextAsk_ = 0;
+    QImage spare_; // the pixels of the drawing that went last
+    Drawing passing_;
 };
 
 } // namespace kobble::scene

@@ -483,6 +483,85 @@ int changedOutside(const QImage& before, const QImage& after, const QRegion& reg
     return outside;
 }
 
+// The largest difference of a premultiplied channel between two premultiplied images of one size:
+// nearly clear pixels differ little, however far apart their colours.
+int worstPremultipliedDifference(const QImage& a, const QImage& b) {
+    int worst = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        const auto* p = reinterpret_cast<const QRgb*>(a.constScanLine(y));
+        const auto* q = reinterpret_cast<const QRgb*>(b.constScanLine(y));
+        for (int x = 0; x < a.width(); ++x) {
+            worst = std::max({worst, std::abs(qRed(p[x]) - qRed(q[x])), std::abs(qGreen(p[x]) - qGreen(q[x])),
+                              std::abs(qBlue(p[x]) - qBlue(q[x])), std::abs(qAlpha(p[x]) - qAlpha(q[x]))});
+        }
+    }
+    return worst;
+}
+
+// A turned or squashed picture lands as the painter filters it in place, smooth edges and all:
+// one with a clear border, and one drawn up to its canvas's edge, which the painter outlines with
+// antialiasing; turned, squashed, and both at once.
+TEST(SceneRenderer, ATurnedOrSquashedPictureLooksAsThePainterFiltersIt) {
+    QImage gradient(60, 70, QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < gradient.height(); ++y) {
+        for (int x = 0; x < gradient.width(); ++x)
+            gradient.setPixelColor(x, y, QColor(4 * x, 3 * y, 200 - 2 * x, 255));
+    }
+    QImage framed = gradient.copy();
+    {
+        QPainter painter(&framed);
+        painter.setCompositionMode(QPainter::CompositionMode_Source);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(Qt::transparent);
+        painter.drawRect(QRect(0, 0, 60, 2));
+        painter.drawRect(QRect(0, 0, 2, 70));
+        painter.drawRect(QRect(58, 0, 2, 70));
+        painter.drawRect(QRect(0, 68, 60, 2));
+    }
+    struct Look {
+        const char* name;
+        double radians, xScale, yScale;
+    };
+    const Look looks[] = {{"turned", 0.13, 1, 1}, {"squashed", 0, 1.2, 0.8}, {"turned and squashed", -0.2, 1.1, 0.85}};
+    // Filtering fades an edge drawn to the canvas's border over about a pixel of the device, where
+    // the painter's outline covers pixels by their area: a squash stretches that pixel a little.
+    struct Picture {
+        const char* name;
+        QImage pixels;
+        int tolerance;
+    };
+    for (const auto& [pictureName, picture, tolerance] : {Picture{"clear border", framed, 8}, Picture{"drawn to the edge", gradient, 24}}) {
+        for (const Look& look : looks) {
+            SCOPED_TRACE(std::string(pictureName) + ", " + look.name);
+            const auto place = [&](SpriteNode& sprite) {
+                sprite.setPosition({80.3, 70.6});
+                sprite.setRotation(look.radians);
+                sprite.setXScale(look.xScale);
+                sprite.setYScale(look.yScale);
+            };
+            auto scene = Scene::make({160, 140});
+            auto sprite = SpriteNode::make(picture, {60, 70});
+            place(*sprite);
+            scene->addChild(sprite);
+            SceneRenderer renderer;
+            QImage drawn = renderer.blankImage(*scene);
+            renderer.drawAll(*scene, drawn);
+
+            auto alike = SpriteNode::make(picture, {60, 70});
+            place(*alike);
+            QImage filtered(drawn.size(), drawn.format());
+            filtered.fill(Qt::transparent);
+            {
+                QPainter painter(&filtered);
+                painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
+                painter.setWorldTransform(alike->localTransform() * QTransform(1, 0, 0, -1, 0, 140));
+                alike->drawContent(painter);
+            }
+            EXPECT_LE(worstPremultipliedDifference(drawn, filtered), tolerance);
+        }
+    }
+}
+
 // A picture that changes in part (a paw that moves) sends only the part that changed; two parts
 // far apart go apart.
 TEST(SceneRenderer, APictureThatChangesInPartSendsOnlyThatPart) {

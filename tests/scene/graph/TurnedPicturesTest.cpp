@@ -32,9 +32,9 @@ struct Turns {
 
     Outcome ask(qint64 key, double degrees, QRect area = QRect(0, 0, 12, 10)) {
         const int before = filtered;
-        const auto* drawing = pictures.keep(key, QTransform().rotate(degrees), area, 0, [this](QPainter& p) {
+        const auto* drawing = pictures.keep(key, QTransform().rotate(degrees), area, [this](QImage& into, const QRect&) {
             ++filtered;
-            p.fillRect(QRect(0, 0, 4, 4), Qt::red);
+            QPainter(&into).fillRect(QRect(0, 0, 4, 4), Qt::red);
         });
         if (!drawing) return Outcome::inPlace;
         return filtered > before ? Outcome::drawn : Outcome::copied;
@@ -117,6 +117,34 @@ TEST(TurnedPictures, ForgetsTheOldestAsksAndDrawingsPastItsBounds) {
         EXPECT_EQ(nameOf(turns.ask(1, 45, huge)), nameOf(Outcome::drawn));
         EXPECT_EQ(nameOf(turns.ask(1, 45, huge)), nameOf(Outcome::copied));
     }
+}
+
+// A pet on its way makes drawing after drawing: the pixels of one that goes are drawn on by the
+// next that fits them, cleared first, and a drawing for one frame alone is made on the same
+// pixels each frame.
+TEST(TurnedPictures, DrawsOnThePixelsOfADrawingThatWent) {
+    TurnedPictures pictures;
+    std::vector<const uchar*> made;
+    const auto filter = [](QImage& into, const QRect&) { QPainter(&into).fillRect(QRect(0, 0, 12, 10), Qt::red); };
+    for (std::size_t i = 0; i <= TurnedPictures::kept; ++i) {
+        const QTransform turn = QTransform().rotate(double(i));
+        ASSERT_EQ(pictures.keep(1, turn, QRect(0, 0, 12, 10), filter), nullptr);
+        const auto* drawing = pictures.keep(1, turn, QRect(0, 0, 12, 10), filter);
+        ASSERT_NE(drawing, nullptr);
+        made.push_back(drawing->pixels.constBits());
+        pictures.keep(1, turn, QRect(0, 0, 12, 10), filter); // copied
+    }
+    EXPECT_EQ(made.back(), made.front()) << "the newest drew on the oldest's pixels";
+
+    const auto filterNothing = [](QImage&, const QRect&) {};
+    const TurnedPictures::Drawing& first = pictures.pass(QRect(5, 5, 12, 10), filter);
+    const uchar* passing = first.pixels.constBits();
+    EXPECT_EQ(first.pixels.pixelColor(3, 3), QColor(Qt::red));
+    const TurnedPictures::Drawing& next = pictures.pass(QRect(6, 5, 11, 9), filterNothing);
+    EXPECT_EQ(next.pixels.constBits(), passing);
+    EXPECT_EQ(next.size, QSize(11, 9));
+    EXPECT_EQ(next.origin, QPoint(6, 5));
+    EXPECT_EQ(next.pixels.pixelColor(3, 3), QColor(Qt::transparent)) << "cleared before it is drawn";
 }
 
 // Turns that come back further apart than the drawings kept reach would have each drawing go

@@ -1,0 +1,66 @@
+#include "scene/graph/PictureFilter.hpp"
+
+#include <algorithm>
+#include <cstring>
+
+namespace kobble::scene {
+
+namespace {
+// Bands grow in steps, so that pictures a few pixels apart in width share one.
+constexpr int widthStep = 64;
+} // namespace
+
+PictureFilter::Fill PictureFilter::fillOf(const QImage& picture, const QRectF& rect) {
+    Fill fill;
+    fill.outline.addRect(rect);
+    fill.texture = QBrush(picture);
+    // From the picture's pixels to the rectangle, once: the painter's transform does the rest.
+    fill.texture.setTransform(QTransform::fromScale(rect.width() / picture.width(), rect.height() / picture.height()) *
+                              QTransform::fromTranslate(rect.x(), rect.y()));
+    return fill;
+}
+
+PictureFilter& PictureFilter::ofThisThread() {
+    thread_local PictureFilter filter;
+    return filter;
+}
+
+void PictureFilter::widen(int width) {
+    if (band_.width() >= width) return;
+    if (painter_.isActive()) painter_.end();
+    band_ = QImage((width + widthStep - 1) / widthStep * widthStep, bandRows, QImage::Format_ARGB32_Premultiplied);
+    painter_.begin(&band_);
+    painter_.setRenderHint(QPainter::SmoothPixmapTransform);
+}
+
+template <class Draw>
+void PictureFilter::inBands(int rows, const QTransform& toDevice, const QRect& area, QImage& into, QPoint at,
+                            Draw draw) {
+    if (area.isEmpty()) return;
+    widen(area.width());
+    const std::size_t rowBytes = std::size_t(area.width()) * 4;
+    for (int top = area.top(); top <= area.bottom(); top += rows) {
+        const int band = std::min(rows, area.bottom() + 1 - top);
+        for (int y = 0; y < band; ++y)
+            std::memset(band_.scanLine(y), 0, rowBytes);
+        painter_.setWorldTransform(toDevice * QTransform::fromTranslate(-area.left(), -top));
+        draw();
+        // The band is this filter's alone: its rows stay where its painter draws them.
+        const int intoTop = at.y() + top - area.top();
+        for (int y = 0; y < band; ++y)
+            std::memcpy(into.scanLine(intoTop + y) + std::size_t(at.x()) * 4, band_.constScanLine(y), rowBytes);
+    }
+}
+
+void PictureFilter::filter(const Fill& fill, const QTransform& toDevice, const QRect& area, QImage& into, QPoint at) {
+    inBands(bandRows, toDevice, area, into, at, [&] { painter_.fillPath(fill.outline, fill.texture); });
+}
+
+void PictureFilter::filterOutlined(const QImage& picture, const QRectF& rect, const QTransform& toDevice,
+                                   const QRect& area, QImage& into, QPoint at) {
+    painter_.setRenderHint(QPainter::Antialiasing);
+    inBands(outlinedBandRows, toDevice, area, into, at, [&] { painter_.drawImage(rect, picture); });
+    painter_.setRenderHint(QPainter::Antialiasing, false);
+}
+
+} // namespace kobble::scene

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <QBrush>
+#include <QImage>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPoint>
+#include <QRect>
+#include <QRectF>
+#include <QTransform>
+
+namespace kobble::scene {
+
+// Filters pictures through a turn or a scale onto images, a band of rows at a time, through one
+// painter kept open on a band of scratch pixels and the rows copied on: beginning a painter on each
+// image costs allocations every time, and the raster engine hands a fill of 96 rows or more to
+// worker threads, which costs more than a sprite's pixels. Smooth, without an antialiased
+// outline: the pictures given have clear borders, so their filtering smooths their edges.
+class PictureFilter {
+public:
+    // A picture as its outline filled with it: kept with the picture, since the painter draws an
+    // image turned and squashed at once through an outline it makes anew each time.
+    struct Fill {
+        QPainterPath outline;
+        QBrush texture;
+    };
+    // `picture` drawn into `rect` (in its points); its border must be clear.
+    static Fill fillOf(const QImage& picture, const QRectF& rect);
+
+    // The calling thread's: painters are not shared between threads.
+    static PictureFilter& ofThisThread();
+
+    PictureFilter() = default;
+    PictureFilter(const PictureFilter&) = delete;
+    PictureFilter& operator=(const PictureFilter&) = delete;
+
+    // `fill` under `toDevice` (from its points to device pixels), the device's `area` of it laid on
+    // `into` with the area's top left at `at`, replacing the pixels there.
+    void filter(const Fill& fill, const QTransform& toDevice, const QRect& area, QImage& into, QPoint at);
+    // The same for `picture` drawn into `rect`, whose border need not be clear, with an
+    // antialiased outline; the painter makes that outline anew, which allocates.
+    void filterOutlined(const QImage& picture, const QRectF& rect, const QTransform& toDevice, const QRect& area,
+                        QImage& into, QPoint at);
+
+private:
+    // Rows a fill keeps on this thread: one span a row for a plain outline, a few antialiased.
+    static constexpr int bandRows = 64;
+    static constexpr int outlinedBandRows = 16;
+
+    // Clears each band of `area` in turn, has `draw` paint it under the transform it is given
+    // and copies it on.
+    template <class Draw>
+    void inBands(int rows, const QTransform& toDevice, const QRect& area, QImage& into, QPoint at, Draw draw);
+
+    // Makes the band at least `width` pixels wide.
+    void widen(int width);
+
+    QImage band_;
+    QPainter painter_;
+};
+
+} // namespace kobble::scene
