@@ -611,13 +611,13 @@ TEST_P(ReadAloudOnWayland, ScreenReadersFindEveryPetWhereItStands) {
 INSTANTIATE_TEST_SUITE_P(Stages, ReadAloudOnWayland, ::testing::ValuesIn(waylandStages),
                          [](const auto& info) { return info.param.name == "xwayland" ? "XWayland" : "LayerShell"; });
 
-// At the scales a high-DPI desktop gives Qt's windows, the pets on the layer shell are drawn
-// where the program says they stand, at their size.
-class ScaledOnWayland : public PetsOnWayland, public ::testing::WithParamInterface<std::string> {};
+// At the scales a high-DPI desktop gives Qt's windows, and at none, the pets on either stage are
+// drawn where the program says they stand, at their size.
+class ScaledOnWayland : public PetsOnWayland,
+                        public ::testing::WithParamInterface<std::tuple<WaylandStage, std::string>> {};
 
 TEST_P(ScaledOnWayland, ThePetsStandWhereTheProgramSays) {
-    const WaylandStage& stage = waylandStages[0];
-    const std::string& scale = GetParam();
+    const auto& [stage, scale] = GetParam();
     const std::string name = stage.name + "-scale-" + scale;
     const auto environment = on(stage, {"QT_SCALE_FACTOR=" + scale});
     Program kobble({KOBBLE_BINARY}, environment, home.root / "kobble.log");
@@ -648,11 +648,14 @@ TEST_P(ScaledOnWayland, ThePetsStandWhereTheProgramSays) {
     EXPECT_EQ(kobble.waitForExit(exitSeconds), 0) << kobble.output();
 }
 
-INSTANTIATE_TEST_SUITE_P(Scales, ScaledOnWayland, ::testing::Values("1.25", "1.5", "2"), [](const auto& info) {
-    std::string scale = info.param;
-    std::ranges::replace(scale, '.', '_');
-    return "LayerShellAt" + scale + "x";
-});
+INSTANTIATE_TEST_SUITE_P(Scales, ScaledOnWayland,
+                         ::testing::Combine(::testing::ValuesIn(waylandStages), ::testing::Values("1", "1.25", "1.5", "2")),
+                         [](const auto& info) {
+                             std::string scale = std::get<1>(info.param);
+                             std::ranges::replace(scale, '.', '_');
+                             const bool xwayland = std::get<0>(info.param).name == "xwayland";
+                             return std::string(xwayland ? "XWayland" : "LayerShell") + "At" + scale + "x";
+                         });
 
 } // namespace KOBBLE_TEST_UNIT
 } // namespace kobble::e2e

@@ -75,7 +75,7 @@ std::string routeSummary(StageRoute route, bool windowTops) {
                               "floors and the tops of its windows.");
         }
         return content::L("The pets are shown by the Wayland compositor, over every window; it does not tell "
-                          "where its windows are, so they walk the floors and the outputs' edges only.");
+                          "where its windows are, so they walk only the floors along the bottom of each output.");
     }
     return {};
 }

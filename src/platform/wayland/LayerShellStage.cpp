@@ -25,7 +25,7 @@ namespace kobble::platform {
 
 namespace {
 
-// Where the compositor tells no window frames, the pets have only floors and output edges.
+// Where the compositor tells no window frames, the pets have only the outputs' floors.
 class NoWindows final : public stage::WindowList {
 public:
     void read(Answer answer) override { answer({}); }

@@ -32,7 +32,7 @@ namespace kobble::platform {
 // every window, its input region the pets' shapes, so a click beside a pet reaches the window
 // below. The pointer is seen over the pets, and through a drag that began on one (the press
 // keeps the compositor's implicit grab). Window tops come from sway's IPC where it answers;
-// elsewhere the pets walk the floors and the outputs' edges, which the log says once. Outputs
+// elsewhere the pets walk only the outputs' floors, which the log says once. Outputs
 // plugged in or out while running get or lose their overlay. Main thread only.
 class LayerShellStage final : private WaylandListener {
 public:

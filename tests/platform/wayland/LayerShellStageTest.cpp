@@ -309,14 +309,14 @@ TEST_F(LayerShellStageTest, whereNoCompositorTellsItsWindowsThePetsKeepToFloorsW
     const auto opened = started(7);
     ASSERT_TRUE(opened);
     LayerShellStage& stage = *opened;
-    EXPECT_NE(stage.summary().find("floors and the outputs' edges only"), std::string::npos) << stage.summary();
+    EXPECT_NE(stage.summary().find("only the floors along the bottom of each output"), std::string::npos) << stage.summary();
     stage::PetActor* actor = petLandedFrom(stage.controller(), {500, 550});
     ASSERT_TRUE(actor);
     EXPECT_TRUE(actor->surfaceID->starts_with("floor-")) << *actor->surfaceID;
     stage.stop();
     stage.start();
     stage.stop();
-    EXPECT_EQ(log.count("floors and the outputs' edges only"), 1);
+    EXPECT_EQ(log.count("only the floors along the bottom of each output"), 1);
 }
 
 } // namespace KOBBLE_TEST_UNIT

@@ -610,9 +610,14 @@ TEST(X11Desktop, tilesShowTheCanvasWhereItIsDrawnAndTakeClicksOnlyOnThePets) {
             shape += QRect(r[i].x, r[i].y, r[i].width, r[i].height);
         return shape;
     };
+    const auto viewable = [&](xcb_window_t w) {
+        auto reply = xcbReply(xcb_get_window_attributes_reply(x.get(), xcb_get_window_attributes(x.get(), w), nullptr));
+        return reply && reply->map_state == XCB_MAP_STATE_VIEWABLE;
+    };
+    // The tile shown over `frame`.
     const auto tileAt = [&](const QRect& frame) -> xcb_window_t {
         for (const auto& [w, at] : tiles())
-            if (at == frame) return w;
+            if (at == frame && viewable(w)) return w;
         return XCB_NONE;
     };
 
@@ -659,11 +664,29 @@ TEST(X11Desktop, tilesShowTheCanvasWhereItIsDrawnAndTakeClicksOnlyOnThePets) {
     EXPECT_EQ(windowPixel(x, petTile, 5, 5), 0xffff8000u);
     EXPECT_EQ(windowPixel(x, petTile, 55, 65), 0xffff8000u);
 
-    // Nothing left to show: the windows wait off the screen.
+    // A pet walking in from beyond the left edge: its window holds only what lies on the overlay.
+    const QRect comingIn(-30, 900, 60, 70);
+    overlay.setInputRegion(QRegion(comingIn));
+    overlay.showDrawn(QRegion(comingIn) + QRegion(card));
+    x.flush();
+    EXPECT_EQ(tileAt(QRect(0, 900, 30, 70)), petTile) << "the pet's window stands partly off the screen";
+    EXPECT_EQ(inputShape(petTile), QRegion(0, 0, 30, 70));
+
+    // Nothing left to show: the windows are unmapped, for a Wayland compositor shows an X window's
+    // last picture wherever it goes until XWayland sends it another.
     overlay.setInputRegion(QRegion());
     overlay.showDrawn(QRegion());
     x.flush();
-    for (const auto& [w, at] : tiles()) EXPECT_EQ(at, QRect(-1, -1, 1, 1));
+    for (const auto& [w, at] : tiles()) EXPECT_FALSE(viewable(w)) << "a window no longer needed is still shown";
+
+    // Wanted again, a window is mapped over its new box and shows it.
+    overlay.showDrawn(QRegion(walked));
+    canvas.present(walked);
+    x.flush();
+    const xcb_window_t again = tileAt(walked);
+    ASSERT_NE(again, XCB_NONE);
+    EXPECT_TRUE(viewable(again));
+    EXPECT_TRUE(desktop->waitFor([&] { return windowPixel(x, again, 30, 35) == 0xffff8000u; }));
 }
 
 // Frames that follow one another send their parts through shared memory many times over what it

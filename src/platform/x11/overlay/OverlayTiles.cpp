@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <functional>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace kobble::platform {
@@ -44,7 +45,7 @@ bool isXWayland(XcbConnection& connection) {
     return named;
 }
 
-// Where a tile no longer needed waits: a pixel off the screen, showing nothing.
+// Where a new tile is mapped before it has a box: a pixel off the screen, showing nothing.
 const QRect parked(-1, -1, 1, 1);
 
 } // namespace
@@ -96,14 +97,23 @@ public:
         if (box == box_ && origin == origin_) return false;
         box_ = box;
         origin_ = origin;
-        const QRect at = box.isEmpty() ? parked : box.translated(origin);
+        xcb_connection_t* c = connection_.get();
+        // A Wayland compositor shows an X window's last picture until XWayland sends another,
+        // which a window shrunk or moved off the screen never gets: one no longer needed is
+        // unmapped, and mapped again only once it stands over its new box.
+        if (box.isEmpty()) {
+            if (std::exchange(mapped_, false)) xcb_unmap_window(c, xid());
+            return false;
+        }
+        const QRect at = box.translated(origin);
         const std::uint32_t values[] = {std::uint32_t(at.x()), std::uint32_t(at.y()), std::uint32_t(at.width()),
                                         std::uint32_t(at.height())};
-        xcb_configure_window(connection_.get(), xid(),
+        xcb_configure_window(c, xid(),
                              XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y | XCB_CONFIG_WINDOW_WIDTH |
                                  XCB_CONFIG_WINDOW_HEIGHT,
                              values);
-        return !box.isEmpty();
+        if (!std::exchange(mapped_, true)) xcb_map_window(c, xid());
+        return true;
     }
 
 protected:
@@ -117,6 +127,7 @@ private:
     QRegion shape_;
     QRect box_;
     QPoint origin_;
+    bool mapped_ = true; // shown by Qt once made
 };
 
 OverlayTiles::OverlayTiles(XcbConnection& connection, const OverlayInputWindow& overlay, OverlayCanvas& canvas)
@@ -130,7 +141,9 @@ void OverlayTiles::listen(OverlayInput& input) {
 }
 
 void OverlayTiles::follow(const QRegion& drawn, const QRegion& clickable) {
-    boxes_ = tileBoxes(drawn | clickable, gap);
+    // Only what lies on the overlay is seen. A window standing partly off the screen, as a pet's
+    // does while it walks in from beyond the edge, may show nothing once it is in.
+    boxes_ = tileBoxes((drawn | clickable) & QRect(QPoint(), canvas_.size()), gap);
     const QPoint origin = overlay_.desktopOrigin();
     bool made = false;
     std::vector<QRect> showAgain;

@@ -42,7 +42,7 @@ public:
 
     void listen(OverlayInput& input);
     // Windows over `drawn` and `clickable` (both in the overlay's pixels), wherever the overlay stands now; the canvas shows in them from now on, and a
-    // window that moved or grew shows its box again. Those no longer needed go off the screen.
+    // window that moved or grew shows its box again. Those no longer needed are unmapped.
     void follow(const QRegion& drawn, const QRegion& clickable);
     // Each window right over the overlay, as the overlay was last stacked.
     void stackOnOverlay();
