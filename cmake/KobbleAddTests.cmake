@@ -9,7 +9,9 @@
 #   cmake -D TEST_EXECUTABLE=... -D CTEST_FILE=... -D TEST_LIST=<variable> -D TESTS_DIR=<tests/>
 #         -D BUILD_DIR=<the build tree, where the compiler ran>
 #         -D OWN_PROCESS=<header|header...> -D AS_ROOT=<header|header...> -D AS_ROOT_RUNNER=<script>
-#         -D TIMEOUT=<s> -P KobbleAddTests.cmake
+#         -D WRAPPED=<suite pattern|...> -D TIMEOUT=<s> -P KobbleAddTests.cmake
+# The suites WRAPPED names (GoogleTest patterns) get no entry here: an entry of their own runs them
+# through the wrapper they need (kobble_wrapped_tests).
 cmake_minimum_required(VERSION 3.25)
 
 set(listing "${CTEST_FILE}.json")
@@ -22,6 +24,13 @@ file(READ "${listing}" json)
 file(REMOVE "${listing}")
 string(REPLACE "|" ";" own_process "${OWN_PROCESS}")
 string(REPLACE "|" ";" as_root "${AS_ROOT}")
+string(REPLACE "|" ";" wrapped_patterns "${WRAPPED}")
+set(wrapped)
+foreach(pattern ${wrapped_patterns})
+  string(REPLACE "*" ".*" pattern "${pattern}")
+  string(REPLACE "?" "." pattern "${pattern}")
+  list(APPEND wrapped "^${pattern}$")
+endforeach()
 
 # Whether `source` includes, directly or through other headers under the tests folder, one of the
 # headers in the list `headers` names.
@@ -68,6 +77,15 @@ string(JSON suite_count LENGTH "${json}" testsuites)
 math(EXPR last_suite "${suite_count} - 1")
 foreach(s RANGE ${last_suite})
   string(JSON suite GET "${json}" testsuites ${s} name)
+  set(skip FALSE)
+  foreach(pattern ${wrapped})
+    if(suite MATCHES "${pattern}")
+      set(skip TRUE)
+    endif()
+  endforeach()
+  if(skip)
+    continue()
+  endif()
   string(JSON test_count LENGTH "${json}" testsuites ${s} testsuite)
   math(EXPR last_test "${test_count} - 1")
   set(alone FALSE)

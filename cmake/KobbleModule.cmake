@@ -429,6 +429,7 @@ function(kobble_test_binary target)
       COMMAND ${CMAKE_COMMAND} -D TEST_EXECUTABLE=$<TARGET_FILE:${target}> -D CTEST_FILE=${tests_file}
               -D TEST_LIST=${target}_TESTS -D TESTS_DIR=${PROJECT_SOURCE_DIR}/tests -D BUILD_DIR=${CMAKE_BINARY_DIR}
               "-D OWN_PROCESS=$<TARGET_PROPERTY:${target},KOBBLE_OWN_PROCESS>"
+              "-D WRAPPED=$<JOIN:$<TARGET_PROPERTY:${target},KOBBLE_WRAPPED_SUITES>,|>"
               -D AS_ROOT=platform/nearby/fixtures/LanNamespaces.hpp
               -D AS_ROOT_RUNNER=${PROJECT_SOURCE_DIR}/tests/platform/nearby/fixtures/in-user-namespace.sh
               -D TIMEOUT=60 -P ${PROJECT_SOURCE_DIR}/cmake/KobbleAddTests.cmake
@@ -443,6 +444,20 @@ function(kobble_test_binary target)
       "endif()\n")
     set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${include_file})
   endif()
+endfunction()
+
+# An entry that runs the suites of `binary` that SUITES names (GoogleTest patterns: "Suite",
+# "*EdsLive*") through COMMAND, a wrapper that gives them what they need (a private bus, a keyring,
+# an environment). The binary's own entries leave those suites out, where each test would only
+# skip; here a skip fails the entry, since the wrapper is there so that none does.
+#   kobble_wrapped_tests(name binary SUITES suite... COMMAND wrapper...)
+function(kobble_wrapped_tests name binary)
+  cmake_parse_arguments(ARG "" "" "SUITES;COMMAND" ${ARGN})
+  list(TRANSFORM ARG_SUITES APPEND ".*" OUTPUT_VARIABLE filter)
+  list(JOIN filter ":" filter)
+  add_test(NAME ${name} COMMAND ${ARG_COMMAND} $<TARGET_FILE:${binary}> --gtest_filter=${filter})
+  set_tests_properties(${name} PROPERTIES FAIL_REGULAR_EXPRESSION "SKIPPED")
+  set_property(TARGET ${binary} APPEND PROPERTY KOBBLE_WRAPPED_SUITES ${ARG_SUITES})
 endfunction()
 
 # Tests and their fixtures find the bundled content in the sources and write what they make for

@@ -41,3 +41,10 @@ if(NOT program_order_text STREQUAL "")
   file(CONFIGURE OUTPUT ${program_order} CONTENT "${program_order_text}" @ONLY)
   kobble_link_in_order(kobble ${program_order})
 endif()
+
+# The lists go stale as functions are renamed and removed, which no link reports: a test fails once
+# more than a few percent of a list's names are no function of the binary it orders.
+if(KOBBLE_BUILD_TESTS)
+  add_test(NAME launch.orderListsNameTheBinariesFunctions
+    COMMAND ${PROJECT_SOURCE_DIR}/scripts/check-order-lists $<TARGET_FILE:kobble> $<TARGET_FILE:kobble_windows>)
+endif()

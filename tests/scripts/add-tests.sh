@@ -2,7 +2,8 @@
 # cmake/KobbleAddTests.cmake on a binary of its own that lists three suites: a plain one gets one
 # entry that runs the whole suite, one whose file reaches a fixture of its own process through
 # another header gets an entry per test, and a suite spread over two files, one of them reaching
-# such a fixture, gets an entry per test too.
+# such a fixture, gets an entry per test too. The suites a wrapper runs (named, or matched by a
+# pattern) get no entry, whether their file reaches such a fixture or not.
 set -euo pipefail
 source_dir=$1
 work=$(mktemp -d)
@@ -22,7 +23,7 @@ cat >"$work/binary" <<EOF
 #!/bin/sh
 [ "\$1" = --gtest_list_tests ] || exit 1
 cat >"\${2#--gtest_output=json:}" <<'JSON'
-{"tests": 5, "name": "AllTests", "testsuites": [
+{"tests": 7, "name": "AllTests", "testsuites": [
  {"name": "Plain", "tests": 2, "testsuite": [
   {"name": "One", "file": "$work/tests/plain/PlainTest.cpp", "line": 1},
   {"name": "Two", "file": "$work/tests/plain/PlainTest.cpp", "line": 2}]},
@@ -30,14 +31,18 @@ cat >"\${2#--gtest_output=json:}" <<'JSON'
   {"name": "Shows", "file": "$work/tests/desk/DeskTest.cpp", "line": 1}]},
  {"name": "Mix", "tests": 2, "testsuite": [
   {"name": "First", "file": "$work/tests/mix/MixOneTest.cpp", "line": 1},
-  {"name": "Second", "file": "$work/tests/mix/MixTwoTest.cpp", "line": 1}]}]}
+  {"name": "Second", "file": "$work/tests/mix/MixTwoTest.cpp", "line": 1}]},
+ {"name": "BusLive", "tests": 1, "testsuite": [
+  {"name": "Answers", "file": "$work/tests/plain/PlainTest.cpp", "line": 3}]},
+ {"name": "CalendarEdsLive", "tests": 1, "testsuite": [
+  {"name": "Reads", "file": "$work/tests/desk/DeskTest.cpp", "line": 2}]}]}
 JSON
 EOF
 chmod +x "$work/binary"
 
 cmake -D TEST_EXECUTABLE="$work/binary" -D CTEST_FILE="$work/tests.cmake" -D TEST_LIST=listed \
-  -D TESTS_DIR="$work/tests" -D "OWN_PROCESS=other/Bus.hpp|desk/fixtures/Server.hpp" -D TIMEOUT=10 \
-  -P "$source_dir/cmake/KobbleAddTests.cmake"
+  -D TESTS_DIR="$work/tests" -D "OWN_PROCESS=other/Bus.hpp|desk/fixtures/Server.hpp" \
+  -D "WRAPPED=BusLive|*EdsLive*" -D TIMEOUT=10 -P "$source_dir/cmake/KobbleAddTests.cmake"
 
 # What CTest would make of the file: each entry's name and arguments, and the entries skipping.
 cat >"$work/read.cmake" <<EOF

@@ -42,7 +42,9 @@ void AppModel::pickScreenshotsFolder(std::optional<std::string> startAt, std::fu
         .startFolder = std::move(startAt),
         .suggestedName = std::nullopt,
         .filters = {}};
-    chooseFolder(ask, screenshotsBookmark, [this, chosen = std::move(chosen)](FileChosen answer) {
+    // The answer taken as the chooser hands it on: moved into a parameter of its own, GCC 12 took
+    // its error for uninitialized (-Wmaybe-uninitialized).
+    chooseFolder(ask, screenshotsBookmark, [this, chosen = std::move(chosen)](FileChosen&& answer) {
         const bool kept = answer && *answer;
         chosen(std::move(answer));
         // Also when the new folder has the old one's name, so the settings did not change.

@@ -7,8 +7,10 @@
 namespace kobble::friends {
 
 std::string visitListPath(bool incoming) {
-    return std::string(protocol::route::listVisits.pattern) +
-           "?direction=" + (incoming ? "incoming" : "outgoing");
+    std::string path(protocol::route::listVisits.pattern);
+    path += "?direction=";
+    path += incoming ? "incoming" : "outgoing";
+    return path;
 }
 
 std::optional<std::string> visitPath(const protocol::Route& action, std::string_view visitID) {

@@ -18,11 +18,12 @@ std::optional<std::int64_t> wholeSeconds(core::Date date) {
 } // namespace
 
 core::Bytes certMessage(std::span<const std::uint8_t> session, std::int64_t until) {
-    core::Bytes message(certContext.begin(), certContext.end());
-    message.insert(message.end(), session.begin(), session.end());
-    message.push_back('\n');
     const std::string number = std::to_string(until);
-    message.insert(message.end(), number.begin(), number.end());
+    core::Bytes message(certContext.size() + session.size() + 1 + number.size());
+    auto next = std::ranges::copy(certContext, message.begin()).out;
+    next = std::ranges::copy(session, next).out;
+    *next++ = '\n';
+    std::ranges::copy(number, next);
     return message;
 }
 

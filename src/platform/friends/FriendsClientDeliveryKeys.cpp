@@ -19,6 +19,14 @@ using kobble::friends::DeliverySecurityState;
 using kobble::friends::FriendsError;
 using kobble::friends::PrekeySupply;
 
+// The household's identity as a run or an encryption holds it from start to end; outside the
+// file's helpers, since a run of the client's DeliveryKeys holds one.
+struct KeysIdentity {
+    std::string household;
+    core::ed25519::PrivateKey key{};
+    core::ed25519::PublicKey publicKey{};
+};
+
 namespace {
 
 template <class T>
@@ -34,25 +42,18 @@ std::unexpected<DeliveryKeysError> failure(E error) {
             std::visit([](auto&& e) { return DeliveryKeysError(std::move(e)); }, std::move(error)));
 }
 
-// The household's identity as a run or an encryption holds it from start to end.
-struct Identity {
-    std::string household;
-    core::ed25519::PrivateKey key{};
-    core::ed25519::PublicKey publicKey{};
-};
-
-std::optional<Identity> identityIn(const kobble::friends::IdentityStore& store) {
+std::optional<KeysIdentity> identityIn(const kobble::friends::IdentityStore& store) {
     auto household = store.loadHouseholdID();
     const auto bytes = store.loadKey();
     const auto key = bytes ? kobble::friends::privateKeyOf(*bytes) : std::nullopt;
     const auto publicKey = key ? core::ed25519::publicKeyOf(*key) : std::nullopt;
     if (!household || !publicKey) return std::nullopt;
-    return Identity{*std::move(household), *key, *publicKey};
+    return KeysIdentity{*std::move(household), *key, *publicKey};
 }
 
 // The identity is still the one an operation started with: neither replaced nor deleted while
 // it waited.
-bool stillHeld(const kobble::friends::IdentityStore& store, const Identity& identity) {
+bool stillHeld(const kobble::friends::IdentityStore& store, const KeysIdentity& identity) {
     const auto now = identityIn(store);
     return now && now->household == identity.household && now->publicKey == identity.publicKey;
 }
@@ -81,7 +82,7 @@ struct FriendsClient::DeliveryKeys {
         std::int64_t nowSeconds = 0;
         std::function<bool()> mayConnect;
         KeysDone<void> done;
-        Identity identity;
+        KeysIdentity identity;
     };
     using Step = std::function<void(std::shared_ptr<Run>)>;
 

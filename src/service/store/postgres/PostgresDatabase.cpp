@@ -18,11 +18,9 @@ Rows rowsOf(const PgResult& result) {
     Rows rows(result.columns());
     for (int row = 0; row < result.rows(); ++row) {
         for (int column = 0; column < result.columns(); ++column) {
-            if (result.isNull(row, column)) {
-                rows.add(std::monostate{});
-            } else {
-                rows.add(result.text(row, column));
-            }
+            Rows::Cell cell;
+            if (!result.isNull(row, column)) cell.emplace<std::string>(result.text(row, column));
+            rows.add(std::move(cell));
         }
     }
     return rows;

@@ -32,7 +32,10 @@ std::optional<std::string> flightNumber(std::string_view text) {
 
 bool isDayText(std::string_view text) {
     // The day's first minute in UTC reads only when the text is a day the calendar has.
-    return text.size() == 10 && UpstreamTime::read(std::string(text) + "T00:00Z").has_value();
+    if (text.size() != 10) return false;
+    std::string midnight(text);
+    midnight += "T00:00Z";
+    return UpstreamTime::read(midnight).has_value();
 }
 
 bool isTrackingNumber(std::string_view text) {
