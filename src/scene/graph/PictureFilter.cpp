@@ -34,10 +34,13 @@ void PictureFilter::widen(int width) {
 }
 
 template <class Draw>
-void PictureFilter::inBands(int rows, const QTransform& toDevice, const QRect& area, QImage& into, QPoint at,
+void PictureFilter::inBands(bool outlined, const QTransform& toDevice, const QRect& area, QImage& into, QPoint at,
                             Draw draw) {
     if (area.isEmpty()) return;
     widen(area.width());
+    // Set after widening: a painter begun anew on a wider band starts from its defaults.
+    painter_.setRenderHint(QPainter::Antialiasing, outlined);
+    const int rows = outlined ? outlinedBandRows : bandRows;
     const std::size_t rowBytes = std::size_t(area.width()) * 4;
     for (int top = area.top(); top <= area.bottom(); top += rows) {
         const int band = std::min(rows, area.bottom() + 1 - top);
@@ -53,14 +56,12 @@ void PictureFilter::inBands(int rows, const QTransform& toDevice, const QRect& a
 }
 
 void PictureFilter::filter(const Fill& fill, const QTransform& toDevice, const QRect& area, QImage& into, QPoint at) {
-    inBands(bandRows, toDevice, area, into, at, [&] { painter_.fillPath(fill.outline, fill.texture); });
+    inBands(false, toDevice, area, into, at, [&] { painter_.fillPath(fill.outline, fill.texture); });
 }
 
 void PictureFilter::filterOutlined(const QImage& picture, const QRectF& rect, const QTransform& toDevice,
                                    const QRect& area, QImage& into, QPoint at) {
-    painter_.setRenderHint(QPainter::Antialiasing);
-    inBands(outlinedBandRows, toDevice, area, into, at, [&] { painter_.drawImage(rect, picture); });
-    painter_.setRenderHint(QPainter::Antialiasing, false);
+    inBands(true, toDevice, area, into, at, [&] { painter_.drawImage(rect, picture); });
 }
 
 } // namespace kobble::scene

@@ -47,10 +47,10 @@ private:
     static constexpr int bandRows = 64;
     static constexpr int outlinedBandRows = 16;
 
-    // Clears each band of `area` in turn, has `draw` paint it under the transform it is given
-    // and copies it on.
+    // Clears each band of `area` in turn, has `draw` paint it under the transform it is given,
+    // with an antialiased outline when `outlined`, and copies it on.
     template <class Draw>
-    void inBands(int rows, const QTransform& toDevice, const QRect& area, QImage& into, QPoint at, Draw draw);
+    void inBands(bool outlined, const QTransform& toDevice, const QRect& area, QImage& into, QPoint at, Draw draw);
 
     // Makes the band at least `width` pixels wide.
     void widen(int width);

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
+#include <thread>
 
 namespace kobble::scene {
 namespace KOBBLE_TEST_UNIT {
@@ -559,6 +560,41 @@ TEST(SceneRenderer, ATurnedOrSquashedPictureLooksAsThePainterFiltersIt) {
             }
             EXPECT_LE(worstPremultipliedDifference(drawn, filtered), tolerance);
         }
+    }
+}
+
+// A picture drawn to its canvas's edge and grown well past its size, turned, lands the same on
+// the first frame, drawn for that frame alone, as on the next, copied from the drawing kept: on a
+// thread's first drawing, and on the first after a narrower picture, when the filter's scratch
+// rows must widen. Each on a thread of its own, whose filter has drawn nothing yet.
+TEST(SceneRenderer, AGrownPictureDrawnToItsEdgeLandsTheSameFirstAndAfter) {
+    QImage gradient(60, 70, QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < gradient.height(); ++y) {
+        for (int x = 0; x < gradient.width(); ++x)
+            gradient.setPixelColor(x, y, QColor(4 * x, 3 * y, 200 - 2 * x, 255));
+    }
+    const auto grownTwice = [&](QSizeF size) {
+        auto scene = Scene::make({320, 320});
+        auto sprite = SpriteNode::make(gradient, size);
+        sprite->setPosition({160.3, 160.6});
+        sprite->setRotation(0.1);
+        sprite->setScale(2.5);
+        scene->addChild(sprite);
+        SceneRenderer renderer;
+        std::pair<QImage, QImage> frames{renderer.blankImage(*scene), renderer.blankImage(*scene)};
+        renderer.drawAll(*scene, frames.first);
+        renderer.drawAll(*scene, frames.second);
+        return frames;
+    };
+    for (const bool afterNarrower : {false, true}) {
+        SCOPED_TRACE(afterNarrower ? "after a narrower picture" : "the thread's first");
+        std::pair<QImage, QImage> frames;
+        std::thread([&] {
+            if (afterNarrower) grownTwice({12, 14});
+            frames = grownTwice({60, 70});
+        }).join();
+        ASSERT_FALSE(frames.first.isNull());
+        EXPECT_EQ(worstPremultipliedDifference(frames.first, frames.second), 0);
     }
 }
 
