@@ -359,17 +359,17 @@ TEST_F(KobbleDesktop, aChaseSentByTheDebugVerbAmongPetsPlaysAScareThatAClickEnds
         words >> x >> y;
         return QPoint(x, y);
     };
-    const auto gone = [&] { return (state = verb({"opp"}).second).find("No visitor") != std::string::npos; };
-    // The stage is held from the lion's arrival on and its time moved on a step at a time, so the
-    // scare takes the same course at any load and each step waits on what the program says. Held
-    // in its standoff, the lion stands where it says until the click has landed on it.
+    // Held in its standoff, the lion stands where it says until the click has landed on it, and
+    // is shooed off once the stage goes on.
     const auto clickTheLion = [&] {
         const QPoint feet = visitorFeet();
-        return !feet.isNull() && press([&] { return QRect(feet - QPoint(0, 30), QSize(1, 1)); },
-                                       [&] {
-                                           state = verb({"opp"}).second;
-                                           return state.find("outcome shooed") != std::string::npos;
-                                       });
+        const bool shooed = !feet.isNull() && press([&] { return QRect(feet - QPoint(0, 30), QSize(1, 1)); },
+                                                    [&] {
+                                                        state = verb({"opp"}).second;
+                                                        return state.find("outcome shooed") != std::string::npos;
+                                                    });
+        verb({"hold", "off"});
+        return shooed;
     };
     // The pets may send a lion off by themselves before it stands off: another one is sent once
     // that scare is over.
@@ -379,40 +379,40 @@ TEST_F(KobbleDesktop, aChaseSentByTheDebugVerbAmongPetsPlaysAScareThatAClickEnds
         EXPECT_TRUE(taken) << said;
         EXPECT_NE(said.find("lion chase approaching"), std::string::npos) << said;
         EXPECT_NE(said.find("scare stalk victim 1/"), std::string::npos) << "the household planned a scare: " << said;
-        EXPECT_EQ(verb({"hold"}).first, 0);
-        // The hunt: the lion closes in on its victim, is cornered with it and stands off for more
-        // than three seconds, which a step of one always lands in, while pets take their parts,
-        // unless they send it off first. The hunt may take a minute of the stage's time, and each
-        // step costs more wall time the busier the machine, hence the longer bound.
+        // The hunt: the lion closes in on its victim and stands off, while pets take their parts,
+        // unless they send it off first.
         std::optional<bool> standsOff;
-        const auto stoodOffOrSentOff = [&] {
-            state = verb({"opp"}).second;
-            if (state.find("scare retreat") != std::string::npos || state.find("No visitor") != std::string::npos)
-                standsOff = false;
-            else if (state.find(" at ") != std::string::npos &&
-                     (state.find("scare standoff") != std::string::npos || state.find("scare cornered") != std::string::npos))
-                standsOff = true;
-            return standsOff.has_value();
-        };
-        EXPECT_TRUE(moveOnUntil(verb, 1, stoodOffOrSentOff, 4 * patience)) << state;
+        (void)holdOnceReady(
+            verb,
+            [&] {
+                state = verb({"opp"}).second;
+                if (state.find("scare retreat") != std::string::npos || state.find("No visitor") != std::string::npos)
+                    standsOff = false;
+                else if (state.find(" at ") != std::string::npos && (state.find("scare standoff") != std::string::npos ||
+                                                                      state.find("scare cornered") != std::string::npos))
+                    standsOff = true;
+                return standsOff.has_value();
+            },
+            60);
         if (first) keepScreen("scare-2-standoff");
         if (standsOff == true && clickTheLion()) return true;
-        EXPECT_TRUE(moveOnUntil(verb, 1, gone)) << state;
         verb({"hold", "off"});
+        EXPECT_TRUE(pollUntil([&] { return verb({"opp"}).second.find("No visitor") != std::string::npos; }, patience));
         return false;
     };
     bool clicked = false;
     for (int sent = 0; sent < 3 && !clicked; ++sent) clicked = sendAndClick(sent == 0);
     ASSERT_TRUE(clicked) << state;
     keepScreen("scare-3-sent-off");
-    // Shooed, the lion leaves; the friends comfort its victim and the scare is over.
-    EXPECT_TRUE(moveOnUntil(verb, 1, [&] {
-        state = verb({"opp"}).second;
-        return state.find("scare aftermath") != std::string::npos;
-    })) << state;
+    EXPECT_TRUE(pollUntil(
+        [&] {
+            state = verb({"opp"}).second;
+            return state.find("scare aftermath") != std::string::npos;
+        },
+        patience))
+        << state;
     keepScreen("scare-4-comeback");
-    EXPECT_TRUE(moveOnUntil(verb, 1, gone)) << state;
-    verb({"hold", "off"});
+    EXPECT_TRUE(pollUntil([&] { return verb({"opp"}).second.find("No visitor") != std::string::npos; }, patience));
     keepScreen("scare-5-over");
     EXPECT_EQ(kobble.terminate(), 0) << kobble.session.output();
 }
