@@ -19,7 +19,7 @@ struct AccessoryWords {
 AccessoryWords wordsFor(std::string_view name) {
     const std::string lower = lowerText(name);
     if (lower.contains("trackpad")) return {content::LK("Trackpad"), content::LK("Trackpad at {level}%")};
-    if (lower.contains("mouse")) return {content::LK("Mouse"), content::LK("Mouse at {level}%")};
+    if (lower.contains("mouse")) return {content::LK("device|Mouse"), content::LK("Mouse at {level}%")};
     if (lower.contains("keyboard")) return {content::LK("Keyboard"), content::LK("Keyboard at {level}%")};
     return {content::LK("Keyboard or mouse"), content::LK("Keyboard or mouse at {level}%")};
 }
