@@ -1,5 +1,10 @@
+#include "app/deliveries/DeliveryDeskWindow.hpp"
+#include "app/glue/cast/PetLooks.hpp"
 #include "app/services/shell/WindowDoor.hpp"
 #include "app/services/shell/WindowRequests.hpp"
+#include "content/text/Localization.hpp"
+#include "ui/deliveries/DeliveryDeskViews.hpp"
+#include "ui/fixtures/DeskWorld.hpp"
 #include "ui/fixtures/Numbered.hpp"
 #include "ui/fixtures/PanelOnScreen.hpp"
 #include "ui/fixtures/PhonesWorld.hpp"
@@ -15,7 +20,7 @@
 
 #include <string>
 
-// The windows of the household's phones, wardrobe, police and planner, each with something in it.
+// The windows of the household's phones, wardrobe, police, planner and delivery desk, each with something in it.
 namespace kobble::ui {
 namespace KOBBLE_TEST_UNIT {
 
@@ -97,6 +102,39 @@ TEST_P(TextFit, ThePlannerWindow) {
     ASSERT_TRUE(p.click(QStringLiteral("addClass")));
     ASSERT_TRUE(p.find(QStringLiteral("classEditor")));
     look(p, "planner-class-editor");
+    p.closeWindows();
+    expectAllFit();
+}
+
+// A delivery to Mia from a template, its sign held up, with the steps' menus and the signs' list.
+TEST_P(TextFit, TheDeliveryDesk) {
+    test::Desk d;
+    d.household.zida = {test::pet(1, "Biscuit"), test::pet(2, "Miso")};
+    d.deliveries.friends = {{.id = "f1", .displayName = "Mia", .summary = std::nullopt}};
+    d.deliveries.limitLines["f1"] = content::L("{left} left this hour for {name}", {{"left", content::LN(4)}, {"name", "Mia"}});
+    DeliveryDeskModel desk{d.surroundings()};
+    PanelOnScreen p(render::AppearanceChoice::light, rightToLeft(), GetParam());
+    DeliveryDeskViews::registerWith(p.router, desk, [&d](std::string_view id) -> std::optional<AvatarPet> {
+        const auto pet = core::Uuid::parse(id);
+        const brain::Pet* found = pet ? d.household.pet(*pet) : nullptr;
+        if (!found) return std::nullopt;
+        return AvatarPet{app::PetLooks(test::shippedContent()).look(*found, false), core::Mood::happy, {}};
+    });
+    p.router.door().open(app::windows::DeliveryDesk{"f1"});
+    ASSERT_TRUE(opened(p, DeliveryDeskModel::window));
+    ASSERT_TRUE(p.press(QStringLiteral("templatePill")));
+    ASSERT_TRUE(p.press(QStringLiteral("template-template:hello-wave")));
+    p.settle();
+    look(p, "delivery-desk");
+    QQuickItem* save = p.find(QStringLiteral("saveTemplate"));
+    QQuickItem* send = p.find(QStringLiteral("send"));
+    ASSERT_TRUE(save && send);
+    const QRectF saveBox = save->mapRectToScene(QRectF(0, 0, save->width(), save->height()));
+    const QRectF sendBox = send->mapRectToScene(QRectF(0, 0, send->width(), send->height()));
+    EXPECT_FALSE(saveBox.intersects(sendBox)) << GetParam() << ": Send lies over Save as my template";
+    ASSERT_TRUE(p.press(QStringLiteral("prop2Pill")));
+    p.settle();
+    look(p, "delivery-desk-signs");
     p.closeWindows();
     expectAllFit();
 }

@@ -397,12 +397,14 @@ Rectangle {
         id: footer
         anchors.bottom: parent.bottom
         width: parent.width
-        height: Math.max(buttons.height, sendColumn.height) + 28
+        // Send goes under the other buttons when a language's labels leave no room beside them.
+        readonly property bool stacked: buttons.width + sendColumn.width + 24 * 2 + 16 > width
+        height: (stacked ? buttons.height + 12 + sendColumn.height : Math.max(buttons.height, sendColumn.height)) + 28
         Row {
             id: buttons
             anchors.left: parent.left
             anchors.leftMargin: 24
-            anchors.verticalCenter: parent.verticalCenter
+            y: footer.stacked ? 14 : (footer.height - height) / 2
             spacing: 10
             PillButton {
                 objectName: view.v.footer.playing ? "stop" : "preview"
@@ -425,7 +427,7 @@ Rectangle {
             id: sendColumn
             anchors.right: parent.right
             anchors.rightMargin: 24
-            anchors.verticalCenter: parent.verticalCenter
+            y: footer.stacked ? buttons.y + buttons.height + 12 : (footer.height - height) / 2
             spacing: 3
             PillButton {
                 objectName: "send"
