@@ -2,7 +2,9 @@
 #include "app/glue/cast/PetLooks.hpp"
 #include "app/services/shell/WindowDoor.hpp"
 #include "app/services/shell/WindowRequests.hpp"
+#include "content/bundle/ContentBundle.hpp"
 #include "content/text/Localization.hpp"
+#include "content/text/Translations.hpp"
 #include "ui/deliveries/DeliveryDeskViews.hpp"
 #include "ui/fixtures/DeskWorld.hpp"
 #include "ui/fixtures/Numbered.hpp"
@@ -109,6 +111,11 @@ TEST_P(TextFit, ThePlannerWindow) {
 // A delivery to Mia from a template, its sign held up, with the steps' menus and the signs' list.
 TEST_P(TextFit, TheDeliveryDesk) {
     test::Desk d;
+    // The catalogue's names as the program reads them in this language.
+    const auto translated = content::ContentBundle::load(
+        KOBBLE_SOURCE_DIR "/content", content::Translations::load(KOBBLE_SOURCE_DIR "/content", GetParam()), nullptr);
+    ASSERT_TRUE(translated);
+    d.catalog = translated->deliveries;
     d.household.zida = {test::pet(1, "Biscuit"), test::pet(2, "Miso")};
     d.deliveries.friends = {{.id = "f1", .displayName = "Mia", .summary = std::nullopt}};
     d.deliveries.limitLines["f1"] = content::L("{left} left this hour for {name}", {{"left", content::LN(4)}, {"name", "Mia"}});
@@ -132,6 +139,14 @@ TEST_P(TextFit, TheDeliveryDesk) {
     const QRectF saveBox = save->mapRectToScene(QRectF(0, 0, save->width(), save->height()));
     const QRectF sendBox = send->mapRectToScene(QRectF(0, 0, send->width(), send->height()));
     EXPECT_FALSE(saveBox.intersects(sendBox)) << GetParam() << ": Send lies over Save as my template";
+    // The controls beside the row labels start where the labels end, at the reading edge.
+    const auto leading = [&](const char* name) {
+        QQuickItem* item = p.find(QLatin1String(name));
+        const QRectF box = item ? item->mapRectToScene(QRectF(0, 0, item->width(), item->height())) : QRectF();
+        return rightToLeft() ? box.right() : box.left();
+    };
+    for (const char* control : {"route", "level"})
+        EXPECT_NEAR(leading(control), leading("recipient"), 1.0) << GetParam() << " " << control;
     ASSERT_TRUE(p.press(QStringLiteral("prop2Pill")));
     p.settle();
     look(p, "delivery-desk-signs");

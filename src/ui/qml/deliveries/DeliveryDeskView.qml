@@ -64,6 +64,8 @@ Rectangle {
             spacing: 14
 
             Row {
+                // The whole width, so that a mirrored row starts at the reading edge.
+                width: composer.width
                 spacing: 12
                 RowLabel { anchors.verticalCenter: parent.verticalCenter; text: desk.text("To") }
                 DeskMenu {
@@ -76,12 +78,14 @@ Rectangle {
                 }
             }
             Row {
+                width: composer.width
                 spacing: 12
                 RowLabel { topPadding: 4; text: desk.text("Route") }
                 Column {
                     spacing: 6
                     PillSegments {
                         objectName: "route"
+                        anchors.left: parent.left
                         // As wide as its labels need, within the row.
                         width: Math.min(implicitWidth, composer.width - 86)
                         compact: true
@@ -97,6 +101,7 @@ Rectangle {
                 }
             }
             Row {
+                width: composer.width
                 spacing: 12
                 RowLabel { anchors.verticalCenter: parent.verticalCenter; text: desk.text("Pet") }
                 Repeater {
@@ -165,6 +170,7 @@ Rectangle {
                 }
             }
             Row {
+                width: composer.width
                 spacing: 12
                 RowLabel { topPadding: 8; text: desk.text("Mood") }
                 Flow {
@@ -206,6 +212,7 @@ Rectangle {
                 }
             }
             Row {
+                width: composer.width
                 spacing: 12
                 RowLabel { anchors.verticalCenter: parent.verticalCenter; text: desk.text("How much") }
                 PillSegments {
