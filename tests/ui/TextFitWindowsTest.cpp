@@ -1,5 +1,12 @@
+#include "app/deliveries/DeliveryDeskWindow.hpp"
+#include "app/glue/cast/PetLooks.hpp"
 #include "app/services/shell/WindowDoor.hpp"
 #include "app/services/shell/WindowRequests.hpp"
+#include "content/bundle/ContentBundle.hpp"
+#include "content/text/Localization.hpp"
+#include "content/text/Translations.hpp"
+#include "ui/deliveries/DeliveryDeskViews.hpp"
+#include "ui/fixtures/DeskWorld.hpp"
 #include "ui/fixtures/Numbered.hpp"
 #include "ui/fixtures/PanelOnScreen.hpp"
 #include "ui/fixtures/PhonesWorld.hpp"
@@ -15,7 +22,7 @@
 
 #include <string>
 
-// The windows of the household's phones, wardrobe, police and planner, each with something in it.
+// The windows of the household's phones, wardrobe, police, planner and delivery desk, each with something in it.
 namespace kobble::ui {
 namespace KOBBLE_TEST_UNIT {
 
@@ -97,6 +104,52 @@ TEST_P(TextFit, ThePlannerWindow) {
     ASSERT_TRUE(p.click(QStringLiteral("addClass")));
     ASSERT_TRUE(p.find(QStringLiteral("classEditor")));
     look(p, "planner-class-editor");
+    p.closeWindows();
+    expectAllFit();
+}
+
+// A delivery to Mia from a template, its sign held up, with the steps' menus and the signs' list.
+TEST_P(TextFit, TheDeliveryDesk) {
+    test::Desk d;
+    // The catalogue's names as the program reads them in this language.
+    const auto translated = content::ContentBundle::load(
+        KOBBLE_SOURCE_DIR "/content", content::Translations::load(KOBBLE_SOURCE_DIR "/content", GetParam()), nullptr);
+    ASSERT_TRUE(translated);
+    d.catalog = translated->deliveries;
+    d.household.zida = {test::pet(1, "Biscuit"), test::pet(2, "Miso")};
+    d.deliveries.friends = {{.id = "f1", .displayName = "Mia", .summary = std::nullopt}};
+    d.deliveries.limitLines["f1"] = content::L("{left} left this hour for {name}", {{"left", content::LN(4)}, {"name", "Mia"}});
+    DeliveryDeskModel desk{d.surroundings()};
+    PanelOnScreen p(render::AppearanceChoice::light, rightToLeft(), GetParam());
+    DeliveryDeskViews::registerWith(p.router, desk, [&d](std::string_view id) -> std::optional<AvatarPet> {
+        const auto pet = core::Uuid::parse(id);
+        const brain::Pet* found = pet ? d.household.pet(*pet) : nullptr;
+        if (!found) return std::nullopt;
+        return AvatarPet{app::PetLooks(test::shippedContent()).look(*found, false), core::Mood::happy, {}};
+    });
+    p.router.door().open(app::windows::DeliveryDesk{"f1"});
+    ASSERT_TRUE(opened(p, DeliveryDeskModel::window));
+    ASSERT_TRUE(p.press(QStringLiteral("templatePill")));
+    ASSERT_TRUE(p.press(QStringLiteral("template-template:hello-wave")));
+    p.settle();
+    look(p, "delivery-desk");
+    QQuickItem* save = p.find(QStringLiteral("saveTemplate"));
+    QQuickItem* send = p.find(QStringLiteral("send"));
+    ASSERT_TRUE(save && send);
+    const QRectF saveBox = save->mapRectToScene(QRectF(0, 0, save->width(), save->height()));
+    const QRectF sendBox = send->mapRectToScene(QRectF(0, 0, send->width(), send->height()));
+    EXPECT_FALSE(saveBox.intersects(sendBox)) << GetParam() << ": Send lies over Save as my template";
+    // The controls beside the row labels start where the labels end, at the reading edge.
+    const auto leading = [&](const char* name) {
+        QQuickItem* item = p.find(QLatin1String(name));
+        const QRectF box = item ? item->mapRectToScene(QRectF(0, 0, item->width(), item->height())) : QRectF();
+        return rightToLeft() ? box.right() : box.left();
+    };
+    for (const char* control : {"route", "level"})
+        EXPECT_NEAR(leading(control), leading("recipient"), 1.0) << GetParam() << " " << control;
+    ASSERT_TRUE(p.press(QStringLiteral("prop2Pill")));
+    p.settle();
+    look(p, "delivery-desk-signs");
     p.closeWindows();
     expectAllFit();
 }

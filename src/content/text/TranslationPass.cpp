@@ -40,6 +40,8 @@ const std::map<std::string, TranslationPass::KeySet, std::less<>>& TranslationPa
         {"belongings.json", {"name", "topic"}},
         {"cases.json", {"topic", "signText"}},
         {"species.json", {"kinds", "likes", "dislikes"}},
+        // A sign's word travels as written and is shown in the reader's language.
+        {"deliveries.json", {"signs", "sign"}},
     };
     return table;
 }

@@ -106,6 +106,7 @@ Item {
             id: more
             objectName: "more" + row.beat.n
             width: 32
+            symbol: true
             anchors.verticalCenter: parent.verticalCenter
             title: "…"
             accessibleName: row.beat.moreLabel

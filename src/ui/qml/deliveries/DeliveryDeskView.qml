@@ -64,6 +64,8 @@ Rectangle {
             spacing: 14
 
             Row {
+                // The whole width, so that a mirrored row starts at the reading edge.
+                width: composer.width
                 spacing: 12
                 RowLabel { anchors.verticalCenter: parent.verticalCenter; text: desk.text("To") }
                 DeskMenu {
@@ -76,12 +78,14 @@ Rectangle {
                 }
             }
             Row {
+                width: composer.width
                 spacing: 12
                 RowLabel { topPadding: 4; text: desk.text("Route") }
                 Column {
                     spacing: 6
                     PillSegments {
                         objectName: "route"
+                        anchors.left: parent.left
                         // As wide as its labels need, within the row.
                         width: Math.min(implicitWidth, composer.width - 86)
                         compact: true
@@ -97,6 +101,7 @@ Rectangle {
                 }
             }
             Row {
+                width: composer.width
                 spacing: 12
                 RowLabel { anchors.verticalCenter: parent.verticalCenter; text: desk.text("Pet") }
                 Repeater {
@@ -165,6 +170,7 @@ Rectangle {
                 }
             }
             Row {
+                width: composer.width
                 spacing: 12
                 RowLabel { topPadding: 8; text: desk.text("Mood") }
                 Flow {
@@ -206,6 +212,7 @@ Rectangle {
                 }
             }
             Row {
+                width: composer.width
                 spacing: 12
                 RowLabel { anchors.verticalCenter: parent.verticalCenter; text: desk.text("How much") }
                 PillSegments {
@@ -397,12 +404,14 @@ Rectangle {
         id: footer
         anchors.bottom: parent.bottom
         width: parent.width
-        height: Math.max(buttons.height, sendColumn.height) + 28
+        // Send goes under the other buttons when a language's labels leave no room beside them.
+        readonly property bool stacked: buttons.width + sendColumn.width + 24 * 2 + 16 > width
+        height: (stacked ? buttons.height + 12 + sendColumn.height : Math.max(buttons.height, sendColumn.height)) + 28
         Row {
             id: buttons
             anchors.left: parent.left
             anchors.leftMargin: 24
-            anchors.verticalCenter: parent.verticalCenter
+            y: footer.stacked ? 14 : (footer.height - height) / 2
             spacing: 10
             PillButton {
                 objectName: view.v.footer.playing ? "stop" : "preview"
@@ -425,7 +434,7 @@ Rectangle {
             id: sendColumn
             anchors.right: parent.right
             anchors.rightMargin: 24
-            anchors.verticalCenter: parent.verticalCenter
+            y: footer.stacked ? buttons.y + buttons.height + 12 : (footer.height - height) / 2
             spacing: 3
             PillButton {
                 objectName: "send"

@@ -10,6 +10,8 @@ Item {
     property string title
     property var options: []
     property string accessibleName
+    // A pill as narrow as the one symbol it holds: no sides beside it, the symbol in its middle.
+    property bool symbol: false
     signal chosen(var value)
 
     // Below the pill where the window has room for the list, else above it, else as high as the
@@ -53,8 +55,9 @@ Item {
         background: Rectangle { radius: height / 2; color: "transparent"; border.width: 2; border.color: theme.colors.ink }
         contentItem: Text {
             id: label
-            leftPadding: 12
-            rightPadding: 12
+            leftPadding: menu.symbol ? 0 : 12
+            rightPadding: menu.symbol ? 0 : 12
+            horizontalAlignment: menu.symbol ? Text.AlignHCenter : Text.AlignLeft
             verticalAlignment: Text.AlignVCenter
             elide: Text.ElideRight
             text: menu.title
