@@ -1,12 +1,14 @@
 #include "e2e/fixtures/DeskScreen.hpp"
 #include "e2e/fixtures/LinkedHouseholds.hpp"
 #include "e2e/fixtures/PollUntil.hpp"
+#include "nearby/look/NearbyLookLimits.hpp"
 #include "platform/x11/fixtures/XDesktop.hpp"
 #include "render/fixtures/PictureFile.hpp"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <expected>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -47,6 +49,22 @@ std::string unnamedSeenBy(Household& household) {
     return found.size() == 1 ? found.front() : "";
 }
 
+// Hazel and Birch turn looking around on under their nicknames and each sees the other, not yet
+// named: the names Hazel sees Birch by and Birch sees Hazel by, or what went wrong.
+std::expected<std::pair<std::string, std::string>, std::string>
+lookAroundAsStrangers(LinkedHouseholds& linked, const std::string& hazelNick, const std::string& birchNick) {
+    Household& hazel = linked[0];
+    Household& birch = linked[1];
+    for (const auto& [household, nick] : {std::pair{&hazel, hazelNick}, {&birch, birchNick}})
+        if (const std::string said = look(*household, {"on", nick}); said != "Look around is on.")
+            return std::unexpected(said + '\n' + household->log() + linked.serviceLog());
+    std::string birchAsSeen = unnamedSeenBy(hazel);
+    if (birchAsSeen.empty()) return std::unexpected(look(hazel, {"people"}) + hazel.log());
+    std::string hazelAsSeen = unnamedSeenBy(birch);
+    if (hazelAsSeen.empty()) return std::unexpected(look(birch, {"people"}) + birch.log());
+    return std::pair{std::move(birchAsSeen), std::move(hazelAsSeen)};
+}
+
 // Hazel and Birch, strangers, look around with their nicknames: each sees the other's pet, both
 // wave and so learn each other's nickname, and Hazel's invitation reaches Birch. Cedar, a third
 // household, looks around too and is seen by Birch, until Birch blocks them.
@@ -65,12 +83,9 @@ TEST(KobbleLookAround, StrangersWaveToLearnNamesInviteAndOneIsBlocked) {
     for (const auto& [household, name] : {std::pair{&hazel, "Hazel"}, {&birch, "Birch"}, {&cedar, "Cedar"}})
         ASSERT_EQ(household->done({"join", name}), "Joined as " + std::string(name) + ".") << household->log();
 
-    ASSERT_EQ(look(hazel, {"on", "Hazel"}), "Look around is on.") << hazel.log() << (**linked).serviceLog();
-    ASSERT_EQ(look(birch, {"on", "Birch"}), "Look around is on.") << birch.log() << (**linked).serviceLog();
-    const std::string birchAsSeen = unnamedSeenBy(hazel);
-    const std::string hazelAsSeen = unnamedSeenBy(birch);
-    ASSERT_FALSE(birchAsSeen.empty()) << look(hazel, {"people"}) << hazel.log();
-    ASSERT_FALSE(hazelAsSeen.empty()) << look(birch, {"people"}) << birch.log();
+    const auto seen = lookAroundAsStrangers(**linked, "Hazel", "Birch");
+    ASSERT_TRUE(seen) << seen.error();
+    const auto& [birchAsSeen, hazelAsSeen] = *seen;
     render::test::savePicture((**linked).desktop(0).screenshot(), desktopArtifacts() / "look-1-stranger.png");
 
     // A wave each way is mutual: each then shows the other its nickname.
@@ -124,12 +139,9 @@ TEST(KobbleLookAround, AWaveBackClickedInTheAppStaysAnsweredAndNamesTheSender) {
     Household& birch = (**linked)[1];
     for (const auto& [household, name] : {std::pair{&hazel, "Hazel"}, {&birch, "Birch"}})
         ASSERT_EQ(household->done({"join", name}), "Joined as " + std::string(name) + ".") << household->log();
-    ASSERT_EQ(look(hazel, {"on", "Hazel"}), "Look around is on.") << hazel.log() << (**linked).serviceLog();
-    ASSERT_EQ(look(birch, {"on", "Birch"}), "Look around is on.") << birch.log() << (**linked).serviceLog();
-    const std::string birchAsSeen = unnamedSeenBy(hazel);
-    const std::string hazelAsSeen = unnamedSeenBy(birch);
-    ASSERT_FALSE(birchAsSeen.empty()) << look(hazel, {"people"}) << hazel.log();
-    ASSERT_FALSE(hazelAsSeen.empty()) << look(birch, {"people"}) << birch.log();
+    const auto seen = lookAroundAsStrangers(**linked, "Hazel", "Birch");
+    ASSERT_TRUE(seen) << seen.error();
+    const auto& [birchAsSeen, hazelAsSeen] = *seen;
 
     ASSERT_PRED1(went, look(hazel, {"wave", birchAsSeen})) << hazel.log();
     ASSERT_TRUE(hasLine(debugUntil(birch, {"look", "items"}, "wave\t" + hazelAsSeen), "wave\t" + hazelAsSeen))
@@ -183,12 +195,9 @@ TEST(KobbleLookAround, AFriendMetLookingAroundIsShownByNameAndAStrangerIsNot) {
     ASSERT_TRUE(hazel.befriend(birch));
     ASSERT_EQ(cedar.done({"join", "Cedar"}), "Joined as Cedar.") << cedar.log();
 
-    ASSERT_EQ(look(hazel, {"on", "hazel"}), "Look around is on.") << hazel.log() << (**linked).serviceLog();
-    ASSERT_EQ(look(birch, {"on", "Birch"}), "Look around is on.") << birch.log() << (**linked).serviceLog();
-    const std::string birchAsSeen = unnamedSeenBy(hazel);
-    const std::string hazelAsSeen = unnamedSeenBy(birch);
-    ASSERT_FALSE(birchAsSeen.empty()) << look(hazel, {"people"}) << hazel.log();
-    ASSERT_FALSE(hazelAsSeen.empty()) << look(birch, {"people"}) << birch.log();
+    const auto seen = lookAroundAsStrangers(**linked, "hazel", "Birch");
+    ASSERT_TRUE(seen) << seen.error();
+    const auto& [birchAsSeen, hazelAsSeen] = *seen;
     for (Household* household : {&hazel, &birch})
         ASSERT_EQ(household->say({"kobble://open?screen=nearby"}).first, 0) << household->log();
     EXPECT_TRUE(pollUntil([&] { return textOf(birch, "lookPerson-" + hazelAsSeen + "/lookSubtitle") ==
@@ -221,6 +230,60 @@ TEST(KobbleLookAround, AFriendMetLookingAroundIsShownByNameAndAStrangerIsNot) {
         << said << birch.log();
     render::test::savePicture((**linked).desktop(1).screenshot(), desktopArtifacts() / "look-friend-and-stranger.png");
     EXPECT_EQ(textOf(birch, hazelsRow), "Your friend");
+
+    for (const auto& household : (**linked).households())
+        EXPECT_EQ(household->terminate(), 0) << household->log();
+}
+
+// Whether the diagnostics log in `log` says that this side renewed its advert id and, after that, met the same run on a
+// new connection: the other side dialled the renewed advert, or this one dialled theirs.
+bool metAgainSinceRenewing(const std::string& log) {
+    const std::size_t renewed = log.find("look: advert id renewed");
+    return renewed != std::string::npos &&
+           log.find("look: the same run met again on a new connection", renewed) != std::string::npos;
+}
+
+// Hazel and Birch, friends, wave and see each other as "Your friend". Every few minutes each
+// renews its advert id and the two meet again on a new connection; each keeps showing the other by
+// name as a friend, with no stranger listed.
+TEST(KobbleLookAround, FriendsStayNamedPastTheirAdvertsRenewal) {
+    XDesktop* shared = XDesktop::shared();
+    if (!shared) GTEST_SKIP() << "Xvfb is not installed";
+    shared->startQt();
+    auto linked = LinkedHouseholds::start(*shared, {"Hazel", "Birch"});
+    if (!linked && linked.error().skip) GTEST_SKIP() << linked.error().reason;
+    ASSERT_TRUE(linked) << linked.error().reason;
+    Household& hazel = (**linked)[0];
+    Household& birch = (**linked)[1];
+    ASSERT_TRUE(hazel.befriend(birch));
+
+    const auto seen = lookAroundAsStrangers(**linked, "Hazel", "Birch");
+    ASSERT_TRUE(seen) << seen.error();
+    const auto& [birchAsSeen, hazelAsSeen] = *seen;
+    for (Household* household : {&hazel, &birch})
+        ASSERT_EQ(household->say({"kobble://open?screen=nearby"}).first, 0) << household->log();
+    ASSERT_PRED1(went, look(hazel, {"wave", birchAsSeen})) << hazel.log();
+    ASSERT_TRUE(hasLine(debugUntil(birch, {"look", "items"}, "wave\t" + hazelAsSeen), "wave\t" + hazelAsSeen))
+        << birch.log();
+    ASSERT_PRED1(went, look(birch, {"wave", hazelAsSeen})) << birch.log();
+
+    const std::vector<std::pair<Household*, std::string>> rows = {{&hazel, "lookPerson-Birch/lookSubtitle"},
+                                                                  {&birch, "lookPerson-Hazel/lookSubtitle"}};
+    std::string said;
+    for (const auto& [household, row] : rows)
+        ASSERT_TRUE(pollUntil([&] { return (said = textOf(*household, row)) == "Your friend"; }, answerSeconds))
+            << said << household->log();
+
+    // Both renew once their advert ids are old enough; the wait is bounded by that age, not set by it.
+    for (const auto& [household, row] : rows)
+        ASSERT_TRUE(pollUntil([&] { return metAgainSinceRenewing(household->log()); },
+                              nearby::NearbyLookLimits::idLifetime + answerSeconds))
+            << household->log();
+    for (const auto& [household, row] : rows) {
+        EXPECT_EQ(textOf(*household, row), "Your friend") << look(*household, {"people"}) << household->log();
+        EXPECT_EQ(unnamedIn(look(*household, {"people"})), std::vector<std::string>{}) << household->log();
+    }
+    render::test::savePicture((**linked).desktop(1).screenshot(), desktopArtifacts() / "look-friend-renewed.png");
 
     for (const auto& household : (**linked).households())
         EXPECT_EQ(household->terminate(), 0) << household->log();

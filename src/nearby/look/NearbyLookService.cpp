@@ -5,6 +5,8 @@
 #include "nearby/look/NearbyLookPass.hpp"
 #include "nearby/text/NearbyText.hpp"
 
+#include "core/Log.hpp"
+
 #include <algorithm>
 
 namespace kobble::nearby {
@@ -132,6 +134,7 @@ void NearbyLookService::rollIDIfDue(core::Date at) {
     if (recentIDs_.size() > recentIDs) recentIDs_.resize(recentIDs);
     instance_ = std::move(*fresh);
     instanceSince_ = at;
+    core::log(core::LogLevel::info, "look", "advert id renewed");
 }
 
 int NearbyLookService::handshakes() const {

@@ -1,6 +1,8 @@
 #include "nearby/look/NearbyLookLimits.hpp"
 #include "nearby/look/NearbyLookService.hpp"
 
+#include "core/Log.hpp"
+
 #include <algorithm>
 
 namespace kobble::nearby {
@@ -33,6 +35,9 @@ void NearbyLookService::opened(NearbySession& session) {
     if (!key || !session.peerWeekly() || !session.peerLook() || !session.peerCredential())
         return session.close(NearbyError::malformed, true);
     const core::Date at = now();
+    const bool again = std::ranges::any_of(roster_.people(), [&](const NearbyLookPerson& person) {
+        return person.id == *key && person.weekly == *session.peerWeekly();
+    });
     const auto admitted = roster_.admit(*key, *session.peerWeekly(), *session.peerLook(), *session.peerCredential(), at);
     if (!admitted) {
         // A full list is nobody's fault; anything else is someone trying a way in.
@@ -49,6 +54,7 @@ void NearbyLookService::opened(NearbySession& session) {
         return held.session->isOpen() && rawKeyOf(*held.session) == key;
     });
     if (sameRun != older.end()) session.continueFrom(*sameRun->session);
+    if (again) core::log(core::LogLevel::info, "look", "the same run met again on a new connection");
     for (const Held& held : older)
         held.session->close(std::nullopt, false);
     publishPeople();
@@ -101,9 +107,9 @@ void NearbyLookService::closed(NearbySession& session) {
         if (session.peerWeekly()) roster_.ban(*session.peerWeekly(), until);
         if (!host.empty()) gate_.ban(host, until);
     }
-    if (key && std::ranges::none_of(sessions_, [&key](const Held& held) {
-            return held.session->isOpen() && rawKeyOf(*held.session) == key;
-        }))
+    // A newer session of theirs still in its handshake keeps them listed: the peer closes the old
+    // one as soon as its side of the new one opens, which may be before this side's does.
+    if (key && std::ranges::none_of(sessions_, [&key](const Held& held) { return rawKeyOf(*held.session) == key; }))
         roster_.remove(*key);
     publishPeople();
 }
