@@ -150,43 +150,55 @@ TEST_F(KobbleOnMutter, aClickBesideAPetReachesTheWaylandWindowBelowAndOneOnThePe
         << "the click beside the pets never reached the window below: " << below.output();
 
     // A pet the stage holds still, in a window shown since before the hold: the click in the middle
-    // of what takes clicks there is the pet's, which answers above itself.
-    std::optional<QPoint> onAPet;
-    int petTop = 0;
+    // of what takes clicks there is the pet's, which answers above itself. A click may be lost on
+    // its way in, as beside the pets: then the stage goes on, a pet is picked afresh and clicked
+    // again. No click on a pet may ever reach the window below.
     const auto area = [](const QRect& r) { return r.width() * r.height(); };
-    ASSERT_TRUE(pollUntil(
-        [&] {
-            const auto before = kobblesWindows(**x);
-            if (!debug({"hold"})) return false;
-            const auto shown = kobblesWindows(**x);
-            const Shown* pet = nullptr;
-            int most = 0;
-            for (const Shown& s : shown) {
-                const bool stood = std::ranges::any_of(before, [&](const Shown& b) { return b.frame == s.frame; });
-                for (const QRect& r : s.takesClicks) {
-                    if (stood && area(r) > most && r.width() >= 10 && r.height() >= 10) {
-                        most = area(r);
-                        pet = &s;
-                        onAPet = r.center();
+    const auto pickAPet = [&](std::optional<QPoint>& onAPet, int& petTop) {
+        return pollUntil(
+            [&] {
+                const auto before = kobblesWindows(**x);
+                if (!debug({"hold"})) return false;
+                const auto shown = kobblesWindows(**x);
+                const Shown* pet = nullptr;
+                int most = 0;
+                for (const Shown& s : shown) {
+                    const bool stood = std::ranges::any_of(before, [&](const Shown& b) { return b.frame == s.frame; });
+                    for (const QRect& r : s.takesClicks) {
+                        if (stood && area(r) > most && r.width() >= 10 && r.height() >= 10) {
+                            most = area(r);
+                            pet = &s;
+                            onAPet = r.center();
+                        }
                     }
                 }
-            }
-            if (!pet) return debug({"hold", "off"}), false;
-            petTop = pet->frame.top();
-            return true;
-        },
-        patience))
-        << "no pet took clicks";
-    ASSERT_TRUE(click(*onAPet));
-    const auto answeredAbove = [&] {
-        return std::ranges::any_of(kobblesWindows(**x), [&](const Shown& s) {
-            return std::ranges::any_of(s.drawn, [&](QPoint p) { return p.y() < petTop - 30; });
-        });
+                if (!pet) return debug({"hold", "off"}), false;
+                petTop = pet->frame.top();
+                return true;
+            },
+            patience);
     };
-    EXPECT_TRUE(pollUntil([&] { return answeredAbove() || (debug({"move-on", "0.25"}), false); }, patience))
-        << "the pet never answered the click";
-    const std::string through = "pressed " + std::to_string(onAPet->x()) + " " + std::to_string(onAPet->y());
-    EXPECT_EQ(below.output().find(through), std::string::npos) << "the click on the pet went through it";
+    bool answered = false;
+    for (int attempt = 0; attempt < 3 && !answered; ++attempt) {
+        std::optional<QPoint> onAPet;
+        int petTop = 0;
+        ASSERT_TRUE(pickAPet(onAPet, petTop)) << "no pet took clicks";
+        ASSERT_TRUE(click(*onAPet));
+        const auto answeredAbove = [&] {
+            return std::ranges::any_of(kobblesWindows(**x), [&](const Shown& s) {
+                return std::ranges::any_of(s.drawn, [&](QPoint p) { return p.y() < petTop - 30; });
+            });
+        };
+        // The held stage moved on a quarter of a second at a time, twenty times at most.
+        int steps = 0;
+        answered = pollUntil([&] { return answeredAbove() || (++steps > 20) || (debug({"move-on", "0.25"}), false); },
+                             patience) &&
+                   steps <= 20;
+        const std::string through = "pressed " + std::to_string(onAPet->x()) + " " + std::to_string(onAPet->y());
+        EXPECT_EQ(below.output().find(through), std::string::npos) << "the click on the pet went through it";
+        if (!answered) debug({"hold", "off"});
+    }
+    EXPECT_TRUE(answered) << "the pet never answered a click";
     debug({"hold", "off"});
 
     close(clicks);
