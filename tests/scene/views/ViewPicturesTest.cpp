@@ -12,6 +12,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+
 namespace kobble::scene {
 namespace KOBBLE_TEST_UNIT {
 
@@ -101,13 +104,56 @@ void save(const QImage& image, const char* name) {
     ASSERT_TRUE(render::test::savePicture(image, test::outputDir() / name));
 }
 
+// The share of `box`'s pixels that differ from the desktop colour.
+double inkedShare(const test::LaidOutSheet& sheet, const QRect& box) {
+    const QRgb desktop = sheet.desktop.rgba();
+    int count = 0;
+    const QRect inside = box & sheet.image.rect();
+    for (int y = inside.top(); y <= inside.bottom(); ++y) {
+        for (int x = inside.left(); x <= inside.right(); ++x) {
+            count += sheet.image.pixel(x, y) == desktop ? 0 : 1;
+        }
+    }
+    const double area = double(inside.width()) * inside.height();
+    return area > 0 ? count / area : 0;
+}
+
+// Pixels farther than `reach` from every box that are not the desktop colour: what a view drew
+// beyond its own frame and its shadow.
+int strayPixels(const test::LaidOutSheet& sheet, int reach) {
+    const QRgb desktop = sheet.desktop.rgba();
+    int stray = 0;
+    for (int y = 0; y < sheet.image.height(); ++y) {
+        for (int x = 0; x < sheet.image.width(); ++x) {
+            if (sheet.image.pixel(x, y) == desktop) continue;
+            const bool near = std::ranges::any_of(sheet.boxes, [&](const QRect& box) {
+                return box.adjusted(-reach, -reach, reach, reach).contains(x, y);
+            });
+            stray += near ? 0 : 1;
+        }
+    }
+    return stray;
+}
+
+// Each view is drawn, and within its frame and its shadow (a card's reaches 8 points, 16 pixels on
+// the sheet).
 TEST(ViewPictures, EveryCardFormBubbleAndBadgeInLightAndDark) {
+    const int shadowReach = 16;
     for (const Appearance appearance : {Appearance::light, Appearance::dark}) {
         const ViewContext context = test::viewContext(appearance, true);
         const bool dark = appearance == Appearance::dark;
-        save(viewSheet({cards(context)}, appearance), dark ? "views-cards-dark.png" : "views-cards-light.png");
-        save(viewSheet({smallViews(context), bubbles(context)}, appearance),
-             dark ? "views-bubbles-dark.png" : "views-bubbles-light.png");
+        const test::LaidOutSheet sheets[] = {
+            test::laidOutSheet({cards(context)}, appearance),
+            test::laidOutSheet({smallViews(context), bubbles(context)}, appearance),
+        };
+        save(sheets[0].image, dark ? "views-cards-dark.png" : "views-cards-light.png");
+        save(sheets[1].image, dark ? "views-bubbles-dark.png" : "views-bubbles-light.png");
+        for (const auto& sheet : sheets) {
+            for (std::size_t i = 0; i < sheet.boxes.size(); ++i) {
+                EXPECT_GT(inkedShare(sheet, sheet.boxes[i]), 0.3) << (dark ? "dark" : "light") << " view " << i;
+            }
+            EXPECT_EQ(strayPixels(sheet, shadowReach), 0) << (dark ? "dark" : "light");
+        }
     }
 }
 
