@@ -1,5 +1,6 @@
 #include "content/catalogs/helpers/AlertStyleCatalog.hpp"
 
+#include "core/fixtures/BrokenJson.hpp"
 #include "core/codec/Json.hpp"
 
 #include <gtest/gtest.h>
@@ -59,12 +60,7 @@ TEST(AlertStyleCatalog, ReadsAndWritesBackInFieldOrder) {
 }
 
 TEST(AlertStyleCatalog, BrokenFilesFailWholeWithThePath) {
-    struct Case {
-        const char* name;
-        void (*breakIt)(core::Json&);
-        const char* path;
-    };
-    const Case cases[] = {
+    const test::BrokenJsonCase cases[] = {
         {"no version", [](core::Json& j) { j.erase("version"); }, "version"},
         {"no styles", [](core::Json& j) { j.erase("styles"); }, "styles"},
         {"style without reaction", [](core::Json& j) { j["styles"][2].erase("reaction"); },
@@ -80,13 +76,8 @@ TEST(AlertStyleCatalog, BrokenFilesFailWholeWithThePath) {
         {"variant sign as number", [](core::Json& j) { j["styles"][1]["variants"][1]["sign"] = 1; },
          "styles[1].variants[1].sign"},
     };
-    for (const auto& c : cases) {
-        auto j = core::Json::parse(kAlerts);
-        c.breakIt(j);
-        const auto result = AlertStyleCatalog::decode(j.dump());
-        ASSERT_FALSE(result) << c.name;
-        EXPECT_EQ(result.error().path, c.path) << c.name << ": " << result.error().describe();
-    }
+    test::expectEachBreakFails(core::Json::parse(kAlerts), cases,
+                               [](const std::string& text) { return AlertStyleCatalog::decode(text); });
 }
 
 TEST(AlertStyleCatalog, ResolvesByLineKeyAndByParameter) {

@@ -1,5 +1,6 @@
 #include "content/catalogs/helpers/HelperCatalog.hpp"
 
+#include "core/fixtures/BrokenJson.hpp"
 #include "core/codec/Json.hpp"
 #include "core/codec/RecordHash.hpp"
 
@@ -131,12 +132,7 @@ TEST(HelperCatalog, EmptyListsReadAndUnknownKeysAreDropped) {
 }
 
 TEST(HelperCatalog, BrokenFilesFailWholeWithThePath) {
-    struct Case {
-        const char* name;
-        void (*breakIt)(core::Json&);
-        const char* path;
-    };
-    const Case cases[] = {
+    const test::BrokenJsonCase cases[] = {
         {"no version", [](core::Json& j) { j.erase("version"); }, "version"},
         {"fractional version", [](core::Json& j) { j["version"] = 2.5; }, "version"},
         {"no groups", [](core::Json& j) { j.erase("groups"); }, "groups"},
@@ -175,13 +171,8 @@ TEST(HelperCatalog, BrokenFilesFailWholeWithThePath) {
          "helpers[1].card.actions[1].label"},
         {"helper as text", [](core::Json& j) { j["helpers"][0] = "water"; }, "helpers[0]"},
     };
-    for (const auto& c : cases) {
-        auto j = core::Json::parse(kHelpers);
-        c.breakIt(j);
-        const auto result = HelperCatalog::decode(j.dump());
-        ASSERT_FALSE(result) << c.name;
-        EXPECT_EQ(result.error().path, c.path) << c.name << ": " << result.error().describe();
-    }
+    test::expectEachBreakFails(core::Json::parse(kHelpers), cases,
+                               [](const std::string& text) { return HelperCatalog::decode(text); });
     EXPECT_FALSE(HelperCatalog::decode("[]"));
     EXPECT_FALSE(HelperCatalog::decode("{\"version\": 1,"));
 }

@@ -1,5 +1,6 @@
 #include "content/catalogs/helpers/ServiceCatalog.hpp"
 
+#include "core/fixtures/BrokenJson.hpp"
 #include "core/codec/Json.hpp"
 #include "core/codec/RecordHash.hpp"
 
@@ -59,12 +60,7 @@ TEST(ServiceCatalog, EntriesCompareAndHashOverEveryField) {
 }
 
 TEST(ServiceCatalog, BrokenFilesFailWholeWithThePath) {
-    struct Case {
-        const char* name;
-        void (*breakIt)(core::Json&);
-        const char* path;
-    };
-    const Case cases[] = {
+    const test::BrokenJsonCase cases[] = {
         {"no version", [](core::Json& j) { j.erase("version"); }, "version"},
         {"version as text", [](core::Json& j) { j["version"] = "4"; }, "version"},
         {"no services", [](core::Json& j) { j.erase("services"); }, "services"},
@@ -79,13 +75,8 @@ TEST(ServiceCatalog, BrokenFilesFailWholeWithThePath) {
          "services[2].page"},
         {"empty feed", [](core::Json& j) { j["services"][2]["feed"] = ""; }, "services[2].feed"},
     };
-    for (const auto& c : cases) {
-        auto j = core::Json::parse(kServices);
-        c.breakIt(j);
-        const auto result = ServiceCatalog::decode(j.dump());
-        ASSERT_FALSE(result) << c.name;
-        EXPECT_EQ(result.error().path, c.path) << c.name << ": " << result.error().describe();
-    }
+    test::expectEachBreakFails(core::Json::parse(kServices), cases,
+                               [](const std::string& text) { return ServiceCatalog::decode(text); });
 }
 
 TEST(WebURL, ParsesWithAURLParser) {

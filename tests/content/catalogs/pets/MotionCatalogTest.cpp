@@ -1,5 +1,6 @@
 #include "content/catalogs/pets/MotionCatalog.hpp"
 
+#include "core/fixtures/BrokenJson.hpp"
 #include "core/codec/EnumIds.hpp"
 #include "core/codec/Json.hpp"
 #include "core/Pose.hpp"
@@ -62,12 +63,7 @@ TEST(MotionCatalog, ValuesOutsideTheSetsStillRead) {
 }
 
 TEST(MotionCatalog, BrokenFilesFailWholeWithThePath) {
-    struct Case {
-        const char* name;
-        void (*breakIt)(core::Json&);
-        const char* path;
-    };
-    const Case cases[] = {
+    const test::BrokenJsonCase cases[] = {
         {"no motions", [](core::Json& j) { j.erase("motions"); }, "motions"},
         {"no tracks", [](core::Json& j) { j["motions"][1].erase("tracks"); }, "motions[1].tracks"},
         {"no duration", [](core::Json& j) { j["motions"][0].erase("duration"); }, "motions[0].duration"},
@@ -87,13 +83,8 @@ TEST(MotionCatalog, BrokenFilesFailWholeWithThePath) {
         {"until as text", [](core::Json& j) { j["motions"][0]["tracks"]["props"][0]["until"] = "1"; },
          "motions[0].tracks.props[0].until"},
     };
-    for (const auto& c : cases) {
-        auto j = core::Json::parse(kMotions);
-        c.breakIt(j);
-        const auto result = MotionCatalog::decode(j.dump());
-        ASSERT_FALSE(result) << c.name;
-        EXPECT_EQ(result.error().path, c.path) << c.name << ": " << result.error().describe();
-    }
+    test::expectEachBreakFails(core::Json::parse(kMotions), cases,
+                               [](const std::string& text) { return MotionCatalog::decode(text); });
 }
 
 TEST(MotionCatalog, LookupTakesTheFirstOfARepeatedID) {

@@ -1,5 +1,6 @@
 #include "content/catalogs/pets/SpeciesCatalog.hpp"
 
+#include "core/fixtures/BrokenJson.hpp"
 #include "core/codec/Json.hpp"
 
 #include <gtest/gtest.h>
@@ -63,12 +64,7 @@ TEST(SpeciesCatalog, MissingRelationsStayMissing) {
 }
 
 TEST(SpeciesCatalog, BrokenFilesFailWholeWithThePath) {
-    struct Case {
-        const char* name;
-        void (*breakIt)(core::Json&);
-        const char* path;
-    };
-    const Case cases[] = {
+    const test::BrokenJsonCase cases[] = {
         {"no version", [](core::Json& j) { j.erase("version"); }, "version"},
         {"fractional version", [](core::Json& j) { j["version"] = 3.5; }, "version"},
         {"no kinds", [](core::Json& j) { j.erase("kinds"); }, "kinds"},
@@ -88,13 +84,8 @@ TEST(SpeciesCatalog, BrokenFilesFailWholeWithThePath) {
         {"chase as number", [](core::Json& j) { j["relations"][0]["chase"] = 1; }, "relations[0].chase"},
         {"relations as object", [](core::Json& j) { j["relations"] = core::Json::object(); }, "relations"},
     };
-    for (const auto& c : cases) {
-        auto j = core::Json::parse(kSpecies);
-        c.breakIt(j);
-        const auto result = SpeciesCatalog::decode(j.dump());
-        ASSERT_FALSE(result) << c.name;
-        EXPECT_EQ(result.error().path, c.path) << c.name << ": " << result.error().describe();
-    }
+    test::expectEachBreakFails(core::Json::parse(kSpecies), cases,
+                               [](const std::string& text) { return SpeciesCatalog::decode(text); });
     EXPECT_FALSE(SpeciesCatalog::decode("{\"version\": 3,"));
 }
 

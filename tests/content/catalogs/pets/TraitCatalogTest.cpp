@@ -1,5 +1,6 @@
 #include "content/catalogs/pets/TraitCatalog.hpp"
 
+#include "core/fixtures/BrokenJson.hpp"
 #include "core/codec/Json.hpp"
 #include "core/codec/RecordHash.hpp"
 
@@ -52,12 +53,7 @@ TEST(TraitCatalog, KeepsAbsentFalseAndGivenApartAndWritesBackExactly) {
 }
 
 TEST(TraitCatalog, BrokenFilesFailWholeWithThePath) {
-    struct Case {
-        const char* name;
-        void (*breakIt)(core::Json&);
-        const char* path;
-    };
-    const Case cases[] = {
+    const test::BrokenJsonCase cases[] = {
         {"no traits", [](core::Json& j) { j.erase("traits"); }, "traits"},
         {"no pair affinity", [](core::Json& j) { j.erase("pairAffinity"); }, "pairAffinity"},
         {"trait without label", [](core::Json& j) { j["traits"][0].erase("label"); }, "traits[0].label"},
@@ -73,13 +69,8 @@ TEST(TraitCatalog, BrokenFilesFailWholeWithThePath) {
         {"pair without value", [](core::Json& j) { j["pairAffinity"][1].erase("value"); },
          "pairAffinity[1].value"},
     };
-    for (const auto& c : cases) {
-        auto j = core::Json::parse(kTraits);
-        c.breakIt(j);
-        const auto result = TraitCatalog::decode(j.dump());
-        ASSERT_FALSE(result) << c.name;
-        EXPECT_EQ(result.error().path, c.path) << c.name << ": " << result.error().describe();
-    }
+    test::expectEachBreakFails(core::Json::parse(kTraits), cases,
+                               [](const std::string& text) { return TraitCatalog::decode(text); });
 }
 
 TEST(TraitCatalog, NullTunableReadsAsAbsentAndWholeNumberAsInteger) {

@@ -1,5 +1,6 @@
 #include "content/catalogs/wardrobe/BelongingCatalog.hpp"
 
+#include "core/fixtures/BrokenJson.hpp"
 #include "core/codec/Json.hpp"
 #include "core/codec/RecordHash.hpp"
 
@@ -65,12 +66,7 @@ TEST(BelongingCatalog, EmptyFitsDiffersFromMissingFits) {
 }
 
 TEST(BelongingCatalog, BrokenFilesFailWholeWithThePath) {
-    struct Case {
-        const char* name;
-        void (*breakIt)(core::Json&);
-        const char* path;
-    };
-    const Case cases[] = {
+    const test::BrokenJsonCase cases[] = {
         {"no version", [](core::Json& j) { j.erase("version"); }, "version"},
         {"no items", [](core::Json& j) { j.erase("items"); }, "items"},
         {"items as object", [](core::Json& j) { j["items"] = core::Json::object(); }, "items"},
@@ -92,13 +88,8 @@ TEST(BelongingCatalog, BrokenFilesFailWholeWithThePath) {
         {"fits trait as number", [](core::Json& j) { j["items"][0]["fits"]["traits"][0] = 2; },
          "items[0].fits.traits[0]"},
     };
-    for (const auto& c : cases) {
-        auto j = core::Json::parse(kBelongings);
-        c.breakIt(j);
-        const auto result = BelongingCatalog::decode(j.dump());
-        ASSERT_FALSE(result) << c.name;
-        EXPECT_EQ(result.error().path, c.path) << c.name << ": " << result.error().describe();
-    }
+    test::expectEachBreakFails(core::Json::parse(kBelongings), cases,
+                               [](const std::string& text) { return BelongingCatalog::decode(text); });
     EXPECT_FALSE(BelongingCatalog::decode("{\"version\": 1, \"items\": ["));
 }
 

@@ -1,5 +1,6 @@
 #include "content/catalogs/story/CaseCatalog.hpp"
 
+#include "core/fixtures/BrokenJson.hpp"
 #include "core/codec/Json.hpp"
 
 #include <gtest/gtest.h>
@@ -79,12 +80,7 @@ TEST(CaseCatalog, OptionalKeysTakeTheirDefaultsWhenMissingOrNull) {
 }
 
 TEST(CaseCatalog, BrokenFilesFailWholeWithThePath) {
-    struct Case {
-        const char* name;
-        void (*breakIt)(core::Json&);
-        const char* path;
-    };
-    const Case cases[] = {
+    const test::BrokenJsonCase cases[] = {
         {"no version", [](core::Json& j) { j.erase("version"); }, "version"},
         {"fractional version", [](core::Json& j) { j["version"] = 1.5; }, "version"},
         {"no sign text", [](core::Json& j) { j.erase("signText"); }, "signText"},
@@ -114,13 +110,8 @@ TEST(CaseCatalog, BrokenFilesFailWholeWithThePath) {
          "police.judgeKinds[0]"},
         {"name as null", [](core::Json& j) { j["police"]["names"][1] = nullptr; }, "police.names[1]"},
     };
-    for (const auto& c : cases) {
-        auto j = core::Json::parse(kCases);
-        c.breakIt(j);
-        const auto result = CaseCatalog::decode(j.dump());
-        ASSERT_FALSE(result) << c.name;
-        EXPECT_EQ(result.error().path, c.path) << c.name << ": " << result.error().describe();
-    }
+    test::expectEachBreakFails(core::Json::parse(kCases), cases,
+                               [](const std::string& text) { return CaseCatalog::decode(text); });
     for (const char* text : {"", "[]", "{\"version\": 2,", "null"})
         EXPECT_FALSE(CaseCatalog::decode(text)) << text;
 }

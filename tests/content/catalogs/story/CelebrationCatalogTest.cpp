@@ -1,5 +1,6 @@
 #include "content/catalogs/story/CelebrationCatalog.hpp"
 
+#include "core/fixtures/BrokenJson.hpp"
 #include "core/codec/Json.hpp"
 
 #include <gtest/gtest.h>
@@ -64,12 +65,7 @@ TEST(CelebrationCatalog, ReadsAndWritesBack) {
 }
 
 TEST(CelebrationCatalog, BrokenFilesFailWholeWithThePath) {
-    struct Case {
-        const char* name;
-        void (*breakIt)(core::Json&);
-        const char* path;
-    };
-    const Case cases[] = {
+    const test::BrokenJsonCase cases[] = {
         {"no version", [](core::Json& j) { j.erase("version"); }, "version"},
         {"no teams", [](core::Json& j) { j.erase("teams"); }, "teams"},
         {"team without id", [](core::Json& j) { j["teams"][1].erase("team"); }, "teams[1].team"},
@@ -101,13 +97,8 @@ TEST(CelebrationCatalog, BrokenFilesFailWholeWithThePath) {
         {"taunt as text", [](core::Json& j) { j["parties"][0]["taunt"] = "yes"; }, "parties[0].taunt"},
         {"defaults as array", [](core::Json& j) { j["defaults"] = core::Json::array(); }, "defaults"},
     };
-    for (const auto& c : cases) {
-        auto j = core::Json::parse(kCelebrations);
-        c.breakIt(j);
-        const auto result = CelebrationCatalog::decode(j.dump());
-        ASSERT_FALSE(result) << c.name;
-        EXPECT_EQ(result.error().path, c.path) << c.name << ": " << result.error().describe();
-    }
+    test::expectEachBreakFails(core::Json::parse(kCelebrations), cases,
+                               [](const std::string& text) { return CelebrationCatalog::decode(text); });
 }
 
 TEST(CelebrationCatalog, OutOfVocabularyValuesStillLoad) {

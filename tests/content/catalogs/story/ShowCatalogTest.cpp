@@ -1,5 +1,6 @@
 #include "content/catalogs/story/ShowCatalog.hpp"
 
+#include "core/fixtures/BrokenJson.hpp"
 #include "core/codec/Json.hpp"
 
 #include <gtest/gtest.h>
@@ -56,12 +57,7 @@ TEST(ShowCatalog, ReadsAndWritesBackKeepingJSONValues) {
 }
 
 TEST(ShowCatalog, BrokenFilesFailWholeWithThePath) {
-    struct Case {
-        const char* name;
-        void (*breakIt)(core::Json&);
-        const char* path;
-    };
-    const Case cases[] = {
+    const test::BrokenJsonCase cases[] = {
         {"no version", [](core::Json& j) { j.erase("version"); }, "version"},
         {"no shows", [](core::Json& j) { j.erase("shows"); }, "shows"},
         {"show as string", [](core::Json& j) { j["shows"][1] = "nap"; }, "shows[1]"},
@@ -83,13 +79,8 @@ TEST(ShowCatalog, BrokenFilesFailWholeWithThePath) {
          "shows[0].params"},
         {"curtain as bool", [](core::Json& j) { j["shows"][0]["curtain"] = false; }, "shows[0].curtain"},
     };
-    for (const auto& c : cases) {
-        auto j = core::Json::parse(kShows);
-        c.breakIt(j);
-        const auto result = ShowCatalog::decode(j.dump());
-        ASSERT_FALSE(result) << c.name;
-        EXPECT_EQ(result.error().path, c.path) << c.name << ": " << result.error().describe();
-    }
+    test::expectEachBreakFails(core::Json::parse(kShows), cases,
+                               [](const std::string& text) { return ShowCatalog::decode(text); });
     EXPECT_FALSE(ShowCatalog::decode("{\"version\": 3, \"shows\": [}"));
 }
 
