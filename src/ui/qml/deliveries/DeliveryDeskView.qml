@@ -67,7 +67,7 @@ Rectangle {
                 // The whole width, so that a mirrored row starts at the reading edge.
                 width: composer.width
                 spacing: 12
-                RowLabel { anchors.verticalCenter: parent.verticalCenter; text: desk.text("To") }
+                RowLabel { anchors.verticalCenter: parent.verticalCenter; text: desk.text("recipient|To") }
                 DeskMenu {
                     objectName: "recipient"
                     title: view.v.recipient.title

@@ -120,7 +120,7 @@ ListEditor {
             objectName: "rateFrom"
             options: editor.kind === "rates" ? optionLists.currencies() : []
             selection: editor.value
-            Accessible.name: panel.text("From")
+            Accessible.name: panel.text("currency|From")
             onChosen: (code) => editor.value = code
         }
         Icon {
@@ -134,7 +134,7 @@ ListEditor {
             objectName: "rateTo"
             options: editor.kind === "rates" ? optionLists.currencies() : []
             selection: editor.other
-            Accessible.name: panel.text("To")
+            Accessible.name: panel.text("currency|To")
             onChosen: (code) => editor.other = code
         }
     }
