@@ -1,6 +1,11 @@
 #include "app/held/ClipboardReader.hpp"
+#include "content/catalogs/helpers/HelperDefinition.hpp"
 #include "content/text/Localization.hpp"
+#include "content/text/Localizer.hpp"
+#include "core/time/Calendar.hpp"
 #include "helpers/options/Format.hpp"
+#include "helpers/options/HelperContext.hpp"
+#include "helpers/rules/device/ChargerRule.hpp"
 #include "ui/fixtures/ShippedLanguage.hpp"
 #include "ui/helpers/HelpersAppModel.hpp"
 #include "ui/home/HomeTile.hpp"
@@ -15,6 +20,9 @@
 // writes them: Arabic's own digits, each language's grouping.
 namespace kobble::ui {
 namespace KOBBLE_TEST_UNIT {
+
+core::Calendar utc() { return *core::Calendar::inTimeZone("UTC"); }
+std::string language() { return content::Localizer::current()->language; }
 
 TEST(NumbersInTheLanguage, SentencesAndLabelsWriteTheirCountsInTheLanguagesDigits) {
     const std::function<std::string()> characters = [] { return app::clipboard::charactersText(1'234'567); };
@@ -31,6 +39,19 @@ TEST(NumbersInTheLanguage, SentencesAndLabelsWriteTheirCountsInTheLanguagesDigit
     const std::function<std::string()> friends = [] {
         constexpr const char* key = "{count, plural, one {# friend} other {# friends}}";
         return content::L(key, viewValues(key, {{"count", 1005}}));
+    };
+    // A helper's card and a charger's line, where a count the rules keep in plain digits meets
+    // a time in the language's own.
+    const std::function<std::string()> headsUp = [] {
+        content::HelperDefinition definition;
+        definition.card.body = content::L("Starts in {minutes} min, until {end}.");
+        const helpers::HelperContext context{.calendar = utc(), .definition = &definition, .locale = language()};
+        return context.card({{"minutes", "5"}, {"end", context.time(context.now.adding(3600))}}).body;
+    };
+    const std::function<std::string()> charging = [] {
+        const helpers::HelperContext context{.calendar = utc(), .locale = language()};
+        const auto info = helpers::ChargerRule::info({.level = 40, .charging = true, .minutesToFull = 90}, context);
+        return info.body;
     };
     const struct {
         const char* language;
@@ -51,6 +72,8 @@ TEST(NumbersInTheLanguage, SentencesAndLabelsWriteTheirCountsInTheLanguagesDigit
         {"ru", friends, "1 005 друзей"},
         {"ar", friends, "١٬٠٠٥ أصدقاء"},
         {"de", friends, "1.005 Freunde"},
+        {"ar", headsUp, "يبدأ بعد ٥ دقيقة، حتى ١:٠٠ ص."},
+        {"ar", charging, "يشحن\nالبطارية ٤٠% · تمتلئ بحلول ١:٣٠ ص (١٫٥)"},
     };
     for (const auto& row : rows) {
         const test::ShippedLanguage shipped(row.language);

@@ -6,6 +6,7 @@
 #include "helpers/options/LocalDay.hpp"
 
 #include <array>
+#include <charconv>
 #include <cmath>
 
 namespace kobble::helpers {
@@ -46,15 +47,33 @@ std::string HelperContext::fill(std::string_view text, const TextMap& params) {
     return content::Translations::fill(text, params, content::Localizer::current()->language);
 }
 
+TextMap HelperContext::shown(TextMap params) {
+    // The counts rules write with `digits`; other values (a title, a name) stay as they came.
+    static constexpr std::array<std::string_view, 11> counts{"minutes", "count", "level", "percent", "days", "watts",
+                                                             "more", "left", "files", "elapsed", "cpu"};
+    const std::string& language = content::Localizer::current()->language;
+    for (const auto name : counts) {
+        const auto found = params.find(std::string(name));
+        if (found == params.end()) continue;
+        long long value = 0;
+        const std::string& text = found->second;
+        const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+        if (error == std::errc() && end == text.data() + text.size() && !text.empty())
+            found->second = content::Translations::number(value, language);
+    }
+    return params;
+}
+
 CardContent HelperContext::card(const TextMap& params, const TextMap& urls,
                                 const std::set<std::string>& dropActions,
                                 std::optional<std::string> tag) const {
-    const auto& shown = definition->card;
-    CardContent card{fill(shown.title, params), fill(shown.body, params), {}, std::move(tag), {}, {}};
-    for (const auto& action : shown.actions) {
+    const auto& written = definition->card;
+    const TextMap values = shown(params);
+    CardContent card{fill(written.title, values), fill(written.body, values), {}, std::move(tag), {}, {}};
+    for (const auto& action : written.actions) {
         if (dropActions.contains(action.id)) continue;
         const auto url = urls.find(action.id);
-        card.actions.push_back({action.id, fill(action.label, params),
+        card.actions.push_back({action.id, fill(action.label, values),
                                 url == urls.end() ? std::nullopt : std::optional(url->second)});
     }
     return card;
