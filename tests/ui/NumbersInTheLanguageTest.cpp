@@ -6,6 +6,8 @@
 #include "helpers/options/Format.hpp"
 #include "helpers/options/HelperContext.hpp"
 #include "helpers/rules/device/ChargerRule.hpp"
+#include "ui/fixtures/IcuLocale.hpp"
+#include "ui/fixtures/PlannerDesk.hpp"
 #include "ui/fixtures/ShippedLanguage.hpp"
 #include "ui/helpers/HelpersAppModel.hpp"
 #include "ui/home/HomeTile.hpp"
@@ -53,6 +55,16 @@ TEST(NumbersInTheLanguage, SentencesAndLabelsWriteTheirCountsInTheLanguagesDigit
         const auto info = helpers::ChargerRule::info({.level = 40, .charging = true, .minutesToFull = 90}, context);
         return info.body;
     };
+    // A calendar link's row: its count beside how long ago it was read.
+    const std::function<std::string()> link = [] {
+        const test::IcuLocale inLanguage(language().c_str());
+        test::PlannerDesk d;
+        const app::CalendarLink read{.id = core::Uuid::random(), .host = "cal.example",
+                                     .syncedAt = test::december(14, 13, 20), .name = "Maths feed"};
+        d.links = {read};
+        d.held = {read.id};
+        return d.card.card()["rows"].toList().at(0).toMap()["subtitle"].toString().toStdString();
+    };
     const struct {
         const char* language;
         const std::function<std::string()>& said;
@@ -73,6 +85,7 @@ TEST(NumbersInTheLanguage, SentencesAndLabelsWriteTheirCountsInTheLanguagesDigit
         {"ar", friends, "١٬٠٠٥ أصدقاء"},
         {"de", friends, "1.005 Freunde"},
         {"ar", headsUp, "يبدأ بعد ٥ دقيقة، حتى ١:٠٠ ص."},
+        {"ar", link, "cal.example · ٠ واجب · قُرئ قبل ساعتين"},
         {"ar", charging, "يشحن\nالبطارية ٤٠% · تمتلئ بحلول ١:٣٠ ص (١٫٥)"},
     };
     for (const auto& row : rows) {
