@@ -50,6 +50,13 @@ TEST(NumbersInTheLanguage, SentencesAndLabelsWriteTheirCountsInTheLanguagesDigit
         const helpers::HelperContext context{.calendar = utc(), .definition = &definition, .locale = language()};
         return context.card({{"minutes", "5"}, {"end", context.time(context.now.adding(3600))}}).body;
     };
+    // A count a plural block reads stays plain for it to read, then comes out in the language.
+    const std::function<std::string()> files = [] {
+        content::HelperDefinition definition;
+        definition.card.title = "{count, plural, one {# file} other {# files}} to clear";
+        const helpers::HelperContext context{.calendar = utc(), .definition = &definition, .locale = language()};
+        return context.card({{"count", "1500"}}).title;
+    };
     const std::function<std::string()> charging = [] {
         const helpers::HelperContext context{.calendar = utc(), .locale = language()};
         const auto info = helpers::ChargerRule::info({.level = 40, .charging = true, .minutesToFull = 90}, context);
@@ -86,6 +93,8 @@ TEST(NumbersInTheLanguage, SentencesAndLabelsWriteTheirCountsInTheLanguagesDigit
         {"de", friends, "1.005 Freunde"},
         {"ar", headsUp, "يبدأ بعد ٥ دقيقة، حتى ١:٠٠ ص."},
         {"ar", link, "cal.example · ٠ واجب · قُرئ قبل ساعتين"},
+        {"de", files, "1.500 files to clear"},
+        {"ar", files, "١٬٥٠٠ files to clear"},
         {"ar", charging, "يشحن\nالبطارية ٤٠% · تمتلئ بحلول ١:٣٠ ص (١٫٥)"},
     };
     for (const auto& row : rows) {

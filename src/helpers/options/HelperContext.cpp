@@ -43,37 +43,47 @@ int HelperContext::minutes(core::Date until) const {
     return rounded > 1e9 ? 1'000'000'000 : static_cast<int>(rounded);
 }
 
-std::string HelperContext::fill(std::string_view text, const TextMap& params) {
-    return content::Translations::fill(text, params, content::Localizer::current()->language);
-}
+namespace {
 
-TextMap HelperContext::shown(TextMap params) {
-    // The counts rules write with `digits`; other values (a title, a name) stay as they came.
+// The counts rules write with `digits`, as the language writes them wherever `text` shows them as
+// they stand; a plural block reads its count in plain digits, so those stay. Other values (a
+// title, a name) stay as they came.
+TextMap shownIn(std::string_view text, TextMap params, const std::string& language) {
     static constexpr std::array<std::string_view, 11> counts{"minutes", "count", "level", "percent", "days", "watts",
                                                              "more", "left", "files", "elapsed", "cpu"};
-    const std::string& language = content::Localizer::current()->language;
     for (const auto name : counts) {
         const auto found = params.find(std::string(name));
-        if (found == params.end()) continue;
+        if (found == params.end() || text.find("{" + std::string(name) + ", plural,") != std::string_view::npos)
+            continue;
         long long value = 0;
-        const std::string& text = found->second;
-        const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-        if (error == std::errc() && end == text.data() + text.size() && !text.empty())
+        const std::string& digits = found->second;
+        const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+        if (!digits.empty() && error == std::errc() && end == digits.data() + digits.size())
             found->second = content::Translations::number(value, language);
     }
     return params;
 }
 
+} // namespace
+
+std::string HelperContext::fill(std::string_view text, const TextMap& params) {
+    const std::string& language = content::Localizer::current()->language;
+    return content::Translations::fill(text, shownIn(text, params, language), language);
+}
+
+std::string HelperContext::say(std::string_view key, const TextMap& params) {
+    return fill((*content::Localizer::current())(key), params);
+}
+
 CardContent HelperContext::card(const TextMap& params, const TextMap& urls,
                                 const std::set<std::string>& dropActions,
                                 std::optional<std::string> tag) const {
-    const auto& written = definition->card;
-    const TextMap values = shown(params);
-    CardContent card{fill(written.title, values), fill(written.body, values), {}, std::move(tag), {}, {}};
-    for (const auto& action : written.actions) {
+    const auto& shown = definition->card;
+    CardContent card{fill(shown.title, params), fill(shown.body, params), {}, std::move(tag), {}, {}};
+    for (const auto& action : shown.actions) {
         if (dropActions.contains(action.id)) continue;
         const auto url = urls.find(action.id);
-        card.actions.push_back({action.id, fill(action.label, values),
+        card.actions.push_back({action.id, fill(action.label, params),
                                 url == urls.end() ? std::nullopt : std::optional(url->second)});
     }
     return card;
