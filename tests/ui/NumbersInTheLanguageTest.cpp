@@ -1,6 +1,13 @@
 #include "app/held/ClipboardReader.hpp"
+#include "content/catalogs/helpers/HelperDefinition.hpp"
 #include "content/text/Localization.hpp"
+#include "content/text/Localizer.hpp"
+#include "core/time/Calendar.hpp"
 #include "helpers/options/Format.hpp"
+#include "helpers/options/HelperContext.hpp"
+#include "helpers/rules/device/ChargerRule.hpp"
+#include "ui/fixtures/IcuLocale.hpp"
+#include "ui/fixtures/PlannerDesk.hpp"
 #include "ui/fixtures/ShippedLanguage.hpp"
 #include "ui/helpers/HelpersAppModel.hpp"
 #include "ui/home/HomeTile.hpp"
@@ -15,6 +22,9 @@
 // writes them: Arabic's own digits, each language's grouping.
 namespace kobble::ui {
 namespace KOBBLE_TEST_UNIT {
+
+core::Calendar utc() { return *core::Calendar::inTimeZone("UTC"); }
+std::string language() { return content::Localizer::current()->language; }
 
 TEST(NumbersInTheLanguage, SentencesAndLabelsWriteTheirCountsInTheLanguagesDigits) {
     const std::function<std::string()> characters = [] { return app::clipboard::charactersText(1'234'567); };
@@ -31,6 +41,36 @@ TEST(NumbersInTheLanguage, SentencesAndLabelsWriteTheirCountsInTheLanguagesDigit
     const std::function<std::string()> friends = [] {
         constexpr const char* key = "{count, plural, one {# friend} other {# friends}}";
         return content::L(key, viewValues(key, {{"count", 1005}}));
+    };
+    // A helper's card and a charger's line, where a count the rules keep in plain digits meets
+    // a time in the language's own.
+    const std::function<std::string()> headsUp = [] {
+        content::HelperDefinition definition;
+        definition.card.body = content::L("Starts in {minutes} min, until {end}.");
+        const helpers::HelperContext context{.calendar = utc(), .definition = &definition, .locale = language()};
+        return context.card({{"minutes", "5"}, {"end", context.time(context.now.adding(3600))}}).body;
+    };
+    // A count a plural block reads stays plain for it to read, then comes out in the language.
+    const std::function<std::string()> files = [] {
+        content::HelperDefinition definition;
+        definition.card.title = "{count, plural, one {# file} other {# files}} to clear";
+        const helpers::HelperContext context{.calendar = utc(), .definition = &definition, .locale = language()};
+        return context.card({{"count", "1500"}}).title;
+    };
+    const std::function<std::string()> charging = [] {
+        const helpers::HelperContext context{.calendar = utc(), .locale = language()};
+        const auto info = helpers::ChargerRule::info({.level = 40, .charging = true, .minutesToFull = 90}, context);
+        return info.body;
+    };
+    // A calendar link's row: its count beside how long ago it was read.
+    const std::function<std::string()> link = [] {
+        const test::IcuLocale inLanguage(language().c_str());
+        test::PlannerDesk d;
+        const app::CalendarLink read{.id = core::Uuid::random(), .host = "cal.example",
+                                     .syncedAt = test::december(14, 13, 20), .name = "Maths feed"};
+        d.links = {read};
+        d.held = {read.id};
+        return d.card.card()["rows"].toList().at(0).toMap()["subtitle"].toString().toStdString();
     };
     const struct {
         const char* language;
@@ -51,6 +91,11 @@ TEST(NumbersInTheLanguage, SentencesAndLabelsWriteTheirCountsInTheLanguagesDigit
         {"ru", friends, "1 005 друзей"},
         {"ar", friends, "١٬٠٠٥ أصدقاء"},
         {"de", friends, "1.005 Freunde"},
+        {"ar", headsUp, "يبدأ بعد ٥ دقيقة، حتى ١:٠٠ ص."},
+        {"ar", link, "cal.example · ٠ واجب · قُرئ قبل ساعتين"},
+        {"de", files, "1.500 files to clear"},
+        {"ar", files, "١٬٥٠٠ files to clear"},
+        {"ar", charging, "يشحن\nالبطارية ٤٠% · تمتلئ بحلول ١:٣٠ ص (١٫٥)"},
     };
     for (const auto& row : rows) {
         const test::ShippedLanguage shipped(row.language);

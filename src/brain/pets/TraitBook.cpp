@@ -80,8 +80,7 @@ std::string TraitBook::shownLabel(std::string_view traitID) const {
     // Asked with its context: "Proud" is also the mood of a delivery, "Chill" a chaos level.
     const auto* trait = definition(traitID);
     if (!trait) return std::string(traitID);
-    const std::string key = std::string(content::TranslationPass::contextOf(traitsFile)) + '|' + trait->label;
-    return content::L(key);
+    return content::L(content::TranslationPass::shownKey(traitsFile, trait->label));
 }
 
 } // namespace kobble::brain

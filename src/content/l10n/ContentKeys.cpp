@@ -41,8 +41,7 @@ struct Walk {
             const auto& text = value.get_ref<const std::string&>();
             // A check-in day's rare pet is named by its coat ("rare:frog.sparkle"), not by a text.
             if (text.empty() || text.starts_with("rare:")) return;
-            const auto context = TranslationPass::contextOf(fileName);
-            out.push_back({.text = stored && !context.empty() ? std::string(context) + "|" + text : text,
+            out.push_back({.text = stored ? TranslationPass::shownKey(fileName, text) : text,
                            .source = stored ? KeySource::storedName : KeySource::content,
                            .where = "content/" + std::string(fileName) + ": " + path,
                            .petVoiced = TranslationPass::isPetVoice(fileName),

@@ -64,6 +64,14 @@ const std::map<std::string, TranslationPass::KeySet, std::less<>>& TranslationPa
              {"suggest", "enter", "exit", "move", "prop", "sign", "signs", "face", "tint", "ink", "motion", "art",
               "at", "good", "blocked", "confusables", "limits", "level", "place"}},
             {"services.json", {"name", "feed", "page"}},
+            // A story effect's words are codes its effect reads ("phone": call, a, b, yes), and a
+            // surprise's "line" names a line pool.
+            {"beats.json", {"gossip", "truce"}},
+            {"surprises.json",
+             {"caper", "crewForm", "crewJoin", "crewLeave", "crewOf", "gossip", "phone", "tax", "truce", "line"}},
+            // An officer keeps the name it was given in any language; a judge's kind is a kind's id.
+            {"cases.json", {"names", "judgeKinds"}},
+            {"cosmetics.json", {"occasions"}},
             // A pet's name is never a word to translate: "Tabs" is a cat, not the layout.
             {"zida.json", {"name"}},
         };
@@ -74,7 +82,15 @@ const std::map<std::string, TranslationPass::KeySet, std::less<>>& TranslationPa
 }
 
 std::string_view TranslationPass::contextOf(std::string_view fileName) {
-    return fileName == "traits.json" ? "trait" : "";
+    if (fileName == "traits.json") return "trait";
+    // A sign's word is shown apart from the same word read as a code ("yes" of a phone call).
+    if (fileName == "deliveries.json") return "sign";
+    return "";
+}
+
+std::string TranslationPass::shownKey(std::string_view fileName, std::string_view text) {
+    const std::string_view context = contextOf(fileName);
+    return context.empty() ? std::string(text) : std::string(context) + "|" + std::string(text);
 }
 
 bool TranslationPass::isPetVoice(std::string_view fileName) {

@@ -33,6 +33,8 @@ struct TranslationPass {
     // The context the shown names of a file are asked with ("trait|Proud": a pet's trait, not the
     // mood of a delivery); empty for a file whose names are asked as they stand.
     static std::string_view contextOf(std::string_view fileName);
+    // The key a shown name of the file is asked with: its text after the file's context.
+    static std::string shownKey(std::string_view fileName, std::string_view text);
 
     // A copy of `value` with every text that `translations` holds replaced by its translation,
     // except under the keys of `skip` (the value standing under `key`, none at a file's top level,

@@ -14,6 +14,8 @@ namespace kobble::episodes {
 struct CheckInReward {
     static constexpr std::string_view rarePrefix = "rare:";
     static constexpr std::string_view mysteryGuest = "Mystery guest";
+    // The rare frog of a rare day goes by its name, in every language.
+    static constexpr std::string_view rareFrogName = "Sparkle";
 
     std::string item;
     // The event whose calendar gave the item; none for an everyday item.

@@ -6,6 +6,7 @@
 #include "helpers/options/LocalDay.hpp"
 
 #include <array>
+#include <charconv>
 #include <cmath>
 
 namespace kobble::helpers {
@@ -42,8 +43,36 @@ int HelperContext::minutes(core::Date until) const {
     return rounded > 1e9 ? 1'000'000'000 : static_cast<int>(rounded);
 }
 
+namespace {
+
+// The counts rules write with `digits`, as the language writes them wherever `text` shows them as
+// they stand; a plural block reads its count in plain digits, so those stay. Other values (a
+// title, a name) stay as they came.
+TextMap shownIn(std::string_view text, TextMap params, const std::string& language) {
+    static constexpr std::array<std::string_view, 11> counts{"minutes", "count", "level", "percent", "days", "watts",
+                                                             "more", "left", "files", "elapsed", "cpu"};
+    for (const auto name : counts) {
+        const auto found = params.find(std::string(name));
+        if (found == params.end() || text.find("{" + std::string(name) + ", plural,") != std::string_view::npos)
+            continue;
+        long long value = 0;
+        const std::string& digits = found->second;
+        const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+        if (!digits.empty() && error == std::errc() && end == digits.data() + digits.size())
+            found->second = content::Translations::number(value, language);
+    }
+    return params;
+}
+
+} // namespace
+
 std::string HelperContext::fill(std::string_view text, const TextMap& params) {
-    return content::Translations::fill(text, params, content::Localizer::current()->language);
+    const std::string& language = content::Localizer::current()->language;
+    return content::Translations::fill(text, shownIn(text, params, language), language);
+}
+
+std::string HelperContext::say(std::string_view key, const TextMap& params) {
+    return fill((*content::Localizer::current())(key), params);
 }
 
 CardContent HelperContext::card(const TextMap& params, const TextMap& urls,

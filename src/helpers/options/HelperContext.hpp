@@ -54,7 +54,11 @@ struct HelperContext {
     CardContent card(const TextMap& params, const TextMap& urls = {},
                      const std::set<std::string>& dropActions = {},
                      std::optional<std::string> tag = {}) const;
+    // `text` filled with `params`, the counts rules keep in plain digits (conditions read them so)
+    // written in the language's own, as its times are ("٥" beside "١٢:٣٠" in Arabic).
     static std::string fill(std::string_view text, const TextMap& params);
+    // The translation of the program's own `key` (marked with `LK`), filled the same way.
+    static std::string say(std::string_view key, const TextMap& params);
     // The helper's standard alert: the definition's base urgency and filled card unless given,
     // valid for `validFor` seconds from now.
     HelperAlert alert(std::string dedupeKey, std::optional<Urgency> urgency, TextMap params, double validFor,

@@ -1,5 +1,6 @@
 #include "stage/reactions/DeliveryPlayback.hpp"
 
+#include "content/catalogs/helpers/DeliveryCatalog.hpp"
 #include "core/codec/EnumIds.hpp"
 #include "scene/effects/Effects.hpp"
 #include "scene/stage/StageScene.hpp"
@@ -250,7 +251,9 @@ void DeliveryPlayback::beat(std::int64_t number, const Step& step, const RunPtr&
 
 void DeliveryPlayback::addProp(const DeliveryPlan::Prop& prop, PetActor& actor, double seconds, const RunPtr& run) {
     const double s = stage_.pointSize();
-    const content::Motion::PropKey key{.t = 0, .prop = prop.art, .at = prop.at, .text = prop.word};
+    // The sign's word is shown in this reader's language.
+    const auto word = prop.word ? std::optional(content::DeliveryCatalog::signKey(*prop.word)) : std::nullopt;
+    const content::Motion::PropKey key{.t = 0, .prop = prop.art, .at = prop.at, .text = word};
     auto node = motions_.prop(key, s, std::nullopt);
     if (!node) return;
     const double m = actor.facingLeft ? -1 : 1;

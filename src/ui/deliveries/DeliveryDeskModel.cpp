@@ -5,8 +5,6 @@
 #include "content/text/Localization.hpp"
 #include "core/codec/EnumIds.hpp"
 
-#include <cstdio>
-
 namespace kobble::ui {
 namespace {
 
@@ -23,10 +21,12 @@ std::string toStd(const QString& text) {
     return text.toStdString();
 }
 
+// A step's length in the language's digits, decimal sign and unit ("1,6 с").
 QString secondsText(double value) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%.1f s", value);
-    return QString::fromLatin1(text);
+    return fromStd(content::L("{n} s", {{"n", content::LN(value, 1)}}));
+}
+QString signWord(std::string_view word) {
+    return translated(DeskCatalog::signKey(word));
 }
 
 QVariantMap menuOption(const QString& value, const QString& label) {
@@ -117,14 +117,14 @@ QVariantMap templateBox(const DeskState& desk, const DeskCatalog& catalog,
 QVariantMap propPicker(const DraftBeat& beat, const DeskCatalog& catalog) {
     const auto* prop = beat.prop ? catalog.prop(*beat.prop) : nullptr;
     QString title = prop ? fromStd(prop->name) : translated("No prop");
-    if (beat.prop == "sign") title += QStringLiteral(": ") + translated(beat.sign.value_or("!"));
+    if (beat.prop == "sign") title += QStringLiteral(": ") + signWord(beat.sign.value_or("!"));
     QVariantList options{menuOption(QString(), translated("No prop"))};
     for (const auto& p : catalog.props)
         options.append(menuOption(fromStd(p.id), fromStd(p.name)));
     QVariantList signs;
     if (beat.prop == "sign") {
         for (const auto& word : catalog.signs)
-            signs.append(menuOption(fromStd(word), translated(word)));
+            signs.append(menuOption(fromStd(word), signWord(word)));
     }
     return {{"title", title}, {"options", options}, {"signs", signs}};
 }

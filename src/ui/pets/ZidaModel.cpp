@@ -7,6 +7,7 @@
 #include "content/bundle/ContentBundle.hpp"
 #include "content/text/Localization.hpp"
 #include "core/codec/EnumIds.hpp"
+#include "episodes/calendar/CheckInReward.hpp"
 #include "episodes/checkin/CheckInService.hpp"
 #include "episodes/engine/HouseholdEngine.hpp"
 #include "render/theme/Theme.hpp"
@@ -25,14 +26,9 @@ namespace {
 
 std::optional<core::Uuid> petId(const QString& text) { return core::Uuid::parse(text.toStdString()); }
 
-// Replaced in the item's name so the rare frog reads as its own name.
-constexpr std::string_view sparkleItem = "rare:frog.sparkle";
-
-std::string withSparkle(std::string item) {
-    for (auto at = item.find(sparkleItem); at != std::string::npos; at = item.find(sparkleItem, at)) {
-        item.replace(at, sparkleItem.size(), "Sparkle");
-    }
-    return item;
+// The rare frog reads as its own name; other items in the language.
+std::string rewardName(const episodes::CheckInReward& reward) {
+    return reward.isRare() ? std::string(episodes::CheckInReward::rareFrogName) : content::L(reward.item);
 }
 
 } // namespace
@@ -167,7 +163,7 @@ QVariantMap ZidaModel::visitors() const {
     if (claimed) {
         made["status"] = pets::qText(content::L("Claimed today · {count}-day streak", {{"count", content::LN(checkIn.streak(brain))}}));
     } else if (const auto reward = engine->events().reward(now, calendar)) {
-        made["status"] = pets::qText(content::L("Today: {item}", {{"item", content::L(withSparkle(reward->item))}}));
+        made["status"] = pets::qText(content::L("Today: {item}", {{"item", rewardName(*reward)}}));
     } else {
         made["status"] = pets::qText(content::L("Nothing to claim today"));
     }

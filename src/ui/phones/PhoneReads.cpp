@@ -168,7 +168,7 @@ std::string wallpaperCaption(const brain::Household& household, const WallpaperL
 
 std::string callWord(const bp::CallLogEntry& entry) {
     if (entry.answered) return content::L(entry.outgoing ? "Outgoing" : "Incoming");
-    return content::L(entry.outgoing ? "Didn't pick up" : "Missed");
+    return content::L(entry.outgoing ? "Didn't pick up" : "call|Missed");
 }
 
 std::string relationshipWord(brain::RelationshipLabel label) {

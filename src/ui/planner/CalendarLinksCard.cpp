@@ -89,7 +89,7 @@ QVariantMap CalendarLinksCard::card() const {
     QVariantList rows;
     for (const auto& link : links) {
         const bool held = planner_.linkHeld(link.id);
-        const std::string count = std::to_string(planner_.plan().feedCount(app::LivePlanner::sourceOf(link.id)));
+        const std::string count = content::LN(planner_.plan().feedCount(app::LivePlanner::sourceOf(link.id)));
         const std::string read = link.syncedAt ? relativeDate(*link.syncedAt, now) : content::L("not yet");
         rows.push_back(QVariantMap{
             {"id", q(link.id.text())},
@@ -150,7 +150,7 @@ void CalendarLinksCard::connect() {
                               content::L("{count} assignments came in. It reads again every few hours; "
                                          "ticking one off here stays here.",
                                          {{"count", "0"}}));
-            const std::string count = std::to_string(planner_.plan().feedCount(app::LivePlanner::sourceOf(made->id)));
+            const std::string count = content::LN(planner_.plan().feedCount(app::LivePlanner::sourceOf(made->id)));
             notify("success", content::L("Connected {tag}", {{"tag", app::LivePlanner::tagOf(*made)}}),
                    content::L("{count} assignments came in. It reads again every few hours; ticking one "
                               "off here stays here.",

@@ -83,7 +83,7 @@ std::string speechLabel(stage::SpeechLevel level) {
 // What the recorder shows for a key: the letter, the digit, "F5", an arrow, "Space".
 std::string keyName(int key) {
     switch (key) {
-    case Qt::Key_Space: return content::L("Space");
+    case Qt::Key_Space: return content::L("key|Space");
     case Qt::Key_Return:
     case Qt::Key_Enter: return "↩";
     case Qt::Key_Tab: return "⇥";

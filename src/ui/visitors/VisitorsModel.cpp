@@ -148,7 +148,7 @@ QVariantMap VisitorsModel::checkIn() const {
         const bool finale = active && day.item == active->event.finale.name;
         const QString header = day.isToday ? visitorText(content::L("TODAY"))
                                            : visitorText(visitors_.writtenDate(VisitorDate::weekdayDay, day.date)).toUpper();
-        const std::string label = rare ? content::L("Sparkle") : content::L(day.item);
+        const std::string label = rare ? std::string(episodes::CheckInReward::rareFrogName) : content::L(day.item);
         std::string frog;
         if (rare) {
             frog = visitors_.frogFur(std::string_view(day.item).substr(episodes::CheckInReward::rarePrefix.size()));

@@ -69,5 +69,23 @@ TEST(ContentKeys, TraitLabelsCarryTheirContext) {
     EXPECT_EQ(keys[0].where, "content/traits.json: traits[0].label");
 }
 
+// A sign's word is asked apart from the codes that read the same English: a phone call's "yes" is
+// no text at all, and neither is an officer's name.
+TEST(ContentKeys, SignWordsCarryTheirContextAndCodesAndOfficersGiveNoKey) {
+    const json deliveries = R"({"signs": ["yes", "news"], "templates": [{"beats": [{"sign": "yes"}]}]})"_json;
+    std::vector<std::string> signs;
+    for (const auto& key : ContentKeys::of("deliveries.json", deliveries)) signs.push_back(key.text);
+    EXPECT_EQ(signs, (std::vector<std::string>{"sign|yes", "sign|news", "sign|yes"}));
+    const json surprises = R"({"surprises": [{"tag": "news", "effects": [{"phone": ["call", "a", "b", "yes"]},
+                                   {"gossip": ["a", "b", "c"]}, {"tax": ["audit", "warning", "a"]}]}]})"_json;
+    const auto storyKeys = ContentKeys::of("surprises.json", surprises);
+    ASSERT_EQ(storyKeys.size(), 1u);
+    EXPECT_EQ(storyKeys[0].text, "news");
+    const json cases = R"({"police": {"names": ["Pickle", "Hazel"], "fuss": ["a bit much"]}})"_json;
+    const auto caseKeys = ContentKeys::of("cases.json", cases);
+    ASSERT_EQ(caseKeys.size(), 1u);
+    EXPECT_EQ(caseKeys[0].text, "a bit much");
+}
+
 } // namespace KOBBLE_TEST_UNIT
 } // namespace kobble::content

@@ -103,6 +103,38 @@ TEST(TranslationPass, SkippedKeysHoldAtAnyDepthAndCoverEverythingBelow) {
     EXPECT_EQ(beats["list"][1], "Sieste");
 }
 
+// Words the program reads as codes (a story effect's, a line pool's, a kind's, an occasion's) and an
+// officer's name come through as written even where the same English is translated elsewhere
+// ("warm" of a relationship, "Pickle" of a pickle).
+TEST(TranslationPass, EffectCodesAndOfficersNamesStayAsWritten) {
+    const Translations russian =
+        table("ru", {{"warm", "тепло"}, {"yes", "да"}, {"a", "а"}, {"Pickle", "Огурчик"}, {"Hello", "Привет"},
+                     {"owl", "сова"}, {"coding", "кодинг"}, {"fight.spray", "драка.спрей"}});
+    const struct {
+        std::string_view file;
+        json content;
+        json::json_pointer at;
+        std::string_view expected;
+    } rows[] = {
+        {"surprises.json", R"({"effects": [{"phone": ["dm", "a", "b", "warm"]}]})"_json, "/effects/0/phone/3"_json_pointer, "warm"},
+        {"surprises.json", R"({"effects": [{"phone": ["call", "a", "b", "yes"]}]})"_json, "/effects/0/phone/3"_json_pointer, "yes"},
+        {"surprises.json", R"({"effects": [{"tax": ["audit", "warning", "a"]}]})"_json, "/effects/0/tax/2"_json_pointer, "a"},
+        {"surprises.json", R"({"effects": [{"crewForm": ["a", "b"]}]})"_json, "/effects/0/crewForm/0"_json_pointer, "a"},
+        {"beats.json", R"({"effects": [{"gossip": ["a", "b", "c"]}]})"_json, "/effects/0/gossip/0"_json_pointer, "a"},
+        {"beats.json", R"({"effects": [{"truce": ["a", "b", "c"]}]})"_json, "/effects/0/truce/0"_json_pointer, "a"},
+        {"cases.json", R"({"police": {"names": ["Pickle"]}})"_json, "/police/names/0"_json_pointer, "Pickle"},
+        {"cases.json", R"({"police": {"judgeKinds": ["owl"]}})"_json, "/police/judgeKinds/0"_json_pointer, "owl"},
+        {"cosmetics.json", R"({"cosmetics": [{"occasions": ["coding"]}]})"_json, "/cosmetics/0/occasions/0"_json_pointer, "coding"},
+        {"surprises.json", R"({"choices": [{"line": "fight.spray"}]})"_json, "/choices/0/line"_json_pointer, "fight.spray"},
+        // What the pets say beside them is still theirs to translate.
+        {"surprises.json", R"({"label": "Hello", "effects": [{"phone": ["a"]}]})"_json, "/label"_json_pointer, "Привет"},
+    };
+    for (const auto& row : rows) {
+        const json out = json::parse(TranslationPass::translateFile(row.file, row.content.dump(), russian, nullptr));
+        EXPECT_EQ(out.at(row.at), row.expected) << row.file << " " << row.at.to_string();
+    }
+}
+
 TEST(TranslationPass, MatchesWholeTextsExactlyAndLeavesKeysAlone) {
     const Translations tableWithPlaceholder =
         table("fr", {{"Hello", "Bonjour"}, {"{name} naps", "{name} dort"}});

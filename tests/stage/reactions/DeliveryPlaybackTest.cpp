@@ -1,3 +1,6 @@
+#include "content/text/Localizer.hpp"
+#include "content/text/Translations.hpp"
+#include "scene/graph/LabelNode.hpp"
 #include "stage/fixtures/SettingChange.hpp"
 #include "stage/reactions/DeliveryPlayback.hpp"
 #include "stage/reactions/ReactionsFixture.hpp"
@@ -122,6 +125,25 @@ TEST_F(Deliveries, AGuestComesOnPlaysItsBeatsAndGoesOffLeavingNothingBehind) {
     EXPECT_FALSE(f.reactions.isPlayingDelivery());
     EXPECT_TRUE(std::ranges::none_of(f.pet().sprite->children(), [](const auto& c) { return c->name() == "heldProp"; }));
     EXPECT_TRUE(std::ranges::none_of(f.world.clearZones(), [&](const ClearZone& z) { return z.cast.contains(samplePet(1).id); }));
+}
+
+// The word on a guest's sign is shown in this reader's language, apart from the same English
+// read as a code elsewhere.
+TEST_F(Deliveries, ASignsWordIsShownInTheReadersLanguage) {
+    content::Localizer::setCurrent(content::Translations{"ru", {{"sign|yes", "да"}, {"yes", "yes"}}, {}});
+    Step sign = beat(0, 2);
+    sign.prop = DeliveryPlan::Prop{"sign", "aboveHead", "yes"};
+    const bool played = play(skit({sign}));
+    std::vector<std::string> words;
+    const auto collect = [&words](const auto& self, const scene::Node& node) -> void {
+        if (const auto* label = dynamic_cast<const scene::LabelNode*>(&node)) words.push_back(label->text());
+        for (const auto& child : node.children()) self(self, *child);
+    };
+    for (const auto& child : f.pet().sprite->children())
+        if (child->name() == "heldProp") collect(collect, *child);
+    content::Localizer::setCurrent(content::Translations::english());
+    ASSERT_TRUE(played);
+    EXPECT_EQ(words, std::vector<std::string>{"да"});
 }
 
 // A click on the performer skips the skit; on any other pet it goes on. The skipped run's timer

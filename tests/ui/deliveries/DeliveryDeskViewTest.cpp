@@ -5,6 +5,7 @@
 #include "ui/fixtures/DeskWorld.hpp"
 #include "ui/fixtures/PanelOnScreen.hpp"
 #include "ui/fixtures/PetsOnScreen.hpp"
+#include "ui/fixtures/ShippedLanguage.hpp"
 #include "ui/fixtures/UnnamedControls.hpp"
 
 #include <QAccessible>
@@ -103,6 +104,37 @@ TEST_P(DeskWindow, EditsTheSteps) {
     choose("move1", "spin");
     EXPECT_EQ(draft().beats[0].move, "spin");
     screen.keep(name("delivery-desk-steps"));
+}
+
+// The lengths of the steps in the language's digits, decimal sign and unit; a sign's word in the
+// language, though the same English is a code elsewhere.
+TEST_P(DeskWindow, WritesLengthsAndSignWordsInTheLanguage) {
+    const struct {
+        const char* language;
+        const char* firstStep;
+        const char* arrival;
+        const char* sign;
+    } rows[] = {
+        {"de", "1,6 s", "1,2 s", "ja"},
+        {"ru", "1,6 с", "1,2 с", "да"},
+        {"ar", "١٫٦ ث", "١٫٢ ث", "نعم"},
+    };
+    for (const auto& row : rows) {
+        const test::ShippedLanguage shipped(row.language);
+        ASSERT_TRUE(show());
+        choose("template", "template:hello-wave");
+        choose("prop1", "sign");
+        choose("prop1", "word:yes");
+        EXPECT_EQ(screen.text("seconds1").toStdString(), row.firstStep) << row.language;
+        EXPECT_EQ(screen.text("enterSeconds").toStdString(), row.arrival) << row.language;
+        QQuickItem* sign = screen.find("prop1");
+        ASSERT_NE(sign, nullptr);
+        // The pill reads "<prop>: <word>"; the prop's name comes translated with the catalog.
+        EXPECT_EQ(sign->property("title").toString().section(": ", 1).toStdString(), row.sign) << row.language;
+        screen.window = nullptr;
+        screen.router.closeAll();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 }
 
 TEST_P(DeskWindow, SavesAsAnOwnTemplateAndPreviews) {

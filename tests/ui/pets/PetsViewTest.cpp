@@ -1,5 +1,6 @@
 #include "ui/fixtures/PanelOnScreen.hpp"
 #include "ui/fixtures/PetsOnScreen.hpp"
+#include "ui/fixtures/ShippedLanguage.hpp"
 #include "ui/fixtures/TabRing.hpp"
 #include "ui/pets/ZidaReads.hpp"
 
@@ -289,6 +290,23 @@ TEST(Profile, TheWindowIsTitledWithThePetsNameAfterARenameToo) {
     screen.changed();
     screen.settle(window);
     EXPECT_EQ(window->title().toStdString(), "Barney");
+}
+
+// The profile's "Pet" strokes the pet; the same English names a pet elsewhere.
+TEST(Profile, ThePetButtonSaysStrokeInTheLanguage) {
+    const struct {
+        const char* language;
+        const char* label;
+    } rows[] = {{"de", "Streicheln"}, {"ru", "Погладить"}, {"ja", "なでる"}};
+    for (const auto& row : rows) {
+        const test::ShippedLanguage shipped(row.language);
+        PetsOnScreen screen;
+        QQuickWindow* window = screen.openProfile(2);
+        ASSERT_NE(window, nullptr);
+        QQuickItem* pat = screen.find(window, "pat");
+        ASSERT_NE(pat, nullptr);
+        EXPECT_EQ(pat->property("text").toString().toStdString(), row.label) << row.language;
+    }
 }
 
 TEST(Profile, CareButtonsSendTheirInputs) {

@@ -1,7 +1,10 @@
 #include "brain/household/Household.hpp"
 #include "brain/mind/Brain.hpp"
 #include "render/theme/Icons.hpp"
+#include "ui/fixtures/HomeWorld.hpp"
 #include "ui/fixtures/PhonesWorld.hpp"
+#include "ui/fixtures/ShippedLanguage.hpp"
+#include "ui/home/cards/LiveNow.hpp"
 #include "ui/phones/PhoneReads.hpp"
 #include "ui/phones/PhoneWallpaper.hpp"
 
@@ -199,6 +202,28 @@ TEST(PhoneReads, CallWordsAndChipWords) {
         EXPECT_EQ(callWord({.outgoing = c.outgoing, .answered = c.answered}), c.word);
     EXPECT_EQ(relationshipWord(brain::RelationshipLabel::besties), "besties");
     EXPECT_EQ(relationshipWord(brain::RelationshipLabel::neutral), "") << "no chip";
+}
+
+// A call nobody answered and a parcel nobody was in for are both "Missed" in English only.
+TEST(PhoneReads, AMissedCallAndAMissedParcelAreTwoWords) {
+    const struct {
+        const char* language;
+        const char* call;
+        const char* parcel;
+    } rows[] = {
+        {"en", "Missed", "Missed"},
+        {"ru", "Пропущенный", "Не застали"},
+        {"de", "Verpasst", "Nicht angetroffen"},
+        {"ja", "不在着信", "不在"},
+    };
+    const LiveReads parcel{.parcels = {{.status = "attempted", .number = "P1"}}};
+    for (const auto& row : rows) {
+        const ui::test::ShippedLanguage shipped(row.language);
+        EXPECT_EQ(callWord({.outgoing = false, .answered = false}), row.call) << row.language;
+        const LiveList list = liveItems(parcel, core::Date::fromSeconds(1'750'000'000), ui::test::utcClock(), 6);
+        ASSERT_EQ(list.shown.size(), 1u);
+        EXPECT_EQ(list.shown[0].badge, row.parcel) << row.language;
+    }
 }
 
 TEST(PhoneIcons, EverySymbolThePhonesDrawIsInTheIconSet) {

@@ -4,6 +4,7 @@
 #include "ui/fixtures/IcuLocale.hpp"
 #include "ui/fixtures/PanelOnScreen.hpp"
 #include "ui/fixtures/PlannerDesk.hpp"
+#include "ui/fixtures/ShippedLanguage.hpp"
 #include "ui/planner/PlannerViews.hpp"
 
 #include <QCoreApplication>
@@ -220,6 +221,21 @@ TEST_P(PlannerWindow, AClassIsAddedInItsSheetWithReturnAndAnEditIsDroppedWithEsc
     ASSERT_TRUE(screen.click("delete"));
     EXPECT_TRUE(d.plan.classes.empty());
     EXPECT_EQ(screen.find("classEditor"), nullptr);
+}
+
+// A class's room is not the pets' room, nor an assignment's notes the notes friends send.
+TEST_P(PlannerWindow, AClassRoomAndAnAssignmentsNotesAreWordsOfTheirOwn) {
+    const test::ShippedLanguage russian("ru");
+    ASSERT_TRUE(open());
+    ASSERT_TRUE(screen.click("addClass"));
+    QQuickItem* room = screen.find("room");
+    ASSERT_NE(room, nullptr);
+    EXPECT_EQ(room->property("placeholder").toString().toStdString(), "Кабинет");
+    screen.key(Qt::Key_Escape);
+    screen.router.close("planner");
+    ASSERT_TRUE(open(PlanTab::assignments));
+    ASSERT_TRUE(screen.click("addAssignment"));
+    EXPECT_EQ(textOf("notesLabel").toStdString(), "Заметки");
 }
 
 TEST_P(PlannerWindow, WorkIsAddedTickedAndExamsCountedDown) {

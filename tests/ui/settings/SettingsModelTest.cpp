@@ -4,6 +4,7 @@
 #include "render/fixtures/Canvas.hpp"
 #include "ui/fixtures/FakeSettingsSurroundings.hpp"
 #include "ui/fixtures/RoutedDoor.hpp"
+#include "ui/fixtures/ShippedLanguage.hpp"
 #include "ui/router/WindowRouter.hpp"
 
 #include <QGuiApplication>
@@ -118,6 +119,20 @@ TEST_F(Rows, TheHotkeySummaryListsEveryCombinationInActionOrder) {
 
     for (const auto id : core::EnumIds<app::HotkeyAction>::ids) settings.hotkeysOff.insert(std::string(id));
     EXPECT_EQ(model.hotkeySummary(), "");
+}
+
+// The recorder names the space bar as a key, not as outer space or a disk's room.
+TEST_F(Rows, ARecordedSpaceBarIsNamedAsAKeyInTheLanguage) {
+    around.keys[0x20] = 65;
+    const struct {
+        const char* language;
+        const char* key;
+    } rows[] = {{"de", "Leertaste"}, {"ru", "Пробел"}, {"ja", "スペース"}};
+    for (const auto& row : rows) {
+        const test::ShippedLanguage shipped(row.language);
+        EXPECT_EQ(model.recordHotkey("brb", 0x20, Qt::Key_Space, Qt::ControlModifier), "") << row.language;
+        EXPECT_EQ(settings.hotkeys["brb"].key, row.key) << row.language;
+    }
 }
 
 TEST_F(Rows, ResettingAHotkeyRestoresItsDefaultAndSwitchesItOnInTwoChanges) {

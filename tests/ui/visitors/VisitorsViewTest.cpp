@@ -9,6 +9,7 @@
 #include "ui/fixtures/FakeVisitors.hpp"
 #include "ui/fixtures/PanelOnScreen.hpp"
 #include "ui/fixtures/PetsOnScreen.hpp"
+#include "ui/fixtures/ShippedLanguage.hpp"
 #include "ui/visitors/CheckInDays.hpp"
 #include "ui/visitors/CheckInIcon.hpp"
 #include "ui/visitors/VisitorsReads.hpp"
@@ -266,6 +267,18 @@ TEST(VisitorsModel, TheCheckInCardShowsTodaysRewardTheStreakAndTheLostAndFound) 
     d.model.claimExtra("Popcorn", -1);
     d.model.claimExtra("Whisk", 2);
     EXPECT_EQ(d.asked, (std::vector<std::string>{"claimCheckIn", "claimExtra", "claimExtra"}));
+}
+
+// The rare frog is a name, never a word to translate.
+TEST(VisitorsModel, TheRareFrogGoesByItsNameInTheLanguage) {
+    VisitorsDesk d;
+    d.events = episodes::EventCalendar{
+        content::EventCatalog{.everyday = {"Sunglasses", "Whisk", "Top hat", "Mystery guest", "Scarf", "Ribbon", "rare:frog.sparkle"}},
+        episodes::EventCalendar::householdAnchor};
+    const test::ShippedLanguage russian("ru");
+    const QVariantMap card = d.model.checkIn();
+    EXPECT_EQ(card["days"].toList().at(6).toMap()["label"].toString().toStdString(), "Sparkle");
+    EXPECT_EQ(card["todayLine"].toString().toStdString(), "Сегодня: Sparkle, редкая золотая лягушка.");
 }
 
 struct VisitorsWindow : ::testing::TestWithParam<test::ScreenLook> {

@@ -2,6 +2,7 @@
 
 #include "content/catalogs/CatalogLookup.hpp"
 #include "content/text/TextMeasure.hpp"
+#include "content/text/TranslationPass.hpp"
 #include "core/codec/Json.hpp"
 
 #include <algorithm>
@@ -85,6 +86,10 @@ std::vector<const DeliveryCatalog::Template*> DeliveryCatalog::templatesIn(std::
         if (canonicallyEqual(place, placeID)) found.push_back(&t);
     }
     return found;
+}
+
+std::string DeliveryCatalog::signKey(std::string_view word) {
+    return TranslationPass::shownKey("deliveries.json", word);
 }
 
 std::int64_t DeliveryCatalog::length(std::string_view text) {

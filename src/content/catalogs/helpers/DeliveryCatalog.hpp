@@ -291,6 +291,8 @@ struct DeliveryCatalog {
     // The templates set in a place, in file order; those without a place are in "other".
     std::vector<const Template*> templatesIn(std::string_view placeID) const;
 
+    // The translation key a sign's word is shown with; the word itself travels as written.
+    static std::string signKey(std::string_view word);
     // The length of a spoken line: its Unicode scalars.
     static std::int64_t length(std::string_view text);
     // Seconds a line is spoken: its length at the catalog's pace, kept between the shortest and

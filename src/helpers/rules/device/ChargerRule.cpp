@@ -102,7 +102,7 @@ ChargerRule::Info ChargerRule::info(const signals::PowerState& power, const Help
         lines.push_back(L("Battery full"));
     } else {
         if (auto status = statusLine(power, chargingNow)) lines.push_back(std::move(*status));
-        std::string level = L("Battery {level}%", params);
+        std::string level = HelperContext::say(content::LK("Battery {level}%"), params);
         if (power.minutesToFull) {
             const double seconds = *power.minutesToFull * 60.0;
             params["time"] = context.time(context.now.adding(seconds));

@@ -37,7 +37,7 @@ std::vector<HelperAlert> SunsetRule::evaluate(const HelperContext& context) {
     firedDay_ = today;
     const TextMap params{{"minutes", digits(std::max(rounded(left / 60), 1LL))}, {"time", context.time(*sunset)}};
     CardContent card = context.card(params);
-    card.title = content::L("Sunset in {minutes} min", params);
+    card.title = HelperContext::say(content::LK("Sunset in {minutes} min"), params);
     card.body = content::L("At {time}. Worth a look.", params);
     return {context.alert("sunset-" + today, Urgency::low, params, left, std::move(card))};
 }

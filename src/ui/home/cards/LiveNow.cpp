@@ -174,7 +174,7 @@ std::optional<LiveItem> parcelItem(const signals::ParcelStatus& parcel, const st
     case S::customsInfo: set("Needs you", StatusTone::warm, false, 1); break;
     case S::outForDelivery: set("Out for delivery", StatusTone::good, true, 1); break;
     case S::pickup: set("Ready to collect", StatusTone::good, false, 1); break;
-    case S::attempted: set("Missed", StatusTone::warm, false, 1); break;
+    case S::attempted: set("parcel|Missed", StatusTone::warm, false, 1); break;
     case S::delivered: set("Delivered", StatusTone::good, false, 3); break;
     case S::exception: set("Held up", StatusTone::bad, false, 2); break;
     default: set("On its way", StatusTone::calm, false, 4); break;

@@ -94,6 +94,7 @@ Item {
         }
         Text {
             id: time
+            objectName: "seconds" + row.beat.n
             width: 40
             anchors.verticalCenter: parent.verticalCenter
             horizontalAlignment: Text.AlignRight

@@ -35,6 +35,7 @@ Item {
         }
     }
     Text {
+        objectName: fixed.menuName + "Seconds"
         anchors.right: parent.right
         anchors.verticalCenter: parent.verticalCenter
         text: fixed.seconds

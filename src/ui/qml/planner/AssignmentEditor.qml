@@ -57,7 +57,7 @@ EditorSheet {
         onHourChanged: if (hour !== Number(stored.slice(0, 2))) planner.setDraft("whenTime", hour + ":" + stored.slice(3, 5))
         onMinuteChanged: if (minute !== Number(stored.slice(3, 5))) planner.setDraft("whenTime", stored.slice(0, 2) + ":" + minute)
     }
-    Text { width: parent.width; horizontalAlignment: Text.AlignLeft; text: planner.text("Notes"); textFormat: Text.PlainText; color: theme.colors.ink; font: theme.font(13, "semibold") }
+    Text { objectName: "notesLabel"; width: parent.width; horizontalAlignment: Text.AlignLeft; text: planner.text("assignment|Notes"); textFormat: Text.PlainText; color: theme.colors.ink; font: theme.font(13, "semibold") }
     Rectangle {
         width: parent.width
         height: 70

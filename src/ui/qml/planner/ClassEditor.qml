@@ -22,7 +22,7 @@ EditorSheet {
     Row {
         anchors.left: parent.left
         spacing: 8
-        PlannerField { objectName: "room"; width: 216; text: sheet.draft.room; placeholder: planner.text("Room"); onEdited: (text) => planner.setDraft("room", text); onAccepted: planner.save() }
+        PlannerField { objectName: "room"; width: 216; text: sheet.draft.room; placeholder: planner.text("class|Room"); onEdited: (text) => planner.setDraft("room", text); onAccepted: planner.save() }
         PlannerField { objectName: "teacher"; width: 216; text: sheet.draft.teacher; placeholder: planner.text("Teacher"); onEdited: (text) => planner.setDraft("teacher", text); onAccepted: planner.save() }
     }
     Text { width: parent.width; horizontalAlignment: Text.AlignLeft; text: planner.text("Days"); textFormat: Text.PlainText; color: theme.colors.ink; font: theme.font(13, "semibold") }

@@ -39,7 +39,7 @@ EditorSheet {
         PillButton { objectName: "shorter"; look: theme.pill("outlined", true); text: "−"; Accessible.name: planner.text("Shorter"); onClicked: planner.setDraft("length", -1) }
         Text { objectName: "length"; anchors.verticalCenter: parent.verticalCenter; text: sheet.draft.length; textFormat: Text.PlainText; color: theme.colors.ink; font: theme.font(13, "regular") }
         PillButton { objectName: "longer"; look: theme.pill("outlined", true); text: "+"; Accessible.name: planner.text("Longer"); onClicked: planner.setDraft("length", 1) }
-        PlannerField { objectName: "examRoom"; width: 160; text: sheet.draft.room; placeholder: planner.text("Room"); onEdited: (text) => planner.setDraft("room", text); onAccepted: planner.save() }
+        PlannerField { objectName: "examRoom"; width: 160; text: sheet.draft.room; placeholder: planner.text("class|Room"); onEdited: (text) => planner.setDraft("room", text); onAccepted: planner.save() }
     }
     EditorButtons {
         isNew: sheet.draft.isNew

@@ -212,7 +212,7 @@ Row {
             spacing: 10
             enabled: header.p.present === true
             PillButton { objectName: "giveTreat"; reduceMotion: theme.reduceMotion; look: theme.pill("primary", false); text: panel.text("Give a treat"); onClicked: profiles.treat(header.p.id) }
-            PillButton { objectName: "pat"; reduceMotion: theme.reduceMotion; look: theme.pill("outlined", false); text: panel.text("Pet"); onClicked: profiles.pat(header.p.id) }
+            PillButton { objectName: "pat"; reduceMotion: theme.reduceMotion; look: theme.pill("outlined", false); text: panel.text("stroke|Pet"); onClicked: profiles.pat(header.p.id) }
             PillButton { objectName: "giveSpace"; reduceMotion: theme.reduceMotion; look: theme.pill("outlined", false); text: panel.text("Give it space"); onClicked: profiles.giveSpace(header.p.id) }
         }
     }
