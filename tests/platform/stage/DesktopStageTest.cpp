@@ -475,6 +475,32 @@ TEST(DesktopStage, drawsItsFirstFrameAsSoonAsTheEventLoopTurns) {
     stage.stop();
 }
 
+// A start with more to build before the event loop turns has the first frame drawn at once, its
+// line in the log by then, and not drawn again when the loop turns.
+TEST(DesktopStage, showsItsFirstFrameAtOnceWhenAskedAndOnlyOnce) {
+    XDesktop* desktop = XDesktop::shared();
+    if (!desktop) GTEST_SKIP() << "Xvfb is not installed";
+    desktop->startQt();
+    std::vector<std::string> said;
+    const core::LogSink previous = core::setLogSink([&](core::LogLevel, std::string_view, std::string_view message) {
+        if (message.starts_with("The stage's first frame")) said.emplace_back(message);
+    });
+    auto opened = DesktopStage::open({.display = desktop->display(), .theme = theme()});
+    ASSERT_TRUE(opened) << opened.error();
+    DesktopStage& stage = **opened;
+    stage.start();
+    const std::uint64_t started = stage.frames();
+    stage.showFirstFrame();
+    EXPECT_EQ(stage.frames(), started + 1);
+    EXPECT_EQ(said.size(), 1u);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(stage.frames(), started + 1);
+    stage.showFirstFrame();
+    EXPECT_EQ(stage.frames(), started + 1);
+    stage.stop();
+    core::setLogSink(previous);
+}
+
 // The first pet shown may be a sliver of it across the screen's edge; the log says apart, once,
 // when a pet first stands wholly on the screen.
 TEST(DesktopStage, saysWhenAPetFirstStandsWhollyOnTheScreen) {
