@@ -14,12 +14,10 @@
 #include "stage/pointer/StagePointing.hpp"
 
 #include <QGuiApplication>
-#include <qguiapplication_platform.h>
 #include <QSocketNotifier>
 #include <QWindow>
 
 #include <algorithm>
-#include <cstdlib>
 #include <string_view>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -161,16 +159,9 @@ void DesktopStage::start() {
     syncOverlays();
 }
 
-void DesktopStage::showFirstFrame() {
-    // The overlays are mapped on Qt's connection and drawn on the stage's: a round trip on Qt's
-    // connection has the server map them first, or the frame would go to windows not shown yet.
-    // (QGuiApplication::sync would also turn the event loop, ahead of the rest of the start.)
-    if (const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>()) {
-        xcb_connection_t* qt = x11->connection();
-        std::free(xcb_get_input_focus_reply(qt, xcb_get_input_focus(qt), nullptr));
-    }
-    core_->drawFirstFrame();
-}
+// The overlays are mapped on Qt's connection and drawn on the stage's: Qt's show waits for the
+// server to have mapped them, so the frame goes to windows on the screen.
+void DesktopStage::showFirstFrame() { core_->drawFirstFrame(); }
 
 void DesktopStage::stop() {
     core_->stop();
