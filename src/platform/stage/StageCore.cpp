@@ -212,7 +212,8 @@ void StageCore::frameDrawn(std::int64_t pixels) {
     // pages sit between live blocks and stay resident: with nothing else trimming while no window
     // closes, the program grew by what it freed, a little more each hour. Once the frame has gone
     // out, so the trim (about a millisecond) delays no pixels.
-    // The program's own part of start-up; what follows until the first pet is the walk-in.
+    // The overlays are up: the program goes on building what the frame did not show, and the pets
+    // walk in once the model has placed them.
     if (!std::exchange(frameDrawn_, true)) {
         core::log(core::LogLevel::info, "stage", "The stage's first frame " + sinceStart());
     }
