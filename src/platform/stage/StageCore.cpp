@@ -208,15 +208,15 @@ void StageCore::moveOn(double seconds) {
 }
 
 void StageCore::frameDrawn(std::int64_t pixels) {
-    // Pictures that pets stop showing are freed among ones still kept, so the allocator's free
-    // pages sit between live blocks and stay resident: with nothing else trimming while no window
-    // closes, the program grew by what it freed, a little more each hour. Once the frame has gone
-    // out, so the trim (about a millisecond) delays no pixels.
     // The overlays are up: the program goes on building what the frame did not show, and the pets
     // walk in once the model has placed them.
     if (!std::exchange(frameDrawn_, true)) {
         core::log(core::LogLevel::info, "stage", "The stage's first frame " + sinceStart());
     }
+    // Pictures that pets stop showing are freed among ones still kept, so the allocator's free
+    // pages sit between live blocks and stay resident: with nothing else trimming while no window
+    // closes, the program grew by what it freed, a little more each hour. Once the frame has gone
+    // out, so the trim (about a millisecond) delays no pixels.
     // A clock set back must not put the next trim off.
     if (const double time = now(); trimAt_ && (time >= *trimAt_ || time < *trimAt_ - trimEvery)) {
         core::giveBackFreedMemory();
