@@ -365,8 +365,6 @@ Composition::Composition(platform::LoadedContent content, ServiceParts service, 
     });
 
     keepDamagedHouseholdAside();
-    // Before the overlays appear: a compositor may hold the display while it takes in a new
-    // window, and the hot keys wait for the display's answers.
     bindHotkeys();
     if (stage_) {
         // Weakly: the hub goes with the model, whatever the stage and the timer still hold.
@@ -375,7 +373,7 @@ Composition::Composition(platform::LoadedContent content, ServiceParts service, 
         };
         // A household with no pet to show starts them all the same.
         QTimer::singleShot(sourcesAtTheLatest, begin);
-        stage_->start(begin);
+        stage_->whenFirstPetShown(begin);
     }
     model_.start();
     notePetsPlaced();

@@ -292,6 +292,9 @@ int Program::run(std::shared_ptr<Start> start) {
     // Before the model opens the household, so what goes wrong there is in the log a user can send.
     platform::Diagnostics::shared().start();
     keepLogInDiagnostics();
+    // The stage's first frame shows nothing the model, the features and the windows hold: it goes
+    // out before they are built, and the pets walk in once the model has placed them.
+    if (*stage) (*stage)->start();
     // Before the program is made: a quit asked for while it starts is kept and acted on once the
     // event loop runs, so the household is still closed as usual.
     platform::QuitSignals quitSignals([] { QCoreApplication::quit(); });

@@ -10,11 +10,10 @@
 #include "platform/stage/debug/StageDebugVerbs.hpp"
 #include "platform/wayland/debug/LayerShellDebugVerbs.hpp"
 #include "stage/scenes/matchday/debug/MatchdayDebugVerbs.hpp"
-
-#include <type_traits>
 #endif
 
 #include <algorithm>
+#include <type_traits>
 
 namespace kobble {
 
@@ -50,11 +49,18 @@ stage::StageClock& ProgramStage::clock() {
     return visit([](auto& stage) -> stage::StageClock& { return stage.clock(); });
 }
 
-void ProgramStage::start(std::function<void()> shown) {
-    visit([&](auto& stage) {
-        stage.whenFirstPetShown(std::move(shown));
+void ProgramStage::start() {
+    visit([](auto& stage) {
         stage.start();
+        // A layer surface can be drawn on only once the compositor has configured it, which it
+        // answers in the event loop.
+        if constexpr (std::is_same_v<std::remove_cvref_t<decltype(stage)>, platform::DesktopStage>)
+            stage.showFirstFrame();
     });
+}
+
+void ProgramStage::whenFirstPetShown(std::function<void()> shown) {
+    visit([&](auto& stage) { stage.whenFirstPetShown(std::move(shown)); });
 }
 
 void ProgramStage::stop() {

@@ -59,8 +59,11 @@ public:
     stage::StageHooks& hooks();
     stage::StageClock& clock();
 
+    // Starts the stage; on an X server its first frame is drawn before this returns, ahead of
+    // whatever the program builds next.
+    void start();
     // `shown` runs once, when the first pet is on the screen.
-    void start(std::function<void()> shown);
+    void whenFirstPetShown(std::function<void()> shown);
     void stop();
     // Where the pets are shown, and which windows they can see there.
     std::string summary() const;

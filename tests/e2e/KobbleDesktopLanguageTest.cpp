@@ -187,7 +187,8 @@ TEST_F(KobbleLanguages, aRussianHouseholdsCatIsStillCalledTabs) {
     const auto verb = typedVerbs(home, session.address());
     const auto debugVerb = typedVerbs(home, session.address(), {"debug"});
     ASSERT_TRUE(pollUntil([&] { return logCount(home, "The stage's first frame") == 1; }, patience)) << home.diagnosticsLog();
-    ASSERT_EQ(verb({"panel"}).first, 0);
+    // The stage's first frame goes out before the program offers its verbs.
+    ASSERT_TRUE(pollUntil([&] { return verb({"panel"}).first == 0; }, patience)) << home.diagnosticsLog();
     const auto russian = content::Translations::load(KOBBLE_SOURCE_DIR "/content", "ru");
     ASSERT_NE(russian("Tabs"), "Tabs") << "the panel's word is translated";
     std::string tile;

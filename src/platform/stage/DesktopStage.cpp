@@ -159,6 +159,10 @@ void DesktopStage::start() {
     syncOverlays();
 }
 
+// The overlays are mapped on Qt's connection and drawn on the stage's: Qt's show waits for the
+// server to have mapped them, so the frame goes to windows on the screen.
+void DesktopStage::showFirstFrame() { core_->drawFirstFrame(); }
+
 void DesktopStage::stop() {
     core_->stop();
     // No frame reads the reports any more.

@@ -67,6 +67,9 @@ public:
 
     // The first start says in the log which windows the pets can see, where that is not all of them.
     void start();
+    // Once started, draws the first frame at once on the overlays shown, rather than when the
+    // event loop turns: what the program builds meanwhile keeps it from the screen no longer.
+    void showFirstFrame();
     void stop();
     StageRoute route() const { return route_; }
     // Which windows the pets see here, or, while no compositing manager runs, that they are hidden.

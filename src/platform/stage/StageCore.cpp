@@ -152,6 +152,7 @@ StageCore::~StageCore() {
 
 void StageCore::start(std::function<void()> frame) {
     frame_ = std::move(frame);
+    if (!trimAt_) trimAt_ = now() + firstTrimAfter;
     controller_->start();
     runFrames(world_->viewFPS() > 0 ? world_->viewFPS() : idleFPS);
     // The first frame goes out as soon as the event loop turns, not a timer's interval later: at
@@ -161,6 +162,13 @@ void StageCore::start(std::function<void()> frame) {
         ++framesRun_;
         frame_();
     });
+}
+
+void StageCore::drawFirstFrame() {
+    if (!firstFrame_) return;
+    clock_.cancel(*std::exchange(firstFrame_, std::nullopt));
+    ++framesRun_;
+    frame_();
 }
 
 void StageCore::stop() {
@@ -200,21 +208,22 @@ void StageCore::moveOn(double seconds) {
 }
 
 void StageCore::frameDrawn(std::int64_t pixels) {
+    // The overlays are up: the program goes on building what the frame did not show, and the pets
+    // walk in once the model has placed them.
+    if (!std::exchange(frameDrawn_, true)) {
+        core::log(core::LogLevel::info, "stage", "The stage's first frame " + sinceStart());
+    }
     // Pictures that pets stop showing are freed among ones still kept, so the allocator's free
     // pages sit between live blocks and stay resident: with nothing else trimming while no window
     // closes, the program grew by what it freed, a little more each hour. Once the frame has gone
     // out, so the trim (about a millisecond) delays no pixels.
     // A clock set back must not put the next trim off.
-    if (const double time = now(); time >= trimAt_ || time < trimAt_ - trimEvery) {
+    if (const double time = now(); trimAt_ && (time >= *trimAt_ || time < *trimAt_ - trimEvery)) {
         core::giveBackFreedMemory();
         core::giveBackLoadTables();
         trimAt_ = time + trimEvery;
     }
     picturesAhead_->drawSome(picturesAheadAFrame);
-    // The program's own part of start-up; what follows until the first pet is the walk-in.
-    if (!std::exchange(frameDrawn_, true)) {
-        core::log(core::LogLevel::info, "stage", "The stage's first frame " + sinceStart());
-    }
     if (pixels <= 0) return;
     ++framesShown_;
     pixelsSent_ += std::uint64_t(pixels);

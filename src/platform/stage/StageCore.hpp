@@ -113,8 +113,12 @@ public:
     stage::StageHooks& hooks() { return hooks_; }
     QtStageClock& clock() { return clock_; }
 
-    // Starts the controller and runs `frame` at the world's pace (slowly while it sets none).
+    // Starts the controller and runs `frame` at the world's pace (slowly while it sets none), the
+    // first time as soon as the event loop turns.
     void start(std::function<void()> frame);
+    // Runs the first frame at once, if it has not run yet, for a caller with more to do before the
+    // event loop turns.
+    void drawFirstFrame();
     // Stops the controller; `frame` runs once more, to show the scenes blanked, and no more.
     void stop();
     // Whether frames run faster than at rest: pictures are moving.
@@ -208,9 +212,11 @@ private:
     bool frameDrawn_ = false;
     bool petShown_ = false;
     bool petWhollyIn_ = false;
-    // Seconds of stage time between two trims of the heap, and when the next is due.
+    // Seconds of stage time between two trims of the heap, and when the next is due. The first
+    // waits until start-up is over: what it gave back, start-up would take again.
     static constexpr double trimEvery = 30;
-    double trimAt_ = 0;
+    static constexpr double firstTrimAfter = 2;
+    std::optional<double> trimAt_;
     std::function<void()> firstPetShown_;
 };
 

@@ -1,4 +1,5 @@
 #include "platform/stage/DesktopStage.hpp"
+#include "app/fixtures/LogCapture.hpp"
 #include "core/Log.hpp"
 #include "platform/stage/fixtures/StageTheme.hpp"
 #include "platform/x11/XcbProperty.hpp"
@@ -24,6 +25,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <functional>
+#include <iterator>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -438,23 +440,28 @@ TEST(DesktopStage, aCarriedPetFollowsThePointerAndAFlickThrowsIt) {
     stage.stop();
 }
 
+// What of `log` says the stage drew its first frame.
+std::vector<std::string> firstFrameLines(const app::test::LogCapture& log) {
+    std::vector<std::string> said;
+    std::ranges::copy_if(log.lines, std::back_inserter(said),
+                         [](const std::string& line) { return line.starts_with("The stage's first frame"); });
+    return said;
+}
+
 // The log says when the stage drew its first frame, the program's own part of start-up, once.
 TEST(DesktopStage, saysWhenItDrewItsFirstFrameOnce) {
     XDesktop* desktop = XDesktop::shared();
     if (!desktop) GTEST_SKIP() << "Xvfb is not installed";
     desktop->startQt();
-    std::vector<std::string> said;
-    const core::LogSink previous = core::setLogSink([&](core::LogLevel, std::string_view, std::string_view message) {
-        if (message.starts_with("The stage's first frame")) said.emplace_back(message);
-    });
+    const app::test::LogCapture log;
     auto opened = DesktopStage::open({.display = desktop->display(), .theme = theme()});
     ASSERT_TRUE(opened) << opened.error();
     DesktopStage& stage = **opened;
     stage.start();
-    EXPECT_TRUE(said.empty());
+    EXPECT_TRUE(firstFrameLines(log).empty());
     EXPECT_TRUE(desktop->waitFor([&] { return stage.frames() >= 2; }));
     stage.stop();
-    core::setLogSink(previous);
+    const auto said = firstFrameLines(log);
     ASSERT_EQ(said.size(), 1u);
     EXPECT_TRUE(said[0].ends_with(" ms after the process started")) << said[0];
 }
@@ -471,6 +478,28 @@ TEST(DesktopStage, drawsItsFirstFrameAsSoonAsTheEventLoopTurns) {
     stage.start();
     const std::uint64_t started = stage.frames();
     QCoreApplication::processEvents();
+    EXPECT_EQ(stage.frames(), started + 1);
+    stage.stop();
+}
+
+// A start with more to build before the event loop turns has the first frame drawn at once, its
+// line in the log by then, and not drawn again when the loop turns.
+TEST(DesktopStage, showsItsFirstFrameAtOnceWhenAskedAndOnlyOnce) {
+    XDesktop* desktop = XDesktop::shared();
+    if (!desktop) GTEST_SKIP() << "Xvfb is not installed";
+    desktop->startQt();
+    const app::test::LogCapture log;
+    auto opened = DesktopStage::open({.display = desktop->display(), .theme = theme()});
+    ASSERT_TRUE(opened) << opened.error();
+    DesktopStage& stage = **opened;
+    stage.start();
+    const std::uint64_t started = stage.frames();
+    stage.showFirstFrame();
+    EXPECT_EQ(stage.frames(), started + 1);
+    EXPECT_EQ(firstFrameLines(log).size(), 1u);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(stage.frames(), started + 1);
+    stage.showFirstFrame();
     EXPECT_EQ(stage.frames(), started + 1);
     stage.stop();
 }
