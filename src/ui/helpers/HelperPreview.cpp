@@ -58,12 +58,12 @@ std::string sentence(const content::HelperDefinition& helper, const helpers::Hel
     }
     helpers::PreviewWords words = rule ? rule->preview(options, calendar) : helpers::PreviewWords{};
     const std::string_view text = words.sentence ? *words.sentence : std::string_view(*helper.preview);
-    content::TextValues values;
+    // The rule's words first: an option it words is never looked up as shown.
+    content::TextValues values = std::move(words.values);
     for (const auto& option : helper.options) {
-        if (placeholds(text, option.id)) values.emplace(option.id, shownOption(options, option.id));
+        if (!values.contains(option.id) && placeholds(text, option.id))
+            values.emplace(option.id, shownOption(options, option.id));
     }
-    for (auto& [key, value] : words.values)
-        values.insert_or_assign(key, std::move(value));
     values.insert_or_assign("name", name);
     return content::L(text, values);
 }

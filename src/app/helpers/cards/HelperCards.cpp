@@ -98,8 +98,7 @@ void HelperCards::deliver(const helpers::HelperAlert& alert) {
     if (const auto replaces = alert.params.find("replaces"); replaces != alert.params.end()) {
         if (const auto id = core::Uuid::parse(replaces->second)) {
             // A card no longer up takes no update, and nothing is recorded.
-            const bool updated = hooks_.moments().updateCard(
-                *id, alert, cardOf(alert, std::nullopt));
+            const bool updated = hooks_.moments().updateCard(*id, alert, cardOf(alert, std::nullopt));
             // One still waiting for its place comes under its new alert.
             if (const auto waiting = awaited_.extract(*id); updated && waiting) awaited_.emplace(alert.id, std::move(waiting.mapped()));
             return;

@@ -64,7 +64,6 @@ struct AlertStyleCatalog {
 
         bool operator==(const Style&) const = default;
 
-
         template <class Self = Style>
         static constexpr auto fields() {
             return core::fields(core::field("id", &Self::id), core::field("helpers", &Self::helpers),
