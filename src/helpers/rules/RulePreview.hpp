@@ -7,6 +7,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace kobble::helpers {
@@ -16,7 +17,7 @@ namespace kobble::helpers {
 struct PreviewReads {
     std::vector<signals::CalendarEvent> events; // in the snapshot's order
     core::Date now;
-    std::function<std::string(core::Date)> timeOfDay;                     // the locale's short time
+    std::function<std::string(core::Date)> timeOfDay;                   // the locale's short time
     std::function<std::string(const std::vector<std::string>&)> listed; // "a, b and c"
 };
 

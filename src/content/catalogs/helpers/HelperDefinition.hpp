@@ -106,8 +106,8 @@ struct HelperDefinition {
     std::optional<std::string> boardWhat{};
     // Not given and false are different values: both read as available, only false is written.
     std::optional<bool> comingSoon{};
-    // Where the helper is shown and how it looks; an entry without them takes its group's tile,
-    // the plain bell and no style of its own.
+    // Where the helper is shown and how it looks; an entry without them takes the first tile of
+    // its group and has no icon or style of its own.
     std::optional<std::string> tile{};       // one of `helperTileIds`
     std::optional<std::string> icon{};       // a symbol name
     std::optional<std::string> alertStyle{}; // a style id of alerts.json
