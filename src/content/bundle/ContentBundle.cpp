@@ -114,6 +114,7 @@ std::expected<ContentBundle, LoadError> ContentBundle::load(const fs::path& fold
     read(bundle.deliveries, "deliveries.json");
     read(bundle.services, "services.json");
     if (failure) return std::unexpected(std::move(*failure));
+    bundle.alerts.listDeclared(bundle.helpers);
     return bundle;
 }
 

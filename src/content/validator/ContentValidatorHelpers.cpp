@@ -1,4 +1,5 @@
 #include "content/bundle/ContentBundle.hpp"
+#include "content/catalogs/helpers/HelperTileIds.hpp"
 #include "content/validator/ContentValidator.hpp"
 #include "content/text/TextMeasure.hpp"
 
@@ -36,8 +37,8 @@ bool sectionsMisfit(const HelperOptionDefinition& option) {
     return repeated || listed != offered;
 }
 
-void helperEntryIssues(Issues& issues, const HelperDefinition& helper,
-                       const ContentValidator::Lookups& lookups, const std::set<std::string>& deliverable) {
+void helperEntryIssues(Issues& issues, const HelperDefinition& helper, const ContentValidator::Lookups& lookups,
+                       const std::set<std::string>& deliverable, const AlertStyleCatalog& alerts) {
     const std::string file = "helpers.json";
     const std::string at = "helpers." + helper.id;
     if (!lookups.groupIDs.contains(helper.group))
@@ -48,6 +49,12 @@ void helperEntryIssues(Issues& issues, const HelperDefinition& helper,
     }
     if (!ContentValidator::deliveryStyles.contains(helper.defaultDelivery)) {
         issues.push_back({file, at, "unknown delivery " + helper.defaultDelivery});
+    }
+    if (helper.tile && std::ranges::find(helperTileIds, *helper.tile) == helperTileIds.end())
+        issues.push_back({file, at, "unknown tile " + *helper.tile});
+    if (helper.alertStyle && std::ranges::find(alerts.styles, *helper.alertStyle, &AlertStyleCatalog::Style::id) ==
+                                 alerts.styles.end()) {
+        issues.push_back({file, at, "unknown alert style " + *helper.alertStyle});
     }
     for (const auto& source : helper.sources) {
         if (!ContentValidator::knownSources.contains(source))
@@ -94,7 +101,7 @@ ContentValidator::Issues ContentValidator::helperIssues(const ContentBundle& bun
     }
     const auto deliverable = bundle.deliverablePetIDs();
     for (const auto& helper : catalog.helpers)
-        helperEntryIssues(issues, helper, lookups, deliverable);
+        helperEntryIssues(issues, helper, lookups, deliverable, bundle.alerts);
     return issues;
 }
 

@@ -15,11 +15,6 @@ namespace {
 
 using HelperIds = std::set<std::string, std::less<>>;
 
-template <class Case>
-bool anyEvent(const std::vector<signals::SignalEvent>& events) {
-    return std::ranges::any_of(events, [](const auto& e) { return std::holds_alternative<Case>(e); });
-}
-
 std::optional<std::string> param(const HelperAlert& alert, std::string_view name) {
     if (const auto found = alert.params.find(std::string(name)); found != alert.params.end())
         return found->second;
@@ -154,30 +149,9 @@ std::optional<HelperAlert> HelperCenter::speechSummary(core::Date now) {
 }
 
 bool HelperCenter::isResolved(const HelperAlert& alert, const std::vector<signals::SignalEvent>& events,
-                              const signals::SignalSnapshot& snapshot) {
-    const signals::PowerState& power = snapshot.power;
-    if (alert.helper == "batt") {
-        return anyEvent<signals::event::ChargerPlugged>(events) ||
-               (power.hasBattery && (!power.onBattery || power.charging));
-    }
-    if (alert.helper == "charger") {
-        return anyEvent<signals::event::ChargerUnplugged>(events) || (power.hasBattery && power.onBattery);
-    }
-    if (alert.helper == "offline") return alert.dedupeKey.starts_with("offline-") && snapshot.networkUp;
-    if (alert.helper == "status") {
-        const auto id = param(alert, "id");
-        if (!alert.dedupeKey.starts_with("status-down-") || !id || !snapshot.serviceStatus) return false;
-        const auto report = snapshot.serviceStatus->report(*id);
-        return report && report->state == signals::ServiceState::ok;
-    }
-    if (alert.helper == "drive") {
-        const auto volume = param(alert, "volume");
-        return volume && std::ranges::any_of(events, [&](const signals::SignalEvent& e) {
-                   const auto* gone = std::get_if<signals::event::VolumeUnmounted>(&e);
-                   return gone != nullptr && gone->name == *volume;
-               });
-    }
-    return false;
+                              const signals::SignalSnapshot& snapshot) const {
+    const auto rule = rules_.find(alert.helper);
+    return rule != rules_.end() && rule->second->resolves(alert, events, snapshot);
 }
 
 void HelperCenter::withdrawResolved(const std::vector<signals::SignalEvent>& events,

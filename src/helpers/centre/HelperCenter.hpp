@@ -119,9 +119,9 @@ public:
                                       const std::vector<signals::SignalEvent>& events,
                                       const HelperState& state, Situation situation, std::string_view locale);
 
-    // Whether the cause of an alert went away (the charger came back, the network is up, ...).
-    static bool isResolved(const HelperAlert& alert, const std::vector<signals::SignalEvent>& events,
-                           const signals::SignalSnapshot& snapshot);
+    // Whether the cause of an alert went away, as its helper's rule tells.
+    bool isResolved(const HelperAlert& alert, const std::vector<signals::SignalEvent>& events,
+                    const signals::SignalSnapshot& snapshot) const;
     // The alerts withdrawal took off the screen since the last call; the caller closes their cards.
     std::vector<HelperAlert> takeWithdrawn();
 

@@ -27,13 +27,6 @@ std::expected<T, core::DecodeError> keyOr(const core::Json& object, std::string_
 
 } // namespace
 
-const std::set<std::string>& HelperPreferences::starterHelpers() {
-    static const std::set<std::string> starters{
-        "batt",    "hot", "disk",    "offline", "remind", "heads", "time", "focus",  "class", "hw",  "study",
-        "session", "pad", "hotgame", "build",   "cmd",    "agent", "mem",  "export", "rec",   "news"};
-    return starters;
-}
-
 HelperSetting HelperPreferences::setting(std::string_view helperId) const {
     const auto found = helpers.find(std::string(helperId));
     return found == helpers.end() ? HelperSetting{} : found->second;
@@ -45,7 +38,7 @@ bool HelperPreferences::isWaiting(const content::HelperDefinition& helper) const
 
 bool HelperPreferences::isDefaultOn(const content::HelperDefinition& helper) const {
     if (isWaiting(helper) || !helper.defaultOn) return false;
-    if (starterMode && !starterHelpers().contains(helper.id)) return false;
+    if (starterMode && !helper.isStarter()) return false;
     return helper.group == "everyone" || groups.contains(helper.group);
 }
 

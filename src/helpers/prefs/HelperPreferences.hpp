@@ -31,7 +31,7 @@ struct HelperPreferences {
     static constexpr std::string_view storeKey = "helperPrefs";
 
     std::set<std::string> groups; // chosen helper groups; "everyone" counts as always chosen
-    bool starterMode = true;      // only the starter helpers are on by default
+    bool starterMode = true;      // only the starter helpers of the catalogue are on by default
     DeliveryStyle delivery = DeliveryStyle::walkIn;
     bool mixedDelivery = true;
     bool quietFullScreen = true;
@@ -45,9 +45,6 @@ struct HelperPreferences {
     std::map<std::string, HelperSetting> helpers; // by helper id
     // Coming-soon helpers released on this computer; in memory only, never stored.
     std::set<std::string> liftedComingSoon;
-
-    // The 21 helpers that starter mode leaves on by default.
-    static const std::set<std::string>& starterHelpers();
 
     HelperSetting setting(std::string_view helperId) const;
     bool isOn(const content::HelperDefinition& helper) const;

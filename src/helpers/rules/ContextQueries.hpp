@@ -1,7 +1,9 @@
 #pragma once
 
+#include "signals/SignalEvent.hpp"
 #include "signals/calendar/CalendarEvent.hpp"
 
+#include <algorithm>
 #include <memory>
 #include <set>
 #include <string>
@@ -13,6 +15,12 @@ namespace kobble::helpers {
 struct HelperContext;
 
 // Questions many rules ask of their context.
+
+// Whether one of a pass's events is a `Case`.
+template <class Case>
+bool anyEvent(const std::vector<signals::SignalEvent>& events) {
+    return std::ranges::any_of(events, [](const auto& e) { return std::holds_alternative<Case>(e); });
+}
 
 // The snapshot's events that make the user busy: not all-day, not free, not declined, answered
 // unless `includeUnanswered`, and of a calendar the option `calendarsOption` selects (every

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "helpers/rules/RulePreview.hpp"
 #include "signals/SignalKinds.hpp"
 
 #include <map>
@@ -9,10 +10,16 @@
 #include <string_view>
 #include <vector>
 
+namespace kobble::signals {
+struct SignalEvent;
+struct SignalSnapshot;
+} // namespace kobble::signals
+
 namespace kobble::helpers {
 
 struct HelperAlert;
 struct HelperContext;
+struct HelperOptions;
 
 // What every helper's rule is: the helper id it answers to (its catalogue entry's id and the key
 // of the user's setting), the signal kinds it reads, and one evaluation. A rule keeps whatever it
@@ -32,6 +39,15 @@ public:
     virtual std::optional<std::string> kept() const { return std::nullopt; }
     // Takes up a text `kept` wrote in an earlier run; one it cannot read leaves the rule fresh.
     virtual void recall(std::string_view /*kept*/) {}
+
+    // Whether the cause of one of its alerts went away (the charger came back, the network is
+    // up); the helper centre then withdraws it. Most causes stay until the alert is seen.
+    virtual bool resolves(const HelperAlert& /*alert*/, const std::vector<signals::SignalEvent>& /*events*/,
+                          const signals::SignalSnapshot& /*snapshot*/) const {
+        return false;
+    }
+    // The live words of its helper's preview sentence; none leaves the options' values as shown.
+    virtual PreviewWords preview(const HelperOptions& /*options*/, const PreviewReads& /*reads*/) const { return {}; }
 };
 
 // One instance per helper id.

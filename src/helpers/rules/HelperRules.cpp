@@ -201,4 +201,10 @@ RuleMap HelperRules::all() {
     return rules;
 }
 
+const HelperRule* HelperRules::declared(std::string_view id) {
+    static const RuleMap rules = all();
+    const auto found = rules.find(id);
+    return found == rules.end() ? nullptr : found->second.get();
+}
+
 } // namespace kobble::helpers

@@ -5,7 +5,7 @@
 #include "content/text/Localization.hpp"
 #include "helpers/options/HelperOptions.hpp"
 #include "helpers/options/TextCuts.hpp"
-#include "ui/home/cards/HomeText.hpp"
+#include "helpers/rules/HelperRule.hpp"
 
 #include <algorithm>
 
@@ -18,13 +18,14 @@ std::string shownOption(const helpers::HelperOptions& options, const std::string
     return content::L(options.string(id));
 }
 
-// The first meeting still to come that lasts longer than `longerThan` seconds, not all day.
-const signals::CalendarEvent* nextMeeting(const CalendarReads& calendar, double longerThan) {
-    const auto found = std::ranges::find_if(calendar.events, [&](const signals::CalendarEvent& event) {
-        return !event.isAllDay && event.start > calendar.now &&
-               event.end.secondsSince1970 - event.start.secondsSince1970 > longerThan;
-    });
-    return found == calendar.events.end() ? nullptr : &*found;
+// Whether `text` has a placeholder named `id`, plain ("{first}") or with a format ("{count, plural").
+bool placeholds(std::string_view text, const std::string& id) {
+    const std::string open = "{" + id;
+    for (auto at = text.find(open); at != std::string_view::npos; at = text.find(open, at + 1)) {
+        const auto next = at + open.size();
+        if (next < text.size() && (text[next] == '}' || text[next] == ',')) return true;
+    }
+    return false;
 }
 
 } // namespace
@@ -48,34 +49,23 @@ std::string petName(const content::HelperDefinition& helper, const std::optional
     return helpers::upperText(first) + helper.pet.substr(first.size());
 }
 
-std::string sentence(const content::HelperDefinition& helper, const helpers::HelperOptions& options,
-                     const std::string& name, const CalendarReads& calendar) {
-    const std::string& id = helper.id;
-    if (id == "time") {
-        const std::string at = helpers::lowerText(listed(options.list("at")));
-        const double longerThan = helpers::HelperOptions::parseDuration(options.string("min")).value_or(0);
-        if (const auto* meeting = nextMeeting(calendar, longerThan)) {
-            return content::L("Next: {title}, {start} to {end}. {name} flies by at {at}.",
-                              {{"title", meeting->title}, {"start", calendar.timeOfDay(meeting->start)},
-                               {"end", calendar.timeOfDay(meeting->end)}, {"name", name}, {"at", at}});
-        }
-        return content::L("{name} flies a banner by at {at} in meetings longer than {min}.",
-                          {{"name", name}, {"at", at}, {"min", shownOption(options, "min")}});
+std::string sentence(const content::HelperDefinition& helper, const helpers::HelperRule* rule,
+                     const helpers::HelperOptions& options, const std::string& name, const CalendarReads& calendar) {
+    if (!helper.preview) {
+        // Descriptions are sentences already: one full stop, not two.
+        const bool ended = helper.what.ends_with('.') || helper.what.ends_with('!') || helper.what.ends_with('?');
+        return name + ": " + helper.what + (ended ? "" : ".");
     }
-    if (id == "session") {
-        const std::string after = shownOption(options, "after");
-        const std::string again = options.boolean("repeat") ? content::L(", then every {after}", {{"after", after}}) : "";
-        return content::L("{name} checks in after {after} of play{repeat}.", {{"name", name}, {"after", after}, {"repeat", again}});
+    helpers::PreviewWords words = rule ? rule->preview(options, calendar) : helpers::PreviewWords{};
+    const std::string_view text = words.sentence ? *words.sentence : std::string_view(*helper.preview);
+    // The rule's words first: an option it words is never looked up as shown.
+    content::TextValues values = std::move(words.values);
+    for (const auto& option : helper.options) {
+        if (!values.contains(option.id) && placeholds(text, option.id))
+            values.emplace(option.id, shownOption(options, option.id));
     }
-    if (id == "heads" || id == "class" || id == "squad" || id == "live")
-        return content::L("{name} tells you {before} before it starts.", {{"name", name}, {"before", shownOption(options, "before")}});
-    if (id == "batt") {
-        const std::string second = options.boolean("second") ? content::L(", and again at 5%") : "";
-        return content::L("{name} speaks up at {first}{second}.", {{"name", name}, {"first", shownOption(options, "first")}, {"second", second}});
-    }
-    // Descriptions are sentences already: one full stop, not two.
-    const bool ended = helper.what.ends_with('.') || helper.what.ends_with('!') || helper.what.ends_with('?');
-    return name + ": " + helper.what + (ended ? "" : ".");
+    values.insert_or_assign("name", name);
+    return content::L(text, values);
 }
 
 } // namespace kobble::ui::helperPreview

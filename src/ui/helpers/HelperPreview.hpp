@@ -1,9 +1,7 @@
 #pragma once
 
-#include "core/time/Date.hpp"
-#include "signals/calendar/CalendarEvent.hpp"
+#include "helpers/rules/RulePreview.hpp"
 
-#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -13,8 +11,9 @@ struct DefaultZidaCatalog;
 struct HelperDefinition;
 } // namespace kobble::content
 namespace kobble::helpers {
+class HelperRule;
 struct HelperOptions;
-}
+} // namespace kobble::helpers
 
 namespace kobble::ui::helperPreview {
 
@@ -32,15 +31,13 @@ struct NamedPet {
 std::string petName(const content::HelperDefinition& helper, const std::optional<std::string>& chosen,
                     const std::vector<NamedPet>& household, const content::DefaultZidaCatalog& zida);
 
-// What the sentence reads of the calendar and the clock.
-struct CalendarReads {
-    std::vector<signals::CalendarEvent> events; // in the snapshot's order
-    core::Date now;
-    std::function<std::string(core::Date)> timeOfDay; // the locale's short time
-};
+// What the sentence reads of the calendar, the clock and the locale.
+using CalendarReads = helpers::PreviewReads;
 
-// One sentence of what the helper will do with its options as they stand.
-std::string sentence(const content::HelperDefinition& helper, const helpers::HelperOptions& options,
-                     const std::string& name, const CalendarReads& calendar);
+// One sentence of what the helper will do with its options as they stand: the entry's preview
+// filled with `name`, the options' values as the option editor shows them and the words of its
+// rule (`rule` may be none); without a preview, its name and what it does.
+std::string sentence(const content::HelperDefinition& helper, const helpers::HelperRule* rule,
+                     const helpers::HelperOptions& options, const std::string& name, const CalendarReads& calendar);
 
 } // namespace kobble::ui::helperPreview

@@ -12,10 +12,12 @@
 #include "content/bundle/ContentBundle.hpp"
 #include "content/text/Localization.hpp"
 #include "helpers/options/HelperOptions.hpp"
+#include "helpers/rules/HelperRules.hpp"
 #include "signals/SignalSnapshot.hpp"
 #include "signals/calendar/ReminderItem.hpp"
 #include "ui/helpers/HelperSettingChange.hpp"
 #include "ui/helpers/OptionEdits.hpp"
+#include "ui/home/cards/HomeText.hpp"
 #include "ui/settings/Snippets.hpp"
 
 #include <algorithm>
@@ -234,7 +236,8 @@ QVariantMap HelperSettingsModel::options(const QString& helperId) const {
         {"on", preferences.isOn(h)},
         {"comingSoon", soon},
         {"changed", preferences.isChanged(h)},
-        {"preview", qUtf8(helperPreview::sentence(h, helpers::HelperOptions(h, setting.options), name, calendar()))},
+        {"preview", qUtf8(helperPreview::sentence(h, helpers::HelperRules::declared(h.id),
+                                                  helpers::HelperOptions(h, setting.options), name, calendar()))},
         {"trigger", qUtf8(h.trigger)},
         {"options", editors},
         {"showWho", !soon},
@@ -357,7 +360,8 @@ std::vector<std::pair<std::string, std::string>> HelperSettingsModel::sources(co
 helperPreview::CalendarReads HelperSettingsModel::calendar() const {
     return {.events = desktop_.snapshot().events,
             .now = clock_.now(),
-            .timeOfDay = [this](core::Date date) { return desk_.timeAt(date); }};
+            .timeOfDay = [this](core::Date date) { return desk_.timeAt(date); },
+            .listed = [](const std::vector<std::string>& items) { return listed(items); }};
 }
 
 std::vector<std::string> HelperSettingsModel::sourceIds(const content::HelperOptionDefinition& option) const {

@@ -1,7 +1,7 @@
 #include "ui/helpers/HelpersAppModel.hpp"
 
-#include "app/helpers/cards/CardContentFactory.hpp"
 #include "app/settings/AppSettings.hpp"
+#include "content/catalogs/helpers/HelperCatalog.hpp"
 #include "content/text/Localization.hpp"
 #include "helpers/centre/RecentItem.hpp"
 #include "helpers/options/Format.hpp"
@@ -19,13 +19,13 @@ constexpr std::size_t recentShown = 10;
 } // namespace
 
 QVariantList HelpersAppModel::recent() const {
-    const auto& icons = app::CardContentFactory::icons();
+    const content::HelperCatalog& catalog = surroundings_.catalog();
     QVariantList rows;
     for (const helpers::RecentItem& item : surroundings_.recent()) {
         if (static_cast<std::size_t>(rows.size()) == recentShown) break;
-        const auto icon = icons.find(item.alert.helper);
+        const auto* helper = catalog.helper(item.alert.helper);
         rows.append(QVariantMap{{"id", qUtf8(item.id().text())},
-                                {"icon", qUtf8(icon == icons.end() ? "bell" : icon->second)},
+                                {"icon", qUtf8(helper && helper->icon ? *helper->icon : "bell")},
                                 {"title", qUtf8(item.alert.card.title)},
                                 {"body", qUtf8(item.alert.card.body)},
                                 {"badge", item.badge},

@@ -16,7 +16,6 @@ struct Column {
     std::string_view group;
     std::string_view title;   // empty: the catalogue group's name
     std::string_view summary; // empty: the catalogue group's summary
-    std::vector<std::string_view> ids;
 };
 
 const Column& column(HelperTile tile) {
@@ -25,64 +24,36 @@ const Column& column(HelperTile tile) {
          "#6B7A8F",
          "everyone",
          content::LK("Your computer"),
-         content::LK("Battery, heat, disk, downloads and drives"),
-         {"batt", "charger", "battHealth", "accessories", "hot", "disk", "dlsize", "dl", "offline", "drive",
-          "dock", "restart"}},
+         content::LK("Battery, heat, disk, downloads and drives")},
         {"sun.max.fill",
          "#FF9A62",
          "everyone",
          content::LK("Your day"),
-         content::LK("Briefs, reminders, countdowns and time zones"),
-         {"remind", "brief", "tomorrow", "glance", "countdown", "habit", "anniversary", "tz", "fact"}},
+         content::LK("Briefs, reminders, countdowns and time zones")},
         {"heart.fill",
          "#E5604D",
          "everyone",
          content::LK("Look after you"),
-         content::LK("Breaks, water, lunch and winding down"),
-         {"brk", "eyes", "water", "lunch", "bed", "sunset"}},
+         content::LK("Breaks, water, lunch and winding down")},
         {"globe",
          "#0EA5E9",
          "everyone",
          content::LK("News and travel"),
-         content::LK("Headlines, weather, scores, money, flights and parcels"),
-         {"news", "follow", "weather", "scores", "rates", "ratewatch", "travel", "flight", "parcel",
-          "status"}},
+         content::LK("Headlines, weather, scores, money, flights and parcels")},
         {"person.2.fill",
          "#E0A100",
          "work",
          content::LK("Meetings"),
-         content::LK("Heads-ups, time checks and running over"),
-         {"heads", "time", "b2b", "over", "week", "free", "vpn"}},
+         content::LK("Heads-ups, time checks and running over")},
         {"scope",
          "#B8860B",
          "work",
          content::LK("Focus and deadlines"),
-         content::LK("Focus timers, deadlines, reports and the end of the day"),
-         {"focus", "guard", "due", "wrap", "report", "late", "recap"}},
-        {"graduationcap.fill",
-         "#2E9E5B",
-         "school",
-         "",
-         "",
-         {"class", "hw", "study", "exam", "cram", "pack", "notes"}},
-        {"gamecontroller.fill",
-         "#6E56CF",
-         "gaming",
-         "",
-         "",
-         {"session", "limit", "night", "pad", "lag", "hotgame", "squad", "reset"}},
-        {"chevron.left.forwardslash.chevron.right",
-         "#14A39A",
-         "coding",
-         "",
-         "",
-         {"build", "cmd", "agent", "site", "mem"}},
-        {"paintbrush.fill",
-         "#D6409F",
-         "creating",
-         "",
-         "",
-         {"export", "rec", "live", "longlive", "post", "backup"}},
+         content::LK("Focus timers, deadlines, reports and the end of the day")},
+        {"graduationcap.fill", "#2E9E5B", "school", "", ""},
+        {"gamecontroller.fill", "#6E56CF", "gaming", "", ""},
+        {"chevron.left.forwardslash.chevron.right", "#14A39A", "coding", "", ""},
+        {"paintbrush.fill", "#D6409F", "creating", "", ""},
     }};
     return columns[static_cast<std::size_t>(tile)];
 }
@@ -92,15 +63,11 @@ const content::HelperGroup* catalogGroup(const content::HelperCatalog& catalog, 
     return found == catalog.groups.end() ? nullptr : &*found;
 }
 
-bool lists(HelperTile tile, std::string_view id) { return std::ranges::find(column(tile).ids, id) != column(tile).ids.end(); }
-
 } // namespace
 
 std::string_view symbol(HelperTile tile) { return column(tile).symbol; }
 std::string_view tint(HelperTile tile) { return column(tile).tint; }
 std::string_view group(HelperTile tile) { return column(tile).group; }
-
-std::span<const std::string_view> helperIds(HelperTile tile) { return column(tile).ids; }
 
 std::string title(HelperTile tile, const content::HelperCatalog& catalog) {
     const Column& c = column(tile);
@@ -117,8 +84,8 @@ std::string summary(HelperTile tile, const content::HelperCatalog& catalog) {
 }
 
 HelperTile tileFor(const content::HelperDefinition& helper) {
-    for (const HelperTile tile : allHelperTiles) {
-        if (lists(tile, helper.id)) return tile;
+    if (helper.tile) {
+        if (const auto named = core::enumFromId<HelperTile>(*helper.tile)) return *named;
     }
     for (const HelperTile tile : allHelperTiles) {
         if (column(tile).group == helper.group) return tile;
@@ -128,11 +95,8 @@ HelperTile tileFor(const content::HelperDefinition& helper) {
 
 std::vector<const content::HelperDefinition*> helpers(HelperTile tile, const content::HelperCatalog& catalog) {
     std::vector<const content::HelperDefinition*> found;
-    for (const std::string_view id : column(tile).ids) {
-        if (const auto* helper = catalog.helper(id)) found.push_back(helper);
-    }
     for (const auto& helper : catalog.helpers) {
-        if (tileFor(helper) == tile && !lists(tile, helper.id)) found.push_back(&helper);
+        if (tileFor(helper) == tile) found.push_back(&helper);
     }
     return found;
 }

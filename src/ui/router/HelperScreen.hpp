@@ -1,5 +1,6 @@
 #pragma once
 
+#include "content/catalogs/helpers/HelperTileIds.hpp"
 #include "core/codec/EnumIds.hpp"
 
 #include <array>
@@ -26,8 +27,8 @@ struct HelperScreen {
 
 template <>
 struct kobble::core::EnumIds<kobble::ui::HelperTile> {
-    static constexpr std::array<std::string_view, 10> ids{"mac",       "day",    "care",   "world",  "meetings",
-                                                          "deadlines", "school", "gaming", "coding", "creating"};
+    // The ids catalogue entries name their tile by.
+    static constexpr auto ids = kobble::content::helperTileIds;
 };
 
 template <>

@@ -1,5 +1,6 @@
 #include "app/helpers/cards/CardContentFactory.hpp"
 #include "content/catalogs/helpers/AlertStyleCatalog.hpp"
+#include "content/catalogs/helpers/HelperCatalog.hpp"
 #include "content/catalogs/pets/MotionCatalog.hpp"
 
 #include <gtest/gtest.h>
@@ -20,6 +21,13 @@ helpers::HelperAlert alertOf(std::string helper, std::map<std::string, std::stri
                                       std::move(params));
 }
 
+// The battery helper's entry, which names its icon.
+const content::HelperCatalog helperIcons = [] {
+    content::HelperCatalog catalog;
+    catalog.helpers.push_back({.id = "batt", .icon = "battery.25percent"});
+    return catalog;
+}();
+
 content::AlertStyleCatalog stylesWith(std::string reaction, std::optional<std::string> icon = {}) {
     content::AlertStyleCatalog styles;
     styles.styles.push_back({.id = "power",
@@ -37,7 +45,7 @@ content::AlertStyleCatalog stylesWith(std::string reaction, std::optional<std::s
 
 TEST(CardContentFactory, DressesTheCardInTheHelpersStyle) {
     const auto styles = stylesWith("chargeUp", "bolt");
-    const auto model = CardContentFactory::model(alertOf("batt"), std::nullopt, &styles);
+    const auto model = CardContentFactory::model(alertOf("batt"), std::nullopt, &styles, &helperIcons);
     EXPECT_EQ(model.title, "Battery at 12%");
     EXPECT_EQ(model.body, "Find the charger.");
     EXPECT_EQ(model.tag, "LOW");
@@ -49,13 +57,13 @@ TEST(CardContentFactory, DressesTheCardInTheHelpersStyle) {
     EXPECT_EQ(model.style->accent, "#FF0000");
     EXPECT_EQ(model.style->label, "POWER");
     EXPECT_FALSE(model.style->pulse); // a pulsing style pulses on urgent alerts only
-    EXPECT_TRUE(CardContentFactory::model(alertOf("batt", {}, helpers::Urgency::urgent), std::nullopt, &styles)
+    EXPECT_TRUE(CardContentFactory::model(alertOf("batt", {}, helpers::Urgency::urgent), std::nullopt, &styles, &helperIcons)
                     .style->pulse);
 }
 
 TEST(CardContentFactory, CareAndMoodCardsAndBareCards) {
     const auto styles = stylesWith("chargeUp");
-    const auto care = CardContentFactory::model(alertOf("batt", {{"care", "true"}}), "Pip", &styles);
+    const auto care = CardContentFactory::model(alertOf("batt", {{"care", "true"}}), "Pip", &styles, &helperIcons);
     EXPECT_FALSE(care.style);
     EXPECT_FALSE(care.icon);
     EXPECT_TRUE(care.titleIsQuote);
@@ -63,17 +71,17 @@ TEST(CardContentFactory, CareAndMoodCardsAndBareCards) {
     EXPECT_FALSE(care.actions[0].primary);
     EXPECT_TRUE(care.actions[1].primary);
 
-    const auto mood = CardContentFactory::model(alertOf("batt", {{"mood", "true"}}), std::nullopt, &styles);
+    const auto mood = CardContentFactory::model(alertOf("batt", {{"mood", "true"}}), std::nullopt, &styles, &helperIcons);
     EXPECT_TRUE(mood.chips);
     EXPECT_TRUE(std::ranges::none_of(mood.actions, &scene::DesktopCardModel::Action::primary));
 
     // Without styles the helper's own icon; a helper without one has none.
-    EXPECT_EQ(CardContentFactory::model(alertOf("batt"), std::nullopt, nullptr).icon, "battery.25percent");
-    EXPECT_FALSE(CardContentFactory::model(alertOf("nobody"), std::nullopt, nullptr).icon);
+    EXPECT_EQ(CardContentFactory::model(alertOf("batt"), std::nullopt, nullptr, &helperIcons).icon, "battery.25percent");
+    EXPECT_FALSE(CardContentFactory::model(alertOf("nobody"), std::nullopt, nullptr, &helperIcons).icon);
 
     auto sameTag = alertOf("batt");
     sameTag.card.tag = sameTag.card.title;
-    EXPECT_FALSE(CardContentFactory::model(sameTag, std::nullopt, nullptr).tag);
+    EXPECT_FALSE(CardContentFactory::model(sameTag, std::nullopt, nullptr, &helperIcons).tag);
 }
 
 TEST(CardContentFactory, LookFollowsTheStylesReaction) {

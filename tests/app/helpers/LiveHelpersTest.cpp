@@ -37,6 +37,13 @@ struct NoDesk final : FocusSurroundings {
     void openShortcut(const std::string&) override {}
 };
 
+// The battery helper, in the starter set.
+content::HelperCatalog batteryCatalog() {
+    content::HelperDefinition battery = helpers::test::helperEntry("batt");
+    battery.starter = true;
+    return helpers::test::catalogOf({battery});
+}
+
 // The helper centre on its own: a database (none: nothing is stored), a hub, the fake doors with
 // one pet out and a clock the test moves, and surroundings that let every pass and write run.
 struct Centre {
@@ -53,7 +60,7 @@ struct Centre {
     HelperParts parts() {
         return {.focus = std::make_unique<NoDesk>()};
     }
-    std::unique_ptr<LiveHelpers> make(content::HelperCatalog catalog = helpers::test::catalogOf({helpers::test::helperEntry("batt")}),
+    std::unique_ptr<LiveHelpers> make(content::HelperCatalog catalog = batteryCatalog(),
                                       helpers::RuleMap rules = {}, std::optional<HelperParts> made = std::nullopt,
                                       std::shared_ptr<SignalSources> sources = nullptr) {
         auto fake = std::make_unique<test::FakeHelperSurroundings>();
@@ -186,7 +193,7 @@ TEST(LiveHelpers, TheDaysTallyFromTheModelReachesTheRules) {
                                   seen = context.state;
                                   return std::vector<helpers::HelperAlert>{};
                               }));
-    const auto helpers = centre.make(helpers::test::catalogOf({helpers::test::helperEntry("batt")}), std::move(rules));
+    const auto helpers = centre.make(batteryCatalog(), std::move(rules));
     const std::set<std::string> nights{"2026-12-16", "2026-12-17"};
     const std::map<std::string, double> fullScreen{{"game.desktop", 1200}};
     const std::vector<std::pair<std::string, double>> usage{{"Firefox", 3600}, {"Editor", 600}};
@@ -225,7 +232,7 @@ TEST(LiveHelpers, APassWaitsForTheModelAndLeavesABroughtDownloadToThePet) {
                  {true, true, false, "storage recovery or saves suppressed"}};
     for (const auto& c : waits) {
         Centre centre;
-        const auto live = centre.make(helpers::test::catalogOf({helpers::test::helperEntry("batt")}), batteryAlerts());
+        const auto live = centre.make(batteryCatalog(), batteryAlerts());
         live->setPreferences(helpers::test::plainPreferences());
         centre.doors.started = c.started;
         centre.around->readyNow = c.ready;
@@ -238,7 +245,7 @@ TEST(LiveHelpers, APassWaitsForTheModelAndLeavesABroughtDownloadToThePet) {
     }
 
     Centre centre;
-    const auto live = centre.make(helpers::test::catalogOf({helpers::test::helperEntry("batt")}), batteryAlerts());
+    const auto live = centre.make(batteryCatalog(), batteryAlerts());
     live->setPreferences(helpers::test::plainPreferences());
     centre.around->fetched = {"download"};
     centre.hub->events = {signals::event::Headlines{}};
@@ -453,6 +460,7 @@ TEST(LiveHelpers, AGrantedNeedSwitchesOnTheStarterHelpersWaitingForIt) {
         helper.group = std::move(group);
         helper.needs = std::move(needs);
         if (comingSoon) helper.comingSoon = true;
+        helper.starter = helper.id != "week";
         return helper;
     };
     Centre centre;

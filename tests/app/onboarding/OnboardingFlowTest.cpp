@@ -15,8 +15,9 @@ namespace kobble::app::KOBBLE_TEST_UNIT {
 
 using Step = OnboardingStep;
 
+// A helper of the starter set.
 content::HelperDefinition helper(std::string id, std::string group, std::optional<std::string> needs) {
-    return {.id = std::move(id), .group = std::move(group), .defaultOn = true, .needs = std::move(needs)};
+    return {.id = std::move(id), .group = std::move(group), .defaultOn = true, .needs = std::move(needs), .starter = true};
 }
 
 // What the flow reaches beyond the doors, kept here: permission answers held until the test gives

@@ -160,6 +160,19 @@ TEST(ContentValidatorTest, HelperChecks) {
           "helpers.json \u203A helpers.weather: unknown species lizard",
           "helpers.json \u203A helpers.weather: unknown delivery fax",
           "helpers.json \u203A helpers.weather: unknown source radio"}},
+        {"declared tile and style",
+         [](ContentBundle& b) {
+             helper(b).tile = "care";
+             helper(b).alertStyle = "sky";
+         },
+         {}},
+        {"unknown tile and style",
+         [](ContentBundle& b) {
+             helper(b).tile = "attic";
+             helper(b).alertStyle = "fog";
+         },
+         {"helpers.json \u203A helpers.weather: unknown tile attic",
+          "helpers.json \u203A helpers.weather: unknown alert style fog"}},
         {"rare pet by lower-cased name delivers", [](ContentBundle& b) { helper(b).pet = "ghost"; }, {}},
         {"stray cannot deliver",
          [](ContentBundle& b) { helper(b).pet = "biscuit"; },

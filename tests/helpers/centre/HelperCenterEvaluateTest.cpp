@@ -1,5 +1,6 @@
 #include "helpers/fixtures/CentreFixture.hpp"
 #include "helpers/rules/ContextQueries.hpp"
+#include "helpers/rules/HelperRules.hpp"
 
 #include <gtest/gtest.h>
 
@@ -99,6 +100,7 @@ TEST(HelperCenterWithdrawal, ResolvedAlertsLeaveTheQueueTheSnoozedAndTheScreenOn
         if (!c.snapshot.power.onBattery) return std::vector<HelperAlert>{};
         return std::vector<HelperAlert>{c.alert("batt-" + std::to_string(made++), std::nullopt, {}, 3600)};
     });
+    batt->resolved = [](const HelperAlert&, const auto&, const signals::SignalSnapshot& s) { return !s.power.onBattery; };
     CentreFixture low(catalogOf({helperEntry("batt")}), {batt});
     low.snapshot.power = {.hasBattery = true, .onBattery = true};
     const auto first = low.pass(at());
@@ -165,8 +167,10 @@ TEST(HelperCenterResolution, EachHelperNamesItsOwnCause) {
          false},
         {"any other helper", alertOf("news", "offline-1"), pluggedIn, plugged, false},
     };
+    // The program's own rules tell the centre.
+    const CentreFixture programs(catalogOf({}), HelperRules::all());
     for (const auto& c : cases)
-        EXPECT_EQ(HelperCenter::isResolved(c.alert, c.events, c.snapshot), c.resolved) << c.why;
+        EXPECT_EQ(programs.centre.isResolved(c.alert, c.events, c.snapshot), c.resolved) << c.why;
 }
 
 TEST(HelperCenterUpdates, AnUpdateTakesThePlaceOfTheAlertItUpdates) {

@@ -27,9 +27,14 @@ content::HelperDefinition helper(std::string id, std::string group, bool default
     return made;
 }
 
-const auto starter = helper("batt", "everyone", true);  // in the starter set
-const auto extra = helper("weather", "everyone", true); // outside it
-const auto work = helper("build", "work", true);        // in the set, in a group
+content::HelperDefinition inStarterSet(content::HelperDefinition helper) {
+    helper.starter = true;
+    return helper;
+}
+
+const auto starter = inStarterSet(helper("batt", "everyone", true));
+const auto extra = helper("weather", "everyone", true); // outside the starter set
+const auto work = inStarterSet(helper("build", "work", true)); // in a group
 const auto quiet = helper("batt", "everyone", false);   // not on by default
 const auto soon = helper("stretch", "everyone", true, true);
 

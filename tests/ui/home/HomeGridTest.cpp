@@ -108,7 +108,9 @@ TEST(HelperTiles, TitlesHelpersAndTheTileOfAHelper) {
     EXPECT_EQ(helperTiles::tileFor({.id = "x", .group = "everyone"}), HelperTile::mac);
     EXPECT_EQ(helperTiles::tileFor({.id = "x", .group = "work"}), HelperTile::meetings);
     EXPECT_EQ(helperTiles::tileFor({.id = "x", .group = "space"}), HelperTile::day);
-    EXPECT_EQ(helperTiles::tileFor({.id = "water", .group = "work"}), HelperTile::care);
+    EXPECT_EQ(helperTiles::tileFor({.id = "water", .group = "work", .tile = "care"}), HelperTile::care)
+        << "the tile its entry names before its group's";
+    EXPECT_EQ(helperTiles::tileFor({.id = "x", .group = "work", .tile = "attic"}), HelperTile::meetings);
 }
 
 TEST(HomeGrid, SectionsShowWhatTheCatalogueHas) {

@@ -1,6 +1,7 @@
 #include "app/helpers/cards/CardContentFactory.hpp"
 
 #include "content/catalogs/helpers/AlertStyleCatalog.hpp"
+#include "content/catalogs/helpers/HelperCatalog.hpp"
 #include "content/catalogs/pets/MotionCatalog.hpp"
 #include "content/text/Localization.hpp"
 #include "core/codec/EnumIds.hpp"
@@ -25,30 +26,10 @@ constexpr std::string_view motionPrefix = "motion:";
 
 } // namespace
 
-const std::map<std::string, std::string, std::less<>>& CardContentFactory::icons() {
-    static const std::map<std::string, std::string, std::less<>> table{
-        {"batt", "battery.25percent"}, {"hot", "thermometer.medium"}, {"disk", "internaldrive"},
-        {"offline", "wifi.slash"}, {"drive", "externaldrive"}, {"dl", "arrow.down.doc"},
-        {"remind", "bell"}, {"brief", "sun.max"}, {"brk", "cup.and.saucer"},
-        {"eyes", "eye"}, {"bed", "moon.zzz"}, {"weather", "cloud.sun.rain"},
-        {"restart", "arrow.clockwise"}, {"tz", "globe"}, {"heads", "calendar"},
-        {"time", "clock"}, {"b2b", "calendar.badge.clock"}, {"over", "clock.badge.exclamationmark"},
-        {"focus", "timer"}, {"guard", "hand.raised"}, {"due", "calendar.badge.exclamationmark"},
-        {"wrap", "list.number"}, {"late", "moon"}, {"recap", "chart.bar"},
-        {"class", "graduationcap"}, {"hw", "book"}, {"study", "timer"},
-        {"exam", "pencil.and.list.clipboard"}, {"cram", "moon"}, {"session", "gamecontroller"},
-        {"limit", "hourglass"}, {"night", "moon"}, {"pad", "gamecontroller"},
-        {"lag", "wifi.exclamationmark"}, {"hotgame", "flame"}, {"squad", "person.3"},
-        {"build", "bolt"}, {"cmd", "terminal"}, {"site", "network"},
-        {"mem", "memorychip"}, {"export", "square.and.arrow.up"}, {"rec", "record.circle"},
-        {"live", "dot.radiowaves.left.and.right"}, {"longlive", "drop"}, {"post", "paperplane"},
-    };
-    return table;
-}
-
 scene::DesktopCardModel CardContentFactory::model(const helpers::HelperAlert& alert,
                                                   std::optional<std::string> eyebrow,
-                                                  const content::AlertStyleCatalog* styles) {
+                                                  const content::AlertStyleCatalog* styles,
+                                                  const content::HelperCatalog* entries) {
     const bool care = flagged(alert, "care");
     const bool mood = flagged(alert, "mood");
     const auto style = resolved(alert, styles);
@@ -69,8 +50,8 @@ scene::DesktopCardModel CardContentFactory::model(const helpers::HelperAlert& al
     if (!care) {
         if (style && style->icon) {
             model.icon = style->icon;
-        } else if (const auto icon = icons().find(alert.helper); icon != icons().end()) {
-            model.icon = icon->second;
+        } else if (const auto* helper = entries ? entries->helper(alert.helper) : nullptr) {
+            model.icon = helper->icon;
         }
     }
     const std::size_t primary = care ? 1 : 0;

@@ -5,12 +5,12 @@
 #include "scene/views/cards/DesktopCardModel.hpp"
 #include "stage/cards/AlertLook.hpp"
 
-#include <map>
 #include <optional>
 #include <string>
 
 namespace kobble::content {
 struct AlertStyleCatalog;
+struct HelperCatalog;
 struct MotionCatalog;
 } // namespace kobble::content
 namespace kobble::episodes {
@@ -24,15 +24,15 @@ namespace kobble::app {
 struct CardContentFactory {
     // A care alert ("care" is "true") has no style, no icon and no look, quotes its title and makes
     // its second button the primary one; a mood question ("mood" is "true") shows chips, none primary.
+    // Its icon is its style's, else the one its helper's entry in `entries` names.
     static scene::DesktopCardModel model(const helpers::HelperAlert& alert, std::optional<std::string> eyebrow,
-                                         const content::AlertStyleCatalog* styles);
+                                         const content::AlertStyleCatalog* styles,
+                                         const content::HelperCatalog* entries);
     static std::optional<stage::AlertLook> look(const helpers::HelperAlert& alert,
                                                 const content::AlertStyleCatalog& styles,
                                                 const content::MotionCatalog& motions);
     // The card that tells of an episode made while the user was away: watch it, or later.
     static helpers::CardContent episodeCard(const episodes::Episode& episode, const brain::PetNames& names);
-    // The icon of each helper whose style names none.
-    static const std::map<std::string, std::string, std::less<>>& icons();
 };
 
 } // namespace kobble::app

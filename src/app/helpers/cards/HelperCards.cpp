@@ -98,8 +98,7 @@ void HelperCards::deliver(const helpers::HelperAlert& alert) {
     if (const auto replaces = alert.params.find("replaces"); replaces != alert.params.end()) {
         if (const auto id = core::Uuid::parse(replaces->second)) {
             // A card no longer up takes no update, and nothing is recorded.
-            const bool updated = hooks_.moments().updateCard(
-                *id, alert, CardContentFactory::model(alert, std::nullopt, &household_.content().alerts));
+            const bool updated = hooks_.moments().updateCard(*id, alert, cardOf(alert, std::nullopt));
             // One still waiting for its place comes under its new alert.
             if (const auto waiting = awaited_.extract(*id); updated && waiting) awaited_.emplace(alert.id, std::move(waiting.mapped()));
             return;
@@ -174,9 +173,15 @@ void HelperCards::told(const helpers::HelperAlert& alert) {
         around_->helpers().reminderDelivered(reminder->second);
 }
 
+// The icon is the one the entry of the catalogue the alert came from names.
+scene::DesktopCardModel HelperCards::cardOf(const helpers::HelperAlert& alert, std::optional<std::string> eyebrow) {
+    return CardContentFactory::model(alert, std::move(eyebrow), &household_.content().alerts,
+                                     &around_->helpers().catalog());
+}
+
 bool HelperCards::present(const helpers::HelperAlert& alert, const stage::CardDelivery& delivery,
                           const std::optional<std::string>& eyebrow, Awaited awaited) {
-    const auto model = CardContentFactory::model(alert, eyebrow, &household_.content().alerts);
+    const auto model = cardOf(alert, eyebrow);
     holdBackWaiting(alert);
     // Kept before the stage hears of it: a card with a clear place comes on screen at once.
     awaited_.insert_or_assign(alert.id, std::move(awaited));
@@ -224,7 +229,7 @@ bool HelperCards::peekInIsland(const helpers::HelperAlert& alert, const std::opt
     if (alert.delivery != helpers::DeliveryStyle::peek || !alert.card.actions.empty() || !household_.settings().useNotch ||
         !stageShown())
         return false;
-    const auto card = CardContentFactory::model(alert, std::nullopt, &household_.content().alerts);
+    const auto card = cardOf(alert, std::nullopt);
     const scene::NotchIslandModel island{
         .title = alert.card.title,
         .detail = card.body.empty() ? std::nullopt : std::optional(card.body),

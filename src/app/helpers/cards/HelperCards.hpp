@@ -19,6 +19,9 @@
 #include <string>
 #include <vector>
 
+namespace kobble::scene {
+struct DesktopCardModel;
+}
 namespace kobble::stage {
 class StageHooks;
 struct CardDelivery;
@@ -84,6 +87,8 @@ private:
     // A card of the centre's still waiting for its place, which `coming` replaces, goes back in
     // line rather than be put away unseen.
     void holdBackWaiting(const helpers::HelperAlert& coming);
+    // The alert's desktop card in the content's styles and its helper's icon.
+    scene::DesktopCardModel cardOf(const helpers::HelperAlert& alert, std::optional<std::string> eyebrow);
     // The stage put the card on screen.
     void cardShown(const helpers::HelperAlert& alert);
     void cameThrough(const helpers::HelperAlert& alert, Awaited awaited);

@@ -1,5 +1,6 @@
 #include "content/catalogs/helpers/AlertStyleCatalog.hpp"
 
+#include "content/catalogs/helpers/HelperCatalog.hpp"
 #include "core/codec/Json.hpp"
 
 #include <algorithm>
@@ -40,6 +41,15 @@ void replaceIf(std::optional<T>& value, const std::optional<T>& replacement) {
 
 std::expected<AlertStyleCatalog, core::DecodeError> AlertStyleCatalog::decode(std::string_view jsonText) {
     return core::decodeText<AlertStyleCatalog>(jsonText);
+}
+
+void AlertStyleCatalog::listDeclared(const HelperCatalog& catalog) {
+    for (const HelperDefinition& helper : catalog.helpers) {
+        if (!helper.alertStyle) continue;
+        const auto found = std::ranges::find(styles, *helper.alertStyle, &Style::id);
+        if (found != styles.end() && std::ranges::find(found->helpers, helper.id) == found->helpers.end())
+            found->helpers.push_back(helper.id);
+    }
 }
 
 const AlertStyleCatalog::Style* AlertStyleCatalog::style(std::string_view helperID) const {

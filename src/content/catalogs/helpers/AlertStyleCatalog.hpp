@@ -16,6 +16,7 @@
 
 namespace kobble::content {
 
+struct HelperCatalog;
 struct MotionCatalog;
 
 // "alerts.json": the look a pet gives each helper's alerts, with overrides for one line key or
@@ -50,7 +51,7 @@ struct AlertStyleCatalog {
 
     struct Style {
         std::string id;
-        std::vector<std::string> helpers;
+        std::vector<std::string> helpers; // besides those whose catalogue entry names the style
         std::string accent; // "#RRGGBB", like tint and ink
         std::string tint;
         std::string ink;
@@ -122,6 +123,9 @@ struct AlertStyleCatalog {
     // Reads the whole file strictly: a missing, null or mistyped required key fails it all.
     [[nodiscard]] static std::expected<AlertStyleCatalog, core::DecodeError> decode(std::string_view jsonText);
 
+    // Lists each helper of `catalog` whose entry names a style under that style, after those the
+    // file lists; an entry naming no style here is left to the content validator.
+    void listDeclared(const HelperCatalog& catalog);
     // The first style in file order that lists the helper (exact, case-sensitive).
     const Style* style(std::string_view helperID) const;
     // The look of one alert: the helper's style with at most one variant applied, the first that

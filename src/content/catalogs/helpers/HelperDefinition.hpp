@@ -106,6 +106,15 @@ struct HelperDefinition {
     std::optional<std::string> boardWhat{};
     // Not given and false are different values: both read as available, only false is written.
     std::optional<bool> comingSoon{};
+    // Where the helper is shown and how it looks; an entry without them takes the first tile of
+    // its group and has no icon or style of its own.
+    std::optional<std::string> tile{};       // one of `helperTileIds`
+    std::optional<std::string> icon{};       // a symbol name
+    std::optional<std::string> alertStyle{}; // a style id of alerts.json
+    // What the helper will do, with `{name}`, its options' ids and its rule's words in braces;
+    // none: its name and `what`.
+    std::optional<std::string> preview{};
+    std::optional<bool> starter{}; // on in the starter set
 
     bool operator==(const HelperDefinition&) const = default;
 
@@ -119,13 +128,17 @@ struct HelperDefinition {
             core::field("trigger", &Self::trigger), core::field("urgency", &Self::urgency),
             core::field("defaultDelivery", &Self::defaultDelivery), core::field("options", &Self::options),
             core::field("card", &Self::card), core::field("line", &Self::line), core::field("notes", &Self::notes),
-            core::field("boardWhat", &Self::boardWhat), core::field("comingSoon", &Self::comingSoon));
+            core::field("boardWhat", &Self::boardWhat), core::field("comingSoon", &Self::comingSoon),
+            core::field("tile", &Self::tile), core::field("icon", &Self::icon),
+            core::field("alertStyle", &Self::alertStyle), core::field("preview", &Self::preview),
+            core::field("starter", &Self::starter));
     }
 
     // The first option in list order with this id (canonically equivalent spellings match).
     const HelperOptionDefinition* option(std::string_view optionID) const;
     // True only when `comingSoon` is given and true.
     bool isComingSoon() const { return comingSoon.value_or(false); }
+    bool isStarter() const { return starter.value_or(false); }
 };
 
 } // namespace kobble::content

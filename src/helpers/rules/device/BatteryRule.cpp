@@ -3,6 +3,7 @@
 #include "content/text/Localization.hpp"
 #include "core/codec/Json.hpp"
 #include "helpers/options/HelperContext.hpp"
+#include "helpers/rules/ContextQueries.hpp"
 #include "helpers/rules/RuleNumbers.hpp"
 
 #include <cmath>
@@ -91,6 +92,19 @@ void BatteryRule::recall(std::string_view kept) {
     firedLast_ = read->firedLast;
     level_ = read->level;
     recalledLevel_ = read->level;
+}
+
+// Charging ends the warning, whether the charger was seen coming or the battery is found charging.
+bool BatteryRule::resolves(const HelperAlert& /*alert*/, const std::vector<signals::SignalEvent>& events,
+                           const signals::SignalSnapshot& snapshot) const {
+    const signals::PowerState& power = snapshot.power;
+    return anyEvent<signals::event::ChargerPlugged>(events) ||
+           (power.hasBattery && (!power.onBattery || power.charging));
+}
+
+PreviewWords BatteryRule::preview(const HelperOptions& options, const PreviewReads& /*reads*/) const {
+    return {.sentence = std::nullopt,
+            .values = {{"second", options.boolean("second") ? content::L(", and again at 5%") : ""}}};
 }
 
 } // namespace kobble::helpers

@@ -15,6 +15,9 @@ public:
     std::string_view id() const override { return "batt"; }
     signals::SignalKinds sources() const override { return {signals::SignalKind::power}; }
     std::vector<HelperAlert> evaluate(const HelperContext& context) override;
+    PreviewWords preview(const HelperOptions& options, const PreviewReads& reads) const override;
+    bool resolves(const HelperAlert& alert, const std::vector<signals::SignalEvent>& events,
+                  const signals::SignalSnapshot& snapshot) const override;
     std::optional<std::string> kept() const override;
     void recall(std::string_view kept) override;
 

@@ -4,6 +4,7 @@
 #include "helpers/options/Format.hpp"
 #include "helpers/options/HelperContext.hpp"
 #include "helpers/options/TextCuts.hpp"
+#include "helpers/rules/ContextQueries.hpp"
 #include "helpers/rules/RuleNumbers.hpp"
 
 #include <algorithm>
@@ -181,6 +182,12 @@ std::vector<HelperAlert> ChargerRule::evaluate(const HelperContext& context) {
     TextMap params = shown.params;
     params["updates"] = *rootKey_;
     return {make(*rootKey_ + "-u" + digits(updates_), std::move(params))};
+}
+
+bool ChargerRule::resolves(const HelperAlert& /*alert*/, const std::vector<signals::SignalEvent>& events,
+                           const signals::SignalSnapshot& snapshot) const {
+    return anyEvent<signals::event::ChargerUnplugged>(events) ||
+           (snapshot.power.hasBattery && snapshot.power.onBattery);
 }
 
 } // namespace kobble::helpers

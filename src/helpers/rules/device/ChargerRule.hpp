@@ -30,6 +30,8 @@ public:
     std::string_view id() const override { return "charger"; }
     signals::SignalKinds sources() const override { return {signals::SignalKind::power, signals::SignalKind::clock}; }
     std::vector<HelperAlert> evaluate(const HelperContext& context) override;
+    bool resolves(const HelperAlert& alert, const std::vector<signals::SignalEvent>& events,
+                  const signals::SignalSnapshot& snapshot) const override;
 
     static Info info(const signals::PowerState& power, const HelperContext& context);
     // 20.0 gives "20", 1.5 gives "1.5".

@@ -42,4 +42,14 @@ std::vector<HelperAlert> DriveRule::evaluate(const HelperContext& context) {
                           context.card(params, {{"eject", drive->url}}))};
 }
 
+// A drive's alert goes when that volume is ejected.
+bool DriveRule::resolves(const HelperAlert& alert, const std::vector<signals::SignalEvent>& events,
+                         const signals::SignalSnapshot& /*snapshot*/) const {
+    const auto volume = alert.params.find("volume");
+    return volume != alert.params.end() && std::ranges::any_of(events, [&](const signals::SignalEvent& e) {
+               const auto* gone = std::get_if<signals::event::VolumeUnmounted>(&e);
+               return gone != nullptr && gone->name == volume->second;
+           });
+}
+
 } // namespace kobble::helpers

@@ -16,6 +16,8 @@ public:
         return {signals::SignalKind::volumes, signals::SignalKind::power};
     }
     std::vector<HelperAlert> evaluate(const HelperContext& context) override;
+    bool resolves(const HelperAlert& alert, const std::vector<signals::SignalEvent>& events,
+                  const signals::SignalSnapshot& snapshot) const override;
 
 private:
     std::optional<std::string> quietFiredDay_;

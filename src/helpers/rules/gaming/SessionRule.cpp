@@ -1,5 +1,6 @@
 #include "helpers/rules/gaming/SessionRule.hpp"
 
+#include "content/text/Localization.hpp"
 #include "helpers/options/Format.hpp"
 #include "helpers/options/HelperContext.hpp"
 #include "helpers/rules/RuleNumbers.hpp"
@@ -24,6 +25,14 @@ std::vector<HelperAlert> SessionRule::evaluate(const HelperContext& context) {
     lastFired_ = context.now;
     return {context.alert("session-" + secondsStamp(*sessionStart_) + "-" + digits(truncated(length / 60)), {},
                           {{"hours", Format::hours(length)}}, 600)};
+}
+
+PreviewWords SessionRule::preview(const HelperOptions& options, const PreviewReads& /*reads*/) const {
+    // The chosen length as the option editor shows it ("45 min").
+    const std::string chosen = options.string("after");
+    const std::string after = content::L(chosen);
+    return {.sentence = std::nullopt,
+            .values = {{"repeat", options.boolean("repeat") ? content::L(", then every {after}", {{"after", after}}) : ""}}};
 }
 
 } // namespace kobble::helpers

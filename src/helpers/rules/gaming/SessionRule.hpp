@@ -14,6 +14,7 @@ public:
     std::string_view id() const override { return "session"; }
     signals::SignalKinds sources() const override { return {signals::SignalKind::fullScreen, signals::SignalKind::frontApp}; }
     std::vector<HelperAlert> evaluate(const HelperContext& context) override;
+    PreviewWords preview(const HelperOptions& options, const PreviewReads& reads) const override;
 
 private:
     std::optional<core::Date> sessionStart_;

@@ -1,8 +1,12 @@
 #include "helpers/rules/meetings/TimeCheckRule.hpp"
 
+#include "content/text/Localization.hpp"
 #include "helpers/options/HelperContext.hpp"
+#include "helpers/options/TextCuts.hpp"
 #include "helpers/rules/ContextQueries.hpp"
 #include "helpers/rules/RuleNumbers.hpp"
+
+#include <algorithm>
 
 namespace kobble::helpers {
 
@@ -45,6 +49,22 @@ std::vector<HelperAlert> TimeCheckRule::evaluate(const HelperContext& context) {
         }
     }
     return alerts;
+}
+
+// Names the next meeting it would fly by in, when the calendar has one.
+PreviewWords TimeCheckRule::preview(const HelperOptions& options, const PreviewReads& reads) const {
+    PreviewWords words{.sentence = std::nullopt, .values = {{"at", lowerText(reads.listed(options.list("at")))}}};
+    const double longerThan = HelperOptions::parseDuration(options.string("min")).value_or(0);
+    const auto meeting = std::ranges::find_if(reads.events, [&](const signals::CalendarEvent& event) {
+        return !event.isAllDay && event.start > reads.now &&
+               event.end.secondsSince1970 - event.start.secondsSince1970 > longerThan;
+    });
+    if (meeting == reads.events.end()) return words;
+    words.sentence = content::LK("Next: {title}, {start} to {end}. {name} flies by at {at}.");
+    words.values.insert({{"title", meeting->title},
+                         {"start", reads.timeOfDay(meeting->start)},
+                         {"end", reads.timeOfDay(meeting->end)}});
+    return words;
 }
 
 } // namespace kobble::helpers

@@ -14,6 +14,7 @@ public:
         return {signals::SignalKind::calendar, signals::SignalKind::idle, signals::SignalKind::call};
     }
     std::vector<HelperAlert> evaluate(const HelperContext& context) override;
+    PreviewWords preview(const HelperOptions& options, const PreviewReads& reads) const override;
 
 private:
     FiredSet fired_;

@@ -29,4 +29,9 @@ std::vector<HelperAlert> OfflineRule::evaluate(const HelperContext& context) {
     return {context.alert("offline-" + secondsStamp(*downSince_), {}, {}, 3600)};
 }
 
+bool OfflineRule::resolves(const HelperAlert& alert, const std::vector<signals::SignalEvent>& /*events*/,
+                           const signals::SignalSnapshot& snapshot) const {
+    return alert.dedupeKey.starts_with("offline-") && snapshot.networkUp;
+}
+
 } // namespace kobble::helpers

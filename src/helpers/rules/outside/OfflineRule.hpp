@@ -14,6 +14,8 @@ public:
     std::string_view id() const override { return "offline"; }
     signals::SignalKinds sources() const override { return {signals::SignalKind::network}; }
     std::vector<HelperAlert> evaluate(const HelperContext& context) override;
+    bool resolves(const HelperAlert& alert, const std::vector<signals::SignalEvent>& events,
+                  const signals::SignalSnapshot& snapshot) const override;
 
 private:
     std::optional<core::Date> downSince_;

@@ -115,4 +115,14 @@ HelperAlert StatusRule::back(const signals::ServiceReport& report, const HelperC
                          {{"id", report.id}, {"name", report.name}}, 900, card, "helper.status.back");
 }
 
+// A service said to be down is withdrawn once the feed reports it well again.
+bool StatusRule::resolves(const HelperAlert& alert, const std::vector<signals::SignalEvent>& /*events*/,
+                          const signals::SignalSnapshot& snapshot) const {
+    const auto id = alert.params.find("id");
+    if (!alert.dedupeKey.starts_with("status-down-") || id == alert.params.end() || !snapshot.serviceStatus)
+        return false;
+    const auto report = snapshot.serviceStatus->report(id->second);
+    return report && report->state == signals::ServiceState::ok;
+}
+
 } // namespace kobble::helpers

@@ -25,6 +25,8 @@ public:
     std::string_view id() const override { return "status"; }
     signals::SignalKinds sources() const override { return {signals::SignalKind::status}; }
     std::vector<HelperAlert> evaluate(const HelperContext& context) override;
+    bool resolves(const HelperAlert& alert, const std::vector<signals::SignalEvent>& events,
+                  const signals::SignalSnapshot& snapshot) const override;
 
     // The incident id; else when the trouble began, in seconds since 1970; else "ongoing".
     static std::string incidentKey(const signals::ServiceReport& report);

@@ -24,6 +24,7 @@ namespace KOBBLE_TEST_UNIT {
 content::HelperDefinition batteryEntry() {
     auto entry = helpers::test::helperEntry("batt");
     entry.pet = "pet1";
+    entry.icon = "battery.25percent";
     entry.card = {"Battery at {level}%", "Time to find the charger.",
                   {{"snooze", "Later"}, {"open", "Open"}, {"ok", "OK"}}};
     return entry;

@@ -1,4 +1,5 @@
 #include "content/catalogs/helpers/AlertStyleCatalog.hpp"
+#include "content/catalogs/helpers/HelperCatalog.hpp"
 
 #include "core/fixtures/BrokenJson.hpp"
 #include "core/codec/Json.hpp"
@@ -171,6 +172,23 @@ TEST(AlertStyleCatalog, StyleLookupTakesTheFirstStyleThatListsTheHelper) {
     EXPECT_EQ(catalog.resolve("Water", "helper.water", {}), std::nullopt);
     EXPECT_EQ(catalog.resolve("nobody", "helper.nobody", {{"mode", "fast"}}), std::nullopt);
     EXPECT_EQ(AlertStyleCatalog{}.resolve("water", "helper.water", {}), std::nullopt);
+}
+
+TEST(AlertStyleCatalog, HelpersTakeTheStyleTheirEntryNames) {
+    auto catalog = read(kAlerts);
+    HelperCatalog helpers;
+    const auto entry = [](std::string id, std::optional<std::string> style) {
+        return HelperDefinition{.id = std::move(id), .alertStyle = std::move(style)};
+    };
+    helpers.helpers = {entry("juice", "drink"), entry("tea", "drink"), entry("coffee", "fog"),
+                       entry("clock", std::nullopt), entry("meeting", "again")};
+    catalog.listDeclared(helpers);
+    EXPECT_EQ(catalog.styles[0].helpers, (std::vector<std::string>{"water", "tea", "juice"}))
+        << "after the file's own, once";
+    EXPECT_EQ(catalog.style("juice")->id, "drink");
+    EXPECT_EQ(catalog.style("coffee"), nullptr) << "a style the file lacks";
+    EXPECT_EQ(catalog.style("clock"), nullptr);
+    EXPECT_EQ(catalog.style("meeting")->id, "plain") << "a style the file lists it under comes first";
 }
 
 } // namespace

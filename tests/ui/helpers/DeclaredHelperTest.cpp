@@ -1,0 +1,102 @@
+#include "app/helpers/cards/CardContentFactory.hpp"
+#include "content/catalogs/helpers/AlertStyleCatalog.hpp"
+#include "content/catalogs/helpers/HelperCatalog.hpp"
+#include "helpers/centre/HelperCenter.hpp"
+#include "helpers/options/HelperOptions.hpp"
+#include "helpers/rules/HelperRule.hpp"
+#include "signals/SignalEvent.hpp"
+#include "signals/SignalSnapshot.hpp"
+#include "ui/helpers/HelperPreview.hpp"
+#include "ui/home/HelperTiles.hpp"
+
+#include <gtest/gtest.h>
+
+namespace kobble::ui {
+namespace KOBBLE_TEST_UNIT {
+
+// A helper the program does not have, added as a new one is: its catalogue entry and its rule.
+constexpr std::string_view kettleCatalogue = R"({
+  "version": 1, "groups": [], "deliveryStyles": [], "quietRules": [],
+  "helpers": [{
+    "id": "kettle", "group": "everyone", "name": "Kettle", "what": "Says when the water boils.",
+    "pet": "fidget", "petSpecies": "hamster", "defaultOn": true, "sources": ["power"],
+    "trigger": "When the water boils.", "urgency": "normal", "defaultDelivery": "walkIn",
+    "options": [
+      {"id": "heat", "label": "Call at", "kind": "one", "options": ["hot", "boiling"], "default": "hot"},
+      {"id": "again", "label": "Call again", "kind": "toggle", "default": true}
+    ],
+    "card": {"title": "Tea time", "body": "", "actions": []}, "line": "helper.kettle",
+    "tile": "care", "icon": "cup.and.saucer", "alertStyle": "steam", "starter": true,
+    "preview": "{name} calls you when it is {heat}{again}."
+  }]
+})";
+
+class KettleRule final : public helpers::HelperRule {
+public:
+    std::string_view id() const override { return "kettle"; }
+    signals::SignalKinds sources() const override { return {signals::SignalKind::power}; }
+    std::vector<helpers::HelperAlert> evaluate(const helpers::HelperContext&) override { return {}; }
+    // The tea is made once the computer is plugged in, say.
+    bool resolves(const helpers::HelperAlert&, const std::vector<signals::SignalEvent>&,
+                  const signals::SignalSnapshot& snapshot) const override {
+        return !snapshot.power.onBattery;
+    }
+    helpers::PreviewWords preview(const helpers::HelperOptions& options, const helpers::PreviewReads&) const override {
+        return {.sentence = std::nullopt, .values = {{"again", options.boolean("again") ? ", and again a minute later" : ""}}};
+    }
+};
+
+TEST(DeclaredHelper, OneEntryAndItsRuleReachEveryPlaceAHelperIsShown) {
+    const auto catalog = content::HelperCatalog::decode(kettleCatalogue);
+    ASSERT_TRUE(catalog) << catalog.error().describe();
+    const content::HelperDefinition& kettle = catalog->helpers.at(0);
+    const KettleRule rule;
+
+    // The tile its entry names, not the first of its group.
+    EXPECT_EQ(helperTiles::tileFor(kettle), HelperTile::care);
+    EXPECT_EQ(helperTiles::helpers(HelperTile::care, *catalog), std::vector{&kettle});
+    EXPECT_TRUE(helperTiles::helpers(HelperTile::mac, *catalog).empty());
+
+    // The entry's sentence, with the option as shown and the rule's own words.
+    const helperPreview::CalendarReads reads{.events = {},
+                                             .now = core::Date::fromSeconds(0),
+                                             .timeOfDay = [](core::Date) { return std::string("12:00"); },
+                                             .listed = [](const std::vector<std::string>&) { return std::string(); }};
+    EXPECT_EQ(helperPreview::sentence(kettle, &rule, helpers::HelperOptions(kettle, {}), "Pip", reads),
+              "Pip calls you when it is hot, and again a minute later.");
+    EXPECT_EQ(helperPreview::sentence(kettle, &rule, helpers::HelperOptions(kettle, {{"again", "false"}}), "Pip", reads),
+              "Pip calls you when it is hot.");
+
+    // Its card takes the style its entry names and the icon the entry gives, the style having none.
+    content::AlertStyleCatalog styles;
+    styles.styles.push_back({.id = "steam", .helpers = {}, .accent = "#112233", .tint = "#FFFFFF",
+                             .ink = "#000000", .reaction = "sip"});
+    styles.listDeclared(*catalog);
+    const auto alert = helpers::HelperAlert::make("kettle", "kettle-1", helpers::Urgency::normal,
+                                                  {.title = "Tea time"}, core::Date::fromSeconds(0),
+                                                  core::Date::fromSeconds(60), "helper.kettle");
+    const auto card = app::CardContentFactory::model(alert, std::nullopt, &styles, &*catalog);
+    EXPECT_EQ(card.icon, "cup.and.saucer");
+    ASSERT_TRUE(card.style);
+    EXPECT_EQ(card.style->accent, "#112233");
+
+    // On in the starter set by its entry alone.
+    const helpers::HelperPreferences starterMode;
+    EXPECT_TRUE(starterMode.isOn(kettle));
+    content::HelperDefinition notStarter = kettle;
+    notStarter.starter.reset();
+    EXPECT_FALSE(starterMode.isOn(notStarter));
+
+    // The centre withdraws its alerts when its rule says their cause went away.
+    helpers::RuleMap rules;
+    rules.emplace("kettle", std::make_unique<KettleRule>());
+    const helpers::HelperCenter centre(*catalog, starterMode, std::move(rules));
+    signals::SignalSnapshot snapshot;
+    snapshot.power = {.hasBattery = true, .onBattery = true};
+    EXPECT_FALSE(centre.isResolved(alert, {}, snapshot));
+    snapshot.power.onBattery = false;
+    EXPECT_TRUE(centre.isResolved(alert, {}, snapshot));
+}
+
+} // namespace KOBBLE_TEST_UNIT
+} // namespace kobble::ui
