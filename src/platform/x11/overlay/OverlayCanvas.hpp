@@ -5,6 +5,7 @@
 
 #include <QImage>
 #include <QRegion>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <span>
@@ -62,6 +63,9 @@ public:
     bool owed() const { return ring_ && ring_->owed(); }
     // Parts of at most this many pixels in all travel through the socket between rare frames.
     static constexpr qint64 smallPart = 256 * 256;
+    // The most the canvas holds to pack parts that go through the socket; a row of the widest
+    // window the server allows (65,535 pixels) fits.
+    static constexpr std::size_t rowsHeld = 256 * 1024;
 
 private:
     // The pixels of `rect` to `window` at `to`.
