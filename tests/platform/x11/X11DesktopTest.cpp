@@ -549,7 +549,8 @@ TEST(X11Desktop, theOverlayShowsOnlyTheDirtyPartsOfItsCanvas) {
 }
 
 // A whole screen sent while frames follow goes through the socket, larger than shared memory
-// holds: it shows whole, and what the canvas keeps to send it stays small.
+// holds: it shows whole, what the canvas keeps to send it stays small, and goes once they rest;
+// between rare frames nothing is kept.
 TEST(X11Desktop, aWholeScreenSentLeavesTheCanvasHoldingLittle) {
 #if defined(__SANITIZE_ADDRESS__)
     GTEST_SKIP() << "the sanitizer's allocator keeps its own count";
@@ -559,7 +560,7 @@ TEST(X11Desktop, aWholeScreenSentLeavesTheCanvasHoldingLittle) {
     overlay.show();
     ASSERT_TRUE(desktop->waitFor([&] { return overlay.isExposed(); }));
     // What else this process allocates meanwhile; a whole screen's rows are 8.3 MB.
-    constexpr std::size_t slack = 1024 * 1024;
+    constexpr std::size_t slack = 64 * 1024;
     OverlayCanvas socketOnly(x, overlay.xid(), 32, false);
     for (OverlayCanvas* canvas : {&overlay.canvas(), &socketOnly}) {
         canvas->reset(QSize(1920, 1080));
@@ -572,6 +573,13 @@ TEST(X11Desktop, aWholeScreenSentLeavesTheCanvasHoldingLittle) {
         canvas->present(QRect(0, 0, 1920, 1080), OverlayCanvas::Frames::following);
         const std::size_t after = core::testing::heapInUse();
         EXPECT_LE(after, before + OverlayCanvas::rowsHeld + slack) << "held " << after - before;
+        canvas->rest();
+        const std::size_t rested = core::testing::heapInUse();
+        EXPECT_LE(rested, before + slack) << "held at rest " << rested - before;
+        // Sent between rare frames, it leaves nothing held.
+        canvas->present(QRect(0, 0, 1920, 1080));
+        const std::size_t rare = core::testing::heapInUse();
+        EXPECT_LE(rare, before + slack) << "held after a rare frame " << rare - before;
         EXPECT_EQ(windowPixel(x, overlay.xid(), 10, 10), 0xffff8000u);
         EXPECT_EQ(windowPixel(x, overlay.xid(), 1900, 1060), 0xff0000c0u) << "the last band lands at the bottom";
         EXPECT_EQ(windowPixel(x, overlay.xid(), 960, 540), 0u);

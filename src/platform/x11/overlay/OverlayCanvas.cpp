@@ -45,7 +45,7 @@ void OverlayCanvas::present(std::span<const QRect> dirty, Frames frames) {
         }
     }
     // Kept while frames follow; between rare ones it would only hold memory.
-    if (frames == Frames::rare) rows_ = {};
+    if (frames == Frames::rare) dropRows();
 }
 
 void OverlayCanvas::send(std::uint32_t window, const QRect& rect, QPoint to, bool shared) {
@@ -58,7 +58,11 @@ void OverlayCanvas::send(std::uint32_t window, const QRect& rect, QPoint to, boo
 
 void OverlayCanvas::rest() {
     if (ring_) ring_->release();
+    dropRows();
 }
+
+// Assigning `{}` would only empty the vector and keep its memory.
+void OverlayCanvas::dropRows() { std::vector<std::uint8_t>().swap(rows_); }
 
 std::size_t OverlayCanvas::releaseOutside(const QRegion& covered) {
     std::size_t released = 0;
