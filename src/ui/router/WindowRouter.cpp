@@ -308,7 +308,7 @@ void WindowRouter::giveBackMemory() {
         // No view is left, nor is anything they drew: what Qt kept to draw them again goes too.
         dropKeptImages();
         dropKeptFonts();
-        return core::giveBackFreedMemory();
+        return core::giveBackFreedAndCachedMemory();
     }
     // The script objects of the views gone first; what they owned is deleted with the next events,
     // after which nothing holds their types.
