@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdlib>
 #include <malloc.h>
+#include <system_error>
 #include <thread>
 #endif
 
@@ -27,9 +28,14 @@ void giveBackFreedAndCachedMemory() {
     }
     // Freed here they would go straight back into this thread's cache. A thread's cache is emptied
     // into the free lists when it ends, where the trim then finds them.
-    std::thread([&taken] {
+    const auto freeTaken = [&taken] {
         for (void* block : taken) std::free(block);
-    }).join();
+    };
+    try {
+        std::thread(freeTaken).join();
+    } catch (const std::system_error&) {
+        freeTaken(); // no thread to be had: back into the cache, as before
+    }
     malloc_trim(0);
 #endif
 }
