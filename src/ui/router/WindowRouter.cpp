@@ -16,6 +16,7 @@
 #include <QQuickItem>
 #include <QKeyEvent>
 #include <QKeySequence>
+#include <QPixmapCache>
 #include <QQuickWindow>
 #include <QScreen>
 
@@ -36,10 +37,12 @@ void logRefusal(const std::string& what) { core::log(core::LogLevel::info, "wind
 // Qt Quick keeps the images no item shows any more, for the next item to show them again, and lets
 // go of them only when a window goes. A closed window goes before its view, so the view's images
 // stay kept, as do the panel's spare view's, which is in no window: a window made and gone here
-// lets go of them all.
+// lets go of them all. Qt's pixmap cache keeps what was drawn for the windows (their icons at
+// each size) until its limit of some megabytes: emptied too.
 void dropKeptImages() {
     QQuickWindow unseen;
     unseen.releaseResources();
+    QPixmapCache::clear();
 }
 
 // Qt keeps every font engine the main thread made, with the glyphs it drew, for the next text in
@@ -308,7 +311,7 @@ void WindowRouter::giveBackMemory() {
         // No view is left, nor is anything they drew: what Qt kept to draw them again goes too.
         dropKeptImages();
         dropKeptFonts();
-        return core::giveBackFreedMemory();
+        return core::giveBackFreedAndCachedMemory();
     }
     // The script objects of the views gone first; what they owned is deleted with the next events,
     // after which nothing holds their types.

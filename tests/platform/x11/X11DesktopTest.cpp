@@ -8,6 +8,7 @@
 #include "platform/x11/X11Pointer.hpp"
 #include "platform/x11/windows/X11WindowList.hpp"
 #include "platform/x11/XcbProperty.hpp"
+#include "core/fixtures/HeapInUse.hpp"
 #include "platform/x11/fixtures/AppWindow.hpp"
 #include "platform/x11/fixtures/FakeOverlays.hpp"
 #include "platform/x11/fixtures/ManualClock.hpp"
@@ -545,6 +546,44 @@ TEST(X11Desktop, theOverlayShowsOnlyTheDirtyPartsOfItsCanvas) {
     ASSERT_FALSE(desktopImage.isNull());
     QDir().mkpath(KOBBLE_TEST_OUTPUT_DIR "/platform");
     EXPECT_TRUE(render::test::savePicture(desktopImage, KOBBLE_TEST_OUTPUT_DIR "/platform/overlay-desktop.png"));
+}
+
+// A whole screen sent while frames follow goes through the socket, larger than shared memory
+// holds: it shows whole, what the canvas keeps to send it stays small, and goes once they rest;
+// between rare frames nothing is kept.
+TEST(X11Desktop, aWholeScreenSentLeavesTheCanvasHoldingLittle) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the sanitizer's allocator keeps its own count";
+#endif
+    NEED_DESKTOP();
+    OverlayWindow overlay(x, QRect(0, 0, 1920, 1080));
+    overlay.show();
+    ASSERT_TRUE(desktop->waitFor([&] { return overlay.isExposed(); }));
+    // What else this process allocates meanwhile; a whole screen's rows are 8.3 MB.
+    constexpr std::size_t slack = 64 * 1024;
+    OverlayCanvas socketOnly(x, overlay.xid(), 32, false);
+    for (OverlayCanvas* canvas : {&overlay.canvas(), &socketOnly}) {
+        canvas->reset(QSize(1920, 1080));
+        {
+            QPainter painter(&canvas->image());
+            painter.fillRect(0, 0, 40, 40, QColor("#ff8000"));
+            painter.fillRect(1880, 1040, 40, 40, QColor("#0000c0"));
+        }
+        const std::size_t before = core::testing::heapInUse();
+        canvas->present(QRect(0, 0, 1920, 1080), OverlayCanvas::Frames::following);
+        const std::size_t after = core::testing::heapInUse();
+        EXPECT_LE(after, before + OverlayCanvas::rowsHeld + slack) << "held " << after - before;
+        canvas->rest();
+        const std::size_t rested = core::testing::heapInUse();
+        EXPECT_LE(rested, before + slack) << "held at rest " << rested - before;
+        // Sent between rare frames, it leaves nothing held.
+        canvas->present(QRect(0, 0, 1920, 1080));
+        const std::size_t rare = core::testing::heapInUse();
+        EXPECT_LE(rare, before + slack) << "held after a rare frame " << rare - before;
+        EXPECT_EQ(windowPixel(x, overlay.xid(), 10, 10), 0xffff8000u);
+        EXPECT_EQ(windowPixel(x, overlay.xid(), 1900, 1060), 0xff0000c0u) << "the last band lands at the bottom";
+        EXPECT_EQ(windowPixel(x, overlay.xid(), 960, 540), 0u);
+    }
 }
 
 // The boxes of the windows that show the pets where the desktop gives a window every click over

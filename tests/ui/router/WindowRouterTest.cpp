@@ -17,6 +17,8 @@
 #include <QFile>
 #include <QKeyEvent>
 #include <QKeySequence>
+#include <QPixmap>
+#include <QPixmapCache>
 #include <QPointer>
 #include <QQmlEngine>
 #include <QQuickImageProvider>
@@ -339,6 +341,26 @@ TEST(WindowRouter, WithNoViewLeftTheFontsTheViewsUsedGoToo) {
     EXPECT_NE(after, held);
     EXPECT_TRUE(held.isValid());
     EXPECT_EQ(held.pixelSize(), 22);
+}
+
+// The pictures Qt kept in its pixmap cache for the windows (their icons drawn at each size) go
+// with the views too.
+TEST(WindowRouter, WithNoViewLeftThePixmapsKeptForThemGoToo) {
+    Routed routed;
+    routed.door.open(app::windows::Settings{"general"});
+    ASSERT_NE(routed.router.window("settings"), nullptr);
+    QPixmap drawn(24, 24);
+    drawn.fill(Qt::yellow);
+    const QString key = QStringLiteral("kept for a window");
+    ASSERT_TRUE(QPixmapCache::insert(key, drawn));
+
+    routed.router.close("settings");
+    Routed::settle();
+    routed.router.restViews();
+    Routed::settle();
+    routed.router.giveBackMemory(); // a second later
+    QPixmap found;
+    EXPECT_FALSE(QPixmapCache::find(key, &found));
 }
 
 TEST(WindowRouter, OneWindowPerPetProfileAndOneForEveryLetter) {

@@ -45,7 +45,7 @@ void OverlayCanvas::present(std::span<const QRect> dirty, Frames frames) {
         }
     }
     // Kept while frames follow; between rare ones it would only hold memory.
-    if (frames == Frames::rare) rows_ = {};
+    if (frames == Frames::rare) dropRows();
 }
 
 void OverlayCanvas::send(std::uint32_t window, const QRect& rect, QPoint to, bool shared) {
@@ -58,7 +58,11 @@ void OverlayCanvas::send(std::uint32_t window, const QRect& rect, QPoint to, boo
 
 void OverlayCanvas::rest() {
     if (ring_) ring_->release();
+    dropRows();
 }
+
+// Assigning `{}` would only empty the vector and keep its memory.
+void OverlayCanvas::dropRows() { std::vector<std::uint8_t>().swap(rows_); }
 
 std::size_t OverlayCanvas::releaseOutside(const QRegion& covered) {
     std::size_t released = 0;
@@ -76,14 +80,16 @@ void OverlayCanvas::takeEvent(const xcb_generic_event_t& event) {
     if (ring_) ring_->takeCompletion(event);
 }
 
-// The server takes a rectangle in requests of at most its maximum length, so a tall one goes in
-// bands of rows.
+// A tall rectangle goes in bands of rows: the server takes requests of at most its maximum length,
+// and the rows are packed through a buffer of at most `rowsHeld` bytes, which a frame while pets
+// walk finds already there and which does not grow to a whole screen when one is sent.
 void OverlayCanvas::putRows(std::uint32_t window, const QRect& rect, QPoint to) {
     xcb_connection_t* c = connection_.get();
     constexpr std::size_t header = sizeof(xcb_put_image_request_t);
     const std::size_t rowBytes = std::size_t(rect.width()) * 4;
     const std::size_t maxBytes = std::size_t(xcb_get_maximum_request_length(c)) * 4;
-    const int band = int(std::max<std::size_t>(1, (maxBytes - header) / rowBytes));
+    const std::size_t bandBytes = std::min(maxBytes - header, rowsHeld);
+    const int band = int(std::max<std::size_t>(1, bandBytes / rowBytes));
     for (int top = rect.top(); top <= rect.bottom(); top += band) {
         const int rows = std::min(band, rect.bottom() + 1 - top);
         const std::size_t bytes = rowBytes * std::size_t(rows);

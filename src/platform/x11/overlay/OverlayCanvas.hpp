@@ -5,6 +5,7 @@
 
 #include <QImage>
 #include <QRegion>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <span>
@@ -42,7 +43,8 @@ public:
     };
     // From now on the image shows in these windows rather than in the canvas's own; none: in its own.
     void showIn(std::vector<Shown> windows) { shownIn_ = std::move(windows); }
-    // Frames have stopped following each other: the shared memory goes back to the system.
+    // Frames have stopped following each other: the shared memory, and what packed parts for the
+    // socket, go back to the system.
     void rest();
     // Sends again every part sent since the reset (and maybe more of the image): what a window
     // whose contents were lost needs, the rest being its clear background.
@@ -62,11 +64,16 @@ public:
     bool owed() const { return ring_ && ring_->owed(); }
     // Parts of at most this many pixels in all travel through the socket between rare frames.
     static constexpr qint64 smallPart = 256 * 256;
+    // The most the canvas holds to pack parts that go through the socket; a row of the widest
+    // window the server allows (65,535 pixels) fits.
+    static constexpr std::size_t rowsHeld = 256 * 1024;
 
 private:
     // The pixels of `rect` to `window` at `to`.
     void send(std::uint32_t window, const QRect& rect, QPoint to, bool shared);
     void putRows(std::uint32_t window, const QRect& rect, QPoint to);
+    // Gives the packing buffer's memory back.
+    void dropRows();
 
     XcbConnection& connection_;
     std::uint32_t window_;
