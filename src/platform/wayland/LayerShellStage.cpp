@@ -267,11 +267,11 @@ void LayerShellStage::seatChanged(std::uint32_t capabilities) {
             stage.pointer_.left();
             stage.core_->pointing().pointerMoved();
         },
-        .motion = [](void* data, wl_pointer*, std::uint32_t, wl_fixed_t x, wl_fixed_t y) {
+        .motion = [](void* data, wl_pointer*, std::uint32_t time, wl_fixed_t x, wl_fixed_t y) {
             auto& stage = *static_cast<LayerShellStage*>(data);
             if (!stage.pointerOn_) return;
             stage.pointerAt(*stage.pointerOn_, pointOf(x, y));
-            if (stage.pointer_.buttons() & leftBit) stage.core_->pointing().mouseDragged();
+            if (stage.pointer_.buttons() & leftBit) stage.core_->pointing().mouseDragged(time);
         },
         .button = [](void* data, wl_pointer*, std::uint32_t, std::uint32_t time, std::uint32_t button,
                      std::uint32_t state) {
@@ -279,7 +279,7 @@ void LayerShellStage::seatChanged(std::uint32_t capabilities) {
             if (state == WL_POINTER_BUTTON_STATE_PRESSED) {
                 stage.pressed(button, time);
             } else {
-                stage.released(button);
+                stage.released(button, time);
             }
         },
         .axis = [](void*, wl_pointer*, std::uint32_t, std::uint32_t, wl_fixed_t) {},
@@ -312,12 +312,12 @@ void LayerShellStage::pressed(std::uint32_t button, std::uint32_t time) {
                        (pointer_.location() - lastPressAt_).manhattanLength() <= hints.mouseDoubleClickDistance();
     lastPress_ = again ? std::nullopt : std::optional(time);
     lastPressAt_ = pointer_.location();
-    core_->pointing().mouseDown(*pointerOn_, again ? 2 : 1);
+    core_->pointing().mouseDown(*pointerOn_, again ? 2 : 1, time);
 }
 
-void LayerShellStage::released(std::uint32_t button) {
+void LayerShellStage::released(std::uint32_t button, std::uint32_t time) {
     pointer_.setButton(bitOf(button), false);
-    if (button == BTN_LEFT) core_->pointing().mouseUp();
+    if (button == BTN_LEFT) core_->pointing().mouseUp(time);
 }
 
 } // namespace kobble::platform
