@@ -3,6 +3,7 @@
 #include "content/text/Localization.hpp"
 #include "core/Log.hpp"
 #include "platform/stage/StageChoice.hpp"
+#include "platform/wayland/KwinWindows.hpp"
 #include "platform/wayland/SwayWindows.hpp"
 #include "platform/wayland/WaylandClient.hpp"
 #include "scene/graph/CoveringRects.hpp"
@@ -24,12 +25,6 @@
 namespace kobble::platform {
 
 namespace {
-
-// Where the compositor tells no window frames, the pets have only the outputs' floors.
-class NoWindows final : public stage::WindowList {
-public:
-    void read(Answer answer) override { answer({}); }
-};
 
 constexpr unsigned leftBit = 1, rightBit = 2, middleBit = 4;
 
@@ -106,7 +101,9 @@ LayerShellStage::LayerShellStage(const Options& options, std::unique_ptr<Wayland
         };
         windows_ = std::move(windows);
     } else {
-        windows_ = std::make_unique<NoWindows>();
+        // Elsewhere the pets have only the outputs' floors, and kwin alone tells where Kobble's
+        // own windows are, for the pets to keep out of them.
+        windows_ = std::make_unique<KwinWindows>(std::uint32_t(getpid()));
     }
     core_ = std::make_unique<StageCore>(
         StageCore::Options{.theme = options.theme, .petLanguage = options.petLanguage, .seed = options.seed},
