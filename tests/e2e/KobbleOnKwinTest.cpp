@@ -24,6 +24,28 @@ namespace KOBBLE_TEST_UNIT {
 
 const QSize output(1920, 1080);
 
+// What kwin's script below prints of each window of Kobble's it shows.
+const std::string placed = "Kobble's window at ";
+
+// A script for kwin that says where each window of the process `kobble` (the overlays aside) is
+// shown, now and as they come; `toTheBottom` puts each at the bottom of the output first, in the
+// middle.
+std::string kobblesWindows(pid_t kobble, bool toTheBottom) {
+    return "var own = " + std::to_string(kobble) + "; var toTheBottom = " + (toTheBottom ? "true" : "false") + R"(;
+function place(w) {
+  if (w.pid !== own || !w.moveable) return;
+  var f = w.frameGeometry;
+  if (toTheBottom)
+    w.frameGeometry = {x: Math.round((1920 - f.width) / 2), y: 1080 - f.height, width: f.width, height: f.height};
+  var g = w.frameGeometry;
+  print("Kobble's window at " + g.x + " " + g.y + " " + g.width + "x" + g.height);
+}
+var shown = workspace.clientList();
+for (var i = 0; i < shown.length; ++i) place(shown[i]);
+workspace.clientAdded.connect(place);
+)";
+}
+
 // Kobble on KDE Plasma's compositor as a user of Plasma starts it: kwin_wayland, the pets on its
 // layer shell, on kwin's session bus, with no X server; the mouse moved and clicked through kwin
 // itself.
@@ -148,6 +170,27 @@ TEST_F(KobbleOnKwin, theLogSaysWhetherTheHotKeysAreBoundOnceThePortalHasAnswered
     ShortcutsPortalOnBus portal(kwin->busAddress(), QStringLiteral("kobble-e2e-kwin-shortcuts-portal"));
     ASSERT_TRUE(portal.registered());
 
+    // Bound, the focus key pressed (the portal's word that it was) opens the focus window: kwin
+    // shows a window of Kobble's.
+    {
+        Program kobble({KOBBLE_BINARY}, session, home.root / "kobble-key.log");
+        ASSERT_TRUE(pollUntil([&] { return occurrences(home.diagnosticsLog(), "through the desktop's shortcuts portal") > 0; },
+                              patience))
+            << home.diagnosticsLog();
+        ASSERT_TRUE(kwin->runScript(kobblesWindows(kobble.pid(), false), "kobble-test-windows"));
+        std::optional<QString> bound;
+        for (const auto& [session, shortcuts] : portal.portal.bindings()) {
+            if (shortcuts.contains(QStringLiteral("focus"))) bound = session;
+        }
+        ASSERT_TRUE(bound) << "no key was asked for the focus window";
+        EXPECT_EQ(occurrences(kwin->log(), placed), 0u) << "a window of Kobble's showed before the key";
+        portal.activate(*bound, QStringLiteral("focus"));
+        EXPECT_TRUE(pollUntil([&] { return occurrences(kwin->log(), placed) > 0; }, patience))
+            << "the focus key opened no window: " << home.diagnosticsLog();
+        kill(kobble.pid(), SIGTERM);
+        EXPECT_EQ(kobble.waitForExit(patience), 0) << kobble.output();
+    }
+
     const std::string bound = "The hot keys are bound through the desktop's shortcuts portal";
     const std::string unbound = ", and no X server takes key grabs: no hot key is bound";
     struct Case {
@@ -179,22 +222,8 @@ TEST_F(KobbleOnKwin, walkingPetsKeepOutOfThePanelWhereKwinPlacedIt) {
     ASSERT_TRUE(pollUntil([&] { return home.diagnosticsLog().find("First pet shown") != std::string::npos; }, patience))
         << kobble.output() << home.diagnosticsLog();
     ASSERT_TRUE(answer({"panel"})) << "the panel did not open";
-    // Each of Kobble's windows kwin shows is put at the bottom, in the middle, and its frame said.
-    const std::string place = "var own = " + std::to_string(kobble.pid()) + R"(;
-function place(w) {
-  if (w.pid !== own || !w.moveable) return;
-  var f = w.frameGeometry;
-  w.frameGeometry = {x: Math.round((1920 - f.width) / 2), y: 1080 - f.height, width: f.width, height: f.height};
-  var g = w.frameGeometry;
-  print("Kobble's window at " + g.x + " " + g.y + " " + g.width + "x" + g.height);
-}
-var shown = workspace.clientList();
-for (var i = 0; i < shown.length; ++i) place(shown[i]);
-workspace.clientAdded.connect(place);
-)";
-    ASSERT_TRUE(kwin->runScript(place, "kobble-test-place"));
+    ASSERT_TRUE(kwin->runScript(kobblesWindows(kobble.pid(), true), "kobble-test-place"));
     // Where kwin last put it.
-    const std::string placed = "Kobble's window at ";
     std::optional<QRect> panel;
     ASSERT_TRUE(pollUntil(
         [&] {
