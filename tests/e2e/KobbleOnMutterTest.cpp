@@ -1,19 +1,19 @@
+#include "e2e/fixtures/CompositorCpu.hpp"
 #include "e2e/fixtures/Home.hpp"
+#include "e2e/fixtures/LogText.hpp"
 #include "e2e/fixtures/MutterDesktop.hpp"
 #include "e2e/fixtures/Program.hpp"
-#include "platform/fixtures/CoreApplication.hpp"
-#include "platform/hotkeys/fixtures/FakeShortcutsPortal.hpp"
+#include "e2e/fixtures/ShortcutsPortalOnBus.hpp"
 #include "platform/x11/XcbConnection.hpp"
 
-#include <QDBusConnection>
 #include <QPoint>
 #include <QRect>
-#include <QThread>
 #include <gtest/gtest.h>
 #include <xcb/shape.h>
 
 #include <algorithm>
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
 #include <optional>
@@ -208,27 +208,13 @@ TEST_F(KobbleOnMutter, aClickBesideAPetReachesTheWaylandWindowBelowAndOneOnThePe
 }
 
 
-std::size_t occurrences(const std::string& text, const std::string& part) {
-    std::size_t found = 0;
-    for (auto at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size())) ++found;
-    return found;
-}
-
 // The hot keys on GNOME's compositor, bound through a shortcuts portal on mutter's bus: the log
 // says what holds them once the portal has answered, and where it bound none (a success listing
 // none, or a refusal), the keys are grabbed on XWayland instead, which the log says too.
 TEST_F(KobbleOnMutter, theLogSaysWhatHoldsTheHotKeysOnceThePortalHasAnswered) {
-    using platform::test::FakeShortcutsPortal;
-    using Binding = FakeShortcutsPortal::Binding;
-    platform::test::ensureCoreApplication();
-    FakeShortcutsPortal portal;
-    QThread portalThread;
-    const QString name = QStringLiteral("kobble-e2e-shortcuts-portal");
-    QDBusConnection server = QDBusConnection::connectToBus(QString::fromStdString(mutter->busAddress()), name);
-    ASSERT_TRUE(server.registerService(QStringLiteral("org.freedesktop.portal.Desktop")));
-    ASSERT_TRUE(server.registerVirtualObject(platform::test::portalPath, &portal, QDBusConnection::SubPath));
-    portal.moveToThread(&portalThread);
-    portalThread.start();
+    using Binding = platform::test::FakeShortcutsPortal::Binding;
+    ShortcutsPortalOnBus portal(mutter->busAddress(), QStringLiteral("kobble-e2e-shortcuts-portal"));
+    ASSERT_TRUE(portal.registered());
 
     const std::string bound = "The hot keys are bound through the desktop's shortcuts portal";
     const std::string grabbed = ": the hot keys reach Kobble only while an X11 window has the keyboard";
@@ -243,21 +229,21 @@ TEST_F(KobbleOnMutter, theLogSaysWhatHoldsTheHotKeysOnceThePortalHasAnswered) {
         {Binding::refused, "The desktop did not bind the hot keys (the shortcuts portal answered 2)" + grabbed, bound},
     };
     for (const Case& c : cases) {
-        portal.binding = c.binding;
-        const std::size_t before = occurrences(home.diagnosticsLog(), c.says);
-        const std::size_t notBefore = occurrences(home.diagnosticsLog(), c.saysNot);
-        Program kobble({KOBBLE_BINARY}, session, home.root / "kobble-keys.log");
-        EXPECT_TRUE(pollUntil([&] { return occurrences(home.diagnosticsLog(), c.says) > before; }, patience))
-            << home.diagnosticsLog();
-        kill(kobble.pid(), SIGTERM);
-        EXPECT_EQ(kobble.waitForExit(patience), 0) << kobble.output();
-        EXPECT_EQ(occurrences(home.diagnosticsLog(), c.saysNot), notBefore) << home.diagnosticsLog();
+        portal.portal.binding = c.binding;
+        expectStartSays(home, session, c.says, c.saysNot);
     }
+}
 
-    server.unregisterObject(platform::test::portalPath);
-    QDBusConnection::disconnectFromBus(name);
-    portalThread.quit();
-    portalThread.wait();
+// Ten pets napping through XWayland cost mutter next to nothing: its CPU over the stage's resting
+// frames stays within a small margin of its CPU over as long with no Kobble running.
+TEST_F(KobbleOnMutter, tenRestingPetsCostTheCompositorNextToNothing) {
+#ifndef KOBBLE_MAKE_HOUSEHOLD
+    GTEST_SKIP() << "built without the benchmarks' household maker";
+#endif
+    const auto cost = compositorCostAtRest(home, session, mutter->pid());
+    ASSERT_TRUE(cost) << cost.error();
+    std::printf("%s\n", describe(*cost).c_str());
+    EXPECT_LE(cost->withKobble, cost->without + CompositorCost::margin) << describe(*cost);
 }
 
 } // namespace KOBBLE_TEST_UNIT

@@ -1,6 +1,7 @@
 #include "e2e/fixtures/AccessibilityBus.hpp"
 #include "e2e/fixtures/Home.hpp"
 #include "e2e/fixtures/KobbleDesktop.hpp"
+#include "e2e/fixtures/LogText.hpp"
 #include "e2e/fixtures/Program.hpp"
 #include "e2e/fixtures/ScreenPets.hpp"
 #include "platform/wayland/fixtures/SwayDesktop.hpp"
@@ -40,12 +41,6 @@ const std::string byTheCompositor = "The pets are shown by the Wayland composito
 
 const std::string noShortcutsPortal = "This Wayland desktop offers no shortcuts portal: the hot keys reach Kobble "
                                       "only while an X11 window has the keyboard";
-
-std::size_t occurrences(const std::string& text, const std::string& part) {
-    std::size_t found = 0;
-    for (auto at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size())) ++found;
-    return found;
-}
 
 // Whether the bottom rows of `shot` show more than the desktop's plain colour: pets on the floor.
 bool petsOnTheFloor(const QImage& shot) {

@@ -1,7 +1,9 @@
 // Another program's window under the pets, as a user's application would be: it fills the screen
 // and says where each click landed, so a test knows what reached it.
-//   ClickPeer   shows the window full screen; prints "ready" once it is on screen, then
-//               "pressed X Y" (window pixels) for every button press; quits after a minute
+//   ClickPeer [--maximized]   shows the window full screen, or maximized (a desktop keeps the
+//               pets above that, and under a full-screen window); prints "ready" once it is on
+//               screen, then "pressed X Y" (window pixels) for every button press; quits after a
+//               minute
 #include <QBackingStore>
 #include <QGuiApplication>
 #include <QMouseEvent>
@@ -10,6 +12,7 @@
 #include <QWindow>
 
 #include <cstdio>
+#include <cstring>
 
 namespace {
 
@@ -53,7 +56,11 @@ private:
 int main(int argc, char** argv) {
     QGuiApplication app(argc, argv);
     ClickWindow window;
-    window.showFullScreen();
+    if (argc > 1 && std::strcmp(argv[1], "--maximized") == 0) {
+        window.showMaximized();
+    } else {
+        window.showFullScreen();
+    }
     QTimer::singleShot(longestRunMs, &app, &QGuiApplication::quit);
     return app.exec();
 }

@@ -299,9 +299,11 @@ void DesktopStage::DisplayInput::seen(QPointF at, Qt::MouseButtons buttons) {
     if (moved) owner_.pointing().pointerMoved();
 }
 
-void DesktopStage::DisplayInput::pressed(int clicks) { owner_.pointing().mouseDown(display_, clicks); }
-void DesktopStage::DisplayInput::dragged() { owner_.pointing().mouseDragged(); }
-void DesktopStage::DisplayInput::released() { owner_.pointing().mouseUp(); }
+void DesktopStage::DisplayInput::pressed(int clicks, std::uint32_t time) {
+    owner_.pointing().mouseDown(display_, clicks, time);
+}
+void DesktopStage::DisplayInput::dragged(std::uint32_t time) { owner_.pointing().mouseDragged(time); }
+void DesktopStage::DisplayInput::released(std::uint32_t time) { owner_.pointing().mouseUp(time); }
 void DesktopStage::DisplayInput::rightPressed() { owner_.pointing().rightMouseDown(display_); }
 
 // The window's points run down from its top; the stage's run up from the display's bottom.

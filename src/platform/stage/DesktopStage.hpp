@@ -93,9 +93,9 @@ private:
     public:
         DisplayInput(DesktopStage& owner, stage::DisplayID display) : owner_(owner), display_(display) {}
         void seen(QPointF at, Qt::MouseButtons buttons) override;
-        void pressed(int clickCount) override;
-        void dragged() override;
-        void released() override;
+        void pressed(int clickCount, std::uint32_t time) override;
+        void dragged(std::uint32_t time) override;
+        void released(std::uint32_t time) override;
         void rightPressed() override;
         bool dragOver(QPointF point) override;
         bool dropped(QPointF point, const QMimeData& data) override;

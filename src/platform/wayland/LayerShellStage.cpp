@@ -3,6 +3,7 @@
 #include "content/text/Localization.hpp"
 #include "core/Log.hpp"
 #include "platform/stage/StageChoice.hpp"
+#include "platform/wayland/KwinWindows.hpp"
 #include "platform/wayland/SwayWindows.hpp"
 #include "platform/wayland/WaylandClient.hpp"
 #include "scene/graph/CoveringRects.hpp"
@@ -24,12 +25,6 @@
 namespace kobble::platform {
 
 namespace {
-
-// Where the compositor tells no window frames, the pets have only the outputs' floors.
-class NoWindows final : public stage::WindowList {
-public:
-    void read(Answer answer) override { answer({}); }
-};
 
 constexpr unsigned leftBit = 1, rightBit = 2, middleBit = 4;
 
@@ -106,7 +101,9 @@ LayerShellStage::LayerShellStage(const Options& options, std::unique_ptr<Wayland
         };
         windows_ = std::move(windows);
     } else {
-        windows_ = std::make_unique<NoWindows>();
+        // Elsewhere the pets have only the outputs' floors, and kwin alone tells where Kobble's
+        // own windows are, for the pets to keep out of them.
+        windows_ = std::make_unique<KwinWindows>(std::uint32_t(getpid()));
     }
     core_ = std::make_unique<StageCore>(
         StageCore::Options{.theme = options.theme, .petLanguage = options.petLanguage, .seed = options.seed},
@@ -267,11 +264,11 @@ void LayerShellStage::seatChanged(std::uint32_t capabilities) {
             stage.pointer_.left();
             stage.core_->pointing().pointerMoved();
         },
-        .motion = [](void* data, wl_pointer*, std::uint32_t, wl_fixed_t x, wl_fixed_t y) {
+        .motion = [](void* data, wl_pointer*, std::uint32_t time, wl_fixed_t x, wl_fixed_t y) {
             auto& stage = *static_cast<LayerShellStage*>(data);
             if (!stage.pointerOn_) return;
             stage.pointerAt(*stage.pointerOn_, pointOf(x, y));
-            if (stage.pointer_.buttons() & leftBit) stage.core_->pointing().mouseDragged();
+            if (stage.pointer_.buttons() & leftBit) stage.core_->pointing().mouseDragged(time);
         },
         .button = [](void* data, wl_pointer*, std::uint32_t, std::uint32_t time, std::uint32_t button,
                      std::uint32_t state) {
@@ -279,7 +276,7 @@ void LayerShellStage::seatChanged(std::uint32_t capabilities) {
             if (state == WL_POINTER_BUTTON_STATE_PRESSED) {
                 stage.pressed(button, time);
             } else {
-                stage.released(button);
+                stage.released(button, time);
             }
         },
         .axis = [](void*, wl_pointer*, std::uint32_t, std::uint32_t, wl_fixed_t) {},
@@ -312,12 +309,12 @@ void LayerShellStage::pressed(std::uint32_t button, std::uint32_t time) {
                        (pointer_.location() - lastPressAt_).manhattanLength() <= hints.mouseDoubleClickDistance();
     lastPress_ = again ? std::nullopt : std::optional(time);
     lastPressAt_ = pointer_.location();
-    core_->pointing().mouseDown(*pointerOn_, again ? 2 : 1);
+    core_->pointing().mouseDown(*pointerOn_, again ? 2 : 1, time);
 }
 
-void LayerShellStage::released(std::uint32_t button) {
+void LayerShellStage::released(std::uint32_t button, std::uint32_t time) {
     pointer_.setButton(bitOf(button), false);
-    if (button == BTN_LEFT) core_->pointing().mouseUp();
+    if (button == BTN_LEFT) core_->pointing().mouseUp(time);
 }
 
 } // namespace kobble::platform

@@ -107,7 +107,7 @@ private:
     // The pointer's events, on the surface of `display` at `at` (surface coordinates).
     void pointerAt(stage::DisplayID display, QPointF at);
     void pressed(std::uint32_t button, std::uint32_t time);
-    void released(std::uint32_t button);
+    void released(std::uint32_t button, std::uint32_t time);
     std::optional<stage::DisplayID> displayOf(wl_surface* surface) const;
     // Where the output of `display` lies on the desktop; empty once it is gone.
     QRect outputFrame(stage::DisplayID display) const;

@@ -2,6 +2,7 @@
 
 #include "core/time/Date.hpp"
 #include "stage/geometry/Surface.hpp"
+#include "stage/types/EventTime.hpp"
 
 #include <QPointF>
 #include <optional>
@@ -36,10 +37,10 @@ public:
     // A pet is pressed or carried by the mouse.
     virtual bool dragging() const { return false; }
 
-    // The mouse on a display's overlay, as its view reports it.
-    virtual void mouseDown(DisplayID, int /*clickCount*/) {}
-    virtual void mouseDragged() {}
-    virtual void mouseUp() {}
+    // The mouse on a display's overlay, as its view reports it, with the events' own times.
+    virtual void mouseDown(DisplayID, int /*clickCount*/, EventTime = {}) {}
+    virtual void mouseDragged(EventTime = {}) {}
+    virtual void mouseUp(EventTime = {}) {}
     virtual void rightMouseDown(DisplayID) {}
 
     virtual WindowMotion windowMotion(PetActor&, std::optional<WindowID>, double /*windowX*/, double /*y*/,

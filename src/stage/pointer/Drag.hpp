@@ -2,6 +2,7 @@
 
 #include "core/time/Date.hpp"
 #include "core/Uuid.hpp"
+#include "stage/types/EventTime.hpp"
 
 #include <QPointF>
 #include <vector>
@@ -15,7 +16,8 @@ struct PointerSample {
 
 // The pet held by the left button, from the press to the release.
 struct Drag {
-    static constexpr std::size_t maxSamples = 6;
+    // Kept however many events came within the throw's last tenth of a second, up to this many.
+    static constexpr std::size_t maxSamples = 512;
     // Farther than this from the press, the pet is picked up.
     static constexpr double deadZone = 4;
 
@@ -25,7 +27,12 @@ struct Drag {
     QPointF startPoint;
     std::vector<PointerSample> samples; // oldest first
     bool moved = false;                 // the pet is picked up
+    EventTime startEvent;               // the press's own time
 
+    // On the stage's clock: the event's time as far after the press as the desktop says it came,
+    // or `arrived` where either event came without a time.
+    core::Date timeOf(EventTime event, core::Date arrived) const;
+    // Keeps the samples a throw may still be worked out from.
     void addSample(PointerSample sample);
 };
 

@@ -45,9 +45,9 @@ public:
     // The pet drawn on top at a stage point, fading or not.
     PetActor* actor(QPointF point) const;
 
-    void mouseDown(DisplayID display, int clickCount) override;
-    void mouseDragged() override;
-    void mouseUp() override;
+    void mouseDown(DisplayID display, int clickCount, EventTime at = {}) override;
+    void mouseDragged(EventTime at = {}) override;
+    void mouseUp(EventTime at = {}) override;
     void rightMouseDown(DisplayID display) override;
 
     WindowMotion windowMotion(PetActor& actor, std::optional<WindowID> window, double windowX, double y,
@@ -68,7 +68,7 @@ private:
     bool pressView(QPointF p);
     void setAccepting(std::optional<DisplayID> display);
     void pickUp(PetActor& actor);
-    void release(const Drag& drag, PetActor& actor);
+    void release(const Drag& drag, PetActor& actor, core::Date released);
     bool mayBonk(const PetActor& actor, core::Date now) const;
     void speak(const PetActor& actor, std::string_view key);
 

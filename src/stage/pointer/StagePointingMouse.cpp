@@ -27,7 +27,7 @@ constexpr double flungSpeed = 900;
 
 } // namespace
 
-void StagePointing::mouseDown(DisplayID, int clickCount) {
+void StagePointing::mouseDown(DisplayID, int clickCount, EventTime at) {
     const QPointF p = stage_.pointer();
     // A press that became a drag out of the stage never saw its release here.
     heldPress_.reset();
@@ -63,7 +63,8 @@ void StagePointing::mouseDown(DisplayID, int clickCount) {
                      .start = now,
                      .startPoint = p,
                      .samples = {{now, p}},
-                     .moved = false};
+                     .moved = false,
+                     .startEvent = at};
         return;
     }
     if (const PetActor* holder = hooks_.heldItems().heldActor(p, true)) {
@@ -89,7 +90,7 @@ bool StagePointing::pressView(QPointF p) {
     return false;
 }
 
-void StagePointing::mouseDragged() {
+void StagePointing::mouseDragged(EventTime at) {
     const QPointF p = stage_.pointer();
     if (heldPress_) {
         hooks_.heldItems().heldItemDragged(heldPress_->pet, heldPress_->start, p);
@@ -105,7 +106,7 @@ void StagePointing::mouseDragged() {
         pickUp(*carried);
     }
     carried->position = p - drag_->offset;
-    drag_->addSample({clock_.now(), p});
+    drag_->addSample({drag_->timeOf(at, clock_.now()), p});
     stage_.attach(*carried);
     hooks_.motion().scheduleWorld(true);
 }
@@ -121,7 +122,7 @@ void StagePointing::pickUp(PetActor& actor) {
     hooks_.surprises().surpriseDragStarted(actor.pet.id);
 }
 
-void StagePointing::mouseUp() {
+void StagePointing::mouseUp(EventTime at) {
     if (heldPress_) {
         const HeldPress press = *heldPress_;
         heldPress_.reset();
@@ -136,7 +137,7 @@ void StagePointing::mouseUp() {
     PetActor* pet = stage_.actor(drag.pet);
     if (!pet) return;
     if (drag.moved) {
-        release(drag, *pet);
+        release(drag, *pet, drag.timeOf(at, clock_.now()));
         return;
     }
     hooks_.bubbles().removeHint();
@@ -145,20 +146,20 @@ void StagePointing::mouseUp() {
     stage_.reports.send(report::PetClicked{pet->pet.id});
 }
 
-void StagePointing::release(const Drag& drag, PetActor& actor) {
-    const auto now = clock_.now();
+// `released` is the release's own time, on the stage's clock.
+void StagePointing::release(const Drag& drag, PetActor& actor, core::Date released) {
     // A compositor tells where the pointer is only over our own surfaces: one that left them before
     // the release is off every display, and the pet is let go where the drag last had it.
     const QPointF p = stage_.pointer();
     const bool seen =
         std::ranges::any_of(stage_.displays(), [&](const DisplayInfo& d) { return holds(d.frame, p); });
     const QPointF at = seen ? p : drag.samples.back().point;
-    actor.velocity = stage_.reduceMotion ? QPointF() : throwVelocity(drag.samples, now, at);
+    actor.velocity = stage_.reduceMotion ? QPointF() : throwVelocity(drag.samples, released, at);
     actor.mode = mode::Falling{};
     const double speed = length(actor.velocity);
     actor.thrown = speed > thrownSpeed;
     if (actor.thrown) stage_.reports.send(report::PetThrown{actor.pet.id});
-    if (speed > flungSpeed) actor.flungAt = now;
+    if (speed > flungSpeed) actor.flungAt = clock_.now();
     hooks_.motion().scheduleWorld(true);
 }
 

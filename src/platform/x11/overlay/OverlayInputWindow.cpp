@@ -12,6 +12,13 @@
 
 namespace kobble::platform {
 
+namespace {
+
+// The X server's time of the event, which Qt keeps in a wider count.
+std::uint32_t timeOf(const QMouseEvent& event) { return static_cast<std::uint32_t>(event.timestamp()); }
+
+} // namespace
+
 OverlayInputWindow::OverlayInputWindow() {
     setSurfaceType(QSurface::RasterSurface);
     QSurfaceFormat format;
@@ -71,7 +78,7 @@ void OverlayInputWindow::see(const QMouseEvent& event) {
 
 void OverlayInputWindow::press(const QMouseEvent& event, int clickCount) {
     see(event);
-    if (event.button() == Qt::LeftButton && input_) input_->pressed(clickCount);
+    if (event.button() == Qt::LeftButton && input_) input_->pressed(clickCount, timeOf(event));
     if (event.button() == Qt::RightButton && input_) input_->rightPressed();
 }
 
@@ -114,12 +121,12 @@ void OverlayInputWindow::mouseDoubleClickEvent(QMouseEvent* event) { press(*even
 
 void OverlayInputWindow::mouseMoveEvent(QMouseEvent* event) {
     see(*event);
-    if ((event->buttons() & Qt::LeftButton) && input_) input_->dragged();
+    if ((event->buttons() & Qt::LeftButton) && input_) input_->dragged(timeOf(*event));
 }
 
 void OverlayInputWindow::mouseReleaseEvent(QMouseEvent* event) {
     see(*event);
-    if (event->button() == Qt::LeftButton && input_) input_->released();
+    if (event->button() == Qt::LeftButton && input_) input_->released(timeOf(*event));
 }
 
 } // namespace kobble::platform

@@ -1,0 +1,296 @@
+#include "e2e/fixtures/CompositorCpu.hpp"
+#include "e2e/fixtures/Home.hpp"
+#include "e2e/fixtures/KobbleDesktop.hpp"
+#include "e2e/fixtures/KwinDesktop.hpp"
+#include "e2e/fixtures/LogText.hpp"
+#include "e2e/fixtures/Program.hpp"
+#include "e2e/fixtures/ShortcutsPortalOnBus.hpp"
+#include "platform/wayland/fixtures/VirtualPointer.hpp"
+
+#include <QPoint>
+#include <QRect>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <csignal>
+#include <cstdio>
+#include <linux/input-event-codes.h>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace kobble::e2e {
+namespace KOBBLE_TEST_UNIT {
+
+const QSize output(1920, 1080);
+
+// What kwin's script below prints of each window of Kobble's it shows.
+const std::string placed = "Kobble's window at ";
+
+// A script for kwin that says where each window of the process `kobble` (the overlays aside) is
+// shown, now and as they come; `toTheBottom` puts each at the bottom of the output first, in the
+// middle.
+std::string kobblesWindows(pid_t kobble, bool toTheBottom) {
+    return "var own = " + std::to_string(kobble) + "; var toTheBottom = " + (toTheBottom ? "true" : "false") + R"(;
+function place(w) {
+  if (w.pid !== own || !w.moveable) return;
+  var f = w.frameGeometry;
+  if (toTheBottom)
+    w.frameGeometry = {x: Math.round((1920 - f.width) / 2), y: 1080 - f.height, width: f.width, height: f.height};
+  var g = w.frameGeometry;
+  print("Kobble's window at " + g.x + " " + g.y + " " + g.width + "x" + g.height);
+}
+var shown = workspace.clientList();
+for (var i = 0; i < shown.length; ++i) place(shown[i]);
+workspace.clientAdded.connect(place);
+)";
+}
+
+// Kobble on KDE Plasma's compositor as a user of Plasma starts it: kwin_wayland, the pets on its
+// layer shell, on kwin's session bus, with no X server; the mouse moved and clicked through kwin
+// itself.
+class KobbleOnKwin : public ::testing::Test {
+protected:
+    void SetUp() override {
+        kwin = KwinDesktop::start(home.root);
+        if (!kwin) GTEST_SKIP() << "kwin_wayland is not installed";
+        for (const std::string& variable : home.environment()) {
+            if (!variable.starts_with("QT_QPA_PLATFORM=")) session.push_back(variable);
+        }
+        const auto more = kwin->session();
+        session.insert(session.end(), more.begin(), more.end());
+        session.push_back("QT_QPA_PLATFORM=");
+    }
+
+    // What `kobble WORDS` answers the running Kobble; none when it was refused.
+    std::optional<std::string> answer(const std::vector<std::string>& words) const {
+        std::vector<std::string> arguments{KOBBLE_BINARY};
+        arguments.insert(arguments.end(), words.begin(), words.end());
+        Program verb(std::move(arguments), session, home.root / "verb.log");
+        if (verb.waitForExit(patience) != 0) return std::nullopt;
+        return verb.output();
+    }
+    std::string said(const std::vector<std::string>& words) const { return answer(words).value_or(""); }
+    // `kobble debug WORDS` said to the running Kobble; whether it was taken.
+    bool debug(const std::vector<std::string>& words) const {
+        std::vector<std::string> arguments{"debug"};
+        arguments.insert(arguments.end(), words.begin(), words.end());
+        return answer(arguments).has_value();
+    }
+
+    Home home;
+    std::unique_ptr<KwinDesktop> kwin;
+    std::vector<std::string> session;
+};
+
+TEST_F(KobbleOnKwin, aClickBesideAPetReachesTheWaylandWindowBelowAndOneOnThePetReachesThePet) {
+    Program kobble({KOBBLE_BINARY}, session, home.root / "kobble.log");
+    ASSERT_TRUE(pollUntil([&] { return home.diagnosticsLog().find("First pet shown") != std::string::npos; }, patience))
+        << kobble.output() << home.diagnosticsLog();
+    EXPECT_NE(home.diagnosticsLog().find("The pets are shown by the Wayland compositor"), std::string::npos)
+        << home.diagnosticsLog();
+
+    // The user's application, opened once the pets are out, under them: maximized, since kwin
+    // stacks a full-screen window over them.
+    Program below({KOBBLE_CLICK_PEER, "--maximized"},
+                  {"QT_QPA_PLATFORM=wayland", "WAYLAND_DISPLAY=" + kwin->waylandDisplay(),
+                   "XDG_RUNTIME_DIR=" + kwin->runtime().string(), "DISPLAY="},
+                  home.root / "below.log");
+    ASSERT_TRUE(pollUntil([&] { return below.output().find("ready") != std::string::npos; }, patience)) << below.output();
+    const auto mouse = platform::test::VirtualPointer::plugIn(kwin->waylandDisplay(), output);
+    ASSERT_TRUE(mouse) << "kwin offers no fake input";
+    const auto click = [&](QPoint at) {
+        mouse->moveTo(at);
+        mouse->press(BTN_LEFT);
+        mouse->release(BTN_LEFT);
+    };
+
+    // Well above the pets on the floor, where the program says no pet is. A new pointer's first
+    // click may come before kwin has the window's place: it is made again until one lands. The
+    // window's pixels start below kwin's frame of it, if it gives one.
+    const QPoint beside(960, 400);
+    const QRect around(beside - QPoint(40, 40), QSize(80, 80));
+    ASSERT_TRUE(std::ranges::none_of(petsTold(said({"debug", "pets"})),
+                                     [&](const ToldPet& p) { return p.bounds.intersects(around); }))
+        << "a pet is in the way: " << said({"debug", "pets"});
+    const auto pressesBelow = [&] { return occurrences(below.output(), "pressed "); };
+    EXPECT_TRUE(pollUntil([&] { return pressesBelow() > 0 || (click(beside), false); }, patience))
+        << "the click beside the pets never reached the window below: " << below.output();
+
+    // A pet the stage holds still, across the output from side to side (it reaches below the
+    // floor): the click in its middle is the pet's, which answers with a line of its own, in place
+    // of whatever it was saying. The held stage moves on a quarter of a second at a time until it
+    // shows, twenty times at most. No click on a pet may reach the window below.
+    const QRect screen(QPoint(), output);
+    std::optional<ToldPet> pet;
+    ASSERT_TRUE(pollUntil(
+        [&] {
+            if (!debug({"hold"})) return false;
+            for (const ToldPet& p : petsTold(said({"debug", "pets"}))) {
+                const bool across = p.bounds.left() >= 0 && p.bounds.right() < output.width();
+                if (across && screen.contains(p.bounds.center()) && p.bounds.width() >= 20) pet = p;
+            }
+            return pet || (debug({"hold", "off"}), false);
+        },
+        patience))
+        << "no pet stood on the output: " << said({"debug", "pets"});
+    // What the pet says, as `kobble debug bubbles` tells it; empty while it says nothing.
+    const auto saying = [&] {
+        const std::string all = said({"debug", "bubbles"});
+        const auto from = all.find(pet->name + " says");
+        return from == std::string::npos ? std::string() : all.substr(from, all.find('\n', from) - from);
+    };
+    const std::string before = saying();
+    const QPoint onThePet = pet->bounds.center();
+    const std::size_t pressedBefore = pressesBelow();
+    click(onThePet);
+    int steps = 0;
+    const bool answered = pollUntil(
+        [&] {
+            const std::string now = saying();
+            return (!now.empty() && now != before) || ++steps > 20 || (debug({"move-on", "0.25"}), false);
+        },
+        patience);
+    EXPECT_TRUE(answered && steps <= 20) << pet->name << " never answered the click at " << onThePet.x() << " "
+                                         << onThePet.y();
+    EXPECT_EQ(pressesBelow(), pressedBefore) << "the click on the pet went through it: " << below.output();
+    debug({"hold", "off"});
+
+    kill(kobble.pid(), SIGTERM);
+    EXPECT_EQ(kobble.waitForExit(patience), 0) << kobble.output();
+}
+
+// The hot keys on Plasma's compositor, which takes no key grabs and runs no X server here: bound
+// through a shortcuts portal on kwin's bus, the log says so once the portal has answered; where it
+// bound none or refused, and where the desktop's portal has no shortcuts (Plasma's own backend is
+// not installed here, and the bus starts the portal without it), the log says no hot key is
+// bound, and never that they are.
+TEST_F(KobbleOnKwin, theLogSaysWhetherTheHotKeysAreBoundOnceThePortalHasAnswered) {
+    using Binding = platform::test::FakeShortcutsPortal::Binding;
+    ShortcutsPortalOnBus portal(kwin->busAddress(), QStringLiteral("kobble-e2e-kwin-shortcuts-portal"));
+    ASSERT_TRUE(portal.registered());
+
+    // Bound, the focus key pressed (the portal's word that it was) opens the focus window: kwin
+    // shows a window of Kobble's.
+    {
+        Program kobble({KOBBLE_BINARY}, session, home.root / "kobble-key.log");
+        ASSERT_TRUE(pollUntil([&] { return occurrences(home.diagnosticsLog(), "through the desktop's shortcuts portal") > 0; },
+                              patience))
+            << home.diagnosticsLog();
+        ASSERT_TRUE(kwin->runScript(kobblesWindows(kobble.pid(), false), "kobble-test-windows"));
+        std::optional<QString> bound;
+        for (const auto& [session, shortcuts] : portal.portal.bindings()) {
+            if (shortcuts.contains(QStringLiteral("focus"))) bound = session;
+        }
+        ASSERT_TRUE(bound) << "no key was asked for the focus window";
+        EXPECT_EQ(occurrences(kwin->log(), placed), 0u) << "a window of Kobble's showed before the key";
+        portal.activate(*bound, QStringLiteral("focus"));
+        EXPECT_TRUE(pollUntil([&] { return occurrences(kwin->log(), placed) > 0; }, patience))
+            << "the focus key opened no window: " << home.diagnosticsLog();
+        kill(kobble.pid(), SIGTERM);
+        EXPECT_EQ(kobble.waitForExit(patience), 0) << kobble.output();
+    }
+
+    const std::string bound = "The hot keys are bound through the desktop's shortcuts portal";
+    const std::string unbound = ", and no X server takes key grabs: no hot key is bound";
+    struct Case {
+        std::optional<Binding> binding; // none: the test's portal is gone
+        std::string says;
+        std::string saysNot;
+    };
+    const std::vector<Case> cases{
+        {Binding::all, bound, unbound},
+        {Binding::none, "The desktop did not bind the hot keys (the shortcuts portal bound none of them)" + unbound, bound},
+        {Binding::refused, "The desktop did not bind the hot keys (the shortcuts portal answered 2)" + unbound, bound},
+        {std::nullopt, "This Wayland desktop offers no shortcuts portal" + unbound, bound},
+    };
+    for (const Case& c : cases) {
+        if (c.binding) {
+            portal.portal.binding = *c.binding;
+        } else {
+            ASSERT_TRUE(portal.leave());
+        }
+        expectStartSays(home, session, c.says, c.saysNot);
+    }
+}
+
+// The panel where kwin puts it, here at the bottom of the output as near a bottom panel's tray,
+// over the floor the pets walk on: a pet passing it is not drawn over it, so the panel shows as it
+// did with no pet there, and kwin, not the program, says where the panel is.
+TEST_F(KobbleOnKwin, walkingPetsKeepOutOfThePanelWhereKwinPlacedIt) {
+    Program kobble({KOBBLE_BINARY}, session, home.root / "kobble.log");
+    ASSERT_TRUE(pollUntil([&] { return home.diagnosticsLog().find("First pet shown") != std::string::npos; }, patience))
+        << kobble.output() << home.diagnosticsLog();
+    ASSERT_TRUE(answer({"panel"})) << "the panel did not open";
+    ASSERT_TRUE(kwin->runScript(kobblesWindows(kobble.pid(), true), "kobble-test-place"));
+    // Where kwin last put it.
+    std::optional<QRect> panel;
+    ASSERT_TRUE(pollUntil(
+        [&] {
+            const std::string log = kwin->log();
+            const auto last = log.rfind(placed);
+            return last != std::string::npos && (panel = boundsAfter(log.substr(last), placed)).has_value();
+        },
+        patience))
+        << kwin->log();
+
+    // The panel with no pet over it, the stage held meanwhile.
+    const auto petsOver = [&](const QRect& area) {
+        std::vector<QRect> over;
+        for (const ToldPet& p : petsTold(said({"debug", "pets"})))
+            if (const QRect both = p.bounds & area; both.width() >= 10 && both.height() >= 10) over.push_back(both);
+        return over;
+    };
+    QImage alone;
+    ASSERT_TRUE(pollUntil(
+        [&] {
+            if (!debug({"hold"})) return false;
+            const bool clear = petsOver(*panel).empty() && !(alone = kwin->screenshot(*panel)).isNull();
+            debug({"hold", "off"});
+            return clear;
+        },
+        patience))
+        << "no moment without a pet over the panel at " << panel->x() << " " << panel->y();
+
+    // Pets passing the panel, each seen with the stage held: where each stands over it, the panel
+    // shows as it did alone.
+    int passed = 0;
+    pollUntil(
+        [&] {
+            if (!debug({"hold"})) return false;
+            const std::vector<QRect> over = petsOver(*panel);
+            const QImage now = over.empty() ? QImage() : kwin->screenshot(*panel);
+            debug({"hold", "off"});
+            if (now.isNull()) return false;
+            ++passed;
+            for (const QRect& part : over) {
+                long drawnOver = 0;
+                for (int y = part.top(); y <= part.bottom(); ++y)
+                    for (int x = part.left(); x <= part.right(); ++x)
+                        drawnOver += now.pixel(x - panel->x(), y - panel->y()) != alone.pixel(x - panel->x(), y - panel->y());
+                EXPECT_EQ(drawnOver, 0) << "a pet drawn over the panel at " << part.x() << " " << part.y() << " "
+                                        << part.width() << "x" << part.height();
+            }
+            return passed >= 3;
+        },
+        4 * patience);
+    EXPECT_GE(passed, 1) << "no pet passed the panel";
+
+    kill(kobble.pid(), SIGTERM);
+    EXPECT_EQ(kobble.waitForExit(patience), 0) << kobble.output();
+}
+
+// Ten pets napping on kwin's layer shell cost kwin next to nothing: its CPU over the stage's
+// resting frames stays within a small margin of its CPU over as long with no Kobble running.
+TEST_F(KobbleOnKwin, tenRestingPetsCostTheCompositorNextToNothing) {
+#ifndef KOBBLE_MAKE_HOUSEHOLD
+    GTEST_SKIP() << "built without the benchmarks' household maker";
+#endif
+    const auto cost = compositorCostAtRest(home, session, kwin->pid());
+    ASSERT_TRUE(cost) << cost.error();
+    std::printf("%s\n", describe(*cost).c_str());
+    EXPECT_LE(cost->withKobble, cost->without + CompositorCost::margin) << describe(*cost);
+}
+
+} // namespace KOBBLE_TEST_UNIT
+} // namespace kobble::e2e
