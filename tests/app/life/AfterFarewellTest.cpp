@@ -10,15 +10,15 @@ TEST(AfterFarewell, APetMissingADepartedHousemateSaysSoOnceInTwelveWhileItsNoteR
     LifeRig rig;
     const core::Uuid pip = rig.addPet("Pip", false);
     rig.f.brain.household.farewellLog = brain::FarewellLog{.misses = {{.pet = pip, .name = "Momo", .untilDay = 4}}};
-    rig.draw = 0.5; // not the one in twelve
-    rig.life->farewellMissLine(pip);
+    rig.setDraw(0.5); // not the one in twelve
+    rig.life().farewellMissLine(pip);
     EXPECT_TRUE(rig.lines.empty());
-    rig.draw = 0;
-    rig.life->farewellMissLine(pip);
+    rig.setDraw(0);
+    rig.life().farewellMissLine(pip);
     ASSERT_EQ(rig.lines.size(), 1u);
     EXPECT_EQ(rig.lines[0].second, (brain::LineRequest{"farewell.miss", {{"name", "Momo"}}}));
     rig.setDay(4);
-    rig.life->farewellMissLine(pip);
+    rig.life().farewellMissLine(pip);
     EXPECT_EQ(rig.lines.size(), 1u) << "the note has run out";
 }
 
@@ -34,10 +34,10 @@ TEST(AfterFarewell, ADuePostcardIsAnnouncedOnceWhenThePetsMaySpeak) {
     rig.tick(1);
     EXPECT_TRUE(rig.notices.empty()) << "during a call it waits";
     rig.busy = false;
-    rig.playingFarewell = true;
+    rig.setFarewellPlaying(true);
     rig.tick(1);
     EXPECT_TRUE(rig.notices.empty()) << "while a goodbye plays it waits";
-    rig.playingFarewell = false;
+    rig.setFarewellPlaying(false);
     rig.tick(3);
     EXPECT_EQ(rig.notices, (std::vector<std::pair<std::string, std::string>>{
                                {"A postcard from Momo", "It came all the way from far away."}}));
@@ -59,7 +59,7 @@ TEST(AfterFarewell, ThePostcardsNotificationOpensItsCard) {
     EXPECT_EQ(rig.noticeActions[0].first, "Read it");
     ASSERT_TRUE(rig.noticeActions[0].second);
     rig.noticeActions[0].second();
-    EXPECT_EQ(rig.postcardsShown, std::vector{first});
+    EXPECT_EQ(rig.postcardsShown(), std::vector{first});
     EXPECT_EQ(rig.acted, std::vector{brain::BrainInput{brain::input::PostcardShown{first}}});
 
     rig.f.brain.household.farewellLog->postcards[0].shown = true; // as the brain marked it
@@ -67,9 +67,9 @@ TEST(AfterFarewell, ThePostcardsNotificationOpensItsCard) {
     ASSERT_EQ(rig.notices.size(), 2u);
     EXPECT_EQ(rig.notices[1].first, "A postcard from Bo");
     const auto click = rig.noticeActions[1].second;
-    rig.life.reset();
+    rig.dropGlue();
     click();
-    EXPECT_EQ(rig.postcardsShown, std::vector{first});
+    EXPECT_EQ(rig.postcardsShown(), std::vector{first});
 }
 
 } // namespace KOBBLE_TEST_UNIT

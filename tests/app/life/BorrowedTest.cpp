@@ -47,9 +47,9 @@ TEST(Borrowed, EachBorrowerCarriesItsLastLoanAndTheMapEmptiesWhenAllAreBack) {
     rig.own("kite", rig.bo);
     rig.own("kite");
     rig.own("drum", rig.bo); // no longer in the catalogue: not shown
-    rig.life->syncBorrowed();
-    ASSERT_EQ(rig.borrowed.size(), 1u);
-    const auto& map = rig.borrowed[0];
+    rig.life().syncBorrowed();
+    ASSERT_EQ(rig.borrowed().size(), 1u);
+    const auto& map = rig.borrowed()[0];
     ASSERT_EQ(map.size(), 2u);
     EXPECT_EQ(map.at(rig.pip), (stage::BelongingProp{.item = "bike", .prop = "bike",
                                                      .how = content::BelongingDefinition::How::ridden,
@@ -58,12 +58,12 @@ TEST(Borrowed, EachBorrowerCarriesItsLastLoanAndTheMapEmptiesWhenAllAreBack) {
     EXPECT_EQ(map.at(rig.bo).color2, "#00FF00");
 
     for (auto& thing : *rig.f.brain.household.belongings) thing.loan.reset();
-    rig.life->syncBorrowed();
-    EXPECT_TRUE(rig.borrowed.back().empty()) << "every borrowed prop goes";
+    rig.life().syncBorrowed();
+    EXPECT_TRUE(rig.borrowed().back().empty()) << "every borrowed prop goes";
 
     rig.started = false;
-    rig.life->syncBorrowed();
-    EXPECT_EQ(rig.borrowed.size(), 2u) << "nothing before the live parts start";
+    rig.life().syncBorrowed();
+    EXPECT_EQ(rig.borrowed().size(), 2u) << "nothing before the live parts start";
 }
 
 TEST(Borrowed, TheLoanFactCountsHoursUnderADayThenWholeDays) {
@@ -82,7 +82,7 @@ TEST(Borrowed, TheLoanFactCountsHoursUnderADayThenWholeDays) {
         SCOPED_TRACE(c.hoursAgo);
         Lending rig;
         rig.own("kite", rig.pip, c.hoursAgo);
-        EXPECT_EQ(rig.life->loanFact(rig.f.brain.household.belongings->front()), c.text);
+        EXPECT_EQ(rig.life().loanFact(rig.f.brain.household.belongings->front()), c.text);
     }
 }
 
@@ -92,13 +92,13 @@ TEST(Borrowed, NoFactWithoutALoanAKnownThingOrBothPets) {
     rig.own("drum", rig.pip);
     rig.own("kite", rig.pip);
     const auto& things = *rig.f.brain.household.belongings;
-    EXPECT_FALSE(rig.life->loanFact(things[0])) << "not lent";
-    EXPECT_FALSE(rig.life->loanFact(things[1])) << "not in the catalogue";
-    ASSERT_TRUE(rig.life->loanFact(things[2]));
+    EXPECT_FALSE(rig.life().loanFact(things[0])) << "not lent";
+    EXPECT_FALSE(rig.life().loanFact(things[1])) << "not in the catalogue";
+    ASSERT_TRUE(rig.life().loanFact(things[2]));
     rig.f.brain.household.zida.erase(rig.f.brain.household.zida.begin() + 1);
-    EXPECT_FALSE(rig.life->loanFact(things[2])) << "the borrower left";
+    EXPECT_FALSE(rig.life().loanFact(things[2])) << "the borrower left";
 
-    rig.life->answerLoan(things[2].id, brain::LoanChoice::extend);
+    rig.life().answerLoan(things[2].id, brain::LoanChoice::extend);
     EXPECT_EQ(rig.acted.back(), (brain::BrainInput{brain::input::LoanAnswer{things[2].id, brain::LoanChoice::extend}}));
 }
 

@@ -17,7 +17,7 @@ TEST(ComfortTick, AsksOnTheNinetiethFreeSecondOncePerPetDayAndNeverOnDayOne) {
     rig.setDay(2);
     rig.tick(89);
     EXPECT_TRUE(rig.cards.empty());
-    EXPECT_EQ(rig.life->comfortReadySeconds(), 89);
+    EXPECT_EQ(rig.life().comfortReadySeconds(), 89);
     rig.tick(1);
     ASSERT_EQ(rig.cards.size(), 1u);
     EXPECT_EQ(rig.cards[0].first.petHint, comfort.text());
@@ -42,8 +42,8 @@ TEST(ComfortTick, AnyBusySecondStartsTheCountAgain) {
         {"five idle minutes", [](LifeRig& r, const core::Uuid&, bool on) { r.snapshot.idleSeconds = on ? 300 : 0; }},
         {"the comfort pet holds something",
          [](LifeRig& r, const core::Uuid& pet, bool on) {
-             if (on) r.holding.insert(pet);
-             else r.holding.clear();
+             if (on) r.hold(pet);
+             else r.letGoOfAll();
          }},
         {"the comfort pet at home",
          [](LifeRig& r, const core::Uuid& pet, bool on) {
@@ -85,7 +85,7 @@ TEST(ComfortTick, OldMoodAnswersGoOnTheFirstTickAndOnEachNewPetDay) {
     auto kept = *rig.database->moodTaps("");
     ASSERT_EQ(kept.size(), 2u) << "the answer of exactly thirty days ago stays";
     EXPECT_EQ(kept[0].first, daysAgo(30));
-    EXPECT_EQ(rig.life->moodWeek().size(), 1u) << "the week is loaded with the prune";
+    EXPECT_EQ(rig.life().moodWeek().size(), 1u) << "the week is loaded with the prune";
 
     rig.f.advance(86400);
     rig.tick(1);
@@ -105,14 +105,14 @@ TEST(ComfortMenu, OtherPetsOfferToBecomeTheComfortPetAndTheComfortPetItsOwnRows)
         return out;
     };
 
-    auto rows = rig.life->comfortMenuItems(rig.f.pet(other));
+    auto rows = rig.life().comfortMenuItems(rig.f.pet(other));
     ASSERT_EQ(ids(rows), std::vector<std::string>{"comfort.on"});
     EXPECT_EQ(rows[0].title, "Make Pip my comfort pet");
     rows[0].run();
     ASSERT_EQ(rig.acted.size(), 1u);
     EXPECT_EQ(rig.acted[0], (brain::BrainInput{brain::input::SetComfortPet{other}}));
 
-    rows = rig.life->comfortMenuItems(rig.f.pet(comfort));
+    rows = rig.life().comfortMenuItems(rig.f.pet(comfort));
     EXPECT_EQ(ids(rows), (std::vector<std::string>{"comfort.today", "comfort.breathe", "comfort.gentle", "comfort.off"}));
     EXPECT_EQ(rows.back().tone, scene::PetMenuItem::Tone::quiet);
     rows[0].run();
@@ -121,8 +121,8 @@ TEST(ComfortMenu, OtherPetsOfferToBecomeTheComfortPetAndTheComfortPetItsOwnRows)
     EXPECT_EQ(rig.settings.comfortAskedDay, 1) << "the tick stays silent for the rest of the pet day";
 
     rows[2].run();
-    EXPECT_EQ(ids(rig.life->comfortMenuItems(rig.f.pet(comfort)))[2], "comfort.gentle.end");
-    rig.life->comfortMenuItems(rig.f.pet(comfort)).back().run();
+    EXPECT_EQ(ids(rig.life().comfortMenuItems(rig.f.pet(comfort)))[2], "comfort.gentle.end");
+    rig.life().comfortMenuItems(rig.f.pet(comfort)).back().run();
     EXPECT_EQ(rig.acted.back(), (brain::BrainInput{brain::input::SetComfortPet{std::nullopt}}));
 }
 

@@ -43,10 +43,10 @@ TEST(ComfortVisits, TheWaitIsTheWalkAndASecondBetweenThreeAndFourteenSeconds) {
         const core::Uuid visitor = rig.addPet("Pip", false);
         const core::Uuid comfort = rig.addPet("Momo");
         if (c.apart) {
-            rig.positions[visitor] = {0, 0};
-            rig.positions[comfort] = {*c.apart, 0};
+            rig.place(visitor, {0, 0});
+            rig.place(comfort, {*c.apart, 0});
         }
-        EXPECT_DOUBLE_EQ(rig.life->comfortVisitWait(rig.f.pet(visitor), comfort), c.wait);
+        EXPECT_DOUBLE_EQ(rig.life().comfortVisitWait(rig.f.pet(visitor), comfort), c.wait);
     }
 }
 
@@ -54,17 +54,17 @@ TEST(ComfortVisits, OnlyAPetStillInItsMoodOnArrivalIsComforted) {
     LifeRig rig;
     const core::Uuid visitor = rig.addPet("Pip", false);
     const core::Uuid comfort = rig.addPet("Momo");
-    rig.life->comfortVisitStarted(visitor, comfort);
+    rig.life().comfortVisitStarted(visitor, comfort);
     EXPECT_TRUE(rig.waiting.empty()) << "no simmer, no visit";
 
     simmer(rig, visitor, 600);
-    rig.life->comfortVisitStarted(visitor, comfort);
+    rig.life().comfortVisitStarted(visitor, comfort);
     rig.runAllLater();
     ASSERT_EQ(rig.acted.size(), 1u);
     EXPECT_EQ(rig.acted[0], (brain::BrainInput{brain::input::ComfortVisit{visitor}}));
 
     simmer(rig, visitor, 2);
-    rig.life->comfortVisitStarted(visitor, comfort);
+    rig.life().comfortVisitStarted(visitor, comfort);
     rig.runAllLater();
     EXPECT_EQ(rig.acted.size(), 1u) << "its mood passed on the way";
 }

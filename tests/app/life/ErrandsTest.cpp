@@ -23,10 +23,10 @@ TEST(Errands, EachKindStaysAwayWithinItsSpan) {
         for (const double draw : {0.0, 0.999999}) {
             LifeRig rig;
             rig.addPet("Momo", false);
-            rig.draw = draw;
-            const auto carrier = rig.life->startErrand(c.kind, std::nullopt);
+            rig.setDraw(draw);
+            const auto carrier = rig.life().startErrand(c.kind, std::nullopt);
             ASSERT_TRUE(carrier);
-            const auto& errand = rig.life->errands().at(*carrier);
+            const auto& errand = rig.life().errands().at(*carrier);
             EXPECT_NEAR(errand.until.since(errand.left), draw == 0 ? c.shortest : c.longest, 0.001);
         }
     }
@@ -35,20 +35,20 @@ TEST(Errands, EachKindStaysAwayWithinItsSpan) {
 TEST(Errands, TheCarrierSaysSoLeavesAMomentLaterAndIsBackWhenDue) {
     LifeRig rig;
     const core::Uuid momo = rig.addPet("Momo", false);
-    ASSERT_EQ(rig.life->startErrand(ErrandKind::note, std::nullopt), momo);
-    const core::Date until = rig.life->errands().at(momo).until;
+    ASSERT_EQ(rig.life().startErrand(ErrandKind::note, std::nullopt), momo);
+    const core::Date until = rig.life().errands().at(momo).until;
     EXPECT_EQ(until.since(rig.f.clock->now()), 20);
     EXPECT_EQ(rig.spokenKeys(), std::vector<std::string>{"nearby.send"});
-    EXPECT_TRUE(rig.life->onErrand(momo));
+    EXPECT_TRUE(rig.life().onErrand(momo));
     EXPECT_EQ(rig.delays, std::vector<double>{1.2});
     rig.runLater();
-    EXPECT_EQ(rig.stageRefreshes, 1) << "off the stage";
+    EXPECT_EQ(rig.stageRefreshes(), 1) << "off the stage";
 
-    rig.life->errandsTick(until.adding(-1));
-    EXPECT_TRUE(rig.life->onErrand(momo));
-    rig.life->errandsTick(until);
-    EXPECT_FALSE(rig.life->onErrand(momo));
-    EXPECT_EQ(rig.stageRefreshes, 2) << "back on the stage";
+    rig.life().errandsTick(until.adding(-1));
+    EXPECT_TRUE(rig.life().onErrand(momo));
+    rig.life().errandsTick(until);
+    EXPECT_FALSE(rig.life().onErrand(momo));
+    EXPECT_EQ(rig.stageRefreshes(), 2) << "back on the stage";
     rig.runLater();
     EXPECT_EQ(rig.spokenKeys().back(), "errand.back");
 }
@@ -57,15 +57,15 @@ TEST(Errands, AQuietSpellBringsEveryCarrierBackSilently) {
     LifeRig rig;
     rig.addPet("Momo", false);
     rig.addPet("Pip", false);
-    rig.life->startErrand(ErrandKind::delivery, std::nullopt);
-    rig.life->startErrand(ErrandKind::delivery, std::nullopt);
+    rig.life().startErrand(ErrandKind::delivery, std::nullopt);
+    rig.life().startErrand(ErrandKind::delivery, std::nullopt);
     rig.runLater();
     rig.busy = true; // a call starts
-    rig.life->errandsTick(rig.f.clock->now());
-    EXPECT_TRUE(rig.life->errands().empty());
+    rig.life().errandsTick(rig.f.clock->now());
+    EXPECT_TRUE(rig.life().errands().empty());
     rig.runAllLater();
     EXPECT_EQ(std::ranges::count(rig.spokenKeys(), "errand.back"), 0);
-    EXPECT_FALSE(rig.life->startErrand(ErrandKind::note, std::nullopt)) << "nobody leaves while the pets keep quiet";
+    EXPECT_FALSE(rig.life().startErrand(ErrandKind::note, std::nullopt)) << "nobody leaves while the pets keep quiet";
 }
 
 TEST(Errands, ABusyPreferredPetIsPassedOverAndTwoErrandsAreTheMost) {
@@ -73,19 +73,19 @@ TEST(Errands, ABusyPreferredPetIsPassedOverAndTwoErrandsAreTheMost) {
     const core::Uuid momo = rig.addPet("Momo", false);
     const core::Uuid pip = rig.addPet("Pip", false);
     const core::Uuid bo = rig.addPet("Bo", false);
-    rig.holding.insert(bo);
-    EXPECT_EQ(rig.life->startErrand(ErrandKind::treat, bo), momo) << "holding something: passed over";
-    EXPECT_EQ(rig.life->startErrand(ErrandKind::treat, momo), pip) << "already away: passed over";
-    rig.holding.clear();
-    EXPECT_FALSE(rig.life->startErrand(ErrandKind::treat, bo)) << "two errands already under way";
+    rig.hold(bo);
+    EXPECT_EQ(rig.life().startErrand(ErrandKind::treat, bo), momo) << "holding something: passed over";
+    EXPECT_EQ(rig.life().startErrand(ErrandKind::treat, momo), pip) << "already away: passed over";
+    rig.letGoOfAll();
+    EXPECT_FALSE(rig.life().startErrand(ErrandKind::treat, bo)) << "two errands already under way";
 }
 
 TEST(Errands, TheReasonAPetCannotGoComesInOrder) {
     LifeRig rig;
     const core::Uuid momo = rig.addPet("Momo", false);
     const core::Uuid pip = rig.addPet("Pip", false);
-    rig.life->startErrand(ErrandKind::note, momo);
-    const std::string reason = rig.life->unavailableReason(rig.f.pet(momo)).value_or("");
+    rig.life().startErrand(ErrandKind::note, momo);
+    const std::string reason = rig.life().unavailableReason(rig.f.pet(momo)).value_or("");
     EXPECT_TRUE(reason.starts_with("Out delivering, back around ")) << reason;
 
     struct Case {
@@ -103,9 +103,9 @@ TEST(Errands, TheReasonAPetCannotGoComesInOrder) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         rig.f.pet(pip).status = c.status;
-        rig.holding.clear();
-        if (c.holds) rig.holding.insert(pip);
-        EXPECT_EQ(rig.life->unavailableReason(rig.f.pet(pip)), c.reason);
+        rig.letGoOfAll();
+        if (c.holds) rig.hold(pip);
+        EXPECT_EQ(rig.life().unavailableReason(rig.f.pet(pip)), c.reason);
     }
 }
 
@@ -145,7 +145,7 @@ TEST(Errands, ABusyPetSaysWhatKeepsItAndUntilWhen) {
         rig.f.brain.timeOuts.clear();
         rig.f.brain.context.occupied.clear();
         c.hold(rig.f.brain);
-        EXPECT_EQ(rig.life->unavailableReason(rig.f.pet(pip)), c.reason);
+        EXPECT_EQ(rig.life().unavailableReason(rig.f.pet(pip)), c.reason);
     }
 }
 
@@ -156,7 +156,7 @@ TEST(Errands, TheReasonsWriteTimesInTheProgramsForm) {
     const core::Uuid pip = rig.addPet("Pip", false);
     const core::Date back = rig.f.clock->now().adding(90 * 60); // 13:30 in the fixture's zone
     rig.f.pet(pip).status = brain::PetStatus{brain::PetStatus::Visiting{"ann", back}};
-    EXPECT_EQ(rig.life->unavailableReason(rig.f.pet(pip)), "Away until 13:30");
+    EXPECT_EQ(rig.life().unavailableReason(rig.f.pet(pip)), "Away until 13:30");
 }
 
 } // namespace KOBBLE_TEST_UNIT

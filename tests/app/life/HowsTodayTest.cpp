@@ -16,7 +16,7 @@ std::vector<std::string> labels(const helpers::HelperAlert& alert) {
 TEST(HowsToday, TheCardOffersFiveChipsAndNotTodayTitledFromThePetsStyle) {
     LifeRig rig;
     const core::Uuid comfort = rig.addPet("Momo");
-    rig.life->askHowsToday(rig.f.pet(comfort), false);
+    rig.life().askHowsToday(rig.f.pet(comfort), false);
     ASSERT_EQ(rig.cards.size(), 1u);
     const helpers::HelperAlert& card = rig.cards[0].first;
     EXPECT_EQ(card.card.title, "how's today?") << "no question pool for the style";
@@ -30,8 +30,8 @@ TEST(HowsToday, TheCardOffersFiveChipsAndNotTodayTitledFromThePetsStyle) {
     EXPECT_TRUE(card.dedupeKey.starts_with("comfort-today-1-"));
 
     rig.setPools({{"comfort.ask.warm", {"first", "second"}}});
-    rig.draw = 0.75;
-    rig.life->askHowsToday(rig.f.pet(comfort), false);
+    rig.setDraw(0.75);
+    rig.life().askHowsToday(rig.f.pet(comfort), false);
     EXPECT_EQ(rig.cards.back().first.card.title, "second") << "a random line of the pool";
 }
 
@@ -55,7 +55,7 @@ TEST(HowsToday, EachChipIsKeptAndAnsweredInTheComfortPetsStyle) {
         SCOPED_TRACE(std::string(c.id));
         LifeRig rig;
         const core::Uuid comfort = rig.addPet("Momo", true, {"moody"});
-        rig.life->answerToday(c.id);
+        rig.life().answerToday(c.id);
         const auto taps = *rig.database->moodTaps("");
         if (!c.kept) {
             EXPECT_TRUE(taps.empty());
@@ -65,7 +65,7 @@ TEST(HowsToday, EachChipIsKeptAndAnsweredInTheComfortPetsStyle) {
         }
         ASSERT_EQ(taps.size(), 1u);
         EXPECT_EQ(taps[0].second, *c.kept);
-        EXPECT_EQ(rig.life->moodWeek().at(taps[0].first), *c.kept);
+        EXPECT_EQ(rig.life().moodWeek().at(taps[0].first), *c.kept);
         EXPECT_EQ(rig.spokenKeys(), std::vector<std::string>{c.line});
         EXPECT_EQ(rig.effects, (std::vector<std::pair<core::Uuid, brain::StageEffect>>{{comfort, *c.effect}}));
     }
@@ -74,7 +74,7 @@ TEST(HowsToday, EachChipIsKeptAndAnsweredInTheComfortPetsStyle) {
 TEST(HowsToday, ARoughDayOffersGentleHelpThreeSecondsLaterUnlessTheDayIsAlreadyGentle) {
     LifeRig rig;
     const core::Uuid comfort = rig.addPet("Momo");
-    rig.life->answerToday("today.rough");
+    rig.life().answerToday("today.rough");
     ASSERT_EQ(rig.waiting.size(), 1u);
     EXPECT_EQ(rig.waiting[0].first, 3);
     EXPECT_TRUE(rig.cards.empty());
@@ -84,14 +84,14 @@ TEST(HowsToday, ARoughDayOffersGentleHelpThreeSecondsLaterUnlessTheDayIsAlreadyG
     EXPECT_EQ(rig.cards[0].first.card.title, "want a gentle day?");
     EXPECT_EQ(labels(rig.cards[0].first), (std::vector<std::string>{"Take it easy", "Breathe with me", "No thanks"}));
 
-    rig.life->answerToday("today.rough");
+    rig.life().answerToday("today.rough");
     rig.f.pet(comfort).status = brain::PetStatus{brain::PetStatus::Home{}};
     rig.runLater();
     EXPECT_EQ(rig.cards.size(), 1u) << "the pet went home within the three seconds";
 
     rig.f.pet(comfort).status = brain::PetStatus{brain::PetStatus::Out{}};
-    rig.life->startGentleDay();
-    rig.life->answerToday("today.rough");
+    rig.life().startGentleDay();
+    rig.life().answerToday("today.rough");
     EXPECT_TRUE(rig.waiting.empty()) << "a gentle day offers nothing more";
     EXPECT_EQ(rig.spokenKeys().back(), "comfort.mood.rough.warm");
 }
@@ -101,15 +101,15 @@ TEST(HowsToday, OneAnswerADayFiledUnderTheCalendarDateAndAWeekOfSevenDays) {
     rig.addPet("Momo", false);
     // 02:00 on the next calendar day: still the same pet day, a new calendar day.
     rig.f.advance(14 * 3600);
-    rig.life->answerToday("today.tired");
-    rig.life->answerToday("today.good");
+    rig.life().answerToday("today.tired");
+    rig.life().answerToday("today.good");
     const auto taps = *rig.database->moodTaps("");
     ASSERT_EQ(taps.size(), 1u);
     EXPECT_EQ(taps[0], (std::pair<std::string, brain::TodayChip>{CivilDay::utc(rig.f.clock->now()).text(),
                                                                  brain::TodayChip::good}));
     EXPECT_TRUE(rig.spoken.empty()) << "no comfort pet: kept, and nobody answers";
 
-    const auto week = rig.life->moodWeekDays();
+    const auto week = rig.life().moodWeekDays();
     ASSERT_EQ(week.size(), 7u);
     EXPECT_EQ(week.back().chip, brain::TodayChip::good);
     EXPECT_EQ(week.front().key, CivilDay::utc(rig.f.clock->now().adding(-6 * 86400.0)).text());
@@ -120,20 +120,20 @@ TEST(GentleDay, StartingAndEndingTellTheBrainAtOnceAndTheComfortPetSaysSo) {
     LifeRig rig;
     const core::Uuid comfort = rig.addPet("Momo", true, {"moody"});
     rig.setDay(4);
-    rig.life->startGentleDay();
+    rig.life().startGentleDay();
     EXPECT_EQ(rig.settings.gentleDay, 4);
     EXPECT_EQ(rig.contexts, 1);
     EXPECT_EQ(rig.spokenKeys(), std::vector<std::string>{"comfort.gentle.start.deadpan"});
     EXPECT_EQ(rig.effects, (std::vector<std::pair<core::Uuid, brain::StageEffect>>{{comfort, brain::StageEffect::hearts}}));
 
-    rig.life->endGentleDay();
+    rig.life().endGentleDay();
     EXPECT_EQ(rig.settings.gentleDay, 0);
     EXPECT_EQ(rig.contexts, 2);
     EXPECT_EQ(rig.spokenKeys().back(), "comfort.gentle.end");
     EXPECT_EQ(rig.effects.size(), 1u) << "no effect at the end";
 
     rig.f.pet(comfort).status = brain::PetStatus{brain::PetStatus::Home{}};
-    rig.life->startGentleDay();
+    rig.life().startGentleDay();
     EXPECT_EQ(rig.settings.gentleDay, 4) << "without the comfort pet out the day still turns gentle";
     EXPECT_EQ(rig.spoken.size(), 2u);
 }

@@ -21,21 +21,21 @@ TEST(MoodTaps, ClearingTakesEveryTapAwayOrSaysItCouldNot) {
         SCOPED_TRACE(c.name);
         LifeRig rig;
         rig.addPet("Momo", false);
-        rig.life->answerToday("today.tired");
-        ASSERT_TRUE(weekShowsATap(*rig.life));
+        rig.life().answerToday("today.tired");
+        ASSERT_TRUE(weekShowsATap(rig.life()));
         if (c.breakTheTable) {
-            SQLite::Database other(rig.folder.filePath("zida.sqlite").toStdString(), SQLite::OPEN_READWRITE);
+            SQLite::Database other(rig.databasePath(), SQLite::OPEN_READWRITE);
             other.exec("DROP TABLE mood_tap");
         }
-        const auto cleared = rig.life->clearMoodTaps();
+        const auto cleared = rig.life().clearMoodTaps();
         if (c.breakTheTable) {
             ASSERT_FALSE(cleared);
             EXPECT_EQ(cleared.error(), "Couldn't clear what you've tapped. It is still kept on this computer.");
-            EXPECT_TRUE(weekShowsATap(*rig.life)) << "nothing claims the taps are gone";
+            EXPECT_TRUE(weekShowsATap(rig.life())) << "nothing claims the taps are gone";
         } else {
             ASSERT_TRUE(cleared);
             EXPECT_TRUE(rig.database->moodTaps("")->empty());
-            EXPECT_FALSE(weekShowsATap(*rig.life));
+            EXPECT_FALSE(weekShowsATap(rig.life()));
         }
     }
 }

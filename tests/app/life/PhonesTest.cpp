@@ -33,40 +33,40 @@ TEST(Phones, APostIsScrolledSaidAndHeartedWhenLiked) {
         rig.spoken.clear();
         rig.effects.clear();
         rig.delays.clear();
-        rig.phoneMoments.clear();
-        rig.phonesFree = c.free;
-        rig.life->postedOnPhone(c.post);
-        EXPECT_EQ(rig.phoneMoments, (std::vector<std::pair<core::Uuid, double>>{{momo, 6}}));
+        rig.forgetSeen();
+        rig.setPhonesFree(c.free);
+        rig.life().postedOnPhone(c.post);
+        EXPECT_EQ(rig.phoneMoments(), (std::vector<std::pair<core::Uuid, double>>{{momo, 6}}));
         EXPECT_EQ(rig.spokenKeys(), c.said);
         EXPECT_EQ(rig.delays, c.heart ? std::vector<double>{3} : std::vector<double>{});
         rig.runAllLater();
         EXPECT_EQ(rig.effects.size(), c.heart ? 1u : 0u);
     }
     rig.settings.petPhones = false;
-    rig.phoneMoments.clear();
-    rig.life->postedOnPhone(post(momo, brain::PostKind::brag));
-    EXPECT_TRUE(rig.phoneMoments.empty()) << "phones switched off";
+    rig.forgetSeen();
+    rig.life().postedOnPhone(post(momo, brain::PostKind::brag));
+    EXPECT_TRUE(rig.phoneMoments().empty()) << "phones switched off";
 }
 
 TEST(Phones, TheFirstOutPetButTheDeskPetPutsThePhonesAwayAndTheLastBringsThemBack) {
     LifeRig rig;
     const core::Uuid momo = rig.addPet("Momo", false);
     const core::Uuid pip = rig.addPet("Pip", false);
-    rig.life->phonesInTheBasket();
-    EXPECT_EQ(rig.jar, std::vector<bool>{true});
+    rig.life().phonesInTheBasket();
+    EXPECT_EQ(rig.jar(), std::vector<bool>{true});
     EXPECT_EQ(rig.spoken, (std::vector<std::pair<core::Uuid, std::string>>{{momo, "phone.focus.jar"}}));
 
-    rig.putAway = true;
-    rig.life->phonesInTheBasket();
-    EXPECT_EQ(rig.jar.size(), 1u) << "no basket while the pets are put away";
+    rig.setPutAway(true);
+    rig.life().phonesInTheBasket();
+    EXPECT_EQ(rig.jar().size(), 1u) << "no basket while the pets are put away";
 
-    rig.life->phonesOutOfTheBasket(rig.f.clock->now());
+    rig.life().phonesOutOfTheBasket(rig.f.clock->now());
     EXPECT_EQ(rig.performed, 1) << "the brain catches up on the posts of the run";
     EXPECT_EQ(rig.spoken.back(), (std::pair<core::Uuid, std::string>{pip, "phone.focus.back"}));
 
     rig.settings.petPhones = false;
-    rig.life->phonesOutOfTheBasket(rig.f.clock->now());
-    EXPECT_EQ(rig.jar, (std::vector<bool>{true, false, false})) << "the basket goes whatever the setting";
+    rig.life().phonesOutOfTheBasket(rig.f.clock->now());
+    EXPECT_EQ(rig.jar(), (std::vector<bool>{true, false, false})) << "the basket goes whatever the setting";
     EXPECT_EQ(rig.performed, 1);
     EXPECT_EQ(rig.spoken.size(), 2u);
 }

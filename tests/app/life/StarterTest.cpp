@@ -14,8 +14,8 @@ TEST(Starter, TheEighthDistinctTaskIsRewardedOnceWithConfettiALineAndTheHorn) {
     const core::Uuid pip = rig.addPet("Pip", false);
     for (const StarterTask task : all) {
         EXPECT_FALSE(rig.settings.starterRewarded);
-        rig.life->completeStarter(task);
-        rig.life->completeStarter(task);
+        rig.life().completeStarter(task);
+        rig.life().completeStarter(task);
     }
     EXPECT_EQ(rig.settings.starterDone.size(), 8u);
     EXPECT_TRUE(rig.settings.starterRewarded);
@@ -26,14 +26,14 @@ TEST(Starter, TheEighthDistinctTaskIsRewardedOnceWithConfettiALineAndTheHorn) {
     EXPECT_EQ(rig.sounds, std::vector<audio::SoundEffect>{audio::SoundEffect::horn});
 
     rig.settings.starterDone.clear();
-    for (const StarterTask task : all) rig.life->completeStarter(task);
+    for (const StarterTask task : all) rig.life().completeStarter(task);
     EXPECT_TRUE(rig.settings.starterDone.empty()) << "once rewarded nothing more is recorded";
     EXPECT_EQ(rig.sounds.size(), 1u);
 }
 
 TEST(Starter, ARewardWithNobodyOutStillCountsAndSoundsTheHorn) {
     LifeRig rig;
-    for (const StarterTask task : all) rig.life->completeStarter(task);
+    for (const StarterTask task : all) rig.life().completeStarter(task);
     EXPECT_TRUE(rig.settings.starterRewarded);
     EXPECT_TRUE(rig.effects.empty());
     EXPECT_TRUE(rig.spoken.empty());
