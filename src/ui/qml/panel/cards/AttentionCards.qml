@@ -99,7 +99,7 @@ Column {
                 title: panel.text("Save this moment")
                 detail: cardsColumn.a.moment || ""
                 CardButton { kind: "primary"; text: panel.text("Save…"); onClicked: cards.saveMoment() }
-                CardClose { label: panel.text("Dismiss"); onClicked: cards.dismissMoment() }
+                CardClose { label: panel.text("card|Dismiss"); onClicked: cards.dismissMoment() }
             }
         }
     }
