@@ -1,3 +1,4 @@
+#include "heap/HeapCounter.hpp"
 #include "scene/fixtures/Gui.hpp"
 #include "scene/graph/CoveringRects.hpp"
 #include "scene/graph/LabelNode.hpp"
@@ -798,6 +799,50 @@ TEST(SceneRenderer, LabelsStandUprightOnTheirBaseline) {
                 EXPECT_LE(y, 40) << "ink below the baseline at " << x;
             }
     EXPECT_GT(inked, 50);
+}
+
+// A pet hops, tilting as it rises and falls through its jump's two pictures, lands squashed on its
+// seat and stands upright, then hops the same way again: once the first hops have drawn them, the
+// turned drawings, the frames drawn for a frame alone and the pictures' rings are made again on
+// what the hops before kept, without allocating.
+TEST(SceneRenderer, HopsAfterTheFirstDrawTheirTurnsWithoutAllocating) {
+    const auto picture = [](QColor colour) {
+        QImage canvas(60, 70, QImage::Format_ARGB32_Premultiplied);
+        canvas.fill(Qt::transparent);
+        QPainter(&canvas).fillRect(QRect(10, 8, 40, 54), colour);
+        return Texture::cut(canvas);
+    };
+    const Texture rising = picture(Qt::red), falling = picture(Qt::blue), seat = picture(Qt::green);
+    auto sprite = SpriteNode::make(seat, {60, 70});
+    sprite->setPosition({100.3, 80.6});
+    const QTransform toPixels(1, 0, 0, -1, 0, 200);
+    int turnedCopies = 0;
+    const auto place = [&] {
+        const Node::Placement placed = sprite->placement(sprite->localTransform() * toPixels);
+        if (placed.copy && sprite->rotation() != 0) ++turnedCopies;
+    };
+    const auto hop = [&] {
+        for (int frame = 0; frame < 24; ++frame) {
+            sprite->setTexture(frame < 12 ? rising : falling);
+            sprite->setRotation(0.2 - 0.017 * frame);
+            place();
+        }
+        sprite->setRotation(0);
+        sprite->setTexture(seat);
+        for (const double squash : {0.14, 0.1, 0.06, 0.03}) {
+            sprite->setXScale(1 + squash);
+            sprite->setYScale(1 - squash);
+            place();
+        }
+        sprite->setScale(1);
+        place();
+    };
+    for (int warm = 0; warm < 3; ++warm) hop();
+    const std::size_t before = bench::heapAllocations;
+    turnedCopies = 0;
+    for (int again = 0; again < 5; ++again) hop();
+    EXPECT_EQ(bench::heapAllocations - before, 0u);
+    EXPECT_EQ(turnedCopies, 5 * 24) << "every tilted frame landed as a copy";
 }
 
 } // namespace KOBBLE_TEST_UNIT
