@@ -733,16 +733,52 @@ TEST(SceneRenderer, FramesDrawnThroughTheirChangesMatchFramesDrawnWhole) {
     EXPECT_EQ(image.pixelColor(295, 234), QColor(120, 40, 160));
 }
 
+// A kept disc off whole pixels on a scene, drawn whole once.
+struct KeptDisc {
+    std::shared_ptr<Scene> scene = Scene::make({120, 80});
+    std::shared_ptr<CountedDisc> disc = std::make_shared<CountedDisc>(true);
+    SceneRenderer renderer;
+    QImage image;
+    KeptDisc() {
+        disc->setPosition({60.4, 40.3});
+        scene->addChild(disc);
+        image = renderer.blankImage(*scene);
+        renderer.drawAll(*scene, image);
+    }
+};
+
+// A kept drawing made again at the size it had (a shape restyled, a puff's step drawn sharp) is
+// drawn on the pixels it was kept on, through a painter kept open: no allocation, where beginning
+// a painter on a new image costs a dozen.
+TEST(SceneRenderer, AKeptDrawingMadeAgainAtItsSizeAllocatesNothing) {
+    KeptDisc kept;
+    const std::shared_ptr<Scene>& scene = kept.scene;
+    const std::shared_ptr<CountedDisc>& disc = kept.disc;
+    SceneRenderer& renderer = kept.renderer;
+    QImage& image = kept.image;
+    disc->restyle();
+    renderer.drawChanges(*scene, image); // the renderer's own lists take their room
+    for (int again = 0; again < 3; ++again) {
+        disc->restyle();
+        const int drawings = disc->drawings;
+        const std::size_t before = bench::heapAllocations;
+        renderer.drawChanges(*scene, image);
+        EXPECT_EQ(bench::heapAllocations - before, 0u) << again;
+        EXPECT_EQ(disc->drawings, drawings + 1) << again;
+    }
+    QImage whole = renderer.blankImage(*scene);
+    SceneRenderer().drawAll(*scene, whole);
+    EXPECT_EQ(image, whole);
+}
+
 // A kept drawing that grows frame by frame, as a puff of dust does, is not drawn anew each frame:
 // the one kept stands in, scaled, until the scale has moved too far from it or holds still.
 TEST(SceneRenderer, AKeptDrawingGrowingFrameByFrameIsDrawnScaledUntilItsScaleHolds) {
-    auto scene = Scene::make({120, 80});
-    auto disc = std::make_shared<CountedDisc>(true);
-    disc->setPosition({60.4, 40.3});
-    scene->addChild(disc);
-    SceneRenderer renderer;
-    QImage image = renderer.blankImage(*scene);
-    renderer.drawAll(*scene, image);
+    KeptDisc kept;
+    const std::shared_ptr<Scene>& scene = kept.scene;
+    const std::shared_ptr<CountedDisc>& disc = kept.disc;
+    SceneRenderer& renderer = kept.renderer;
+    QImage& image = kept.image;
     int drawn = 1;
     const auto draw = [&] {
         const int before = disc->drawings;
