@@ -58,7 +58,7 @@ PictureFilter::Fill ringedFill(const Texture& texture, const QRectF& rect) {
         QRectF rect;
         PictureFilter::Fill fill;
     };
-    constexpr std::size_t remembered = 16;
+    constexpr std::size_t remembered = 24;
     thread_local std::array<Ringed, remembered> ringed;
     thread_local std::size_t next = 0;
     const qint64 key = texture.pixels().cacheKey();
