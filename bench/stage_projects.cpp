@@ -1,5 +1,6 @@
 #include "SceneBenchTheme.hpp"
 #include "StageBench.hpp"
+#include "heap/HeapCounter.hpp"
 #include "scene/graph/SceneRenderer.hpp"
 #include "stage/projects/StageProjectsLive.hpp"
 
@@ -43,7 +44,10 @@ void StageFrame10Pets(benchmark::State& state) {
     // The puffs and sparkles of the last step fade within three seconds; what is timed is the
     // cost of projects standing among the pets.
     for (int i = 0; i < 180; ++i) (void)frame();
+    const std::size_t allocations = kobble::bench::heapAllocations;
     for (auto _ : state) benchmark::DoNotOptimize(frame());
+    state.counters["allocations_per_frame"] =
+        double(kobble::bench::heapAllocations - allocations) / double(state.iterations());
     row.hooks.clear();
     state.counters["projects"] = static_cast<double>(projects.runs().size());
     state.counters["started"] = started;

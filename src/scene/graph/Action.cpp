@@ -4,6 +4,9 @@
 
 #include <algorithm>
 #include <limits>
+#include <iterator>
+#include <memory_resource>
+#include <utility>
 
 namespace kobble::scene {
 
@@ -12,12 +15,31 @@ namespace {
 // Time shorter than this counts as none, so steps that add up in floating point still end.
 constexpr double epsilon = 1e-9;
 
-// Moves a node from share `from` to share `to` of a change.
-using Apply = std::function<void(Node&, double from, double to)>;
-// Captures the node's values when the action begins and returns how to apply the change.
-using Begin = std::function<Apply(Node&)>;
+// Actions are made and run by the dozen for every bounce, puff and turn: their blocks come from
+// pools that keep what is given back, so a scene that keeps moving the same way asks nothing more
+// of the heap.
+std::pmr::memory_resource& actionMemory() {
+    // Never destroyed: actions held with static duration may outlive any order of teardown.
+    static auto* const pools = new std::pmr::synchronized_pool_resource();
+    return *pools;
+}
+
+template <class T, class... Args>
+std::shared_ptr<const Action::Spec> pooled(Args&&... args) {
+    return std::allocate_shared<T>(std::pmr::polymorphic_allocator<T>(&actionMemory()), std::forward<Args>(args)...);
+}
+
+using Actions = std::pmr::vector<Action>;
+
+Actions pooledCopy(std::initializer_list<Action> actions) { return Actions(actions, &actionMemory()); }
+Actions pooledCopy(std::vector<Action>&& actions) {
+    return Actions(std::make_move_iterator(actions.begin()), std::make_move_iterator(actions.end()), &actionMemory());
+}
 
 } // namespace
+
+void* ActionRun::operator new(std::size_t size) { return actionMemory().allocate(size); }
+void ActionRun::operator delete(void* block, std::size_t size) noexcept { actionMemory().deallocate(block, size); }
 
 struct Action::Spec {
     virtual ~Spec() = default;
@@ -30,22 +52,83 @@ namespace {
 
 using Spec = Action::Spec;
 
+// What a tween changes. Relative ones add their share of the change each step; absolute ones go
+// from the value the node has when they begin.
+enum class Change { moveBy, moveTo, scaleTo, xScaleTo, rotateBy, rotateTo, alphaTo, nothing };
+
 struct TweenSpec final : Spec {
     double seconds;
     TimingCurve curve;
-    Begin begin;
+    Change change;
+    double x; // the change, or the value reached: x, x scale, angle or alpha
+    double y; // for moves and scales
 
-    TweenSpec(double s, TimingCurve c, Begin b) : seconds(std::max(0.0, s)), curve(c), begin(std::move(b)) {}
+    TweenSpec(double s, TimingCurve c, Change what, double toX = 0, double toY = 0)
+        : seconds(std::max(0.0, s)), curve(c), change(what), x(toX), y(toY) {}
     double duration() const override { return seconds; }
     std::shared_ptr<const Spec> curved(TimingCurve c) const override {
-        return std::make_shared<TweenSpec>(seconds, c, begin);
+        return pooled<TweenSpec>(seconds, c, change, x, y);
     }
 
     struct Run final : ActionRun {
         const TweenSpec& spec;
-        Apply apply;
+        double startX = 0;
+        double startY = 0;
         double elapsed = 0;
-        Run(const TweenSpec& s, Apply a) : spec(s), apply(std::move(a)) {}
+        Run(const TweenSpec& s, const Node& node) : spec(s) {
+            switch (spec.change) {
+            case Change::moveTo:
+                startX = node.position().x();
+                startY = node.position().y();
+                break;
+            case Change::scaleTo:
+            case Change::xScaleTo:
+                startX = node.xScale();
+                startY = node.yScale();
+                break;
+            case Change::rotateTo:
+                startX = node.rotation();
+                break;
+            case Change::alphaTo:
+                startX = node.alpha();
+                break;
+            case Change::moveBy:
+            case Change::rotateBy:
+            case Change::nothing:
+                break;
+            }
+        }
+        // From share `from` to share `to` of the change.
+        void apply(Node& n, double from, double to) const {
+            switch (spec.change) {
+            case Change::moveBy: {
+                const auto p = n.position();
+                n.setPosition({p.x() + spec.x * (to - from), p.y() + spec.y * (to - from)});
+                break;
+            }
+            case Change::moveTo:
+                n.setPosition({startX + (spec.x - startX) * to, startY + (spec.y - startY) * to});
+                break;
+            case Change::scaleTo:
+                n.setXScale(startX + (spec.x - startX) * to);
+                n.setYScale(startY + (spec.y - startY) * to);
+                break;
+            case Change::xScaleTo:
+                n.setXScale(startX + (spec.x - startX) * to);
+                break;
+            case Change::rotateBy:
+                n.setRotation(n.rotation() + spec.x * (to - from));
+                break;
+            case Change::rotateTo:
+                n.setRotation(startX + (spec.x - startX) * to);
+                break;
+            case Change::alphaTo:
+                n.setAlpha(startX + (spec.x - startX) * to);
+                break;
+            case Change::nothing:
+                break;
+            }
+        }
         std::optional<double> advance(Node& node, double dt) override {
             const double before = elapsed;
             elapsed = std::min(spec.seconds, elapsed + dt);
@@ -57,9 +140,7 @@ struct TweenSpec final : Spec {
             return std::max(0.0, dt - (spec.seconds - before));
         }
     };
-    std::unique_ptr<ActionRun> start(Node& node) const override {
-        return std::make_unique<Run>(*this, begin(node));
-    }
+    std::unique_ptr<ActionRun> start(Node& node) const override { return std::make_unique<Run>(*this, node); }
 };
 
 struct InstantSpec final : Spec {
@@ -78,8 +159,8 @@ struct InstantSpec final : Spec {
 };
 
 struct SequenceSpec final : Spec {
-    std::vector<Action> steps;
-    explicit SequenceSpec(std::vector<Action> s) : steps(std::move(s)) {}
+    Actions steps;
+    explicit SequenceSpec(Actions s) : steps(std::move(s)) {}
     double duration() const override {
         double total = 0;
         for (const auto& step : steps) total += step.duration();
@@ -106,15 +187,15 @@ struct SequenceSpec final : Spec {
 };
 
 struct GroupSpec final : Spec {
-    std::vector<Action> parts;
-    explicit GroupSpec(std::vector<Action> p) : parts(std::move(p)) {}
+    Actions parts;
+    explicit GroupSpec(Actions p) : parts(std::move(p)) {}
     double duration() const override {
         double longest = 0;
         for (const auto& part : parts) longest = std::max(longest, part.duration());
         return longest;
     }
     struct Run final : ActionRun {
-        std::vector<std::unique_ptr<ActionRun>> running;
+        std::pmr::vector<std::unique_ptr<ActionRun>> running{&actionMemory()};
         std::optional<double> advance(Node& node, double dt) override {
             double left = dt;
             bool done = true;
@@ -134,6 +215,7 @@ struct GroupSpec final : Spec {
     };
     std::unique_ptr<ActionRun> start(Node& node) const override {
         auto run = std::make_unique<Run>();
+        run->running.reserve(parts.size());
         for (const auto& part : parts) run->running.push_back(part.start(node));
         return run;
     }
@@ -193,89 +275,56 @@ struct CustomSpec final : Spec {
 } // namespace
 
 Action Action::custom(double seconds, std::function<void(Node&, double elapsed)> body) {
-    return Action(std::make_shared<CustomSpec>(seconds, std::move(body)));
+    return Action(pooled<CustomSpec>(seconds, std::move(body)));
 }
 
 Action Action::moveBy(double dx, double dy, double seconds) {
-    return Action(std::make_shared<TweenSpec>(seconds, TimingCurve::linear, [dx, dy](Node&) -> Apply {
-        return [dx, dy](Node& n, double from, double to) {
-            const auto p = n.position();
-            n.setPosition({p.x() + dx * (to - from), p.y() + dy * (to - from)});
-        };
-    }));
+    return Action(pooled<TweenSpec>(seconds, TimingCurve::linear, Change::moveBy, dx, dy));
 }
 
 Action Action::moveTo(double x, double y, double seconds) {
-    return Action(std::make_shared<TweenSpec>(seconds, TimingCurve::linear, [x, y](Node& node) -> Apply {
-        const auto start = node.position();
-        return [start, x, y](Node& n, double, double to) {
-            n.setPosition({start.x() + (x - start.x()) * to, start.y() + (y - start.y()) * to});
-        };
-    }));
+    return Action(pooled<TweenSpec>(seconds, TimingCurve::linear, Change::moveTo, x, y));
 }
 
 Action Action::scaleTo(double scale, double seconds) { return scaleTo(scale, scale, seconds); }
 
 Action Action::scaleTo(double xScale, double yScale, double seconds) {
-    return Action(std::make_shared<TweenSpec>(seconds, TimingCurve::linear, [xScale, yScale](Node& node) -> Apply {
-        const double sx = node.xScale();
-        const double sy = node.yScale();
-        return [=](Node& n, double, double to) {
-            n.setXScale(sx + (xScale - sx) * to);
-            n.setYScale(sy + (yScale - sy) * to);
-        };
-    }));
+    return Action(pooled<TweenSpec>(seconds, TimingCurve::linear, Change::scaleTo, xScale, yScale));
 }
 
 Action Action::scaleXTo(double xScale, double seconds) {
-    return Action(std::make_shared<TweenSpec>(seconds, TimingCurve::linear, [xScale](Node& node) -> Apply {
-        const double sx = node.xScale();
-        return [=](Node& n, double, double to) { n.setXScale(sx + (xScale - sx) * to); };
-    }));
+    return Action(pooled<TweenSpec>(seconds, TimingCurve::linear, Change::xScaleTo, xScale));
 }
 
 Action Action::rotateBy(double radians, double seconds) {
-    return Action(std::make_shared<TweenSpec>(seconds, TimingCurve::linear, [radians](Node&) -> Apply {
-        return [radians](Node& n, double from, double to) { n.setRotation(n.rotation() + radians * (to - from)); };
-    }));
+    return Action(pooled<TweenSpec>(seconds, TimingCurve::linear, Change::rotateBy, radians));
 }
 
 Action Action::rotateTo(double radians, double seconds) {
-    return Action(std::make_shared<TweenSpec>(seconds, TimingCurve::linear, [radians](Node& node) -> Apply {
-        const double start = node.rotation();
-        return [=](Node& n, double, double to) { n.setRotation(start + (radians - start) * to); };
-    }));
+    return Action(pooled<TweenSpec>(seconds, TimingCurve::linear, Change::rotateTo, radians));
 }
 
 Action Action::fadeAlphaTo(double alpha, double seconds) {
-    return Action(std::make_shared<TweenSpec>(seconds, TimingCurve::linear, [alpha](Node& node) -> Apply {
-        const double start = node.alpha();
-        return [=](Node& n, double, double to) { n.setAlpha(start + (alpha - start) * to); };
-    }));
+    return Action(pooled<TweenSpec>(seconds, TimingCurve::linear, Change::alphaTo, alpha));
 }
 
 Action Action::fadeIn(double seconds) { return fadeAlphaTo(1, seconds); }
 Action Action::fadeOut(double seconds) { return fadeAlphaTo(0, seconds); }
 
-Action Action::wait(double seconds) {
-    return Action(std::make_shared<TweenSpec>(seconds, TimingCurve::linear,
-                                              [](Node&) -> Apply { return [](Node&, double, double) {}; }));
-}
+Action Action::wait(double seconds) { return Action(pooled<TweenSpec>(seconds, TimingCurve::linear, Change::nothing)); }
 
-Action Action::sequence(std::vector<Action> steps) { return Action(std::make_shared<SequenceSpec>(std::move(steps))); }
-Action Action::group(std::vector<Action> parts) { return Action(std::make_shared<GroupSpec>(std::move(parts))); }
+Action Action::sequence(std::vector<Action> steps) { return Action(pooled<SequenceSpec>(pooledCopy(std::move(steps)))); }
+Action Action::sequence(std::initializer_list<Action> steps) { return Action(pooled<SequenceSpec>(pooledCopy(steps))); }
+Action Action::group(std::vector<Action> parts) { return Action(pooled<GroupSpec>(pooledCopy(std::move(parts)))); }
+Action Action::group(std::initializer_list<Action> parts) { return Action(pooled<GroupSpec>(pooledCopy(parts))); }
 Action Action::repeat(Action action, int count) {
-    return Action(std::make_shared<RepeatSpec>(std::move(action), std::max(0, count)));
+    return Action(pooled<RepeatSpec>(std::move(action), std::max(0, count)));
 }
-Action Action::repeatForever(Action action) {
-    return Action(std::make_shared<RepeatSpec>(std::move(action), std::nullopt));
-}
+Action Action::repeatForever(Action action) { return Action(pooled<RepeatSpec>(std::move(action), std::nullopt)); }
 Action Action::removeFromParent() {
-    return Action(std::make_shared<InstantSpec>([](Node& n) { n.removeFromParent(); }));
+    return Action(pooled<InstantSpec>([](Node& n) { n.removeFromParent(); }));
 }
-Action Action::perform(std::function<void(Node&)> body) {
-    return Action(std::make_shared<InstantSpec>(std::move(body)));
-}
+Action Action::perform(std::function<void(Node&)> body) { return Action(pooled<InstantSpec>(std::move(body))); }
 
 Action Action::withCurve(TimingCurve curve) const {
     auto changed = spec_->curved(curve);

@@ -2,7 +2,9 @@
 
 #include "scene/graph/TimingCurve.hpp"
 
+#include <cstddef>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -18,6 +20,10 @@ public:
     // Moves the action on by `dt` seconds. Answers the part of `dt` left over once the action has
     // finished (so a sequence hands it to the next step), or none while it still runs.
     virtual std::optional<double> advance(Node& node, double dt) = 0;
+
+    // Runs come and go with every bounce and puff: their blocks are reused, not asked of the heap.
+    static void* operator new(std::size_t size);
+    static void operator delete(void* block, std::size_t size) noexcept;
 };
 
 // A description of a change over time, shared and reusable: running it on a node starts a fresh
@@ -39,7 +45,9 @@ public:
     static Action fadeAlphaTo(double alpha, double seconds);
     static Action wait(double seconds);
     static Action sequence(std::vector<Action> steps);
+    static Action sequence(std::initializer_list<Action> steps);
     static Action group(std::vector<Action> parts);
+    static Action group(std::initializer_list<Action> parts);
     static Action repeat(Action action, int count);
     static Action repeatForever(Action action);
     static Action removeFromParent();

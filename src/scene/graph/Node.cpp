@@ -45,7 +45,7 @@ Node& Node::root() {
     return *node;
 }
 
-void Node::later(std::function<void()> change) { root().pending_.push_back(std::move(change)); }
+void Node::later(Change change) { root().pending_.push_back(std::move(change)); }
 
 bool Node::addChild(std::shared_ptr<Node> child) {
     if (!child) return false;
@@ -54,7 +54,7 @@ bool Node::addChild(std::shared_ptr<Node> child) {
     // Held back on whichever tree is being walked: this one, or the one the child leaves.
     Node* walked = walking() ? this : (child->parent_ != nullptr && child->walking() ? child.get() : nullptr);
     if (walked != nullptr) {
-        walked->later([self = shared_from_this(), child] { self->addChild(child); });
+        walked->later({Change::Kind::addChild, shared_from_this(), std::move(child)});
         return true;
     }
     attach(std::move(child));
@@ -77,7 +77,7 @@ void Node::detach() {
 void Node::removeFromParent() {
     if (parent_ == nullptr) return;
     if (walking()) {
-        later([self = shared_from_this()] { self->removeFromParent(); });
+        later({Change::Kind::removeFromParent, shared_from_this(), nullptr});
         return;
     }
     auto keep = shared_from_this();
@@ -86,7 +86,7 @@ void Node::removeFromParent() {
 
 void Node::removeAllChildren() {
     if (walking()) {
-        later([self = shared_from_this()] { self->removeAllChildren(); });
+        later({Change::Kind::removeAllChildren, shared_from_this(), nullptr});
         return;
     }
     for (auto& child : children_) child->parent_ = nullptr;
@@ -151,13 +151,28 @@ void Node::walk(const std::function<void()>& body) {
     auto keep = top.shared_from_this();
     ++top.walkDepth_;
     body();
-    if (--top.walkDepth_ > 0) return;
+    // Changes being made are made on by the walk that makes them.
+    if (--top.walkDepth_ > 0 || top.changing_) return;
+    top.changing_ = true;
     // A change may hold back further changes of its own; run until none are left.
     while (!top.pending_.empty()) {
-        auto changes = std::move(top.pending_);
-        top.pending_.clear();
-        for (auto& change : changes) change();
+        std::swap(top.pending_, top.making_);
+        for (Change& change : top.making_) {
+            switch (change.kind) {
+            case Change::Kind::addChild:
+                change.node->addChild(std::move(change.child));
+                break;
+            case Change::Kind::removeFromParent:
+                change.node->removeFromParent();
+                break;
+            case Change::Kind::removeAllChildren:
+                change.node->removeAllChildren();
+                break;
+            }
+        }
+        top.making_.clear();
     }
+    top.changing_ = false;
 }
 
 void Node::advanceActions(double dt) {

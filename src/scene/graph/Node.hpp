@@ -141,7 +141,14 @@ private:
     void advanceOwn(double dt);
     void advanceTree(double dt);
     bool walking() { return root().walkDepth_ > 0; }
-    void later(std::function<void()> change);
+    // A change of the tree held back while it is walked: `node` adds `child`, leaves its parent, or
+    // lets go of its children.
+    struct Change {
+        enum class Kind { addChild, removeFromParent, removeAllChildren } kind;
+        std::shared_ptr<Node> node;
+        std::shared_ptr<Node> child;
+    };
+    void later(Change change);
     void attach(std::shared_ptr<Node> child);
     void detach();
 
@@ -166,7 +173,10 @@ private:
     std::vector<Running> incoming_; // actions started while this node's actions advance
 
     int walkDepth_ = 0;                            // on the root: walks in progress
-    std::vector<std::function<void()>> pending_;   // on the root: changes held back
+    // On the root: changes held back, and those being made, which keep their room from walk to walk.
+    std::vector<Change> pending_;
+    std::vector<Change> making_;
+    bool changing_ = false; // on the root: `making_` is being made
 };
 
 } // namespace kobble::scene

@@ -25,22 +25,23 @@ PictureFilter& PictureFilter::ofThisThread() {
     return filter;
 }
 
-void PictureFilter::widen(int width) {
-    if (band_.width() >= width) return;
+void PictureFilter::widen(int width, int rows) {
+    if (band_.width() >= width && band_.height() >= rows) return;
     if (painter_.isActive()) painter_.end();
-    band_ = QImage((width + widthStep - 1) / widthStep * widthStep, bandRows, QImage::Format_ARGB32_Premultiplied);
+    const auto stepped = [](int side) { return (side + widthStep - 1) / widthStep * widthStep; };
+    band_ = QImage(stepped(std::max(width, band_.width())), std::max({rows, bandRows, band_.height()}),
+                   QImage::Format_ARGB32_Premultiplied);
     painter_.begin(&band_);
     painter_.setRenderHint(QPainter::SmoothPixmapTransform);
 }
 
 template <class Draw>
-void PictureFilter::inBands(bool outlined, const QTransform& toDevice, const QRect& area, QImage& into, QPoint at,
-                            Draw draw) {
+void PictureFilter::inBands(bool outlined, int rows, const QTransform& toDevice, const QRect& area, QImage& into,
+                            QPoint at, Draw draw) {
     if (area.isEmpty()) return;
-    widen(area.width());
+    widen(area.width(), rows);
     // Set after widening: a painter begun anew on a wider band starts from its defaults.
     painter_.setRenderHint(QPainter::Antialiasing, outlined);
-    const int rows = outlined ? outlinedBandRows : bandRows;
     const std::size_t rowBytes = std::size_t(area.width()) * 4;
     for (int top = area.top(); top <= area.bottom(); top += rows) {
         const int band = std::min(rows, area.bottom() + 1 - top);
@@ -56,12 +57,18 @@ void PictureFilter::inBands(bool outlined, const QTransform& toDevice, const QRe
 }
 
 void PictureFilter::filter(const Fill& fill, const QTransform& toDevice, const QRect& area, QImage& into, QPoint at) {
-    inBands(false, toDevice, area, into, at, [&] { painter_.fillPath(fill.outline, fill.texture); });
+    inBands(false, bandRows, toDevice, area, into, at, [&] { painter_.fillPath(fill.outline, fill.texture); });
 }
 
 void PictureFilter::filterOutlined(const QImage& picture, const QRectF& rect, const QTransform& toDevice,
                                    const QRect& area, QImage& into, QPoint at) {
-    inBands(true, toDevice, area, into, at, [&] { painter_.drawImage(rect, picture); });
+    inBands(true, outlinedBandRows, toDevice, area, into, at, [&] { painter_.drawImage(rect, picture); });
+}
+
+void PictureFilter::paint(const QTransform& toDevice, const QRect& area, QImage& into, QPoint at,
+                          const std::function<void(QPainter&)>& draw) {
+    // In one band as tall as the drawing: it is drawn once.
+    inBands(true, area.height(), toDevice, area, into, at, [&] { draw(painter_); });
 }
 
 } // namespace kobble::scene

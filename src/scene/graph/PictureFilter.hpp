@@ -8,11 +8,13 @@
 #include <QRect>
 #include <QRectF>
 #include <QTransform>
+#include <functional>
 
 namespace kobble::scene {
 
-// Filters pictures through a turn or a scale onto images, a band of rows at a time, through one
-// painter kept open on a band of scratch pixels and the rows copied on: beginning a painter on each
+// Filters pictures through a turn or a scale onto images, and draws drawings kept as pixels, a
+// band of rows at a time, through one painter kept open on a band of scratch pixels and the rows
+// copied on: beginning a painter on each
 // image costs allocations every time, and the raster engine hands a fill of 96 rows or more to
 // worker threads, which costs more than a sprite's pixels. Smooth, without an antialiased
 // outline: the pictures given have clear borders, so their filtering smooths their edges.
@@ -42,18 +44,25 @@ public:
     void filterOutlined(const QImage& picture, const QRectF& rect, const QTransform& toDevice, const QRect& area,
                         QImage& into, QPoint at);
 
+    // What `draw` paints on the painter it is given, under `toDevice` and antialiased, the device's
+    // `area` of it laid on `into` at `at`, replacing the pixels there, drawn once. `draw` leaves
+    // the painter's state as it found it but for its transform.
+    void paint(const QTransform& toDevice, const QRect& area, QImage& into, QPoint at,
+               const std::function<void(QPainter&)>& draw);
+
 private:
     // Rows a fill keeps on this thread: one span a row for a plain outline, a few antialiased.
     static constexpr int bandRows = 64;
     static constexpr int outlinedBandRows = 16;
 
-    // Clears each band of `area` in turn, has `draw` paint it under the transform it is given,
-    // with an antialiased outline when `outlined`, and copies it on.
+    // Clears each band of `rows` of `area` in turn, has `draw` paint it under the transform it is
+    // given, with an antialiased outline when `outlined`, and copies it on.
     template <class Draw>
-    void inBands(bool outlined, const QTransform& toDevice, const QRect& area, QImage& into, QPoint at, Draw draw);
+    void inBands(bool outlined, int rows, const QTransform& toDevice, const QRect& area, QImage& into, QPoint at,
+                 Draw draw);
 
-    // Makes the band at least `width` pixels wide.
-    void widen(int width);
+    // Makes the band at least `width` pixels wide and `rows` tall.
+    void widen(int width, int rows);
 
     QImage band_;
     QPainter painter_;

@@ -1,6 +1,7 @@
 #include "scene/graph/SceneRenderer.hpp"
 
 #include "scene/graph/CoveringRects.hpp"
+#include "scene/graph/PictureFilter.hpp"
 #include "scene/graph/PixelRows.hpp"
 #include "scene/graph/RectParts.hpp"
 #include "scene/graph/VisiblePixels.hpp"
@@ -377,15 +378,21 @@ const SceneRenderer::Kept& SceneRenderer::kept(const Node& node, const QTransfor
     // Drawn at the node's scale, as it would be in place: the node's position is on whole pixels.
     const QTransform scale = QTransform::fromScale(xScale, yScale);
     const QRect area = touchedPixels(scale, node.contentBounds());
-    QImage pixels(area.size().expandedTo(QSize(1, 1)), QImage::Format_ARGB32_Premultiplied);
-    pixels.fill(Qt::transparent);
-    {
-        QPainter painter(&pixels);
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.setRenderHint(QPainter::SmoothPixmapTransform);
-        painter.setWorldTransform(scale * QTransform::fromTranslate(-area.x(), -area.y()));
+    const QSize size = area.size().expandedTo(QSize(1, 1));
+    // On the pixels it was kept on when they fit, and through the thread's painter kept open: a
+    // painter begun on a new image costs a dozen allocations, for each step of a puff that grows.
+    QImage pixels = found != kept_.end() && found->second.pixels.size() == size
+                        ? std::move(found->second.pixels)
+                        : QImage(size, QImage::Format_ARGB32_Premultiplied);
+    PictureFilter::ofThisThread().paint(scale, QRect(area.topLeft(), size), pixels, QPoint(), [&node](QPainter& painter) {
+        if (node.drawingKeepsPainterState()) {
+            node.drawContent(painter);
+            return;
+        }
+        painter.save();
         node.drawContent(painter);
-    }
+        painter.restore();
+    });
     const QRect inked = visiblePixels(pixels).translated(area.topLeft());
     Kept& made = kept_[node.id()];
     made = {node.revision(), xScale, yScale, std::move(pixels), area.topLeft(), inked};

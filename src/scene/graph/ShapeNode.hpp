@@ -41,6 +41,8 @@ public:
     QRectF contentBounds() const override;
     void drawContent(QPainter& painter) const override;
     bool keepsDrawing() const override { return true; }
+    // Its fill and stroke are handed to the painter with the path, not set on it.
+    bool drawingKeepsPainterState() const override { return true; }
 
 private:
     QPainterPath path_;

@@ -5,6 +5,7 @@
 
 #include <QPainter>
 
+#include <array>
 #include <cmath>
 #include <cstring>
 #include <unordered_map>
@@ -44,6 +45,31 @@ QImage ringedCanvas(const Texture& texture) {
                     std::size_t(pixels.width()) * pixelBytes);
     }
     return ringed;
+}
+
+// The texture's canvas in its ring as a fill of `rect`. A hop shows the jump's frames and then the
+// pet's seat squashed, and the next hop the same again: the last few pictures so filtered keep
+// their fill, which is made anew only for a picture none of them is.
+PictureFilter::Fill ringedFill(const Texture& texture, const QRectF& rect) {
+    struct Ringed {
+        qint64 key = 0;
+        QRect place;
+        QSize canvas;
+        QRectF rect;
+        PictureFilter::Fill fill;
+    };
+    constexpr std::size_t remembered = 24;
+    thread_local std::array<Ringed, remembered> ringed;
+    thread_local std::size_t next = 0;
+    const qint64 key = texture.pixels().cacheKey();
+    for (const Ringed& r : ringed) {
+        if (r.key == key && r.place == texture.place() && r.canvas == texture.canvas() && r.rect == rect && !r.fill.outline.isEmpty())
+            return r.fill;
+    }
+    Ringed& made = ringed[next];
+    next = (next + 1) % remembered;
+    made = {key, texture.place(), texture.canvas(), rect, PictureFilter::fillOf(ringedCanvas(texture), rect)};
+    return made.fill;
 }
 
 // The same pixels in the same place: a picture's key names its pixels.
@@ -239,10 +265,7 @@ void SpriteNode::filterOnto(QImage& into, const QRect& area, const QTransform& w
         PictureFilter::ofThisThread().filterOutlined(canvas_, pictureRect(), within, area, into, QPoint());
         return;
     }
-    if (ringed_.outline.isEmpty()) {
-        ringed_ = PictureFilter::fillOf(ringedCanvas(texture_),
-                                        rectOf(QRect(QPoint(), canvas).adjusted(-1, -1, 1, 1)));
-    }
+    if (ringed_.outline.isEmpty()) ringed_ = ringedFill(texture_, rectOf(QRect(QPoint(), canvas).adjusted(-1, -1, 1, 1)));
     PictureFilter::ofThisThread().filter(ringed_, within, area, into, QPoint());
 }
 

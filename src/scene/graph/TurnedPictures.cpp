@@ -1,6 +1,7 @@
 #include "scene/graph/TurnedPictures.hpp"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 
 namespace kobble::scene {
@@ -24,6 +25,47 @@ void clearPart(QImage& pixels, QSize size) {
     for (int y = 0; y < size.height(); ++y)
         std::memset(pixels.scanLine(y), 0, std::size_t(size.width()) * 4);
 }
+
+// The pixels of drawings let go of on this thread, for the next drawings they fit, up to the bytes
+// one sprite may keep: the latest given back is drawn on first.
+class SparePixels {
+public:
+    static SparePixels& ofThisThread() {
+        thread_local SparePixels spares;
+        return spares;
+    }
+    void give(QImage pixels) {
+        if (pixels.isNull() || bytes_ + pixels.sizeInBytes() > TurnedPictures::keptBytes) return;
+        if (count_ == slots) {
+            bytes_ -= pixels_.front().sizeInBytes();
+            std::move(pixels_.begin() + 1, pixels_.end(), pixels_.begin());
+            --count_;
+        }
+        bytes_ += pixels.sizeInBytes();
+        pixels_[count_++] = std::move(pixels);
+    }
+    // The smallest that fits, the latest of those; null when none fits.
+    QImage take(QSize size) {
+        std::size_t best = count_;
+        for (std::size_t i = count_; i-- > 0;) {
+            if (fits(pixels_[i], size) && (best == count_ || pixels_[i].sizeInBytes() < pixels_[best].sizeInBytes()))
+                best = i;
+        }
+        if (best == count_) return {};
+        QImage taken = std::move(pixels_[best]);
+        const auto at = pixels_.begin() + std::ptrdiff_t(best);
+        std::move(at + 1, pixels_.begin() + std::ptrdiff_t(count_), at);
+        pixels_[--count_] = QImage();
+        bytes_ -= taken.sizeInBytes();
+        return taken;
+    }
+
+private:
+    static constexpr std::size_t slots = TurnedPictures::kept;
+    std::array<QImage, slots> pixels_; // the oldest first
+    std::size_t count_ = 0;
+    qsizetype bytes_ = 0;
+};
 
 // The drawing held for picture `key` under `within` among `held`, as `held`'s iterator.
 template <class Held>
@@ -66,9 +108,11 @@ const TurnedPictures::Drawing* TurnedPictures::keep(qint64 key, const QTransform
 const TurnedPictures::Drawing& TurnedPictures::pass(const QRect& area, const Filter& filter) {
     const QSize size = area.size().expandedTo(QSize(1, 1));
     if (!fits(passing_.pixels, size)) {
-        passing_.pixels = QImage(roomFor(size), QImage::Format_ARGB32_Premultiplied);
+        SparePixels::ofThisThread().give(std::move(passing_.pixels));
+        passing_.pixels = pixelsFor(size);
+    } else {
+        clearPart(passing_.pixels, size);
     }
-    clearPart(passing_.pixels, size);
     draw(passing_, area, filter);
     return passing_;
 }
@@ -77,13 +121,13 @@ void TurnedPictures::dropOldest() {
     Held& oldest = held_.front();
     outrun_ = outrun_ || !oldest.copied;
     bytes_ -= oldest.drawing.pixels.sizeInBytes();
-    spare_ = std::move(oldest.drawing.pixels);
+    SparePixels::ofThisThread().give(std::move(oldest.drawing.pixels));
     held_.erase(held_.begin());
 }
 
 QImage TurnedPictures::pixelsFor(QSize size) {
-    QImage pixels = fits(spare_, size) ? std::move(spare_) : QImage(roomFor(size), QImage::Format_ARGB32_Premultiplied);
-    spare_ = QImage();
+    QImage pixels = SparePixels::ofThisThread().take(size);
+    if (pixels.isNull()) pixels = QImage(roomFor(size), QImage::Format_ARGB32_Premultiplied);
     clearPart(pixels, size);
     return pixels;
 }
@@ -101,12 +145,14 @@ bool TurnedPictures::askedBefore(qint64 key, const QTransform& within) {
 }
 
 void TurnedPictures::clear() {
+    SparePixels& spares = SparePixels::ofThisThread();
+    for (Held& held : held_) spares.give(std::move(held.drawing.pixels));
+    spares.give(std::move(passing_.pixels));
     held_.clear();
     bytes_ = 0;
     outrun_ = false;
     asked_.clear();
     nextAsk_ = 0;
-    spare_ = QImage();
     passing_ = Drawing{};
 }
 

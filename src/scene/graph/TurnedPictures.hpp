@@ -19,8 +19,10 @@ namespace kobble::scene {
 // squash that never comes back would only pay for it. The oldest goes first past `kept` drawings or
 // `keptBytes` of them; once one goes before it was ever copied, the turns come back further apart
 // than the drawings kept reach, and no more are made until `clear`. Any other ask is filtered onto
-// one passing drawing, made again each time. The pixels of a drawing that goes are drawn on again
-// by the next that fits them, so that a pet on its way makes its drawings without allocating.
+// one passing drawing, made again each time. The pixels of a drawing that goes, or of all of them
+// on `clear`, are drawn on again by the next that fits them, of any sprite on the same thread, so
+// that a pet on its way, and hopping again after standing upright, makes its drawings without
+// allocating.
 class TurnedPictures {
 public:
     static constexpr std::size_t kept = 48;
@@ -66,7 +68,7 @@ private:
     // Lets go of the oldest drawing, keeping its pixels for the next that fits them.
     void dropOldest();
     // Pixels for a drawing of `size`, cleared there: those of one let go of when they fit.
-    QImage pixelsFor(QSize size);
+    static QImage pixelsFor(QSize size);
     // Makes `drawing` a drawing of `area` by `filter`.
     static void draw(Drawing& drawing, const QRect& area, const Filter& filter);
 
@@ -77,7 +79,6 @@ private:
     // The asks remembered, written over in turn once `remembered` are.
     std::vector<Ask> asked_;
     std::size_t nextAsk_ = 0;
-    QImage spare_; // the pixels of the drawing that went last
     Drawing passing_;
 };
 

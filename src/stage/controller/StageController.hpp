@@ -282,6 +282,7 @@ private:
         std::vector<DisplayInfo> displays;
         DesktopSpace space;
         double height = 0;
+        std::vector<WindowInfo> windows; // the last answer, in stage space
     };
     // What the standing surfaces were made from: a reading like it makes the same surfaces.
     struct SurfacesRead {
@@ -294,7 +295,7 @@ private:
     // Enters this controller among the live ones, and takes it out again.
     void enlist();
     void delist();
-    void answerPoll(std::uint64_t look, std::vector<WindowInfo> windows);
+    void answerPoll(std::uint64_t look, const std::vector<WindowInfo>& read);
     // The surfaces from one reading of the windows (stage space, front to back), against the
     // displays of the last poll.
     void applyReading(const std::vector<WindowInfo>& windows);

@@ -127,8 +127,8 @@ void StageController::delist() {
 struct StageController::PollAnswer {
     std::uint64_t controller;
     std::uint64_t look;
-    void operator()(std::vector<WindowInfo> windows) const {
-        if (StageController* stage = liveController(controller)) stage->answerPoll(look, std::move(windows));
+    void operator()(const std::vector<WindowInfo>& windows) const {
+        if (StageController* stage = liveController(controller)) stage->answerPoll(look, windows);
     }
 };
 
@@ -145,8 +145,11 @@ void StageController::pollSurfaces() {
         desktop_.windows.read(PollAnswer{number_, pollsStarted_});
 }
 
-void StageController::answerPoll(std::uint64_t look, std::vector<WindowInfo> windows) {
+void StageController::answerPoll(std::uint64_t look, const std::vector<WindowInfo>& read) {
     KOBBLE_ASSERT_OWNER_THREAD(thread_);
+    // Into the room of the last answer: a poll like the last allocates nothing.
+    std::vector<WindowInfo>& windows = polled_.windows;
+    windows.assign(read.begin(), read.end());
     ownWindows_.clear();
     for (WindowInfo& window : windows) {
         window.frame = polled_.space.toStage(window.frame);

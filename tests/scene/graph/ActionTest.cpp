@@ -1,8 +1,10 @@
+#include "heap/HeapCounter.hpp"
 #include "scene/graph/Action.hpp"
 #include "scene/graph/Scene.hpp"
 
 #include <gtest/gtest.h>
 #include <numbers>
+#include <string>
 
 namespace kobble::scene {
 namespace KOBBLE_TEST_UNIT {
@@ -161,6 +163,27 @@ TEST(Action, TheClockNeverRunsBackwards) {
     s.scene->advance(0.2);
     s.scene->advance(0.6);
     EXPECT_NEAR(s.node->position().x(), 6, 1e-9);
+}
+
+// A pet bounces on every landing and puffs dust on many: once the first few have run, making and
+// running the same again takes nothing more from the heap.
+TEST(Action, BouncesMadeAndRunAgainAllocateNothingOnceWarm) {
+    Stepped s;
+    double time = 0;
+    const auto bounce = [&] {
+        s.node->run(Action::sequence({Action::scaleTo(1.1, 0.9, 0.04), Action::wait(0.05),
+                                      Action::group({Action::moveBy(4, 2, 0.1), Action::fadeOut(0.1).withCurve(TimingCurve::easeOut),
+                                                     Action::rotateTo(0.1, 0.1)}),
+                                      Action::repeat(Action::scaleXTo(1, 0.02), 2), Action::scaleTo(1, 1, 0.07)}),
+                    "squash");
+        for (int frame = 0; frame < 24; ++frame) s.scene->advance(time += 1.0 / 60);
+    };
+    for (int warm = 0; warm < 3; ++warm) bounce();
+    ASSERT_FALSE(s.node->hasActions());
+    const std::size_t before = bench::heapAllocations;
+    for (int again = 0; again < 20; ++again) bounce();
+    EXPECT_EQ(bench::heapAllocations - before, 0u);
+    EXPECT_FALSE(s.node->hasActions());
 }
 
 } // namespace KOBBLE_TEST_UNIT

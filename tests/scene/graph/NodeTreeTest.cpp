@@ -1,3 +1,4 @@
+#include "heap/HeapCounter.hpp"
 #include "scene/graph/Scene.hpp"
 
 #include <gtest/gtest.h>
@@ -87,6 +88,27 @@ TEST(NodeTree, ChildNamedFindsDirectChildren) {
     spin->addChild(deep);
     EXPECT_EQ(top->childNamed("spin"), spin);
     EXPECT_EQ(top->childNamed("deep"), nullptr);
+}
+
+// Dust comes and goes with every landing: a node its action takes off the scene, put back and run
+// again, is held back and let go of without allocating once the first few have gone.
+TEST(NodeTree, ANodeTakenOffByItsActionAndPutBackAllocatesNothingOnceWarm) {
+    auto scene = Scene::make({100, 100});
+    auto dust = Node::make();
+    double time = 0;
+    scene->advance(time);
+    const auto puff = [&] {
+        scene->addChild(dust);
+        dust->run(Action::sequence({Action::fadeOut(0.05), Action::removeFromParent()}));
+        for (int frame = 0; frame < 6; ++frame) scene->advance(time += 1.0 / 60);
+    };
+    for (int warm = 0; warm < 3; ++warm) puff();
+    ASSERT_EQ(dust->parent(), nullptr);
+    const std::size_t before = bench::heapAllocations;
+    for (int again = 0; again < 10; ++again) puff();
+    EXPECT_EQ(bench::heapAllocations - before, 0u);
+    EXPECT_EQ(dust->parent(), nullptr);
+    EXPECT_TRUE(scene->children().empty());
 }
 
 } // namespace KOBBLE_TEST_UNIT

@@ -1,3 +1,4 @@
+#include "heap/HeapCounter.hpp"
 #include "scene/fixtures/Gui.hpp"
 #include "scene/graph/CoveringRects.hpp"
 #include "scene/graph/LabelNode.hpp"
@@ -732,16 +733,52 @@ TEST(SceneRenderer, FramesDrawnThroughTheirChangesMatchFramesDrawnWhole) {
     EXPECT_EQ(image.pixelColor(295, 234), QColor(120, 40, 160));
 }
 
+// A kept disc off whole pixels on a scene, drawn whole once.
+struct KeptDisc {
+    std::shared_ptr<Scene> scene = Scene::make({120, 80});
+    std::shared_ptr<CountedDisc> disc = std::make_shared<CountedDisc>(true);
+    SceneRenderer renderer;
+    QImage image;
+    KeptDisc() {
+        disc->setPosition({60.4, 40.3});
+        scene->addChild(disc);
+        image = renderer.blankImage(*scene);
+        renderer.drawAll(*scene, image);
+    }
+};
+
+// A kept drawing made again at the size it had (a shape restyled, a puff's step drawn sharp) is
+// drawn on the pixels it was kept on, through a painter kept open: no allocation, where beginning
+// a painter on a new image costs a dozen.
+TEST(SceneRenderer, AKeptDrawingMadeAgainAtItsSizeAllocatesNothing) {
+    KeptDisc kept;
+    const std::shared_ptr<Scene>& scene = kept.scene;
+    const std::shared_ptr<CountedDisc>& disc = kept.disc;
+    SceneRenderer& renderer = kept.renderer;
+    QImage& image = kept.image;
+    disc->restyle();
+    renderer.drawChanges(*scene, image); // the renderer's own lists take their room
+    for (int again = 0; again < 3; ++again) {
+        disc->restyle();
+        const int drawings = disc->drawings;
+        const std::size_t before = bench::heapAllocations;
+        renderer.drawChanges(*scene, image);
+        EXPECT_EQ(bench::heapAllocations - before, 0u) << again;
+        EXPECT_EQ(disc->drawings, drawings + 1) << again;
+    }
+    QImage whole = renderer.blankImage(*scene);
+    SceneRenderer().drawAll(*scene, whole);
+    EXPECT_EQ(image, whole);
+}
+
 // A kept drawing that grows frame by frame, as a puff of dust does, is not drawn anew each frame:
 // the one kept stands in, scaled, until the scale has moved too far from it or holds still.
 TEST(SceneRenderer, AKeptDrawingGrowingFrameByFrameIsDrawnScaledUntilItsScaleHolds) {
-    auto scene = Scene::make({120, 80});
-    auto disc = std::make_shared<CountedDisc>(true);
-    disc->setPosition({60.4, 40.3});
-    scene->addChild(disc);
-    SceneRenderer renderer;
-    QImage image = renderer.blankImage(*scene);
-    renderer.drawAll(*scene, image);
+    KeptDisc kept;
+    const std::shared_ptr<Scene>& scene = kept.scene;
+    const std::shared_ptr<CountedDisc>& disc = kept.disc;
+    SceneRenderer& renderer = kept.renderer;
+    QImage& image = kept.image;
     int drawn = 1;
     const auto draw = [&] {
         const int before = disc->drawings;
@@ -798,6 +835,50 @@ TEST(SceneRenderer, LabelsStandUprightOnTheirBaseline) {
                 EXPECT_LE(y, 40) << "ink below the baseline at " << x;
             }
     EXPECT_GT(inked, 50);
+}
+
+// A pet hops, tilting as it rises and falls through its jump's two pictures, lands squashed on its
+// seat and stands upright, then hops the same way again: once the first hops have drawn them, the
+// turned drawings, the frames drawn for a frame alone and the pictures' rings are made again on
+// what the hops before kept, without allocating.
+TEST(SceneRenderer, HopsAfterTheFirstDrawTheirTurnsWithoutAllocating) {
+    const auto picture = [](QColor colour) {
+        QImage canvas(60, 70, QImage::Format_ARGB32_Premultiplied);
+        canvas.fill(Qt::transparent);
+        QPainter(&canvas).fillRect(QRect(10, 8, 40, 54), colour);
+        return Texture::cut(canvas);
+    };
+    const Texture rising = picture(Qt::red), falling = picture(Qt::blue), seat = picture(Qt::green);
+    auto sprite = SpriteNode::make(seat, {60, 70});
+    sprite->setPosition({100.3, 80.6});
+    const QTransform toPixels(1, 0, 0, -1, 0, 200);
+    int turnedCopies = 0;
+    const auto place = [&] {
+        const Node::Placement placed = sprite->placement(sprite->localTransform() * toPixels);
+        if (placed.copy && sprite->rotation() != 0) ++turnedCopies;
+    };
+    const auto hop = [&] {
+        for (int frame = 0; frame < 24; ++frame) {
+            sprite->setTexture(frame < 12 ? rising : falling);
+            sprite->setRotation(0.2 - 0.017 * frame);
+            place();
+        }
+        sprite->setRotation(0);
+        sprite->setTexture(seat);
+        for (const double squash : {0.14, 0.1, 0.06, 0.03}) {
+            sprite->setXScale(1 + squash);
+            sprite->setYScale(1 - squash);
+            place();
+        }
+        sprite->setScale(1);
+        place();
+    };
+    for (int warm = 0; warm < 3; ++warm) hop();
+    const std::size_t before = bench::heapAllocations;
+    turnedCopies = 0;
+    for (int again = 0; again < 5; ++again) hop();
+    EXPECT_EQ(bench::heapAllocations - before, 0u);
+    EXPECT_EQ(turnedCopies, 5 * 24) << "every tilted frame landed as a copy";
 }
 
 } // namespace KOBBLE_TEST_UNIT

@@ -4,6 +4,7 @@
 #include "scene/fixtures/Gui.hpp"
 #include "scene/pets/ArtworkPetArtist.hpp"
 
+#include <cstddef>
 #include <gtest/gtest.h>
 #include <optional>
 #include <vector>
@@ -67,7 +68,9 @@ TEST(PetCanvas, ACanvasLiesOutsideTheHeap) {
     ASSERT_TRUE(canvas);
     EXPECT_EQ(canvas->pixelColor(0, 0), QColor(Qt::transparent));
     const auto pixels = static_cast<std::size_t>(canvas->sizeInBytes());
-    EXPECT_LT(core::testing::heapInUse() - before, pixels / 10) << "pixels " << pixels;
+    // Signed: other blocks given back meanwhile may leave the heap smaller than before.
+    const auto grown = static_cast<std::ptrdiff_t>(core::testing::heapInUse() - before);
+    EXPECT_LT(grown, static_cast<std::ptrdiff_t>(pixels / 10)) << "pixels " << pixels;
 }
 
 } // namespace KOBBLE_TEST_UNIT

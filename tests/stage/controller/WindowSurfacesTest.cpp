@@ -1,3 +1,4 @@
+#include "heap/HeapCounter.hpp"
 #include "stage/fixtures/StageFixture.hpp"
 
 #include <gtest/gtest.h>
@@ -35,6 +36,18 @@ TEST(WindowSurfaces, APetRidesAWindowThatMoves) {
     f.moveWindow(-100);
     EXPECT_EQ(f.pet().position, QPointF(530, 700));
     EXPECT_TRUE(f.app.spoken.empty());
+}
+
+// The windows are polled once a second while pets stand on them: a poll that finds them where
+// they were takes nothing from the heap, whoever read the list.
+TEST(WindowSurfaces, APollOfWindowsAsTheyWereAllocatesNothing) {
+    OnAWindow f;
+    f.stage.pollSurfaces(); // the stage's room for the answer, and for what it is read against
+    const std::size_t before = bench::heapAllocations;
+    for (int poll = 0; poll < 3; ++poll) f.stage.pollSurfaces();
+    EXPECT_EQ(bench::heapAllocations - before, 0u);
+    EXPECT_EQ(f.pet().position, QPointF(600, 700));
+    EXPECT_EQ(f.pet().surfaceID, "win-812-0");
 }
 
 TEST(WindowSurfaces, ALargeJumpDropsThePetSilently) {

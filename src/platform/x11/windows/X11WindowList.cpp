@@ -28,7 +28,7 @@ void X11WindowList::read(Answer answer) {
                 // Kobble's own windows count as in front of all: the overlay draws over them
                 // wherever they are stacked.
                 std::ranges::stable_partition(windows, &stage::WindowInfo::own);
-                answer(std::move(windows));
+                answer(windows);
             },
             Qt::QueuedConnection);
     });
