@@ -1,4 +1,5 @@
 #include "content/bundle/ContentBundle.hpp"
+#include "content/catalogs/helpers/HelperHandling.hpp"
 #include "content/catalogs/helpers/HelperTileIds.hpp"
 #include "content/validator/ContentValidator.hpp"
 #include "content/text/TextMeasure.hpp"
@@ -55,6 +56,10 @@ void helperEntryIssues(Issues& issues, const HelperDefinition& helper, const Con
     if (helper.alertStyle && std::ranges::find(alerts.styles, *helper.alertStyle, &AlertStyleCatalog::Style::id) ==
                                  alerts.styles.end()) {
         issues.push_back({file, at, "unknown alert style " + *helper.alertStyle});
+    }
+    for (const auto& trait : helper.handling.value_or(std::vector<std::string>{})) {
+        if (std::ranges::find(helperHandlingIds, trait) == helperHandlingIds.end())
+            issues.push_back({file, at, "unknown handling " + trait});
     }
     for (const auto& source : helper.sources) {
         if (!ContentValidator::knownSources.contains(source))

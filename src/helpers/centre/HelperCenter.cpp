@@ -1,5 +1,6 @@
 #include "helpers/centre/HelperCenter.hpp"
 
+#include "content/catalogs/helpers/HelperHandling.hpp"
 #include "content/text/Localization.hpp"
 #include "helpers/options/HelperContext.hpp"
 #include "helpers/state/HelperState.hpp"
@@ -12,8 +13,6 @@
 namespace kobble::helpers {
 
 namespace {
-
-using HelperIds = std::set<std::string, std::less<>>;
 
 std::optional<std::string> param(const HelperAlert& alert, std::string_view name) {
     if (const auto found = alert.params.find(std::string(name)); found != alert.params.end())
@@ -28,29 +27,13 @@ bool updatedBy(const HelperAlert& alert, const std::string& key) {
 
 } // namespace
 
-const HelperIds& HelperCenter::meetingHelpers() {
-    static const HelperIds ids{"heads", "over", "class", "time"};
-    return ids;
+bool HelperCenter::handledAs(const HelperAlert& alert, std::string_view trait) const {
+    const content::HelperDefinition* entry = helper(alert.helper);
+    return entry != nullptr && entry->handledAs(trait);
 }
 
-const HelperIds& HelperCenter::gamingPeekHelpers() {
-    static const HelperIds ids{"session", "limit", "night", "pad"};
-    return ids;
-}
-
-const HelperIds& HelperCenter::focusExempt() {
-    static const HelperIds ids{"focus", "guard", "study"};
-    return ids;
-}
-
-const HelperIds& HelperCenter::askedFor() {
-    static const HelperIds ids{"remind", "build", "cmd", "agent", "focus", "study"};
-    return ids;
-}
-
-const HelperIds& HelperCenter::ownScenes() {
-    static const HelperIds ids{"scores", "flight", "parcel"};
-    return ids;
+bool HelperCenter::asked(const HelperAlert& alert) const {
+    return handledAs(alert, content::helperHandling::askedFor);
 }
 
 HelperCenter::HelperCenter(content::HelperCatalog catalog, HelperPreferences preferences, RuleMap rules,
@@ -128,12 +111,13 @@ std::vector<HelperAlert> HelperCenter::evaluate(core::Date now, const core::Cale
 }
 
 // Speech dropped by the limit is summed up once a minute has passed since the first drop, under
-// the "build" helper that says what scripts send.
+// the helper that says what scripts send.
 std::optional<HelperAlert> HelperCenter::speechSummary(core::Date now) {
-    if (sayOverflow_ <= 0 || !sayOverflowSince_ || now.since(*sayOverflowSince_) < 60 ||
-        helper("build") == nullptr) {
-        return std::nullopt;
-    }
+    if (sayOverflow_ <= 0 || !sayOverflowSince_ || now.since(*sayOverflowSince_) < 60) return std::nullopt;
+    const auto teller = std::ranges::find_if(catalog_.helpers, [](const content::HelperDefinition& entry) {
+        return entry.handledAs(content::helperHandling::sumsHeldSpeech);
+    });
+    if (teller == catalog_.helpers.end()) return std::nullopt;
     const auto seconds = static_cast<std::int64_t>(std::trunc(now.secondsSince1970));
     const CardContent card{
         .title = content::L("{count, plural, one {# more alert} other {# more alerts}}",
@@ -141,7 +125,7 @@ std::optional<HelperAlert> HelperCenter::speechSummary(core::Date now) {
         .body = content::L("From your scripts"),
         .actions = {CardAction{.id = "dismiss", .label = "OK"}},
     };
-    HelperAlert summary = HelperAlert::make("build", "say-overflow-" + std::to_string(seconds),
+    HelperAlert summary = HelperAlert::make(teller->id, "say-overflow-" + std::to_string(seconds),
                                             Urgency::normal, card, now, now.adding(3600), "helper.say");
     sayOverflow_ = 0;
     sayOverflowSince_.reset();

@@ -75,18 +75,6 @@ public:
     static constexpr double lateAfter = 60;
     // The most titles a card of alerts held back names; its title counts them all.
     static constexpr std::size_t heldTitlesNamed = 3;
-    // May still be shown during a call when calls are quiet.
-    static const std::set<std::string, std::less<>>& meetingHelpers();
-    // Peek silently while an application is full screen and full screen is quiet.
-    static const std::set<std::string, std::less<>>& gamingPeekHelpers();
-    // May still be shown during the user's focus session.
-    static const std::set<std::string, std::less<>>& focusExempt();
-    // Play scenes of their own, so never take a mixed style.
-    static const std::set<std::string, std::less<>>& ownScenes();
-    // Their alerts are what the user asked for (a reminder set, a message or a run sent by a verb):
-    // the hourly budget never holds them, and they wait past their validity rather than go unseen.
-    static const std::set<std::string, std::less<>>& askedFor();
-
     HelperCenter(content::HelperCatalog catalog, HelperPreferences preferences, RuleMap rules,
                  std::optional<std::uint64_t> mixSeed = std::nullopt);
 
@@ -186,6 +174,10 @@ private:
 
     // The catalogue's helper of that id: asked several times a second.
     const content::HelperDefinition* helper(std::string_view id) const { return index_.find(catalog_.helpers, id); }
+    // Whether the alert's helper is in the catalogue with this one of `content::helperHandling`.
+    bool handledAs(const HelperAlert& alert, std::string_view trait) const;
+    // Whether the user asked for the alert, so no budget or validity keeps it from being seen.
+    bool asked(const HelperAlert& alert) const;
 
     content::HelperCatalog catalog_;
     content::CanonicalIndex index_; // of catalog_'s helpers

@@ -1,4 +1,5 @@
 #include "helpers/centre/HelperCenter.hpp"
+#include "content/catalogs/helpers/HelperHandling.hpp"
 #include "content/text/Localization.hpp"
 #include "helpers/options/HelperOptions.hpp"
 #include "helpers/rules/RuleNumbers.hpp"
@@ -17,10 +18,6 @@ constexpr std::size_t mixedHistoryKept = 2;
 
 bool urgent(const HelperAlert& alert) {
     return alert.urgency == Urgency::urgent;
-}
-
-bool asked(const HelperAlert& alert) {
-    return HelperCenter::askedFor().contains(alert.helper);
 }
 
 constexpr double breath = 5;
@@ -186,11 +183,11 @@ HelperCenter::Decision HelperCenter::decide(const HelperAlert& alert, Situation 
     const bool isUrgent = urgent(alert);
 
     if (situation.fullScreen && preferences_.quietFullScreen) {
-        if (gamingPeekHelpers().contains(alert.helper) || isUrgent)
+        if (handledAs(alert, content::helperHandling::peeksInFullScreen) || isUrgent)
             return Decision::shown(DeliveryStyle::peek, false);
         return Decision::wait();
     }
-    if (situation.call && preferences_.quietCalls && !meetingHelpers().contains(alert.helper))
+    if (situation.call && preferences_.quietCalls && !handledAs(alert, content::helperHandling::showsInCalls))
         return Decision::wait();
     if (situation.call) sound = false;
     if (situation.quietHours && preferences_.quietHours) {
@@ -198,7 +195,8 @@ HelperCenter::Decision HelperCenter::decide(const HelperAlert& alert, Situation 
         style = DeliveryStyle::peek;
         sound = false;
     }
-    if (situation.focus && !isUrgent && !focusExempt().contains(alert.helper)) return Decision::wait();
+    if (situation.focus && !isUrgent && !handledAs(alert, content::helperHandling::showsInFocus))
+        return Decision::wait();
     if (situation.macFocus && preferences_.quietMacFocus && !isUrgent) return Decision::wait();
     return Decision::shown(style, sound);
 }
@@ -208,7 +206,8 @@ DeliveryStyle HelperCenter::deliveryStyle(const HelperAlert& alert) {
     if (const auto how = optionValue(alert.helper, "how")) {
         if (const auto style = styleFromOptionLabel(how->stringValue().value_or(""))) return *style;
     }
-    if (preferences_.mixedDelivery && !ownScenes().contains(alert.helper)) return mixedStyle(alert);
+    if (preferences_.mixedDelivery && !handledAs(alert, content::helperHandling::ownScene))
+        return mixedStyle(alert);
     if (preferences_.delivery == DeliveryStyle::peek) return DeliveryStyle::peek;
     return alert.delivery == DeliveryStyle::walkIn ? preferences_.delivery : alert.delivery;
 }

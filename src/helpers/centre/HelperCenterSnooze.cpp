@@ -1,3 +1,4 @@
+#include "content/catalogs/helpers/HelperHandling.hpp"
 #include "core/time/Calendar.hpp"
 #include "helpers/centre/HelperCenter.hpp"
 #include "signals/SignalEvent.hpp"
@@ -22,12 +23,6 @@ constexpr std::array<std::pair<std::string_view, double>, 7> snoozeDelays{{
     {"later", 3600},
     {"extend", 900},
 }};
-
-// Their alerts are about a moment (a meeting, a class, a session, a stream): a snooze never keeps
-// them past it.
-bool boundToTheirMoment(std::string_view helper) {
-    return helper == "heads" || helper == "class" || helper == "squad" || helper == "live";
-}
 
 std::optional<core::Date> snoozeUntil(std::string_view action, core::Date now,
                                       const core::Calendar& calendar) {
@@ -70,7 +65,9 @@ bool HelperCenter::snooze(const HelperAlert& alert, std::string_view action, cor
     HelperAlert copy = alert;
     copy.id = core::Uuid::random();
     copy.createdAt = *fireAt;
-    if (!boundToTheirMoment(alert.helper)) copy.validUntil = std::max(copy.validUntil, fireAt->adding(1800));
+    // An alert about a moment is never kept past it.
+    if (!handledAs(alert, content::helperHandling::boundToItsMoment))
+        copy.validUntil = std::max(copy.validUntil, fireAt->adding(1800));
     if (copy.validUntil > *fireAt) snoozed_.push_back({*fireAt, std::move(copy)});
     return true;
 }

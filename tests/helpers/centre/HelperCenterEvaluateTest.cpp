@@ -211,7 +211,8 @@ TEST(HelperCenterUpdates, AnUpdateTakesThePlaceOfTheAlertItUpdates) {
 
 TEST(HelperCenterSpeech, BeyondTenAMinuteIsHeldBackAndSummedUp) {
     auto* build = new ScriptedRule("build", {SignalKind::urlScheme});
-    CentreFixture scripts(catalogOf({helperEntry("build")}), {build});
+    const auto teller = handledAs(helperEntry("build"), {"sumsHeldSpeech"});
+    CentreFixture scripts(catalogOf({teller}), {build});
     std::vector<signals::SignalEvent> twelve{signals::event::ChargerPlugged{}};
     for (int i = 0; i < 12; ++i)
         twelve.push_back(sayEvent("message " + std::to_string(i)));
@@ -233,12 +234,12 @@ TEST(HelperCenterSpeech, BeyondTenAMinuteIsHeldBackAndSummedUp) {
               "say-overflow-" + std::to_string(static_cast<long long>(at(60).secondsSince1970)));
     EXPECT_EQ(summary[0].validUntil, at(3660));
 
-    // Without the "build" helper in the catalogue the count waits and keeps growing.
+    // Without a helper that sums it up in the catalogue the count waits and keeps growing.
     CentreFixture bare(catalogOf({}));
     std::vector<signals::SignalEvent> eleven(11, sayEvent("x"));
     EXPECT_TRUE(bare.pass(at(), eleven).empty());
     EXPECT_TRUE(bare.pass(at(120)).empty());
-    bare.centre.setCatalog(catalogOf({helperEntry("build")}));
+    bare.centre.setCatalog(catalogOf({teller}));
     const auto late = bare.pass(at(121));
     ASSERT_EQ(late.size(), 1U);
     EXPECT_EQ(late[0].card.title, "1 more alert");

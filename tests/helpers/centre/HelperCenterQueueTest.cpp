@@ -12,12 +12,24 @@ using namespace kobble::helpers::test;
 using Situation = HelperCenter::Situation;
 using Decision = HelperCenter::Decision;
 
-// A centre whose helpers "heads", "session", "focus", "news" and "build" are on; `offer` hands
-// alerts to the next pass as if a rule had made them.
+// A centre whose helpers are on, "news" treated as any helper and the others as their entries
+// say; `offer` hands alerts to the next pass as if a rule had made them.
+content::HelperCatalog queueCatalog() {
+    return catalogOf({
+        handledAs(helperEntry("heads"), {"showsInCalls", "boundToItsMoment"}),
+        handledAs(helperEntry("session"), {"peeksInFullScreen"}),
+        handledAs(helperEntry("focus"), {"showsInFocus", "askedFor"}),
+        helperEntry("news"),
+        handledAs(helperEntry("build"), {"askedFor", "sumsHeldSpeech"}),
+        handledAs(helperEntry("remind"), {"askedFor"}),
+        handledAs(helperEntry("cmd"), {"askedFor"}),
+        handledAs(helperEntry("agent"), {"askedFor"}),
+    });
+}
+
 struct Queue {
     explicit Queue(HelperPreferences preferences = plainPreferences(), std::optional<std::uint64_t> seed = {})
-        : fixture(catalogOf({helperEntry("heads"), helperEntry("session"), helperEntry("focus"),
-                             helperEntry("news"), helperEntry("build")}),
+        : fixture(queueCatalog(),
                   {new ScriptedRule("news", {},
                                     [this](const HelperContext&) { return std::exchange(pending, {}); })},
                   std::move(preferences), seed) {}
@@ -443,7 +455,8 @@ TEST(HelperCenterMixed, PicksAreDrawnFromTheIdOrTheSeedAndRemembered) {
     };
     {
         // Normal, no banner: walk in 3, peek 1. The roll is the id's first two bytes.
-        HelperCenter centre(catalogOf({helperEntry("news"), helperEntry("scores")}), mixed, {});
+        HelperCenter centre(catalogOf({helperEntry("news"), handledAs(helperEntry("scores"), {"ownScene"})}),
+                            mixed, {});
         EXPECT_EQ(centre.deliveryStyle(withIdBytes(0, 2)), DeliveryStyle::walkIn);
         EXPECT_EQ(centre.deliveryStyle(withIdBytes(0, 3)), DeliveryStyle::peek);
         EXPECT_EQ(centre.deliveryStyle(withIdBytes(0, 2)), DeliveryStyle::walkIn) << "remembered";

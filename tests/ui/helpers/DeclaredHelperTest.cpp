@@ -2,6 +2,7 @@
 #include "content/catalogs/helpers/AlertStyleCatalog.hpp"
 #include "content/catalogs/helpers/HelperCatalog.hpp"
 #include "helpers/centre/HelperCenter.hpp"
+#include "helpers/fixtures/CentreFixture.hpp"
 #include "helpers/options/HelperOptions.hpp"
 #include "helpers/rules/HelperRule.hpp"
 #include "signals/SignalEvent.hpp"
@@ -10,6 +11,9 @@
 #include "ui/home/HelperTiles.hpp"
 
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <utility>
 
 namespace kobble::ui {
 namespace KOBBLE_TEST_UNIT {
@@ -27,7 +31,9 @@ constexpr std::string_view kettleCatalogue = R"({
     ],
     "card": {"title": "Tea time", "body": "", "actions": []}, "line": "helper.kettle",
     "tile": "care", "icon": "cup.and.saucer", "alertStyle": "steam", "starter": true,
-    "preview": "{name} calls you when it is {heat}{again}."
+    "preview": "{name} calls you when it is {heat}{again}.",
+    "handling": ["showsInCalls", "peeksInFullScreen", "showsInFocus", "askedFor", "ownScene",
+                 "boundToItsMoment", "sumsHeldSpeech"]
   }]
 })";
 
@@ -96,6 +102,73 @@ TEST(DeclaredHelper, OneEntryAndItsRuleReachEveryPlaceAHelperIsShown) {
     EXPECT_FALSE(centre.isResolved(alert, {}, snapshot));
     snapshot.power.onBattery = false;
     EXPECT_TRUE(centre.isResolved(alert, {}, snapshot));
+}
+
+// Each way the centre treats a helper apart is read from the entry's `handling`: the entry that
+// lists them has it, the same entry without the list is treated as any helper.
+TEST(DeclaredHelper, TheCentreTreatsAHelperAsItsEntrySays) {
+    using helpers::test::at;
+    using helpers::test::CentreFixture;
+    const auto catalog = content::HelperCatalog::decode(kettleCatalogue);
+    ASSERT_TRUE(catalog) << catalog.error().describe();
+    content::HelperCatalog plain = *catalog;
+    plain.helpers.at(0).handling.reset();
+
+    using Pending = std::vector<helpers::HelperAlert>;
+    const auto boil = [](double validFor) {
+        return helpers::test::alertOf("kettle", "boil", helpers::Urgency::normal, at(), validFor);
+    };
+    const struct {
+        const char* handling;
+        std::function<bool(CentreFixture&, Pending&)> treatedApart;
+    } cases[] = {
+        {"showsInCalls", [&](CentreFixture& f, Pending&) { return f.centre.decide(boil(60), {.call = true}).show; }},
+        {"peeksInFullScreen",
+         [&](CentreFixture& f, Pending&) {
+             return f.centre.decide(boil(60), {.fullScreen = true}) ==
+                    helpers::HelperCenter::Decision::shown(helpers::DeliveryStyle::peek, false);
+         }},
+        {"showsInFocus", [&](CentreFixture& f, Pending&) { return f.centre.decide(boil(60), {.focus = true}).show; }},
+        {"askedFor",
+         [&](CentreFixture& f, Pending& pending) {
+             // Made during quiet hours and stale by the next pass: only what was asked for still comes.
+             pending = {boil(60)};
+             EXPECT_TRUE(f.pass(at(), {}, {.quietHours = true}).empty());
+             return !f.pass(at(600)).empty();
+         }},
+        {"ownScene",
+         [&](CentreFixture& f, Pending&) {
+             // Mixed delivery would have this id peek.
+             auto alert = boil(60);
+             alert.id = core::Uuid(std::array<std::uint8_t, 16>{0, 3});
+             return f.centre.deliveryStyle(alert) == helpers::DeliveryStyle::walkIn;
+         }},
+        {"boundToItsMoment",
+         [&](CentreFixture& f, Pending&) {
+             EXPECT_TRUE(f.centre.snooze(boil(600), "snooze30", at(), helpers::test::utc()));
+             return f.pass(at(1800)).empty();
+         }},
+        {"sumsHeldSpeech",
+         [&](CentreFixture& f, Pending&) {
+             const std::vector<signals::SignalEvent> eleven(
+                 11, signals::event::Say{{.text = "done", .source = "a link"}});
+             EXPECT_TRUE(f.pass(at(), eleven).empty());
+             const auto summary = f.pass(at(60));
+             return summary.size() == 1 && summary[0].helper == "kettle" && summary[0].lineKey == "helper.say";
+         }},
+    };
+    for (const auto& c : cases) {
+        EXPECT_TRUE(catalog->helpers.at(0).handledAs(c.handling)) << c.handling;
+        for (const bool declared : {true, false}) {
+            Pending pending;
+            auto* rule = new helpers::test::ScriptedRule("kettle", {signals::SignalKind::power},
+                                                         [&](const helpers::HelperContext&) {
+                                                             return std::exchange(pending, {});
+                                                         });
+            CentreFixture fixture(declared ? *catalog : plain, {rule}, helpers::HelperPreferences{});
+            EXPECT_EQ(c.treatedApart(fixture, pending), declared) << c.handling << (declared ? "" : ", undeclared");
+        }
+    }
 }
 
 } // namespace KOBBLE_TEST_UNIT

@@ -4,10 +4,16 @@
 
 #include "core/codec/Json.hpp"
 
+#include <algorithm>
+
 namespace kobble::content {
 
 const HelperOptionDefinition* HelperDefinition::option(std::string_view optionID) const {
     return firstWithCanonicalID(options, optionID);
+}
+
+bool HelperDefinition::handledAs(std::string_view trait) const {
+    return handling && std::ranges::find(*handling, trait) != handling->end();
 }
 
 } // namespace kobble::content

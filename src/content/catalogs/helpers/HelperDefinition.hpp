@@ -115,6 +115,8 @@ struct HelperDefinition {
     // none: its name and `what`.
     std::optional<std::string> preview{};
     std::optional<bool> starter{}; // on in the starter set
+    // How the helper centre treats its alerts besides the usual rules: ids of `helperHandlingIds`.
+    std::optional<std::vector<std::string>> handling{};
 
     bool operator==(const HelperDefinition&) const = default;
 
@@ -131,7 +133,7 @@ struct HelperDefinition {
             core::field("boardWhat", &Self::boardWhat), core::field("comingSoon", &Self::comingSoon),
             core::field("tile", &Self::tile), core::field("icon", &Self::icon),
             core::field("alertStyle", &Self::alertStyle), core::field("preview", &Self::preview),
-            core::field("starter", &Self::starter));
+            core::field("starter", &Self::starter), core::field("handling", &Self::handling));
     }
 
     // The first option in list order with this id (canonically equivalent spellings match).
@@ -139,6 +141,8 @@ struct HelperDefinition {
     // True only when `comingSoon` is given and true.
     bool isComingSoon() const { return comingSoon.value_or(false); }
     bool isStarter() const { return starter.value_or(false); }
+    // Whether its `handling` lists this one of `helperHandling`.
+    bool handledAs(std::string_view trait) const;
 };
 
 } // namespace kobble::content

@@ -10,7 +10,7 @@ namespace KOBBLE_TEST_UNIT {
 using Kind = content::HelperOptionDefinition::Kind;
 
 // The focus helper with its real rule, its options and its card's "Pause" and "End"; the study
-// helper with its options.
+// helper with its options; both treated by the centre as the catalogue's are.
 content::HelperCatalog focusCatalog() {
     auto focus = helpers::test::helperEntry("focus", {helpers::test::option("length", Kind::one, "25 min"),
                                                       helpers::test::option("startShortcut", Kind::text, ""),
@@ -18,7 +18,10 @@ content::HelperCatalog focusCatalog() {
     focus.card = {"Focus on {task}", "{left} to go.", {{"pause", "Pause"}, {"end", "End"}}};
     auto study = helpers::test::helperEntry("study", {helpers::test::option("rhythm", Kind::one, "50/10"),
                                                       helpers::test::option("rounds", Kind::one, "2")});
-    return helpers::test::catalogOf({focus, study});
+    // Their cards come during the run they tell of, and whenever they come.
+    const std::vector<std::string> handling{"showsInFocus", "askedFor"};
+    return helpers::test::catalogOf(
+        {helpers::test::handledAs(focus, handling), helpers::test::handledAs(study, handling)});
 }
 
 helpers::RuleMap focusRules() {
