@@ -33,7 +33,7 @@ const std::map<std::string, TranslationPass::KeySet, std::less<>>& TranslationPa
         {"beats.json", {"places", "topics", "tag", "title", "text", "nextTime", "gift"}},
         {"surprises.json", {"tag"}},
         {"helpers.json", {"needs", "options"}},
-        {"events.json", {"name", "choice", "calendar", "everyday", "rehearsals"}},
+        {"events.json", {"name", "short", "choice", "calendar", "everyday", "rehearsals"}},
         {"strays.json", {"likes", "dislikes"}},
         {"traits.json", {"label"}},
         {"shows.json", {"name"}},

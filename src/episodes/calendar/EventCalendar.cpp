@@ -46,6 +46,7 @@ std::optional<RotationSlot> slotOf(int daysFromAnchor, std::size_t eventCount) {
 } // namespace
 
 std::string EventCalendar::ActiveEvent::shortName() const {
+    if (event.shortName) return *event.shortName;
     static constexpr std::string_view suffix = " Week";
     std::string name = event.name;
     for (auto at = name.find(suffix); at != std::string::npos; at = name.find(suffix, at))

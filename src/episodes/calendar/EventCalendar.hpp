@@ -45,7 +45,7 @@ public:
         core::Date end() const { return start.adding(8 * 86400.0); }
         bool isFinaleDay() const { return dayIndex == finaleDayIndex; }
         bool finaleDone() const { return dayIndex > finaleDayIndex; }
-        // The event's name without " Week".
+        // The name inside a sentence: the given short name, else the name without " Week".
         std::string shortName() const;
         // The item of the day; a day past the end of the list takes the last item, and an event
         // without items has none.

@@ -146,13 +146,11 @@ void rehearsal(std::vector<Candidate>& out, const FreePets& c, const SurpriseDir
         if (casts.size() == before) casts.emplace_back(roles(p), 1);
     }
     const auto& acts = event->event.rehearsals;
-    std::string name = event->event.name;
-    for (auto at = name.find(" Week"); at != std::string::npos; at = name.find(" Week")) name.erase(at, 5);
     if (casts.empty()) return;
     out.push_back({.type = "rehearsal",
                    .weight = weight("rehearsal"),
                    .options = std::move(casts),
-                   .params = {{"act", acts.empty() ? "a routine" : acts.front()}, {"event", name}}});
+                   .params = {{"act", acts.empty() ? "a routine" : acts.front()}, {"event", event->shortName()}}});
 }
 
 template <class List>

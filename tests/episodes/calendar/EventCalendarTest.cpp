@@ -1,8 +1,13 @@
 #include "episodes/calendar/EventCalendar.hpp"
 
+#include "content/bundle/ContentBundle.hpp"
+#include "content/text/Translations.hpp"
 #include "episodes/fixtures/EventHousehold.hpp"
+#include "episodes/record/Episode.hpp"
 
 #include <gtest/gtest.h>
+
+#include <filesystem>
 
 namespace kobble::episodes {
 namespace KOBBLE_TEST_UNIT {
@@ -19,6 +24,36 @@ core::Date localTime(const core::Calendar& calendar, LocalTime t) {
 
 const core::Calendar kUTC = *core::Calendar::inTimeZone("UTC");
 const EventCalendar kThree{threeEvents(), EventCalendar::householdAnchor};
+
+// A rehearsal names its event inside the sentence in the reader's language, not in English.
+TEST(EventCalendarTest, ARehearsalLineNamesTheShippedEventInTheReadersLanguage) {
+    const std::filesystem::path folder = std::filesystem::path(KOBBLE_SOURCE_DIR) / "content";
+    const auto bundle = content::ContentBundle::load(folder, content::Translations::english(), nullptr);
+    ASSERT_TRUE(bundle.has_value());
+    const std::map<std::string, std::pair<std::string, std::string>, std::less<>> expected{
+        {"cookoff", {"wegen Kochduell sehr", "«Кулинарный поединок»"}},
+        {"sciencefair", {"wegen Wissenschaftsmesse sehr", "«Научная ярмарка»"}},
+        {"movieweek", {"wegen Film sehr", "«Кино»"}},
+        {"musicweek", {"wegen Musik sehr", "«Музыка»"}},
+    };
+    const content::Translations de = content::Translations::load(folder, "de");
+    const content::Translations ru = content::Translations::load(folder, "ru");
+    static const brain::DisplayLocale locale{"de_DE", *core::Calendar::inTimeZone("UTC")};
+    const std::string text = "{a} is very nervous about {event} and practised {act} in the mirror twelve times.";
+    std::size_t seen = 0;
+    for (const content::EventDefinition& event : bundle->events.events) {
+        const auto want = expected.find(event.id);
+        if (want == expected.end()) continue;
+        ++seen;
+        const TemplateParams params{
+            {"a", "Bo"}, {"act", "a routine"}, {"event", EventCalendar::ActiveEvent{.event = event}.shortName()}};
+        EXPECT_NE(Episode::render(text, params, {}, locale, de).find(want->second.first), std::string::npos)
+            << Episode::render(text, params, {}, locale, de);
+        EXPECT_NE(Episode::render(text, params, {}, locale, ru).find(want->second.second), std::string::npos)
+            << Episode::render(text, params, {}, locale, ru);
+    }
+    EXPECT_EQ(seen, expected.size()) << "every event of the table ships";
+}
 
 TEST(EventCalendarTest, RotationAcrossTheBlocks) {
     struct Case {

@@ -1,6 +1,8 @@
 #include "stage/cases/crews/StageCrews.hpp"
 
 #include "CasesFixture.hpp"
+#include "content/text/Localizer.hpp"
+#include "content/text/Translations.hpp"
 #include "scene/stage/StageScene.hpp"
 #include "stage/actors/PetActor.hpp"
 #include "stage/fixtures/SettingChange.hpp"
@@ -155,6 +157,35 @@ TEST(Crews, APatrolCarDrivesInItsOfficersStepOutAndSitAroundThePet) {
     EXPECT_EQ(w.effects.shown.front(), std::pair(crew.officers[0].id, brain::StageEffect::exclaim));
     ASSERT_TRUE(w.crews().debugCrewCenter());
     EXPECT_NEAR(w.crews().debugCrewCenter()->x, car.parkX, 0.5);
+}
+
+// Each language writes the vehicle inside the arrival sentence itself: German keeps its nouns
+// capitalised, Russian declines the vehicle after its preposition.
+TEST(Crews, TheArrivalSentenceNamesTheVehicleAsTheLanguageWritesIt) {
+    struct Case {
+        const char* language;
+        PoliceVehicle vehicle;
+        const char* part;
+    };
+    const std::vector<Case> cases{
+        {"de", PoliceVehicle::car, "im Streifenwagen unterwegs"},
+        {"de", PoliceVehicle::truck, "im Polizeitransporter unterwegs"},
+        {"de", PoliceVehicle::chopper, "im Polizeihubschrauber unterwegs"},
+        {"ru", PoliceVehicle::car, "на патрульной машине"},
+        {"en", PoliceVehicle::chopper, "in a police helicopter"},
+    };
+    struct English {
+        ~English() { content::Localizer::setCurrent(content::Translations::english()); }
+    } restore;
+    for (const Case& c : cases) {
+        content::Localizer::setCurrent(content::Translations::load(KOBBLE_SOURCE_DIR "/content", c.language));
+        CrewWorld w;
+        w.hear(crewOf(c.vehicle, {officer("Maple"), officer("Birch")}).encoded());
+        w.frames(0.05);
+        ASSERT_FALSE(w.reader.announced.empty()) << c.language << " " << core::enumId(c.vehicle);
+        EXPECT_NE(w.reader.announced.back().first.find(c.part), std::string::npos)
+            << c.language << ": " << w.reader.announced.back().first;
+    }
 }
 
 TEST(Crews, ASlowCrewTakesItsTime) {

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <expected>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -35,6 +36,8 @@ struct EventDefinition {
     // Check-in items by day index: "rare:" and a coat id, "Mystery guest", or a cosmetic's name.
     std::vector<std::string> calendar;
     std::vector<std::string> rehearsals;
+    // The name inside a sentence ("Cook-off"); without one, the name less its " Week".
+    std::optional<std::string> shortName{};
 
     bool operator==(const EventDefinition&) const = default;
 
@@ -42,7 +45,8 @@ struct EventDefinition {
     static constexpr auto fields() {
         return core::fields(core::field("id", &Self::id), core::field("name", &Self::name),
                             core::field("finale", &Self::finale), core::field("calendar", &Self::calendar),
-                            core::field("rehearsals", &Self::rehearsals));
+                            core::field("rehearsals", &Self::rehearsals),
+                            core::field("short", &Self::shortName));
     }
 };
 

@@ -2,9 +2,7 @@
 
 #include "brain/mind/StageEffect.hpp"
 #include "content/text/Localization.hpp"
-#include "content/text/Localizer.hpp"
 #include "core/codec/EnumIds.hpp"
-#include "core/text/Folding.hpp"
 #include "render/props/PoliceArt.hpp"
 #include "scene/effects/Effects.hpp"
 #include "scene/stage/StageScene.hpp"
@@ -101,10 +99,15 @@ std::shared_ptr<CrewScene> StageCrews::open(const core::Uuid& id, const content:
 }
 
 std::string StageCrews::arrivalText(const content::PoliceCrew& crew) const {
-    // "a patrol car" in the middle of the sentence.
-    const std::string vehicle = core::lowerCase(content::label(crew.vehicle), content::Localizer::current()->language);
-    return content::L("The police are on the way in a {vehicle}: {names}.",
-                      {{"vehicle", vehicle}, {"names", joined(crew.everyone())}});
+    // A sentence per vehicle: the vehicle's case and article inside it are each language's own.
+    const content::TextValues names{{"names", joined(crew.everyone())}};
+    switch (crew.vehicle) {
+    case content::PoliceVehicle::truck: return content::L("The police are on the way in a police truck: {names}.", names);
+    case content::PoliceVehicle::chopper:
+        return content::L("The police are on the way in a police helicopter: {names}.", names);
+    case content::PoliceVehicle::car: break;
+    }
+    return content::L("The police are on the way in a patrol car: {names}.", names);
 }
 
 void StageCrews::waitForCrew(SurpriseRun& run) {
