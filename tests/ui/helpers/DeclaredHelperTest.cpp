@@ -8,7 +8,9 @@
 #include "signals/SignalEvent.hpp"
 #include "signals/SignalSnapshot.hpp"
 #include "ui/helpers/HelperPreview.hpp"
+#include "ui/fixtures/HomeWorld.hpp"
 #include "ui/home/HelperTiles.hpp"
+#include "ui/home/HomeGrid.hpp"
 
 #include <gtest/gtest.h>
 
@@ -62,6 +64,11 @@ TEST(DeclaredHelper, OneEntryAndItsRuleReachEveryPlaceAHelperIsShown) {
     EXPECT_EQ(helperTiles::tileFor(kettle), HelperTile::care);
     EXPECT_EQ(helperTiles::helpers(HelperTile::care, *catalog), std::vector{&kettle});
     EXPECT_TRUE(helperTiles::helpers(HelperTile::mac, *catalog).empty());
+
+    // Its home grid tile shows the icon its entry gives.
+    test::HomeWorld world;
+    world.catalog = *catalog;
+    EXPECT_EQ(homeGrid::info(world.reads(), HomeTile::helper("kettle"), HomeSection::watch).symbol, "cup.and.saucer");
 
     // The entry's sentence, with the option as shown and the rule's own words.
     const helperPreview::CalendarReads reads{.events = {},
