@@ -124,7 +124,7 @@ bool helperComingSoon(const HomeReads& reads, std::string_view helperId) {
 
 std::vector<HomeTile> tiles(const HomeReads& reads, HomeSection section) {
     std::vector<HomeTile> kept;
-    for (const HomeTile& tile : sectionTiles(section)) {
+    for (const HomeTile& tile : sectionTiles(section, reads.catalog)) {
         if (shown(reads, tile)) kept.push_back(tile);
     }
     return kept;

@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <utility>
 
@@ -32,7 +33,7 @@ constexpr std::string_view kettleCatalogue = R"({
       {"id": "again", "label": "Call again", "kind": "toggle", "default": true}
     ],
     "card": {"title": "Tea time", "body": "", "actions": []}, "line": "helper.kettle",
-    "tile": "care", "icon": "cup.and.saucer", "alertStyle": "steam", "starter": true,
+    "tile": "care", "icon": "cup.and.saucer", "alertStyle": "steam", "home": "watch", "starter": true,
     "preview": "{name} calls you when it is {heat}{again}.",
     "handling": ["showsInCalls", "peeksInFullScreen", "showsInFocus", "askedFor", "ownScene",
                  "boundToItsMoment", "sumsHeldSpeech"]
@@ -65,10 +66,15 @@ TEST(DeclaredHelper, OneEntryAndItsRuleReachEveryPlaceAHelperIsShown) {
     EXPECT_EQ(helperTiles::helpers(HelperTile::care, *catalog), std::vector{&kettle});
     EXPECT_TRUE(helperTiles::helpers(HelperTile::mac, *catalog).empty());
 
-    // Its home grid tile shows the icon its entry gives.
+    // A tile on the home grid in the section its entry names, there alone, with the entry's icon.
     test::HomeWorld world;
     world.catalog = *catalog;
-    EXPECT_EQ(homeGrid::info(world.reads(), HomeTile::helper("kettle"), HomeSection::watch).symbol, "cup.and.saucer");
+    const HomeTile kettleTile = HomeTile::helper("kettle");
+    for (const HomeSection section : allHomeSections) {
+        EXPECT_EQ(std::ranges::count(homeGrid::tiles(world.reads(), section), kettleTile), section == HomeSection::watch ? 1 : 0)
+            << core::enumId(section);
+    }
+    EXPECT_EQ(homeGrid::info(world.reads(), kettleTile, HomeSection::watch).symbol, "cup.and.saucer");
 
     // The entry's sentence, with the option as shown and the rule's own words.
     const helperPreview::CalendarReads reads{.events = {},
