@@ -54,7 +54,7 @@ const std::map<std::string, TranslationPass::KeySet, std::less<>>& TranslationPa
             {"species.json", {"likes", "dislikes"}},
             {"strays.json", {"name"}},
             {"alerts.json", {"helpers", "accent", "tint", "ink", "icon", "reaction", "when"}},
-            {"helpers.json", {"tile", "icon", "alertStyle", "handling"}},
+            {"helpers.json", {"tile", "icon", "alertStyle", "home", "handling"}},
             {"motions.json",
              {"id", "pose", "mood", "effect", "prop", "at", "sound", "ease", "use", "color", "color2"}},
             {"celebrations.json",

@@ -53,6 +53,8 @@ void helperEntryIssues(Issues& issues, const HelperDefinition& helper, const Con
     }
     if (helper.tile && std::ranges::find(helperTileIds, *helper.tile) == helperTileIds.end())
         issues.push_back({file, at, "unknown tile " + *helper.tile});
+    if (helper.home && std::ranges::find(helperHomeSectionIds, *helper.home) == helperHomeSectionIds.end())
+        issues.push_back({file, at, "unknown home section " + *helper.home});
     if (helper.alertStyle && std::ranges::find(alerts.styles, *helper.alertStyle, &AlertStyleCatalog::Style::id) ==
                                  alerts.styles.end()) {
         issues.push_back({file, at, "unknown alert style " + *helper.alertStyle});

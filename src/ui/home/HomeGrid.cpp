@@ -8,7 +8,6 @@
 #include "ui/home/HelperTiles.hpp"
 
 #include <algorithm>
-#include <map>
 
 namespace kobble::ui::homeGrid {
 
@@ -19,26 +18,6 @@ constexpr std::string_view oldPetsPin = "app-pets";
 
 bool pinNames(std::string_view pin, const HomeTile& tile) {
     return pin == tile.id() || (pin == oldPetsPin && tile == HomeTile::app(PanelApp::zida));
-}
-
-const std::map<std::string_view, std::string_view, std::less<>>& helperSymbols() {
-    static const std::map<std::string_view, std::string_view, std::less<>> symbols{
-        {"brief", "sun.max"},           {"tomorrow", "sunrise"},
-        {"countdown", "hourglass"},     {"heads", "calendar"},
-        {"week", "calendar.day.timeline.left"}, {"free", "clock.badge.checkmark"},
-        {"wrap", "list.number"},        {"report", "doc.text"},
-        {"session", "hourglass.bottomhalf.filled"}, {"squad", "person.3"},
-        {"lag", "wifi.exclamationmark"}, {"pad", "gamecontroller"},
-        {"hotgame", "flame"},           {"build", "bolt"},
-        {"cmd", "terminal"},            {"agent", "sparkles"},
-        {"site", "network"},            {"mem", "memorychip"},
-        {"export", "square.and.arrow.up"}, {"rec", "record.circle"},
-        {"live", "dot.radiowaves.left.and.right"}, {"post", "paperplane"},
-        {"backup", "externaldrive.badge.timemachine"}, {"news", "newspaper"},
-        {"follow", "bell.badge"},       {"weather", "cloud.sun"},
-        {"rates", "dollarsign.arrow.circlepath"},
-    };
-    return symbols;
 }
 
 // Whether the service switch of that name is off; a service without a switch is on.
@@ -97,8 +76,7 @@ std::string planLabel(PlanTab tab) {
 HomeTileInfo helperInfo(const HomeReads& reads, const std::string& id, HomeSection section) {
     const auto* helper = reads.catalog.helper(id);
     HomeTileInfo info{.title = helper ? helper->name : id, .tint = std::string(sectionTint(section))};
-    const auto symbol = helperSymbols().find(id);
-    info.symbol = symbol != helperSymbols().end() ? std::string(symbol->second) : "bell";
+    info.symbol = helper && helper->icon ? *helper->icon : "bell";
     // Only the helpers that read our own web service can be paused by it.
     info.paused = (id == "news" || id == "weather" || id == "rates") && switchedOff(reads, id);
     auto message = info.paused ? switchMessage(reads, id) : std::nullopt;
@@ -146,7 +124,7 @@ bool helperComingSoon(const HomeReads& reads, std::string_view helperId) {
 
 std::vector<HomeTile> tiles(const HomeReads& reads, HomeSection section) {
     std::vector<HomeTile> kept;
-    for (const HomeTile& tile : sectionTiles(section)) {
+    for (const HomeTile& tile : sectionTiles(section, reads.catalog)) {
         if (shown(reads, tile)) kept.push_back(tile);
     }
     return kept;

@@ -18,7 +18,7 @@ struct SectionColumn {
     std::string_view title; // empty: the catalogue group of the section's id
     std::string_view symbol;
     std::string_view tint;
-    std::vector<HomeTile> tiles;
+    std::vector<HomeTile> tiles; // before the helpers whose entry names the section
 };
 
 const SectionColumn& sectionColumn(HomeSection section) {
@@ -39,35 +39,20 @@ const SectionColumn& sectionColumn(HomeSection section) {
         {content::LK("Productivity"),
          "checkmark.circle.fill",
          "#FF9A62",
-         {T::app(A::focus), T::app(A::reminders), T::helper("brief"), T::helper("tomorrow"),
-          T::helper("countdown")}},
+         {T::app(A::focus), T::app(A::reminders)}},
         {"",
          "graduationcap.fill",
          "#2E9E5B",
          {T::plan(PlanTab::week), T::plan(PlanTab::assignments), T::plan(PlanTab::exams),
           T::plan(PlanTab::calendar), T::plan(PlanTab::terms)}},
-        {"",
-         "briefcase.fill",
-         "#E0A100",
-         {T::helper("heads"), T::helper("week"), T::helper("free"), T::helper("wrap"), T::helper("report")}},
-        {"",
-         "gamecontroller.fill",
-         "#6E56CF",
-         {T::helper("session"), T::helper("squad"), T::helper("lag"), T::helper("pad"),
-          T::helper("hotgame")}},
-        {"",
-         "chevron.left.forwardslash.chevron.right",
-         "#14A39A",
-         {T::helper("build"), T::helper("cmd"), T::helper("agent"), T::helper("site"), T::helper("mem")}},
-        {"",
-         "paintbrush.fill",
-         "#D6409F",
-         {T::helper("export"), T::helper("rec"), T::helper("live"), T::helper("post"), T::helper("backup")}},
+        {"", "briefcase.fill", "#E0A100", {}},
+        {"", "gamecontroller.fill", "#6E56CF", {}},
+        {"", "chevron.left.forwardslash.chevron.right", "#14A39A", {}},
+        {"", "paintbrush.fill", "#D6409F", {}},
         {content::LK("Keep an eye on"),
          "eye.fill",
          "#0EA5E9",
-         {T::app(A::flights), T::app(A::parcels), T::app(A::serviceStatus), T::helper("news"),
-          T::helper("follow"), T::helper("weather"), T::helper("rates")}},
+         {T::app(A::flights), T::app(A::parcels), T::app(A::serviceStatus)}},
         {content::LK("Helpers"),
          "exclamationmark.bubble.fill",
          "#5B4BDB",
@@ -98,6 +83,13 @@ std::string capitalisedId(std::string_view id) {
 
 std::string_view sectionSymbol(HomeSection section) { return sectionColumn(section).symbol; }
 std::string_view sectionTint(HomeSection section) { return sectionColumn(section).tint; }
-std::span<const HomeTile> sectionTiles(HomeSection section) { return sectionColumn(section).tiles; }
+std::vector<HomeTile> sectionTiles(HomeSection section, const content::HelperCatalog& catalog) {
+    std::vector<HomeTile> tiles = sectionColumn(section).tiles;
+    const std::string_view id = core::enumId(section);
+    for (const auto& helper : catalog.helpers) {
+        if (helper.home == id) tiles.push_back(HomeTile::helper(helper.id));
+    }
+    return tiles;
+}
 
 } // namespace kobble::ui

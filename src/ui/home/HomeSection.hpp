@@ -4,9 +4,9 @@
 #include "ui/home/HomeTile.hpp"
 
 #include <array>
-#include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace kobble::content {
 struct HelperCatalog;
@@ -29,8 +29,9 @@ std::string_view sectionSymbol(HomeSection section);
 std::string_view sectionTint(HomeSection section);
 // A group id as a title when the catalogue has no name for it: "gaming" is "Gaming".
 std::string capitalisedId(std::string_view id);
-// Every tile the section can show, before the catalogue hides any.
-std::span<const HomeTile> sectionTiles(HomeSection section);
+// Every tile the section can show, before the catalogue hides any: its own, then the catalogue's
+// helpers whose entry names the section, in catalogue order.
+std::vector<HomeTile> sectionTiles(HomeSection section, const content::HelperCatalog& catalog);
 
 } // namespace kobble::ui
 

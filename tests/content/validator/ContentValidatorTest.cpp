@@ -160,18 +160,21 @@ TEST(ContentValidatorTest, HelperChecks) {
           "helpers.json \u203A helpers.weather: unknown species lizard",
           "helpers.json \u203A helpers.weather: unknown delivery fax",
           "helpers.json \u203A helpers.weather: unknown source radio"}},
-        {"declared tile and style",
+        {"declared tile, style and home section",
          [](ContentBundle& b) {
              helper(b).tile = "care";
              helper(b).alertStyle = "sky";
+             helper(b).home = "watch";
          },
          {}},
-        {"unknown tile and style",
+        {"unknown tile, style and home section",
          [](ContentBundle& b) {
              helper(b).tile = "attic";
              helper(b).alertStyle = "fog";
+             helper(b).home = "garden";
          },
          {"helpers.json \u203A helpers.weather: unknown tile attic",
+          "helpers.json \u203A helpers.weather: unknown home section garden",
           "helpers.json \u203A helpers.weather: unknown alert style fog"}},
         {"declared handling",
          [](ContentBundle& b) { helper(b).handling = std::vector<std::string>{"showsInCalls", "askedFor"}; },

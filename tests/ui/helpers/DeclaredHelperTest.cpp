@@ -8,10 +8,13 @@
 #include "signals/SignalEvent.hpp"
 #include "signals/SignalSnapshot.hpp"
 #include "ui/helpers/HelperPreview.hpp"
+#include "ui/fixtures/HomeWorld.hpp"
 #include "ui/home/HelperTiles.hpp"
+#include "ui/home/HomeGrid.hpp"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <utility>
 
@@ -30,7 +33,7 @@ constexpr std::string_view kettleCatalogue = R"({
       {"id": "again", "label": "Call again", "kind": "toggle", "default": true}
     ],
     "card": {"title": "Tea time", "body": "", "actions": []}, "line": "helper.kettle",
-    "tile": "care", "icon": "cup.and.saucer", "alertStyle": "steam", "starter": true,
+    "tile": "care", "icon": "cup.and.saucer", "alertStyle": "steam", "home": "watch", "starter": true,
     "preview": "{name} calls you when it is {heat}{again}.",
     "handling": ["showsInCalls", "peeksInFullScreen", "showsInFocus", "askedFor", "ownScene",
                  "boundToItsMoment", "sumsHeldSpeech"]
@@ -62,6 +65,16 @@ TEST(DeclaredHelper, OneEntryAndItsRuleReachEveryPlaceAHelperIsShown) {
     EXPECT_EQ(helperTiles::tileFor(kettle), HelperTile::care);
     EXPECT_EQ(helperTiles::helpers(HelperTile::care, *catalog), std::vector{&kettle});
     EXPECT_TRUE(helperTiles::helpers(HelperTile::mac, *catalog).empty());
+
+    // A tile on the home grid in the section its entry names, there alone, with the entry's icon.
+    test::HomeWorld world;
+    world.catalog = *catalog;
+    const HomeTile kettleTile = HomeTile::helper("kettle");
+    for (const HomeSection section : allHomeSections) {
+        EXPECT_EQ(std::ranges::count(homeGrid::tiles(world.reads(), section), kettleTile), section == HomeSection::watch ? 1 : 0)
+            << core::enumId(section);
+    }
+    EXPECT_EQ(homeGrid::info(world.reads(), kettleTile, HomeSection::watch).symbol, "cup.and.saucer");
 
     // The entry's sentence, with the option as shown and the rule's own words.
     const helperPreview::CalendarReads reads{.events = {},

@@ -75,7 +75,7 @@ Uses panelSymbols() {
     for (const HomeSection section : allHomeSections) {
         const std::string where = "section " + std::string(core::enumId(section));
         use(uses, sectionSymbol(section), where);
-        for (const HomeTile& tile : sectionTiles(section)) use(uses, homeGrid::info(reads, tile, section).symbol, where);
+        for (const HomeTile& tile : sectionTiles(section, reads.catalog)) use(uses, homeGrid::info(reads, tile, section).symbol, where);
     }
     use(uses, homeGrid::info(reads, HomeTile::helper("notInTheCatalogue"), HomeSection::work).symbol, "helper");
     addUpNextSymbols(uses);

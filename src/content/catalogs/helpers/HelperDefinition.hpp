@@ -111,6 +111,9 @@ struct HelperDefinition {
     std::optional<std::string> tile{};       // one of `helperTileIds`
     std::optional<std::string> icon{};       // a symbol name
     std::optional<std::string> alertStyle{}; // a style id of alerts.json
+    // The home grid section showing it as a tile of its own, one of `helperHomeSectionIds`; none:
+    // it is reached through its helper tile only.
+    std::optional<std::string> home{};
     // What the helper will do, with `{name}`, its options' ids and its rule's words in braces;
     // none: its name and `what`.
     std::optional<std::string> preview{};
@@ -132,7 +135,8 @@ struct HelperDefinition {
             core::field("card", &Self::card), core::field("line", &Self::line), core::field("notes", &Self::notes),
             core::field("boardWhat", &Self::boardWhat), core::field("comingSoon", &Self::comingSoon),
             core::field("tile", &Self::tile), core::field("icon", &Self::icon),
-            core::field("alertStyle", &Self::alertStyle), core::field("preview", &Self::preview),
+            core::field("alertStyle", &Self::alertStyle), core::field("home", &Self::home),
+            core::field("preview", &Self::preview),
             core::field("starter", &Self::starter), core::field("handling", &Self::handling));
     }
 

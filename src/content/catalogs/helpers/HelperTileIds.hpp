@@ -9,4 +9,8 @@ namespace kobble::content {
 inline constexpr std::array<std::string_view, 10> helperTileIds{
     "mac", "day", "care", "world", "meetings", "deadlines", "school", "gaming", "coding", "creating"};
 
+// The sections of the home grid an entry may have a tile of its own in.
+inline constexpr std::array<std::string_view, 6> helperHomeSectionIds{"productivity", "work",     "gaming",
+                                                                      "coding",       "creating", "watch"};
+
 } // namespace kobble::content
