@@ -100,33 +100,25 @@ struct TweenSpec final : Spec {
         }
         // From share `from` to share `to` of the change.
         void apply(Node& n, double from, double to) const {
+            // Where a "to" change stands at share `to`, between where it started and its target.
+            const double x = startX + (spec.x - startX) * to;
+            const double y = startY + (spec.y - startY) * to;
             switch (spec.change) {
             case Change::moveBy: {
                 const auto p = n.position();
                 n.setPosition({p.x() + spec.x * (to - from), p.y() + spec.y * (to - from)});
                 break;
             }
-            case Change::moveTo:
-                n.setPosition({startX + (spec.x - startX) * to, startY + (spec.y - startY) * to});
-                break;
+            case Change::moveTo: n.setPosition({x, y}); break;
             case Change::scaleTo:
-                n.setXScale(startX + (spec.x - startX) * to);
-                n.setYScale(startY + (spec.y - startY) * to);
+                n.setXScale(x);
+                n.setYScale(y);
                 break;
-            case Change::xScaleTo:
-                n.setXScale(startX + (spec.x - startX) * to);
-                break;
-            case Change::rotateBy:
-                n.setRotation(n.rotation() + spec.x * (to - from));
-                break;
-            case Change::rotateTo:
-                n.setRotation(startX + (spec.x - startX) * to);
-                break;
-            case Change::alphaTo:
-                n.setAlpha(startX + (spec.x - startX) * to);
-                break;
-            case Change::nothing:
-                break;
+            case Change::xScaleTo: n.setXScale(x); break;
+            case Change::rotateBy: n.setRotation(n.rotation() + spec.x * (to - from)); break;
+            case Change::rotateTo: n.setRotation(x); break;
+            case Change::alphaTo: n.setAlpha(x); break;
+            case Change::nothing: break;
             }
         }
         std::optional<double> advance(Node& node, double dt) override {
