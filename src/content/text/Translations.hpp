@@ -31,6 +31,9 @@ struct Translations {
     // plural forms follow `language`. Names match in composed form (NFC), and the text comes back
     // in it.
     static std::string fill(std::string_view text, const TextValues& values, std::string_view language);
+    // Whether a plural block of `text` counts by `name` ("{name, plural, ..."): the block reads its
+    // value as plain digits, so a caller writing counts in the language's digits leaves that one be.
+    static bool countsInPlural(std::string_view text, std::string_view name);
 
     // A whole number as `language` writes it: its digits and grouping ("12.345" in German, "١٢" in
     // Arabic), as the times and dates beside it are.

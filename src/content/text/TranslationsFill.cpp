@@ -183,6 +183,12 @@ std::string Translations::decimal(double value, int fractionDigits, std::string_
     return text;
 }
 
+bool Translations::countsInPlural(std::string_view text, std::string_view name) {
+    std::string opening = "{";
+    opening.append(name).append(", plural,");
+    return text.find(opening) != std::string_view::npos;
+}
+
 std::string Translations::fill(std::string_view original, const TextValues& values, std::string_view language) {
     // Names match in composed form, however the text or the caller spelled them.
     const std::string text = canonicalText(original);

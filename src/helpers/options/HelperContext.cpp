@@ -53,8 +53,7 @@ TextMap shownIn(std::string_view text, TextMap params, const std::string& langua
                                                              "more", "left", "files", "elapsed", "cpu"};
     for (const auto name : counts) {
         const auto found = params.find(std::string(name));
-        if (found == params.end() || text.find("{" + std::string(name) + ", plural,") != std::string_view::npos)
-            continue;
+        if (found == params.end() || content::Translations::countsInPlural(text, name)) continue;
         long long value = 0;
         const std::string& digits = found->second;
         const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);

@@ -1,6 +1,7 @@
 #include "ui/kit/ViewText.hpp"
 
 #include "content/text/Localization.hpp"
+#include "content/text/Translations.hpp"
 
 #include <QMetaType>
 
@@ -34,7 +35,7 @@ content::TextValues viewValues(std::string_view english, const QVariantMap& valu
     for (auto value = values.begin(); value != values.end(); ++value) {
         const std::string name = value.key().toStdString();
         const auto number = wholeNumber(value.value());
-        const bool counted = english.find("{" + name + ", plural,") != std::string_view::npos;
+        const bool counted = content::Translations::countsInPlural(english, name);
         filled[name] = number && !counted ? content::LN(*number) : value.value().toString().toStdString();
     }
     return filled;
