@@ -28,8 +28,8 @@ const QSize output(1920, 1080);
 const std::string placed = "Kobble's window at ";
 
 // A script for kwin that says where each window of the process `kobble` (the overlays aside) is
-// shown, now and as they come; `toTheBottom` puts each at the bottom of the output first, in the
-// middle.
+// shown, now, as they come and whenever one moves or is resized; `toTheBottom` puts each at the
+// bottom of the output first, in the middle.
 std::string kobblesWindows(pid_t kobble, bool toTheBottom) {
     return "var own = " + std::to_string(kobble) + "; var toTheBottom = " + (toTheBottom ? "true" : "false") + R"(;
 function place(w) {
@@ -37,6 +37,10 @@ function place(w) {
   var f = w.frameGeometry;
   if (toTheBottom)
     w.frameGeometry = {x: Math.round((1920 - f.width) / 2), y: 1080 - f.height, width: f.width, height: f.height};
+  tell(w);
+  w.frameGeometryChanged.connect(function () { tell(w); });
+}
+function tell(w) {
   var g = w.frameGeometry;
   print("Kobble's window at " + g.x + " " + g.y + " " + g.width + "x" + g.height);
 }
@@ -216,52 +220,55 @@ TEST_F(KobbleOnKwin, theLogSaysWhetherTheHotKeysAreBoundOnceThePortalHasAnswered
 
 // The panel where kwin puts it, here at the bottom of the output as near a bottom panel's tray,
 // over the floor the pets walk on: a pet passing it is not drawn over it, so the panel shows as it
-// did with no pet there, and kwin, not the program, says where the panel is.
+// did with no pet there, and kwin, not the program, says where the panel is. The panel may still
+// grow or move once shown: each look is at the panel where kwin last put it, once the stage has
+// taken that in, against the panel seen there with no pet over it.
 TEST_F(KobbleOnKwin, walkingPetsKeepOutOfThePanelWhereKwinPlacedIt) {
     Program kobble({KOBBLE_BINARY}, session, home.root / "kobble.log");
     ASSERT_TRUE(pollUntil([&] { return home.diagnosticsLog().find("First pet shown") != std::string::npos; }, patience))
         << kobble.output() << home.diagnosticsLog();
     ASSERT_TRUE(answer({"panel"})) << "the panel did not open";
     ASSERT_TRUE(kwin->runScript(kobblesWindows(kobble.pid(), true), "kobble-test-place"));
-    // Where kwin last put it.
-    std::optional<QRect> panel;
-    ASSERT_TRUE(pollUntil(
-        [&] {
-            const std::string log = kwin->log();
-            const auto last = log.rfind(placed);
-            return last != std::string::npos && (panel = boundsAfter(log.substr(last), placed)).has_value();
-        },
-        patience))
-        << kwin->log();
-
-    // The panel with no pet over it, the stage held meanwhile.
+    // Where kwin last put the panel, once the stage knows it there too.
+    const auto panelNow = [&]() -> std::optional<QRect> {
+        const std::string log = kwin->log();
+        const auto last = log.rfind(placed);
+        const auto panel = last == std::string::npos ? std::nullopt : boundsAfter(log.substr(last), placed);
+        if (!panel) return std::nullopt;
+        const std::string known = said({"debug", "own-windows"});
+        const std::string frame = std::to_string(panel->x()) + " " + std::to_string(panel->y()) + " " +
+                                  std::to_string(panel->width()) + "x" + std::to_string(panel->height());
+        const bool taken = known.find("A window of Kobble's at " + frame + ".") != std::string::npos;
+        return taken ? panel : std::nullopt;
+    };
+    ASSERT_TRUE(pollUntil([&] { return panelNow().has_value(); }, patience))
+        << "the stage never knew the panel where kwin put it: " << said({"debug", "own-windows"}) << "\n" << kwin->log();
     const auto petsOver = [&](const QRect& area) {
         std::vector<QRect> over;
         for (const ToldPet& p : petsTold(said({"debug", "pets"})))
             if (const QRect both = p.bounds & area; both.width() >= 10 && both.height() >= 10) over.push_back(both);
         return over;
     };
-    QImage alone;
-    ASSERT_TRUE(pollUntil(
-        [&] {
-            if (!debug({"hold"})) return false;
-            const bool clear = petsOver(*panel).empty() && !(alone = kwin->screenshot(*panel)).isNull();
-            debug({"hold", "off"});
-            return clear;
-        },
-        patience))
-        << "no moment without a pet over the panel at " << panel->x() << " " << panel->y();
 
-    // Pets passing the panel, each seen with the stage held: where each stands over it, the panel
-    // shows as it did alone.
+    // Each look holds the stage. With no pet over the panel, the panel is seen alone; with pets
+    // over it, where each stands the panel shows as it did alone, seen where it stood then.
+    std::optional<QRect> seenAloneAt;
+    QImage alone;
     int passed = 0;
     pollUntil(
         [&] {
-            if (!debug({"hold"})) return false;
+            const std::optional<QRect> panel = panelNow();
+            if (!panel || !debug({"hold"})) return false;
             const std::vector<QRect> over = petsOver(*panel);
-            const QImage now = over.empty() ? QImage() : kwin->screenshot(*panel);
+            const QImage now = kwin->screenshot(*panel);
             debug({"hold", "off"});
-            if (now.isNull()) return false;
+            if (now.isNull() || panelNow() != panel) return false;
+            if (over.empty()) {
+                alone = now;
+                seenAloneAt = panel;
+                return false;
+            }
+            if (seenAloneAt != panel) return false;
             ++passed;
             for (const QRect& part : over) {
                 long drawnOver = 0;
@@ -269,11 +276,13 @@ TEST_F(KobbleOnKwin, walkingPetsKeepOutOfThePanelWhereKwinPlacedIt) {
                     for (int x = part.left(); x <= part.right(); ++x)
                         drawnOver += now.pixel(x - panel->x(), y - panel->y()) != alone.pixel(x - panel->x(), y - panel->y());
                 EXPECT_EQ(drawnOver, 0) << "a pet drawn over the panel at " << part.x() << " " << part.y() << " "
-                                        << part.width() << "x" << part.height();
+                                        << part.width() << "x" << part.height() << ", the panel at " << panel->x()
+                                        << " " << panel->y() << " " << panel->width() << "x" << panel->height();
             }
             return passed >= 3;
         },
         4 * patience);
+    ASSERT_TRUE(seenAloneAt) << "no moment without a pet over the panel: " << kwin->log();
     EXPECT_GE(passed, 1) << "no pet passed the panel";
 
     kill(kobble.pid(), SIGTERM);

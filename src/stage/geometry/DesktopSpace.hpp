@@ -18,6 +18,9 @@ public:
         return {r.x() - originX_, baseY_ - (r.y() + r.height()), r.width(), r.height()};
     }
     QPointF toStage(QPointF p) const { return {p.x() - originX_, baseY_ - p.y()}; }
+    QRectF toDesktop(const QRectF& r) const {
+        return {r.x() + originX_, baseY_ - (r.y() + r.height()), r.width(), r.height()};
+    }
     QPointF toDesktop(QPointF p) const { return {p.x() + originX_, baseY_ - p.y()}; }
 
 private:

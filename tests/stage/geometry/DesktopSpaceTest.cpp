@@ -20,6 +20,7 @@ TEST(DesktopSpace, ConvertsFromAnOffsetPrimaryDisplay) {
     EXPECT_EQ(window.y() + window.height(), 880);
     EXPECT_EQ(space.toStage(QPointF(1440, 1380)), QPointF(0, 0));
     EXPECT_EQ(space.toDesktop(space.toStage(QPointF(17, 42))), QPointF(17, 42));
+    EXPECT_EQ(space.toDesktop(space.toStage(QRectF(1540, 500, 400, 300))), QRectF(1540, 500, 400, 300));
 }
 
 TEST(PanelBand, BottomPanelsThatReserveTheEdge) {

@@ -131,6 +131,20 @@ void addOnWindowsDebugVerb(core::debug::DebugVerbs& verbs, const stage::StageCon
                }});
 }
 
+// Kobble's own windows as the stage last took them in, which it keeps the pets out of: a test
+// waits until the stage knows a window where the desktop says it is.
+void addOwnWindowsDebugVerb(core::debug::DebugVerbs& verbs, const stage::StageController& stage) {
+    verbs.add({"own-windows", "own-windows   Kobble's own windows the stage keeps the pets out of, in desktop pixels",
+               [&stage](const core::debug::DebugWords& words) -> core::debug::DebugAnswer {
+                   if (!words.empty()) return std::unexpected("Say own-windows, with nothing after it.");
+                   std::string said;
+                   for (const QRectF& own : stage.ownWindows())
+                       said += fmt::format("{}A window of Kobble's at {}.", said.empty() ? "" : " ",
+                                           stage::describeFrame(stage.space().toDesktop(own)));
+                   return said.empty() ? std::string("The stage knows no window of Kobble's.") : said;
+               }});
+}
+
 // The size the pets are drawn at now, which a test waits for once the user has chosen another.
 void addPetSizeDebugVerb(core::debug::DebugVerbs& verbs, const stage::StageController& stage) {
     verbs.add({"pet-size", "pet-size   the size the stage draws the pets at, and how many points tall that is",
@@ -164,6 +178,7 @@ void addStageDebugVerbs(core::debug::DebugVerbs& verbs, StageCore& stage) {
     addMoveOnDebugVerb(verbs, stage);
     addFramesDebugVerb(verbs, stage);
     addOnWindowsDebugVerb(verbs, stage.controller());
+    addOwnWindowsDebugVerb(verbs, stage.controller());
     addPetSizeDebugVerb(verbs, stage.controller());
     addPetsDebugVerb(verbs, stage.controller());
     addHoldWhenBroughtDebugVerb(verbs, stage.moments().cards(), stage.clock());
