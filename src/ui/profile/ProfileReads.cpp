@@ -71,17 +71,20 @@ std::vector<RelationshipRow> relationshipRows(const brain::Brain& brain, const b
         if (label == brain::RelationshipLabel::neutral && !crush && !ignored) continue;
         // A pet still holds a household pointer: rows are read while the household stands.
         RelationshipRow row{.other = household.pet(other.id)};
+        // The chip's label picks its colours; its words are the reader's.
         const std::string word(core::enumId(label));
         if (crush) {
-            row.chipLabel = row.chipText = "crush";
+            row.chipLabel = "crush";
+            row.chipText = content::L("crush");
         } else if (label == brain::RelationshipLabel::neutral) {
             row.chipText = content::L("ignores them");
         } else if (label == brain::RelationshipLabel::besties || label == brain::RelationshipLabel::friends) {
-            row.chipLabel = row.chipText = word;
+            row.chipLabel = word;
+            row.chipText = content::L(word);
         } else {
             row.chipLabel = word;
             row.chipText = content::L("{label} since day {day}",
-                                      {{"label", word}, {"day", content::LN(bond ? bond->since : 1)}});
+                                      {{"label", content::L(word)}, {"day", content::LN(bond ? bond->since : 1)}});
         }
         listed.push_back({std::move(row), bond ? bond->affinity : 0});
     }

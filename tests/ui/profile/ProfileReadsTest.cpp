@@ -1,4 +1,5 @@
 #include "ui/fixtures/PetsWorld.hpp"
+#include "ui/fixtures/ShippedLanguage.hpp"
 #include "ui/profile/FlowLayout.hpp"
 #include "ui/profile/ProfileReads.hpp"
 
@@ -133,6 +134,17 @@ TEST_F(ProfileBonds, ListPresentPetsStrongestFirstWithTheirChips) {
                              {"Fidget", "crush|crush"},
                              {"Admiral", "|ignores them"},
                              {"Yuzu", "beef|beef since day 31"}}));
+}
+
+// The chips' colours go by the label; their words are the reader's language, in every chip.
+TEST_F(ProfileBonds, TheChipsSayTheirWordsInTheReadersLanguage) {
+    using Rows = std::vector<std::pair<std::string, std::string>>;
+    const ui::test::ShippedLanguage french("fr");
+    EXPECT_EQ(rows(0), (Rows{{"Void", "besties|meilleurs potes"},
+                             {"Barnaby", "friends|amis"},
+                             {"Fidget", "crush|béguin"},
+                             {"Admiral", "|l'ignore"},
+                             {"Yuzu", "beef|embrouille depuis le jour 31"}}));
 }
 
 TEST_F(ProfileBonds, HowTheOtherFeelsCountsAndIgnoringStartsBelowMinusTen) {
