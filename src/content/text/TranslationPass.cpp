@@ -31,7 +31,6 @@ const std::map<std::string, TranslationPass::KeySet, std::less<>>& TranslationPa
         {"cosmetics.json", {"name", "job"}},
         {"facts.json", {"name"}},
         {"beats.json", {"places", "topics", "tag", "title", "text", "nextTime", "gift"}},
-        {"surprises.json", {"tag"}},
         {"helpers.json", {"needs", "options"}},
         {"events.json", {"name", "short", "choice", "calendar", "everyday", "rehearsals"}},
         {"strays.json", {"likes", "dislikes"}},
@@ -65,11 +64,13 @@ const std::map<std::string, TranslationPass::KeySet, std::less<>>& TranslationPa
              {"suggest", "enter", "exit", "move", "prop", "sign", "signs", "face", "tint", "ink", "motion", "art",
               "at", "good", "blocked", "confusables", "limits", "level", "place"}},
             {"services.json", {"name", "feed", "page"}},
-            // A story effect's words are codes its effect reads ("phone": call, a, b, yes), and a
-            // surprise's "line" names a line pool.
+            // A story effect's words are codes its effect reads ("phone": call, a, b, yes), a
+            // surprise's "line" names a line pool, and its "tag" only groups surprises: no view
+            // shows it.
             {"beats.json", {"gossip", "truce"}},
             {"surprises.json",
-             {"caper", "crewForm", "crewJoin", "crewLeave", "crewOf", "gossip", "phone", "tax", "truce", "line"}},
+             {"caper", "crewForm", "crewJoin", "crewLeave", "crewOf", "gossip", "phone", "tax", "truce", "line",
+              "tag"}},
             // An officer keeps the name it was given in any language; a judge's kind is a kind's id.
             {"cases.json", {"names", "judgeKinds"}},
             {"cosmetics.json", {"occasions"}},
