@@ -76,6 +76,11 @@ TEST(ContentKeys, SignWordsCarryTheirContextAndCodesAndOfficersGiveNoKey) {
     std::vector<std::string> signs;
     for (const auto& key : ContentKeys::of("deliveries.json", deliveries)) signs.push_back(key.text);
     EXPECT_EQ(signs, (std::vector<std::string>{"sign|yes", "sign|news", "sign|yes"}));
+    // A delivery's mood is asked apart from a calm pet or setting; its levels are not.
+    const json moods = R"({"moodSet": [{"id": "calm", "name": "Calm"}], "levels": [{"id": "soft", "name": "Soft"}]})"_json;
+    std::vector<std::string> moodKeys;
+    for (const auto& key : ContentKeys::of("deliveries.json", moods)) moodKeys.push_back(key.text);
+    EXPECT_EQ(moodKeys, (std::vector<std::string>{"Soft", "delivery mood|Calm"}));
     const json surprises = R"({"surprises": [{"tag": "news", "effects": [{"phone": ["call", "a", "b", "yes"]},
                                    {"gossip": ["a", "b", "c"]}, {"tax": ["audit", "warning", "a"]}]}]})"_json;
     // A surprise's tag groups surprises and is shown nowhere, so it is no text either.
