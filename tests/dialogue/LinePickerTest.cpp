@@ -1,9 +1,14 @@
 #include "dialogue/LinePicker.hpp"
 
+#include "content/catalogs/story/EventCatalog.hpp"
 #include "content/text/Translations.hpp"
+#include "core/codec/Codec.hpp"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <fstream>
+#include <iterator>
 #include <set>
 
 namespace kobble::dialogue {
@@ -229,6 +234,32 @@ TEST(LinePickerRender, AFilledInNameIsNeverTreatedAsAPlaceholder) {
     EXPECT_EQ(LinePicker::render("hi {other}, {mood}", {{"other", brain::Memory::petParam(kBo)}, {"mood", "happy"}},
                                  names, locale, content::Translations::english()),
               "hi {mood} Bo, happy");
+}
+
+// An event's short name fills a pet's line in a sentence the language builds around it: with its
+// article where the name carries one, around a compound where the case would change it.
+TEST(LinePickerRender, AnEventsShortNameReadsRightInTheLanguagesSentence) {
+    std::ifstream file(KOBBLE_SOURCE_DIR "/content/events.json", std::ios::binary);
+    const std::string text{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    const auto catalog = core::decodeText<content::EventCatalog>(text);
+    ASSERT_TRUE(catalog.has_value());
+    const auto sports = std::ranges::find(catalog->events, "sportsday", &content::EventDefinition::id);
+    ASSERT_NE(sports, catalog->events.end());
+    ASSERT_TRUE(sports->shortName.has_value());
+    const brain::DisplayLocale locale{"en_US", *core::Calendar::inTimeZone("UTC")};
+    const std::pair<const char*, const char*> cases[] = {
+        {"fr", "t'es prêt pour la fête du sport\u202f!"},
+        {"es", "¡estás listo para la fiesta del deporte!"},
+        {"it", "sei pronto per la festa dello sport!"},
+        {"pt-BR", "você tá pronto para a gincana esportiva!"},
+        {"de", "du bist bereit für die Sport-Woche!"},
+    };
+    for (const auto& [language, expected] : cases) {
+        const auto texts = content::Translations::load(KOBBLE_SOURCE_DIR "/content", language);
+        EXPECT_EQ(LinePicker::render(texts("you're ready for {event}!"), {{"event", *sports->shortName}}, {}, locale, texts),
+                  expected)
+            << language;
+    }
 }
 
 } // namespace KOBBLE_TEST_UNIT

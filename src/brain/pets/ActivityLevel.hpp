@@ -3,6 +3,7 @@
 #include "core/codec/EnumIds.hpp"
 
 #include <array>
+#include <string>
 #include <string_view>
 
 namespace kobble::brain {
@@ -35,6 +36,9 @@ constexpr double pace(ActivityLevel level) {
     }
     return 1.0;
 }
+
+// The setting's name in the application's language.
+std::string label(ActivityLevel level);
 
 // Stretches the gap between two building projects.
 constexpr double buildGapFactor(ActivityLevel level) {

@@ -27,8 +27,8 @@ struct Walk {
     const KeySet* storedKeys;
     std::vector<TextKey>& out;
 
-    void at(const nlohmann::json& value, std::optional<std::string_view> key, bool stored,
-            const std::string& path) const {
+    void at(const nlohmann::json& value, std::optional<std::string_view> key, bool stored, const std::string& path,
+            std::string_view context = {}) const {
         if (key && skip.contains(*key)) {
             if (storedKeys == nullptr) return;
             if (!storedKeys->contains(*key)) {
@@ -41,18 +41,20 @@ struct Walk {
             const auto& text = value.get_ref<const std::string&>();
             // A check-in day's rare pet is named by its coat ("rare:frog.sparkle"), not by a text.
             if (text.empty() || text.starts_with("rare:")) return;
-            out.push_back({.text = stored ? TranslationPass::shownKey(fileName, text) : text,
+            const std::string asked = context.empty() ? text : std::string(context) + "|" + text;
+            out.push_back({.text = stored ? TranslationPass::shownKey(fileName, text) : asked,
                            .source = stored ? KeySource::storedName : KeySource::content,
                            .where = "content/" + std::string(fileName) + ": " + path,
                            .petVoiced = TranslationPass::isPetVoice(fileName),
                            .maxLength = maxLengthOf(fileName)});
         } else if (value.is_array()) {
             for (std::size_t i = 0; i < value.size(); ++i) {
-                at(value[i], key, stored, path + "[" + std::to_string(i) + "]");
+                at(value[i], key, stored, path + "[" + std::to_string(i) + "]", context);
             }
         } else if (value.is_object()) {
             for (const auto& [name, member] : value.items()) {
-                at(member, name, stored, path.empty() ? name : path + "." + name);
+                const std::string_view listed = TranslationPass::listContext(fileName, name);
+                at(member, name, stored, path.empty() ? name : path + "." + name, listed.empty() ? context : listed);
             }
         }
     }

@@ -31,7 +31,6 @@ const std::map<std::string, TranslationPass::KeySet, std::less<>>& TranslationPa
         {"cosmetics.json", {"name", "job"}},
         {"facts.json", {"name"}},
         {"beats.json", {"places", "topics", "tag", "title", "text", "nextTime", "gift"}},
-        {"surprises.json", {"tag"}},
         {"helpers.json", {"needs", "options"}},
         {"events.json", {"name", "short", "choice", "calendar", "everyday", "rehearsals"}},
         {"strays.json", {"likes", "dislikes"}},
@@ -65,11 +64,13 @@ const std::map<std::string, TranslationPass::KeySet, std::less<>>& TranslationPa
              {"suggest", "enter", "exit", "move", "prop", "sign", "signs", "face", "tint", "ink", "motion", "art",
               "at", "good", "blocked", "confusables", "limits", "level", "place"}},
             {"services.json", {"name", "feed", "page"}},
-            // A story effect's words are codes its effect reads ("phone": call, a, b, yes), and a
-            // surprise's "line" names a line pool.
+            // A story effect's words are codes its effect reads ("phone": call, a, b, yes), a
+            // surprise's "line" names a line pool, and its "tag" only groups surprises: no view
+            // shows it.
             {"beats.json", {"gossip", "truce"}},
             {"surprises.json",
-             {"caper", "crewForm", "crewJoin", "crewLeave", "crewOf", "gossip", "phone", "tax", "truce", "line"}},
+             {"caper", "crewForm", "crewJoin", "crewLeave", "crewOf", "gossip", "phone", "tax", "truce", "line",
+              "tag"}},
             // An officer keeps the name it was given in any language; a judge's kind is a kind's id.
             {"cases.json", {"names", "judgeKinds"}},
             {"cosmetics.json", {"occasions"}},
@@ -94,6 +95,12 @@ std::string TranslationPass::shownKey(std::string_view fileName, std::string_vie
     return context.empty() ? std::string(text) : std::string(context) + "|" + std::string(text);
 }
 
+std::string_view TranslationPass::listContext(std::string_view fileName, std::string_view key) {
+    // Some languages agree a delivery's mood with the word for mood ("Спокойное").
+    if (fileName == "deliveries.json" && key == "moodSet") return "delivery mood";
+    return "";
+}
+
 bool TranslationPass::isPetVoice(std::string_view fileName) {
     static constexpr std::array<std::string_view, 6> storyFiles{
         "beats.json", "surprises.json", "events.json", "shows.json", "cases.json", "celebrations.json",
@@ -109,14 +116,23 @@ namespace {
 
 using core::detail::DecodeFailure;
 
+// Where a text stands: the file (empty for a tree of no file) and the context of the list around it.
+struct Place {
+    std::string_view fileName;
+    std::string_view context;
+};
+
 // `depth` counts the arrays and objects around `value`, itself included when it is one.
 nlohmann::json translateAt(const nlohmann::json& value, const Translations& translations,
-                           const TranslationPass::KeySet& skip, std::optional<std::string_view> key, int depth) {
+                           const TranslationPass::KeySet& skip, std::optional<std::string_view> key, int depth,
+                           Place place) {
     if (key && skip.contains(*key)) return value;
     if ((value.is_array() || value.is_object()) && nestsTooDeep(depth + 1)) core::detail::fail(nestingMessage());
     switch (value.type()) {
     case nlohmann::json::value_t::string: {
-        const auto found = translations.strings.find(value.get_ref<const std::string&>());
+        const auto& text = value.get_ref<const std::string&>();
+        const auto found = translations.strings.find(
+            place.context.empty() ? text : std::string(place.context) + "|" + text);
         return found == translations.strings.end() ? value : nlohmann::json(found->second);
     }
     case nlohmann::json::value_t::array: {
@@ -124,7 +140,7 @@ nlohmann::json translateAt(const nlohmann::json& value, const Translations& tran
         auto out = nlohmann::json::array();
         for (std::size_t i = 0; i < value.size(); ++i) {
             try {
-                out.push_back(translateAt(value[i], translations, skip, key, depth + 1));
+                out.push_back(translateAt(value[i], translations, skip, key, depth + 1, place));
             } catch (DecodeFailure& failure) {
                 core::detail::prependIndex(failure, i);
                 throw;
@@ -136,7 +152,9 @@ nlohmann::json translateAt(const nlohmann::json& value, const Translations& tran
         auto out = nlohmann::json::object();
         for (const auto& [name, member] : value.items()) {
             try {
-                out[name] = translateAt(member, translations, skip, name, depth + 1);
+                const std::string_view listed = TranslationPass::listContext(place.fileName, name);
+                out[name] = translateAt(member, translations, skip, name, depth + 1,
+                                        {place.fileName, listed.empty() ? place.context : listed});
             } catch (DecodeFailure& failure) {
                 core::detail::prependKey(failure, name);
                 throw;
@@ -149,16 +167,24 @@ nlohmann::json translateAt(const nlohmann::json& value, const Translations& tran
     }
 }
 
+std::expected<nlohmann::json, core::DecodeError> translateTree(const nlohmann::json& value,
+                                                               const Translations& translations,
+                                                               const TranslationPass::KeySet& skip,
+                                                               std::optional<std::string_view> key,
+                                                               std::string_view fileName) {
+    try {
+        return translateAt(value, translations, skip, key, 0, {fileName, {}});
+    } catch (DecodeFailure& failure) {
+        return std::unexpected(core::DecodeError{std::move(failure.path), std::move(failure.message)});
+    }
+}
+
 } // namespace
 
 std::expected<nlohmann::json, core::DecodeError>
 TranslationPass::translate(const nlohmann::json& value, const Translations& translations, const KeySet& skip,
                            std::optional<std::string_view> key) {
-    try {
-        return translateAt(value, translations, skip, key, 0);
-    } catch (DecodeFailure& failure) {
-        return std::unexpected(core::DecodeError{std::move(failure.path), std::move(failure.message)});
-    }
+    return translateTree(value, translations, skip, key, {});
 }
 
 std::string TranslationPass::translateFile(std::string_view fileName, std::string bytes,
@@ -177,7 +203,7 @@ std::string TranslationPass::translateFile(std::string_view fileName, std::strin
         skip.insert(row->second.begin(), row->second.end());
     }
     try {
-        const auto translated = translate(*parsed, table, skip, std::nullopt);
+        const auto translated = translateTree(*parsed, table, skip, std::nullopt, fileName);
         return translated ? translated->dump() : bytes;
     } catch (const nlohmann::json::exception&) {
         // A translation that is not valid UTF-8 cannot be written; decode the file as it was.

@@ -35,6 +35,9 @@ struct TranslationPass {
     static std::string_view contextOf(std::string_view fileName);
     // The key a shown name of the file is asked with: its text after the file's context.
     static std::string shownKey(std::string_view fileName, std::string_view text);
+    // The context the texts under a list of the file are asked with, by the list's key ("delivery
+    // mood|Calm": the mood a delivery shows, worded apart from a calm pet's); empty for none.
+    static std::string_view listContext(std::string_view fileName, std::string_view key);
 
     // A copy of `value` with every text that `translations` holds replaced by its translation,
     // except under the keys of `skip` (the value standing under `key`, none at a file's top level,

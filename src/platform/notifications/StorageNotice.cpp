@@ -1,6 +1,5 @@
 #include "platform/notifications/StorageNotice.hpp"
 
-#include "content/text/Localization.hpp"
 #include "platform/notifications/Notifications.hpp"
 
 namespace kobble::platform {
@@ -8,7 +7,7 @@ namespace kobble::platform {
 void StorageNotice::update(const std::optional<std::string>& error) {
     if (!error) return told_.reset();
     if (told_ == error) return;
-    notifications_.post(content::L("Kobble"), *error);
+    notifications_.post("Kobble", *error); // a name, shown as written
     told_ = error;
 }
 

@@ -10,7 +10,7 @@ namespace kobble::platform {
 std::string trayLabel(const TrayMarks& marks) {
     std::string label =
         marks.pendingPermissions <= 0
-            ? content::L("Kobble")
+            ? std::string("Kobble") // a name, shown as written
             : content::L("Kobble, {count, plural, one {# permission left to finish setup} other {# permissions left "
                          "to finish setup}}",
                          {{"count", std::to_string(marks.pendingPermissions)}});

@@ -45,7 +45,8 @@ QVariantList dashes(const std::vector<double>& dash) {
 } // namespace
 
 std::string youInitial(const std::string& name) {
-    if (name.empty()) return content::L("Y");
+    // The initial of "You" as the language writes it, a letter of its own script.
+    if (name.empty()) return content::L("initial|Y");
     return QString::fromStdString(core::firstGraphemes(name, 1)).toUpper().toStdString();
 }
 

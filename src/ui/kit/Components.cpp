@@ -22,7 +22,7 @@ MoodStyle moodStyle(core::Mood mood) {
         std::uint32_t bg, fg, ring;
     };
     static constexpr std::array<Row, 6> rows{{
-        {content::LK("Calm"), 0xF1EEF4, 0x4A4552, 0xC9C4D1},
+        {content::LK("mood|Calm"), 0xF1EEF4, 0x4A4552, 0xC9C4D1},
         {content::LK("Happy"), 0xDFF5E6, 0x1B5E34, 0x2FB67C},
         {content::LK("Annoyed"), 0xEFE6FB, 0x4B1F86, 0xE5484D},
         {content::LK("Down"), 0xE5EEFD, 0x123A6B, 0x4C8DF6},

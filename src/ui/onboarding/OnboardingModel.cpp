@@ -5,6 +5,7 @@
 #include "app/onboarding/OnboardingDesk.hpp"
 #include "app/onboarding/Temperament.hpp"
 #include "app/settings/SettingsTexts.hpp"
+#include "brain/pets/ActivityLevel.hpp"
 #include "brain/pets/Kind.hpp"
 #include "content/bundle/ContentBundle.hpp"
 #include "content/text/Localization.hpp"
@@ -202,9 +203,9 @@ QVariantList OnboardingModel::options(const QString& field) const {
                                            {brain::ChaosLevel::unhinged, brain::label(brain::ChaosLevel::unhinged)}});
     }
     if (field == "activity") {
-        return labelledChoices<brain::ActivityLevel>({{brain::ActivityLevel::calm, content::L("Calm")},
-                                              {brain::ActivityLevel::normal, content::L("Normal")},
-                                              {brain::ActivityLevel::lively, content::L("Lively")}});
+        return labelledChoices<brain::ActivityLevel>({{brain::ActivityLevel::calm, brain::label(brain::ActivityLevel::calm)},
+                                              {brain::ActivityLevel::normal, brain::label(brain::ActivityLevel::normal)},
+                                              {brain::ActivityLevel::lively, brain::label(brain::ActivityLevel::lively)}});
     }
     if (field == "motionQuality") {
         return labelledChoices<stage::MotionQuality>({{stage::MotionQuality::light, content::L("Light")},

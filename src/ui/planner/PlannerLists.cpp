@@ -9,7 +9,7 @@ namespace kobble::ui {
 std::vector<PlannerLists::DueGroup> PlannerLists::dueGroups(const helpers::SchoolPlan& plan, core::Date now,
                                                             const core::Calendar& calendar) {
     std::vector<DueGroup> groups{{content::LK("Overdue"), {}}, {content::LK("Today"), {}},
-                                 {content::LK("Tomorrow"), {}}, {content::LK("Later"), {}},
+                                 {content::LK("Tomorrow"), {}}, {content::LK("due|Later"), {}},
                                  {content::LK("Done"), {}}};
     const core::Date today = calendar.startOfDay(now);
     const auto tomorrow = calendar.addingDays(today, 1).transform([&](core::Date d) { return calendar.startOfDay(d); });

@@ -9,9 +9,12 @@ namespace kobble::ui::windows {
 
 namespace {
 
+// A name, so never a translation's key: the question window is titled with it as written.
+constexpr std::string_view programName = "Kobble";
+
 struct Fixed {
     std::string_view id;
-    std::string_view title; // English, the key of its translation
+    std::string_view title; // English, the key of its translation, or the program's name
     int width;
     int height;
     bool resizable;
@@ -44,7 +47,7 @@ constexpr Fixed fixedWindows[] = {
     {"phones", content::LK("Phone"), 440, 900, true, false, "PhonesView", 420, 860},
     {"nearby-note", content::LK("A note"), 420, 420, false, false, "NearbyNoteView"},
     {"heldpeek", content::LK("Held for you"), 440, 360, true, true, "HeldPeekView"},
-    {"question", content::LK("Kobble"), 480, 380, false, true, "QuestionView"},
+    {"question", programName, 480, 380, false, true, "QuestionView"},
     {"backup-password", content::LK("Backup password"), 440, 320, false, true, "PasswordPrompt"},
     {"storage-recovery", content::LK("Recover your household"), 640, 620, true, false, "StorageRecoveryView",
      480, 400},
@@ -54,7 +57,7 @@ constexpr Fixed fixedWindows[] = {
 
 WindowSpec made(const Fixed& fixed) {
     return {.id = std::string(fixed.id),
-            .title = content::L(fixed.title),
+            .title = fixed.title == programName ? std::string(programName) : content::L(fixed.title),
             .size = QSize(fixed.width, fixed.height),
             .resizable = fixed.resizable,
             .floating = fixed.floating,

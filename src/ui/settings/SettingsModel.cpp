@@ -10,6 +10,7 @@
 #include "app/settings/AppSettings.hpp"
 #include "app/settings/SettingsTexts.hpp"
 #include "brain/household/Household.hpp"
+#include "brain/pets/ActivityLevel.hpp"
 #include "content/text/Localization.hpp"
 #include "ui/kit/ViewText.hpp"
 #include "ui/router/WindowRouter.hpp"
@@ -71,10 +72,6 @@ Field choice(E app::AppSettings::*member, std::string (*label)(E)) {
 std::string motionLabel(stage::MotionQuality quality) {
     using enum stage::MotionQuality;
     return content::L(quality == light ? "Light" : quality == balanced ? "Balanced" : "Smooth");
-}
-std::string activityLabel(brain::ActivityLevel level) {
-    using enum brain::ActivityLevel;
-    return content::L(level == calm ? "Calm" : level == normal ? "Normal" : "Lively");
 }
 std::string speechLabel(stage::SpeechLevel level) {
     using enum stage::SpeechLevel;
@@ -140,7 +137,7 @@ const std::map<QString, Field>& fields() {
     static const std::map<QString, Field> all{
         {"petSize", choice(&S::petSize, &sizeLabel)},
         {"motionQuality", choice(&S::motionQuality, &motionLabel)},
-        {"activity", choice(&S::activity, &activityLabel)},
+        {"activity", choice<brain::ActivityLevel>(&S::activity, [](brain::ActivityLevel level) { return brain::label(level); })},
         {"speechLevel", choice(&S::speechLevel, &speechLabel)},
         {"visitorMarks", choice(&S::visitorMarks, &markLabel)},
         {"onlyMainDisplay", flag(&S::onlyMainDisplay)},

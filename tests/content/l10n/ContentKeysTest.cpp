@@ -70,17 +70,21 @@ TEST(ContentKeys, TraitLabelsCarryTheirContext) {
 }
 
 // A sign's word is asked apart from the codes that read the same English: a phone call's "yes" is
-// no text at all, and neither is an officer's name.
+// no text at all, and neither is a surprise's tag or an officer's name.
 TEST(ContentKeys, SignWordsCarryTheirContextAndCodesAndOfficersGiveNoKey) {
     const json deliveries = R"({"signs": ["yes", "news"], "templates": [{"beats": [{"sign": "yes"}]}]})"_json;
     std::vector<std::string> signs;
     for (const auto& key : ContentKeys::of("deliveries.json", deliveries)) signs.push_back(key.text);
     EXPECT_EQ(signs, (std::vector<std::string>{"sign|yes", "sign|news", "sign|yes"}));
+    // A delivery's mood is asked apart from a calm pet or setting; its levels are not.
+    const json moods = R"({"moodSet": [{"id": "calm", "name": "Calm"}], "levels": [{"id": "soft", "name": "Soft"}]})"_json;
+    std::vector<std::string> moodKeys;
+    for (const auto& key : ContentKeys::of("deliveries.json", moods)) moodKeys.push_back(key.text);
+    EXPECT_EQ(moodKeys, (std::vector<std::string>{"Soft", "delivery mood|Calm"}));
     const json surprises = R"({"surprises": [{"tag": "news", "effects": [{"phone": ["call", "a", "b", "yes"]},
                                    {"gossip": ["a", "b", "c"]}, {"tax": ["audit", "warning", "a"]}]}]})"_json;
-    const auto storyKeys = ContentKeys::of("surprises.json", surprises);
-    ASSERT_EQ(storyKeys.size(), 1u);
-    EXPECT_EQ(storyKeys[0].text, "news");
+    // A surprise's tag groups surprises and is shown nowhere, so it is no text either.
+    EXPECT_TRUE(ContentKeys::of("surprises.json", surprises).empty());
     const json cases = R"({"police": {"names": ["Pickle", "Hazel"], "fuss": ["a bit much"]}})"_json;
     const auto caseKeys = ContentKeys::of("cases.json", cases);
     ASSERT_EQ(caseKeys.size(), 1u);

@@ -170,6 +170,20 @@ TEST(TranslationPass, BytesPassThroughWhenNothingIsToBeDone) {
     EXPECT_EQ(TranslationPass::translateFile("beats.json", spaced, french, &Translations::english()), spaced);
 }
 
+// A delivery's mood is asked with its context, so a language can agree it with its word for mood;
+// the same English elsewhere in the file, or untranslated, reads as before.
+TEST(TranslationPass, ADeliverysMoodIsAskedWithItsContext) {
+    const Translations russian = table("ru", {{"delivery mood|Calm", "Спокойное"}, {"Calm", "Спокойно"}});
+    const json file = R"({"moodSet": [{"id": "calm", "name": "Calm"}, {"id": "odd", "name": "Odd"}],
+                          "levels": [{"id": "calm", "name": "Calm"}]})"_json;
+    const json out = json::parse(TranslationPass::translateFile("deliveries.json", file.dump(), russian, nullptr));
+    EXPECT_EQ(out["moodSet"][0]["name"], "Спокойное");
+    EXPECT_EQ(out["moodSet"][1]["name"], "Odd");
+    EXPECT_EQ(out["levels"][0]["name"], "Спокойно");
+    const json elsewhere = json::parse(TranslationPass::translateFile("helpers.json", file.dump(), russian, nullptr));
+    EXPECT_EQ(elsewhere["moodSet"][0]["name"], "Спокойно");
+}
+
 TEST(TranslationPass, KeyTablesAreComplete) {
     // Dropping or doubling a key in the literals would silently translate identifiers.
     EXPECT_EQ(TranslationPass::untranslated().size(), 87u);

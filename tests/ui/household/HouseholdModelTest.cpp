@@ -71,6 +71,16 @@ TEST(HouseholdInitial, IsTheNamesFirstCharacterElseY) {
     for (const auto& [name, initial] : cases) EXPECT_EQ(youInitial(name), initial) << name;
 }
 
+// Without a name the tile shows the initial a reader of the language sees for "You".
+TEST(HouseholdInitial, WithoutANameIsTheLanguagesOwn) {
+    const std::pair<const char*, const char*> cases[] = {{"ja", "あ"}, {"ko", "나"}, {"zh-Hans", "你"}, {"ru", "Т"},
+                                                         {"ar", "أ"},  {"hi", "आ"}, {"de", "D"},       {"pt-BR", "V"}};
+    for (const auto& [language, initial] : cases) {
+        const test::ShippedLanguage shipped(language);
+        EXPECT_EQ(youInitial(""), initial) << language;
+    }
+}
+
 TEST(HouseholdFeed, RowsAreTintedByTheMemorysKind) {
     using K = brain::MemoryKind;
     const std::pair<K, std::string_view> cases[] = {{K::staredown, "#FDECEC"}, {K::fight, "#FDECEC"}, {K::napPile, "#E9F6EE"},

@@ -1,3 +1,4 @@
+#include "content/text/Localization.hpp"
 #include "ui/fixtures/BerlinDays.hpp"
 #include "ui/planner/PlannerLists.hpp"
 
@@ -24,7 +25,7 @@ helpers::SchoolPlan::Assignment work(std::string title, core::Date due, bool don
 std::vector<std::string> grouped(const helpers::SchoolPlan& plan) {
     std::vector<std::string> out;
     for (const auto& group : PlannerLists::dueGroups(plan, now, berlin())) {
-        std::string line(group.title);
+        std::string line = content::L(group.title); // the group's name as shown
         for (const auto* member : group.members) line += " " + member->title;
         out.push_back(line);
     }

@@ -37,5 +37,19 @@ TEST(WindowTitles, EachWindowIsTitledInEveryLanguage) {
     }
 }
 
+// The question window carries the program's name as written, whatever a translation calls it.
+TEST(WindowTitles, TheProgramsNameIsNoTextToTranslate) {
+    content::Translations russian;
+    russian.language = "ru";
+    russian.strings = {{"Kobble", "Коббл"}, {"Settings", "Настройки"}};
+    content::Localizer::setCurrent(russian);
+    const auto question = windows::fixed("question");
+    const auto settings = windows::fixed("settings");
+    content::Localizer::setCurrent(content::Translations::english());
+    ASSERT_TRUE(question && settings);
+    EXPECT_EQ(question->title, "Kobble");
+    EXPECT_EQ(settings->title, "Настройки");
+}
+
 } // namespace KOBBLE_TEST_UNIT
 } // namespace kobble::ui

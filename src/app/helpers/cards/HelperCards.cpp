@@ -14,6 +14,8 @@
 #include "brain/time/BrainClock.hpp"
 #include "content/bundle/ContentBundle.hpp"
 #include "content/text/Localization.hpp"
+#include "content/text/Localizer.hpp"
+#include "content/text/Translations.hpp"
 #include "core/Log.hpp"
 #include "helpers/alerts/DeliveryStyle.hpp"
 #include "helpers/prefs/HelperPreferences.hpp"
@@ -28,10 +30,20 @@
 #include "stage/reports/SceneReports.hpp"
 
 #include <algorithm>
+#include <charconv>
 
 namespace kobble::app {
 
 namespace {
+
+// A line fills no plural block, so a whole count is written in the pets' language's digits; any
+// other value stays as it came.
+std::string spokenCount(const std::string& digits) {
+    long long value = 0;
+    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+    if (digits.empty() || error != std::errc() || end != digits.data() + digits.size()) return digits;
+    return content::Translations::number(value, content::Localizer::zida()->language);
+}
 
 bool isCare(const helpers::HelperAlert& alert) {
     const auto care = alert.params.find("care");
@@ -130,9 +142,13 @@ void HelperCards::deliver(const helpers::HelperAlert& alert) {
     if (pet && !care) {
         const auto nudge = comfortNudgeKey(alert, pet, household_.brain().household, household_.settings().comfortSoftNudges);
         brain::LineRequest request{.key = nudge.value_or(alert.lineKey)};
-        for (const auto name : lineParams) {
+        for (const auto name : lineTexts) {
             if (const auto value = alert.params.find(std::string(name)); value != alert.params.end())
                 request.params.insert(*value);
+        }
+        for (const auto name : lineCounts) {
+            if (const auto value = alert.params.find(std::string(name)); value != alert.params.end())
+                request.params.emplace(value->first, spokenCount(value->second));
         }
         line = stage_->line(*pet, request);
     }

@@ -37,8 +37,10 @@ namespace kobble::app {
 // for the centre, then does what the button says. Main thread only.
 class HelperCards final : public HelpersGlue, private CardActionTable::Cards {
 public:
-    // The parameters a pet's line may use.
-    static constexpr std::array<std::string_view, 5> lineParams{"time", "days", "name", "level", "minutes"};
+    // The parameters a pet's line may use: texts as they came, and counts the rules keep in plain
+    // digits, which the line writes as the pets' language does.
+    static constexpr std::array<std::string_view, 2> lineTexts{"time", "name"};
+    static constexpr std::array<std::string_view, 3> lineCounts{"days", "level", "minutes"};
 
     // From the model's doors it reads the household and its content, notes deliveries, speaks,
     // shows the cards on the stage's hooks and asks through the window door; the helper centre and

@@ -28,7 +28,8 @@ int Brain::chaosLevel(double heat) {
 std::string Brain::chaosLabel(int level) {
     switch (level) {
     case 0:
-        return content::L("Calm");
+        // A household's quiet, worded apart from a calm pet or the calm setting.
+        return content::L("chaos|Calm");
     case 1:
         return content::L("Stirring");
     case 2:

@@ -1,6 +1,7 @@
 #include "ui/home/cards/QuickSettings.hpp"
 
 #include "app/settings/SettingsTexts.hpp"
+#include "brain/pets/ActivityLevel.hpp"
 #include "content/text/Localization.hpp"
 #include "core/codec/EnumIds.hpp"
 #include "render/theme/Theme.hpp"
@@ -36,14 +37,7 @@ QuickSettings quickSettings(const QuickReads& reads) {
         card.chaosBg = found->second.bg.hex();
         card.chaosFg = found->second.fg.hex();
     }
-    card.activity = choices<brain::ActivityLevel>([](brain::ActivityLevel level) {
-        switch (level) {
-        case brain::ActivityLevel::calm: return content::L("Calm");
-        case brain::ActivityLevel::normal: return content::L("Normal");
-        case brain::ActivityLevel::lively: return content::L("Lively");
-        }
-        return std::string();
-    });
+    card.activity = choices<brain::ActivityLevel>([](brain::ActivityLevel level) { return brain::label(level); });
     card.activityChosen = std::string(core::enumId(settings.activity));
     card.activityDetail = app::detail(settings.activity);
 

@@ -125,7 +125,7 @@ Rectangle {
                 width: parent.width
                 selection: view.v.format
                 options: [
-                    {value: 0, label: shareSheet.text("Story"), bg: theme.colors.segmentThumb, fg: theme.colors.ink},
+                    {value: 0, label: shareSheet.text("format|Story"), bg: theme.colors.segmentThumb, fg: theme.colors.ink},
                     {value: 1, label: shareSheet.text("Weekly"), bg: theme.colors.segmentThumb, fg: theme.colors.ink},
                     {value: 2, label: shareSheet.text("15s clip"), bg: theme.colors.segmentThumb, fg: theme.colors.ink}
                 ]

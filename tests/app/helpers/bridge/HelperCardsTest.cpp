@@ -1,6 +1,7 @@
 #include "app/fixtures/HelpersFixture.hpp"
 #include "app/fixtures/ModelHelpers.hpp"
 #include "app/shell/ShellActions.hpp"
+#include "content/text/Localizer.hpp"
 #include "helpers/fixtures/RuleFixture.hpp"
 #include "helpers/options/HelperContext.hpp"
 #include "helpers/rules/coding/AgentRule.hpp"
@@ -73,6 +74,28 @@ TEST(HelperCards, ALowBatteryBringsTheHelpersCardWithItsPet) {
     const auto history = f.db->history(10);
     ASSERT_TRUE(history && history->size() == 1U);
     EXPECT_EQ(history->front().title, "Battery at 12%");
+}
+
+// While it lives, the pets speak Arabic and the program stays in English.
+struct PetsSpeakArabic {
+    PetsSpeakArabic() {
+        content::Translations arabic;
+        arabic.language = "ar";
+        content::Localizer::setZidaOverride(std::move(arabic));
+    }
+    ~PetsSpeakArabic() { content::Localizer::setZidaOverride(std::nullopt); }
+    PetsSpeakArabic(const PetsSpeakArabic&) = delete;
+    PetsSpeakArabic& operator=(const PetsSpeakArabic&) = delete;
+};
+
+// The count in the pet's line is written as the pets' language writes it, like the card's own.
+TEST(HelperCards, ThePetsLineWritesTheCardsCountInThePetsDigits) {
+    HelpersFixture f(3, helpers::test::catalogOf({batteryEntry()}), batteryRules(), {},
+                     {{"helper.batt", "Only {level}% left!"}});
+    const PetsSpeakArabic arabic;
+    f.setBattery(12);
+    ASSERT_EQ(f.hooks.cards.size(), 1U);
+    EXPECT_EQ(f.hooks.cards.back().delivery.line, "Only ١٢% left!");
 }
 
 // A card waiting behind one of the program's windows is not told yet: the history notes it once
