@@ -160,8 +160,8 @@ void OppStaging::placeOpp(OppRun& run, core::Date now) {
         placeBubble(run, now);
         return;
     }
-    run.sprite->setXScale(1 - 0.6 * run.squash);
-    run.sprite->setYScale(1 + run.squash);
+    run.sprite->setXScale(1 - 0.6 * run.squash.amount);
+    run.sprite->setYScale(1 + run.squash.amount);
     const auto* climbing = std::get_if<OppBody::Climbing>(&body.motion);
     run.sprite->setRotation(climbing ? climbing->climb.wall * std::numbers::pi / 2 : 0);
     const OppPose pose = drawPose(run);

@@ -7,6 +7,7 @@
 #include "stage/geometry/DisplayInfo.hpp"
 #include "stage/opps/OppBody.hpp"
 #include "stage/opps/OppScare.hpp"
+#include "stage/opps/OppSquash.hpp"
 #include "stage/types/OppPlan.hpp"
 
 #include <QImage>
@@ -64,7 +65,7 @@ struct OppRun {
     core::Pose costumePose = core::Pose::walk;
     OppBody body;
     double clock = 0; // seconds: the sum of the clamped frame steps
-    double squash = 0, squashV = 0;
+    OppSquash squash; // a landing's, springing back
     std::optional<OppPace> pace;
     bool arriveStop = true;
     std::optional<render::OppEyes> eyes;

@@ -70,16 +70,13 @@ void OppStaging::moveOpp(OppRun& run, core::Date now, double dt) {
             dust(run, 0.4, true);
         }
     }
-    run.squashV += (-18 * run.squashV - 260 * run.squash) * dt;
-    run.squash += dt * run.squashV;
-    if (std::abs(run.squashV) < 0.01 && std::abs(run.squash) < 0.002) run.squash = 0;
+    run.squash = run.squash.springBack(dt);
 }
 
 // The thump of a landing: a squash, dust, a sound, and now and then a heavy animal trips.
 void OppStaging::touchdown(OppRun& run) {
     OppBody& body = run.body;
-    run.squash = -std::min(body.impact / 3600 + 0.08, 0.3);
-    run.squashV = 0;
+    run.squash = {.amount = -std::min(body.impact / 3600 + 0.08, 0.3)};
     dust(run, 1, false);
     parts_.controller.reports.send(report::Sound{audio::SoundEffect::boop});
     const bool heavy = body.profile.mover == OppMover::charger || body.profile.mover == OppMover::lunger;
