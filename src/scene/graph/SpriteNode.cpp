@@ -20,6 +20,10 @@ constexpr double pixelTolerance = 1;
 // The most a picture whose border is not clear is grown, in device pixels to one of its own, and
 // filtered through a clear ring: a pet squashed or stretched on its way.
 constexpr double maxRingedScale = 1.3;
+// The widest and tallest a drawing is copied at, in device pixels: a picture scaled beyond that
+// is filtered in place, onto the part of the target that shows it, since a copy of it whole could
+// be more memory than there is.
+constexpr int largestCopy = 4096;
 // Pictures run downwards; node space runs upwards.
 const QTransform flipped = QTransform::fromScale(1, -1);
 
@@ -222,7 +226,8 @@ void SpriteNode::drawContent(QPainter& painter) const {
     const QTransform toDevice = t.within * QTransform::fromTranslate(t.whole.x(), t.whole.y());
     painter.setWorldTransform(toDevice);
     if (clearEdges_) painter.setRenderHint(QPainter::Antialiasing, false);
-    filter(painter, toDevice.mapRect(rectOf(shown_)).toAlignedRect());
+    const QRect target(QPoint(), QSize(painter.device()->width(), painter.device()->height()));
+    filter(painter, toDevice.mapRect(rectOf(shown_)).toAlignedRect() & target);
 }
 
 SpriteNode::Turned SpriteNode::turned(const QTransform& toDevice) const {
@@ -238,18 +243,20 @@ SpriteNode::Turned SpriteNode::turned(const QTransform& toDevice) const {
     return {texture_.pixels().cacheKey(), whole, within};
 }
 
-SpriteNode::PixelCopy SpriteNode::turnedCopy(const QTransform& toDevice) const {
+std::optional<SpriteNode::PixelCopy> SpriteNode::turnedCopy(const QTransform& toDevice) const {
     const Turned t = turned(toDevice);
     // A border that is not clear is filtered into the clear ring around it, a pixel further out.
     const int edge = clearEdges_ ? 0 : 1;
-    const QRect area = t.within.mapRect(rectOf(shown_)).toAlignedRect().adjusted(-edge, -edge, edge, edge);
+    const QRectF mapped = t.within.mapRect(rectOf(shown_));
+    if (!(mapped.width() <= largestCopy && mapped.height() <= largestCopy)) return std::nullopt;
+    const QRect area = mapped.toAlignedRect().adjusted(-edge, -edge, edge, edge);
     const QTransform& within = t.within;
     const TurnedPictures::Filter filter = [this, &within](QImage& into, const QRect& part) {
         filterOnto(into, part, within);
     };
     const TurnedPictures::Drawing* drawing = turned_.keep(t.key, within, area, filter);
     if (!drawing) drawing = &turned_.pass(area, filter);
-    return {&drawing->pixels, QRect(QPoint(), drawing->size), drawing->origin + t.whole};
+    return PixelCopy{&drawing->pixels, QRect(QPoint(), drawing->size), drawing->origin + t.whole};
 }
 
 void SpriteNode::filterOnto(QImage& into, const QRect& area, const QTransform& within) const {

@@ -81,8 +81,8 @@ private:
     };
     Turned turned(const QTransform& toDevice) const;
     // The picture filtered through `toDevice` as a copy of a drawing: one kept for it, or one made
-    // for this frame alone.
-    PixelCopy turnedCopy(const QTransform& toDevice) const;
+    // for this frame alone; none for a picture scaled too large to copy.
+    std::optional<PixelCopy> turnedCopy(const QTransform& toDevice) const;
     // Fills `into` from its top left with `area` of the picture filtered through `within`.
     void filterOnto(QImage& into, const QRect& area, const QTransform& within) const;
     // Filters the picture through the painter's transform onto `area` of its device.

@@ -599,6 +599,24 @@ TEST(SceneRenderer, AGrownPictureDrawnToItsEdgeLandsTheSameFirstAndAfter) {
     }
 }
 
+// A picture scaled far past the target (a visitor whose squash ran away did so) is filtered in
+// place onto the part that shows it: a copy of it whole would be gigabytes.
+TEST(SceneRenderer, APictureScaledFarPastTheTargetIsDrawnWhereItShows) {
+    auto scene = Scene::make({64, 64});
+    auto sprite = SpriteNode::make(square(Qt::red), {20, 20});
+    sprite->setPosition({32, 32});
+    sprite->setRotation(0.1);
+    sprite->setScale(5000);
+    scene->addChild(sprite);
+    SceneRenderer renderer;
+    QImage frame = renderer.blankImage(*scene);
+    renderer.drawAll(*scene, frame);
+    sprite->setScale(4000);
+    renderer.drawChanges(*scene, frame);
+    for (const QPoint at : {QPoint(0, 0), QPoint(32, 32), QPoint(63, 63)})
+        EXPECT_EQ(frame.pixelColor(at), QColor(Qt::red)) << at.x() << " " << at.y();
+}
+
 // A picture that changes in part (a paw that moves) sends only the part that changed; two parts
 // far apart go apart.
 TEST(SceneRenderer, APictureThatChangesInPartSendsOnlyThatPart) {
