@@ -27,7 +27,8 @@ public:
     explicit ChaseFlights(StageParts parts);
 
     // `done` after the set-down, or at once when the rescue cannot start.
-    void rescue(PetActor& runner, PetActor& hero, const std::vector<core::Uuid>& chasers, std::function<void()> done);
+    void rescue(PetActor& runner, PetActor& hero, const std::vector<core::Uuid>& chasers,
+                std::function<void()> done);
     // The balloon ride to `to`; `landed` once the runner sits there. False, and nothing done,
     // without a scene to fly in.
     bool balloons(PetActor& runner, const ChaseSpot& to, std::function<void()> landed);
@@ -36,7 +37,8 @@ public:
 
 private:
     // False when the runner has gone meanwhile.
-    bool balloonLanding(const core::Uuid& runner, const ChaseSpot& to, const std::shared_ptr<scene::Node>& kit);
+    bool balloonLanding(const core::Uuid& runner, const ChaseSpot& to,
+                        const std::shared_ptr<scene::Node>& kit);
     void pickUp(const core::Uuid& runner, const core::Uuid& hero, scene::Node& kit, bool flyingRight,
                 const std::vector<core::Uuid>& chasers);
     void setDown(const core::Uuid& runner, const core::Uuid& hero, const std::shared_ptr<scene::Node>& kit,
