@@ -14,7 +14,6 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <string_view>
 #include <vector>
 
 namespace kobble::scene {
@@ -26,7 +25,8 @@ namespace kobble::stage {
 // Chases between pets on a running stage: instinct chases (a stalk, a face-off, then leg after
 // leg of sprints, jukes and escapes until the runner is caught or gets away) and the runs other
 // scenes set up. A chase is current while its chaser carries its token; every delayed step checks
-// that first, so ending a chase cancels what it had pending. Main thread only.
+// that first, so ending a chase cancels what it had pending. The laser game and the flights (a
+// rescue, a balloon ride) are parts of its own. Main thread only.
 class StageChasesLive final : public StageChases {
 public:
     explicit StageChasesLive(StageParts parts);
