@@ -138,7 +138,7 @@ StageCore::StageCore(const Options& options, Desktop desktop)
     hooks_.install(*giggles_);
     reactions_ = std::make_unique<stage::StageReactionsLive>(parts, moments_->cards());
     hooks_.install(*reactions_);
-    world_->onViewFPS = [this](int fps) {
+    world_->loop().onViewFPS = [this](int fps) {
         if (frameTimer_) runFrames(fps);
     };
 }
@@ -146,7 +146,7 @@ StageCore::StageCore(const Options& options, Desktop desktop)
 StageCore::~StageCore() {
     if (firstFrame_) clock_.cancel(*firstFrame_);
     frameTimer_.reset();
-    world_->onViewFPS = nullptr;
+    world_->loop().onViewFPS = nullptr;
     hooks_.clear();
 }
 

@@ -6,6 +6,7 @@
 #include "stage/hooks/StageExtras.hpp"
 #include "stage/world/Gait.hpp"
 #include "stage/world/StageWorld.hpp"
+#include "stage/world/WorldRandom.hpp"
 
 #include <cmath>
 
@@ -15,8 +16,30 @@ namespace {
 
 constexpr double leapDecision = 0.55;
 constexpr double offScreenSeconds = 3.2;
+// A pet's chances, each drawn on its own, to get out of reach of something rushing at it.
+constexpr double rescueChance = 0.35;
+constexpr double climbChance = 0.3;
+constexpr double leapChance = 0.35;
 
 } // namespace
+
+// Something rushing at a pet that is no chase: a rescue, a climb or a leap, the first that comes
+// up and can be made.
+void StageChasesLive::escapeFrom(PetActor& runner, double fromX) {
+    if (parts_.controller.reduceMotion || runner.hidden || runner.escaping || runner.isAirborne()) return;
+    if (parts_.random.unit() < rescueChance) {
+        if (const auto hero = surfaces_.rescuer(runner, {}); hero && parts_.controller.actor(*hero))
+            return flights_.rescue(runner, *parts_.controller.actor(*hero), {}, [] {});
+    }
+    if (parts_.random.unit() < climbChance) {
+        const double away = runner.position.x() >= fromX ? 1 : -1;
+        if (const auto plan = surfaces_.climbAwayPlan(runner, away, {}))
+            return climbAway(runner, *plan, {}, runner.pet.walkSpeed * 2.4 + 60, false, [](PetActor*) {});
+    }
+    if (parts_.random.unit() < leapChance) {
+        if (const auto spot = surfaces_.leapTarget(runner, fromX, {})) leap(runner, *spot, {}, false, [](PetActor*) {});
+    }
+}
 
 void StageChasesLive::leap(PetActor& runner, const ChaseSpot& to, const std::vector<core::Uuid>& chasers,
                            bool determined, Followed done) {

@@ -1,10 +1,12 @@
+#include "stage/chases/LaserGame.hpp"
+
 #include "scene/graph/Action.hpp"
 #include "scene/graph/ShapeNode.hpp"
 #include "stage/actors/PetActor.hpp"
-#include "stage/chases/StageChasesLive.hpp"
 #include "stage/controller/StageController.hpp"
 #include "stage/hooks/StageMotion.hpp"
 #include "stage/reports/SceneReports.hpp"
+#include "stage/reports/SpeechReports.hpp"
 #include "stage/world/StageWorld.hpp"
 
 #include <algorithm>
@@ -35,7 +37,17 @@ bool within(const std::map<core::Uuid, core::Date>& last, const core::Uuid& pet,
 
 } // namespace
 
-std::shared_ptr<scene::Node> StageChasesLive::laserDot(bool reduceMotion) {
+LaserGame::LaserGame(StageParts parts) : parts_(std::move(parts)) {}
+
+void LaserGame::event(const std::string& line) const {
+    if (parts_.controller.onEvent) parts_.controller.onEvent(line);
+}
+
+void LaserGame::say(const core::Uuid& pet, std::string key) {
+    parts_.controller.reports.send(report::Speak{pet, brain::LineRequest{.key = std::move(key)}});
+}
+
+std::shared_ptr<scene::Node> LaserGame::dot(bool reduceMotion) {
     auto dot = scene::Node::make();
     dot->setName("laserDot");
     dot->setZPosition(dotZ);
@@ -51,24 +63,24 @@ std::shared_ptr<scene::Node> StageChasesLive::laserDot(bool reduceMotion) {
     return dot;
 }
 
-void StageChasesLive::startLaser(const std::set<core::Uuid>& chasers, double seconds, const std::set<HeldKey>& holding) {
-    if (parts_.controller.isHidden() || laser_) return;
+void LaserGame::start(const std::set<core::Uuid>& chasers, double seconds, const std::set<HeldKey>& holding) {
+    if (parts_.controller.isHidden() || run_) return;
     event("laser on");
-    const core::Date at = now();
+    const core::Date at = parts_.clock.now();
     const QPointF pointer = parts_.controller.pointer();
-    laser_ = LaserRun{.chasers = chasers, .until = at.adding(seconds), .holding = holding, .restPoint = pointer,
+    run_ = LaserRun{.chasers = chasers, .until = at.adding(seconds), .holding = holding, .restPoint = pointer,
                       .restSince = at};
     parts_.controller.schedulePointer(true);
     parts_.hooks.motion().scheduleWorld(true);
-    laserTick(at);
+    tick(at);
 }
 
-void StageChasesLive::stopLaser() {
-    if (!laser_) return;
+void LaserGame::stop() {
+    if (!run_) return;
     event("laser off");
-    const LaserRun run = std::move(*laser_);
-    laser_.reset();
-    const core::Date at = now();
+    const LaserRun run = std::move(*run_);
+    run_.reset();
+    const core::Date at = parts_.clock.now();
     if (run.dot)
         run.dot->run(
             scene::Action::sequence({scene::Action::fadeOut(parts_.controller.reduceMotion ? 0 : 0.15),
@@ -89,20 +101,20 @@ void StageChasesLive::stopLaser() {
     parts_.controller.reports.send(report::LaserEnded{});
 }
 
-bool StageChasesLive::takesPartInLaser(const PetActor& pet, core::Date now) {
+bool LaserGame::takesPart(const PetActor& pet, core::Date now) {
     if (pet.hidden || pet.isHolding || pet.isStationed || (pet.pet.simmer && pet.pet.simmer->isApart(now))) return false;
     using namespace mode;
     if (std::holds_alternative<Walking>(pet.mode)) return !pet.pursuit;
     return isOneOf<Sitting, Napping, Looking, Chasing, Idle>(pet.mode);
 }
 
-void StageChasesLive::laserTick(core::Date now) {
-    if (!laser_) return;
-    if (now >= laser_->until || parts_.controller.isHidden()) return stopLaser();
+void LaserGame::tick(core::Date now) {
+    if (!run_) return;
+    if (now >= run_->until || parts_.controller.isHidden()) return stop();
     // The keys come with this tick's answer: a release the server never reported cannot keep it going.
     const Pointer::Reading reading = parts_.controller.pointerWithKeys();
-    if (!std::ranges::includes(reading.held, laser_->holding)) return stopLaser();
-    LaserRun& run = *laser_;
+    if (!std::ranges::includes(reading.held, run_->holding)) return stop();
+    LaserRun& run = *run_;
     const QPointF p = reading.location;
     placeDot(run, p);
     if (std::hypot(p.x() - run.restPoint.x(), p.y() - run.restPoint.y()) > restReach) {
@@ -112,7 +124,7 @@ void StageChasesLive::laserTick(core::Date now) {
     const double rest = now.since(run.restSince);
     std::vector<PetActor*> pets;
     for (const auto& [id, actor] : parts_.controller.actors())
-        if (takesPartInLaser(*actor, now)) pets.push_back(actor.get());
+        if (takesPart(*actor, now)) pets.push_back(actor.get());
     for (PetActor* pet : pets) {
         const core::Uuid& id = pet->pet.id;
         const auto surface = run.chasers.contains(id) && !parts_.controller.reduceMotion
@@ -125,13 +137,13 @@ void StageChasesLive::laserTick(core::Date now) {
         if (std::holds_alternative<mode::Walking>(pet->mode) && within(run.lastGo, id, now, goEvery - 1e-9)) continue;
         run.chased.insert(id);
         goForDot(*pet, *surface, p, rest, now);
-        if (!laser_) return; // a line heard by the application may end the game
+        if (!run_) return; // a line heard by the application may end the game
     }
 }
 
-void StageChasesLive::goForDot(PetActor& pet, const Surface& on, QPointF p, double rest, core::Date now) {
-    LaserRun& run = *laser_;
-    const double l = size();
+void LaserGame::goForDot(PetActor& pet, const Surface& on, QPointF p, double rest, core::Date now) {
+    LaserRun& run = *run_;
+    const double l = parts_.controller.pointSize();
     const core::Uuid& id = pet.pet.id;
     const auto under = parts_.world.landingSurface(p.x(), p.y() + 2, -std::numeric_limits<double>::max());
     const bool onOwn = (under && under->id == on.id) ||
@@ -158,21 +170,21 @@ void StageChasesLive::goForDot(PetActor& pet, const Surface& on, QPointF p, doub
     parts_.world.go(pet, *under, under->clamp(p.x(), 0.4 * l), pet.pet.walkSpeed * 2.6 + 70);
 }
 
-void StageChasesLive::watchDot(PetActor& pet, QPointF dot, core::Date now) {
+void LaserGame::watchDot(PetActor& pet, QPointF dot, core::Date now) {
     pet.mode = mode::Looking{now.adding(0.6)};
     const core::Pose pose = pet.pose();
     if (pose == core::Pose::walk || pose == core::Pose::sleep || pose == core::Pose::run) pet.setPose(core::Pose::sit, now);
     pet.face(dot.x());
 }
 
-void StageChasesLive::placeDot(LaserRun& run, QPointF at) {
+void LaserGame::placeDot(LaserRun& run, QPointF at) {
     const auto display = parts_.controller.display(at);
     if (!display) return;
     const auto scene = parts_.controller.scene(display->id);
     if (!scene) return;
     if (!run.dot || run.display != display->id) {
         if (run.dot) run.dot->removeFromParent();
-        run.dot = laserDot(parts_.controller.reduceMotion);
+        run.dot = dot(parts_.controller.reduceMotion);
         scene->effects().addChild(run.dot);
         run.display = display->id;
     }

@@ -2,7 +2,8 @@
 
 #include "stage/chases/ChaseOptions.hpp"
 #include "stage/chases/ChaseSurfaces.hpp"
-#include "stage/chases/LaserRun.hpp"
+#include "stage/chases/ChaseFlights.hpp"
+#include "stage/chases/LaserGame.hpp"
 #include "stage/hooks/StageChases.hpp"
 #include "stage/types/ChaseRun.hpp"
 #include "stage/world/StageParts.hpp"
@@ -13,7 +14,6 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <string_view>
 #include <vector>
 
 namespace kobble::scene {
@@ -25,7 +25,8 @@ namespace kobble::stage {
 // Chases between pets on a running stage: instinct chases (a stalk, a face-off, then leg after
 // leg of sprints, jukes and escapes until the runner is caught or gets away) and the runs other
 // scenes set up. A chase is current while its chaser carries its token; every delayed step checks
-// that first, so ending a chase cancels what it had pending. Main thread only.
+// that first, so ending a chase cancels what it had pending. The laser game and the flights (a
+// rescue, a balloon ride) are parts of its own. Main thread only.
 class StageChasesLive final : public StageChases {
 public:
     explicit StageChasesLive(StageParts parts);
@@ -44,32 +45,24 @@ public:
     void pounce(const core::Uuid& token) override;
 
     // The laser pointer game.
-    void startLaser(const std::set<core::Uuid>& chasers, double seconds, const std::set<HeldKey>& holding) override;
-    void stopLaser() override;
-    bool laserRunning() const override { return laser_.has_value(); }
-    bool isLaserChaser(const core::Uuid& pet) const override { return laser_ && laser_->chasers.contains(pet); }
-    void laserTick(core::Date now) override;
-    const std::optional<LaserRun>& laser() const { return laser_; }
-    // The dot: a red glow that pulses unless motion is reduced.
-    static std::shared_ptr<scene::Node> laserDot(bool reduceMotion);
+    void startLaser(const std::set<core::Uuid>& chasers, double seconds, const std::set<HeldKey>& holding) override {
+        laser_.start(chasers, seconds, holding);
+    }
+    void stopLaser() override { laser_.stop(); }
+    bool laserRunning() const override { return laser_.running(); }
+    bool isLaserChaser(const core::Uuid& pet) const override { return laser_.isChaser(pet); }
+    void laserTick(core::Date now) override { laser_.tick(now); }
+    const std::optional<LaserRun>& laser() const { return laser_.run(); }
     // Every chase ends here, once: caught, or got away (`quiet`: without the runner's gloat). The
     // token is taken by value: callers pass the run's own, which ends here.
     void finishChase(PetActor& chaser, PetActor& target, bool caught, core::Uuid token, bool quiet);
     // Ends the chase quietly this long after its deadline unless it ended before.
     void armChaseWatchdog(const core::Uuid& chaser, const core::Uuid& runner, const ChaseRun& run);
 
-#ifdef KOBBLE_DEBUG_SCENES
-    // Starts a chase between the first two free pets in view by name whose next leg plays `trick` (a
-    // move's name); answers why none could start, or none. A name of no move does nothing.
-    std::optional<std::string> debugChase(std::string_view trick);
-    // Each running chase on a line of its own, with where its two pets stand in desktop points:
-    // "Max chases Bella: chaser at 700 1080, runner at 830 1080"; "No chase." without one.
-    std::string debugChases() const;
-#endif
+    // Sets `pet` off toward `x`: at a run from its first step when `speed` is a run's, else walking.
+    void runningStart(PetActor& pet, double x, double speed);
 
     const ChaseSurfaces& surfaces() const { return surfaces_; }
-    // Where a rescued runner is set down: the window top farthest from `awayFromX`, else a floor.
-    std::pair<Surface, QPointF> safeSpot(PetActor& runner, double awayFromX);
     const ChaseRun* activeChase(const core::Uuid& token) const;
 
 private:
@@ -105,7 +98,6 @@ private:
     void sprintLeg(Leg leg);
     void juke(Leg leg);
     void goOver(const Ids& ids, double dir, int polls);
-    void runningStart(PetActor& pet, double x, double speed);
     // Onto another surface. `done` hears the chaser that followed, or none.
     using Followed = std::function<void(PetActor* followed)>;
     void leap(PetActor& runner, const ChaseSpot& to, const std::vector<core::Uuid>& chasers, bool determined,
@@ -126,20 +118,6 @@ private:
     void watchPeel(const Ids& ids, std::shared_ptr<scene::Node> peel, const std::string& surface, double x, int polls);
     void slip(Leg leg, const std::shared_ptr<scene::Node>& peel);
     void balloons(Leg leg, const ChaseSpot& to);
-    void balloonLanding(const Ids& ids, const ChaseSpot& to, const std::shared_ptr<scene::Node>& kit);
-    // A friend flies in with a kit, carries the runner off to a safe spot and sets it down; `done`
-    // after the set-down, or at once when the rescue cannot start.
-    void rescue(PetActor& runner, PetActor& hero, const std::vector<core::Uuid>& chasers, std::function<void()> done);
-    void pickUp(const core::Uuid& runner, const core::Uuid& hero, scene::Node& kit, bool flyingRight,
-                const std::vector<core::Uuid>& chasers);
-    void setDown(const core::Uuid& runner, const core::Uuid& hero, const std::shared_ptr<scene::Node>& kit,
-                 const Surface& on, QPointF at, bool flyingRight, const std::vector<core::Uuid>& chasers);
-
-    // The laser's parts.
-    void placeDot(LaserRun& run, QPointF at);
-    void goForDot(PetActor& pet, const Surface& on, QPointF dot, double rest, core::Date now);
-    void watchDot(PetActor& pet, QPointF dot, core::Date now);
-    static bool takesPartInLaser(const PetActor& pet, core::Date now);
 
     void stall(PetActor& pet, double seconds);
     void say(const core::Uuid& pet, std::string key);
@@ -155,7 +133,8 @@ private:
     ChaseSurfaces surfaces_;
     std::map<core::Uuid, ChaseRun> active_; // by token
     std::map<core::Uuid, Ids> stalks_;       // by token: stalking or facing off, before the first leg
-    std::optional<LaserRun> laser_;
+    LaserGame laser_{parts_};
+    ChaseFlights flights_{parts_};
     Later later_{parts_.later()};
 };
 

@@ -171,4 +171,30 @@ void StageChasesLive::slip(Leg leg, const std::shared_ptr<scene::Node>& peel) {
     parts_.hooks.motion().scheduleWorld(true);
 }
 
+// The runner floats off under balloons; the chaser runs to where it left, hops and cannot reach.
+void StageChasesLive::balloons(Leg leg, const ChaseSpot& to) {
+    auto& [chaser, runner, run] = leg;
+    const Ids ids = idsOf(leg);
+    const double startX = runner.position.x();
+    const bool flying = flights_.balloons(runner, to, later_.guarded([this, ids] {
+        PetActor* runner = parts_.controller.actor(ids.runner);
+        PetActor* chaser = parts_.controller.actor(ids.chaser);
+        if (runner && chaser) finishChase(*chaser, *runner, false, ids.token, true);
+    }));
+    if (!flying) return sprintLeg(leg);
+    chaser.pursuit.reset();
+    const double l = size();
+    if (const auto own = surfaceOf(chaser))
+        parts_.world.go(chaser, *own, own->clamp(startX, 0.4 * l), chaserPace(leg, chaser),
+                        then(ids, [own = *own](StageChasesLive& self, Leg leg) {
+                            const core::Uuid id = leg.chaser.pet.id;
+                            self.parts_.world.hop(leg.chaser, own, leg.chaser.position.x(),
+                                                  self.parts_.world.withPet(id, [&self](PetActor& pet) {
+                                                      self.parts_.controller.emote(pet.pet.id,
+                                                                                   core::Mood::angry, 4);
+                                                      self.say(pet.pet.id, "chase.toohigh");
+                                                  }));
+                        }));
+}
+
 } // namespace kobble::stage

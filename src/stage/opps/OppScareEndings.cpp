@@ -1,5 +1,5 @@
-// How a scare ends: who may take part, the pets pulling together round the victim, the visitors'
-// retreat, the user's answer, the friends' comeback and the release of everyone held.
+// How a scare ends: the pets pulling together round the victim, the visitors' retreat, the user's
+// answer, the friends' comeback and the release of everyone held.
 #include "content/text/Localization.hpp"
 #include "scene/graph/Action.hpp"
 #include "scene/pets/PetSprite.hpp"
@@ -9,7 +9,6 @@
 #include "stage/hooks/StageCases.hpp"
 #include "stage/opps/OppVisitors.hpp"
 #include "stage/opps/StageScare.hpp"
-#include "stage/projects/ProjectRules.hpp"
 #include "stage/reports/SpeechReports.hpp"
 #include "stage/world/StageWorld.hpp"
 
@@ -31,27 +30,6 @@ bool frontRing(std::optional<OppRole> role) {
 
 } // namespace
 
-bool StageScare::canReactToOpp(const PetActor& pet, const OppScare& scare) const {
-    if (scare.holds.contains(pet.pet.id)) return true;
-    if (pet.hidden || pet.isOutsider || pet.display != scare.display || pet.pet.id == scare.victim) return false;
-    if (pet.carried || pet.chaseToken || pet.pursuit) return false;
-    return canJoinProject(pet, now());
-}
-
-void StageScare::noticeOpp(PetActor& pet, OppScare&) {
-    const core::Date at = now();
-    pet.arrive = nullptr;
-    pet.pursuit.reset();
-    pet.speed = 0;
-    parts_.hooks.cases().stashPhone(pet.pet.id, true);
-    if (!std::holds_alternative<mode::Scripted>(pet.mode)) pet.mode = mode::Sitting{at.adding(3.5)};
-    pet.setPose(core::Pose::sit, at);
-    if (visitors_.run) pet.face(visitors_.run->body.x);
-    pet.nextBehavior = at.adding(8);
-    parts_.hooks.bubbles().effect(pet.pet.id, brain::StageEffect::exclaim);
-    parts_.controller.emote(pet.pet.id, core::Mood::sus, 3);
-}
-
 void StageScare::beginPullTogether(OppScare& scare, OppRun* run) {
     PetActor* victim = parts_.controller.actor(scare.victim);
     if (scare.pulled || scare.ended || !victim) return;
@@ -70,14 +48,14 @@ void StageScare::beginPullTogether(OppScare& scare, OppRun* run) {
     };
     for (const OppRole role : {OppRole::shield, OppRole::rallier, OppRole::comforter}) {
         for (const core::Uuid& id : scare.plan.zida(role))
-            if (const PetActor* pet = parts_.controller.actor(id); pet && canReactToOpp(*pet, scare))
+            if (const PetActor* pet = parts_.controller.actor(id); pet && bystanders_.canReactToOpp(*pet, scare))
                 gather(id);
     }
     std::vector<const PetActor*> free;
     for (const auto& [id, actor] : parts_.controller.actors()) {
         const auto planned = scare.plan.role(id);
         if (planned == OppRole::freezer || planned == OppRole::caller || planned == OppRole::filmer) continue;
-        if (actor->display == scare.display && !scare.holds.contains(id) && canReactToOpp(*actor, scare)) free.push_back(actor.get());
+        if (actor->display == scare.display && !scare.holds.contains(id) && bystanders_.canReactToOpp(*actor, scare)) free.push_back(actor.get());
     }
     std::ranges::sort(free, {}, [](const PetActor* pet) { return pet->pet.id.text(); });
     for (const PetActor* pet : free) gather(pet->pet.id);
@@ -153,7 +131,7 @@ void StageScare::beginRetreat(OppRun& run, OppScare& scare, std::string outcome,
         opp->eyesUntil = now().adding(8);
     }
     const bool fewHelpers = scare.shields.empty() && scare.rescuers.size() < 2 && scare.outcome != "teamedUp";
-    if (scare.outcome != "policeHelped" && !fewHelpers) chaseOffTheOpp(scare, run, exit);
+    if (scare.outcome != "policeHelped" && !fewHelpers) bystanders_.chaseOffTheOpp(scare, run, exit);
 }
 
 void StageScare::scareResponse(OppRun& run, OppScare& scare, OppResponse response) {

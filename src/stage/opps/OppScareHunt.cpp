@@ -39,11 +39,6 @@ void setEyes(OppRun& run, OppEyes eyes, core::Date until) {
 
 } // namespace
 
-bool StageScare::unsettled(const ActorMode& m) {
-    return isOneOf<mode::Hopping, mode::Flying, mode::Climbing, mode::Swinging, mode::EdgeHanging, mode::Falling,
-                   mode::Dragged, mode::WallClimb>(m);
-}
-
 void StageScare::huntStep(OppRun& run, OppScare& scare, core::Date at, double dt) {
     if (scare.ended || scare.reduced) return;
     const double S = size();
@@ -54,8 +49,8 @@ void StageScare::huntStep(OppRun& run, OppScare& scare, core::Date at, double dt
         return;
     }
     const double dx = victim->position.x() - run.body.x;
-    soundTheAlarm(scare, run);
-    panicChatter(scare);
+    bystanders_.soundTheAlarm(scare, run);
+    bystanders_.panicChatter(scare);
     const double t = at.since(scare.stageStart);
     switch (scare.stage) {
     case Stage::stalk:
@@ -65,7 +60,7 @@ void StageScare::huntStep(OppRun& run, OppScare& scare, core::Date at, double dt
             scare.pauseUntil = at.adding(0.9);
             staging_.oppSay(run, run.plan.arriveLine);
             for (const auto& [id, actor] : parts_.controller.actors())
-                if (actor->display == scare.display && canReactToOpp(*actor, scare)) noticeOpp(*actor, scare);
+                if (actor->display == scare.display && bystanders_.canReactToOpp(*actor, scare)) bystanders_.noticeOpp(*actor, scare);
         }
         if (at < scare.pauseUntil) {
             run.targetX = run.body.x;
@@ -98,7 +93,7 @@ void StageScare::huntStep(OppRun& run, OppScare& scare, core::Date at, double dt
             setEyes(run, OppEyes::angry, at.adding(1.2));
             staging_.roar(run);
             startRoles(scare, run);
-            victimFlees(*victim, scare, run);
+            victim_.flees(*victim, scare, run);
         }
         if (t > burstSeconds) scare.enter(Stage::chase, at);
         return;
@@ -165,7 +160,7 @@ void StageScare::chaseStep(OppRun& run, OppScare& scare, PetActor& victim, core:
         return;
     run.status = OppHunt::travelling;
     if (run.body.onGround() && oppLane(run, scare, at)) return;
-    if (unsettled(victim.mode) || victim.escaping || victim.carried || !victim.surfaceID) {
+    if (OppStaging::unsettled(victim.mode) || victim.escaping || victim.carried || !victim.surfaceID) {
         run.arriveStop = true;
         run.cornerSince.reset();
         if (run.body.onGround() && run.body.surfaceID) {
@@ -247,12 +242,12 @@ void StageScare::beginCornered(OppRun& run, OppScare& scare, PetActor& victim) {
     run.arriveStop = true;
     staging_.roar(run);
     setEyes(run, OppEyes::angry, at.adding(1.5));
-    victimCowers(victim, scare);
+    victim_.cowers(victim, scare);
 }
 
 bool StageScare::canBeNextVictim(const PetActor& pet, const OppScare& scare) const {
     if (pet.hidden || pet.isOutsider || pet.display != scare.display || pet.carried || pet.isHolding || pet.chaseToken ||
-        unsettled(pet.mode) || !pet.surfaceID)
+        OppStaging::unsettled(pet.mode) || !pet.surfaceID)
         return false;
     if (scare.holds.contains(pet.pet.id)) return true;
     return canJoinProject(pet, now());
@@ -318,7 +313,7 @@ void StageScare::beginVictim(PetActor& next, std::size_t index, OppScare& scare,
     }
     staging_.roar(run);
     if (PetActor* former = parts_.controller.actor(old); former && !former->hidden) {
-        panic(*former, std::nullopt, scare, run);
+        bystanders_.panic(*former, std::nullopt, scare, run);
         laterInScare(run.scare, 1.4, [old](StageScare& self, OppScare&) {
             if (self.parts_.controller.actor(old)) self.staging_.say(old, "opp.survivor");
         });
@@ -334,11 +329,11 @@ void StageScare::beginVictim(PetActor& next, std::size_t index, OppScare& scare,
                          const bool standing = s.stage == Stage::chase || s.stage == Stage::cornered ||
                                                s.stage == Stage::standoff;
                          if (!still || !pet || s.victim != id || !standing ||
-                             !(self.canReactToOpp(*pet, s) || s.holds.contains(shield)))
+                             !(self.bystanders_.canReactToOpp(*pet, s) || s.holds.contains(shield)))
                              return;
-                         self.holdForOpp(*pet, s);
+                         self.bystanders_.holdForOpp(*pet, s);
                          self.parts_.controller.emote(shield, core::Mood::angry, 12);
-                         self.takeShieldSpot(*pet, static_cast<int>(slot), s, *still);
+                         self.bystanders_.takeShieldSpot(*pet, static_cast<int>(slot), s, *still);
                      });
     }
     if (scare.lastVictim() && scare.dialPending) {
@@ -346,13 +341,13 @@ void StageScare::beginVictim(PetActor& next, std::size_t index, OppScare& scare,
         laterInScare(run.scare, 2.2, [](StageScare& self, OppScare& s) {
             const auto caller = s.plan.caller();
             PetActor* pet = caller && *caller != s.victim ? self.parts_.controller.actor(*caller) : nullptr;
-            if (pet) self.scareDial(*pet, s);
+            if (pet) self.bystanders_.scareDial(*pet, s);
         });
     }
     std::vector<const PetActor*> quippers;
     for (const auto& [pet, actor] : parts_.controller.actors()) {
         if (pet != id && pet != old && !actor->hidden && !actor->isOutsider && actor->display == scare.display &&
-            !unsettled(actor->mode))
+            !OppStaging::unsettled(actor->mode))
             quippers.push_back(actor.get());
     }
     if (quippers.empty()) return;

@@ -6,18 +6,14 @@
 #include "stage/hooks/StageBubbles.hpp"
 #include "stage/opps/StageScare.hpp"
 #include "stage/reports/SpeechReports.hpp"
-#include "stage/world/StageWorld.hpp"
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 
 namespace kobble::stage {
 namespace {
 
 using Stage = OppScare::Stage;
-
-constexpr double climbQuipGap = 12;
 
 } // namespace
 
@@ -25,7 +21,7 @@ void StageScare::chaseAcross(OppRun& run, const Surface& own, const Surface& the
                              double dt) {
     const double S = size();
     OppBody& body = run.body;
-    if (const auto hop = oppNextHop(own, theirs, victimX, body)) {
+    if (const auto hop = routes_.nextHop(own, theirs, victimX, body)) {
         run.blockedSince.reset();
         run.arriveStop = false;
         run.targetX = hop->takeoffX;
@@ -37,7 +33,7 @@ void StageScare::chaseAcross(OppRun& run, const Surface& own, const Surface& the
             parts_.controller.reports.send(report::Sound{audio::SoundEffect::whoosh});
         return;
     }
-    if (const auto climb = oppNextClimb(own, theirs, victimX, body)) {
+    if (const auto climb = routes_.nextClimb(own, theirs, victimX, body)) {
         run.blockedSince.reset();
         run.arriveStop = true;
         run.targetX = climb->groundX;
@@ -62,7 +58,7 @@ bool StageScare::oppLane(OppRun& run, OppScare& scare, core::Date at) {
     for (const auto& [id, actor] : parts_.controller.actors()) {
         const double ahead = (actor->position.x() - body.x) * dir;
         if (actor->hidden || actor->isOutsider || id == scare.victim || actor->display != run.display ||
-            actor->surfaceID != body.surfaceID || unsettled(actor->mode) || ahead <= 0 || ahead >= reach)
+            actor->surfaceID != body.surfaceID || OppStaging::unsettled(actor->mode) || ahead <= 0 || ahead >= reach)
             continue;
         if (!met || ahead < (met->position.x() - body.x) * dir) met = actor.get();
     }
@@ -94,92 +90,6 @@ bool StageScare::oppLane(OppRun& run, OppScare& scare, core::Date at) {
     return true;
 }
 
-double StageScare::hopScore(const Surface& s, const Surface& to, double victimX) const {
-    const double gap = std::max(0.0, std::max(s.minX, to.minX) - std::min(s.maxX, to.maxX));
-    const double near = s.clamp(victimX, size() / 2);
-    return 0.5 * gap + std::abs(s.y - to.y) + 0.3 * std::abs(near - victimX);
-}
-
-std::optional<StageScare::OppHop> StageScare::oppNextHop(const Surface& from, const Surface& to,
-                                                         double victimX, const OppBody& body) const {
-    const double S = size();
-    // Short of the victim, on the visitor's side of it.
-    const double preferred = victimX + 1.9 * S * (victimX > body.x ? -1 : 1);
-    const double bar = hopScore(from, to, victimX) - 0.5 * S;
-    std::optional<OppHop> best;
-    double bestScore = 0;
-    for (const Surface& candidate : parts_.controller.surfaces()) {
-        if (candidate.display != from.display || candidate.id == from.id) continue;
-        const double landX = candidate.clamp(preferred, 0.6 * S);
-        const double takeoffX = from.clamp(landX, 0.4 * S);
-        if (!body.canLeap({takeoffX, from.y}, {landX, candidate.y}, S)) continue;
-        const double score = hopScore(candidate, to, victimX);
-        if (score >= bar || (best && score >= bestScore)) continue;
-        best = OppHop{takeoffX, QPointF(landX, candidate.y), candidate};
-        bestScore = score;
-    }
-    return best;
-}
-
-std::optional<ClimbPlan> StageScare::oppWall(const Surface& top, double side, const Surface& from) const {
-    const double S = size();
-    const auto edge = top.climbEdge(side);
-    if (!edge) return std::nullopt;
-    // The wall's foot must be on the visitor's own surface, well below the top.
-    const double groundX = *edge + side * 0.45 * S;
-    const auto lower = parts_.world.landingSurface(groundX, top.y - 1, std::numeric_limits<double>::lowest());
-    if (!lower || lower->y >= top.y - 1.2 * S || !lower->contains(groundX) || lower->id != from.id) return std::nullopt;
-    const double bottomY = std::max(lower->y + 0.42 * S, top.windowMinY.value_or(lower->y) + 0.15 * S);
-    const double topY = top.y - 0.3 * S;
-    if (topY - bottomY <= 0.3 * S || bottomY > lower->y + 0.92 * S) return std::nullopt;
-    return ClimbPlan{.upper = top,
-                     .lower = *lower,
-                     .windowSide = side,
-                     .edgeX = *edge,
-                     .bottomY = bottomY,
-                     .topY = topY,
-                     .groundX = groundX,
-                     .topX = top.clamp(*edge - side * 0.45 * S, 0.35 * S),
-                     .dropsAtBottom = false};
-}
-
-std::optional<ClimbPlan> StageScare::oppNextClimb(const Surface& from, const Surface& to, double victimX,
-                                                  const OppBody& body) const {
-    const double S = size();
-    if (body.profile.climb <= 0 || parts_.controller.reduceMotion) return std::nullopt;
-    const double bar = hopScore(from, to, victimX) - 0.5 * S;
-    std::optional<ClimbPlan> best;
-    double bestScore = 0;
-    for (const Surface& top : parts_.controller.surfaces()) {
-        if (top.kind != Surface::Kind::windowTop || top.display != from.display || top.id == from.id ||
-            top.y <= from.y + 0.8 * S || top.y >= from.y + 9 * S)
-            continue;
-        const double surfaceScore = hopScore(top, to, victimX);
-        if (surfaceScore >= bar) continue;
-        for (const double side : {-1.0, 1.0}) {
-            const auto wall = oppWall(top, side, from);
-            if (!wall) continue;
-            const double score = surfaceScore + 0.05 * std::abs(wall->groundX - body.x);
-            if (best && score >= bestScore) continue;
-            best = wall;
-            bestScore = score;
-        }
-    }
-    return best;
-}
-
-bool StageScare::oppReaches(const OppRun& opp, const Surface& c) const {
-    const OppBody& body = opp.body;
-    const Surface* own = body.surfaceID ? parts_.controller.surfaceByID(*body.surfaceID) : nullptr;
-    if (!own) return false;
-    if (own->id == c.id) return true;
-    const double S = size();
-    const double landX = c.clamp(body.x, 0.6 * S);
-    if (body.canLeap({own->clamp(landX, 0.4 * S), own->y}, {landX, c.y}, S)) return true;
-    return body.profile.climb > 0 && c.kind == Surface::Kind::windowTop && c.y > own->y && c.y - own->y < 9 * S &&
-           (oppWall(c, -1, *own) || oppWall(c, 1, *own));
-}
-
 void StageScare::startOppClimb(OppRun& run, const ClimbPlan& plan) {
     OppBody& body = run.body;
     const double S = size();
@@ -201,18 +111,7 @@ void StageScare::startOppClimb(OppRun& run, const ClimbPlan& plan) {
     body.surfaceID.reset();
     run.pace = OppPace::sprint;
     parts_.controller.reports.send(report::Sound{audio::SoundEffect::whoosh});
-    if (run.scare) climbBanter(run.scare);
-}
-
-void StageScare::climbBanter(const std::shared_ptr<OppScare>& scare) {
-    const core::Date at = now();
-    if (scare->ended || at < scare->nextClimbQuip) return;
-    scare->nextClimbQuip = at.adding(climbQuipGap);
-    const std::vector<PetActor*> candidates = chatterCandidates(*scare);
-    if (candidates.empty()) return;
-    laterInScare(scare, 0.6, [quip = staging_.pick(candidates)->pet.id](StageScare& self, OppScare&) {
-        if (self.parts_.controller.actor(quip)) self.staging_.say(quip, "opp.snark.climb");
-    });
+    if (run.scare) bystanders_.climbBanter(run.scare);
 }
 
 } // namespace kobble::stage

@@ -6,13 +6,16 @@
 #include "scene/graph/Action.hpp"
 #include "scene/graph/ShapeNode.hpp"
 #include "scene/graph/SpriteNode.hpp"
+#include "scene/pets/PetSprite.hpp"
 #include "scene/stage/StageScene.hpp"
+#include "stage/actors/PetActor.hpp"
 #include "stage/controller/StageController.hpp"
 #include "stage/hooks/StageMoments.hpp"
 #include "stage/opps/OppAdmission.hpp"
 #include "stage/opps/OppVisitors.hpp"
 #include "stage/reports/SpeechReports.hpp"
 #include "stage/speech/OverlayViews.hpp"
+#include "stage/world/StageWorld.hpp"
 #include "stage/world/WorldRandom.hpp"
 
 #include <QPainterPath>
@@ -50,6 +53,26 @@ void OppStaging::announce(const std::string& text, int priority) const {
 
 void OppStaging::say(const core::Uuid& pet, std::string key) {
     parts_.controller.reports.send(report::Speak{pet, brain::LineRequest{.key = std::move(key)}});
+}
+
+void OppStaging::inScare(const std::shared_ptr<OppScare>& scare, double seconds,
+                         std::function<void(OppScare&)> body) {
+    later_.after(seconds, [scare, body = std::move(body)] {
+        if (!scare->ended) body(*scare);
+    });
+}
+
+bool OppStaging::unsettled(const ActorMode& m) {
+    return isOneOf<mode::Hopping, mode::Flying, mode::Climbing, mode::Swinging, mode::EdgeHanging, mode::Falling,
+                   mode::Dragged, mode::WallClimb>(m);
+}
+
+void OppStaging::runningLook(PetActor& pet) {
+    if (pet.sprite->pose() != core::Pose::walk || parts_.controller.reduceMotion) return;
+    pet.setPose(core::Pose::run, now());
+    pet.runAge.reset();
+    pet.sprite->showFrame(5);
+    parts_.world.kickDust(pet, true);
 }
 
 const DisplayInfo* OppStaging::displayOf(const OppRun& run) const {

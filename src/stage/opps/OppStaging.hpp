@@ -2,6 +2,7 @@
 
 #include "core/Pose.hpp"
 #include "scene/graph/Texture.hpp"
+#include "stage/actors/ActorMode.hpp"
 #include "stage/desktop/Later.hpp"
 #include "stage/opps/OppRun.hpp"
 #include "stage/world/StageParts.hpp"
@@ -9,6 +10,8 @@
 #include <QPointF>
 #include <algorithm>
 #include <cstddef>
+#include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
@@ -22,6 +25,7 @@ namespace kobble::stage {
 
 struct OppEntry;
 struct OppVisitors;
+class PetActor;
 struct Surface;
 class OverlayViews;
 
@@ -66,6 +70,13 @@ public:
     // The visit's and the scare's delayed steps: they do nothing once the stage or the visitors
     // have gone, and a late one checks that what it acts on is still there.
     const Later& later() const { return later_; }
+    // Runs `body` after `seconds` unless the scare has ended by then.
+    void inScare(const std::shared_ptr<OppScare>& scare, double seconds, std::function<void(OppScare&)> body);
+    // In the air, held by the user or mid-climb: out of the hunt's reach for now.
+    static bool unsettled(const ActorMode& mode);
+    // A pet that walks away from the visitor runs: the running pose, and dust unless motion is
+    // reduced.
+    void runningLook(PetActor& pet);
 
 private:
     OppPace oppPace(const OppRun& run) const;

@@ -7,7 +7,9 @@
 #include "stage/desktop/Later.hpp"
 #include "stage/hooks/StageMotion.hpp"
 #include "stage/types/StageSituation.hpp"
-#include "stage/world/ClearZone.hpp"
+#include "stage/world/ClearZones.hpp"
+#include "stage/world/PetSpacing.hpp"
+#include "stage/world/WorldLoop.hpp"
 #include "stage/world/WorldRandom.hpp"
 
 #include <QRectF>
@@ -17,6 +19,7 @@
 #include <optional>
 #include <set>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace kobble::stage {
@@ -27,8 +30,8 @@ struct Spot {
     double x = 0;
 };
 
-// The stage's world: the loop that ticks it at the moving or idle rate, the step of every pet,
-// behaviour choice, going between surfaces, wandering, making room, keep-clear zones and gaits.
+// The stage's world: the step of every pet, behaviour choice, going between surfaces, wandering
+// and gaits, with the loop that ticks it, the keep-clear zones and the pets' spacing its own parts.
 // Main thread only. Completions and delayed work hold pets by id and the world weakly: once
 // either is gone they do nothing. It answers the stage's motion hooks once installed.
 class StageWorld final : public StageMotion {
@@ -40,32 +43,23 @@ public:
     StageWorld(const StageWorld&) = delete;
     StageWorld& operator=(const StageWorld&) = delete;
 
-    // Seconds a tick steps the pets on at most, however long it came after the last: a stall does
-    // not throw them across the screen.
-    static constexpr double longestStep = 0.1;
+    // Seconds a tick steps the pets on at most, however long it came after the last.
+    static constexpr double longestStep = WorldLoop::longestStep;
 
     // The loop.
-    void scheduleWorld(bool fast) override;
-    void tick();
-    void worldWatchdog(core::Date now) override;
-    // A rendered frame: ticks while frames drive the world, at most once per 0.6 frame.
-    void sceneFrame() override;
-    // Keeps the moving rate until `until`, for anything that animates without moving a pet.
-    void animateUntil(core::Date until) override;
-    void notePointerMoved(core::Date at) override { lastMouseMove_ = at; }
-    bool framesDriveWorld() const { return framesDriveWorld_; }
-    // The time the stage has run since the world was made: the clock's, save that a tick which came
-    // late counts only the step it moved the pets on (or its own interval, at rest), so on a loaded
-    // machine it runs as slowly as they do.
-    double steppedSeconds() const { return stepped_; }
-    // The world timer's interval; none while frames drive or the loop is stopped.
-    std::optional<double> timerInterval() const;
-    // Seconds between ticks: the frames' interval while frames drive the world, the timer's
-    // otherwise; none while the loop is stopped.
-    std::optional<double> worldInterval() const override;
-    // The frame rate the overlay views should render at; `onViewFPS` hears each change.
-    int viewFPS() const { return viewFPS_; }
-    std::function<void(int)> onViewFPS;
+    WorldLoop& loop() { return loop_; }
+    const WorldLoop& loop() const { return loop_; }
+    void scheduleWorld(bool fast) override { loop_.scheduleWorld(fast); }
+    void tick() { loop_.tick(); }
+    void worldWatchdog(core::Date now) override { loop_.worldWatchdog(now); }
+    void sceneFrame() override { loop_.sceneFrame(); }
+    void animateUntil(core::Date until) override { loop_.animateUntil(until); }
+    void notePointerMoved(core::Date at) override { loop_.notePointerMoved(at); }
+    bool framesDriveWorld() const { return loop_.framesDriveWorld(); }
+    double steppedSeconds() const { return loop_.steppedSeconds(); }
+    std::optional<double> timerInterval() const { return loop_.timerInterval(); }
+    std::optional<double> worldInterval() const override { return loop_.worldInterval(); }
+    int viewFPS() const { return loop_.viewFPS(); }
 
     // One pet's step and what goes with it.
     void step(PetActor& actor, double dt, core::Date now);
@@ -104,19 +98,27 @@ public:
     void goOffscreen(PetActor& actor, double seconds);
 
     // Making room.
-    void makeRoom(PetActor& actor);
-    void makeRoom(core::Date now);
+    void makeRoom(PetActor& actor) { spacing_.makeRoom(actor); }
+    void makeRoom(core::Date now) { spacing_.makeRoom(now); }
 
     // Keep-clear zones.
     void keepClear(double stageFrom, double to, double y, DisplayID display, std::set<PetID> cast,
-                   core::Date until, double padding);
-    void keepClear(const std::vector<PetActor*>& around, core::Date until, double padding) override;
-    void releaseZone(const std::set<PetID>& cast) override;
-    std::optional<QRectF> clearZone(QPointF at, DisplayID display, const PetID& pet) const;
-    double outsideZones(double x, const Surface& surface, const PetID& pet) const;
-    void moveAside(PetActor& actor, QRectF area);
-    int debugBystandersInScenes() const;
-    const std::vector<ClearZone>& clearZones() const { return clearZones_; }
+                   core::Date until, double padding) {
+        zones_.keepClear(stageFrom, to, y, display, std::move(cast), until, padding);
+    }
+    void keepClear(const std::vector<PetActor*>& around, core::Date until, double padding) override {
+        zones_.keepClear(around, until, padding);
+    }
+    void releaseZone(const std::set<PetID>& cast) override { zones_.releaseZone(cast); }
+    std::optional<QRectF> clearZone(QPointF at, DisplayID display, const PetID& pet) const {
+        return zones_.clearZone(at, display, pet);
+    }
+    double outsideZones(double x, const Surface& surface, const PetID& pet) const {
+        return zones_.outsideZones(x, surface, pet);
+    }
+    void moveAside(PetActor& actor, QRectF area) { zones_.moveAside(actor, area); }
+    int debugBystandersInScenes() const { return zones_.debugBystandersInScenes(); }
+    const std::vector<ClearZone>& clearZones() const { return zones_.clearZones(); }
 
     // Climbing the sides of windows.
     WallClimbing& climbing() { return climbing_; }
@@ -144,13 +146,6 @@ private:
     }
     // Runs `body` after `seconds` with the pet, unless the world or the pet is gone by then.
     void later(double seconds, const PetID& pet, std::function<void(PetActor&)> body);
-    void setViewFPS(int fps);
-    void endStudioIfDue(core::Date now);
-    bool keepsMoving(core::Date now) const;
-    bool looksAtWindows() const;
-    bool effectsShowing() const;
-    // Ticks a second while nothing moves: fewer while every pet shown sleeps.
-    int restRate(core::Date now) const;
     void settle(PetActor& actor, const std::string& surfaceID);
     void settle(PetActor& actor, const Surface& surface);
     // Climbs up or down a window side toward the target when the height calls for it and a plan
@@ -166,8 +161,6 @@ private:
     void stepEdgeHang(PetActor& actor, const mode::EdgeHanging& hang, core::Date now);
     void stepFall(PetActor& actor, double dt, core::Date now);
     bool settleForNap(PetActor& actor, core::Date until);
-    // Replaces the zone of the same cast and moves bystanders out.
-    void claim(ClearZone zone);
     void feint(const PetID& mover, const PetID& toward);
 
     StageController& stage_;
@@ -177,26 +170,10 @@ private:
     core::Calendar calendar_;
     Later later_{clock_};
 
-    bool framesDriveWorld_ = false;
-    std::unique_ptr<FrameTimer> worldTimer_;
-    std::optional<core::Date> framesStalledUntil_;
-    core::Date lastTick_;
-    double stepped_ = 0;
-    core::Date lastMouseMove_;
-    core::Date animateUntil_;
-    core::Date lastRoomCheck_;
-    int viewFPS_ = 0;
-    std::vector<ClearZone> clearZones_;
     WallClimbing climbing_;
-    // The pets a tick walks, as they stood when it began; held between ticks with the actors'
-    // count of changes it was taken at, so that a tick allocates none and takes it again only
-    // once the cast changed.
-    struct Cast {
-        PetID id;
-        PetActor* actor;
-    };
-    std::vector<Cast> tickCast_;
-    std::optional<std::uint64_t> tickCastAt_; // none while a tick walks it
+    ClearZones zones_{stage_, clock_, *this};
+    PetSpacing spacing_{stage_, *this, random_};
+    WorldLoop loop_;
 };
 
 } // namespace kobble::stage

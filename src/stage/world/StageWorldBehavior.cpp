@@ -20,7 +20,7 @@ StageSituation StageWorld::situation(const PetActor& actor, core::Date now) cons
         const QPointF d = other->position - actor.position;
         if (std::hypot(d.x(), d.y()) < 160) ++s.nearbyCount;
     }
-    s.pointerMovedRecently = now.since(lastMouseMove_) < 3;
+    s.pointerMovedRecently = now.since(loop_.lastPointerMove()) < 3;
     const int hour = calendar_.hour(now);
     s.isNight = hour >= 22 || hour < 6;
     s.notchNearby = hooks_.moments().canPlayAtNotch(actor);

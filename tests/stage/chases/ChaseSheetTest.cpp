@@ -90,7 +90,7 @@ TEST(ChaseSheet, KitsLegsTricksAndTheDot) {
     auto decoy = ChaseProps::decoy(*stand);
     decoy->setPosition(QPointF(x + 140, 30));
     sheet.scene->addChild(decoy);
-    auto dot = StageChasesLive::laserDot(true);
+    auto dot = LaserGame::dot(true);
     dot->setPosition(QPointF(x + 200, 60));
     sheet.scene->addChild(dot);
     x += 260;

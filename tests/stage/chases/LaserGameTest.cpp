@@ -1,11 +1,14 @@
 #include "ChaseFixture.hpp"
+#include "stage/chases/LaserGame.hpp"
 
 #include "scene/graph/Scene.hpp"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <tuple>
+#include <vector>
 
 namespace kobble::stage {
 namespace KOBBLE_TEST_UNIT {
@@ -111,7 +114,7 @@ TEST(LaserGame, UnderReduceMotionTheDotStandsStillAndChasersOnlyWatch) {
     f.start();
     EXPECT_TRUE(std::holds_alternative<mode::Looking>(f.chaser.mode));
     EXPECT_FALSE(f.chases.laser()->dot->children()[0]->hasActions());
-    EXPECT_TRUE(StageChasesLive::laserDot(false)->children()[0]->hasActions());
+    EXPECT_TRUE(LaserGame::dot(false)->children()[0]->hasActions());
 }
 
 TEST(LaserGame, TheDotMovesToTheDisplayUnderThePointer) {
@@ -158,6 +161,61 @@ TEST(LaserGame, AfterTheGameThePointerAndTheWorldRestAgain) {
     napBoth();
     f.run(15);
     EXPECT_EQ(resting(), before);
+}
+
+// A game on its own, in no hook: pet 1 on the floor at x 700, the pointer over the floor at x 800.
+struct LoneGame : test::WorldFixture {
+    LaserGame game{parts()};
+    PetActor& pet = place(1, "floor-1", 700);
+    int ends = 0;
+    Hearing hearEnd = stage.reports.on<report::LaserEnded>([this](const auto&) { ++ends; });
+    LoneGame() { desktop.pointer = QPointF(800, 1070); }
+};
+
+TEST(LaserGame, ThePetsFreeToLookWatchTheDotAndTheBusyOnesAreLeftAlone) {
+    struct Case {
+        const char* pet;
+        std::function<void(PetActor&, core::Date)> make;
+        bool watches;
+    };
+    const std::vector<Case> cases{
+        {"napping", [](PetActor& p, core::Date at) { p.mode = mode::Napping{at.adding(600)}; }, true},
+        {"walking", [](PetActor& p, core::Date) { p.mode = mode::Walking{.targetX = 900, .speed = 60}; }, true},
+        {"walking after a pet",
+         [](PetActor& p, core::Date) {
+             p.mode = mode::Walking{.targetX = 900, .speed = 60};
+             p.pursuit = PetActor::Pursuit{.target = core::Uuid::random()};
+         },
+         false},
+        {"hidden", [](PetActor& p, core::Date) { p.hidden = true; }, false},
+        {"holding something", [](PetActor& p, core::Date) { p.isHolding = true; }, false},
+        {"at a station", [](PetActor& p, core::Date) { p.isStationed = true; }, false},
+        {"in a scene", [](PetActor& p, core::Date) { p.mode = mode::Scripted{}; }, false},
+    };
+    for (const Case& c : cases) {
+        LoneGame f;
+        f.pet.facingLeft = true;
+        c.make(f.pet, f.clock.now());
+        f.game.start({}, 60, {});
+        ASSERT_TRUE(f.game.running()) << c.pet;
+        EXPECT_EQ(std::holds_alternative<mode::Looking>(f.pet.mode), c.watches) << c.pet;
+        EXPECT_EQ(f.pet.facingLeft, !c.watches) << c.pet << ": turned to the dot on its right";
+        EXPECT_FALSE(f.game.run()->chased.contains(f.pet.pet.id)) << c.pet << ": only chasers go for it";
+    }
+}
+
+TEST(LaserGame, ItEndsOnTheFirstTickAtItsTimeAndSaysSoOnce) {
+    LoneGame f;
+    f.game.start({f.pet.pet.id}, 2, {});
+    const core::Date until = f.game.run()->until;
+    f.game.tick(until.adding(-0.01));
+    EXPECT_TRUE(f.game.running());
+    EXPECT_TRUE(f.game.isChaser(f.pet.pet.id));
+    f.game.tick(until);
+    EXPECT_FALSE(f.game.running());
+    EXPECT_FALSE(f.game.isChaser(f.pet.pet.id));
+    f.game.tick(until.adding(1));
+    EXPECT_EQ(f.ends, 1);
 }
 
 } // namespace KOBBLE_TEST_UNIT

@@ -1,5 +1,7 @@
 #include "stage/fixtures/SettingChange.hpp"
 #include "stage/fixtures/WorldFixture.hpp"
+#include "stage/world/ClearZones.hpp"
+#include "stage/world/PetSpacing.hpp"
 
 #include <gtest/gtest.h>
 
@@ -68,6 +70,63 @@ TEST(KeepClear, BystandersLeaveButBusyPetsStay) {
     EXPECT_FALSE(f.world.clearZone({shuffle->targetX, 1}, 1, napper.pet.id));
     EXPECT_TRUE(std::holds_alternative<mode::Hopping>(hopper.mode));
     EXPECT_TRUE(std::holds_alternative<mode::Idle>(actor.mode));
+}
+
+// Zones of their own beside the world's: a scene round two pets at 400 and 700 on the floor.
+TEST(KeepClear, AZoneRoundAGroupSpansItsPetsAndSendsOnlyOthersOut) {
+    WorldFixture f;
+    ClearZones zones{f.stage, f.clock, f.world};
+    PetActor& left = f.place(1, "floor-1", 400);
+    PetActor& right = f.place(2, "floor-1", 700);
+    PetActor& between = f.place(3, "floor-1", 550);
+    PetActor& away = f.place(4, "floor-1", 1500);
+    zones.keepClear({&left, &right}, f.clock.now().adding(60), 1);
+    ASSERT_EQ(zones.clearZones().size(), 1u);
+    const QRectF area = zones.clearZones().front().area;
+    EXPECT_NEAR(area.left(), 400 - 64, 1e-9);
+    EXPECT_NEAR(area.right(), 700 + 64, 1e-9);
+    EXPECT_EQ(zones.clearZones().front().cast, (std::set{left.pet.id, right.pet.id}));
+    for (const PetActor* pet : {&left, &right, &away})
+        EXPECT_TRUE(std::holds_alternative<mode::Idle>(pet->mode)) << pet->pet.name;
+    const auto* out = std::get_if<mode::Walking>(&between.mode);
+    ASSERT_TRUE(out);
+    EXPECT_TRUE(out->targetX < area.left() || out->targetX > area.right()) << out->targetX;
+    EXPECT_TRUE(zones.clearZone({550, 10}, 1, between.pet.id));
+    EXPECT_FALSE(zones.clearZone({550, 10}, 1, left.pet.id));
+    EXPECT_FALSE(f.world.clearZone({550, 10}, 1, between.pet.id)) << "the world's own zones are apart";
+}
+
+// Two idle pets 20 points apart: the one whose id sorts later gives way, unless it is after
+// another pet or stands in a zone that is not its own.
+TEST(MakeRoom, APetAfterAnotherOrInAZoneGivesNoWay) {
+    struct Case {
+        const char* name;
+        void (*make)(WorldFixture&, PetActor& mover);
+        bool moves;
+    };
+    for (const Case& c : {
+             Case{"free", [](WorldFixture&, PetActor&) {}, true},
+             Case{"after another pet",
+                  [](WorldFixture&, PetActor& mover) { mover.pursuit = PetActor::Pursuit{.target = samplePet(9).id}; },
+                  false},
+             Case{"in a scene's zone",
+                  [](WorldFixture& f, PetActor& mover) {
+                      mover.mode = mode::Scripted{}; // so the claim does not walk it out first
+                      f.world.keepClear(515, 530, 0, 1, castOf(9), f.clock.now().adding(60), 0);
+                      mover.mode = mode::Idle{};
+                  },
+                  false},
+         }) {
+        WorldFixture f;
+        PetSpacing spacing{f.stage, f.world, f.random};
+        PetActor& stayer = f.place(1, "floor-1", 500);
+        PetActor& mover = f.place(2, "floor-1", 520);
+        ASSERT_GT(mover.pet.id.text(), stayer.pet.id.text());
+        c.make(f, mover);
+        spacing.makeRoom(f.clock.now().adding(2));
+        EXPECT_EQ(std::holds_alternative<mode::Walking>(mover.mode), c.moves) << c.name;
+        EXPECT_TRUE(std::holds_alternative<mode::Idle>(stayer.mode)) << c.name;
+    }
 }
 
 TEST(FreeSpot, StepsAsideFromAnotherPet) {

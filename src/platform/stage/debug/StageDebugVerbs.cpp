@@ -9,6 +9,7 @@
 #include "stage/cards/debug/BoxDebugVerbs.hpp"
 #include "stage/cards/debug/HelperCardDebugVerbs.hpp"
 #include "stage/cases/debug/CaseDebugVerbs.hpp"
+#include "stage/chases/debug/ChaseDebug.hpp"
 #include "stage/chases/debug/ChaseDebugVerbs.hpp"
 #include "stage/extras/StageExtrasLive.hpp"
 #include "stage/live/StageMomentsLive.hpp"
@@ -184,7 +185,8 @@ void addStageDebugVerbs(core::debug::DebugVerbs& verbs, StageCore& stage) {
     addHoldWhenBroughtDebugVerb(verbs, stage.moments().cards(), stage.clock());
     stage::addProjectDebugVerbs(verbs, std::make_shared<stage::ProjectDebug>(stage.controller(), stage.projects(),
                                                                              stage.world(), stage.hooks(), stage.clock()));
-    stage::addChaseDebugVerbs(verbs, stage.chases());
+    stage::addChaseDebugVerbs(verbs,
+                              std::make_shared<stage::ChaseDebug>(stage.controller(), stage.chases(), stage.clock()));
     stage::addSurpriseDebugVerbs(verbs, stage.surprises());
     stage::addShowDebugVerbs(verbs, stage.shows(), stage.controller());
     stage::addSportsDebugVerbs(verbs, stage.sports(), stage.controller());

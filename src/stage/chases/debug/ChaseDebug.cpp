@@ -1,6 +1,9 @@
+#include "stage/chases/debug/ChaseDebug.hpp"
+
 #include "stage/actors/PetActor.hpp"
 #include "stage/chases/StageChasesLive.hpp"
 #include "stage/controller/StageController.hpp"
+#include "stage/desktop/StageClock.hpp"
 #include "stage/debug/PetInView.hpp"
 #include "stage/projects/ProjectRules.hpp"
 #include "stage/world/Gait.hpp"
@@ -10,10 +13,14 @@
 
 namespace kobble::stage {
 
-std::optional<std::string> StageChasesLive::debugChase(std::string_view trick) {
+ChaseDebug::ChaseDebug(StageController& controller, StageChasesLive& chases, StageClock& clock)
+    : controller_(controller), chases_(chases), clock_(clock), later_(clock, controller.lifetime()) {}
+
+std::optional<std::string> ChaseDebug::startChase(std::string_view trick) {
+    const core::Date now = clock_.now();
     std::vector<PetActor*> free;
-    for (const auto& [id, actor] : parts_.controller.actors())
-        if (canJoinProject(*actor, now()) && petInView(parts_.controller, *actor))
+    for (const auto& [id, actor] : controller_.actors())
+        if (canJoinProject(*actor, now) && petInView(controller_, *actor))
             free.push_back(actor.get());
     std::ranges::sort(free, {}, [](const PetActor* pet) { return pet->pet.name; });
     if (free.size() < 2) return "need two free pets in view for a chase";
@@ -28,33 +35,34 @@ std::optional<std::string> StageChasesLive::debugChase(std::string_view trick) {
     const core::Uuid token = core::Uuid::random();
     chaser.chaseToken = token;
     // Ten seconds left, and every once-only move but the trick already used.
-    ChaseRun run(token, 16, 6, now());
+    ChaseRun run(token, 16, 6, now);
     run.legs = 2;
     run.forced = *move;
     for (const ChaseMove daring : core::allCases<ChaseMove>())
         if (isDaring(daring) && daring != *move) run.used.push_back(daring);
     const double dir = runner->position.x() >= chaser.position.x() ? 1 : -1;
-    runningStart(*runner, runner->position.x() + 2 * dir * size(), 200);
-    later(0.4, [ids = Ids{chaser.pet.id, runner->pet.id, token}, run](StageChasesLive& self) {
-        PetActor* lead = self.parts_.controller.actor(ids.chaser);
-        PetActor* fleeing = self.parts_.controller.actor(ids.runner);
+    chases_.runningStart(*runner, runner->position.x() + 2 * dir * controller_.pointSize(), 200);
+    later_.after(0.4, [this, chaserID = chaser.pet.id, runnerID = runner->pet.id, run] {
+        PetActor* lead = controller_.actor(chaserID);
+        PetActor* fleeing = controller_.actor(runnerID);
         if (!lead || !fleeing) return;
         // As an instinct chase: a leg that never hears back cannot keep it running.
-        self.armChaseWatchdog(ids.chaser, ids.runner, run);
-        self.runChase(*lead, *fleeing, run);
+        chases_.armChaseWatchdog(chaserID, runnerID, run);
+        chases_.runChase(*lead, *fleeing, run);
     });
     return std::nullopt;
 }
 
-std::string StageChasesLive::debugChases() const {
+std::string ChaseDebug::runningChases() const {
     const auto at = [this](const PetActor& pet) {
-        const QPointF p = parts_.controller.space().toDesktop(pet.position);
+        const QPointF p = controller_.space().toDesktop(pet.position);
         return std::to_string(std::lround(p.x())) + " " + std::to_string(std::lround(p.y()));
     };
     std::string said;
-    for (const auto& [token, run] : active_) {
-        const PetActor* chaser = run.chaser ? parts_.controller.actor(*run.chaser) : nullptr;
-        const PetActor* runner = run.runner ? parts_.controller.actor(*run.runner) : nullptr;
+    for (const core::Uuid& token : chases_.runningChases()) {
+        const ChaseRun& run = *chases_.activeChase(token);
+        const PetActor* chaser = run.chaser ? controller_.actor(*run.chaser) : nullptr;
+        const PetActor* runner = run.runner ? controller_.actor(*run.runner) : nullptr;
         if (!chaser || !runner || chaser->chaseToken != token) continue;
         said += (said.empty() ? "" : "\n") + chaser->pet.name + " chases " + runner->pet.name + ": chaser at " +
                 at(*chaser) + ", runner at " + at(*runner);

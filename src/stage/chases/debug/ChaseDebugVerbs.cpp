@@ -1,7 +1,7 @@
 #include "stage/chases/debug/ChaseDebugVerbs.hpp"
 
 #include "core/codec/EnumIds.hpp"
-#include "stage/chases/StageChasesLive.hpp"
+#include "stage/chases/debug/ChaseDebug.hpp"
 #include "stage/types/ChaseMove.hpp"
 
 namespace kobble::stage {
@@ -16,13 +16,13 @@ std::string moveNames() {
 
 } // namespace
 
-void addChaseDebugVerbs(core::debug::DebugVerbs& verbs, StageChasesLive& chases) {
+void addChaseDebugVerbs(core::debug::DebugVerbs& verbs, std::shared_ptr<ChaseDebug> chases) {
     verbs.add({"chase", "chase TRICK   two free pets chase, the next leg playing the trick; chase alone: who chases whom",
-               [&chases](const core::debug::DebugWords& words) -> core::debug::DebugAnswer {
-                   if (words.empty()) return chases.debugChases();
+               [chases = std::move(chases)](const core::debug::DebugWords& words) -> core::debug::DebugAnswer {
+                   if (words.empty()) return chases->runningChases();
                    if (words.size() != 1 || !core::enumFromId<ChaseMove>(words.front()))
                        return std::unexpected("Name one trick: " + moveNames() + ".");
-                   if (const auto refused = chases.debugChase(words.front())) return std::unexpected(*refused);
+                   if (const auto refused = chases->startChase(words.front())) return std::unexpected(*refused);
                    return "A chase starts: " + words.front() + ".";
                }});
 }

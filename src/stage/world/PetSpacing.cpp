@@ -1,3 +1,5 @@
+#include "stage/world/PetSpacing.hpp"
+
 #include "stage/world/StageWorld.hpp"
 
 #include <algorithm>
@@ -6,12 +8,15 @@
 
 namespace kobble::stage {
 
-void StageWorld::makeRoom(PetActor& actor) {
+PetSpacing::PetSpacing(StageController& stage, StageWorld& world, WorldRandom& random)
+    : stage_(stage), world_(world), random_(random) {}
+
+void PetSpacing::makeRoom(PetActor& actor) {
     const auto surface = stage_.surface(actor);
     if (!surface || surface->id.empty()) return;
-    const double spacing = 0.8 * body();
-    const double inset = 0.4 * body();
-    const auto nbrs = neighbors(actor);
+    const double spacing = 0.8 * stage_.pointSize();
+    const double inset = 0.4 * stage_.pointSize();
+    const auto nbrs = world_.neighbors(actor);
     const auto freeAt = [&](double x, double within) {
         return std::ranges::none_of(nbrs, [&](const PetActor* n) { return std::abs(n->position.x() - x) < within; });
     };
@@ -20,16 +25,16 @@ void StageWorld::makeRoom(PetActor& actor) {
         for (const double side : {1.0, -1.0}) {
             const double c = surface->clamp(actor.position.x() + side * d * spacing, inset);
             if (freeAt(c, spacing)) {
-                walk(actor, c, 0.8 * actor.pet.walkSpeed);
+                world_.walk(actor, c, 0.8 * actor.pet.walkSpeed);
                 return;
             }
         }
     }
 }
 
-void StageWorld::makeRoom(core::Date now) {
-    if (now.since(lastRoomCheck_) < 1) return;
-    lastRoomCheck_ = now;
+void PetSpacing::makeRoom(core::Date now) {
+    if (now.since(lastCheck_) < 1) return;
+    lastCheck_ = now;
     std::map<std::string, std::vector<PetActor*>> bySurface;
     int settled = 0;
     for (const auto& [id, actor] : stage_.actors()) {
@@ -39,7 +44,7 @@ void StageWorld::makeRoom(core::Date now) {
         ++settled;
     }
     if (settled < 2) return;
-    const double s = body();
+    const double s = stage_.pointSize();
     for (auto& [surfaceID, group] : bySurface) {
         const Surface* surface = stage_.surfaceByID(surfaceID);
         if (group.size() < 2 || !surface) continue;
@@ -52,11 +57,11 @@ void StageWorld::makeRoom(core::Date now) {
             const bool rightMoves = right->pet.id.text() > left->pet.id.text();
             PetActor& mover = rightMoves ? *right : *left;
             const PetActor& stayer = rightMoves ? *left : *right;
-            if (mover.pursuit || clearZone(mover.position, surface->display, mover.pet.id)) continue;
+            if (mover.pursuit || world_.clearZone(mover.position, surface->display, mover.pet.id)) continue;
             const double side = stayer.position.x() <= mover.position.x() ? 1 : -1;
-            const double x = freeSpot(*surface, stayer.position.x() + side * 0.9 * s, mover);
+            const double x = world_.freeSpot(*surface, stayer.position.x() + side * 0.9 * s, mover);
             if (std::abs(x - stayer.position.x()) < 0.55 * s) continue;
-            walk(mover, x, mover.pet.walkSpeed);
+            world_.walk(mover, x, mover.pet.walkSpeed);
             mover.nextBehavior = now.adding(random_.uniform(4, 9));
             return;
         }

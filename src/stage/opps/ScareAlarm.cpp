@@ -1,10 +1,12 @@
 // The household's alarm: a wave of panic through the pets when the hunt begins, their chatter
-// while it lasts, and the shields chasing the visitor off when it retreats.
+// while it lasts and their quips at a climbing visitor, and the shields chasing the visitor off
+// when it retreats.
 #include "scene/pets/PetSprite.hpp"
 #include "stage/actors/PetActor.hpp"
 #include "stage/controller/StageController.hpp"
+#include "stage/opps/OppStaging.hpp"
 #include "stage/opps/OppVisitors.hpp"
-#include "stage/opps/StageScare.hpp"
+#include "stage/opps/ScareBystanders.hpp"
 #include "stage/reports/SpeechReports.hpp"
 #include "stage/world/StageWorld.hpp"
 
@@ -16,22 +18,24 @@ namespace {
 using Stage = OppScare::Stage;
 using brain::OppRole;
 
+constexpr double climbQuipGap = 12;
+
 bool brave(std::optional<OppRole> role) { return role == OppRole::shield || role == OppRole::rallier; }
 
 } // namespace
 
-std::vector<PetActor*> StageScare::chatterCandidates(const OppScare& scare) const {
+std::vector<PetActor*> ScareBystanders::chatterCandidates(const OppScare& scare) const {
     std::vector<PetActor*> pets;
     for (const auto& [id, actor] : parts_.controller.actors()) {
         if (id != scare.victim && !actor->hidden && !actor->isOutsider && actor->display == scare.display &&
-            !unsettled(actor->mode) && !actor->isHolding)
+            !OppStaging::unsettled(actor->mode) && !actor->isHolding)
             pets.push_back(actor.get());
     }
     std::ranges::sort(pets, {}, [](const PetActor* pet) { return pet->pet.id.text(); });
     return pets;
 }
 
-void StageScare::soundTheAlarm(OppScare& scare, OppRun& run) {
+void ScareBystanders::soundTheAlarm(OppScare& scare, OppRun& run) {
     if (scare.alarmed || scare.ended) return;
     scare.alarmed = true;
     scare.nextCry = now().adding(3.5 + 2 * staging_.uniform());
@@ -40,26 +44,26 @@ void StageScare::soundTheAlarm(OppScare& scare, OppRun& run) {
         if (canReactToOpp(*pet, scare)) able.push_back(pet);
     if (scare.plan.group().size() >= 2 && !able.empty()) {
         const core::Uuid snark = staging_.pick(able)->pet.id;
-        laterInScare(run.scare, 1.6, [snark](StageScare& self, OppScare&) {
-            if (const PetActor* pet = self.parts_.controller.actor(snark); pet && !pet->hidden)
-                self.staging_.say(snark, "opp.snark.group");
+        staging_.inScare(run.scare, 1.6, [this, snark](OppScare&) {
+            if (const PetActor* pet = parts_.controller.actor(snark); pet && !pet->hidden)
+                staging_.say(snark, "opp.snark.group");
         });
     }
     for (std::size_t k = 0; k < able.size(); ++k) {
         const core::Uuid id = able[k]->pet.id;
         const std::optional<OppRole> role = scare.plan.role(id);
-        laterInScare(run.scare, 0.28 * static_cast<double>(k) + 0.1 + 0.25 * staging_.uniform(),
-                     [id, role, visit = run.visit](StageScare& self, OppScare& s) {
-                         PetActor* pet = self.parts_.controller.actor(id);
-                         OppRun* still = self.visitors_.current(visit);
+        staging_.inScare(run.scare, 0.28 * static_cast<double>(k) + 0.1 + 0.25 * staging_.uniform(),
+                     [this, id, role, visit = run.visit](OppScare& s) {
+                         PetActor* pet = parts_.controller.actor(id);
+                         OppRun* still = visitors_.current(visit);
                          const bool early = s.stage == Stage::stalk || s.stage == Stage::burst || s.stage == Stage::chase;
-                         if (pet && still && early && self.canReactToOpp(*pet, s))
-                             self.panic(*pet, role, s, *still);
+                         if (pet && still && early && canReactToOpp(*pet, s))
+                             panic(*pet, role, s, *still);
                      });
     }
 }
 
-void StageScare::panic(PetActor& pet, std::optional<OppRole> role, OppScare& scare, OppRun& run) {
+void ScareBystanders::panic(PetActor& pet, std::optional<OppRole> role, OppScare& scare, OppRun& run) {
     noticeOpp(pet, scare);
     const core::Uuid id = pet.pet.id;
     const core::Date at = now();
@@ -89,7 +93,7 @@ void StageScare::panic(PetActor& pet, std::optional<OppRole> role, OppScare& sca
         there->setPose(core::Pose::peek, now());
     };
     const std::optional<Surface> ground = parts_.controller.surface(pet);
-    if (parts_.controller.reduceMotion || !ground || unsettled(pet.mode)) {
+    if (parts_.controller.reduceMotion || !ground || OppStaging::unsettled(pet.mode)) {
         cower();
         return;
     }
@@ -100,10 +104,10 @@ void StageScare::panic(PetActor& pet, std::optional<OppRole> role, OppScare& sca
         return;
     }
     parts_.controller.walk(pet, target, 235, staging_.later().guarded(cower));
-    runningLook(pet);
+    staging_.runningLook(pet);
 }
 
-void StageScare::panicChatter(OppScare& scare) {
+void ScareBystanders::panicChatter(OppScare& scare) {
     const core::Date at = now();
     const bool talking = scare.stage == Stage::stalk || scare.stage == Stage::chase || scare.stage == Stage::cornered ||
                          scare.stage == Stage::standoff || scare.stage == Stage::unreachable;
@@ -127,14 +131,14 @@ void StageScare::panicChatter(OppScare& scare) {
         staging_.say(id, staging_.uniform() < 0.5 ? "opp.beg" : "opp.panic");
 }
 
-void StageScare::chaseOffTheOpp(OppScare& scare, OppRun& run, double exit) {
+void ScareBystanders::chaseOffTheOpp(OppScare& scare, OppRun& run, double exit) {
     const PetActor* victim = parts_.controller.actor(scare.victim);
     if (parts_.controller.reduceMotion || scare.ended || !victim) return;
     const double w = size();
     std::vector<core::Uuid> chasers;
     for (const core::Uuid& id : scare.shields) {
         const PetActor* pet = parts_.controller.actor(id);
-        if (pet && !pet->hidden && !unsettled(pet->mode) && chasers.size() < 3) chasers.push_back(id);
+        if (pet && !pet->hidden && !OppStaging::unsettled(pet->mode) && chasers.size() < 3) chasers.push_back(id);
     }
     const bool group = scare.plan.group().size() > 1;
     for (std::size_t i = 0; i < chasers.size(); ++i) {
@@ -148,27 +152,38 @@ void StageScare::chaseOffTheOpp(OppScare& scare, OppRun& run, double exit) {
         if (std::abs(x - pet->position.x()) <= 1.5 * w) continue;
         const core::Uuid id = chasers[i];
         const bool first = i == 0;
-        laterInScare(run.scare, 0.25 * static_cast<double>(i),
-                     [id, x, exit, first, group, w](StageScare& self, OppScare&) {
-                         PetActor* chaser = self.parts_.controller.actor(id);
+        staging_.inScare(run.scare, 0.25 * static_cast<double>(i),
+                     [this, id, x, exit, first, group, w](OppScare&) {
+                         PetActor* chaser = parts_.controller.actor(id);
                          if (!chaser) return;
-                         self.parts_.controller.walk(
+                         parts_.controller.walk(
                              *chaser, x, 265,
-                             self.staging_.later().guarded(
-                                 [&self, id, x, exit, first, group, w, scare = self.visitors_.scare] {
-                                     PetActor* there = self.parts_.controller.actor(id);
+                             staging_.later().guarded(
+                                 [this, id, x, exit, first, group, w, scare = visitors_.scare] {
+                                     PetActor* there = parts_.controller.actor(id);
                                      if (!there || !scare || scare->ended) return;
                                      there->mode = mode::Scripted{};
                                      there->face(x + w * exit);
-                                     there->setPose(core::Pose::standoff, self.now());
+                                     there->setPose(core::Pose::standoff, now());
                                      if (first)
-                                         self.staging_.say(id, group && self.staging_.uniform() < 0.5
+                                         staging_.say(id, group && staging_.uniform() < 0.5
                                                                    ? "opp.chaseoff.group"
                                                                    : "opp.chaseoff");
                                  }));
-                         self.runningLook(*chaser);
+                         staging_.runningLook(*chaser);
                      });
     }
+}
+
+void ScareBystanders::climbBanter(const std::shared_ptr<OppScare>& scare) {
+    const core::Date at = now();
+    if (scare->ended || at < scare->nextClimbQuip) return;
+    scare->nextClimbQuip = at.adding(climbQuipGap);
+    const std::vector<PetActor*> candidates = chatterCandidates(*scare);
+    if (candidates.empty()) return;
+    staging_.inScare(scare, 0.6, [this, quip = staging_.pick(candidates)->pet.id](OppScare&) {
+        if (parts_.controller.actor(quip)) staging_.say(quip, "opp.snark.climb");
+    });
 }
 
 } // namespace kobble::stage

@@ -4,7 +4,9 @@
 #include "stage/actors/PetActor.hpp"
 #include "stage/controller/StageController.hpp"
 #include "stage/hooks/StageCases.hpp"
+#include "stage/opps/OppStaging.hpp"
 #include "stage/opps/OppVisitors.hpp"
+#include "stage/opps/ScareBystanders.hpp"
 #include "stage/opps/StageScare.hpp"
 #include "stage/reports/SpeechReports.hpp"
 
@@ -19,7 +21,7 @@ constexpr double noAnswerAfter = 6;
 
 } // namespace
 
-void StageScare::scareDial(PetActor& caller, OppScare& scare) {
+void ScareBystanders::scareDial(PetActor& caller, OppScare& scare) {
     if (scare.ended || scare.dialled || scare.stage == Stage::aftermath || caller.hidden) return;
     scare.dialled = true;
     const core::Uuid id = caller.pet.id;
@@ -35,20 +37,20 @@ void StageScare::scareDial(PetActor& caller, OppScare& scare) {
         parts_.controller.onEvent("opp scare: " + caller.pet.name + " is calling the police (" +
                                   std::string(core::enumId(scare.plan.police)) + ")");
     if (scare.plan.police == brain::PoliceResponse::helps) {
-        laterInScare(visitors_.scare, crewAfter,
-                     [](StageScare& self, OppScare& s) { self.scareSummonCrew(s); });
+        staging_.inScare(visitors_.scare, crewAfter,
+                     [this](OppScare& s) { scareSummonCrew(s); });
         return;
     }
-    laterInScare(visitors_.scare, noAnswerAfter, [id](StageScare& self, OppScare& s) {
-        if (!self.parts_.controller.actor(id)) return;
+    staging_.inScare(visitors_.scare, noAnswerAfter, [this, id](OppScare& s) {
+        if (!parts_.controller.actor(id)) return;
         s.callFailed = true;
-        self.parts_.hooks.cases().stashPhone(id, true);
-        self.parts_.controller.emote(id, core::Mood::sad, 6);
-        self.staging_.say(id, "opp.noanswer");
+        parts_.hooks.cases().stashPhone(id, true);
+        parts_.controller.emote(id, core::Mood::sad, 6);
+        staging_.say(id, "opp.noanswer");
     });
 }
 
-void StageScare::scareSummonCrew(OppScare& scare) {
+void ScareBystanders::scareSummonCrew(OppScare& scare) {
     PetActor* victim = parts_.controller.actor(scare.victim);
     std::set<core::Uuid> cast = scare.rescuers;
     cast.insert(scare.victim);
@@ -56,7 +58,7 @@ void StageScare::scareSummonCrew(OppScare& scare) {
         if (held->ended) return;
         held->crewHere = true;
         if (visitors_.run && visitors_.run->scare == held && !held->retreating())
-            beginRetreat(*visitors_.run, *held, "policeHelped", visitors_.run->plan.shooedLine);
+            scare_.beginRetreat(*visitors_.run, *held, "policeHelped", visitors_.run->plan.shooedLine);
         parts_.controller.reports.send(report::Voice{id, audio::VoiceCall::relief});
         staging_.say(id, "opp.police.thanks");
     };

@@ -1,13 +1,15 @@
+#include "stage/chases/ChaseFlights.hpp"
+
 #include "scene/effects/Effects.hpp"
 #include "scene/flight/FlightKit.hpp"
 #include "scene/graph/Action.hpp"
 #include "stage/actors/PetActor.hpp"
 #include "stage/chases/ChaseRules.hpp"
-#include "stage/chases/StageChasesLive.hpp"
 #include "stage/controller/StageController.hpp"
 #include "stage/hooks/StageMoments.hpp"
 #include "stage/hooks/StageMotion.hpp"
 #include "stage/reports/NeighbourReports.hpp"
+#include "stage/reports/SpeechReports.hpp"
 #include "stage/world/Gait.hpp"
 #include "stage/world/StageWorld.hpp"
 
@@ -42,13 +44,17 @@ void fadeOff(scene::Node& kit) {
 
 } // namespace
 
-void StageChasesLive::balloons(Leg leg, const ChaseSpot& to) {
-    auto& [chaser, runner, run] = leg;
+ChaseFlights::ChaseFlights(StageParts parts) : parts_(std::move(parts)) {}
+
+void ChaseFlights::say(const core::Uuid& pet, std::string key) {
+    parts_.controller.reports.send(report::Speak{pet, brain::LineRequest{.key = std::move(key)}});
+}
+
+bool ChaseFlights::balloons(PetActor& runner, const ChaseSpot& to, std::function<void()> landed) {
     const auto scene = parts_.controller.scene(runner.display);
-    if (!scene) return sprintLeg(leg);
-    const double l = size();
-    const core::Date at = now();
-    chaser.pursuit.reset();
+    if (!scene) return false;
+    const double l = parts_.controller.pointSize();
+    const core::Date at = parts_.clock.now();
     runner.pursuit.reset();
     runner.escaping = true;
     runner.mode = mode::Scripted{};
@@ -66,7 +72,6 @@ void StageChasesLive::balloons(Leg leg, const ChaseSpot& to) {
     const QPointF c1(from.x(), std::max(from.y(), onto.y()) + 1.5 * l);
     const QPointF c2(onto.x(), onto.y() + 2.5 * l);
     const double d = ChaseRules::balloonSeconds(distance(from, onto));
-    const Ids ids = idsOf(leg);
     const auto alive = later_.alive();
     using scene::Action;
     runner.sprite->run(
@@ -74,48 +79,38 @@ void StageChasesLive::balloons(Leg leg, const ChaseSpot& to) {
             {Action::group({follow(d, [=](double t) { return cubicAt(from, c1, c2, onto, t); }),
                             Action::sequence({Action::rotateTo(0.08, d / 4), Action::rotateTo(-0.08, d / 2),
                                               Action::rotateTo(0, d / 4)})}),
-             Action::perform([this, alive, ids, to, kit](scene::Node&) {
-                 if (alive) balloonLanding(ids, to, kit);
+             Action::perform([this, alive, id = runner.pet.id, to, kit, landed = std::move(landed)](scene::Node&) {
+                 if (alive && balloonLanding(id, to, kit)) landed();
              })}),
         "balloons");
     parts_.hooks.motion().animateUntil(at.adding(d));
-    const double startX = runner.position.x();
-    if (const auto own = surfaceOf(chaser))
-        parts_.world.go(chaser, *own, own->clamp(startX, 0.4 * l), chaserPace(leg, chaser),
-                        then(ids, [own = *own](StageChasesLive& self, Leg leg) {
-                            const core::Uuid id = leg.chaser.pet.id;
-                            self.parts_.world.hop(leg.chaser, own, leg.chaser.position.x(),
-                                                  self.parts_.world.withPet(id, [&self](PetActor& pet) {
-                                                      self.parts_.controller.emote(pet.pet.id,
-                                                                                   core::Mood::angry, 4);
-                                                      self.say(pet.pet.id, "chase.toohigh");
-                                                  }));
-                        }));
+    return true;
 }
 
-void StageChasesLive::balloonLanding(const Ids& ids, const ChaseSpot& to, const std::shared_ptr<scene::Node>& kit) {
+bool ChaseFlights::balloonLanding(const core::Uuid& id, const ChaseSpot& to, const std::shared_ptr<scene::Node>& kit) {
     fadeOff(*kit);
-    PetActor* runner = parts_.controller.actor(ids.runner);
-    if (!runner) return;
+    PetActor* found = parts_.controller.actor(id);
+    if (!found) return false;
+    PetActor& runner = *found;
+    const core::Date at = parts_.clock.now();
     // The window may have moved during the ride: its top as it is now, else as it was.
     const Surface* moved = parts_.controller.surfaceByID(to.surface.id);
     const Surface landing = moved ? *moved : to.surface;
-    runner->position = QPointF(landing.clamp(to.x, 0.4 * size()), landing.y);
-    runner->surfaceID = landing.id;
-    runner->windowOffset = landing.windowMinX ? std::optional(to.x - *landing.windowMinX) : std::nullopt;
-    runner->sprite->setZPosition(0);
-    runner->escaping = false;
-    runner->setPose(core::Pose::sit, now());
-    runner->mode = mode::Sitting{now().adding(3)};
-    parts_.controller.attach(*runner);
-    runner->sprite->squash(0.1);
-    say(ids.runner, "chase.leap");
-    if (PetActor* chaser = parts_.controller.actor(ids.chaser))
-        finishChase(*chaser, *runner, false, ids.token, true);
+    runner.position = QPointF(landing.clamp(to.x, 0.4 * parts_.controller.pointSize()), landing.y);
+    runner.surfaceID = landing.id;
+    runner.windowOffset = landing.windowMinX ? std::optional(to.x - *landing.windowMinX) : std::nullopt;
+    runner.sprite->setZPosition(0);
+    runner.escaping = false;
+    runner.setPose(core::Pose::sit, at);
+    runner.mode = mode::Sitting{at.adding(3)};
+    parts_.controller.attach(runner);
+    runner.sprite->squash(0.1);
+    say(id, "chase.leap");
+    return true;
 }
 
-std::pair<Surface, QPointF> StageChasesLive::safeSpot(PetActor& runner, double awayFromX) {
-    const double l = size();
+std::pair<Surface, QPointF> ChaseFlights::safeSpot(PetActor& runner, double awayFromX) const {
+    const double l = parts_.controller.pointSize();
     const auto middle = [](const Surface& s) { return (s.minX + s.maxX) / 2; };
     const auto farthest = [&](Surface::Kind kind, double beyond) {
         const Surface* best = nullptr;
@@ -148,10 +143,10 @@ std::pair<Surface, QPointF> StageChasesLive::safeSpot(PetActor& runner, double a
     return {s, QPointF(x, s.y)};
 }
 
-void StageChasesLive::rescue(PetActor& runner, PetActor& hero, const std::vector<core::Uuid>& chasers,
-                             std::function<void()> done) {
+void ChaseFlights::rescue(PetActor& runner, PetActor& hero, const std::vector<core::Uuid>& chasers,
+                          std::function<void()> done) {
     const auto scene = parts_.controller.scene(runner.display);
-    const auto surface = surfaceOf(runner);
+    const auto surface = parts_.controller.surface(runner);
     if (!scene || !surface) return done();
     using enum scene::FlightKit;
     const std::vector<scene::FlightKit> kits = Gait::flies(hero.pet.look.kind)
@@ -160,8 +155,8 @@ void StageChasesLive::rescue(PetActor& runner, PetActor& hero, const std::vector
     const auto pick = std::min(
         static_cast<std::size_t>(parts_.random.unit() * static_cast<double>(kits.size())), kits.size() - 1);
     const scene::FlightKit gear = kits[pick];
-    const double l = size();
-    const core::Date at = now();
+    const double l = parts_.controller.pointSize();
+    const core::Date at = parts_.clock.now();
     runner.escaping = true;
     runner.pursuit.reset();
     hero.mode = mode::Scripted{};
@@ -215,16 +210,16 @@ void StageChasesLive::rescue(PetActor& runner, PetActor& hero, const std::vector
     parts_.hooks.motion().scheduleWorld(true);
 }
 
-void StageChasesLive::pickUp(const core::Uuid& runnerID, const core::Uuid& heroID, scene::Node& kit, bool flyingRight,
-                             const std::vector<core::Uuid>& chasers) {
+void ChaseFlights::pickUp(const core::Uuid& runnerID, const core::Uuid& heroID, scene::Node& kit, bool flyingRight,
+                          const std::vector<core::Uuid>& chasers) {
     PetActor* runner = parts_.controller.actor(runnerID);
     PetActor* hero = parts_.controller.actor(heroID);
     if (!runner || !hero) return;
-    const double l = size();
+    const double l = parts_.controller.pointSize();
     runner->mode = mode::Scripted{};
     runner->speed = 0;
     runner->carried = true;
-    runner->setPose(core::Pose::grabbed, now());
+    runner->setPose(core::Pose::grabbed, parts_.clock.now());
     runner->sprite->removeAllActions();
     runner->sprite->removeFromParent();
     hero->sprite->addChild(runner->sprite);
@@ -245,13 +240,13 @@ void StageChasesLive::pickUp(const core::Uuid& runnerID, const core::Uuid& heroI
     }
 }
 
-void StageChasesLive::setDown(const core::Uuid& runnerID, const core::Uuid& heroID,
-                              const std::shared_ptr<scene::Node>& kit, const Surface& on, QPointF at, bool flyingRight,
-                              const std::vector<core::Uuid>& chasers) {
+void ChaseFlights::setDown(const core::Uuid& runnerID, const core::Uuid& heroID,
+                           const std::shared_ptr<scene::Node>& kit, const Surface& on, QPointF at, bool flyingRight,
+                           const std::vector<core::Uuid>& chasers) {
     PetActor& runner = *parts_.controller.actor(runnerID);
     PetActor& hero = *parts_.controller.actor(heroID);
-    const double l = size();
-    const core::Date time = now();
+    const double l = parts_.controller.pointSize();
+    const core::Date time = parts_.clock.now();
     // The window it was headed for may have closed: the runner's own surface, else the spot as it was.
     const Surface* current = parts_.controller.surfaceByID(on.id);
     const auto own = current ? std::nullopt : parts_.controller.surface(runner);

@@ -6,9 +6,12 @@
 #include "stage/controller/StageController.hpp"
 #include "stage/hooks/StageBubbles.hpp"
 #include "stage/hooks/StageCases.hpp"
+#include "stage/opps/OppStaging.hpp"
 #include "stage/opps/OppVisitors.hpp"
-#include "stage/opps/StageScare.hpp"
+#include "stage/opps/ScareBystanders.hpp"
+#include "stage/projects/ProjectRules.hpp"
 #include "stage/reports/SpeechReports.hpp"
+#include "stage/desktop/StageClock.hpp"
 #include "stage/world/StageWorld.hpp"
 
 namespace kobble::stage {
@@ -22,14 +25,45 @@ constexpr int mostFlashes = 6;
 
 } // namespace
 
-void StageScare::holdForOpp(PetActor& pet, OppScare& scare) {
+ScareBystanders::ScareBystanders(const StageParts& parts, OppVisitors& visitors, OppStaging& staging, StageScare& scare)
+    : parts_(parts), visitors_(visitors), staging_(staging), scare_(scare) {}
+
+double ScareBystanders::size() const {
+    return parts_.controller.pointSize();
+}
+core::Date ScareBystanders::now() const {
+    return parts_.clock.now();
+}
+
+bool ScareBystanders::canReactToOpp(const PetActor& pet, const OppScare& scare) const {
+    if (scare.holds.contains(pet.pet.id)) return true;
+    if (pet.hidden || pet.isOutsider || pet.display != scare.display || pet.pet.id == scare.victim) return false;
+    if (pet.carried || pet.chaseToken || pet.pursuit) return false;
+    return canJoinProject(pet, now());
+}
+
+void ScareBystanders::noticeOpp(PetActor& pet, OppScare&) {
+    const core::Date at = now();
+    pet.arrive = nullptr;
+    pet.pursuit.reset();
+    pet.speed = 0;
+    parts_.hooks.cases().stashPhone(pet.pet.id, true);
+    if (!std::holds_alternative<mode::Scripted>(pet.mode)) pet.mode = mode::Sitting{at.adding(3.5)};
+    pet.setPose(core::Pose::sit, at);
+    if (visitors_.run) pet.face(visitors_.run->body.x);
+    pet.nextBehavior = at.adding(8);
+    parts_.hooks.bubbles().effect(pet.pet.id, brain::StageEffect::exclaim);
+    parts_.controller.emote(pet.pet.id, core::Mood::sus, 3);
+}
+
+void ScareBystanders::holdForOpp(PetActor& pet, OppScare& scare) {
     pet.mode = mode::Scripted{};
     pet.arrive = nullptr;
     scare.holds.insert(pet.pet.id);
     pet.nextBehavior = now().adding(heldSeconds);
 }
 
-std::optional<std::pair<Surface, double>> StageScare::shieldSpot(int slot, const OppScare& scare,
+std::optional<std::pair<Surface, double>> ScareBystanders::shieldSpot(int slot, const OppScare& scare,
                                                                  const OppRun& run) {
     PetActor* victim = parts_.controller.actor(scare.victim);
     if (!victim) return std::nullopt;
@@ -43,7 +77,7 @@ std::optional<std::pair<Surface, double>> StageScare::shieldSpot(int slot, const
     return std::pair{*ground, std::min(std::max(x, ground->minX + w / 2), ground->maxX - w / 2)};
 }
 
-void StageScare::standShield(const core::Uuid& id, OppScare& scare) {
+void ScareBystanders::standShield(const core::Uuid& id, OppScare& scare) {
     PetActor* pet = parts_.controller.actor(id);
     if (scare.ended || !pet) return;
     pet->mode = mode::Scripted{};
@@ -57,7 +91,7 @@ void StageScare::standShield(const core::Uuid& id, OppScare& scare) {
     parts_.controller.reports.send(report::Warning{id});
 }
 
-void StageScare::takeShieldSpot(PetActor& pet, int slot, OppScare& scare, OppRun& run) {
+void ScareBystanders::takeShieldSpot(PetActor& pet, int slot, OppScare& scare, OppRun& run) {
     const core::Uuid id = pet.pet.id;
     const auto spot = parts_.controller.reduceMotion ? std::nullopt : shieldSpot(slot, scare, run);
     if (!spot) {
@@ -68,7 +102,7 @@ void StageScare::takeShieldSpot(PetActor& pet, int slot, OppScare& scare, OppRun
                     staging_.later().guarded([this, id, held = run.scare] { standShield(id, *held); }));
 }
 
-void StageScare::perform(const brain::OppRolePlan& plan, int slot, PetActor& pet, OppScare& scare,
+void ScareBystanders::perform(const brain::OppRolePlan& plan, int slot, PetActor& pet, OppScare& scare,
                          OppRun& run) {
     noticeOpp(pet, scare);
     const core::Uuid id = pet.pet.id;
@@ -99,8 +133,8 @@ void StageScare::perform(const brain::OppRolePlan& plan, int slot, PetActor& pet
             scare.dialPending = true;
             return;
         }
-        laterInScare(run.scare, 1.3, [id](StageScare& self, OppScare& s) {
-            if (PetActor* caller = self.parts_.controller.actor(id)) self.scareDial(*caller, s);
+        staging_.inScare(run.scare, 1.3, [this, id](OppScare& s) {
+            if (PetActor* caller = parts_.controller.actor(id)) scareDial(*caller, s);
         });
         return;
     case OppRole::filmer:
@@ -112,10 +146,10 @@ void StageScare::perform(const brain::OppRolePlan& plan, int slot, PetActor& pet
         parts_.controller.emote(id, core::Mood::sad, 10);
         if (!parts_.controller.reduceMotion) pet.sprite->squash(0.16);
         staging_.say(id, "opp.freeze");
-        laterInScare(run.scare, 3 + 1.5 * staging_.uniform(), [id](StageScare& self, OppScare& s) {
-            PetActor* still = self.parts_.controller.actor(id);
+        staging_.inScare(run.scare, 3 + 1.5 * staging_.uniform(), [this, id](OppScare& s) {
+            PetActor* still = parts_.controller.actor(id);
             if (still && s.holds.contains(id) && std::holds_alternative<mode::Scripted>(still->mode))
-                still->setPose(core::Pose::peek, self.now());
+                still->setPose(core::Pose::peek, now());
         });
         return;
     case OppRole::glance:
@@ -124,7 +158,7 @@ void StageScare::perform(const brain::OppRolePlan& plan, int slot, PetActor& pet
     }
 }
 
-void StageScare::scareFilm(PetActor& pet, brain::FilmStyle style, const std::shared_ptr<OppScare>& scare) {
+void ScareBystanders::scareFilm(PetActor& pet, brain::FilmStyle style, const std::shared_ptr<OppScare>& scare) {
     const core::Uuid id = pet.pet.id;
     holdForOpp(pet, *scare);
     pet.setPose(core::Pose::sit, now());
@@ -137,14 +171,14 @@ void StageScare::scareFilm(PetActor& pet, brain::FilmStyle style, const std::sha
 }
 
 // A flash now and the next one a second and a half or two later, while the pet is still held.
-void StageScare::filmFlash(const core::Uuid& id, brain::StageEffect flash, int shown,
+void ScareBystanders::filmFlash(const core::Uuid& id, brain::StageEffect flash, int shown,
                            const std::shared_ptr<OppScare>& scare) {
     const PetActor* pet = parts_.controller.actor(id);
     if (scare->ended || shown >= mostFlashes || !scare->holds.contains(id) || !pet || pet->hidden) return;
     parts_.hooks.bubbles().effect(id, flash);
-    laterInScare(scare, 1.4 + 0.8 * staging_.uniform(),
-                 [id, flash, shown, scare](StageScare& self, OppScare&) {
-                     self.filmFlash(id, flash, shown + 1, scare);
+    staging_.inScare(scare, 1.4 + 0.8 * staging_.uniform(),
+                 [this, id, flash, shown, scare](OppScare&) {
+                     filmFlash(id, flash, shown + 1, scare);
                  });
 }
 

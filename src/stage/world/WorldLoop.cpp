@@ -1,4 +1,6 @@
-#include "stage/world/StageWorld.hpp"
+#include "stage/world/WorldLoop.hpp"
+
+#include "stage/controller/StageController.hpp"
 
 #include "stage/hooks/ShowEngine.hpp"
 #include "stage/hooks/StageBubbles.hpp"
@@ -16,6 +18,7 @@
 #include "stage/hooks/StageScenes.hpp"
 #include "stage/hooks/StageSurprises.hpp"
 #include "stage/hooks/StageTrouble.hpp"
+#include "stage/world/StageWorld.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -35,28 +38,35 @@ constexpr int sleepingRate = 1;
 
 } // namespace
 
-std::optional<double> StageWorld::timerInterval() const {
+WorldLoop::WorldLoop(StageController& stage, StageHooks& hooks, StageClock& clock, StageWorld& world)
+    : stage_(stage), hooks_(hooks), clock_(clock), world_(world), lastTick_(clock.now()) {}
+
+core::Date WorldLoop::now() const {
+    return clock_.now();
+}
+
+std::optional<double> WorldLoop::timerInterval() const {
     if (!worldTimer_) return std::nullopt;
     return worldTimer_->interval();
 }
 
-std::optional<double> StageWorld::worldInterval() const {
+std::optional<double> WorldLoop::worldInterval() const {
     if (framesDriveWorld_ && viewFPS_ > 0) return 1.0 / viewFPS_;
     return timerInterval();
 }
 
-void StageWorld::setViewFPS(int fps) {
+void WorldLoop::setViewFPS(int fps) {
     if (fps == viewFPS_) return;
     viewFPS_ = fps;
     if (onViewFPS) onViewFPS(fps);
 }
 
-void StageWorld::animateUntil(core::Date until) {
+void WorldLoop::animateUntil(core::Date until) {
     animateUntil_ = std::max(animateUntil_, until);
     scheduleWorld(true);
 }
 
-void StageWorld::scheduleWorld(bool fast) {
+void WorldLoop::scheduleWorld(bool fast) {
     if (stage_.screensAsleep()) return;
     const core::Date now = this->now();
     const bool frames = fast && stage_.settings().motionQuality != MotionQuality::light && !stage_.lowPower &&
@@ -90,15 +100,16 @@ void StageWorld::scheduleWorld(bool fast) {
     setViewFPS(quick && !stage_.lowPower ? 60 : stage_.movingFPS());
 }
 
-void StageWorld::sceneFrame() {
+void WorldLoop::sceneFrame() {
     if (!framesDriveWorld_) return;
     if (clock_.held() || now().since(lastTick_) >= 0.6 / stage_.movingFPS()) tick();
 }
 
-void StageWorld::worldWatchdog(core::Date now) {
+void WorldLoop::worldWatchdog(core::Date now) {
     if (!stage_.started() || stage_.screensAsleep() || now.since(lastTick_) <= stallAfter) return;
     if (!framesDriveWorld_ && worldTimer_) return;
-    report(std::string("world stalled: frames ") + (framesDriveWorld_ ? "true" : "false") + ", timer " +
+    if (stage_.onEvent)
+        stage_.onEvent(std::string("world stalled: frames ") + (framesDriveWorld_ ? "true" : "false") + ", timer " +
            (worldTimer_ ? "true" : "false"));
     framesStalledUntil_ = now.adding(stallPause);
     framesDriveWorld_ = false;
@@ -111,19 +122,19 @@ void StageWorld::worldWatchdog(core::Date now) {
     scheduleWorld(true);
 }
 
-void StageWorld::endStudioIfDue(core::Date now) {
+void WorldLoop::endStudioIfDue(core::Date now) {
     const auto until = hooks_.extras().studioUntil();
     if (until && now >= *until) hooks_.extras().endStudio();
 }
 
-bool StageWorld::effectsShowing() const {
+bool WorldLoop::effectsShowing() const {
     return std::ranges::any_of(stage_.displays(), [this](const DisplayInfo& d) {
         const auto scene = stage_.scene(d.id);
         return scene && !scene->effects().children().empty();
     });
 }
 
-int StageWorld::restRate(core::Date now) const {
+int WorldLoop::restRate(core::Date now) const {
     // A sleeper on a window follows it as the window moves: told of the move by the desktop, or
     // else on the ticks that look at the windows.
     if (stage_.isHidden() || (!stage_.windowsTellChanges() && stage_.surfacePollInterval() < 1.0 / sleepingRate))
@@ -149,12 +160,12 @@ int StageWorld::restRate(core::Date now) const {
 // A resting stage on a desktop that tells of window changes hears of them rather than asks: an
 // answer grown too old to trust would wake the window reader to ask the server anew. Moving, it
 // asks on its ticks, so a pet on a window being dragged keeps up with it between tellings.
-bool StageWorld::looksAtWindows() const {
+bool WorldLoop::looksAtWindows() const {
     const bool fast = framesDriveWorld_ || (worldTimer_ && worldTimer_->interval() < 1.0 / idleRate - 1e-9);
     return fast || !stage_.windowsTellChanges();
 }
 
-bool StageWorld::keepsMoving(core::Date now) const {
+bool WorldLoop::keepsMoving(core::Date now) const {
     const bool jumping = std::ranges::any_of(stage_.actors(), [](const auto& e) { return e.second->jumpStart.has_value(); });
     return jumping || animateUntil_ > now || effectsShowing() || hooks_.banners().bannerFlying() ||
            hooks_.surprises().surpriseRunning() || hooks_.opps().oppRunning() ||
@@ -162,7 +173,7 @@ bool StageWorld::keepsMoving(core::Date now) const {
            hooks_.moments().momentPending() || hooks_.chases().laserRunning();
 }
 
-void StageWorld::tick() {
+void WorldLoop::tick() {
     if (stage_.screensAsleep()) {
         // Sleeping screens stop the loop; waking them schedules it again.
         worldTimer_.reset();
@@ -208,10 +219,10 @@ void StageWorld::tick() {
     };
     snapshot();
     for (const Cast& entry : cast) {
-        const PetID& id = entry.id;
+        const core::Uuid& id = entry.id;
         PetActor* actor = standing(entry);
         if (!actor || actor->hidden) continue;
-        step(*actor, dt, now);
+        world_.step(*actor, dt, now);
         actor = standing(entry);
         if (!actor) continue;
         if (actor->isMoving()) moving = true;
@@ -224,8 +235,8 @@ void StageWorld::tick() {
         } else if (!actor->carried) {
             stage_.attach(*actor);
         }
-        advanceFrames(*actor, now);
-        faceTravel(*actor, dt);
+        world_.advanceFrames(*actor, now);
+        world_.faceTravel(*actor, dt);
         hooks_.projects().tickBelonging(*actor);
         hooks_.heldItems().tickCarry(*actor, dt);
         hooks_.stations().tickStations(*actor, now);
@@ -245,7 +256,7 @@ void StageWorld::tick() {
     hooks_.moments().recordReplay(now);
     hooks_.moments().offerMomentIfDue(now);
     endStudioIfDue(now);
-    makeRoom(now);
+    world_.makeRoom(now);
 
     if (looksAtWindows() && now.since(stage_.lastSurfacePoll()) >= stage_.surfacePollInterval()) stage_.pollSurfaces();
 
@@ -256,7 +267,7 @@ void StageWorld::tick() {
             // The clock is read afresh only for a pet whose next behaviour is due.
             if (!actor || actor->hidden || actor->nextBehavior > now || !actor->isAvailableForBehavior(this->now()))
                 continue;
-            chooseBehavior(*actor);
+            world_.chooseBehavior(*actor);
             if (PetActor* after = standing(entry); after && after->isMoving()) moving = true;
         }
     }

@@ -1,13 +1,14 @@
-// The victim's side of a hunt: it flees with a cry, hides behind a shield, runs a short leg to a
-// nearby surface, climbs to a perch no visitor can reach or runs to the far end of its own, and
-// cowers when cornered.
+#include "stage/opps/ScareVictim.hpp"
+
 #include "scene/graph/Action.hpp"
 #include "scene/pets/PetSprite.hpp"
 #include "stage/actors/PetActor.hpp"
 #include "stage/controller/StageController.hpp"
+#include "stage/opps/OppRoutes.hpp"
+#include "stage/opps/OppStaging.hpp"
 #include "stage/opps/OppVisitors.hpp"
-#include "stage/opps/StageScare.hpp"
 #include "stage/reports/SpeechReports.hpp"
+#include "stage/desktop/StageClock.hpp"
 #include "stage/world/StageWorld.hpp"
 
 #include <algorithm>
@@ -31,28 +32,38 @@ double gapTo(const Surface& surface, double x) { return std::max({0.0, surface.m
 
 } // namespace
 
-double StageScare::distanceToVictim(const OppRun& run, const PetActor& victim) const {
+ScareVictim::ScareVictim(const StageParts& parts, OppVisitors& visitors, OppStaging& staging,
+                         const OppRoutes& routes)
+    : parts_(parts), visitors_(visitors), staging_(staging), routes_(routes) {}
+
+double ScareVictim::size() const {
+    return parts_.controller.pointSize();
+}
+core::Date ScareVictim::now() const {
+    return parts_.clock.now();
+}
+
+double ScareVictim::distanceTo(const OppRun& run, const PetActor& victim) const {
     const double apart = std::abs(run.body.x - victim.position.x());
     return sameSurface(run.body.surfaceID, victim.surfaceID) ? apart : apart + 3 * size();
 }
 
-void StageScare::victimFlees(PetActor& victim, OppScare& scare, OppRun& run) {
+void ScareVictim::flees(PetActor& victim, OppScare& scare, OppRun& run) {
     const core::Uuid id = victim.pet.id;
     victim.nextBehavior = now().adding(170);
     parts_.controller.emote(id, core::Mood::sad, 14);
     parts_.controller.reports.send(report::Voice{id, audio::VoiceCall::help});
     staging_.say(id, scare.victimIndex < 1 ? "opp.victim.flee" : "opp.victim.next");
-    laterInScare(run.scare, 1.9, [id](StageScare& self, OppScare& s) {
-        if ((s.stage == Stage::burst || s.stage == Stage::chase) && s.victim == id)
-            self.staging_.say(id, "opp.victim.beg");
+    staging_.inScare(run.scare, 1.9, [this, id](OppScare& s) {
+        if ((s.stage == Stage::burst || s.stage == Stage::chase) && s.victim == id) staging_.say(id, "opp.victim.beg");
     });
     victim.face(run.body.x);
     if (!parts_.controller.reduceMotion) victim.sprite->squash(0.1);
     scare.nextReplan = core::Date{};
-    driveVictim(scare);
+    drive(scare);
 }
 
-void StageScare::victimCowers(PetActor& victim, OppScare& scare) {
+void ScareVictim::cowers(PetActor& victim, OppScare& scare) {
     const core::Uuid id = victim.pet.id;
     victim.arrive = nullptr;
     victim.speed = 0;
@@ -70,7 +81,7 @@ void StageScare::victimCowers(PetActor& victim, OppScare& scare) {
                        "shiver");
 }
 
-void StageScare::driveVictim(OppScare& scare) {
+void ScareVictim::drive(OppScare& scare) {
     const core::Date at = now();
     if (at < scare.nextReplan) return;
     PetActor* victim = parts_.controller.actor(scare.victim);
@@ -78,11 +89,11 @@ void StageScare::driveVictim(OppScare& scare) {
     scare.nextReplan = at.adding(replanSeconds);
     const std::optional<Surface> ground = parts_.controller.surface(*victim);
     const std::vector<OppRun*> opps = visitors_.oppsOf(scare);
-    if (unsettled(victim->mode) || victim->escaping || victim->carried || !ground || opps.empty())
+    if (OppStaging::unsettled(victim->mode) || victim->escaping || victim->carried || !ground || opps.empty())
         return;
     const double S = size();
     const double vx = victim->position.x();
-    const OppRun* nearest = *std::ranges::min_element(opps, {}, [&](const OppRun* opp) { return distanceToVictim(*opp, *victim); });
+    const OppRun* nearest = *std::ranges::min_element(opps, {}, [&](const OppRun* opp) { return distanceTo(*opp, *victim); });
     const double away = vx >= nearest->body.x ? 1 : -1;
     const bool threat = std::ranges::any_of(opps, [&](const OppRun* opp) {
         return std::abs(opp->body.x - vx) < 6 * S || !sameSurface(opp->body.surfaceID, victim->surfaceID);
@@ -124,7 +135,7 @@ void StageScare::driveVictim(OppScare& scare) {
             scare.lastLegFrom = ground->id;
             const std::string line = scare.legs < mostLegs ? "opp.victim.hide" : "opp.victim.beg";
             parts_.world.go(*victim, leg->first, leg->second, speed, arrival(core::Pose::sit, line));
-            runningLook(*victim);
+            staging_.runningLook(*victim);
             return;
         }
     }
@@ -138,20 +149,12 @@ void StageScare::driveVictim(OppScare& scare) {
     const double target = nearest->body.x <= vx ? ground->maxX - 0.7 * S : ground->minX + 0.7 * S;
     if (std::abs(target - vx) <= 1.2 * S) return;
     parts_.controller.walk(*victim, target, speed, arrival(std::nullopt, std::nullopt));
-    runningLook(*victim);
+    staging_.runningLook(*victim);
 }
 
-void StageScare::runningLook(PetActor& victim) {
-    if (victim.sprite->pose() != core::Pose::walk || parts_.controller.reduceMotion) return;
-    victim.setPose(core::Pose::run, now());
-    victim.runAge.reset();
-    victim.sprite->showFrame(5);
-    parts_.world.kickDust(victim, true);
-}
-
-std::optional<std::pair<Surface, double>> StageScare::pursuitLeg(const Surface& from, const PetActor& victim,
-                                                                 const std::vector<OppRun*>& pack,
-                                                                 const OppScare& scare, double away) {
+std::optional<std::pair<Surface, double>> ScareVictim::pursuitLeg(const Surface& from, const PetActor& victim,
+                                                                  const std::vector<OppRun*>& pack,
+                                                                  const OppScare& scare, double away) {
     if (parts_.controller.reduceMotion) return std::nullopt;
     const double S = size();
     const double vx = victim.position.x(), vy = victim.position.y();
@@ -177,9 +180,9 @@ std::optional<std::pair<Surface, double>> StageScare::pursuitLeg(const Surface& 
     return best;
 }
 
-std::optional<std::pair<Surface, double>> StageScare::safePerch(const Surface& from, const PetActor& victim,
-                                                                const std::vector<OppRun*>& pack,
-                                                                double away) const {
+std::optional<std::pair<Surface, double>> ScareVictim::safePerch(const Surface& from, const PetActor& victim,
+                                                                 const std::vector<OppRun*>& pack,
+                                                                 double away) const {
     // Only a visitor on the victim's own surface sends it looking for a perch.
     if (std::ranges::none_of(pack, [&](const OppRun* opp) { return opp->body.surfaceID == from.id; })) return std::nullopt;
     const double S = size();
@@ -190,7 +193,7 @@ std::optional<std::pair<Surface, double>> StageScare::safePerch(const Surface& f
         if (c.display != from.display || c.id == from.id || c.width() <= 1.5 * S || std::abs(c.y - vy) > 3.4 * S ||
             gapTo(c, vx) > 8 * S)
             continue;
-        if (std::ranges::any_of(pack, [&](const OppRun* opp) { return oppReaches(*opp, c); })) continue;
+        if (std::ranges::any_of(pack, [&](const OppRun* opp) { return routes_.reaches(*opp, c); })) continue;
         const double score = std::abs(c.y - vy) + gapTo(c, vx);
         if (best && score >= bestScore) continue;
         best = &c;
