@@ -380,24 +380,23 @@ TEST_F(KobbleDesktop, aChaseSentByTheDebugVerbAmongPetsPlaysAScareThatAClickEnds
         EXPECT_NE(said.find("lion chase approaching"), std::string::npos) << said;
         EXPECT_NE(said.find("scare stalk victim 1/"), std::string::npos) << "the household planned a scare: " << said;
         // The hunt: the lion closes in on its victim and stands off, while pets take their parts,
-        // unless they send it off first.
+        // unless they send it off first. The stage is held and moved on a quarter of a second at a
+        // time, shorter than the lion's standoff, so that the hunt takes its course at any load.
         std::optional<bool> standsOff;
-        (void)holdOnceReady(
-            verb,
-            [&] {
-                state = verb({"opp"}).second;
-                if (state.find("scare retreat") != std::string::npos || state.find("No visitor") != std::string::npos)
-                    standsOff = false;
-                else if (state.find(" at ") != std::string::npos && (state.find("scare standoff") != std::string::npos ||
-                                                                      state.find("scare cornered") != std::string::npos))
-                    standsOff = true;
-                return standsOff.has_value();
-            },
-            60);
+        verb({"hold"});
+        (void)moveOnUntil(verb, 0.25, [&] {
+            state = verb({"opp"}).second;
+            if (state.find("scare retreat") != std::string::npos || state.find("No visitor") != std::string::npos)
+                standsOff = false;
+            else if (state.find(" at ") != std::string::npos &&
+                     (state.find("scare standoff") != std::string::npos || state.find("scare cornered") != std::string::npos))
+                standsOff = true;
+            return standsOff.has_value();
+        });
         if (first) keepScreen("scare-2-standoff");
         if (standsOff == true && clickTheLion()) return true;
+        EXPECT_TRUE(moveOnUntil(verb, 1, [&] { return verb({"opp"}).second.find("No visitor") != std::string::npos; }));
         verb({"hold", "off"});
-        EXPECT_TRUE(pollUntil([&] { return verb({"opp"}).second.find("No visitor") != std::string::npos; }, patience));
         return false;
     };
     bool clicked = false;
