@@ -160,7 +160,7 @@ void installLiveFeatures(app::AppModel& model, core::MainQueue& main,
     const auto clipboard = std::make_shared<platform::QtHeldClipboard>();
     auto held = std::make_shared<app::LiveHeldItems>(
         model.doors(), std::make_unique<app::ModelHeldSurroundings>(model, model.services()),
-        app::LiveHeldItems::Parts{.draw = app::UniformDraw(),
+        app::LiveHeldItems::Parts{.draw = app::UniformDraw(model.doors().draws),
                                   .clipboard = clipboard,
                                   .store = app::HeldItemsStore(model.database(), platform::heldItemSecrets()),
                                   .previews = std::make_shared<platform::QtHeldPreviews>(main)});

@@ -21,7 +21,8 @@ Doors ModelDoors::doors() {
             .online = *this,
             .desktop = *this,
             .stage = *services_.stageHooks,
-            .windows = *services_.windows};
+            .windows = *services_.windows,
+            .draws = draws_};
 }
 
 // --- HouseholdReads ---

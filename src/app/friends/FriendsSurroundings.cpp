@@ -15,7 +15,7 @@ FriendsSurroundings::~FriendsSurroundings() = default;
 ModelFriendsSurroundings::ModelFriendsSurroundings(AppModel& model, const Service<StageGlue>& stage,
                                                    const Service<Cast>& cast, const Service<HouseholdLife>& life,
                                                    std::shared_ptr<HeldClipboard> clipboard)
-    : model_(model), stage_(stage), cast_(cast), life_(life), clipboard_(std::move(clipboard)) {}
+    : model_(model), stage_(stage), cast_(cast), life_(life), clipboard_(std::move(clipboard)), draw_(model.doors().draws) {}
 
 bool ModelFriendsSurroundings::headless() const { return model_.headless(); }
 

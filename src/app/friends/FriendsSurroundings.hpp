@@ -30,7 +30,7 @@ public:
     virtual bool headless() const = 0;
     // The pet tells friends news in its own voice, heard as an alert.
     virtual void tellNews(const core::Uuid& pet, std::string_view line, audio::VoiceCall call) = 0;
-    // A uniform pick below `count`, from the system's random source.
+    // A uniform pick below `count`, from the app's draws.
     virtual std::size_t pick(std::size_t count) = 0;
     // The stage's pets afresh from the household: a guest come or gone shows at once.
     virtual void refreshStageZida() = 0;

@@ -42,7 +42,7 @@ void LiveFriends::liveLinkTick(const signals::SignalSnapshot& snapshot) {
                 // Whatever changed while no link was open is fetched once it opens.
                 .onConnected = [this] { refresh(); },
             },
-            [this] { return clock_.now(); });
+            [this] { return clock_.now(); }, friends::LiveLink::jitterFrom(draws_));
     }
     link_->update(conditions);
     link_->tick();

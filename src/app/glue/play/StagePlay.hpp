@@ -43,8 +43,8 @@ public:
 
     struct Options {
         VoiceRoad voice;
-        Roll roll;                                 // the system's random source when empty
-        std::optional<std::uint64_t> behaviorSeed; // the system's random source when empty
+        Roll roll;                                 // the doors' draws when empty
+        std::optional<std::uint64_t> behaviorSeed; // drawn from the doors' draws when empty
     };
 
     static constexpr double sendHomeSeconds = 3600;

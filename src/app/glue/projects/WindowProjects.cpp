@@ -17,9 +17,9 @@ WindowProjects::WindowProjects(const Doors& doors, std::unique_ptr<ProjectsSurro
                                std::shared_ptr<GroupLife> groupLife,
                                stage::StageReports& reports, stage::StageHooks& hooks,
                                stage::StageClock& clock, StageCast& cast, DropIns& dropIns,
-                               core::PCG32& behaviorRNG, UniformDraw draw)
+                               core::PCG32& behaviorRNG, std::optional<UniformDraw> draw)
     : doors_(doors), around_(std::move(around)), groupLife_(std::move(groupLife)), hooks_(hooks),
-      clock_(clock), cast_(cast), dropIns_(dropIns), behaviorRNG_(behaviorRNG), draw_(std::move(draw)) {
+      clock_(clock), cast_(cast), dropIns_(dropIns), behaviorRNG_(behaviorRNG), draw_(UniformDraw::givenOr(std::move(draw), doors.draws)) {
     hearings_.push_back(reports.on<stage::report::ProjectFinished>(
         [this](const auto& r) { stageProjectFinished(r.project, r.builder, r.kind); }));
     hearings_.push_back(reports.on<stage::report::ProjectVisited>(

@@ -35,7 +35,7 @@ public:
                    std::shared_ptr<GroupLife> groupLife,
                    stage::StageReports& reports, stage::StageHooks& hooks, stage::StageClock& clock,
                    StageCast& cast, DropIns& dropIns, core::PCG32& behaviorRNG,
-                   UniformDraw draw = UniformDraw());
+                   std::optional<UniformDraw> draw = std::nullopt);
 
     static constexpr double debugCrowdDelay = 1.5;
 
