@@ -51,6 +51,8 @@ std::shared_ptr<persistence::AppDatabase> ModelDoors::database() const { return 
 
 void ModelDoors::act(brain::BrainInput input) { model_.act(std::move(input)); }
 
+void ModelDoors::actOnEngine(episodes::EngineInput input) { model_.act(std::move(input)); }
+
 void ModelDoors::perform(BrainActor::Change change, std::function<void(episodes::EngineEvents)> done) {
     model_.perform(std::move(change), std::move(done));
 }
@@ -124,8 +126,10 @@ bool ModelDoors::screenLocked() const { return model_.screenLocked(); }
 
 bool ModelDoors::stageHidden() const { return services_.stageHooks->controls().isHidden(); }
 
+bool ModelDoors::blocked(const signals::SignalSnapshot& snapshot) const { return model_.blocked(snapshot); }
+
 bool ModelDoors::keepQuiet(const signals::SignalSnapshot& snapshot) const {
-    return screenLocked() || stageHidden() || model_.blocked(snapshot);
+    return screenLocked() || stageHidden() || blocked(snapshot);
 }
 
 } // namespace kobble::app

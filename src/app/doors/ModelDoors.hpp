@@ -49,6 +49,7 @@ public:
 
     // --- HouseholdChanges ---
     void act(brain::BrainInput input) override;
+    void actOnEngine(episodes::EngineInput input) override;
     void perform(BrainActor::Change change, std::function<void(episodes::EngineEvents)> done) override;
     void setSettings(AppSettings settings) override;
     void setPreferences(helpers::HelperPreferences preferences) override;
@@ -83,6 +84,7 @@ public:
     signals::SignalSnapshot snapshot() const override;
     bool screenLocked() const override;
     bool stageHidden() const override;
+    bool blocked(const signals::SignalSnapshot& snapshot) const override;
     bool keepQuiet(const signals::SignalSnapshot& snapshot) const override;
 
 private:

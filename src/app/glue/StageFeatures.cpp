@@ -51,9 +51,8 @@ StageFeatures::StageFeatures(Parts parts)
     keep(std::make_unique<ShowGlue>(
         parts_.model.doors(), std::make_unique<StageShowSurroundings>(showNights, parts_.cast, parts_.clock),
         parts_.stage.reports));
-    keep(std::make_unique<VisitorCards>(
-        parts_.model.doors(), parts_.cast, parts_.stage.reports,
-        std::make_unique<ModelVisitorSurroundings>(parts_.model, parts_.model.services().friends)));
+    keep(std::make_unique<VisitorCards>(parts_.model.doors(), parts_.cast, parts_.stage.reports,
+                                        parts_.model.services().friends));
 }
 
 bool StageFeatures::stirThingsUp() { return parts_.chases.stirThingsUp(); }

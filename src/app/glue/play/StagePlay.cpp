@@ -17,9 +17,9 @@ StagePlay::Roll rollOn(core::PCG32& draws) {
 
 const brain::Household& StagePlay::household() const { return doors_.household.brain().household; }
 
-StagePlay::StagePlay(const Doors& doors, std::unique_ptr<PlaySurroundings> around, stage::StageController& stage,
+StagePlay::StagePlay(const Doors& doors, const Services& services, RoomRows rooms, stage::StageController& stage,
                      stage::StageHooks& hooks, StageCast& cast, Options options)
-    : doors_(doors), around_(std::move(around)), stage_(stage), hooks_(hooks), cast_(cast),
+    : doors_(doors), services_(services), rooms_(rooms), stage_(stage), hooks_(hooks), cast_(cast),
       voice_(std::move(options.voice)), roll_(options.roll ? std::move(options.roll) : rollOn(doors.draws)),
       behaviorRNG_(core::PCG32::seeded(options.behaviorSeed ? *options.behaviorSeed : doors.draws.next(), 0)) {
     auto& reports = stage.reports;

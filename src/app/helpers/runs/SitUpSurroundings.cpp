@@ -10,8 +10,6 @@ SitUpSurroundings::~SitUpSurroundings() = default;
 
 bool ModelSitUpSurroundings::holding(const core::Uuid& pet) const { return held_->holds(pet); }
 
-bool ModelSitUpSurroundings::blocked(const signals::SignalSnapshot& snapshot) const { return model_.blocked(snapshot); }
-
 std::size_t ModelSitUpSurroundings::draw(std::size_t count) { return model_.doors().draws.intIn<std::size_t>(0, count - 1); }
 
 } // namespace kobble::app
