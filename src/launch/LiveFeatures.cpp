@@ -145,7 +145,6 @@ void installLiveFeatures(app::AppModel& model, core::MainQueue& main,
         std::make_unique<app::ModelHelperSurroundings>(
             model,
             app::ModelHelperSurroundings::Slots{.stage = model.services().stage,
-                                                .cast = model.services().cast,
                                                 .held = model.services().heldItems,
                                                 .cards = model.services().helpersGlue},
             app::xdgDataDirs(), &scores),

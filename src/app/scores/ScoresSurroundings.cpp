@@ -1,7 +1,6 @@
 #include "app/scores/ScoresSurroundings.hpp"
 
 #include "app/model/AppModel.hpp"
-#include "app/services/stage/Cast.hpp"
 #include "core/codec/Json.hpp"
 #include "persistence/database/AppDatabase.hpp"
 
@@ -31,10 +30,6 @@ std::optional<std::vector<helpers::ScoreLeague>> ModelScoresSurroundings::stored
 
 void ModelScoresSurroundings::storeLeagues(const std::vector<helpers::ScoreLeague>& leagues) {
     if (model_.database()) (void)model_.database()->setCodable(std::optional(leagues), leaguesKey);
-}
-
-std::optional<render::PetLook> ModelScoresSurroundings::look(const core::Uuid& pet) const {
-    return cast_->look(pet);
 }
 
 } // namespace kobble::app
