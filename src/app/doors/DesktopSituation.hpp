@@ -12,6 +12,8 @@ class DesktopSituation {
 public:
     virtual ~DesktopSituation();
 
+    // A run without a desktop: no stage to play on, and the service's live parts are not asked.
+    virtual bool headless() const = 0;
     // A fresh look at the signals: presence, calls, full screen, focus, the calendar, the sources.
     virtual signals::SignalSnapshot snapshot() const = 0;
     virtual bool screenLocked() const = 0;

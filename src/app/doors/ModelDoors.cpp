@@ -122,6 +122,8 @@ bool ModelDoors::oldEnough() const { return model_.ageStatus() == AgeGate::Statu
 
 // --- DesktopSituation ---
 
+bool ModelDoors::headless() const { return model_.headless(); }
+
 signals::SignalSnapshot ModelDoors::snapshot() const { return services_.hub->snapshot(); }
 
 bool ModelDoors::screenLocked() const { return model_.screenLocked(); }

@@ -82,6 +82,7 @@ public:
     bool oldEnough() const override;
 
     // --- DesktopSituation ---
+    bool headless() const override;
     signals::SignalSnapshot snapshot() const override;
     bool screenLocked() const override;
     bool stageHidden() const override;

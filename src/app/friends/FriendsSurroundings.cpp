@@ -17,8 +17,6 @@ ModelFriendsSurroundings::ModelFriendsSurroundings(AppModel& model, const Servic
                                                    std::shared_ptr<HeldClipboard> clipboard)
     : model_(model), stage_(stage), cast_(cast), life_(life), clipboard_(std::move(clipboard)), draw_(model.doors().draws) {}
 
-bool ModelFriendsSurroundings::headless() const { return model_.headless(); }
-
 void ModelFriendsSurroundings::tellNews(const core::Uuid& pet, std::string_view line, audio::VoiceCall call) {
     stage_->speak(pet, brain::LineRequest{std::string(line), {}}, 0, call, SoundReason::alert);
 }

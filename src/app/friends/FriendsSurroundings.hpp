@@ -26,8 +26,6 @@ class FriendsSurroundings {
 public:
     virtual ~FriendsSurroundings();
 
-    // The program runs without windows and stage: no live link, no news told.
-    virtual bool headless() const = 0;
     // The pet tells friends news in its own voice, heard as an alert.
     virtual void tellNews(const core::Uuid& pet, std::string_view line, audio::VoiceCall call) = 0;
     // A uniform pick below `count`, from the app's draws.
@@ -52,7 +50,6 @@ public:
     ModelFriendsSurroundings(AppModel& model, const Service<StageGlue>& stage, const Service<Cast>& cast,
                              const Service<HouseholdLife>& life, std::shared_ptr<HeldClipboard> clipboard);
 
-    bool headless() const override;
     void tellNews(const core::Uuid& pet, std::string_view line, audio::VoiceCall call) override;
     std::size_t pick(std::size_t count) override;
     void refreshStageZida() override;

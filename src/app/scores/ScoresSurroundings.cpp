@@ -14,8 +14,6 @@ ScoresSurroundings::~ScoresSurroundings() = default;
 
 Scores& ModelScoresSurroundings::service() { return *service_; }
 
-bool ModelScoresSurroundings::headless() const { return model_.headless(); }
-
 std::string ModelScoresSurroundings::domain() const { return model_.serviceDomain().value_or(""); }
 
 void ModelScoresSurroundings::turnOn(const std::string& helper) { model_.setHelper(helper, true); }

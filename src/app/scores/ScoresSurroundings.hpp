@@ -22,8 +22,6 @@ public:
 
     // The scores service: the live games and the service's lists.
     virtual Scores& service() = 0;
-    // The program runs without a desktop.
-    virtual bool headless() const = 0;
     // The website's domain; a placeholder ("example") asks the service nothing.
     virtual std::string domain() const = 0;
     // Turns the helper on as its switch would, asking for what its permission answers.
@@ -41,7 +39,6 @@ public:
     ModelScoresSurroundings(AppModel& model, const Service<Scores>& service) : model_(model), service_(service) {}
 
     Scores& service() override;
-    bool headless() const override;
     std::string domain() const override;
     void turnOn(const std::string& helper) override;
     void updateSources() override;
