@@ -114,8 +114,7 @@ void installFriends(app::AppModel& model, const std::shared_ptr<app::FriendsCall
         nearby);
     auto friends = std::make_shared<app::LiveFriends>(
         model.doors(),
-        std::make_unique<app::ModelFriendsSurroundings>(model, services.stage, services.cast, services.life,
-                                                        std::move(clipboard)),
+        std::make_unique<app::ModelFriendsSurroundings>(model, services.stage, services.cast, std::move(clipboard)),
         std::move(followers), calls, std::make_shared<platform::friends::LiveWebSocketFactory>());
     deliveries->askMailbox(std::make_unique<app::MailboxTick>(
         model.doors(), std::make_unique<app::ModelFriendsMailbox>(model, friends, calls)));

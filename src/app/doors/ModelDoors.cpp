@@ -39,6 +39,8 @@ const content::HelperCatalog& ModelDoors::helperCatalog() const { return model_.
 
 std::map<core::Uuid, std::string> ModelDoors::names() const { return services_.cast->allNames(); }
 
+bool ModelDoors::onErrand(const core::Uuid& pet) const { return services_.life->onErrand(pet); }
+
 std::optional<render::PetLook> ModelDoors::look(const core::Uuid& pet) const { return services_.cast->look(pet); }
 
 bool ModelDoors::gentleDayOn() const { return model_.gentleDayOn(); }

@@ -42,6 +42,7 @@ public:
     const content::ContentBundle& content() const override;
     const content::HelperCatalog& helperCatalog() const override;
     std::map<core::Uuid, std::string> names() const override;
+    bool onErrand(const core::Uuid& pet) const override;
     std::optional<render::PetLook> look(const core::Uuid& pet) const override;
     bool gentleDayOn() const override;
     bool started() const override;

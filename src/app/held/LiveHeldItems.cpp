@@ -55,7 +55,7 @@ const HeldItem* LiveHeldItems::item(const core::Uuid& held) const {
 
 bool LiveHeldItems::canHold(const core::Uuid& pet) const {
     const auto* found = doors_.household.brain().household.pet(pet);
-    return found && found->status.is<brain::PetStatus::Out>() && !heldItem(pet) && !around_->onErrand(pet);
+    return found && found->status.is<brain::PetStatus::Out>() && !heldItem(pet) && !doors_.household.onErrand(pet);
 }
 
 bool LiveHeldItems::petsBlocked() const { return doors_.desktop.blocked(doors_.desktop.snapshot()); }
