@@ -55,7 +55,7 @@ struct IdleRow {
     test::FakeArt art;
     PetDrawings drawings;
     StageHooks hooks;
-    SystemWorldRandom random{20261231}; // seeded: the figures repeat
+    SeededWorldRandom random{20261231}; // seeded: the figures repeat
     StageController stage;
     StageWorld world{stage, hooks, clock, random, core::Calendar::current()};
     test::FakeOverlayViews bubbles;

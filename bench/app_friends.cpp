@@ -247,8 +247,7 @@ struct FriendsModel {
             std::move(inbox));
         live = std::make_shared<app::LiveFriends>(
             model.doors(),
-            std::make_unique<app::ModelFriendsSurroundings>(model, services.stage, services.cast, services.life,
-                                                            nullptr),
+            std::make_unique<app::ModelFriendsSurroundings>(model, services.stage, services.cast, nullptr),
             std::move(followers), calls, sockets);
         model.setFriends(live);
         model.follow(live);

@@ -49,7 +49,7 @@ void HotKeyToPropDrawn(benchmark::State& state) {
     stage::StageHooks& hooks = rig.doors.stageHooks;
     stage::StageController controller(stage::StageDesktop{desktop, desktop, desktop, clock}, stage::StageArt{cache, artist},
                                       hooks, 1);
-    stage::SystemWorldRandom random;
+    stage::SeededWorldRandom random{20261231}; // seeded: the figures repeat
     stage::StageWorld world(controller, hooks, clock, random, core::Calendar::current());
     stage::test::FakeOverlayViews bubbles;
     stage::StageSpeech speech(controller, hooks, clock, bubbles, 1);

@@ -41,7 +41,7 @@ void StageTenPetsTwoHoursResident(benchmark::State& state) {
     });
     SceneOverlayViews views(scene::ViewContext{scene::bench::theme()}, "en");
     StageHooks hooks;
-    SystemWorldRandom worldRandom;
+    SeededWorldRandom worldRandom{20261231}; // seeded: the figures repeat
     StageController stage(StageDesktop{desktop, desktop, desktop, clock}, StageArt{textures, artist}, hooks,
                           1);
     StageWorld world(stage, hooks, clock, worldRandom, core::Calendar::current());

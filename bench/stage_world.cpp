@@ -38,7 +38,7 @@ void WorldTick10WalkingPets(benchmark::State& state) {
     SteppedClock clock;
     test::FakeArt art;
     StageHooks hooks; // with the world installed
-    SystemWorldRandom random;
+    SeededWorldRandom random{20261231}; // seeded: the figures repeat
     StageController stage(StageDesktop{desktop, desktop, desktop, clock}, art.art(), hooks, 1);
     StageWorld world(stage, hooks, clock, random, core::Calendar::current());
     hooks.install(world);

@@ -46,7 +46,7 @@ struct FollowStep {
         : model((fixture.store(0, std::nullopt, false), fixture.make({.scores = scores}))) {
         scores->configured = configured;
         fixture.setSettings([](app::AppSettings& s) { s.connectionChosen = true; });
-        sport = std::make_unique<app::HouseholdSport>(model, model.services().scores, model.services().cast);
+        sport = std::make_unique<app::HouseholdSport>(model, model.services().scores);
         views = std::make_unique<ui::OnboardingViews>(screen.router, model, model.services(), *sport, language);
         ui::OnboardingModel& onboarding = views->model();
         screen.router.door().open(kobble::app::windows::Onboarding{});

@@ -297,7 +297,8 @@ private:
 };
 
 Composition::Composition(platform::LoadedContent content, ServiceParts service, std::unique_ptr<render::Theme> theme,
-                         std::unique_ptr<ProgramStage> stage, std::function<app::StoredHousehold()> storedHousehold)
+                         std::unique_ptr<ProgramStage> stage, std::function<app::StoredHousehold()> storedHousehold,
+                         std::uint64_t seed)
     : content_(std::move(content)), theme_(std::move(theme)), stage_(std::move(stage)),
       dialogue_(content_.bundle, false, secondsSince1970()),
       signals_(std::make_shared<platform::DesktopSignals>(platform::DesktopSignals::Start::whenBegun, service.weather,
@@ -305,10 +306,9 @@ Composition::Composition(platform::LoadedContent content, ServiceParts service, 
       model_(onStage(modelOptions(content_, mainQueue_, std::make_shared<ProgramDesktop>(*this),
                                   std::make_unique<ProgramTray>(tray_, model_, windows_),
                                   std::make_shared<app::DialogueLink>(dialogue_), signals_, windowDoor_,
-                                  onboardingWindow_, service, std::move(storedHousehold)),
+                                  onboardingWindow_, service, std::move(storedHousehold), seed),
                      stage_ ? stage_->hooks() : offstageHooks_, sounds_, modelClock_)),
-      scores_(std::make_shared<app::HouseholdSport>(model_, model_.services().scores,
-                                                    model_.services().cast)),
+      scores_(std::make_shared<app::HouseholdSport>(model_, model_.services().scores)),
       backupsRun_(std::make_unique<ProgramBackupsRun>(*this)), backups_(makeBackups()), packs_(makePacks(service)),
       vacations_(std::make_shared<app::LiveVacations>(model_.doors())),
       panelStage_(std::make_unique<ProgramPanelStage>(*this)),
@@ -615,9 +615,10 @@ void Composition::bindHotkeys() {
 }
 
 Program::Program(platform::LoadedContent content, ServiceParts service, std::unique_ptr<render::Theme> theme,
-                 std::unique_ptr<ProgramStage> stage, std::function<app::StoredHousehold()> storedHousehold)
+                 std::unique_ptr<ProgramStage> stage, std::function<app::StoredHousehold()> storedHousehold,
+                 std::uint64_t seed)
     : composed_(std::make_unique<Composition>(std::move(content), std::move(service), std::move(theme),
-                                              std::move(stage), std::move(storedHousehold))) {}
+                                              std::move(stage), std::move(storedHousehold), seed)) {}
 
 Program::~Program() = default;
 

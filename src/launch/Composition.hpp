@@ -43,6 +43,7 @@
 #include <QObject>
 #include <QStringList>
 
+#include <cstdint>
 #include <expected>
 #include <memory>
 #include <set>
@@ -55,9 +56,11 @@ namespace kobble {
 // keys). Built inside a running QGuiApplication; the members go in the reverse order they came.
 class Composition {
 public:
-    // `storedHousehold` hands over the household, read on another thread while the desktop was set up.
+    // `storedHousehold` hands over the household, read on another thread while the desktop was set up;
+    // `seed` seeds the app's draws.
     Composition(platform::LoadedContent content, ServiceParts service, std::unique_ptr<render::Theme> theme,
-                std::unique_ptr<ProgramStage> stage, std::function<app::StoredHousehold()> storedHousehold);
+                std::unique_ptr<ProgramStage> stage, std::function<app::StoredHousehold()> storedHousehold,
+                std::uint64_t seed);
     ~Composition();
     Composition(const Composition&) = delete;
     Composition& operator=(const Composition&) = delete;

@@ -114,8 +114,7 @@ void installFriends(app::AppModel& model, const std::shared_ptr<app::FriendsCall
         nearby);
     auto friends = std::make_shared<app::LiveFriends>(
         model.doors(),
-        std::make_unique<app::ModelFriendsSurroundings>(model, services.stage, services.cast, services.life,
-                                                        std::move(clipboard)),
+        std::make_unique<app::ModelFriendsSurroundings>(model, services.stage, services.cast, std::move(clipboard)),
         std::move(followers), calls, std::make_shared<platform::friends::LiveWebSocketFactory>());
     deliveries->askMailbox(std::make_unique<app::MailboxTick>(
         model.doors(), std::make_unique<app::ModelFriendsMailbox>(model, friends, calls)));
@@ -145,7 +144,6 @@ void installLiveFeatures(app::AppModel& model, core::MainQueue& main,
         std::make_unique<app::ModelHelperSurroundings>(
             model,
             app::ModelHelperSurroundings::Slots{.stage = model.services().stage,
-                                                .cast = model.services().cast,
                                                 .held = model.services().heldItems,
                                                 .cards = model.services().helpersGlue},
             app::xdgDataDirs(), &scores),
@@ -160,7 +158,7 @@ void installLiveFeatures(app::AppModel& model, core::MainQueue& main,
     const auto clipboard = std::make_shared<platform::QtHeldClipboard>();
     auto held = std::make_shared<app::LiveHeldItems>(
         model.doors(), std::make_unique<app::ModelHeldSurroundings>(model, model.services()),
-        app::LiveHeldItems::Parts{.draw = app::UniformDraw(),
+        app::LiveHeldItems::Parts{.draw = app::UniformDraw(model.doors().draws),
                                   .clipboard = clipboard,
                                   .store = app::HeldItemsStore(model.database(), platform::heldItemSecrets()),
                                   .previews = std::make_shared<platform::QtHeldPreviews>(main)});

@@ -22,7 +22,8 @@ app::AppModel::Options modelOptions(const platform::LoadedContent& content, core
                                     std::shared_ptr<app::ModelDesktop> desktop, std::unique_ptr<platform::ShellTray> tray,
                                     std::shared_ptr<app::Dialogue> dialogue, std::shared_ptr<app::SignalSources> signals,
                                     std::shared_ptr<app::WindowDoor> windows, std::shared_ptr<app::Views> views,
-                                    ServiceParts service, std::function<app::StoredHousehold()> storedHousehold) {
+                                    ServiceParts service, std::function<app::StoredHousehold()> storedHousehold,
+                                    std::uint64_t seed) {
     return {
         .services = {.hub = signals,
                      .dialogue = std::move(dialogue),
@@ -45,6 +46,7 @@ app::AppModel::Options modelOptions(const platform::LoadedContent& content, core
         .content = content.bundle,
         .main = &main,
         .storedHousehold = std::move(storedHousehold),
+        .seed = seed,
         .desktop = std::move(desktop),
         .systemEvents = std::make_shared<platform::DesktopSystemEvents>(std::make_unique<platform::LogindSession>(),
                                                                         std::make_unique<platform::ScreenSaverWatch>(),

@@ -276,11 +276,11 @@ int Program::run(std::shared_ptr<Start> start) {
     auto theme = std::make_unique<render::Theme>(render::FontLibrary::load(*contentFolder / "fonts"),
                                                  language.displayLanguage(),
                                                  std::make_unique<platform::PortalColorScheme>());
+    // The run's one seed: the stage's chances and the app's draws both start from it.
+    std::random_device device;
+    const std::uint64_t seed = (std::uint64_t{device()} << 32U) | device();
     std::expected<std::unique_ptr<ProgramStage>, std::string> stage;
-    if (onDisplay()) {
-        stage = ProgramStage::open(*theme, language.petChosen().value_or(language.displayLanguage()),
-                                   std::random_device{}());
-    }
+    if (onDisplay()) stage = ProgramStage::open(*theme, language.petChosen().value_or(language.displayLanguage()), seed);
     auto content = start->content.get();
     if (!content || !stage) {
         say(!content ? content.error() : stage.error());
@@ -302,7 +302,7 @@ int Program::run(std::shared_ptr<Start> start) {
     bool again = false;
     {
         Program composed(std::move(*content), std::move(service), std::move(theme), std::move(*stage),
-                         [household = start->household] { return household->get(); });
+                         [household = start->household] { return household->get(); }, seed);
         program = &composed;
         status = composed.exec();
         again = composed.relaunching();

@@ -4,6 +4,7 @@
 
 #include <QStringList>
 
+#include <cstdint>
 #include <expected>
 #include <functional>
 #include <memory>
@@ -39,9 +40,11 @@ public:
     // second launch hands its arguments to the running one and leaves.
     static int run(std::shared_ptr<Start> start);
 
-    // `storedHousehold` hands over the household, read on another thread while the desktop was set up.
+    // `storedHousehold` hands over the household, read on another thread while the desktop was set up;
+    // `seed` is the run's one seed of the app's draws, which the stage was opened with too.
     Program(platform::LoadedContent content, ServiceParts service, std::unique_ptr<render::Theme> theme,
-            std::unique_ptr<ProgramStage> stage, std::function<app::StoredHousehold()> storedHousehold);
+            std::unique_ptr<ProgramStage> stage, std::function<app::StoredHousehold()> storedHousehold,
+            std::uint64_t seed);
     ~Program();
     Program(const Program&) = delete;
     Program& operator=(const Program&) = delete;

@@ -30,14 +30,10 @@ public:
 
     virtual ~DeliverySurroundings();
 
-    // A run without a desktop: nothing plays, and the mailbox is never asked.
-    virtual bool headless() const = 0;
     // The content the deliveries are drawn and checked with.
     virtual std::shared_ptr<const content::ContentBundle> content() const = 0;
     // The desktop asks for less motion.
     virtual bool reduceMotion() const = 0;
-    // Full screen, a call, focus or quiet hours: no delivery comes by itself.
-    virtual bool blocked() const = 0;
     // The stage's pets afresh, the delivery's guest among them while one is out.
     virtual void refreshCast() = 0;
     // The friends whose friendship both sides accepted.

@@ -148,7 +148,7 @@ std::optional<std::string> LiveDeliveries::previewDelivery(const deliveries::Del
 DeliveryShowing LiveDeliveries::playDelivery(const deliveries::DeliveryScript& script,
                                              const std::optional<std::string>& from) {
     // Headless there is no stage: say so, so that nothing marks the delivery played.
-    if (surroundings_->headless()) return DeliveryShowing::notShown;
+    if (doors_.desktop.headless()) return DeliveryShowing::notShown;
     if (doors_.desktop.stageHidden()) return DeliveryShowing::stageHidden;
     if (doors_.stage.extras().studioBackdrop().has_value()) return DeliveryShowing::studio;
 

@@ -7,6 +7,7 @@
 #include "brain/time/BrainClock.hpp"
 #include "content/bundle/ContentBundle.hpp"
 #include "core/text/Base64.hpp"
+#include "signals/SignalSnapshot.hpp"
 #include "stage/hooks/StageExtras.hpp"
 #include "stage/hooks/StageHooks.hpp"
 
@@ -18,7 +19,7 @@ void LiveDeliveries::showNextDelivery(core::Date now) {
     const ShowingMoment moment{.guestOnStage = guest_.has_value(),
                                .mode = doors_.household.settings().deliveryMode,
                                .oldEnough = doors_.online.oldEnough(),
-                               .blocked = surroundings_->blocked(),
+                               .blocked = doors_.desktop.blocked(doors_.desktop.snapshot()),
                                .stageHidden = doors_.desktop.stageHidden(),
                                .studio = doors_.stage.extras().studioBackdrop().has_value()};
     const auto next = nextDelivery(inbox_, moment, now);
@@ -80,7 +81,7 @@ void LiveDeliveries::askMailbox(std::unique_ptr<MailboxTick> mailbox) {
 }
 
 void LiveDeliveries::mailboxTick() {
-    if (mailbox_ && !surroundings_->headless()) mailbox_->tick(surroundings_->tickCount());
+    if (mailbox_ && !doors_.desktop.headless()) mailbox_->tick(surroundings_->tickCount());
 }
 
 } // namespace kobble::app

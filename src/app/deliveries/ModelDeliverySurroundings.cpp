@@ -22,13 +22,9 @@ ModelDeliverySurroundings::ModelDeliverySurroundings(AppModel& model, const Serv
     : model_(model), services_(services), content_(std::move(content)), calls_(std::move(calls)),
       controller_(controller) {}
 
-bool ModelDeliverySurroundings::headless() const { return model_.headless(); }
-
 std::shared_ptr<const content::ContentBundle> ModelDeliverySurroundings::content() const { return content_; }
 
 bool ModelDeliverySurroundings::reduceMotion() const { return controller_ && controller_->reduceMotion; }
-
-bool ModelDeliverySurroundings::blocked() const { return model_.blocked(services_.hub->snapshot()); }
 
 void ModelDeliverySurroundings::refreshCast() { services_.cast->refreshStageZida(); }
 

@@ -25,10 +25,8 @@ public:
                               std::shared_ptr<const content::ContentBundle> content,
                               std::shared_ptr<FriendsCalls> calls, const stage::StageController* controller);
 
-    bool headless() const override;
     std::shared_ptr<const content::ContentBundle> content() const override;
     bool reduceMotion() const override;
-    bool blocked() const override;
     void refreshCast() override;
     std::vector<friends::Friend> friends() const override;
     core::Uuid newID() override;

@@ -12,13 +12,17 @@ class DesktopSituation {
 public:
     virtual ~DesktopSituation();
 
+    // A run without a desktop: no stage to play on, and the service's live parts are not asked.
+    virtual bool headless() const = 0;
     // A fresh look at the signals: presence, calls, full screen, focus, the calendar, the sources.
     virtual signals::SignalSnapshot snapshot() const = 0;
     virtual bool screenLocked() const = 0;
     // The stage is hidden, by the user or for a call or full-screen use.
     virtual bool stageHidden() const = 0;
+    // The pets must keep quiet in `snapshot`: a call, full screen, a focus run or the quiet hours.
+    virtual bool blocked(const signals::SignalSnapshot& snapshot) const = 0;
     // Nothing may come up to the user now: the screen is locked, the stage is hidden, or the pets
-    // must keep quiet (a call, full screen, focus, quiet hours) in `snapshot`.
+    // are blocked in `snapshot`.
     virtual bool keepQuiet(const signals::SignalSnapshot& snapshot) const = 0;
 };
 

@@ -2,6 +2,7 @@
 
 #include "app/model/BrainActor.hpp"
 #include "brain/mind/BrainFwd.hpp"
+#include "episodes/engine/EngineFwd.hpp"
 
 #include <functional>
 
@@ -25,6 +26,8 @@ public:
 
     // One input to the brain; what it sets off reaches the stage as the household's events.
     virtual void act(brain::BrainInput input) = 0;
+    // One input to the household's engine (the stray's, say), run as a change of the engine.
+    virtual void actOnEngine(episodes::EngineInput input) = 0;
     // A change of the whole engine on the brain thread; back on the main thread its events are
     // handled and `done`, when given, gets them. Refused while the household cannot be written
     // (storage recovery, saves suppressed): nothing runs and `done` gets no events.

@@ -2,9 +2,11 @@
 
 #include "brain/mind/BrainFwd.hpp"
 #include "core/Uuid.hpp"
+#include "render/look/PetLook.hpp"
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace kobble::content {
@@ -42,6 +44,10 @@ public:
     virtual const content::HelperCatalog& helperCatalog() const = 0;
     // The name of every pet that may appear on the stage, the household's and its guests', by id.
     virtual std::map<core::Uuid, std::string> names() const = 0;
+    // The pet is away on one of the household life's errands (a vacation, a loan, a school run).
+    virtual bool onErrand(const core::Uuid& pet) const = 0;
+    // How a pet on the stage looks there, the household's or a guest; none for one not there.
+    virtual std::optional<render::PetLook> look(const core::Uuid& pet) const = 0;
     // The user asked for a calm day, and it is still that pet day.
     virtual bool gentleDayOn() const = 0;
     // The live parts have started: the stage has its pets and the loop runs.

@@ -21,7 +21,8 @@ Doors ModelDoors::doors() {
             .online = *this,
             .desktop = *this,
             .stage = *services_.stageHooks,
-            .windows = *services_.windows};
+            .windows = *services_.windows,
+            .draws = draws_};
 }
 
 // --- HouseholdReads ---
@@ -38,6 +39,10 @@ const content::HelperCatalog& ModelDoors::helperCatalog() const { return model_.
 
 std::map<core::Uuid, std::string> ModelDoors::names() const { return services_.cast->allNames(); }
 
+bool ModelDoors::onErrand(const core::Uuid& pet) const { return services_.life->onErrand(pet); }
+
+std::optional<render::PetLook> ModelDoors::look(const core::Uuid& pet) const { return services_.cast->look(pet); }
+
 bool ModelDoors::gentleDayOn() const { return model_.gentleDayOn(); }
 
 bool ModelDoors::started() const { return model_.started(); }
@@ -49,6 +54,8 @@ std::shared_ptr<persistence::AppDatabase> ModelDoors::database() const { return 
 // --- HouseholdChanges ---
 
 void ModelDoors::act(brain::BrainInput input) { model_.act(std::move(input)); }
+
+void ModelDoors::actOnEngine(episodes::EngineInput input) { model_.act(std::move(input)); }
 
 void ModelDoors::perform(BrainActor::Change change, std::function<void(episodes::EngineEvents)> done) {
     model_.perform(std::move(change), std::move(done));
@@ -117,14 +124,18 @@ bool ModelDoors::oldEnough() const { return model_.ageStatus() == AgeGate::Statu
 
 // --- DesktopSituation ---
 
+bool ModelDoors::headless() const { return model_.headless(); }
+
 signals::SignalSnapshot ModelDoors::snapshot() const { return services_.hub->snapshot(); }
 
 bool ModelDoors::screenLocked() const { return model_.screenLocked(); }
 
 bool ModelDoors::stageHidden() const { return services_.stageHooks->controls().isHidden(); }
 
+bool ModelDoors::blocked(const signals::SignalSnapshot& snapshot) const { return model_.blocked(snapshot); }
+
 bool ModelDoors::keepQuiet(const signals::SignalSnapshot& snapshot) const {
-    return screenLocked() || stageHidden() || model_.blocked(snapshot);
+    return screenLocked() || stageHidden() || blocked(snapshot);
 }
 
 } // namespace kobble::app

@@ -7,6 +7,9 @@
 #include "app/doors/HouseholdVoice.hpp"
 #include "app/doors/MainTimer.hpp"
 #include "app/doors/OnlineState.hpp"
+#include "core/PCG32.hpp"
+
+#include <cstdint>
 
 namespace kobble::app {
 
@@ -15,7 +18,8 @@ struct Services;
 
 // The doors over the running model: each call reads or changes the model, or the service of it
 // that does the work, anew, so they stay good while the model lives and follow a service the
-// program sets later. The model holds its own and hands it its list of services.
+// program sets later. The model holds its own and hands it its list of services and the seed of
+// its draws.
 class ModelDoors final : public HouseholdReads,
                          public HouseholdChanges,
                          public MainTimer,
@@ -23,7 +27,8 @@ class ModelDoors final : public HouseholdReads,
                          public OnlineState,
                          public DesktopSituation {
 public:
-    ModelDoors(AppModel& model, const Services& services) : model_(model), services_(services) {}
+    ModelDoors(AppModel& model, const Services& services, std::uint64_t seed)
+        : model_(model), services_(services), draws_(core::PCG32::seeded(seed, 0)) {}
     ~ModelDoors() override;
     ModelDoors(const ModelDoors&) = delete;
     ModelDoors& operator=(const ModelDoors&) = delete;
@@ -37,6 +42,8 @@ public:
     const content::ContentBundle& content() const override;
     const content::HelperCatalog& helperCatalog() const override;
     std::map<core::Uuid, std::string> names() const override;
+    bool onErrand(const core::Uuid& pet) const override;
+    std::optional<render::PetLook> look(const core::Uuid& pet) const override;
     bool gentleDayOn() const override;
     bool started() const override;
     bool writable() const override;
@@ -44,6 +51,7 @@ public:
 
     // --- HouseholdChanges ---
     void act(brain::BrainInput input) override;
+    void actOnEngine(episodes::EngineInput input) override;
     void perform(BrainActor::Change change, std::function<void(episodes::EngineEvents)> done) override;
     void setSettings(AppSettings settings) override;
     void setPreferences(helpers::HelperPreferences preferences) override;
@@ -75,14 +83,17 @@ public:
     bool oldEnough() const override;
 
     // --- DesktopSituation ---
+    bool headless() const override;
     signals::SignalSnapshot snapshot() const override;
     bool screenLocked() const override;
     bool stageHidden() const override;
+    bool blocked(const signals::SignalSnapshot& snapshot) const override;
     bool keepQuiet(const signals::SignalSnapshot& snapshot) const override;
 
 private:
     AppModel& model_;
     const Services& services_;
+    core::PCG32 draws_;
 };
 
 } // namespace kobble::app

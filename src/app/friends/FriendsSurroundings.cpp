@@ -3,7 +3,6 @@
 #include "app/glue/cast/StageCast.hpp"
 #include "app/held/HeldClipboard.hpp"
 #include "app/model/AppModel.hpp"
-#include "app/services/household/HouseholdLife.hpp"
 #include "app/services/stage/Cast.hpp"
 #include "app/services/stage/StageGlue.hpp"
 #include "brain/mind/LineRequest.hpp"
@@ -13,11 +12,8 @@ namespace kobble::app {
 FriendsSurroundings::~FriendsSurroundings() = default;
 
 ModelFriendsSurroundings::ModelFriendsSurroundings(AppModel& model, const Service<StageGlue>& stage,
-                                                   const Service<Cast>& cast, const Service<HouseholdLife>& life,
-                                                   std::shared_ptr<HeldClipboard> clipboard)
-    : model_(model), stage_(stage), cast_(cast), life_(life), clipboard_(std::move(clipboard)) {}
-
-bool ModelFriendsSurroundings::headless() const { return model_.headless(); }
+                                                   const Service<Cast>& cast, std::shared_ptr<HeldClipboard> clipboard)
+    : model_(model), stage_(stage), cast_(cast), clipboard_(std::move(clipboard)), draw_(model.doors().draws) {}
 
 void ModelFriendsSurroundings::tellNews(const core::Uuid& pet, std::string_view line, audio::VoiceCall call) {
     stage_->speak(pet, brain::LineRequest{std::string(line), {}}, 0, call, SoundReason::alert);
@@ -32,8 +28,6 @@ void ModelFriendsSurroundings::sendStrayAway() { cast_->sendStrayAway(); }
 void ModelFriendsSurroundings::serviceAnswered(core::Date at) { model_.friendsRefreshed(at); }
 
 void ModelFriendsSurroundings::copyText(const std::string& text) { clipboard_->writeText(text, false); }
-
-bool ModelFriendsSurroundings::onErrand(const core::Uuid& pet) const { return life_->onErrand(pet); }
 
 std::optional<core::Uuid> ModelFriendsSurroundings::guestOnStage(const std::string& visitID) const {
     const core::Uuid guest = StageCast::guestID("visit." + visitID);

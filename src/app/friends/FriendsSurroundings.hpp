@@ -17,7 +17,6 @@ namespace kobble::app {
 class AppModel;
 class Cast;
 class HeldClipboard;
-class HouseholdLife;
 class StageGlue;
 
 // What the friends glue reaches on the desktop beyond the model's doors: the program's mode, the
@@ -26,11 +25,9 @@ class FriendsSurroundings {
 public:
     virtual ~FriendsSurroundings();
 
-    // The program runs without windows and stage: no live link, no news told.
-    virtual bool headless() const = 0;
     // The pet tells friends news in its own voice, heard as an alert.
     virtual void tellNews(const core::Uuid& pet, std::string_view line, audio::VoiceCall call) = 0;
-    // A uniform pick below `count`, from the system's random source.
+    // A uniform pick below `count`, from the app's draws.
     virtual std::size_t pick(std::size_t count) = 0;
     // The stage's pets afresh from the household: a guest come or gone shows at once.
     virtual void refreshStageZida() = 0;
@@ -40,33 +37,29 @@ public:
     virtual void serviceAnswered(core::Date at) = 0;
     // An invitation's link, for the user to paste.
     virtual void copyText(const std::string& text) = 0;
-    virtual bool onErrand(const core::Uuid& pet) const = 0;
     // The stage id of the visit's guest while it is on the desktop.
     virtual std::optional<core::Uuid> guestOnStage(const std::string& visitID) const = 0;
 };
 
-// The surroundings of the running model: its mode and poll, and the stage, cast and household
-// life its slots hold at each call. Invitation links go to `clipboard`.
+// The surroundings of the running model: its mode and poll, and the stage and cast its slots hold
+// at each call. Invitation links go to `clipboard`.
 class ModelFriendsSurroundings final : public FriendsSurroundings {
 public:
     ModelFriendsSurroundings(AppModel& model, const Service<StageGlue>& stage, const Service<Cast>& cast,
-                             const Service<HouseholdLife>& life, std::shared_ptr<HeldClipboard> clipboard);
+                             std::shared_ptr<HeldClipboard> clipboard);
 
-    bool headless() const override;
     void tellNews(const core::Uuid& pet, std::string_view line, audio::VoiceCall call) override;
     std::size_t pick(std::size_t count) override;
     void refreshStageZida() override;
     void sendStrayAway() override;
     void serviceAnswered(core::Date at) override;
     void copyText(const std::string& text) override;
-    bool onErrand(const core::Uuid& pet) const override;
     std::optional<core::Uuid> guestOnStage(const std::string& visitID) const override;
 
 private:
     AppModel& model_;
     const Service<StageGlue>& stage_;
     const Service<Cast>& cast_;
-    const Service<HouseholdLife>& life_;
     std::shared_ptr<HeldClipboard> clipboard_;
     UniformDraw draw_;
 };

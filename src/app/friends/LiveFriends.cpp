@@ -23,6 +23,7 @@ LiveFriends::LiveFriends(const Doors& doors, std::unique_ptr<FriendsSurroundings
       online_(doors.online),
       desktop_(doors.desktop),
       stage_(doors.stage),
+      draws_(doors.draws),
       surroundings_(std::move(surroundings)),
       followers_(std::move(followers)),
       calls_(std::move(calls)),

@@ -179,6 +179,7 @@ private:
     const OnlineState& online_;
     const DesktopSituation& desktop_;
     stage::StageHooks& stage_;
+    core::PCG32& draws_; // the live link's jitter
     std::unique_ptr<FriendsSurroundings> surroundings_;
     std::unique_ptr<FriendsFollowers> followers_;
     std::shared_ptr<FriendsCalls> calls_;

@@ -25,7 +25,7 @@ std::string pokedAbout(const protocol::LivePokes& pokes) {
 // The link is made the first time it is wanted and kept from then on; the conditions open and
 // close its connection.
 void LiveFriends::liveLinkTick(const signals::SignalSnapshot& snapshot) {
-    if (surroundings_->headless()) return;
+    if (desktop_.headless()) return;
     const auto conditions = friendsRules::liveLinkConditions(
         {.online = online_.online(), .joined = joined(), .ageAllowed = online_.oldEnough()}, friends_,
         household_.settings().lastInviteAt, snapshot, desktop_.screenLocked(), clock_.now());
@@ -42,7 +42,7 @@ void LiveFriends::liveLinkTick(const signals::SignalSnapshot& snapshot) {
                 // Whatever changed while no link was open is fetched once it opens.
                 .onConnected = [this] { refresh(); },
             },
-            [this] { return clock_.now(); });
+            [this] { return clock_.now(); }, friends::LiveLink::jitterFrom(draws_));
     }
     link_->update(conditions);
     link_->tick();

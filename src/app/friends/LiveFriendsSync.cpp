@@ -104,7 +104,7 @@ void LiveFriends::endRun(const std::function<void()>& finished) {
 }
 
 bool LiveFriends::announce(std::string_view line, audio::VoiceCall call) {
-    if (surroundings_->headless()) return false;
+    if (desktop_.headless()) return false;
     const signals::SignalSnapshot snapshot = desktop_.snapshot();
     if (snapshot.idleSeconds >= friendsRules::idleAbove || desktop_.keepQuiet(snapshot)) return false;
     const std::vector<brain::Pet> out = household_.brain().household.outZida();

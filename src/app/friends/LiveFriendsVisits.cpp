@@ -55,7 +55,7 @@ void LiveFriends::sendVisit(const core::Uuid& petID, const friends::Friend& to, 
     const brain::Pet* pet = brain.household.pet(petID);
     const bool free = pet &&
                       (pet->status.is<brain::PetStatus::Home>() || pet->status.is<brain::PetStatus::Out>()) &&
-                      !surroundings_->onErrand(petID) && canSendVisit(to);
+                      !household_.onErrand(petID) && canSendVisit(to);
     if (!free)
         return done(refused(title, visitLimitReason(&to).value_or(L("That pet can't go just now.")), false));
     if (!brain::travel::canGoOnVisit(brain, petID)) {

@@ -63,11 +63,8 @@ private:
 StageBridge::StageBridge(Parts parts)
     : model_(parts.model), services_(parts.services), stage_(parts.stage), hooks_(parts.hooks),
       clock_(parts.clock), sounds_(parts.sounds), dialogue_(parts.dialogue), content_(parts.content),
-      cast_(parts.model.doors(),
-            std::make_unique<ModelCastSurroundings>(parts.model, parts.services.life, parts.services.friends,
-                                                    parts.services.lanMode, parts.services.deliveries),
-            parts.stage, parts.hooks, parts.clock, parts.content),
-      play_(parts.model.doors(), std::make_unique<ModelPlaySurroundings>(parts.model, parts.services),
+      cast_(parts.model.doors(), parts.services, parts.stage, parts.hooks, parts.clock, parts.content),
+      play_(parts.model.doors(), parts.services, RoomRows(parts.model),
             parts.stage, parts.hooks, cast_,
             StagePlay::Options{.voice =
                                    [this](const PetID& pet, const audio::PetVoice& voice) {
@@ -77,12 +74,10 @@ StageBridge::StageBridge(Parts parts)
                                .behaviorSeed = parts.behaviorSeed}),
       checkIns_(parts.model.doors(), parts.hooks),
       dropIns_(parts.model.doors(), std::make_unique<DropInSide>(*this), parts.stage, parts.hooks,
-               parts.clock, cast_, parts.draw),
-      projects_(parts.model.doors(),
-                std::make_unique<ModelProjectsSurroundings>(parts.model, parts.services.hub),
-                parts.services.groupLife, parts.stage.reports, parts.hooks, parts.clock, cast_, dropIns_,
-                play_.behaviorRNG(), parts.draw),
-      chases_(parts.model.doors(), parts.stage, parts.hooks, parts.draw),
+               parts.clock, cast_, UniformDraw(parts.model.doors().draws)),
+      projects_(parts.model.doors(), parts.services.groupLife, parts.stage.reports, parts.hooks, parts.clock, cast_, dropIns_,
+                play_.behaviorRNG()),
+      chases_(parts.model.doors(), parts.stage, parts.hooks),
       features_(std::make_unique<StageFeatures>(StageFeatures::Parts{
           .model = parts.model,
           .scores = parts.scores,

@@ -71,9 +71,8 @@ public:
         PetSounds& sounds;
         dialogue::DialogueService& dialogue;
         std::shared_ptr<const content::ContentBundle> content;
-        StagePlay::Roll roll;                      // the system's random source when empty
-        UniformDraw draw;                          // the system's random source when empty
-        std::optional<std::uint64_t> behaviorSeed; // the system's random source when empty
+        StagePlay::Roll roll;                      // the doors' draws when empty
+        std::optional<std::uint64_t> behaviorSeed; // drawn from the doors' draws when empty
     };
 
     explicit StageBridge(Parts parts);

@@ -17,22 +17,12 @@
 #include "stage/hooks/StageMoments.hpp"
 #include "stage/hooks/StageSurprises.hpp"
 
-#include <random>
-
 namespace kobble::app {
-
-namespace {
-std::mt19937_64& systemRandom() {
-    static thread_local std::mt19937_64 generator{std::random_device{}()};
-    return generator;
-}
-
-} // namespace
 
 StageFeatures::StageFeatures(Parts parts)
     : parts_(std::move(parts)),
       opps(parts_.model.doors(), parts_.hooks.opps(), parts_.stage.reports, parts_.play.behaviorRNG(), parts_.cast,
-           UniformDraw(),
+           UniformDraw(parts_.model.doors().draws),
            std::make_unique<StageOppSurroundings>(
                parts_.dropIns, parts_.dialogue, parts_.cast, *parts_.model.clock(),
                StageOppSurroundings::Sound{.gates = parts_.glue, .player = parts_.sounds}, parts_.clock)),
@@ -55,15 +45,14 @@ StageFeatures::StageFeatures(Parts parts)
                  std::make_unique<ModelShowNightSurroundings>(parts_.model, parts_.model.services().helpers,
                                                               parts_.model.services().hub),
                  parts_.cast,
-                 core::PCG32::seeded(systemRandom()(), systemRandom()())),
+                 core::PCG32::seeded(parts_.model.doors().draws.next(), parts_.model.doors().draws.next())),
       scores(parts_.model.doors(), parts_.scores, parts_.cast) {
     keep(std::make_unique<Bystanders>(parts_.model.doors(), parts_.stage.reports, parts_.play.behaviorRNG()));
     keep(std::make_unique<ShowGlue>(
         parts_.model.doors(), std::make_unique<StageShowSurroundings>(showNights, parts_.cast, parts_.clock),
         parts_.stage.reports));
-    keep(std::make_unique<VisitorCards>(
-        parts_.model.doors(), parts_.cast, parts_.stage.reports,
-        std::make_unique<ModelVisitorSurroundings>(parts_.model, parts_.model.services().friends)));
+    keep(std::make_unique<VisitorCards>(parts_.model.doors(), parts_.cast, parts_.stage.reports,
+                                        parts_.model.services().friends));
 }
 
 bool StageFeatures::stirThingsUp() { return parts_.chases.stirThingsUp(); }

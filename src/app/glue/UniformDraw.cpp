@@ -1,18 +1,16 @@
 #include "app/glue/UniformDraw.hpp"
 
+#include "core/PCG32.hpp"
+
 #include <algorithm>
-#include <random>
 
 namespace kobble::app {
 
-namespace {
-double systemDraw() {
-    static thread_local std::mt19937_64 generator{std::random_device{}()};
-    return std::uniform_real_distribution<double>(0.0, 1.0)(generator);
-}
-} // namespace
+UniformDraw::UniformDraw(core::PCG32& draws) : source_([&draws] { return draws.unit(); }) {}
 
-UniformDraw::UniformDraw(Source source) : source_(source ? std::move(source) : Source(&systemDraw)) {}
+UniformDraw UniformDraw::givenOr(std::optional<UniformDraw> given, core::PCG32& draws) {
+    return given ? std::move(*given) : UniformDraw(draws);
+}
 
 std::size_t UniformDraw::pick(std::size_t count) const {
     return std::min(count - 1, static_cast<std::size_t>(source_() * static_cast<double>(count)));

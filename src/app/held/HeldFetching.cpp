@@ -59,7 +59,7 @@ std::optional<core::Uuid> LiveHeldItems::freeHolderPet() {
 bool LiveHeldItems::catchArrival(const FetchArrival& arrival, core::Date now) {
     std::error_code error;
     if (!std::filesystem::exists(arrival.path, error)) return true; // gone before anyone could fetch it
-    if (around_->keepQuiet() || doors_.stage.controls().isHidden()) return false;
+    if (petsBlocked() || doors_.stage.controls().isHidden()) return false;
     const auto pet = freeHolderPet();
     if (!pet) return false;
     HeldItem item = clipboard::fileItem({arrival.path}, *pet, now);
@@ -82,13 +82,13 @@ bool LiveHeldItems::catchArrival(const FetchArrival& arrival, core::Date now) {
 
 void LiveHeldItems::fetchTick(core::Date now) {
     std::erase_if(fetchQueue_, [&](const FetchArrival& waiting) { return now.since(waiting.at) > oldestArrival; });
-    if (fetchQueue_.empty() || around_->keepQuiet() || doors_.stage.controls().isHidden()) return;
+    if (fetchQueue_.empty() || petsBlocked() || doors_.stage.controls().isHidden()) return;
     while (!fetchQueue_.empty() && catchArrival(fetchQueue_.front(), now)) fetchQueue_.pop_front();
 }
 
 void LiveHeldItems::fetchedTick(core::Date now) {
     auto& stage = around_->stage();
-    const bool quiet = around_->keepQuiet() || doors_.stage.controls().isHidden();
+    const bool quiet = petsBlocked() || doors_.stage.controls().isHidden();
     const auto items = items_;
     for (const auto& item : items) {
         // The user's own things, and things lent to a friend, are never let go here.

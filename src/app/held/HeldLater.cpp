@@ -161,7 +161,7 @@ void LiveHeldItems::bringBackTick(const signals::SignalSnapshot& snapshot, core:
         }
     }
     if (changed) store();
-    if (!around_->keepQuiet() && !doors_.stage.controls().isHidden()) {
+    if (!petsBlocked() && !doors_.stage.controls().isHidden()) {
         // An item whose pet is away waits for it, so a pet coming back out brings it then.
         const auto due = std::ranges::find_if(items_, [&](const HeldItem& item) {
             return !item.handBackAt && !passing_.contains(item.id) && item.returnAt && *item.returnAt <= now &&

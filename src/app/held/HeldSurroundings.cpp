@@ -21,10 +21,6 @@ StageGlue& ModelHeldSurroundings::stage() { return *services_.stage; }
 
 AppShell& ModelHeldSurroundings::shell() { return *services_.shell; }
 
-bool ModelHeldSurroundings::onErrand(const core::Uuid& pet) const { return services_.life->onErrand(pet); }
-
-bool ModelHeldSurroundings::keepQuiet() const { return model_.blocked(model_.doors().desktop.snapshot()); }
-
 bool ModelHeldSurroundings::focusActive() const { return services_.helpers->focusRunning(); }
 
 void ModelHeldSurroundings::completeStarter(StarterTask task) { services_.life->completeStarter(task); }

@@ -37,9 +37,6 @@ public:
     virtual StageGlue& stage() = 0;
     // Where held files, folders and links open.
     virtual AppShell& shell() = 0;
-    virtual bool onErrand(const core::Uuid& pet) const = 0;
-    // The pets must keep quiet now (a call, a full screen, focus, quiet hours).
-    virtual bool keepQuiet() const = 0;
     // A focus session of the helpers is under way.
     virtual bool focusActive() const = 0;
     // The user's language and calendar, for the times a promise names.
@@ -65,8 +62,6 @@ public:
 
     StageGlue& stage() override;
     AppShell& shell() override;
-    bool onErrand(const core::Uuid& pet) const override;
-    bool keepQuiet() const override;
     bool focusActive() const override;
     brain::DisplayLocale locale() const override { return brain::DisplayLocale::current(); }
     void completeStarter(StarterTask task) override;

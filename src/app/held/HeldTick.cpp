@@ -72,7 +72,7 @@ void LiveHeldItems::heldTick(core::Date now) {
     parts_.store.retry();
     auto& held = doors_.stage.heldItems();
     for (const auto& item : items_) held.setHeldStrain(item.pet, stage::strain(item.weight(), now.since(item.since)));
-    if (items_.empty() || around_->keepQuiet() || doors_.stage.controls().isHidden()) return;
+    if (items_.empty() || petsBlocked() || doors_.stage.controls().isHidden()) return;
     for (auto& item : items_) complainAbout(item, now);
     store();
 }

@@ -1,5 +1,6 @@
 #include "app/held/LiveHeldItems.hpp"
 
+#include "app/doors/DesktopSituation.hpp"
 #include "app/doors/HouseholdReads.hpp"
 #include "app/doors/HouseholdVoice.hpp"
 #include "app/held/ClipboardReader.hpp"
@@ -14,6 +15,7 @@
 #include "content/text/Localization.hpp"
 #include "content/text/TextMeasure.hpp"
 #include "helpers/options/TextCuts.hpp"
+#include "signals/SignalSnapshot.hpp"
 #include "stage/held/drags/HeldDragOut.hpp"
 #include "stage/hooks/StageBubbles.hpp"
 #include "stage/hooks/StageHeldItems.hpp"
@@ -53,8 +55,10 @@ const HeldItem* LiveHeldItems::item(const core::Uuid& held) const {
 
 bool LiveHeldItems::canHold(const core::Uuid& pet) const {
     const auto* found = doors_.household.brain().household.pet(pet);
-    return found && found->status.is<brain::PetStatus::Out>() && !heldItem(pet) && !around_->onErrand(pet);
+    return found && found->status.is<brain::PetStatus::Out>() && !heldItem(pet) && !doors_.household.onErrand(pet);
 }
+
+bool LiveHeldItems::petsBlocked() const { return doors_.desktop.blocked(doors_.desktop.snapshot()); }
 
 std::optional<core::Uuid> LiveHeldItems::freePet() {
     const auto out = doors_.household.brain().household.outZida();

@@ -150,6 +150,8 @@ public:
     void makePreview(const core::Uuid& held);
 
 private:
+    // The pets must keep quiet now (a call, a full screen, focus, quiet hours).
+    bool petsBlocked() const;
     // A free pet, drawn among those out; with none free, the first pet out says its paws are full.
     std::optional<core::Uuid> freePet();
     const HeldItem* item(const core::Uuid& held) const;

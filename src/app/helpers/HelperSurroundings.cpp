@@ -29,10 +29,6 @@ std::optional<std::string> ModelHelperSurroundings::desktopEntry(std::string_vie
     return installedDesktopEntry(id, dataDirs_);
 }
 
-std::optional<render::PetLook> ModelHelperSurroundings::look(const core::Uuid& pet) const {
-    return slots_.cast->look(pet);
-}
-
 std::optional<scene::NotchIslandModel> ModelHelperSurroundings::scoreIsland() const {
     return scores_ ? scores_->scoreIsland() : std::nullopt;
 }

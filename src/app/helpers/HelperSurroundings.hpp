@@ -3,7 +3,6 @@
 #include "app/services/Service.hpp"
 #include "core/Uuid.hpp"
 #include "core/time/Date.hpp"
-#include "render/look/PetLook.hpp"
 #include "scene/views/island/NotchIslandModel.hpp"
 
 #include <filesystem>
@@ -22,7 +21,6 @@ struct SignalEvent;
 namespace kobble::app {
 
 class AppModel;
-class Cast;
 class HeldItems;
 class HelpersGlue;
 class ScoresModel;
@@ -30,7 +28,7 @@ class StageGlue;
 
 // What the helper centre reaches beyond the model's doors: whether its passes may run,
 // the quiet the user asked of the pets, the held items' downloads, the cards it takes back, the
-// sources it retunes, the installed desktop entries, the pets' looks and the scores' island.
+// sources it retunes, the installed desktop entries and the scores' island.
 class HelperSurroundings {
 public:
     virtual ~HelperSurroundings();
@@ -49,8 +47,6 @@ public:
     virtual void sourcesChanged() = 0;
     // The installed desktop entry of this id, or none: where an agent's "open" goes.
     virtual std::optional<std::string> desktopEntry(std::string_view id) const = 0;
-    // How the pet looks on the stage, for the island beside it; none when it is not there.
-    virtual std::optional<render::PetLook> look(const core::Uuid& pet) const = 0;
     // The live or next game of the scores; none: no game offers one.
     virtual std::optional<scene::NotchIslandModel> scoreIsland() const = 0;
 };
@@ -62,7 +58,6 @@ public:
     // the scores' island, none when no game offers one.
     struct Slots {
         const Service<StageGlue>& stage;
-        const Service<Cast>& cast;
         const Service<HeldItems>& held;
         const Service<HelpersGlue>& cards;
     };
@@ -78,7 +73,6 @@ public:
     void withdraw(const helpers::HelperAlert& alert) override;
     void sourcesChanged() override;
     std::optional<std::string> desktopEntry(std::string_view id) const override;
-    std::optional<render::PetLook> look(const core::Uuid& pet) const override;
     std::optional<scene::NotchIslandModel> scoreIsland() const override;
 
 private:

@@ -277,7 +277,7 @@ std::optional<render::PetLook> LiveHelpers::islandPet(bool forAgent) const {
     const auto& household = household_.brain().household;
     const auto* pet = forAgent ? NotchIsland::agentPet(household) : NotchIsland::runPet(household);
     if (pet == nullptr) return std::nullopt;
-    return surroundings_->look(pet->id);
+    return household_.look(pet->id);
 }
 
 void LiveHelpers::awakeTick() {

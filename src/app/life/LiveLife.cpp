@@ -8,10 +8,10 @@
 namespace kobble::app {
 
 LiveLife::LiveLife(const Doors& doors, std::unique_ptr<LifeSurroundings> surroundings,
-                   std::shared_ptr<const content::ContentBundle> content, stage::StageReports& reports, UniformDraw draw)
+                   std::shared_ptr<const content::ContentBundle> content, stage::StageReports& reports, std::optional<UniformDraw> draw)
     : household_(doors.household), changes_(doors.changes), clock_(doors.clock), timer_(doors.timer),
       voice_(doors.voice), desktop_(doors.desktop), stage_(doors.stage), windows_(doors.windows),
-      around_(std::move(surroundings)), draw_(std::move(draw)), content_(std::move(content)),
+      around_(std::move(surroundings)), draw_(UniformDraw::givenOr(std::move(draw), doors.draws)), content_(std::move(content)),
       nextClothesChange_(clock_.now().adding(firstClothesChange)) {
     hearings_.push_back(reports.on<stage::report::CardClosed>([this](const stage::report::CardClosed& closed) {
         // Dismissed, expired or replaced: the run it guided is over.

@@ -87,7 +87,7 @@ public:
     // choices (which errand, when clothes change).
     LiveLife(const Doors& doors, std::unique_ptr<LifeSurroundings> surroundings,
              std::shared_ptr<const content::ContentBundle> content, stage::StageReports& reports,
-             UniformDraw draw = UniformDraw());
+             std::optional<UniformDraw> draw = std::nullopt);
 
     void secondTick(int tick, const signals::SignalSnapshot& snapshot) override;
 

@@ -14,14 +14,13 @@
 #include <algorithm>
 #include <cstdint>
 #include <limits>
-#include <random>
 #include <utility>
 
 namespace kobble::app {
 
 AppModel::AppModel(Options options)
     : services_(std::move(options.services)),
-      doors_(std::make_unique<ModelDoors>(*this, services_)),
+      doors_(std::make_unique<ModelDoors>(*this, services_, options.seed)),
       content_(std::move(options.content)),
       main_(*options.main),
       clock_(std::move(options.clock)),
@@ -122,9 +121,6 @@ void AppModel::later(double seconds, std::function<void()> job) {
     soon(std::move(job));
 }
 
-std::size_t AppModel::anyOf(std::size_t count) {
-    std::random_device device;
-    return std::uniform_int_distribution<std::size_t>(0, count - 1)(device);
-}
+std::size_t AppModel::anyOf(std::size_t count) { return doors().draws.intIn<std::size_t>(0, count - 1); }
 
 } // namespace kobble::app

@@ -80,6 +80,8 @@ public:
         // database `databaseFactory` opens.
         std::function<StoredHousehold()> storedHousehold;
         std::shared_ptr<const brain::BrainClock> clock = std::make_shared<brain::OffsetClock>();
+        // Of the app's draws (`Doors::draws`): the program's start draws it from the system.
+        std::uint64_t seed = 0;
         bool headless = false;
         // The second ticks, the timers, the hot keys, the diagnostics trail, the applications' names
         // and the login item; without it a later job waits for nothing.
@@ -401,8 +403,8 @@ private:
     // Work for the main thread that is dropped once the model is gone: soon, or after `seconds`.
     std::function<void()> guarded(std::function<void()> job) const;
     void soon(std::function<void()> job);
-    // A uniform pick from the system's random source, not the household's seeded streams.
-    static std::size_t anyOf(std::size_t count);
+    // A uniform pick from the app's draws, not the household's seeded streams.
+    std::size_t anyOf(std::size_t count);
     core::Date now() const { return clock_->now(); }
 
     core::ThreadOwner thread_{"AppModel"}; // the main thread: every entry point that changes the model checks it

@@ -5,8 +5,8 @@
 
 namespace kobble::app {
 
-HouseholdSport::HouseholdSport(AppModel& model, const Service<Scores>& service, const Service<Cast>& cast)
-    : surroundings_(model, service, cast),
+HouseholdSport::HouseholdSport(AppModel& model, const Service<Scores>& service)
+    : surroundings_(model, service),
       scores(model.doors(), surroundings_, brain::DisplayLocale::current().id),
       teams(model.doors().online, surroundings_.service()) {}
 

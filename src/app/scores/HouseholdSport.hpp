@@ -9,7 +9,6 @@
 namespace kobble::app {
 
 class AppModel;
-class Cast;
 
 // The household's sport, held beside the model: what the user follows with the service's lists,
 // the fans and match day (`scores`), and the leagues' teams loaded so far (`teams`). The model's
@@ -17,8 +16,8 @@ class Cast;
 // thread only.
 class HouseholdSport final : public ModelRounds {
 public:
-    // `service` and `cast`: the model's slots, which follow the program's later choices.
-    HouseholdSport(AppModel& model, const Service<Scores>& service, const Service<Cast>& cast);
+    // `service`: the model's slot, which follows the program's later choices.
+    HouseholdSport(AppModel& model, const Service<Scores>& service);
 
     void started(bool desktop) override;
     void minuteTick() override { scores.matchDayTick(); }

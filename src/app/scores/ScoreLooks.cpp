@@ -69,7 +69,7 @@ std::optional<scene::NotchIslandModel> ScoresModel::scoreIsland() const {
     std::optional<render::PetLook> pet;
     const std::vector<brain::Pet> out = household().outZida();
     const auto chosen = std::ranges::find(out, std::optional<std::string>(islandPet), &brain::Pet::templateID);
-    if (!out.empty()) pet = surroundings_.look(chosen != out.end() ? chosen->id : out.front().id);
+    if (!out.empty()) pet = doors_.household.look(chosen != out.end() ? chosen->id : out.front().id);
 
     const core::Date now = doors_.clock.now();
     const std::vector<signals::ScoreGame> live = liveGames();

@@ -56,7 +56,7 @@ std::string sideText(Side side) {
 
 } // namespace
 
-ScoreScenes::ScoreScenes(const Doors& doors, ScoresModel& scores, CastPresence& cast, UniformDraw draw)
+ScoreScenes::ScoreScenes(const Doors& doors, ScoresModel& scores, CastPresence& cast, std::optional<UniformDraw> draw)
     : household_(doors.household),
       changes_(doors.changes),
       timer_(doors.timer),
@@ -64,7 +64,7 @@ ScoreScenes::ScoreScenes(const Doors& doors, ScoresModel& scores, CastPresence& 
       stage_(doors.stage),
       scores_(scores),
       cast_(cast),
-      draw_(std::move(draw)) {}
+      draw_(UniformDraw::givenOr(std::move(draw), doors.draws)) {}
 
 Style ScoreScenes::style(const std::string& chosen, Kind kind, bool banter) const {
     if (chosen == "Reenactments") return Style::reenact;

@@ -32,7 +32,7 @@ public:
     // The household, its voice and timer and the stage's scenes through the model's doors; the
     // pets on the stage and the call that brings the rest out through the cast; the styles left
     // to chance drawn from `draw`. All but the draw outlive this.
-    ScoreScenes(const Doors& doors, ScoresModel& scores, CastPresence& cast, UniformDraw draw = UniformDraw());
+    ScoreScenes(const Doors& doors, ScoresModel& scores, CastPresence& cast, std::optional<UniformDraw> draw = std::nullopt);
 
     // True when a party or a sports moment was started or queued on the stage.
     bool playScoreScene(const helpers::HelperAlert& alert);

@@ -1,5 +1,6 @@
 #include "app/scores/ScoresModel.hpp"
 
+#include "app/doors/DesktopSituation.hpp"
 #include "app/doors/OnlineState.hpp"
 #include "app/scores/ScoresSurroundings.hpp"
 #include "brain/time/BrainClock.hpp"
@@ -35,7 +36,7 @@ std::vector<std::string> leaguesOf(const std::vector<helpers::FollowedTeam>& tea
 
 void ScoresModel::refreshScoreCatalog() {
     if (auto stored = surroundings_.storedLeagues(); stored && !stored->empty()) setLeagueList(*std::move(stored));
-    if (surroundings_.headless() || !doors_.online.online() || !served() ||
+    if (doors_.desktop.headless() || !doors_.online.online() || !served() ||
         surroundings_.domain().find("example") != std::string::npos)
         return;
     startCatalogue(++catalogueRefresh_);

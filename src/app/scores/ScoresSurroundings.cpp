@@ -1,7 +1,6 @@
 #include "app/scores/ScoresSurroundings.hpp"
 
 #include "app/model/AppModel.hpp"
-#include "app/services/stage/Cast.hpp"
 #include "core/codec/Json.hpp"
 #include "persistence/database/AppDatabase.hpp"
 
@@ -14,8 +13,6 @@ constexpr std::string_view leaguesKey = "scoreLeagues";
 ScoresSurroundings::~ScoresSurroundings() = default;
 
 Scores& ModelScoresSurroundings::service() { return *service_; }
-
-bool ModelScoresSurroundings::headless() const { return model_.headless(); }
 
 std::string ModelScoresSurroundings::domain() const { return model_.serviceDomain().value_or(""); }
 
@@ -31,10 +28,6 @@ std::optional<std::vector<helpers::ScoreLeague>> ModelScoresSurroundings::stored
 
 void ModelScoresSurroundings::storeLeagues(const std::vector<helpers::ScoreLeague>& leagues) {
     if (model_.database()) (void)model_.database()->setCodable(std::optional(leagues), leaguesKey);
-}
-
-std::optional<render::PetLook> ModelScoresSurroundings::look(const core::Uuid& pet) const {
-    return cast_->look(pet);
 }
 
 } // namespace kobble::app

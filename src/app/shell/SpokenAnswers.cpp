@@ -18,7 +18,6 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
-#include <random>
 
 namespace kobble::app {
 
@@ -73,7 +72,7 @@ std::vector<std::string> episodeSentences(const brain::Household& household,
 
 SpokenAnswers::SpokenAnswers(AppModel& model, const Services& services, brain::DisplayLocale locale)
     : model_(model), services_(services), locale_(std::move(locale)),
-      showDraws_(core::PCG32::seeded(std::random_device{}(), std::random_device{}())) {}
+      showDraws_(core::PCG32::seeded(model.doors().draws.next(), model.doors().draws.next())) {}
 
 std::expected<std::string, std::string> SpokenAnswers::startShow(std::string_view id, bool full, double speed) {
     const auto snapshot = services_.hub->snapshot();

@@ -4,7 +4,6 @@
 #include "protocol/live/LiveMessages.hpp"
 
 #include <algorithm>
-#include <random>
 
 namespace kobble::friends {
 
@@ -17,13 +16,10 @@ LiveLink::~LiveLink() {
     close();
 }
 
-LiveLink::Jitter LiveLink::randomJitter() {
-    std::random_device device;
-    auto stream =
-        std::make_shared<core::PCG32>(core::PCG32::seeded((std::uint64_t{device()} << 32) | device(), 0));
-    return [stream] {
+LiveLink::Jitter LiveLink::jitterFrom(core::PCG32& draws) {
+    return [&draws] {
         constexpr double most = std::numeric_limits<std::uint32_t>::max();
-        return 0.75 + 0.5 * (stream->next32() / most);
+        return 0.75 + 0.5 * (draws.next32() / most);
     };
 }
 

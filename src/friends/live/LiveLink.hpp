@@ -12,6 +12,10 @@
 #include <optional>
 #include <variant>
 
+namespace kobble::core {
+struct PCG32;
+}
+
 namespace kobble::friends {
 
 // The web socket over which the service pokes the household. It stays open only while its
@@ -47,7 +51,7 @@ public:
     static constexpr core::Date distantPast{-std::numeric_limits<double>::infinity()};
 
     LiveLink(std::shared_ptr<LiveSocketFactory> factory, RequestMaker makeRequest, Listeners listeners,
-             Clock clock = &core::Date::now, Jitter jitter = randomJitter());
+             Clock clock, Jitter jitter);
     LiveLink(const LiveLink&) = delete;
     LiveLink& operator=(const LiveLink&) = delete;
     ~LiveLink();
@@ -72,8 +76,8 @@ public:
     // The back-off delay the next failure waits for, before jitter.
     [[nodiscard]] double delay() const { return delay_; }
 
-    // Uniform over 0.75 to 1.25, both included, from a stream seeded by the system.
-    static Jitter randomJitter();
+    // Uniform over 0.75 to 1.25, both included, from `draws`, which outlives the jitter.
+    static Jitter jitterFrom(core::PCG32& draws);
 
 private:
     struct Closed {};

@@ -79,7 +79,7 @@ StageCore::StageCore(const Options& options, Desktop desktop)
                        double scale) { return scene::PetCanvas::image(artist_, picture, size, scale); },
                 {}, scene::TextureCache::defaultHash, scene::Facings::mirrored),
       views_(view_, options.petLanguage), cardViews_(view_, options.petLanguage),
-      islandViews_(view_, artist_), toastViews_(view_) {
+      islandViews_(view_, artist_), toastViews_(view_), random_(options.seed) {
     controller_ = std::make_unique<stage::StageController>(
         stage::StageDesktop{desktop.displays, desktop.windows, desktop.pointer, clock_},
         stage::StageArt{textures_, artist_}, hooks_, options.seed);

@@ -171,7 +171,7 @@ private:
     stage::SceneCardViews cardViews_;
     stage::SceneIslandViews islandViews_;
     stage::SceneToastViews toastViews_;
-    stage::SystemWorldRandom random_;
+    stage::SeededWorldRandom random_;
     stage::StageHooks hooks_;
     std::unique_ptr<stage::StageController> controller_;
     std::unique_ptr<stage::StageWorld> world_;

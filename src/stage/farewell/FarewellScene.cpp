@@ -317,10 +317,10 @@ void FarewellScene::end(bool removeLeaver) {
         parts_.controller.settleFromSprite(*actor);
         // A short sit where the scene left it, then everyone takes up their own life one by one.
         if (std::holds_alternative<mode::Scripted>(actor->mode)) {
-            actor->mode = mode::Sitting{now.adding(std::uniform_real_distribution(2.0, 4.0)(random_))};
+            actor->mode = mode::Sitting{now.adding(parts_.random.uniform(2.0, 4.0))};
             actor->setPose(core::Pose::sit, now);
         }
-        actor->nextBehavior = now.adding(std::uniform_real_distribution(3.0, 7.0)(random_));
+        actor->nextBehavior = now.adding(parts_.random.uniform(3.0, 7.0));
     }
     parts_.hooks.scenes().releaseSceneSlot(*run_->scene);
     run_.reset();

@@ -17,7 +17,6 @@
 #include <functional>
 #include <memory>
 #include <optional>
-#include <random>
 #include <string>
 
 namespace kobble::stage {
@@ -130,8 +129,6 @@ private:
     StageParts parts_;
     bool cardsHidden_ = false;
     std::unique_ptr<FarewellRun> run_;
-    // Cosmetic only: when the cast takes up its own life again.
-    std::minstd_rand random_{std::random_device{}()};
     // The card's buttons hold this weakly, so a press after the scene has gone does nothing.
     Later later_{parts_.later()};
 };

@@ -5,8 +5,8 @@
 
 namespace kobble::stage {
 
-// The stage's chances (pauses, wander targets, teeters): the system's general random source, not
-// the household's seeded streams. A uniform random bit generator, so library distributions can
+// The stage's chances (pauses, wander targets, teeters): drawn from the run's seed, not the
+// household's seeded streams. A uniform random bit generator, so library distributions can
 // draw from it too; tests script the draws.
 class WorldRandom {
 public:
@@ -24,11 +24,10 @@ public:
     bool chance(double p) { return unit() < p; }
 };
 
-class SystemWorldRandom final : public WorldRandom {
+// The same seed draws the same: a benchmark's figures repeat.
+class SeededWorldRandom final : public WorldRandom {
 public:
-    SystemWorldRandom() : engine_(std::random_device{}()) {}
-    // Draws the same on every run: a benchmark's figures repeat.
-    explicit SystemWorldRandom(result_type seed) : engine_(seed) {}
+    explicit SeededWorldRandom(result_type seed) : engine_(seed) {}
     result_type operator()() override { return engine_(); }
 
 private:

@@ -2,13 +2,12 @@
 
 #include "app/model/AppModel.hpp"
 #include "app/services/household/HouseholdLife.hpp"
+#include "core/PCG32.hpp"
 #include "ui/wardrobe/PetPortrait.hpp"
 #include "ui/router/WindowRouter.hpp"
 
 #include <QQmlEngine>
 #include <QUrl>
-
-#include <random>
 
 namespace kobble::ui {
 
@@ -25,15 +24,9 @@ QImage WardrobePortraits::requestImage(const QString& path, QSize* size, const Q
                        core::Mood::happy, pixels);
 }
 
-std::size_t SystemDraws::index(std::size_t count) {
-    static std::random_device device;
-    return std::uniform_int_distribution<std::size_t>(0, count - 1)(device);
-}
+std::size_t DoorDraws::index(std::size_t count) { return draws_.intIn<std::size_t>(0, count - 1); }
 
-bool SystemDraws::coin() {
-    static std::random_device device;
-    return std::bernoulli_distribution(0.5)(device);
-}
+bool DoorDraws::coin() { return draws_.chance(0.5); }
 
 void LifeOutfits::setOutfit(const core::Uuid& pet, const std::optional<std::string>& cosmetic,
                             std::string_view slot) {
@@ -47,7 +40,7 @@ void LifeOutfits::setJobOutfit(const core::Uuid& pet, const content::JobOutfit& 
 void LifeOutfits::clearOutfit(const core::Uuid& pet) { life_->clearOutfit(pet); }
 
 WardrobeViews::WardrobeViews(WindowRouter& router, app::AppModel& model, const app::Service<app::HouseholdLife>& life)
-    : outfits_(life), model_(model.doors(), outfits_, draws_) {
+    : outfits_(life), draws_(model.doors().draws), model_(model.doors(), outfits_, draws_) {
     registerWith(router, model_);
     engineWatch_ = router.inSight().watch([this] { model_.refresh(); });
     model.watchEngine(engineWatch_);

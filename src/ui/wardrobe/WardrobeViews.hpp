@@ -6,6 +6,10 @@
 
 #include <QQuickImageProvider>
 
+namespace kobble::core {
+struct PCG32;
+}
+
 namespace kobble::app {
 class AppModel;
 class HouseholdLife;
@@ -43,11 +47,15 @@ private:
     const app::Service<app::HouseholdLife>& life_;
 };
 
-// "Surprise me" draws from the system's generator: a surprise is neither stored nor repeatable.
-class SystemDraws final : public wardrobe::Draws {
+// "Surprise me" draws from the app's draws: a surprise is not stored.
+class DoorDraws final : public wardrobe::Draws {
 public:
+    explicit DoorDraws(core::PCG32& draws) : draws_(draws) {}
     std::size_t index(std::size_t count) override;
     bool coin() override;
+
+private:
+    core::PCG32& draws_;
 };
 
 // The wardrobe window: its view model on the application model, and its QML registered with the
@@ -61,7 +69,7 @@ public:
 
 private:
     LifeOutfits outfits_;
-    SystemDraws draws_;
+    DoorDraws draws_;
     WardrobeModel model_;
     // Every new copy of the household redraws the open window.
     core::Watch engineWatch_;

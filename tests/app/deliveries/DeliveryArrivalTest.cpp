@@ -56,7 +56,7 @@ TEST(DeliveryArrival, ComesOnlyWhenTheModelAllows) {
         {"kept for the panel", [](ArrivalRig& r) { r.settings.deliveryMode = DeliveryReceiveMode::panel; }},
         {"switched off", [](ArrivalRig& r) { r.settings.deliveryMode = DeliveryReceiveMode::off; }},
         {"too young", [](ArrivalRig& r) { r.oldEnough = false; }},
-        {"pets keep quiet", [](ArrivalRig& r) { r.blocked = true; }},
+        {"pets keep quiet", [](ArrivalRig& r) { r.busy = true; }},
         {"stage hidden", [](ArrivalRig& r) { r.hidden = true; }},
         {"studio", [](ArrivalRig& r) { r.stage.studio = true; }},
         {"another guest performs",

@@ -49,7 +49,7 @@ TEST(LiveFriendsParting, TheModelsLanModeForgetsTheNotesAndLookAroundStops) {
     f.friends = std::make_shared<LiveFriends>(
         f.model->doors(),
         std::make_unique<ModelFriendsSurroundings>(*f.model, f.model->services().stage, f.model->services().cast,
-                                                   f.model->services().life, f.clipboard),
+                                                   f.clipboard),
         std::make_unique<test::ModelFollowersWithoutLan>(f.model->services().lanMode, f.model->services().lookAround,
                                                          f.trips, std::move(inbox)),
         f.calls, f.sockets);

@@ -117,7 +117,7 @@ TEST(AppModelFolders, StoppingTheScreenshotsFolderForgetsItsPathAndItsName) {
 TEST(HouseholdSport, TeamsLoadFromTheModelsScoresServiceOnlyOnline) {
     Desktop d;
     d.scores->reply = ScoresReply{200, R"({"teams":[{"id":"57","name":"Harbour City FC","short":"Harbour","tla":"HAR"}]})"};
-    HouseholdSport sport(*d.f.model, d.f.model->services().scores, d.f.model->services().cast);
+    HouseholdSport sport(*d.f.model, d.f.model->services().scores);
     std::optional<ScoreTeamsLoad> ended;
     sport.teams.load("PL", false, [&](ScoreTeamsLoad load) { ended = load; });
     EXPECT_EQ(ended, ScoreTeamsLoad::offline) << "no connection chosen yet";

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -121,6 +123,31 @@ TEST(AppModelGreeting, TheLineFollowsTheHourAndComesOncePerPetDay) {
         ASSERT_EQ(f.stage->spoken.size(), 1u) << c.hour;
         EXPECT_EQ(f.stage->spoken[0].second, c.line) << c.hour;
     }
+}
+
+TEST(AppModelGreeting, TheSeedDecidesWhichPetGreets) {
+    // The name of the pet that greets in a household of six, on a model of that seed.
+    const auto greeter = [](std::uint64_t seed) -> std::string {
+        ModelFixture f;
+        f.store(6);
+        AppModel::Options options = f.options();
+        options.seed = seed;
+        f.model = std::make_unique<AppModel>(std::move(options));
+        f.model->greet();
+        f.runDelayed();
+        if (f.stage->spoken.size() != 1) return "no single greeting";
+        for (const auto& pet : f.model->engine()->brain.household.zida)
+            if (pet.id == f.stage->spoken[0].first) return pet.name;
+        return "no pet of the household";
+    };
+    std::set<std::string> greeters;
+    for (const std::uint64_t seed : {1U, 2U, 3U, 4U, 5U, 6U, 7U, 8U}) {
+        const std::string first = greeter(seed);
+        EXPECT_TRUE(first.starts_with("Pet")) << first;
+        EXPECT_EQ(greeter(seed), first) << "seed " << seed;
+        greeters.insert(first);
+    }
+    EXPECT_GT(greeters.size(), 1U) << "the seed chooses the pet";
 }
 
 TEST(AppModelGreeting, ALaterGreetingIsDroppedWhenTheModelIsGone) {

@@ -1,4 +1,5 @@
 #include "friends/live/LiveLink.hpp"
+#include "core/PCG32.hpp"
 
 #include <deque>
 #include <gtest/gtest.h>
@@ -298,8 +299,9 @@ TEST(LiveLink, StoppingKeepsTheDelayAndResetStartsTheBackOffAgain) {
     EXPECT_EQ(rig.factory->opened.size(), 4u);
 }
 
-TEST(LiveLink, TheDefaultJitterStaysWithinAQuarter) {
-    const auto jitter = LiveLink::randomJitter();
+TEST(LiveLink, TheDrawnJitterStaysWithinAQuarter) {
+    auto draws = core::PCG32::seeded(20270104, 0);
+    const auto jitter = LiveLink::jitterFrom(draws);
     double least = 2;
     double most = 0;
     for (int i = 0; i < 10'000; ++i) {

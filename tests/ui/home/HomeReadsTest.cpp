@@ -46,7 +46,7 @@ TEST(HomeReads, TheAppTilesFollowTheStageTheGamesThePlanAndTheCases) {
     f.settle();
     ASSERT_TRUE(model.engine());
     f.modelHooks->install(stage);
-    const app::HouseholdSport sport(model, model.services().scores, model.services().cast);
+    const app::HouseholdSport sport(model, model.services().scores);
     const auto live = [&](PanelApp app) { return homeGrid::appLive(homeReads(model, model.services(), sport.scores), app); };
 
     EXPECT_FALSE(live(PanelApp::entertainment));

@@ -39,7 +39,7 @@ struct OnModel {
     std::shared_ptr<Chooser> chooser = std::make_shared<Chooser>();
     app::test::ModelFixture f;
     app::AppModel& model = (f.store(0, std::nullopt, false), f.make({.scores = scores, .files = chooser}));
-    app::HouseholdSport sport{model, model.services().scores, model.services().cast};
+    app::HouseholdSport sport{model, model.services().scores};
     test::FakeLanguageChoice language;
     OnboardingViews views{screen.router, model, model.services(), sport, language};
 

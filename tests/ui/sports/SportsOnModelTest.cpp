@@ -21,7 +21,7 @@ TEST(SportsOnModel, FollowingATeamStoresItWithACheererAndTurnsLiveScoresOn) {
     f.setSettings([](app::AppSettings& s) { s.connectionChosen = true; });
     test::RoutedDoor routed;
     WindowRouter& router = routed.router;
-    app::HouseholdSport sport(model, model.services().scores, model.services().cast);
+    app::HouseholdSport sport(model, model.services().scores);
     ModelSportsDesk desk(model, sport.scores, router);
     SportsModel sports(model.doors(), sport.scores, sport.teams, desk, SportsClock::local());
     EXPECT_EQ(sports.shell()["status"].toString(), "off");

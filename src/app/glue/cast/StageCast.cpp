@@ -6,10 +6,10 @@
 
 namespace kobble::app {
 
-StageCast::StageCast(const Doors& doors, std::unique_ptr<CastSurroundings> around, stage::StageController& stage,
+StageCast::StageCast(const Doors& doors, const Services& services, stage::StageController& stage,
                      stage::StageHooks& hooks, stage::StageClock& clock,
                      std::shared_ptr<const content::ContentBundle> content)
-    : doors_(doors), around_(std::move(around)), stage_(stage), hooks_(hooks), clock_(clock),
+    : doors_(doors), services_(services), stage_(stage), hooks_(hooks), clock_(clock),
       looks_(std::move(content)) {}
 
 StageCast::~StageCast() = default;

@@ -2,9 +2,9 @@
 
 #include "app/doors/Doors.hpp"
 #include "app/glue/cast/CastPresence.hpp"
-#include "app/glue/cast/CastSurroundings.hpp"
 #include "app/glue/cast/PetLooks.hpp"
 #include "app/model/BrainActor.hpp"
+#include "app/services/Services.hpp"
 #include "app/services/household/Friends.hpp"
 #include "app/services/stage/Cast.hpp"
 #include "brain/mind/BrainFwd.hpp"
@@ -63,10 +63,11 @@ public:
     static constexpr double calledInLinger = 2;
     static constexpr double strayGoodbyeSeconds = 4.2;
 
-    // Reads the household, the settings and the clock and speaks through the model's doors; the
-    // guests' services and the engine through `around`. Sets the stage's pets on `stage`, and runs
-    // its follow-ups on the stage's `clock`.
-    StageCast(const Doors& doors, std::unique_ptr<CastSurroundings> around, stage::StageController& stage,
+    // Reads the household, the settings and the clock, speaks and acts on the engine through the
+    // model's doors; reaches the guests' services (friends, the LAN courier, deliveries, the
+    // household's life) through `services`, asking each slot anew. Sets the stage's pets on
+    // `stage`, and runs its follow-ups on the stage's `clock`.
+    StageCast(const Doors& doors, const Services& services, stage::StageController& stage,
               stage::StageHooks& hooks, stage::StageClock& clock, std::shared_ptr<const content::ContentBundle> content);
     ~StageCast() override;
     StageCast(const StageCast&) = delete;
@@ -124,7 +125,7 @@ private:
     void sendHomeAndBringOut(std::vector<core::Uuid> home, std::optional<core::Uuid> out);
 
     Doors doors_;
-    std::unique_ptr<CastSurroundings> around_;
+    const Services& services_;
     stage::StageController& stage_;
     stage::StageHooks& hooks_;
     stage::StageClock& clock_;

@@ -1,5 +1,6 @@
 #include "app/glue/cast/StageCast.hpp"
 
+#include "app/doors/HouseholdChanges.hpp"
 #include "app/doors/HouseholdReads.hpp"
 #include "content/bundle/ContentBundle.hpp"
 
@@ -53,7 +54,7 @@ void StageCast::sendStrayAway() {
     if (!stray || strayFarewell) return;
     strayFarewell = StrayFarewell{stray->stray.id, now().adding(strayGoodbyeSeconds)};
     hooks_.extras().waveGoodbye(stray->id);
-    around_->actOnEngine(episodes::EngineInput{episodes::input::ShooStray{}});
+    doors_.changes.actOnEngine(episodes::EngineInput{episodes::input::ShooStray{}});
     later(strayGoodbyeSeconds, [](StageCast& cast) {
         cast.strayFarewell.reset();
         cast.refreshStageZida();
@@ -61,7 +62,7 @@ void StageCast::sendStrayAway() {
 }
 
 std::vector<StageCast::VisitorGuest> StageCast::visitorGuests() const {
-    const auto& friends = around_->friends();
+    const auto& friends = *services_.friends;
     const core::Date at = now();
     const auto exits = friends.guestExit();
     const auto settled = friends.settledGuests();
@@ -97,7 +98,7 @@ std::optional<brain::Pet> StageCast::guestPet(const core::Uuid& id) const {
         const auto& pet = visitor->visit.pet;
         return make(pet.name, pet.kind, pet.coat, pet.traits);
     }
-    if (const auto note = around_->lanMode().nearbyCourier(); note && guestID(nearbyKey(*note)) == id)
+    if (const auto note = services_.lanMode->nearbyCourier(); note && guestID(nearbyKey(*note)) == id)
         return make(note->from.pet.name, note->from.pet.kind, note->from.pet.coat, {});
     return std::nullopt;
 }
@@ -107,7 +108,7 @@ std::map<core::Uuid, std::string> StageCast::allNames() const {
     names.merge(brain::justice::crewNames(doors_.household.brain())); // the household's own names stay
     if (const auto stray = strayGuest()) names[stray->id] = stray->stray.name;
     for (const auto& visitor : visitorGuests()) names[visitor.id] = visitor.visit.pet.name;
-    if (const auto note = around_->lanMode().nearbyCourier())
+    if (const auto note = services_.lanMode->nearbyCourier())
         names[guestID(nearbyKey(*note))] = note->from.pet.name;
     return names;
 }

@@ -23,7 +23,7 @@ stage::StagePet guestBase(const core::Uuid& id, std::string name, core::Kind kin
 } // namespace
 
 std::vector<stage::StagePet> StageCast::stagePetList() const {
-    auto& friends = around_->friends();
+    auto& friends = *services_.friends;
     friends.refreshBadgeSlots(); // the badges below read the slots it settles
     std::vector<stage::StagePet> list;
     for (const auto& pet : onStageZida()) list.push_back(stagePet(pet));
@@ -52,8 +52,8 @@ std::vector<stage::StagePet> StageCast::stagePetList() const {
                                          .inkHex = badge.inkHex};
         list.push_back(std::move(pet));
     }
-    if (auto courier = around_->lanMode().nearbyCourierPet()) list.push_back(std::move(*courier));
-    if (auto delivery = around_->deliveries().deliveryGuestPet()) list.push_back(std::move(*delivery));
+    if (auto courier = services_.lanMode->nearbyCourierPet()) list.push_back(std::move(*courier));
+    if (auto delivery = services_.deliveries->deliveryGuestPet()) list.push_back(std::move(*delivery));
     if (const auto* boxed = household().petInBox()) list.push_back(stagePet(*boxed));
     return list;
 }
@@ -61,7 +61,7 @@ std::vector<stage::StagePet> StageCast::stagePetList() const {
 void StageCast::refreshStageZida() {
     if (!doors_.household.started()) return;
     stage_.setZida(stagePetList());
-    around_->life().syncBorrowed();
+    services_.life->syncBorrowed();
     if (const auto* boxed = household().petInBox()) hooks_.moments().showBox(stagePet(*boxed));
 }
 

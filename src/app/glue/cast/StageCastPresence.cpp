@@ -22,7 +22,7 @@ std::vector<brain::Pet> StageCast::visitingHomeZida() const {
 std::vector<brain::Pet> StageCast::onStageZida() const {
     std::vector<brain::Pet> pets = household().outZida();
     std::ranges::move(visitingHomeZida(), std::back_inserter(pets));
-    const auto& life = around_->life();
+    const auto& life = *services_.life;
     std::erase_if(pets, [&](const brain::Pet& pet) { return life.onErrand(pet.id); });
     return pets;
 }

@@ -15,8 +15,8 @@
 
 namespace kobble::app {
 
-PetChases::PetChases(const Doors& doors, stage::StageController& stage, stage::StageHooks& hooks, UniformDraw draw)
-    : doors_(doors), stage_(stage), hooks_(hooks), draw_(std::move(draw)) {
+PetChases::PetChases(const Doors& doors, stage::StageController& stage, stage::StageHooks& hooks, std::optional<UniformDraw> draw)
+    : doors_(doors), stage_(stage), hooks_(hooks), draw_(UniformDraw::givenOr(std::move(draw), doors.draws)) {
     auto& reports = stage.reports;
     hearings_.push_back(reports.answer<stage::ask::AreFriends>([this](const auto& q) { return stageFriends(q.a, q.b); }));
     hearings_.push_back(reports.answer<stage::ask::WouldChase>(

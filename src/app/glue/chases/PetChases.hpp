@@ -22,7 +22,7 @@ public:
     static constexpr double noChaseFrom = 25;
 
     PetChases(const Doors& doors, stage::StageController& stage, stage::StageHooks& hooks,
-              UniformDraw draw = UniformDraw());
+              std::optional<UniformDraw> draw = std::nullopt);
 
     // a's feeling about b decides, by the brain's threshold of play; no record is no friendship.
     bool stageFriends(const core::Uuid& a, const core::Uuid& b) const;

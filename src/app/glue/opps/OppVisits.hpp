@@ -25,7 +25,7 @@ namespace kobble::app {
 // Wild visitors on the desktop: once a minute the model may send one, by the chaos level's mean
 // gap; it chooses the animal, its trick, its target and an imposter's costume, fetches its lines
 // and hands the plan to the stage. The stage's report of the visit's end goes to the brain, unless
-// the visitor simply left. Chosen with the system's random source, never the household's streams.
+// the visitor simply left. Chosen with the app's draws, never the household's streams.
 class OppVisits {
 public:
     static constexpr double goneLineDelay = 0.8;

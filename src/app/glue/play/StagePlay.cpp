@@ -1,34 +1,27 @@
 #include "app/glue/play/StagePlay.hpp"
 
 #include "app/doors/HouseholdReads.hpp"
+#include "core/PCG32.hpp"
 #include "episodes/engine/HouseholdEngine.hpp"
 #include "stage/reports/PetReports.hpp"
-
-#include <random>
 
 namespace kobble::app {
 
 namespace {
 
-int systemRoll(int bound) {
-    static thread_local std::mt19937 generator{std::random_device{}()};
-    return std::uniform_int_distribution<int>(0, bound - 1)(generator);
-}
-
-std::uint64_t systemSeed() {
-    std::random_device device;
-    return (static_cast<std::uint64_t>(device()) << 32) | device();
+StagePlay::Roll rollOn(core::PCG32& draws) {
+    return [&draws](int bound) { return draws.intIn(0, bound - 1); };
 }
 
 } // namespace
 
 const brain::Household& StagePlay::household() const { return doors_.household.brain().household; }
 
-StagePlay::StagePlay(const Doors& doors, std::unique_ptr<PlaySurroundings> around, stage::StageController& stage,
+StagePlay::StagePlay(const Doors& doors, const Services& services, RoomRows rooms, stage::StageController& stage,
                      stage::StageHooks& hooks, StageCast& cast, Options options)
-    : doors_(doors), around_(std::move(around)), stage_(stage), hooks_(hooks), cast_(cast),
-      voice_(std::move(options.voice)), roll_(options.roll ? std::move(options.roll) : Roll(&systemRoll)),
-      behaviorRNG_(core::PCG32::seeded(options.behaviorSeed.value_or(systemSeed()), 0)) {
+    : doors_(doors), services_(services), rooms_(rooms), stage_(stage), hooks_(hooks), cast_(cast),
+      voice_(std::move(options.voice)), roll_(options.roll ? std::move(options.roll) : rollOn(doors.draws)),
+      behaviorRNG_(core::PCG32::seeded(options.behaviorSeed ? *options.behaviorSeed : doors.draws.next(), 0)) {
     auto& reports = stage.reports;
     hearings_.push_back(reports.on<stage::report::PetClicked>([this](const auto& r) { stagePetClicked(r.pet); }));
     hearings_.push_back(reports.on<stage::report::PetPickedUp>([this](const auto& r) { stagePetPickedUp(r.pet); }));

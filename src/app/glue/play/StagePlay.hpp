@@ -2,8 +2,9 @@
 
 #include "app/doors/Doors.hpp"
 #include "app/glue/cast/StageCast.hpp"
-#include "app/glue/play/PlaySurroundings.hpp"
+#include "app/glue/play/RoomRows.hpp"
 #include "app/model/BrainActor.hpp"
+#include "app/services/Services.hpp"
 #include "app/settings/AppSettings.hpp"
 #include "audio/pets/PetVoice.hpp"
 #include "brain/mind/BehaviorAction.hpp"
@@ -43,15 +44,17 @@ public:
 
     struct Options {
         VoiceRoad voice;
-        Roll roll;                                 // the system's random source when empty
-        std::optional<std::uint64_t> behaviorSeed; // the system's random source when empty
+        Roll roll;                                 // the doors' draws when empty
+        std::optional<std::uint64_t> behaviorSeed; // drawn from the doors' draws when empty
     };
 
     static constexpr double sendHomeSeconds = 3600;
 
-    // Reads the household and the clock, speaks and opens the pet's windows through the model's
-    // doors; what else a touch, a menu or an action reaches goes through `around`.
-    StagePlay(const Doors& doors, std::unique_ptr<PlaySurroundings> around, stage::StageController& stage,
+    // Reads the household and the clock, speaks, acts on the engine and opens the pet's windows
+    // through the model's doors; the services a touch, a menu or an action turns to (the life,
+    // friends, held items, deliveries, the LAN courier, the helpers) through `services`, asking each
+    // slot anew; the pet's room row through `rooms`.
+    StagePlay(const Doors& doors, const Services& services, RoomRows rooms, stage::StageController& stage,
               stage::StageHooks& hooks, StageCast& cast, Options options = {});
 
     // --- the user's hands (StagePlayTouch.cpp) ---
@@ -94,7 +97,8 @@ private:
                            std::function<void(StagePlay&)> run);
 
     Doors doors_;
-    std::unique_ptr<PlaySurroundings> around_;
+    const Services& services_;
+    RoomRows rooms_;
     stage::StageController& stage_;
     stage::StageHooks& hooks_;
     StageCast& cast_;

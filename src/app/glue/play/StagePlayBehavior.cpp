@@ -3,6 +3,7 @@
 #include "app/doors/HouseholdChanges.hpp"
 #include "app/doors/HouseholdReads.hpp"
 #include "app/doors/HouseholdVoice.hpp"
+#include "app/helpers/Helpers.hpp"
 #include "app/services/household/HouseholdLife.hpp"
 #include "brain/mind/behavior/BehaviorPlanner.hpp"
 #include "brain/time/BrainClock.hpp"
@@ -59,7 +60,7 @@ void StagePlay::stageBehaviorStarted(const core::Uuid& id, const brain::Behavior
             return episodes::EngineEvents{};
         },
         {});
-    auto& life = around_->life();
+    auto& life = *services_.life;
     if (const auto* visit = action.as<brain::action::Visit>(); visit && household().comfortPetID == visit->pet)
         life.comfortVisitStarted(id, visit->pet);
     life.farewellMissLine(id);
@@ -80,7 +81,7 @@ std::optional<std::string> StagePlay::startLine(const brain::Pet& pet, const bra
         return doors_.clock.calendar().hour(at) < nightEndsAtHour ? "odd.night" : "idle";
     }
     if (action.is<brain::action::Nap>()) return rolls(napLineChance) ? std::optional<std::string>("nap.start") : std::nullopt;
-    if (action.is<brain::action::SitOnWindowCorner>() && around_->focusRunning())
+    if (action.is<brain::action::SitOnWindowCorner>() && services_.helpers->focusRunning())
         return rolls(focusLineChance) ? std::optional<std::string>("focus.start") : std::nullopt;
     return std::nullopt;
 }

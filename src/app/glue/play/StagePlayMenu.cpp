@@ -2,6 +2,7 @@
 
 #include "app/doors/HouseholdChanges.hpp"
 #include "app/doors/HouseholdReads.hpp"
+#include "app/helpers/cards/HelpersGlue.hpp"
 #include "app/held/HeldItems.hpp"
 #include "app/services/household/Friends.hpp"
 #include "app/services/household/HouseholdLife.hpp"
@@ -31,16 +32,16 @@ scene::PetMenuItem StagePlay::row(std::string id, std::string title, std::string
 }
 
 std::optional<scene::PetMenu> StagePlay::stagePetMenu(const core::Uuid& id) {
-    auto& friends = around_->friends();
+    auto& friends = *services_.friends;
     if (const auto visitor = cast_.visitorGuest(id)) return friends.guestMenu(visitor->id, visitor->visit);
     if (const auto stray = cast_.strayGuest(); stray && stray->id == id) return friends.strayMenu(stray->id, stray->stray);
     const auto* pet = household().pet(id);
     if (!pet || pet->status.isAway()) return std::nullopt; // in the box or at a friend's
-    std::vector<scene::PetMenuItem> hands = around_->held().heldMenuItems(id);
-    append(hands, around_->awakeMenuItems(id));
+    std::vector<scene::PetMenuItem> hands = services_.heldItems->heldMenuItems(id);
+    append(hands, services_.helpersGlue->awakeMenuItems(id));
     std::vector<scene::PetMenuItem> housekeeping = housekeepingMenuItems(id);
-    append(housekeeping, around_->life().farewellMenuItems(id));
-    return scene::PetMenu(pet->name, {coreMenuItems(*pet), std::move(hands), around_->life().comfortMenuItems(*pet),
+    append(housekeeping, services_.life->farewellMenuItems(id));
+    return scene::PetMenu(pet->name, {coreMenuItems(*pet), std::move(hands), services_.life->comfortMenuItems(*pet),
                                       std::move(housekeeping)});
 }
 
@@ -59,7 +60,7 @@ std::vector<scene::PetMenuItem> StagePlay::coreMenuItems(const brain::Pet& pet) 
                        [id](StagePlay& play) { play.doors_.windows.open(windows::Wardrobe{id}); }));
     rows.push_back(row("profile", content::L("Profile"), "person.crop.circle", Tone::normal,
                        [id](StagePlay& play) { play.doors_.windows.open(windows::Profile{id}); }));
-    append(rows, around_->roomMenuItems(pet));
+    append(rows, rooms_.of(pet));
     if (doors_.household.settings().petPhones)
         rows.push_back(row("phone", content::L("See {name}'s phone", {{"name", pet.name}}), "iphone", Tone::normal,
                            [id](StagePlay& play) { play.doors_.windows.open(windows::Phones{id}); }));

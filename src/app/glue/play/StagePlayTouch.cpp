@@ -26,26 +26,26 @@ void StagePlay::touchVoice(const core::Uuid& id, core::Mood mood, audio::VoiceCa
 }
 
 void StagePlay::stagePetClicked(const core::Uuid& id) {
-    if (around_->deliveries().deliveryClicked(id)) return;
+    if (services_.deliveries->deliveryClicked(id)) return;
     lastInteraction_ = Interaction{id, now()};
-    around_->life().completeStarter(StarterTask::pet);
+    services_.life->completeStarter(StarterTask::pet);
 
     if (const auto stray = cast_.strayGuest(); stray && stray->id == id) {
         touchVoice(id, core::Mood::happy, audio::VoiceCall::happy);
-        around_->actOnEngine(episodes::EngineInput{episodes::input::FeedStray{}});
+        doors_.changes.actOnEngine(episodes::EngineInput{episodes::input::FeedStray{}});
         return;
     }
     if (const auto visitor = cast_.visitorGuest(id)) {
         hooks_.bubbles().effect(id, brain::StageEffect::hearts); // also while the stage is hidden
         touchVoice(id, core::Mood::happy, audio::VoiceCall::happy);
         doors_.voice.speak(id, "visitor.hi");
-        around_->friends().guestPetted(visitor->visit);
+        services_.friends->guestPetted(visitor->visit);
         return;
     }
-    if (const auto note = around_->lanMode().nearbyCourier();
+    if (const auto note = services_.lanMode->nearbyCourier();
         note && StageCast::guestID("nearby." + note->id.text()) == id) {
         touchVoice(id, core::Mood::happy, audio::VoiceCall::happy);
-        around_->lanMode().nearbyCourierClicked();
+        services_.lanMode->nearbyCourierClicked();
         return;
     }
     // Saved on every such click, so the count survives a quit right after the first hints.
@@ -63,7 +63,7 @@ void StagePlay::stagePetPickedUp(const core::Uuid& id) {
 void StagePlay::stagePetThrown(const core::Uuid& id) {
     if (!household().pet(id)) return;
     lastInteraction_ = Interaction{id, now()};
-    around_->life().completeStarter(StarterTask::toss);
+    services_.life->completeStarter(StarterTask::toss);
     touchVoice(id, core::Mood::sad, audio::VoiceCall::startled);
 }
 

@@ -1,11 +1,13 @@
 #include "app/glue/projects/WindowProjects.hpp"
 
+#include "app/doors/DesktopSituation.hpp"
 #include "app/doors/HouseholdChanges.hpp"
 #include "app/doors/HouseholdReads.hpp"
 #include "app/settings/AppSettings.hpp"
 #include "brain/life/visits/ProjectCrowd.hpp"
 #include "brain/mind/Brain.hpp"
 #include "brain/mind/BrainInput.hpp"
+#include "signals/SignalSnapshot.hpp"
 #include "stage/hooks/StageProjects.hpp"
 #include "stage/reports/NeighbourReports.hpp"
 
@@ -13,13 +15,12 @@
 
 namespace kobble::app {
 
-WindowProjects::WindowProjects(const Doors& doors, std::unique_ptr<ProjectsSurroundings> around,
-                               std::shared_ptr<GroupLife> groupLife,
+WindowProjects::WindowProjects(const Doors& doors, std::shared_ptr<GroupLife> groupLife,
                                stage::StageReports& reports, stage::StageHooks& hooks,
                                stage::StageClock& clock, StageCast& cast, DropIns& dropIns,
-                               core::PCG32& behaviorRNG, UniformDraw draw)
-    : doors_(doors), around_(std::move(around)), groupLife_(std::move(groupLife)), hooks_(hooks),
-      clock_(clock), cast_(cast), dropIns_(dropIns), behaviorRNG_(behaviorRNG), draw_(std::move(draw)) {
+                               core::PCG32& behaviorRNG, std::optional<UniformDraw> draw)
+    : doors_(doors), groupLife_(std::move(groupLife)), hooks_(hooks),
+      clock_(clock), cast_(cast), dropIns_(dropIns), behaviorRNG_(behaviorRNG), draw_(UniformDraw::givenOr(std::move(draw), doors.draws)) {
     hearings_.push_back(reports.on<stage::report::ProjectFinished>(
         [this](const auto& r) { stageProjectFinished(r.project, r.builder, r.kind); }));
     hearings_.push_back(reports.on<stage::report::ProjectVisited>(
@@ -48,7 +49,7 @@ void WindowProjects::stageProjectFinished(const core::Uuid& project, const core:
         });
         return;
     }
-    if (around_->blocked()) return;
+    if (doors_.desktop.blocked(doors_.desktop.snapshot())) return;
     std::vector<core::Uuid> among;
     for (const auto& pet : cast_.onStageZida())
         if (pet.id != builder) among.push_back(pet.id);

@@ -4,7 +4,6 @@
 #include "app/glue/UniformDraw.hpp"
 #include "app/glue/cast/StageCast.hpp"
 #include "app/glue/life/DropIns.hpp"
-#include "app/glue/projects/ProjectsSurroundings.hpp"
 #include "app/services/household/GroupLife.hpp"
 #include "brain/life/visits/WindowWelcome.hpp"
 #include "brain/mind/BrainFwd.hpp"
@@ -31,11 +30,10 @@ public:
     static constexpr double crowdLatest = 5.0;
     static constexpr double fetchedCrowdDelay = 6.0;
 
-    WindowProjects(const Doors& doors, std::unique_ptr<ProjectsSurroundings> around,
-                   std::shared_ptr<GroupLife> groupLife,
+    WindowProjects(const Doors& doors, std::shared_ptr<GroupLife> groupLife,
                    stage::StageReports& reports, stage::StageHooks& hooks, stage::StageClock& clock,
                    StageCast& cast, DropIns& dropIns, core::PCG32& behaviorRNG,
-                   UniformDraw draw = UniformDraw());
+                   std::optional<UniformDraw> draw = std::nullopt);
 
     static constexpr double debugCrowdDelay = 1.5;
 
@@ -63,7 +61,6 @@ private:
     const brain::Household& household() const;
 
     Doors doors_;
-    std::unique_ptr<ProjectsSurroundings> around_;
     std::shared_ptr<GroupLife> groupLife_;
     stage::StageHooks& hooks_;
     stage::StageClock& clock_;

@@ -1,5 +1,6 @@
 #include "app/glue/visitors/VisitorCards.hpp"
 
+#include "app/doors/HouseholdChanges.hpp"
 #include "app/doors/HouseholdReads.hpp"
 #include "app/doors/HouseholdVoice.hpp"
 #include "app/friends/FriendsOutcomes.hpp"
@@ -30,8 +31,8 @@ int minutesBefore(core::Date end, core::Date now) {
 } // namespace
 
 VisitorCards::VisitorCards(const Doors& doors, StageCast& cast, stage::StageReports& reports,
-                           std::unique_ptr<VisitorSurroundings> around, VisitorCardWords::Clock clock)
-    : doors_(doors), cast_(cast), around_(std::move(around)), clock_(std::move(clock)) {
+                           const Service<Friends>& friends, VisitorCardWords::Clock clock)
+    : doors_(doors), cast_(cast), friends_(friends), clock_(std::move(clock)) {
     hearings_.push_back(reports.answer<stage::ask::VisitorCard>([this](const auto& asked) { return card(asked.pet); }));
 }
 
@@ -48,7 +49,7 @@ std::optional<stage::VisitorCard> VisitorCards::card(const core::Uuid& pet) {
 
 stage::VisitorCard VisitorCards::guestCard(const StageCast::VisitorGuest& guest) {
     const friends::Visit& visit = guest.visit;
-    const HouseholdMark badge = around_->friends().badge(visit.from, visit.fromName);
+    const HouseholdMark badge = friends_->badge(visit.from, visit.fromName);
     const int minutesLeft = minutesBefore(visit.end, doors_.clock.now());
     const auto& clock = clock_;
     const std::string origin = L("From {household}", {{"household", visit.fromName}});
@@ -58,11 +59,11 @@ stage::VisitorCard VisitorCards::guestCard(const StageCast::VisitorGuest& guest)
     std::vector<scene::PetMenuItem> actions{
         button("guest.treat", L("Give a treat"), "fork.knife", Tone::normal,
                [visit](VisitorCards& cards) {
-                   cards.around_->friends().sendTreatBack(visit, cards.announceOutcome());
+                   cards.friends_->sendTreatBack(visit, cards.announceOutcome());
                }),
         button("guest.home", L("Send home"), "house", Tone::quiet,
                [visit](VisitorCards& cards) {
-                   cards.around_->friends().sendGuestHome(visit, cards.announceOutcome());
+                   cards.friends_->sendGuestHome(visit, cards.announceOutcome());
                })};
     std::string revision = "guest|" + std::to_string(minutesLeft) + "|" + VisitorCardWords::revisionSeconds(visit.start) +
                            "|" + VisitorCardWords::revisionSeconds(visit.end) + "|" +
@@ -84,7 +85,7 @@ std::vector<scene::PetMenuItem> VisitorCards::strayCardActions(bool asked) {
     std::vector<scene::PetMenuItem> actions;
     if (asked) {
         actions.push_back(button("stray.stay", L("Let it stay"), "house.fill", Tone::normal, [](VisitorCards& cards) {
-            cards.around_->actOnEngine(episodes::EngineInput{episodes::input::AcceptStray{}});
+            cards.doors_.changes.actOnEngine(episodes::EngineInput{episodes::input::AcceptStray{}});
         }));
     }
     actions.push_back(button("stray.away", L("Send away"), "hand.wave", asked ? Tone::quiet : Tone::normal,

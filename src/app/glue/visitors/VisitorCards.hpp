@@ -3,7 +3,7 @@
 #include "app/doors/Doors.hpp"
 #include "app/glue/cast/StageCast.hpp"
 #include "app/glue/visitors/VisitorCardWords.hpp"
-#include "app/glue/visitors/VisitorSurroundings.hpp"
+#include "app/services/Service.hpp"
 #include "core/Uuid.hpp"
 #include "scene/views/menus/PetMenuItem.hpp"
 #include "stage/reports/StageReports.hpp"
@@ -22,11 +22,11 @@ struct FriendsOutcome;
 // answers the stage with. Main thread only; the cards' buttons do nothing once it is gone.
 class VisitorCards {
 public:
-    // Reads the brain, the clock and the screen reader's voice from the model's doors, the guests
-    // and the stray from the cast, and reaches the friends glue and the engine through `around`;
-    // the times on the cards are written on `clock`.
-    VisitorCards(const Doors& doors, StageCast& cast, stage::StageReports& reports,
-                 std::unique_ptr<VisitorSurroundings> around, VisitorCardWords::Clock clock = {});
+    // Reads the brain, the clock and the screen reader's voice from the model's doors and lets the
+    // stray stay through them, takes the guests and the stray from the cast, and reaches the friends
+    // glue that hosts the guests through its slot; the times on the cards are written on `clock`.
+    VisitorCards(const Doors& doors, StageCast& cast, stage::StageReports& reports, const Service<Friends>& friends,
+                 VisitorCardWords::Clock clock = {});
 
     // The stray's card while its visit runs, a guest's card, none for any other pet.
     std::optional<stage::VisitorCard> card(const core::Uuid& pet);
@@ -43,7 +43,7 @@ private:
 
     Doors doors_;
     StageCast& cast_;
-    std::unique_ptr<VisitorSurroundings> around_;
+    const Service<Friends>& friends_;
     VisitorCardWords::Clock clock_;
     std::shared_ptr<int> alive_ = std::make_shared<int>(0);
     std::vector<stage::Hearing> hearings_; // last: let go first

@@ -162,7 +162,7 @@ bool SitUp::isOut(const core::Uuid& id) const {
 }
 
 bool SitUp::quiet(const signals::SignalSnapshot& snapshot) const {
-    return around_->blocked(snapshot) || desktop_.stageHidden();
+    return desktop_.blocked(snapshot) || desktop_.stageHidden();
 }
 
 void SitUp::maybeYawn(const signals::SignalSnapshot& snapshot, core::Date now) {

@@ -2,8 +2,7 @@
 
 #include "app/held/HeldItems.hpp"
 #include "app/model/AppModel.hpp"
-
-#include <random>
+#include "core/PCG32.hpp"
 
 namespace kobble::app {
 
@@ -11,11 +10,6 @@ SitUpSurroundings::~SitUpSurroundings() = default;
 
 bool ModelSitUpSurroundings::holding(const core::Uuid& pet) const { return held_->holds(pet); }
 
-bool ModelSitUpSurroundings::blocked(const signals::SignalSnapshot& snapshot) const { return model_.blocked(snapshot); }
-
-std::size_t ModelSitUpSurroundings::draw(std::size_t count) {
-    static std::random_device device;
-    return std::uniform_int_distribution<std::size_t>(0, count - 1)(device);
-}
+std::size_t ModelSitUpSurroundings::draw(std::size_t count) { return model_.doors().draws.intIn<std::size_t>(0, count - 1); }
 
 } // namespace kobble::app

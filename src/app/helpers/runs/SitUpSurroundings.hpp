@@ -5,26 +5,19 @@
 
 #include <cstddef>
 
-namespace kobble::signals {
-struct SignalSnapshot;
-}
-
 namespace kobble::app {
 
 class AppModel;
 class HeldItems;
 
-// What the pet sitting up with the computer reaches beyond the model's doors: the held items, the
-// model's own verdict on the desktop's situation, and its draws.
+// What the pet sitting up with the computer reaches beyond the model's doors: the held items, and
+// its draws.
 class SitUpSurroundings {
 public:
     virtual ~SitUpSurroundings();
 
     // The pet holds something for the user.
     virtual bool holding(const core::Uuid& pet) const = 0;
-    // The desktop's situation asks the pets to keep quiet: a call, full screen, a focus run or the
-    // quiet hours.
-    virtual bool blocked(const signals::SignalSnapshot& snapshot) const = 0;
     // One of `count` (at least one), at random.
     virtual std::size_t draw(std::size_t count) = 0;
 };
@@ -35,7 +28,6 @@ public:
     ModelSitUpSurroundings(AppModel& model, const Service<HeldItems>& held) : model_(model), held_(held) {}
 
     bool holding(const core::Uuid& pet) const override;
-    bool blocked(const signals::SignalSnapshot& snapshot) const override;
     std::size_t draw(std::size_t count) override;
 
 private:

@@ -152,8 +152,7 @@ TEST(StagePlay, SendHomeRowAnnouncesAndSendsThePetHome) {
 
 TEST(StagePlay, GuestsWanderWithoutTouchingTheGenerator) {
     GlueFixture f(3);
-    StagePlay twin(f.model->doors(), std::make_unique<ModelPlaySurroundings>(*f.model, f.model->services()),
-                   *f.controller, f.stageHooks, *f.cast, StagePlay::Options{.behaviorSeed = 42});
+    StagePlay twin(f.model->doors(), f.model->services(), RoomRows(*f.model), *f.controller, f.stageHooks, *f.cast, StagePlay::Options{.behaviorSeed = 42});
     EXPECT_TRUE(f.play->stageBehavior(StageCast::guestID("stray.x"), {}).is<brain::action::Wander>());
     // The guest's question drew nothing: both planners keep answering alike.
     for (int i = 0; i < 5; ++i) EXPECT_TRUE(f.play->stageBehavior(f.id(0), {}) == twin.stageBehavior(f.id(0), {}));

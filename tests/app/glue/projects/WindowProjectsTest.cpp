@@ -14,7 +14,6 @@ struct Projects : GlueFixture {
     DropIns dropIns{model->doors(), std::make_unique<FakeDropInSurroundings>(), *controller, stageHooks,
                     stageClock, *cast, UniformDraw([] { return 0.0; })};
     WindowProjects projects{model->doors(),
-                            std::make_unique<ModelProjectsSurroundings>(*model, model->services().hub),
                             model->services().groupLife,
                             controller->reports,
                             stageHooks, stageClock, *cast, dropIns, rng, UniformDraw([] { return 0.0; })};

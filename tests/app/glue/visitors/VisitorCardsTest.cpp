@@ -16,8 +16,7 @@ const words::Clock utc{[] { return core::ClockTexts{.calendar = *core::Calendar:
 // The glue's stage and model, with a stray in the content, and the cards answering the stage.
 struct CardsFixture : GlueFixture {
     std::unique_ptr<VisitorCards> cards = std::make_unique<VisitorCards>(
-        model->doors(), *cast, controller->reports,
-        std::make_unique<ModelVisitorSurroundings>(*model, model->services().friends), utc);
+        model->doors(), *cast, controller->reports, model->services().friends, utc);
 
     CardsFixture()
         : GlueFixture(1, [](content::ContentBundle& content) {

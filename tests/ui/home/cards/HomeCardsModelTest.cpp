@@ -127,7 +127,7 @@ TEST(HomeCardsModel, TheFarewellAndPostcardCardsGoOnceTheBrainHasAnswered) {
     const render::Theme theme(
         render::FontLibrary::load(std::filesystem::path(KOBBLE_SOURCE_DIR) / "content" / "fonts"), "en",
         nullptr, render::AppearanceChoice::light);
-    const app::HouseholdSport sport(model, model.services().scores, model.services().cast);
+    const app::HouseholdSport sport(model, model.services().scores);
     test::StillStage offstage;
     PanelViews views({.router = router, .model = model, .services = model.services(), .scores = sport.scores,
                       .theme = theme, .reduceMotion = [] { return false; }, .stage = offstage});
