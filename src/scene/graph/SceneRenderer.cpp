@@ -192,10 +192,17 @@ void SceneRenderer::plan(const QRect& rect, bool pixels) {
         const QRect area = overlapOf(copied ? landing(*item.copy) : item.bounds, rect);
         if (area.isEmpty()) continue;
         Step step{&item, area, area, fills_.size(), 0, false};
+        const bool premultiplied = copied && item.copy->pixels->format() == QImage::Format_ARGB32_Premultiplied;
+        // A faded copy, and a kept drawing standing in scaled (a puff growing as it fades), are
+        // blended whole: onto the clear pixels too, which a fade leaves less than opaque.
+        if (pixels && ((premultiplied && item.alpha < 1) || (item.standIn && !item.cut))) {
+            step.blended = true;
+            steps_.push_back(step);
+            continue;
+        }
         // Onto pixels nothing else drew on, which are clear, a plain copy is the picture itself:
         // only where earlier drawings lie is it blended.
-        if (pixels && copied && item.alpha == 1 &&
-            item.copy->pixels->format() == QImage::Format_ARGB32_Premultiplied) {
+        if (pixels && premultiplied) {
             QRect under;
             for (const Step& earlier : steps_) {
                 if (const QRect both = overlapOf(earlier.area, area); !both.isEmpty()) under |= both;
@@ -305,8 +312,12 @@ void SceneRenderer::paint(const std::vector<QRect>& rects, QImage& target, bool 
             for (std::size_t i = step.firstFill; i < step.firstFill + step.fills; ++i)
                 pixels.copy(fills_[i], *item.copy->pixels, item.copy->source.topLeft(), item.copy->at);
             if (step.painted.isEmpty()) continue;
+            if (step.blended && item.standIn) {
+                blendScaled(pixels, step.painted, item);
+                continue;
+            }
             if (step.blended) {
-                pixels.blend(step.painted, *item.copy->pixels, item.copy->source.topLeft(), item.copy->at);
+                pixels.blend(step.painted, *item.copy->pixels, item.copy->source.topLeft(), item.copy->at, item.alpha);
                 continue;
             }
             // Onto the clear rectangle the first drawing is copied rather than blended: the same
@@ -348,11 +359,27 @@ void SceneRenderer::paint(const std::vector<QRect>& rects, QImage& target, bool 
     if (painter_ && painter_->isActive()) painter_->end();
 }
 
+// From a stand-in's kept pixels to the node's points, at the scale they were made, and on.
+QTransform SceneRenderer::standInTransform(const Item& item) {
+    const Kept& standIn = *item.standIn;
+    return QTransform::fromTranslate(standIn.origin.x(), standIn.origin.y()) *
+           QTransform::fromScale(1 / standIn.xScale, 1 / standIn.yScale) * item.world;
+}
+
+void SceneRenderer::blendScaled(const PixelRows& pixels, const QRect& area, const Item& item) {
+    if (scaled_.width() < area.width() || scaled_.height() < area.height()) {
+        scaled_ = QImage(std::max(area.width(), scaled_.width()), std::max(area.height(), scaled_.height()),
+                         QImage::Format_ARGB32_Premultiplied);
+    }
+    const QImage& kept = item.standIn->pixels;
+    PictureFilter::ofThisThread().paint(standInTransform(item), area, scaled_, QPoint(),
+                                        [&kept](QPainter& painter) { painter.drawImage(QPointF(0, 0), kept); });
+    pixels.blend(area, scaled_, QPoint(), area.topLeft(), item.alpha);
+}
+
 void SceneRenderer::draw(QPainter& painter, const Item& item) {
     if (const Kept* standIn = item.standIn) {
-        // From the kept pixels to the node's points, at the scale they were made, and on.
-        painter.setWorldTransform(QTransform::fromTranslate(standIn->origin.x(), standIn->origin.y()) *
-                                  QTransform::fromScale(1 / standIn->xScale, 1 / standIn->yScale) * item.world);
+        painter.setWorldTransform(standInTransform(item));
         painter.drawImage(QPointF(0, 0), standIn->pixels);
         return;
     }

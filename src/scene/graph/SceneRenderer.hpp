@@ -18,6 +18,8 @@ class QPainter;
 
 namespace kobble::scene {
 
+class PixelRows;
+
 // Draws a scene into an image of its size times the pixel ratio, and keeps what it drew so the
 // next frame repaints only the pixels whose nodes moved, changed, came or went.
 class SceneRenderer {
@@ -74,7 +76,8 @@ private:
     // An item as a changed rectangle draws it: the pixels it may touch there, the part of them
     // drawn by the painter (where earlier items drew, or all of them for a drawing that is not a
     // plain copy), and the pieces of `fills_` it copies onto clear pixels, filling them whole.
-    // `blended`: its painted part is a plain copy's, blended row by row without the painter.
+    // `blended`: its painted part is blended row by row without the painter: a copy's, faded or
+    // not, or a stand-in's drawn scaled apart first.
     struct Step {
         const Item* item;
         QRect area;
@@ -111,6 +114,10 @@ private:
     // in order of their left edges.
     void plan(const QRect& rect, bool pixels);
     void draw(QPainter& painter, const Item& item);
+    static QTransform standInTransform(const Item& item);
+    // Draws an item's stand-in scaled onto `scaled_` and blends the `area` of it (target pixels)
+    // on, without beginning a painter on the target.
+    void blendScaled(const PixelRows& pixels, const QRect& area, const Item& item);
     // The node's drawing in `frame` (sorted by id); none when it was not drawn there.
     static const Drawn* find(const std::vector<Drawn>& frame, std::uint64_t id);
     bool drawn(std::uint64_t id) const;
@@ -149,6 +156,8 @@ private:
     // Made once, begun on the target for a frame that blends or draws and ended with the frame:
     // a kept painter costs no allocation of its own each frame, where a new one would.
     std::unique_ptr<QPainter> painter_;
+    // Where stand-ins are drawn scaled before they are blended on; grown to the largest yet.
+    QImage scaled_;
 };
 
 } // namespace kobble::scene

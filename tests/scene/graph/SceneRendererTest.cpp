@@ -11,6 +11,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <thread>
+#include <utility>
 
 namespace kobble::scene {
 namespace KOBBLE_TEST_UNIT {
@@ -812,6 +813,32 @@ TEST(SceneRenderer, AKeptDrawingGrowingFrameByFrameIsDrawnScaledUntilItsScaleHol
     whole.fill(Qt::transparent);
     SceneRenderer().drawAll(*scene, whole);
     EXPECT_EQ(image, whole);
+}
+
+// A puff fades as it grows: its kept drawing is blended faded where it holds its scale, and drawn
+// scaled in its place while the scale moves, and neither begins a painter on the target, which
+// costs allocations every frame. Once a first puff has grown the buffers they use, the next
+// allocates nothing, and each frame shows what a painter at the node's opacity would.
+TEST(SceneRenderer, AFadingPuffIsBlendedWithoutAllocatingOnceWarm) {
+    KeptDisc kept;
+    int redrawn = 0;
+    const auto puff = [&kept, &redrawn] {
+        std::size_t allocations = 0;
+        for (const auto& [scale, alpha] : {std::pair{1.0, 0.8}, {1.05, 0.7}, {1.1, 0.55}, {1.0, 0.4}, {1.0, 0.25}}) {
+            kept.disc->setScale(scale);
+            kept.disc->setAlpha(alpha);
+            const std::size_t before = bench::heapAllocations;
+            const int drawings = kept.disc->drawings;
+            kept.renderer.drawChanges(*kept.scene, kept.image);
+            allocations += bench::heapAllocations - before;
+            redrawn += kept.disc->drawings - drawings;
+            EXPECT_LE(worstDifference(kept.image, paintedNodeByNode(*kept.scene)), 80) << scale << " " << alpha;
+        }
+        return allocations;
+    };
+    puff();
+    EXPECT_EQ(puff(), 0u);
+    EXPECT_EQ(redrawn, 0) << "the drawing kept at the start stands in throughout";
 }
 
 TEST(SceneRenderer, LabelsStandUprightOnTheirBaseline) {
