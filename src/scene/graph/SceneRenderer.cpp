@@ -21,6 +21,9 @@ constexpr int edgePixels = 1;
 // The most parts of a changed rectangle cleared one by one.
 constexpr std::size_t maxStaleParts = 16;
 
+// The scratch pixels stand-ins are drawn on grow by this much at a time.
+constexpr int scaledStep = 32;
+
 // The pixels a drawing within `content` may touch under `toPixels`.
 QRect touchedPixels(const QTransform& toPixels, const QRectF& content) {
     return toPixels.mapRect(content).toAlignedRect().adjusted(-edgePixels, -edgePixels, edgePixels, edgePixels);
@@ -368,7 +371,9 @@ QTransform SceneRenderer::standInTransform(const Item& item) {
 
 void SceneRenderer::blendScaled(const PixelRows& pixels, const QRect& area, const Item& item) {
     if (scaled_.width() < area.width() || scaled_.height() < area.height()) {
-        scaled_ = QImage(std::max(area.width(), scaled_.width()), std::max(area.height(), scaled_.height()),
+        // In steps, so that the next puff, a few pixels larger, fits.
+        const auto stepped = [](int side, int had) { return (std::max(side, had) + scaledStep - 1) / scaledStep * scaledStep; };
+        scaled_ = QImage(stepped(area.width(), scaled_.width()), stepped(area.height(), scaled_.height()),
                          QImage::Format_ARGB32_Premultiplied);
     }
     const QImage& kept = item.standIn->pixels;

@@ -817,14 +817,15 @@ TEST(SceneRenderer, AKeptDrawingGrowingFrameByFrameIsDrawnScaledUntilItsScaleHol
 
 // A puff fades as it grows: its kept drawing is blended faded where it holds its scale, and drawn
 // scaled in its place while the scale moves, and neither begins a painter on the target, which
-// costs allocations every frame. Once a first puff has grown the buffers they use, the next
-// allocates nothing, and each frame shows what a painter at the node's opacity would.
+// costs allocations every frame. Once a first puff has grown the buffers they use, the next, grown
+// a little further, allocates nothing, and each frame shows what a painter at the node's opacity
+// would.
 TEST(SceneRenderer, AFadingPuffIsBlendedWithoutAllocatingOnceWarm) {
     KeptDisc kept;
     int redrawn = 0;
-    const auto puff = [&kept, &redrawn] {
+    const auto puff = [&kept, &redrawn](double grown) {
         std::size_t allocations = 0;
-        for (const auto& [scale, alpha] : {std::pair{1.0, 0.8}, {1.05, 0.7}, {1.1, 0.55}, {1.0, 0.4}, {1.0, 0.25}}) {
+        for (const auto& [scale, alpha] : {std::pair{1.0, 0.8}, {1.05, 0.7}, {grown, 0.55}, {1.0, 0.4}, {1.0, 0.25}}) {
             kept.disc->setScale(scale);
             kept.disc->setAlpha(alpha);
             const std::size_t before = bench::heapAllocations;
@@ -836,8 +837,8 @@ TEST(SceneRenderer, AFadingPuffIsBlendedWithoutAllocatingOnceWarm) {
         }
         return allocations;
     };
-    puff();
-    EXPECT_EQ(puff(), 0u);
+    puff(1.02);
+    EXPECT_EQ(puff(1.15), 0u);
     EXPECT_EQ(redrawn, 0) << "the drawing kept at the start stands in throughout";
 }
 
