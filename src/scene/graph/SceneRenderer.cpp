@@ -21,6 +21,11 @@ constexpr int edgePixels = 1;
 // The most parts of a changed rectangle cleared one by one.
 constexpr std::size_t maxStaleParts = 16;
 
+// The kept drawings of nodes gone kept for the next nodes, and the most pixels they may hold: a few
+// puffs' worth.
+constexpr std::size_t sparesKept = 16;
+constexpr qsizetype spareKeptBytes = qsizetype(64) << 10;
+
 // The scratch pixels stand-ins are drawn on grow by this much at a time.
 constexpr int scaledStep = 32;
 
@@ -55,6 +60,7 @@ SceneRenderer::SceneRenderer(double pixelRatio) : pixelRatio_(pixelRatio) {
     for (std::vector<QRect>* rects : {&changed_, &moved_, &sent_, &fills_, &holes_, &stale_, &staleHoles_})
         rects->reserve(rectanglesAFrame);
     steps_.reserve(rectanglesAFrame);
+    spareKept_.reserve(sparesKept);
 }
 SceneRenderer::~SceneRenderer() = default;
 SceneRenderer::SceneRenderer(SceneRenderer&&) noexcept = default;
@@ -411,11 +417,11 @@ const SceneRenderer::Kept& SceneRenderer::kept(const Node& node, const QTransfor
     const QTransform scale = QTransform::fromScale(xScale, yScale);
     const QRect area = touchedPixels(scale, node.contentBounds());
     const QSize size = area.size().expandedTo(QSize(1, 1));
+    if (found == kept_.end()) found = keepFor(node.id(), size);
     // On the pixels it was kept on when they fit, and through the thread's painter kept open: a
     // painter begun on a new image costs a dozen allocations, for each step of a puff that grows.
-    QImage pixels = found != kept_.end() && found->second.pixels.size() == size
-                        ? std::move(found->second.pixels)
-                        : QImage(size, QImage::Format_ARGB32_Premultiplied);
+    QImage pixels = found->second.pixels.size() == size ? std::move(found->second.pixels)
+                                                        : QImage(size, QImage::Format_ARGB32_Premultiplied);
     PictureFilter::ofThisThread().paint(scale, QRect(area.topLeft(), size), pixels, QPoint(), [&node](QPainter& painter) {
         if (node.drawingKeepsPainterState()) {
             node.drawContent(painter);
@@ -426,9 +432,20 @@ const SceneRenderer::Kept& SceneRenderer::kept(const Node& node, const QTransfor
         painter.restore();
     });
     const QRect inked = visiblePixels(pixels).translated(area.topLeft());
-    Kept& made = kept_[node.id()];
+    Kept& made = found->second;
     made = {node.revision(), xScale, yScale, std::move(pixels), area.topLeft(), inked};
     return made;
+}
+
+SceneRenderer::KeptDrawings::iterator SceneRenderer::keepFor(std::uint64_t id, QSize size) {
+    if (spareKept_.empty()) return kept_.try_emplace(id).first;
+    const auto sized = std::ranges::find(spareKept_, size, [](const auto& spare) { return spare.mapped().pixels.size(); });
+    const auto taken = sized != spareKept_.end() ? sized : spareKept_.end() - 1;
+    KeptDrawings::node_type spare = std::move(*taken);
+    spareKept_.erase(taken);
+    spareBytes_ -= spare.mapped().pixels.sizeInBytes();
+    spare.key() = id;
+    return kept_.insert(std::move(spare)).position;
 }
 
 const SceneRenderer::Drawn* SceneRenderer::find(const std::vector<Drawn>& frame, std::uint64_t id) {
@@ -444,7 +461,19 @@ bool SceneRenderer::scaling(std::uint64_t id, const QTransform& drawing) const {
 bool SceneRenderer::drawn(std::uint64_t id) const { return find(now_, id) != nullptr; }
 
 void SceneRenderer::endFrame() {
-    std::erase_if(kept_, [this](const auto& entry) { return !drawn(entry.first); });
+    for (auto entry = kept_.begin(); entry != kept_.end();) {
+        if (drawn(entry->first)) {
+            ++entry;
+            continue;
+        }
+        const qsizetype bytes = entry->second.pixels.sizeInBytes();
+        if (spareKept_.size() == sparesKept || spareBytes_ + bytes > spareKeptBytes) {
+            entry = kept_.erase(entry);
+            continue;
+        }
+        spareBytes_ += bytes;
+        spareKept_.push_back(kept_.extract(entry++));
+    }
     std::swap(last_, now_);
 }
 

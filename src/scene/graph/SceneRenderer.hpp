@@ -96,6 +96,7 @@ private:
     };
     // In order of their ids, so that two frames compare in one pass.
     using DrawnNodes = std::vector<Drawn>;
+    using KeptDrawings = std::unordered_map<std::uint64_t, Kept>;
 
     // Fills `now_`, `items_` with what may show on `target`, in the tree's order, `drawingOrder_`
     // with them in drawing order, and `cuts_` with the cuts they are drawn within.
@@ -127,12 +128,19 @@ private:
     const Kept& kept(const Node& node, const QTransform& drawing);
     // Whether the node was drawn at another scale the last frame.
     bool scaling(std::uint64_t id, const QTransform& drawing) const;
+    // The place to keep a drawing of `size` pixels for a node that has none: a spare one, of that
+    // size when there is one.
+    KeptDrawings::iterator keepFor(std::uint64_t id, QSize size);
     // Forgets the kept drawings of nodes no longer drawn, and makes this frame the last.
     void endFrame();
 
     double pixelRatio_;
     DrawnNodes last_;
-    std::unordered_map<std::uint64_t, Kept> kept_;
+    KeptDrawings kept_;
+    // The kept drawings of nodes no longer drawn, with their pixels, for the next nodes to keep
+    // theirs in: every puff of dust is new nodes whose drawings come and go within a second.
+    std::vector<KeptDrawings::node_type> spareKept_;
+    qsizetype spareBytes_ = 0;
     // Filled anew each frame, held on to so that a frame allocates none of them once the scene is
     // steady.
     DrawnNodes now_;

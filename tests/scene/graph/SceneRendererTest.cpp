@@ -842,6 +842,26 @@ TEST(SceneRenderer, AFadingPuffIsBlendedWithoutAllocatingOnceWarm) {
     EXPECT_EQ(redrawn, 0) << "the drawing kept at the start stands in throughout";
 }
 
+// Puffs of dust come and go within a second, their balls used again by the next puff: the kept
+// drawing of a node that went is kept aside for the next to keep its own in, on the same pixels
+// when it is of their size. A ball back on the scene is drawn again without allocating, and shows
+// as it did where it now stands.
+TEST(SceneRenderer, ANodeBackOnTheSceneIsKeptAgainWithoutAllocating) {
+    KeptDisc kept;
+    kept.disc->removeFromParent();
+    kept.renderer.drawChanges(*kept.scene, kept.image);
+    kept.disc->setPosition({30.4, 50.3});
+    kept.scene->addChild(kept.disc);
+    const int drawings = kept.disc->drawings;
+    const std::size_t before = bench::heapAllocations;
+    kept.renderer.drawChanges(*kept.scene, kept.image);
+    EXPECT_EQ(bench::heapAllocations - before, 0u);
+    EXPECT_EQ(kept.disc->drawings, drawings + 1);
+    QImage whole = kept.renderer.blankImage(*kept.scene);
+    SceneRenderer().drawAll(*kept.scene, whole);
+    EXPECT_EQ(kept.image, whole);
+}
+
 TEST(SceneRenderer, LabelsStandUprightOnTheirBaseline) {
     test::ensureGuiApplication();
     auto scene = Scene::make({100, 60});
