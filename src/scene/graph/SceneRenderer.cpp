@@ -26,8 +26,10 @@ constexpr std::size_t maxStaleParts = 16;
 constexpr std::size_t sparesKept = 16;
 constexpr qsizetype spareKeptBytes = qsizetype(64) << 10;
 
-// The scratch pixels stand-ins are drawn on grow by this much at a time.
+// The scratch pixels stand-ins are drawn on grow by this much at a time, up to this side: a larger
+// stand-in (a card growing in) is drawn by the painter, rather than kept in scratch pixels for good.
 constexpr int scaledStep = 32;
+constexpr int largestScaled = 128;
 
 // The pixels a drawing within `content` may touch under `toPixels`.
 QRect touchedPixels(const QTransform& toPixels, const QRectF& content) {
@@ -202,9 +204,11 @@ void SceneRenderer::plan(const QRect& rect, bool pixels) {
         if (area.isEmpty()) continue;
         Step step{&item, area, area, fills_.size(), 0, false};
         const bool premultiplied = copied && item.copy->pixels->format() == QImage::Format_ARGB32_Premultiplied;
-        // A faded copy, and a kept drawing standing in scaled (a puff growing as it fades), are
-        // blended whole: onto the clear pixels too, which a fade leaves less than opaque.
-        if (pixels && ((premultiplied && item.alpha < 1) || (item.standIn && !item.cut))) {
+        // A faded copy, and a small kept drawing standing in scaled (a puff growing as it fades),
+        // are blended whole: onto the clear pixels too, which a fade leaves less than opaque.
+        const bool smallStandIn = item.standIn && !item.cut && area.width() <= largestScaled &&
+                                  area.height() <= largestScaled;
+        if (pixels && ((premultiplied && item.alpha < 1) || smallStandIn)) {
             step.blended = true;
             steps_.push_back(step);
             continue;

@@ -164,7 +164,7 @@ private:
     // Made once, begun on the target for a frame that blends or draws and ended with the frame:
     // a kept painter costs no allocation of its own each frame, where a new one would.
     std::unique_ptr<QPainter> painter_;
-    // Where stand-ins are drawn scaled before they are blended on; grown to the largest yet.
+    // Where small stand-ins are drawn scaled before they are blended on; grown to the largest yet.
     QImage scaled_;
 };
 
