@@ -2,6 +2,7 @@
 #include "StageBench.hpp"
 #include "heap/HeapCounter.hpp"
 #include "scene/graph/SceneRenderer.hpp"
+#include "stage/actors/PicturesAhead.hpp"
 #include "stage/fixtures/PointerFixture.hpp"
 #include "stage/speech/SceneOverlayViews.hpp"
 
@@ -18,8 +19,9 @@ constexpr int steadyFrames = 600;
 
 // Ten pets walking slowly along the floor of one display at 60 frames a second, each frame the
 // stage's own: the clock moved, the scene's frame (which ticks the world: steps, bubbles and the
-// overlay's upkeep, the pointer's ticks with the pointer still) and its changes drawn. No pet
-// arrives within the measured frames.
+// overlay's upkeep, the pointer's ticks with the pointer still) and its changes drawn; after it,
+// as on the desktop, a picture the pets are likely to show next drawn ahead. No pet arrives
+// within the measured frames.
 struct WalkingFloor {
     stage::bench::IdleRow row;
     SceneOverlayViews views{scene::ViewContext{scene::bench::theme()}, "en"};
@@ -27,6 +29,7 @@ struct WalkingFloor {
     test::FakeClickThrough panels;
     StagePointing pointing{row.stage, row.hooks, row.clock, panels};
     scene::SceneRenderer renderer{1};
+    PicturesAhead ahead{row.stage, row.drawings.art()};
     QImage image;
     double time = 0;
     // The pixels of the rectangles drawn and sent so far (overlaps counted in each): what the
@@ -54,6 +57,8 @@ struct WalkingFloor {
         for (const QRect& rect : renderer.drawChanges(scene(), image))
             pixelsSent += qint64(rect.width()) * rect.height();
     }
+    // Between frames, as the desktop's stage does once a frame has gone out.
+    void drawAhead() { ahead.drawSome(1); }
 };
 
 // The frames callgrind measures: `--collect-atstart=no --toggle-collect='*measuredFrame*'`, its
@@ -64,31 +69,41 @@ struct WalkingFloor {
 
 // Runs warmFrames + steadyFrames frames (the benchmark's iterations) and reports the allocations
 // of the steady ones, and the pet pictures they drew for the first time, after `each` has had its
-// say before every frame.
+// say before every frame; the pictures drawn ahead between those frames, and what that allocated,
+// apart.
 template <class Each>
 void runFrames(benchmark::State& state, WalkingFloor& floor, Each each) {
     const scene::TextureCache& pictures = floor.row.drawings.cache;
     int frames = 0;
     std::size_t allocations = 0;
+    std::size_t between = 0;
     std::size_t drawn = 0;
+    std::size_t ahead = 0;
     qint64 pixels = 0;
     for (auto _ : state) {
         each(frames);
         if (frames < warmFrames) {
             floor.frame();
+            floor.drawAhead();
         } else {
             if (frames == warmFrames) {
                 allocations = heapAllocations;
                 drawn = pictures.misses();
+                ahead = pictures.drawnAhead();
                 pixels = floor.pixelsSent;
             }
             measuredFrame(floor);
+            const std::size_t before = heapAllocations;
+            floor.drawAhead();
+            between += heapAllocations - before;
         }
         ++frames;
     }
-    state.counters["allocations_per_frame"] = double(heapAllocations - allocations) / steadyFrames;
+    state.counters["allocations_per_frame"] = double(heapAllocations - allocations - between) / steadyFrames;
     state.counters["allocations_per_frame_target"] = 0;
+    state.counters["allocations_between_frames_per_frame"] = double(between) / steadyFrames;
     state.counters["pictures_drawn"] = double(pictures.misses() - drawn);
+    state.counters["pictures_drawn_ahead"] = double(pictures.drawnAhead() - ahead);
     state.counters["pixels_sent_per_frame"] = double(floor.pixelsSent - pixels) / steadyFrames;
 }
 

@@ -70,6 +70,28 @@ int collect(dl_phdr_info* info, std::size_t, void* out) {
     return 0;
 }
 
+// Whether `known` lists the objects loaded now, in the loader's order, as they are mapped: asked
+// without allocating, since a new list each call would leave its blocks wherever the heap has room
+// then (among the pages a closed window freed, say), and keep those pages resident.
+bool stillLoaded(const std::vector<Loaded>& known) {
+    struct Walk {
+        const std::vector<Loaded>& known;
+        std::size_t next = 0;
+        bool same = true;
+    } walk{known};
+    dl_iterate_phdr(
+        [](dl_phdr_info* info, std::size_t, void* out) {
+            auto& w = *static_cast<Walk*>(out);
+            const Loaded* object = w.next < w.known.size() ? &w.known[w.next++] : nullptr;
+            w.same = object && object->path == (info->dlpi_name ? info->dlpi_name : "") &&
+                     object->base == info->dlpi_addr && object->segments.size() == info->dlpi_phnum &&
+                     std::memcmp(object->segments.data(), info->dlpi_phdr, info->dlpi_phnum * sizeof(ElfW(Phdr))) == 0;
+            return w.same ? 0 : 1;
+        },
+        &walk);
+    return walk.same && walk.next == known.size();
+}
+
 class File {
 public:
     explicit File(const char* path) : fd_(open(path, O_RDONLY | O_CLOEXEC)) {}
@@ -197,13 +219,18 @@ std::size_t letGo(Loaded& object) {
 std::size_t giveBackLoadTables() {
     // What the last call learnt of each object, for those still loaded where they were.
     static std::vector<Loaded> known;
-    std::vector<Loaded> loaded;
-    dl_iterate_phdr(collect, &loaded);
+    if (!stillLoaded(known)) {
+        std::vector<Loaded> loaded;
+        dl_iterate_phdr(collect, &loaded);
+        for (Loaded& object : loaded) {
+            if (const auto seen = std::ranges::find_if(known, [&](const Loaded& k) { return k.sameAs(object); });
+                seen != known.end())
+                object.pages = std::move(seen->pages);
+        }
+        known = std::move(loaded);
+    }
     std::size_t bytes = 0;
-    for (Loaded& object : loaded) {
-        if (const auto seen = std::ranges::find_if(known, [&](const Loaded& k) { return k.sameAs(object); });
-            seen != known.end())
-            object.pages = std::move(seen->pages);
+    for (Loaded& object : known) {
         if (object.path.empty()) {
             bytes += letGo(object);
             continue;
@@ -217,7 +244,6 @@ std::size_t giveBackLoadTables() {
             bytes += letGo(object);
         dlclose(held);
     }
-    known = std::move(loaded);
     return bytes;
 }
 

@@ -1,4 +1,5 @@
 #include "core/LoadTables.hpp"
+#include "heap/HeapCounter.hpp"
 
 #include <cstdint>
 #include <cstdio>
@@ -97,6 +98,31 @@ TEST(LoadTables, NoPageTheLoaderOrTheProgramWroteIsLetGo) {
 
     for (const std::uintptr_t page : written)
         EXPECT_TRUE(resident(page)) << std::hex << page;
+}
+
+// Called every half minute: with nothing loaded or unloaded since the last call it lists nothing
+// anew, leaving no blocks among the heap's free pages; a library loaded since is found, and its
+// tables let go too.
+TEST(LoadTables, ACallWithNothingNewLoadedAllocatesNothingAndOneAfterALoadFindsIt) {
+    giveBackLoadTables();
+    const std::size_t before = bench::heapAllocations;
+    giveBackLoadTables();
+    EXPECT_EQ(bench::heapAllocations - before, 0U);
+
+    void* library = dlopen("libanl.so.1", RTLD_NOW | RTLD_LOCAL);
+    ASSERT_NE(library, nullptr) << dlerror();
+    void* lookup = dlsym(library, "getaddrinfo_a");
+    ASSERT_NE(lookup, nullptr);
+    Dl_info info{};
+    void* entry = nullptr;
+    ASSERT_NE(dladdr1(lookup, &info, &entry, RTLD_DL_SYMENT), 0);
+    volatile char read = *static_cast<const char*>(entry);
+    (void)read;
+    const std::uintptr_t page = pageOf(entry);
+    ASSERT_TRUE(resident(page));
+    giveBackLoadTables();
+    EXPECT_FALSE(resident(page));
+    dlclose(library);
 }
 
 } // namespace KOBBLE_TEST_UNIT

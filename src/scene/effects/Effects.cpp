@@ -9,6 +9,7 @@
 #include <array>
 #include <cmath>
 #include <numbers>
+#include <vector>
 
 namespace kobble::scene {
 
@@ -193,9 +194,49 @@ std::shared_ptr<Node> Effects::changingScreen(QPointF at, Node& parent, double s
     return screen;
 }
 
+namespace {
+
+// A ball of a puff of dust: one whose puff is over, of the same size and colour, when there is one.
+// Every landing and every kicked step puffs: its balls come back rather than being made again each
+// time, with the path and the brush they were drawn with.
+std::shared_ptr<ShapeNode> puffBall(double radius, QColor colour) {
+    // A few puffs' worth on a thread: more at once are made and let go of as before.
+    constexpr std::size_t kept = 24;
+    thread_local std::vector<std::shared_ptr<ShapeNode>> balls = [] {
+        std::vector<std::shared_ptr<ShapeNode>> room;
+        room.reserve(kept);
+        return room;
+    }();
+    const QRectF bounds(-radius, -radius, 2 * radius, 2 * radius);
+    // Held by nothing else: off the scene, and no action holds it.
+    const auto done = std::ranges::find_if(balls, [&](const std::shared_ptr<ShapeNode>& ball) {
+        return ball.use_count() == 1 && ball->style().fill == colour && ball->path().boundingRect() == bounds;
+    });
+    if (done != balls.end()) {
+        // Taken off before its fade ended, it may still have it running.
+        ShapeNode& ball = **done;
+        ball.removeAllActions();
+        ball.setAlpha(1);
+        ball.setScale(1);
+        return *done;
+    }
+    auto ball = ShapeNode::circle(radius, {.fill = colour});
+    if (balls.size() == kept) {
+        const auto idle = std::ranges::find_if(balls, [](const auto& held) { return held.use_count() == 1; });
+        if (idle == balls.end()) return ball;
+        *idle = ball;
+    } else {
+        balls.push_back(ball);
+    }
+    return ball;
+}
+
+} // namespace
+
 void Effects::puff(QPointF at, Node& parent, double size, std::string_view colour) {
+    const QColor fill = hexColour(colour);
     for (int i = -1; i <= 1; ++i) {
-        auto ball = ShapeNode::circle(0.08 * size, {.fill = hexColour(colour)});
+        auto ball = puffBall(0.08 * size, fill);
         place(ball, {at.x() + 0.15 * size * i, at.y() + 2}, parent);
         ball->run(Action::sequence(
             {Action::group({Action::moveBy(8.0 * i, 10, 0.35), Action::fadeOut(0.35), Action::scaleTo(1.6, 0.35)}),

@@ -127,12 +127,20 @@ void PixelRows::copy(const QRect& area, const QImage& from, QPoint fromAt, QPoin
         std::memcpy(row(y) + area.left() * pixelBytes, in, rowBytes);
 }
 
-void PixelRows::blend(const QRect& area, const QImage& from, QPoint fromAt, QPoint at) const {
+void PixelRows::blend(const QRect& area, const QImage& from, QPoint fromAt, QPoint at, double opacity) const {
     const qsizetype fromLine = from.bytesPerLine();
     const uchar* in = landingOn(area, from, fromAt, at);
+    // As the raster engine takes an opacity: in 256ths, then scaled to 255ths.
+    const auto faded = quint32((qRound(std::clamp(opacity, 0.0, 1.0) * 256) * 255) >> 8);
     for (int y = area.top(); y <= area.bottom(); ++y, in += fromLine) {
         const auto* over = reinterpret_cast<const quint32*>(in);
         auto* under = reinterpret_cast<quint32*>(row(y)) + area.left();
+        if (faded < 255) {
+            // Faded pictures are passing ones (a puff as it goes): plain arithmetic is enough.
+            for (int x = 0; x < area.width(); ++x)
+                under[x] = sourceOver(scaled(over[x], faded), under[x]);
+            continue;
+        }
         for (int x = sourceOverFours(over, under, area.width()); x < area.width(); ++x)
             under[x] = sourceOver(over[x], under[x]);
     }

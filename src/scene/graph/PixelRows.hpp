@@ -23,8 +23,9 @@ public:
     // `from`'s pixel `fromAt` lands on `at`.
     void copy(const QRect& area, const QImage& from, QPoint fromAt, QPoint at) const;
     // Draws the same pixels over those of `area` (source over, as a painter blends them), without
-    // a painter: beginning one on the image costs allocations each frame.
-    void blend(const QRect& area, const QImage& from, QPoint fromAt, QPoint at) const;
+    // a painter: beginning one on the image costs allocations each frame. At `opacity` below 1,
+    // they are faded first, as a painter at that opacity fades them.
+    void blend(const QRect& area, const QImage& from, QPoint fromAt, QPoint at, double opacity = 1) const;
 
 private:
     PixelRows(uchar* bits, qsizetype bytesPerLine) : bits_(bits), bytesPerLine_(bytesPerLine) {}

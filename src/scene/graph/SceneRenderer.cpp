@@ -21,6 +21,16 @@ constexpr int edgePixels = 1;
 // The most parts of a changed rectangle cleared one by one.
 constexpr std::size_t maxStaleParts = 16;
 
+// The kept drawings of nodes gone kept for the next nodes, and the most pixels they may hold: a few
+// puffs' worth.
+constexpr std::size_t sparesKept = 16;
+constexpr qsizetype spareKeptBytes = qsizetype(64) << 10;
+
+// The scratch pixels stand-ins are drawn on grow by this much at a time, up to this side: a larger
+// stand-in (a card growing in) is drawn by the painter, rather than kept in scratch pixels for good.
+constexpr int scaledStep = 32;
+constexpr int largestScaled = 128;
+
 // The pixels a drawing within `content` may touch under `toPixels`.
 QRect touchedPixels(const QTransform& toPixels, const QRectF& content) {
     return toPixels.mapRect(content).toAlignedRect().adjusted(-edgePixels, -edgePixels, edgePixels, edgePixels);
@@ -52,6 +62,7 @@ SceneRenderer::SceneRenderer(double pixelRatio) : pixelRatio_(pixelRatio) {
     for (std::vector<QRect>* rects : {&changed_, &moved_, &sent_, &fills_, &holes_, &stale_, &staleHoles_})
         rects->reserve(rectanglesAFrame);
     steps_.reserve(rectanglesAFrame);
+    spareKept_.reserve(sparesKept);
 }
 SceneRenderer::~SceneRenderer() = default;
 SceneRenderer::SceneRenderer(SceneRenderer&&) noexcept = default;
@@ -192,10 +203,19 @@ void SceneRenderer::plan(const QRect& rect, bool pixels) {
         const QRect area = overlapOf(copied ? landing(*item.copy) : item.bounds, rect);
         if (area.isEmpty()) continue;
         Step step{&item, area, area, fills_.size(), 0, false};
+        const bool premultiplied = copied && item.copy->pixels->format() == QImage::Format_ARGB32_Premultiplied;
+        // A faded copy, and a small kept drawing standing in scaled (a puff growing as it fades),
+        // are blended whole: onto the clear pixels too, which a fade leaves less than opaque.
+        const bool smallStandIn = item.standIn && !item.cut && area.width() <= largestScaled &&
+                                  area.height() <= largestScaled;
+        if (pixels && ((premultiplied && item.alpha < 1) || smallStandIn)) {
+            step.blended = true;
+            steps_.push_back(step);
+            continue;
+        }
         // Onto pixels nothing else drew on, which are clear, a plain copy is the picture itself:
         // only where earlier drawings lie is it blended.
-        if (pixels && copied && item.alpha == 1 &&
-            item.copy->pixels->format() == QImage::Format_ARGB32_Premultiplied) {
+        if (pixels && premultiplied) {
             QRect under;
             for (const Step& earlier : steps_) {
                 if (const QRect both = overlapOf(earlier.area, area); !both.isEmpty()) under |= both;
@@ -305,8 +325,12 @@ void SceneRenderer::paint(const std::vector<QRect>& rects, QImage& target, bool 
             for (std::size_t i = step.firstFill; i < step.firstFill + step.fills; ++i)
                 pixels.copy(fills_[i], *item.copy->pixels, item.copy->source.topLeft(), item.copy->at);
             if (step.painted.isEmpty()) continue;
+            if (step.blended && item.standIn) {
+                blendScaled(pixels, step.painted, item);
+                continue;
+            }
             if (step.blended) {
-                pixels.blend(step.painted, *item.copy->pixels, item.copy->source.topLeft(), item.copy->at);
+                pixels.blend(step.painted, *item.copy->pixels, item.copy->source.topLeft(), item.copy->at, item.alpha);
                 continue;
             }
             // Onto the clear rectangle the first drawing is copied rather than blended: the same
@@ -348,11 +372,29 @@ void SceneRenderer::paint(const std::vector<QRect>& rects, QImage& target, bool 
     if (painter_ && painter_->isActive()) painter_->end();
 }
 
+// From a stand-in's kept pixels to the node's points, at the scale they were made, and on.
+QTransform SceneRenderer::standInTransform(const Item& item) {
+    const Kept& standIn = *item.standIn;
+    return QTransform::fromTranslate(standIn.origin.x(), standIn.origin.y()) *
+           QTransform::fromScale(1 / standIn.xScale, 1 / standIn.yScale) * item.world;
+}
+
+void SceneRenderer::blendScaled(const PixelRows& pixels, const QRect& area, const Item& item) {
+    if (scaled_.width() < area.width() || scaled_.height() < area.height()) {
+        // In steps, so that the next puff, a few pixels larger, fits.
+        const auto stepped = [](int side, int had) { return (std::max(side, had) + scaledStep - 1) / scaledStep * scaledStep; };
+        scaled_ = QImage(stepped(area.width(), scaled_.width()), stepped(area.height(), scaled_.height()),
+                         QImage::Format_ARGB32_Premultiplied);
+    }
+    const QImage& kept = item.standIn->pixels;
+    PictureFilter::ofThisThread().paint(standInTransform(item), area, scaled_, QPoint(),
+                                        [&kept](QPainter& painter) { painter.drawImage(QPointF(0, 0), kept); });
+    pixels.blend(area, scaled_, QPoint(), area.topLeft(), item.alpha);
+}
+
 void SceneRenderer::draw(QPainter& painter, const Item& item) {
     if (const Kept* standIn = item.standIn) {
-        // From the kept pixels to the node's points, at the scale they were made, and on.
-        painter.setWorldTransform(QTransform::fromTranslate(standIn->origin.x(), standIn->origin.y()) *
-                                  QTransform::fromScale(1 / standIn->xScale, 1 / standIn->yScale) * item.world);
+        painter.setWorldTransform(standInTransform(item));
         painter.drawImage(QPointF(0, 0), standIn->pixels);
         return;
     }
@@ -379,11 +421,11 @@ const SceneRenderer::Kept& SceneRenderer::kept(const Node& node, const QTransfor
     const QTransform scale = QTransform::fromScale(xScale, yScale);
     const QRect area = touchedPixels(scale, node.contentBounds());
     const QSize size = area.size().expandedTo(QSize(1, 1));
+    if (found == kept_.end()) found = keepFor(node.id(), size);
     // On the pixels it was kept on when they fit, and through the thread's painter kept open: a
     // painter begun on a new image costs a dozen allocations, for each step of a puff that grows.
-    QImage pixels = found != kept_.end() && found->second.pixels.size() == size
-                        ? std::move(found->second.pixels)
-                        : QImage(size, QImage::Format_ARGB32_Premultiplied);
+    QImage pixels = found->second.pixels.size() == size ? std::move(found->second.pixels)
+                                                        : QImage(size, QImage::Format_ARGB32_Premultiplied);
     PictureFilter::ofThisThread().paint(scale, QRect(area.topLeft(), size), pixels, QPoint(), [&node](QPainter& painter) {
         if (node.drawingKeepsPainterState()) {
             node.drawContent(painter);
@@ -394,9 +436,20 @@ const SceneRenderer::Kept& SceneRenderer::kept(const Node& node, const QTransfor
         painter.restore();
     });
     const QRect inked = visiblePixels(pixels).translated(area.topLeft());
-    Kept& made = kept_[node.id()];
+    Kept& made = found->second;
     made = {node.revision(), xScale, yScale, std::move(pixels), area.topLeft(), inked};
     return made;
+}
+
+SceneRenderer::KeptDrawings::iterator SceneRenderer::keepFor(std::uint64_t id, QSize size) {
+    if (spareKept_.empty()) return kept_.try_emplace(id).first;
+    const auto sized = std::ranges::find(spareKept_, size, [](const auto& spare) { return spare.mapped().pixels.size(); });
+    const auto taken = sized != spareKept_.end() ? sized : spareKept_.end() - 1;
+    KeptDrawings::node_type spare = std::move(*taken);
+    spareKept_.erase(taken);
+    spareBytes_ -= spare.mapped().pixels.sizeInBytes();
+    spare.key() = id;
+    return kept_.insert(std::move(spare)).position;
 }
 
 const SceneRenderer::Drawn* SceneRenderer::find(const std::vector<Drawn>& frame, std::uint64_t id) {
@@ -412,7 +465,19 @@ bool SceneRenderer::scaling(std::uint64_t id, const QTransform& drawing) const {
 bool SceneRenderer::drawn(std::uint64_t id) const { return find(now_, id) != nullptr; }
 
 void SceneRenderer::endFrame() {
-    std::erase_if(kept_, [this](const auto& entry) { return !drawn(entry.first); });
+    for (auto entry = kept_.begin(); entry != kept_.end();) {
+        if (drawn(entry->first)) {
+            ++entry;
+            continue;
+        }
+        const qsizetype bytes = entry->second.pixels.sizeInBytes();
+        if (spareKept_.size() == sparesKept || spareBytes_ + bytes > spareKeptBytes) {
+            entry = kept_.erase(entry);
+            continue;
+        }
+        spareBytes_ += bytes;
+        spareKept_.push_back(kept_.extract(entry++));
+    }
     std::swap(last_, now_);
 }
 

@@ -18,6 +18,8 @@ class QPainter;
 
 namespace kobble::scene {
 
+class PixelRows;
+
 // Draws a scene into an image of its size times the pixel ratio, and keeps what it drew so the
 // next frame repaints only the pixels whose nodes moved, changed, came or went.
 class SceneRenderer {
@@ -74,7 +76,8 @@ private:
     // An item as a changed rectangle draws it: the pixels it may touch there, the part of them
     // drawn by the painter (where earlier items drew, or all of them for a drawing that is not a
     // plain copy), and the pieces of `fills_` it copies onto clear pixels, filling them whole.
-    // `blended`: its painted part is a plain copy's, blended row by row without the painter.
+    // `blended`: its painted part is blended row by row without the painter: a copy's, faded or
+    // not, or a stand-in's drawn scaled apart first.
     struct Step {
         const Item* item;
         QRect area;
@@ -93,6 +96,7 @@ private:
     };
     // In order of their ids, so that two frames compare in one pass.
     using DrawnNodes = std::vector<Drawn>;
+    using KeptDrawings = std::unordered_map<std::uint64_t, Kept>;
 
     // Fills `now_`, `items_` with what may show on `target`, in the tree's order, `drawingOrder_`
     // with them in drawing order, and `cuts_` with the cuts they are drawn within.
@@ -111,6 +115,10 @@ private:
     // in order of their left edges.
     void plan(const QRect& rect, bool pixels);
     void draw(QPainter& painter, const Item& item);
+    static QTransform standInTransform(const Item& item);
+    // Draws an item's stand-in scaled onto `scaled_` and blends the `area` of it (target pixels)
+    // on, without beginning a painter on the target.
+    void blendScaled(const PixelRows& pixels, const QRect& area, const Item& item);
     // The node's drawing in `frame` (sorted by id); none when it was not drawn there.
     static const Drawn* find(const std::vector<Drawn>& frame, std::uint64_t id);
     bool drawn(std::uint64_t id) const;
@@ -120,12 +128,19 @@ private:
     const Kept& kept(const Node& node, const QTransform& drawing);
     // Whether the node was drawn at another scale the last frame.
     bool scaling(std::uint64_t id, const QTransform& drawing) const;
+    // The place to keep a drawing of `size` pixels for a node that has none: a spare one, of that
+    // size when there is one.
+    KeptDrawings::iterator keepFor(std::uint64_t id, QSize size);
     // Forgets the kept drawings of nodes no longer drawn, and makes this frame the last.
     void endFrame();
 
     double pixelRatio_;
     DrawnNodes last_;
-    std::unordered_map<std::uint64_t, Kept> kept_;
+    KeptDrawings kept_;
+    // The kept drawings of nodes no longer drawn, with their pixels, for the next nodes to keep
+    // theirs in: every puff of dust is new nodes whose drawings come and go within a second.
+    std::vector<KeptDrawings::node_type> spareKept_;
+    qsizetype spareBytes_ = 0;
     // Filled anew each frame, held on to so that a frame allocates none of them once the scene is
     // steady.
     DrawnNodes now_;
@@ -149,6 +164,8 @@ private:
     // Made once, begun on the target for a frame that blends or draws and ended with the frame:
     // a kept painter costs no allocation of its own each frame, where a new one would.
     std::unique_ptr<QPainter> painter_;
+    // Where small stand-ins are drawn scaled before they are blended on; grown to the largest yet.
+    QImage scaled_;
 };
 
 } // namespace kobble::scene

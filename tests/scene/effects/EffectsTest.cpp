@@ -1,3 +1,4 @@
+#include "heap/HeapCounter.hpp"
 #include "scene/effects/Effects.hpp"
 #include "scene/fixtures/Gui.hpp"
 #include "scene/graph/Colour.hpp"
@@ -131,6 +132,38 @@ TEST(Effects, PuffIsGoneAfterItsFade) {
     Effects::puff({0, 0}, *s.layer, 50, "#9A97A8");
     EXPECT_EQ(s.count(), 3u);
     s.scene->advance(0.35);
+    EXPECT_EQ(s.count(), 0u);
+}
+
+// Every landing puffs: once a puff or two have come and gone, the next is made and fades without
+// taking anything more from the heap. A puff taken off halfway leaves nothing of its fade to the
+// next: that one starts whole and lasts its own fade.
+TEST(Effects, APuffAfterTheFirstOnesWentAllocatesNothing) {
+    Stage s;
+    double time = 0;
+    const auto puff = [&] {
+        Effects::puff({100, 80}, *s.layer, 50, "#9A97A8");
+        EXPECT_EQ(s.count(), 3u);
+        for (int frame = 0; frame < 24; ++frame) s.scene->advance(time += 1.0 / 60);
+        EXPECT_EQ(s.count(), 0u);
+    };
+    for (int warm = 0; warm < 2; ++warm) puff();
+    const std::size_t before = bench::heapAllocations;
+    for (int again = 0; again < 5; ++again) puff();
+    EXPECT_EQ(bench::heapAllocations - before, 0u);
+
+    Effects::puff({100, 80}, *s.layer, 50, "#9A97A8");
+    s.scene->advance(time += 0.2);
+    s.layer->removeAllChildren();
+    Effects::puff({300, 80}, *s.layer, 50, "#9A97A8");
+    ASSERT_EQ(s.count(), 3u);
+    for (const auto& ball : s.layer->children()) {
+        EXPECT_EQ(ball->alpha(), 1);
+        EXPECT_EQ(ball->xScale(), 1);
+    }
+    s.scene->advance(time += 0.2);
+    EXPECT_EQ(s.count(), 3u) << "the first puff's fade would have ended by now";
+    s.scene->advance(time += 0.2);
     EXPECT_EQ(s.count(), 0u);
 }
 

@@ -11,6 +11,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <thread>
+#include <utility>
 
 namespace kobble::scene {
 namespace KOBBLE_TEST_UNIT {
@@ -830,6 +831,53 @@ TEST(SceneRenderer, AKeptDrawingGrowingFrameByFrameIsDrawnScaledUntilItsScaleHol
     whole.fill(Qt::transparent);
     SceneRenderer().drawAll(*scene, whole);
     EXPECT_EQ(image, whole);
+}
+
+// A puff fades as it grows: its kept drawing is blended faded where it holds its scale, and drawn
+// scaled in its place while the scale moves, and neither begins a painter on the target, which
+// costs allocations every frame. Once a first puff has grown the buffers they use, the next, grown
+// a little further, allocates nothing, and each frame shows what a painter at the node's opacity
+// would.
+TEST(SceneRenderer, AFadingPuffIsBlendedWithoutAllocatingOnceWarm) {
+    KeptDisc kept;
+    int redrawn = 0;
+    const auto puff = [&kept, &redrawn](double grown) {
+        std::size_t allocations = 0;
+        for (const auto& [scale, alpha] : {std::pair{1.0, 0.8}, {1.05, 0.7}, {grown, 0.55}, {1.0, 0.4}, {1.0, 0.25}}) {
+            kept.disc->setScale(scale);
+            kept.disc->setAlpha(alpha);
+            const std::size_t before = bench::heapAllocations;
+            const int drawings = kept.disc->drawings;
+            kept.renderer.drawChanges(*kept.scene, kept.image);
+            allocations += bench::heapAllocations - before;
+            redrawn += kept.disc->drawings - drawings;
+            EXPECT_LE(worstDifference(kept.image, paintedNodeByNode(*kept.scene)), 80) << scale << " " << alpha;
+        }
+        return allocations;
+    };
+    puff(1.02);
+    EXPECT_EQ(puff(1.15), 0u);
+    EXPECT_EQ(redrawn, 0) << "the drawing kept at the start stands in throughout";
+}
+
+// Puffs of dust come and go within a second, their balls used again by the next puff: the kept
+// drawing of a node that went is kept aside for the next to keep its own in, on the same pixels
+// when it is of their size. A ball back on the scene is drawn again without allocating, and shows
+// as it did where it now stands.
+TEST(SceneRenderer, ANodeBackOnTheSceneIsKeptAgainWithoutAllocating) {
+    KeptDisc kept;
+    kept.disc->removeFromParent();
+    kept.renderer.drawChanges(*kept.scene, kept.image);
+    kept.disc->setPosition({30.4, 50.3});
+    kept.scene->addChild(kept.disc);
+    const int drawings = kept.disc->drawings;
+    const std::size_t before = bench::heapAllocations;
+    kept.renderer.drawChanges(*kept.scene, kept.image);
+    EXPECT_EQ(bench::heapAllocations - before, 0u);
+    EXPECT_EQ(kept.disc->drawings, drawings + 1);
+    QImage whole = kept.renderer.blankImage(*kept.scene);
+    SceneRenderer().drawAll(*kept.scene, whole);
+    EXPECT_EQ(kept.image, whole);
 }
 
 TEST(SceneRenderer, LabelsStandUprightOnTheirBaseline) {
