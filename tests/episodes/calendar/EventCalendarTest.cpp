@@ -31,10 +31,10 @@ TEST(EventCalendarTest, ARehearsalLineNamesTheShippedEventInTheReadersLanguage) 
     const auto bundle = content::ContentBundle::load(folder, content::Translations::english(), nullptr);
     ASSERT_TRUE(bundle.has_value());
     const std::map<std::string, std::pair<std::string, std::string>, std::less<>> expected{
-        {"cookoff", {"wegen Kochduell sehr", "«Кулинарный поединок»"}},
-        {"sciencefair", {"wegen Wissenschaftsmesse sehr", "«Научная ярмарка»"}},
-        {"movieweek", {"wegen Film sehr", "«Кино»"}},
-        {"musicweek", {"wegen Musik sehr", "«Музыка»"}},
+        {"cookoff", {"wegen der Kochduell-Woche sehr", "«Кулинарный поединок»"}},
+        {"sciencefair", {"wegen der Wissenschaftsmesse-Woche sehr", "«Научная ярмарка»"}},
+        {"movieweek", {"wegen der Film-Woche sehr", "«Кино»"}},
+        {"musicweek", {"wegen der Musik-Woche sehr", "«Музыка»"}},
     };
     const content::Translations de = content::Translations::load(folder, "de");
     const content::Translations ru = content::Translations::load(folder, "ru");
