@@ -4,8 +4,9 @@
 // program showing that many frames a second costs it there, whatever it draws. With `shared` the
 // square goes through shared memory as the pets' frames do, the next frame waiting for the
 // server's report that it read the last: a square as large as the pets' changes shows the least
-// that so many pixels a frame cost.
-//   kobble_frame_floor FRAMES_PER_SECOND [SIDE [shared]]      (a square of 8 pixels unless given)
+// that so many pixels a frame cost. With `small` the window is only as large as the square, as the
+// pets' small windows are where the desktop gives a window every click over it.
+//   kobble_frame_floor FRAMES_PER_SECOND [SIDE [shared|small]]      (a square of 8 pixels unless given)
 
 #include <xcb/shm.h>
 #include <xcb/xcb.h>
@@ -74,12 +75,15 @@ bool completes(xcb_generic_event_t* event, const std::optional<SharedSquare>& sh
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc < 2 || argc > 4) return fail("usage: kobble_frame_floor FRAMES_PER_SECOND [SIDE [shared]]");
+    if (argc < 2 || argc > 4) return fail("usage: kobble_frame_floor FRAMES_PER_SECOND [SIDE [shared|small]]");
     const long fps = std::strtol(argv[1], nullptr, 10);
     const long side = argc > 2 ? std::strtol(argv[2], nullptr, 10) : 8;
     if (fps < 1 || fps > 1000 || side < 1 || side > 512) return fail("a rate of 1 to 1000 and a side of 1 to 512");
-    if (argc > 3 && std::strcmp(argv[3], "shared") != 0) return fail("the third word can only be shared");
-    const bool share = argc > 3;
+    const char* mode = argc > 3 ? argv[3] : "";
+    if (argc > 3 && std::strcmp(mode, "shared") != 0 && std::strcmp(mode, "small") != 0)
+        return fail("the third word can only be shared or small");
+    const bool share = std::strcmp(mode, "shared") == 0;
+    const bool small = std::strcmp(mode, "small") == 0;
     xcb_connection_t* c = xcb_connect(nullptr, nullptr);
     if (xcb_connection_has_error(c)) return fail("no display");
     const xcb_screen_t& screen = *xcb_setup_roots_iterator(xcb_get_setup(c)).data;
@@ -90,7 +94,11 @@ int main(int argc, char** argv) {
     xcb_create_colormap(c, XCB_COLORMAP_ALLOC_NONE, colormap, screen.root, *visual);
     const xcb_window_t window = xcb_generate_id(c);
     const std::uint32_t values[] = {0, 0, 1, colormap}; // clear, no border, unmanaged
-    xcb_create_window(c, 32, window, screen.root, 0, 0, screen.width_in_pixels, screen.height_in_pixels, 0,
+    // The square stands at (100, 100) of the screen either way.
+    const std::int16_t at = small ? 0 : 100;
+    xcb_create_window(c, 32, window, screen.root, small ? 100 : 0, small ? 100 : 0,
+                      small ? std::uint16_t(side) : screen.width_in_pixels,
+                      small ? std::uint16_t(side) : screen.height_in_pixels, 0,
                       XCB_WINDOW_CLASS_INPUT_OUTPUT, *visual,
                       XCB_CW_BACK_PIXEL | XCB_CW_BORDER_PIXEL | XCB_CW_OVERRIDE_REDIRECT | XCB_CW_COLORMAP, values);
     xcb_map_window(c, window);
@@ -118,10 +126,10 @@ int main(int argc, char** argv) {
         }
         for (auto& pixel : square) pixel = colour;
         if (shared) {
-            xcb_shm_put_image(c, window, gc, edge, edge, 0, 0, edge, edge, 100, 100, 32, XCB_IMAGE_FORMAT_Z_PIXMAP, 1,
+            xcb_shm_put_image(c, window, gc, edge, edge, 0, 0, edge, edge, at, at, 32, XCB_IMAGE_FORMAT_Z_PIXMAP, 1,
                               shared->segment, 0);
         } else {
-            xcb_put_image(c, XCB_IMAGE_FORMAT_Z_PIXMAP, window, gc, edge, edge, 100, 100, 0, 32,
+            xcb_put_image(c, XCB_IMAGE_FORMAT_Z_PIXMAP, window, gc, edge, edge, at, at, 0, 32,
                           std::uint32_t(pixels * 4), reinterpret_cast<const std::uint8_t*>(square.data()));
         }
         reading = shared.has_value();

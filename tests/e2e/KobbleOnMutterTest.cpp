@@ -20,6 +20,7 @@
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 #include <vector>
 
 namespace kobble::e2e {
@@ -32,6 +33,7 @@ const std::string shownInTiles = "the pets are shown in small windows around the
 // One of Kobble's windows on XWayland's screen that shows pixels: which of them are drawn (nearly
 // opaque), and what of it takes clicks, in screen coordinates.
 struct Shown {
+    xcb_window_t window = XCB_NONE;
     QRect frame;
     std::vector<QPoint> drawn;
     std::vector<QRect> takesClicks;
@@ -54,7 +56,7 @@ std::vector<Shown> kobblesWindows(platform::XcbConnection& x) {
         const std::string title(static_cast<const char*>(xcb_get_property_value(name.get())),
                                 std::size_t(xcb_get_property_value_length(name.get())));
         if (title != "Kobble" || geometry->depth != 32 || geometry->width < 2) continue;
-        Shown shown{QRect(geometry->x, geometry->y, geometry->width, geometry->height), {}};
+        Shown shown{w, QRect(geometry->x, geometry->y, geometry->width, geometry->height), {}, {}};
         auto image = platform::xcbReply(xcb_get_image_reply(
             c, xcb_get_image(c, XCB_IMAGE_FORMAT_Z_PIXMAP, w, 0, 0, geometry->width, geometry->height, ~0u), nullptr));
         auto input = platform::xcbReply(
@@ -207,6 +209,64 @@ TEST_F(KobbleOnMutter, aClickBesideAPetReachesTheWaylandWindowBelowAndOneOnThePe
     EXPECT_EQ(kobble.waitForExit(patience), 0) << kobble.output();
 }
 
+
+// Ten walking pets through XWayland, the stage held and moved on a few steps at a time: the small
+// windows that show them stand while the pets step inside them, and only the pixels that changed
+// reach the compositor, instead of every window following its pet at each step, moved and sent
+// whole again.
+TEST_F(KobbleOnMutter, theWindowsShowingWalkingPetsStandWhileThePetsStepInsideThem) {
+#ifndef KOBBLE_MAKE_HOUSEHOLD
+    GTEST_SKIP() << "built without the benchmarks' household maker";
+#else
+    Program made({KOBBLE_MAKE_HOUSEHOLD, (home.root / "data").string(), "10", "walking"}, {},
+                 home.root / "household.log");
+    ASSERT_EQ(made.waitForExit(patience), 0) << made.output();
+    Program kobble({KOBBLE_BINARY}, session, home.root / "kobble.log");
+    ASSERT_TRUE(pollUntil([&] { return home.diagnosticsLog().find("First pet shown") != std::string::npos; }, patience))
+        << kobble.output();
+    ::setenv("XAUTHORITY", mutter->xAuthority().c_str(), 1);
+    auto x = platform::XcbConnection::open(mutter->xDisplay());
+    ASSERT_TRUE(x) << "XWayland did not let the test in";
+    ASSERT_TRUE(debug({"hold"}));
+
+    const auto same = [](const std::vector<Shown>& a, const std::vector<Shown>& b) {
+        return std::ranges::equal(a, b, [](const Shown& s, const Shown& t) {
+            return s.window == t.window && s.frame == t.frame && s.drawn == t.drawn;
+        });
+    };
+    // What the held stage shows once its last frame has wholly reached the X server: two looks
+    // alike in a row.
+    const auto settled = [&] {
+        std::vector<Shown> last = kobblesWindows(**x), now;
+        EXPECT_TRUE(pollUntil(
+            [&] {
+                now = kobblesWindows(**x);
+                return same(now, std::exchange(last, now));
+            },
+            patience));
+        return now;
+    };
+    int stood = 0, moved = 0;
+    std::vector<Shown> before = settled();
+    for (int step = 0; step < 20; ++step) {
+        ASSERT_TRUE(debug({"move-on", "0.05"}));
+        ASSERT_TRUE(pollUntil([&] { return !same(kobblesWindows(**x), before); }, patience)) << "no pet stepped";
+        const std::vector<Shown> after = settled();
+        for (const Shown& now : after) {
+            for (const Shown& was : before) {
+                if (now.window != was.window || now.drawn == was.drawn) continue;
+                ++(now.frame == was.frame ? stood : moved);
+            }
+        }
+        before = after;
+    }
+    debug({"hold", "off"});
+    EXPECT_GT(stood, 2 * moved) << "of the windows whose pets stepped, " << stood << " stood and " << moved
+                                << " moved";
+    kill(kobble.pid(), SIGTERM);
+    EXPECT_EQ(kobble.waitForExit(patience), 0) << kobble.output();
+#endif
+}
 
 // The hot keys on GNOME's compositor, bound through a shortcuts portal on mutter's bus: the log
 // says what holds them once the portal has answered, and where it bound none (a success listing

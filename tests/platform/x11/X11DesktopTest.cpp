@@ -610,6 +610,35 @@ TEST(X11Desktop, tileBoxesHoldEachGroupOfNearPartsInOneBox) {
     }
 }
 
+// Where those windows stand: a pet's window stays while the pet moves a few steps inside it, and
+// moves, grows or shrinks only once the pet has left it, it shows much less than it holds, or it
+// would show another box too.
+TEST(X11Desktop, tileWindowsStandWhileTheirBoxesMoveInsideThem) {
+    const QRect bounds(0, 0, 1920, 1080);
+    const QRect pet(100, 100, 60, 70), around(84, 84, 92, 102);
+    struct Case {
+        std::vector<QRect> standing;
+        std::vector<QRect> needed;
+        std::vector<QRect> frames;
+        const char* why;
+    };
+    const std::vector<Case> cases{
+        {{}, {pet}, {around}, "a new window leaves the gap around its box"},
+        {{around}, {pet.translated(12, -4)}, {around}, "the pet moved inside its window: it stays"},
+        {{around}, {pet.translated(20, 0)}, {around.translated(20, 0)}, "the pet walked out: around it afresh"},
+        {{around}, {QRect(110, 110, 10, 10)}, {QRect(94, 94, 42, 42)}, "what it shows shrank well within it"},
+        {{QRect(84, 84, 108, 102)}, {pet, QRect(180, 100, 20, 20)}, {around, QRect(164, 84, 52, 52)},
+         "it would show another box: each box gets a window of its own"},
+        {{QRect(484, 84, 92, 102), around},
+         {pet.translated(4, 0), pet.translated(404, 0)},
+         {QRect(484, 84, 92, 102), around},
+         "each window stays with its own box, in whatever order the boxes come"},
+        {{around, QRect(500, 500, 50, 50)}, {pet}, {around, QRect()}, "a window no longer needed is let go"},
+        {{}, {QRect(0, 1040, 30, 40)}, {QRect(0, 1024, 46, 56)}, "at the overlay's edge it stays within it"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(tileFrames(c.standing, c.needed, bounds, 16), c.frames) << c.why;
+}
+
 // Where the desktop gives a window every click over it, the overlay is never mapped: small windows
 // right over it show what is drawn, each taking the clicks on the pets in it only, and they follow
 // a pet that walks.
@@ -640,6 +669,12 @@ TEST(X11Desktop, tilesShowTheCanvasWhereItIsDrawnAndTakeClicksOnlyOnThePets) {
         const std::vector<xcb_window_t> order(first, first + xcb_query_tree_children_length(tree.get()));
         return std::ranges::find(order, tile) > std::ranges::find(order, overlay.xid());
     };
+    const auto frameOf = [&](xcb_window_t w) {
+        for (const auto& [tile, at] : tiles())
+            if (tile == w) return at;
+        return QRect();
+    };
+    // In the overlay's coordinates.
     const auto inputShape = [&](xcb_window_t w) {
         auto reply = xcbReply(
             xcb_shape_get_rectangles_reply(x.get(), xcb_shape_get_rectangles(x.get(), w, XCB_SHAPE_SK_INPUT), nullptr));
@@ -647,17 +682,22 @@ TEST(X11Desktop, tilesShowTheCanvasWhereItIsDrawnAndTakeClicksOnlyOnThePets) {
         const auto* r = xcb_shape_get_rectangles_rectangles(reply.get());
         for (int i = 0; i < xcb_shape_get_rectangles_rectangles_length(reply.get()); ++i)
             shape += QRect(r[i].x, r[i].y, r[i].width, r[i].height);
-        return shape;
+        return shape.translated(frameOf(w).topLeft());
     };
     const auto viewable = [&](xcb_window_t w) {
         auto reply = xcbReply(xcb_get_window_attributes_reply(x.get(), xcb_get_window_attributes(x.get(), w), nullptr));
         return reply && reply->map_state == XCB_MAP_STATE_VIEWABLE;
     };
-    // The tile shown over `frame`.
-    const auto tileAt = [&](const QRect& frame) -> xcb_window_t {
+    // The tile shown around `box`.
+    const auto tileAt = [&](const QRect& box) -> xcb_window_t {
         for (const auto& [w, at] : tiles())
-            if (at == frame && viewable(w)) return w;
+            if (at.contains(box) && viewable(w)) return w;
         return XCB_NONE;
+    };
+    // A pixel of the overlay as the tile `w` shows it.
+    const auto pixel = [&](xcb_window_t w, int px, int py) {
+        const QRect at = frameOf(w);
+        return windowPixel(x, w, px - at.x(), py - at.y());
     };
 
     const QRect pet(100, 900, 60, 70), card(1000, 300, 200, 120);
@@ -678,45 +718,68 @@ TEST(X11Desktop, tilesShowTheCanvasWhereItIsDrawnAndTakeClicksOnlyOnThePets) {
     ASSERT_TRUE(desktop->waitFor([&] { return tileAt(pet) != XCB_NONE && tileAt(card) != XCB_NONE; }));
     EXPECT_EQ(tiles().size(), 2u);
     const xcb_window_t petTile = tileAt(pet), cardTile = tileAt(card);
+    EXPECT_NE(petTile, cardTile);
     EXPECT_TRUE(stackedOverOverlay(petTile));
     EXPECT_TRUE(stackedOverOverlay(cardTile));
-    EXPECT_EQ(inputShape(petTile), QRegion(0, 0, 60, 70)) << "the pet takes its clicks";
+    EXPECT_EQ(inputShape(petTile), QRegion(pet)) << "the pet takes its clicks";
     EXPECT_TRUE(inputShape(cardTile).isEmpty()) << "what only shows lets clicks through where the shape counts";
-    EXPECT_TRUE(desktop->waitFor([&] { return windowPixel(x, petTile, 30, 35) == 0xffff8000u; }));
-    EXPECT_EQ(windowPixel(x, cardTile, 100, 60), 0xff0000c0u);
+    EXPECT_TRUE(desktop->waitFor([&] { return pixel(petTile, 130, 935) == 0xffff8000u; }));
+    EXPECT_EQ(pixel(cardTile, 1100, 360), 0xff0000c0u);
 
-    // The pet walks on: its window goes with it, showing it whole, and the card's stays.
+    // A pet painted at `to` (and cleared where it stood) and presented as a frame would.
+    QRect at = pet;
+    const auto walkTo = [&](const QRect& to) {
+        {
+            QPainter painter(&canvas.image());
+            painter.setCompositionMode(QPainter::CompositionMode_Clear);
+            painter.fillRect(at, Qt::transparent);
+            painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+            painter.fillRect(to, QColor("#ff8000"));
+        }
+        overlay.setInputRegion(QRegion(to));
+        overlay.showDrawn(QRegion(to) + QRegion(card));
+        canvas.present(std::vector<QRect>{at, to});
+        x.flush();
+        at = to;
+    };
+
+    // A few steps: its window stands where it was, showing the pet where it went.
+    const QRect petFrame = frameOf(petTile);
+    const QRect stepped = pet.translated(4, 0);
+    walkTo(stepped);
+    EXPECT_EQ(tileAt(stepped), petTile);
+    EXPECT_EQ(frameOf(petTile), petFrame) << "the window moved with a step inside it";
+    EXPECT_EQ(inputShape(petTile), QRegion(stepped));
+    EXPECT_EQ(pixel(petTile, 101, 935), 0u) << "where the pet stood before is clear";
+    EXPECT_EQ(pixel(petTile, 162, 935), 0xffff8000u);
+
+    // The pet walks on: a window goes with it, showing it whole, none stays where it was, and the
+    // card's stays.
     const QRect walked(300, 900, 60, 70);
-    {
-        QPainter painter(&canvas.image());
-        painter.setCompositionMode(QPainter::CompositionMode_Clear);
-        painter.fillRect(pet, Qt::transparent);
-        painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
-        painter.fillRect(walked, QColor("#ff8000"));
-    }
-    overlay.setInputRegion(QRegion(walked));
-    overlay.showDrawn(QRegion(walked) + QRegion(card));
-    canvas.present(walked);
-    x.flush();
-    EXPECT_EQ(tileAt(walked), petTile);
+    walkTo(walked);
+    const xcb_window_t walkedTile = tileAt(walked);
+    ASSERT_NE(walkedTile, XCB_NONE);
     EXPECT_EQ(tileAt(card), cardTile);
-    EXPECT_EQ(windowPixel(x, petTile, 5, 5), 0xffff8000u);
-    EXPECT_EQ(windowPixel(x, petTile, 55, 65), 0xffff8000u);
+    EXPECT_EQ(std::ranges::count_if(tiles(), [&](const auto& tile) { return viewable(tile.first); }), 2);
+    EXPECT_EQ(pixel(walkedTile, 305, 905), 0xffff8000u);
+    EXPECT_EQ(pixel(walkedTile, 355, 965), 0xffff8000u);
 
     // A pet walking in from beyond the left edge: its window holds only what lies on the overlay.
     const QRect comingIn(-30, 900, 60, 70);
     overlay.setInputRegion(QRegion(comingIn));
     overlay.showDrawn(QRegion(comingIn) + QRegion(card));
     x.flush();
-    EXPECT_EQ(tileAt(QRect(0, 900, 30, 70)), petTile) << "the pet's window stands partly off the screen";
-    EXPECT_EQ(inputShape(petTile), QRegion(0, 0, 30, 70));
+    const xcb_window_t inTile = tileAt(QRect(0, 900, 30, 70));
+    ASSERT_NE(inTile, XCB_NONE) << "the pet's window stands partly off the screen";
+    EXPECT_GE(frameOf(inTile).left(), 0);
+    EXPECT_EQ(inputShape(inTile), QRegion(0, 900, 30, 70));
 
     // Nothing left to show: the windows are unmapped, for a Wayland compositor shows an X window's
     // last picture wherever it goes until XWayland sends it another.
     overlay.setInputRegion(QRegion());
     overlay.showDrawn(QRegion());
     x.flush();
-    for (const auto& [w, at] : tiles()) EXPECT_FALSE(viewable(w)) << "a window no longer needed is still shown";
+    for (const auto& [w, shown] : tiles()) EXPECT_FALSE(viewable(w)) << "a window no longer needed is still shown";
 
     // Wanted again, a window is mapped over its new box and shows it.
     overlay.showDrawn(QRegion(walked));
@@ -725,7 +788,7 @@ TEST(X11Desktop, tilesShowTheCanvasWhereItIsDrawnAndTakeClicksOnlyOnThePets) {
     const xcb_window_t again = tileAt(walked);
     ASSERT_NE(again, XCB_NONE);
     EXPECT_TRUE(viewable(again));
-    EXPECT_TRUE(desktop->waitFor([&] { return windowPixel(x, again, 30, 35) == 0xffff8000u; }));
+    EXPECT_TRUE(desktop->waitFor([&] { return pixel(again, 330, 935) == 0xffff8000u; }));
 }
 
 // Frames that follow one another send their parts through shared memory many times over what it

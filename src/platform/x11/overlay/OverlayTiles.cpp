@@ -73,6 +73,45 @@ std::vector<QRect> tileBoxes(const QRegion& region, int gap) {
     return boxes;
 }
 
+std::vector<QRect> tileFrames(std::span<const QRect> standing, std::span<const QRect> needed, const QRect& bounds,
+                              int gap) {
+    std::vector<QRect> frames(standing.size());
+    const auto takesInAnother = [&](const QRect& frame, std::size_t own) {
+        for (std::size_t other = 0; other < needed.size(); ++other) {
+            if (other != own && frame.intersects(needed[other])) return true;
+        }
+        return false;
+    };
+    // A window still around its box stays, unless what it showed shrank well within it.
+    std::vector<bool> placed(needed.size(), false);
+    for (std::size_t box = 0; box < needed.size(); ++box) {
+        const QRect largest = needed[box].adjusted(-2 * gap, -2 * gap, 2 * gap, 2 * gap);
+        for (std::size_t tile = 0; tile < standing.size(); ++tile) {
+            const QRect& frame = standing[tile];
+            if (!frames[tile].isEmpty() || !frame.contains(needed[box]) || !largest.contains(frame) ||
+                takesInAnother(frame, box)) {
+                continue;
+            }
+            frames[tile] = frame;
+            placed[box] = true;
+            break;
+        }
+    }
+    // The other boxes go to the windows left over, then to new ones.
+    std::size_t spare = 0;
+    for (std::size_t box = 0; box < needed.size(); ++box) {
+        if (placed[box]) continue;
+        const QRect frame = needed[box].adjusted(-gap, -gap, gap, gap) & bounds;
+        while (spare < frames.size() && !frames[spare].isEmpty()) ++spare;
+        if (spare < frames.size()) {
+            frames[spare] = frame;
+        } else {
+            frames.push_back(frame);
+        }
+    }
+    return frames;
+}
+
 class OverlayTiles::Tile final : public OverlayInputWindow {
 public:
     // `exposed` shows a box of the canvas again.
@@ -116,6 +155,9 @@ public:
         return true;
     }
 
+    // Where it stands in the overlay's pixels; empty while not shown.
+    const QRect& frame() const { return box_; }
+
 protected:
     void exposeEvent(QExposeEvent*) override {
         if (isExposed() && !box_.isEmpty()) exposed_(box_);
@@ -143,12 +185,17 @@ void OverlayTiles::listen(OverlayInput& input) {
 void OverlayTiles::follow(const QRegion& drawn, const QRegion& clickable) {
     // Only what lies on the overlay is seen. A window standing partly off the screen, as a pet's
     // does while it walks in from beyond the edge, may show nothing once it is in.
-    boxes_ = tileBoxes((drawn | clickable) & QRect(QPoint(), canvas_.size()), gap);
+    const QRect bounds(QPoint(), canvas_.size());
+    const std::vector<QRect> needed = tileBoxes((drawn | clickable) & bounds, gap);
+    std::vector<QRect> standing;
+    standing.reserve(tiles_.size());
+    for (const auto& tile : tiles_) standing.push_back(tile->frame());
+    const std::vector<QRect> frames = tileFrames(standing, needed, bounds, gap);
     const QPoint origin = overlay_.desktopOrigin();
     bool made = false;
     std::vector<QRect> showAgain;
     std::vector<OverlayCanvas::Shown> shown;
-    for (std::size_t i = 0; i < boxes_.size(); ++i) {
+    for (std::size_t i = 0; i < frames.size(); ++i) {
         if (i == tiles_.size()) {
             tiles_.push_back(std::make_unique<Tile>(connection_, [this](const QRect& box) {
                 canvas_.present(box);
@@ -157,10 +204,10 @@ void OverlayTiles::follow(const QRegion& drawn, const QRegion& clickable) {
             if (input_) tiles_.back()->listen(*input_);
             made = true;
         }
-        if (tiles_[i]->place(boxes_[i], origin, clickable & boxes_[i])) showAgain.push_back(boxes_[i]);
-        shown.push_back({tiles_[i]->xid(), boxes_[i]});
+        // A window takes in no other box than its own: what takes clicks in it is its pets'.
+        if (tiles_[i]->place(frames[i], origin, clickable & frames[i])) showAgain.push_back(frames[i]);
+        if (!frames[i].isEmpty()) shown.push_back({tiles_[i]->xid(), frames[i]});
     }
-    for (std::size_t i = boxes_.size(); i < tiles_.size(); ++i) tiles_[i]->place(QRect(), origin, QRegion());
     canvas_.showIn(std::move(shown));
     // A moved window shows what it showed before where it was; a grown one nothing in the new part.
     if (!showAgain.empty()) canvas_.present(showAgain);

@@ -5,6 +5,7 @@
 #include <QRect>
 #include <QRegion>
 #include <memory>
+#include <span>
 #include <vector>
 
 namespace kobble::platform {
@@ -24,6 +25,15 @@ ClickRouting clickRouting(XcbConnection& connection);
 // The boxes that hold `region`: its parts, each with the parts nearer to it than `gap` in one box,
 // so that a pet takes one window, not one for each band of its shape.
 std::vector<QRect> tileBoxes(const QRegion& region, int gap);
+
+// Where the windows stand for the boxes `needed` (from `tileBoxes` with `gap`), within `bounds`,
+// given where they stand now (`standing`, an empty frame for one not shown): an entry for each
+// window standing, its frame from now on (empty: not needed), then one for each window to be
+// made. A window placed afresh leaves `gap` pixels around its box, and stands while its box stays
+// inside it and it takes in no other box: a walking pet's window moves every few steps, not every
+// frame. Boxes stand more than `gap` apart, so no window takes in two: each pixel drawn shows in one.
+std::vector<QRect> tileFrames(std::span<const QRect> standing, std::span<const QRect> needed, const QRect& bounds,
+                              int gap);
 
 // The small windows that show an overlay's canvas where it is drawn or takes clicks, each a
 // transparent window around a box of it, stacked right over the overlay. Each one's input shape is
@@ -47,8 +57,6 @@ public:
     // Each window right over the overlay, as the overlay was last stacked.
     void stackOnOverlay();
     bool owns(xcb_window_t window) const;
-    // The boxes shown now, in the canvas's pixels.
-    const std::vector<QRect>& boxes() const { return boxes_; }
 
 private:
     class Tile;
@@ -58,7 +66,6 @@ private:
     OverlayCanvas& canvas_;
     OverlayInput* input_ = nullptr;
     std::vector<std::unique_ptr<Tile>> tiles_;
-    std::vector<QRect> boxes_;
 };
 
 } // namespace kobble::platform
