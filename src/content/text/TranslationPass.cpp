@@ -30,7 +30,10 @@ const std::map<std::string, TranslationPass::KeySet, std::less<>>& TranslationPa
     static const std::map<std::string, KeySet, std::less<>> table{
         {"cosmetics.json", {"name", "job"}},
         {"facts.json", {"name"}},
-        {"beats.json", {"places", "topics", "tag", "title", "text", "nextTime", "gift"}},
+        // A memory keeps its English template and fillers, so it reads in whatever language is
+        // chosen later.
+        {"beats.json", {"places", "topics", "tag", "title", "text", "nextTime", "gift", "template"}},
+        {"surprises.json", {"template", "gifts", "chatTopics"}},
         {"helpers.json", {"needs", "options"}},
         {"events.json", {"name", "short", "choice", "calendar", "everyday", "rehearsals"}},
         {"strays.json", {"likes", "dislikes"}},

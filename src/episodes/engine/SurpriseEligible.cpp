@@ -1,5 +1,6 @@
 #include "brain/justice/Justice.hpp"
 #include "content/bundle/ContentBundle.hpp"
+#include "content/text/Localization.hpp"
 #include "episodes/engine/SurpriseCasting.hpp"
 
 #include <ranges>
@@ -150,7 +151,7 @@ void rehearsal(std::vector<Candidate>& out, const FreePets& c, const SurpriseDir
     out.push_back({.type = "rehearsal",
                    .weight = weight("rehearsal"),
                    .options = std::move(casts),
-                   .params = {{"act", acts.empty() ? "a routine" : acts.front()}, {"event", event->shortName()}}});
+                   .params = {{"act", acts.empty() ? content::LPK("a routine") : acts.front()}, {"event", event->shortName()}}});
 }
 
 template <class List>

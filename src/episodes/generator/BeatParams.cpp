@@ -3,6 +3,7 @@
 #include "brain/group/GroupLife.hpp"
 #include "brain/justice/Justice.hpp"
 #include "content/bundle/ContentBundle.hpp"
+#include "content/text/Localization.hpp"
 #include "episodes/generator/GeneratorSupport.hpp"
 
 #include <algorithm>
@@ -75,7 +76,7 @@ TemplateParams EpisodeGenerator::fillParams(const content::BeatTemplate& beat, c
     }
     if (situation.event) {
         params["event"] = situation.event->shortName();
-        params["act"] = pickWord(brain, situation.event->event.rehearsals).value_or("a routine");
+        params["act"] = pickWord(brain, situation.event->event.rehearsals).value_or(content::LPK("a routine"));
     }
     params["n"] = numberFor(beat, cast, brain, situation);
     return params;

@@ -1,5 +1,8 @@
 #include "content/l10n/ContentKeys.hpp"
 
+#include "content/text/TranslationPass.hpp"
+#include "content/text/Translations.hpp"
+
 #include "core/codec/Json.hpp"
 
 #include <gtest/gtest.h>
@@ -89,6 +92,23 @@ TEST(ContentKeys, SignWordsCarryTheirContextAndCodesAndOfficersGiveNoKey) {
     const auto caseKeys = ContentKeys::of("cases.json", cases);
     ASSERT_EQ(caseKeys.size(), 1u);
     EXPECT_EQ(caseKeys[0].text, "a bit much");
+}
+
+// A memory's text is stored in English and read in any language later: it is asked of every
+// language, and the pass that translates a file as it loads leaves it as written.
+TEST(ContentKeys, MemoryTemplatesAreAskedAndKeptAsWritten) {
+    const json memory = R"({"effects": [{"memory": {"kind": "chat", "owners": ["a"], "template": "talked with {b}"}}]})"_json;
+    for (const std::string file : {"beats", "surprises"}) {
+        const json content = {{file, json::array({memory})}};
+        const auto keys = ContentKeys::of(file + ".json", content);
+        ASSERT_EQ(keys.size(), 1u) << file;
+        EXPECT_EQ(keys[0].text, "talked with {b}") << file;
+        EXPECT_EQ(keys[0].source, KeySource::storedName) << file;
+        Translations german;
+        german.language = "de";
+        german.strings = {{"talked with {b}", "mit {b} geredet"}};
+        EXPECT_EQ(TranslationPass::translateFile(file + ".json", content.dump(), german, nullptr), content.dump()) << file;
+    }
 }
 
 } // namespace KOBBLE_TEST_UNIT

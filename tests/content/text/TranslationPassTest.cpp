@@ -135,6 +135,19 @@ TEST(TranslationPass, EffectCodesAndOfficersNamesStayAsWritten) {
     }
 }
 
+// A memory and the gift or chat topic that fills it are stored in English and shown in the
+// language of the day, so loading leaves them as written.
+TEST(TranslationPass, WhatAMemoryStoresStaysEnglishAsTheFileLoads) {
+    const json file = {{"surprises", {{{"name", "Nap"}, {"effects", {{{"memory", {{"template", "Nap"}}}}}}}}},
+                       {"gifts", {"Nap"}},
+                       {"chatTopics", {"Nap"}}};
+    const json out = translatedFile("surprises.json", file);
+    EXPECT_EQ(out["surprises"][0]["name"], "Sieste") << "the surprise's own name is shown as it loads";
+    EXPECT_EQ(out["surprises"][0]["effects"][0]["memory"]["template"], "Nap");
+    EXPECT_EQ(out["gifts"][0], "Nap");
+    EXPECT_EQ(out["chatTopics"][0], "Nap");
+}
+
 TEST(TranslationPass, MatchesWholeTextsExactlyAndLeavesKeysAlone) {
     const Translations tableWithPlaceholder =
         table("fr", {{"Hello", "Bonjour"}, {"{name} naps", "{name} dort"}});

@@ -63,6 +63,8 @@ TEST_F(Params, EventNameLosesEveryWeekAndActFallsBack) {
     const TemplateParams params = fill(beat("x"), during("Snack Week Special Week", 0));
     EXPECT_EQ(params.at("event"), "Snack Special");
     EXPECT_EQ(params.at("act"), "a routine");
+    EXPECT_EQ(brain::testing::ShippedPetTexts("de").shown(params.at("act")), "eine Nummer")
+        << "the fallback reads in the pets' language like any rehearsal";
     EXPECT_EQ(fill(beat("x"), during("Show", 0, {"the bow"})).at("act"), "the bow");
 }
 

@@ -1,6 +1,7 @@
 #include "ui/fixtures/HelperWorld.hpp"
 #include "app/services/shell/WindowDoor.hpp"
 #include "app/services/shell/WindowRequests.hpp"
+#include "content/text/Localization.hpp"
 #include "ui/fixtures/PanelOnScreen.hpp"
 #include "ui/fixtures/ShippedLanguage.hpp"
 #include "ui/helpers/HelperViews.hpp"
@@ -122,6 +123,20 @@ TEST(HelperOptionsPage, OptionLabelsChoicesAndSwitchesSpeakTheChosenLanguage) {
         chips.append(chip.toMap().value("label").toString() + "=" + chip.toMap().value("value").toString());
     EXPECT_EQ(chips, (QStringList{"10 %=10%", "15 %=15%", "20 %=20%", "30 %=30%"}));
     EXPECT_EQ(editor("second").value("title").toString(), "Bei 5 % erneut warnen");
+}
+
+// The battery report's "how often" row is a report to read, not the report-and-block button.
+TEST(HelperOptionsPage, TheBatteryReportRowIsNotTheReportButton) {
+    HelperWorld w;
+    const auto rowLabel = [&] {
+        for (const auto& option : w.page("battHealth").value("options").toList())
+            if (option.toMap().value("id").toString() == "every") return option.toMap().value("label").toString();
+        return QString();
+    };
+    EXPECT_EQ(rowLabel(), "Report") << "English shows the word without its context";
+    const test::ShippedLanguage german("de");
+    EXPECT_EQ(rowLabel(), "Bericht");
+    EXPECT_EQ(content::L("Report"), "Melden") << "the button keeps its word";
 }
 
 // The preview's sentence names the chosen values as the option editor shows them, and joins a list

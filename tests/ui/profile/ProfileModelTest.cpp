@@ -1,6 +1,7 @@
 #include "core/fixtures/HeldClockStyle.hpp"
 #include "ui/fixtures/PetsWorld.hpp"
 #include "ui/fixtures/RoutedDoor.hpp"
+#include "ui/fixtures/ShippedLanguage.hpp"
 #include "ui/profile/ProfileModel.hpp"
 #include "ui/router/WindowRouter.hpp"
 
@@ -132,6 +133,32 @@ TEST_F(ProfileWindow, ActionsReachTheModel) {
     EXPECT_FALSE(world.comfortChosen[0].has_value());
     world.farewellBlock = "Barnaby is holding something for you. Take it back first.";
     EXPECT_EQ(profile(2)["farewellBlock"].toString().toStdString(), *world.farewellBlock);
+}
+
+// A story's memory is kept in English and reads in the language chosen when it is shown, its
+// rehearsal and the pet it names filled in.
+TEST_F(ProfileWindow, AStoryMemoryKeptInEnglishReadsInTheChosenLanguage) {
+    world.household().memories.clear();
+    world.household().memories.push_back({.id = core::Uuid::random(),
+                                          .owner = world.pet(0).id,
+                                          .day = 38,
+                                          .at = PetsWorld::start,
+                                          .kind = brain::MemoryKind::rehearsal,
+                                          .actors = {world.pet(0).id},
+                                          .templateText = "practised {act} with {b}",
+                                          .params = {{"act", "flipping a paper pancake"},
+                                                     {"b", brain::Memory::petParam(world.pet(1).id)}},
+                                          .salience = 1});
+    const auto memoryText = [&] { return profile(0)["memories"].toList().front().toMap()["text"].toString().toStdString(); };
+    EXPECT_EQ(memoryText(), "practised flipping a paper pancake with Void");
+    const std::pair<const char*, const char*> cases[] = {
+        {"de", "mit Void geprobt: das Wenden eines Papierpfannkuchens"},
+        {"ru", "репетировали с Void: переворачивание бумажного блинчика"},
+    };
+    for (const auto& [language, text] : cases) {
+        const test::ShippedLanguage chosen(language);
+        EXPECT_EQ(memoryText(), text) << language;
+    }
 }
 
 } // namespace KOBBLE_TEST_UNIT
