@@ -268,7 +268,7 @@ QVariantMap OptionLists::list(const QString& helperId, const QString& optionId) 
     const auto* option = &*std::ranges::find(household_.helperCatalog().helper(stdUtf8(helperId))->options, stdUtf8(optionId),
                                              &content::HelperOptionDefinition::id);
     return {{"format", qUtf8(core::enumId(format))},
-            {"title", qUtf8(option->label)},
+            {"title", qUtf8(content::L(option->label))},
             {"rows", rows},
             {"limit", QVariantMap{{"used", used}, {"max", cap}, {"reason", qUtf8(limitReason(format))}, {"showsCount", face.showsCount}}},
             {"emptyText", qUtf8(content::L(face.empty))},

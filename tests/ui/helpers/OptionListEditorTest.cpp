@@ -4,6 +4,7 @@
 #include "ui/fixtures/HelperWorld.hpp"
 #include "ui/fixtures/PanelOnScreen.hpp"
 #include "ui/fixtures/PetsOnScreen.hpp"
+#include "ui/fixtures/ShippedLanguage.hpp"
 #include "ui/helpers/HelperViews.hpp"
 
 #include <QCoreApplication>
@@ -57,6 +58,13 @@ TEST_F(Lists, WordsAreAddedInOrderAndASecondJamIsRefusedWhateverItsCase) {
     EXPECT_EQ(twice.value("outcome").toMap().value("kind"), "failure");
     EXPECT_TRUE(twice.value("refocus").toBool()) << "the field takes the keys again";
     EXPECT_EQ(stored("travel", "keywords"), "tea, cake, jam") << "nothing stored";
+}
+
+// A list's editor is titled with its option's name in the reader's language.
+TEST_F(Lists, TheListIsTitledInTheReadersLanguage) {
+    EXPECT_EQ(list("travel", "keywords").value("title"), "Trip words");
+    const test::ShippedLanguage german("de");
+    EXPECT_EQ(list("travel", "keywords").value("title"), "Wörter für Reisen");
 }
 
 // The weather helper's times are asked as times: the field says so, a time typed another way is
