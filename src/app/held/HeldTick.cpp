@@ -3,6 +3,7 @@
 #include "app/doors/HouseholdReads.hpp"
 #include "app/services/stage/StageGlue.hpp"
 #include "brain/mind/Brain.hpp"
+#include "stage/hooks/StageBubbles.hpp"
 #include "stage/hooks/StageControls.hpp"
 #include "stage/hooks/StageHeldItems.hpp"
 #include "stage/hooks/StageHooks.hpp"
@@ -19,6 +20,10 @@ constexpr std::array<std::string_view, 6> complainingTraits{"proud", "moody", "l
 constexpr double shortestGap = 90; // seconds between complaints
 constexpr double askingStrain = 0.4;  // a pet strained past this may ask a housemate for help
 constexpr double askSpacing = 1500;   // seconds from one ask for help to the next
+
+void say(StageGlue& stage, const core::Uuid& pet, const std::string& key) {
+    stage.speak(pet, brain::LineRequest{key, {}}, 0, std::nullopt, SoundReason::ambient);
+}
 
 } // namespace
 
@@ -75,6 +80,24 @@ void LiveHeldItems::heldTick(core::Date now) {
     if (items_.empty() || petsBlocked() || doors_.stage.controls().isHidden()) return;
     for (auto& item : items_) complainAbout(item, now);
     store();
+}
+
+void LiveHeldItems::fetchedTick(core::Date now) {
+    auto& stage = around_->stage();
+    const bool quiet = petsBlocked() || doors_.stage.controls().isHidden();
+    const auto items = items_;
+    for (const auto& item : items) {
+        // The user's own things, and things lent to a friend, are never let go here.
+        if (!item.source || item.handBackAt) continue;
+        if (item.existingPaths().empty()) {
+            if (!quiet) say(stage, item.pet, "fetch.gone");
+            doors_.stage.bubbles().effect(item.pet, brain::StageEffect::hearts);
+            release(item.id);
+        } else if (item.expiresAt && now >= *item.expiresAt && !item.scheduled()) {
+            if (!quiet) say(stage, item.pet, "fetch.expired");
+            release(item.id);
+        }
+    }
 }
 
 } // namespace kobble::app

@@ -4,6 +4,7 @@
 #include "app/glue/UniformDraw.hpp"
 #include "app/held/BringBack.hpp"
 #include "app/held/HeldClipboard.hpp"
+#include "app/held/HeldFetches.hpp"
 #include "app/held/HeldItems.hpp"
 #include "app/held/HeldItemsStore.hpp"
 #include "app/held/HeldPreviews.hpp"
@@ -44,6 +45,8 @@ public:
     // effects over pets), opens the question and peek windows, brings cards and waits on the
     // main thread; `around` gives what no door does.
     LiveHeldItems(const Doors& doors, std::unique_ptr<HeldSurroundings> around, Parts parts);
+    LiveHeldItems(const LiveHeldItems&) = delete;
+    LiveHeldItems& operator=(const LiveHeldItems&) = delete;
 
     std::vector<scene::PetMenuItem> heldMenuItems(const core::Uuid& pet) override;
     std::optional<scene::PetMenu> stageHeldMenu(const core::Uuid& pet) override;
@@ -108,26 +111,13 @@ public:
     // The pet takes what a drag onto it offers; false when it took nothing.
     bool holdDropped(const core::Uuid& pet, const ClipboardContent& content);
 
-    // Fetching downloads and screenshots (HeldFetching.cpp).
-    struct FetchArrival {
-        std::string name;
-        std::string path;
-        HeldSource source = HeldSource::download;
-        core::Date at;
-        bool operator==(const FetchArrival&) const = default;
-    };
-    static constexpr std::size_t mostArrivalsWaiting = 4;
-    static constexpr double oldestArrival = 900;  // seconds
-    static constexpr double fetchedLife = 1800;   // seconds after the catch
-    void fetchIfWanted(const signals::SignalEvent& event) override;
-    // True when the arrival is dealt with: a pet caught it, or its file is gone.
-    bool catchArrival(const FetchArrival& arrival, core::Date now);
-    void fetchTick(core::Date now) override;
+    // Fetching downloads and screenshots.
+    void fetchIfWanted(const signals::SignalEvent& event) override { fetches_.arrived(event); }
+    void fetchTick(core::Date now) override { fetches_.tick(now); }
+    bool takeFetchClaim(const std::string& dedupeKey) override { return fetches_.takeClaim(dedupeKey); }
+    const std::deque<HeldFetches::Arrival>& fetchQueue() const { return fetches_.waiting(); }
+    // Lets go of fetched files that are gone or have been held long enough (HeldTick.cpp).
     void fetchedTick(core::Date now) override;
-    bool takeFetchClaim(const std::string& dedupeKey) override { return fetchClaimed_.erase(dedupeKey) > 0; }
-    const std::deque<FetchArrival>& fetchQueue() const { return fetchQueue_; }
-    // Out, free to hold, not keeping apart and without a desk.
-    std::optional<core::Uuid> freeHolderPet();
 
     // Asking a housemate to hold a load for a while, and its hand-back (HeldHelp.cpp).
     static constexpr double answerDelay = 3.5;        // seconds from the ask to the helper's answer
@@ -146,12 +136,12 @@ public:
     // The index among `weights` that `draw` (in [0, 1)) falls on, each weighing its share.
     static std::size_t pickWeighted(const std::vector<double>& weights, double draw);
 
-    // Starts the picture of a held picture or video file that has none yet (HeldPreviewing.cpp).
+    // Starts the picture of a held picture or video file that has none yet.
     void makePreview(const core::Uuid& held);
-
-private:
     // The pets must keep quiet now (a call, a full screen, focus, quiet hours).
     bool petsBlocked() const;
+
+private:
     // A free pet, drawn among those out; with none free, the first pet out says its paws are full.
     std::optional<core::Uuid> freePet();
     const HeldItem* item(const core::Uuid& held) const;
@@ -180,9 +170,7 @@ private:
     std::optional<std::string> bringBackFrontApp_;
     // Items on their way between pets; they are not brought back meanwhile.
     std::set<core::Uuid> passing_;
-    std::deque<FetchArrival> fetchQueue_;
-    std::set<std::string> fetchClaimed_; // "dl-" and the path of downloads a pet caught
-    std::set<core::Uuid> catching_;      // pets a fetched file is flying to
+    HeldFetches fetches_{*this, doors_, *around_, parts_.draw};
     bool loaded_ = false;
     std::shared_ptr<int> alive_ = std::make_shared<int>(0); // menu rows chosen after we are gone do nothing
 };

@@ -26,7 +26,7 @@ LiveNearby::LiveNearby(const Doors& doors, std::unique_ptr<LanSurroundings> surr
     : household_(doors.household), changes_(doors.changes), clock_(doors.clock), timer_(doors.timer),
       voice_(doors.voice), online_(doors.online), desktop_(doors.desktop), stage_(doors.stage),
       windows_(doors.windows), surroundings_(std::move(surroundings)), calls_(std::move(calls)),
-      makeLan_(std::move(makeLan)) {
+      makeLan_(std::move(makeLan)), threads_(doors.household, doors.clock) {
     noticeTheLastRun();
 }
 

@@ -4,6 +4,7 @@
 #include "app/nearby/LanSurroundings.hpp"
 #include "app/nearby/NearbyCalls.hpp"
 #include "app/nearby/NearbyLan.hpp"
+#include "app/nearby/NoteThreads.hpp"
 #include "app/services/household/LanMode.hpp"
 #include "core/time/Date.hpp"
 #include "core/watch/Watchers.hpp"
@@ -37,7 +38,6 @@ public:
     static constexpr double courierLeaves = 90;
     static constexpr double nextCourierAfter = 3;
     static constexpr double leavesAfterClick = 4;
-    static constexpr double noteAgeLimit = 30.0 * 86400;
     // A link that works hands a message over in well under this; one that is down holds it.
     static constexpr double takenWithin = 3;
     static constexpr double takenStep = 0.25;
@@ -93,7 +93,7 @@ public:
     // after `takenWithin` seconds.
     void deliverTaken(const nearby::NearbyMessage& message, const NearbyPeer& to, Outcome done);
 
-    // --- the delivery desk's route "On this network" (LiveNearbyDeliveries.cpp) ---
+    // --- the delivery desk's route "On this network" (LiveNearbySend.cpp) ---
     // The accepted friend's computer among the peers met, while LAN Mode is on.
     std::optional<NearbyPeer> nearbyFriendPeer(const std::string& friendID) const;
     // Hands a signed envelope to the peer with that raw key; unreachable while LAN Mode is off.
@@ -101,17 +101,20 @@ public:
                                                                               const std::string& key);
 
     // --- notes with friends (LiveNearbyNotes.cpp) ---
-    void ensureNotesLoaded() const;
-    std::vector<persistence::NoteRecord> noteThread(const std::string& friendID) const override;
-    int unreadNotes(const std::string& friendID) const override;
-    int unreadNoteTotal() const override;
+    std::vector<persistence::NoteRecord> noteThread(const std::string& friendID) const override {
+        return threads_.thread(friendID);
+    }
+    int unreadNotes(const std::string& friendID) const override { return threads_.unread(friendID); }
+    int unreadNoteTotal() const override { return threads_.unreadTotal(); }
     std::vector<friends::Friend> noteFriends() const override;
     std::optional<NearbyPeer> notePeer(const std::string& friendID) const override;
     void markThreadRead(const std::string& friendID) override;
-    void recordNote(persistence::NoteRecord note);
     void sendNote(const std::string& text, const std::string& friendID, Outcome done) override;
     void resendNote(const core::Uuid& note, const std::string& friendID, Outcome done) override;
-    void removeNotes(const std::optional<std::string>& friendID) override;
+    void removeNotes(const std::optional<std::string>& friendID) override {
+        threads_.remove(friendID);
+        changed();
+    }
 
 private:
     // Says once that LAN Mode went off with the last run; `remember` keeps whether it and a room are on.
@@ -123,6 +126,10 @@ private:
     bool run(const core::ed25519::KeyPair& identity);
     // The first accepted friend whose key is the peer's.
     std::optional<friends::Friend> friendOf(const std::string& key) const;
+    void recordNote(persistence::NoteRecord note) {
+        threads_.record(std::move(note));
+        changed();
+    }
     void addLanNote(const nearby::NearbyMessage& message, const NearbyPeer& from);
     void courierStep(const core::Uuid& note, double after, std::function<void()> step);
     void hidingTick();
@@ -169,8 +176,7 @@ private:
     std::optional<core::Date> restUntil_;
     // Each switch-on's run; the hiding tick of an earlier run stops.
     std::uint64_t run_ = 0;
-    mutable std::map<std::string, std::vector<persistence::NoteRecord>> threads_;
-    mutable bool notesLoaded_ = false;
+    NoteThreads threads_;
     core::Watchers watchers_;
     std::shared_ptr<char> alive_ = std::make_shared<char>();
 };

@@ -1,11 +1,9 @@
 #include "app/nearby/LiveNearby.hpp"
-#include "app/doors/HouseholdReads.hpp"
 #include "app/nearby/NearbyKeys.hpp"
 #include "app/nearby/NearbyOutcomes.hpp"
 #include "brain/time/BrainClock.hpp"
 #include "content/text/Localization.hpp"
 #include "nearby/text/NearbyText.hpp"
-#include "persistence/database/AppDatabase.hpp"
 
 #include <algorithm>
 #include <limits>
@@ -17,11 +15,6 @@ using persistence::NoteRecord;
 using persistence::NoteState;
 
 namespace {
-
-int unreadIn(const std::vector<NoteRecord>& thread) {
-    return static_cast<int>(
-        std::ranges::count_if(thread, [](const NoteRecord& note) { return !note.mine && !note.read; }));
-}
 
 // An own note's state by how its send went: one held by a link that is down may still arrive.
 NoteState stateOf(const FriendsOutcome& outcome) {
@@ -35,44 +28,12 @@ NoteState stateOf(const FriendsOutcome& outcome) {
 
 } // namespace
 
-// Database failures here only lose what the next launch shows; the threads in memory stay as changed.
-void LiveNearby::ensureNotesLoaded() const {
-    if (notesLoaded_) return;
-    notesLoaded_ = true;
-    const auto db = household_.database();
-    if (!db) return;
-    (void)db->pruneNotes(clock_.now().adding(-noteAgeLimit));
-    for (auto& note : db->notes().value_or(std::vector<NoteRecord>{}))
-        threads_[note.friendID].push_back(std::move(note));
-}
-
-std::vector<NoteRecord> LiveNearby::noteThread(const std::string& friendID) const {
-    ensureNotesLoaded();
-    const auto thread = threads_.find(friendID);
-    return thread == threads_.end() ? std::vector<NoteRecord>{} : thread->second;
-}
-
-int LiveNearby::unreadNotes(const std::string& friendID) const {
-    return unreadIn(noteThread(friendID));
-}
-
-int LiveNearby::unreadNoteTotal() const {
-    ensureNotesLoaded();
-    int total = 0;
-    for (const auto& [_, thread] : threads_)
-        total += unreadIn(thread);
-    return total;
-}
-
 std::vector<friends::Friend> LiveNearby::noteFriends() const {
-    ensureNotesLoaded();
     std::vector<std::pair<core::Date, friends::Friend>> listed;
     for (const auto& friendHome : surroundings_->friends()) {
         if (friendHome.status != friends::Friend::Status::accepted) continue;
-        const auto thread = threads_.find(friendHome.id);
-        const bool has = thread != threads_.end() && !thread->second.empty();
-        listed.emplace_back(has ? thread->second.back().at
-                                : core::Date::fromSeconds(std::numeric_limits<double>::lowest()),
+        listed.emplace_back(threads_.latest(friendHome.id)
+                                .value_or(core::Date::fromSeconds(std::numeric_limits<double>::lowest())),
                             friendHome);
     }
     std::ranges::stable_sort(listed, [](const auto& a, const auto& b) { return a.first > b.first; });
@@ -96,7 +57,6 @@ std::optional<NearbyPeer> LiveNearby::notePeer(const std::string& friendID) cons
 // A friend's note came both into their thread and among LAN Mode's notes: read in one, it is read
 // in the other.
 void LiveNearby::markThreadRead(const std::string& friendID) {
-    ensureNotesLoaded();
     bool marked = false;
     for (NearbyNote& note : notes_) {
         if (note.read || !note.from.isFriend || note.said.kind != NearbySaid::Kind::note) continue;
@@ -105,34 +65,12 @@ void LiveNearby::markThreadRead(const std::string& friendID) {
         note.read = true;
         marked = true;
     }
-    const auto thread = threads_.find(friendID);
-    if (thread != threads_.end() && !std::ranges::all_of(thread->second, &NoteRecord::read)) {
-        for (auto& note : thread->second)
-            note.read = true;
-        if (const auto db = household_.database()) (void)db->markNotesRead(friendID);
-        marked = true;
-    }
+    if (threads_.markRead(friendID)) marked = true;
     if (marked) changed();
 }
 
-void LiveNearby::recordNote(NoteRecord note) {
-    ensureNotesLoaded();
-    auto& thread = threads_[note.friendID];
-    if (const auto kept = std::ranges::find(thread, note.id, &NoteRecord::id); kept != thread.end())
-        *kept = note;
-    else
-        thread.push_back(note);
-    std::ranges::stable_sort(thread, {}, &NoteRecord::at);
-    const core::Date oldest = clock_.now().adding(-noteAgeLimit);
-    std::erase_if(thread, [&](const NoteRecord& kept) { return kept.at < oldest; });
-    if (thread.size() > NoteRecord::keepPerFriend)
-        thread.erase(thread.begin(), thread.end() - NoteRecord::keepPerFriend);
-    if (const auto db = household_.database()) (void)db->saveNote(note, NoteRecord::keepPerFriend);
-    changed();
-}
-
 void LiveNearby::sendNote(const std::string& text, const std::string& friendID, Outcome done) {
-    ensureNotesLoaded();
+    threads_.ensureLoaded();
     const auto friends = surroundings_->friends();
     const auto friendHome = std::ranges::find_if(friends, [&](const friends::Friend& listed) {
         return listed.id == friendID && listed.status == friends::Friend::Status::accepted;
@@ -153,7 +91,7 @@ void LiveNearby::sendNote(const std::string& text, const std::string& friendID, 
 }
 
 void LiveNearby::resendNote(const core::Uuid& id, const std::string& friendID, Outcome done) {
-    const auto thread = noteThread(friendID);
+    const auto thread = threads_.thread(friendID);
     const auto note =
         std::ranges::find_if(thread, [&](const NoteRecord& kept) { return kept.id == id && kept.mine; });
     const auto friends = surroundings_->friends();
@@ -174,19 +112,6 @@ void LiveNearby::resendNote(const core::Uuid& id, const std::string& friendID, O
                      recordNote(std::move(changed));
                      done(std::move(outcome));
                  });
-}
-
-void LiveNearby::removeNotes(const std::optional<std::string>& friendID) {
-    ensureNotesLoaded();
-    const auto db = household_.database();
-    if (friendID) {
-        threads_.erase(*friendID);
-        if (db) (void)db->deleteNotes(*friendID);
-    } else {
-        threads_.clear();
-        if (db) (void)db->clearNotes();
-    }
-    changed();
 }
 
 } // namespace kobble::app

@@ -200,4 +200,40 @@ std::optional<stage::TeamLook> ScoresModel::scoringTeamLook(const Params& params
     return look;
 }
 
+std::optional<stage::PartyMoment> ScoresModel::partyMoment(const Params& params, Kind kind,
+                                                           const std::set<core::Uuid>& happy,
+                                                           const std::set<core::Uuid>& sad) {
+    const auto read = ScoreAlertParams::read(params);
+    if (!read || !read->soccer() || read->yours().empty()) return std::nullopt;
+    const auto game = read->text("game");
+    const auto home = read->goals("homeScore");
+    const auto away = read->goals("awayScore");
+    if (!game || !home || !away) return std::nullopt;
+
+    const bool atHome = read->yours() == "home";
+    const content::CelebrationCatalog& celebrations = doors_.household.content().celebrations;
+    const auto* team = celebrations.team(read->of("yours", "ID").value_or(""), read->name(read->yours()));
+    const auto moment = parties_.note(
+        {.game = *game,
+         .kind = kind,
+         .ours = atHome ? *home : *away,
+         .theirs = atHome ? *away : *home,
+         .oursScored = read->side() == read->yours(),
+         .againstRival = kind == Kind::final && celebrations.isRival(read->name(read->rival()).value_or(""), team)},
+        doors_.clock.now());
+    if (!moment) return std::nullopt;
+
+    const content::PartyPiece* piece = celebrations.party(team, *moment);
+    Params asYours = params;
+    asYours["side"] = read->yours();
+    const auto look = scoringTeamLook(asYours);
+    if (piece == nullptr || !look) return std::nullopt;
+    return stage::PartyMoment{.piece = *piece,
+                              .team = *look,
+                              .word = PartyTracks::word(*moment),
+                              .scoreline = read->scoreline(),
+                              .happy = happy,
+                              .sad = sad};
+}
+
 } // namespace kobble::app

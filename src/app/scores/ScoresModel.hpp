@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/doors/Doors.hpp"
+#include "app/scores/PartyTracks.hpp"
 #include "app/scores/Scores.hpp"
 #include "content/text/Localization.hpp"
 #include "core/Uuid.hpp"
@@ -123,7 +124,7 @@ public:
     // The oldest table still waiting out its 240 s is fetched at once; false when none waits.
     bool showDueTableNow();
 
-    // --- the island, the score bug and the team look (ScoreLooks.cpp) ---
+    // --- the island, the score bug, the team look and parties (ScoreLooks.cpp) ---
     using Params = std::map<std::string, std::string>;
     std::vector<signals::ScoreGame> liveGames() const;
     std::string islandAccent(const signals::ScoreGame& game) const;
@@ -131,17 +132,10 @@ public:
     std::optional<scene::ScoreBug> scoreBug(const Params& params, stage::SportsMoment::Kind kind) const;
     std::optional<stage::TeamLook> scoringTeamLook(const Params& params) const;
 
-    // --- party moments (ScoreParties.cpp) ---
-    struct PartyTrack {
-        int worstMargin = 0;
-        std::vector<core::Date> goals;
-        bool comeback = false;
-        bool streak = false;
-        bool operator==(const PartyTrack&) const = default;
-    };
+    // The party a goal or a final of a followed soccer game earns, if any, with the team's look.
     std::optional<stage::PartyMoment> partyMoment(const Params& params, stage::SportsMoment::Kind kind,
                                                   const std::set<core::Uuid>& happy, const std::set<core::Uuid>& sad);
-    const std::map<std::string, PartyTrack>& partyTracks() const { return partyTracks_; }
+    const std::map<std::string, PartyTracks::Track>& partyTracks() const { return parties_.tracks(); }
 
 private:
     std::optional<std::string> sideColor(const Params& params, const std::string& side) const;
@@ -179,7 +173,7 @@ private:
     std::map<std::uint64_t, DueTable> dueTables_; // by the order they came in
     std::uint64_t lastDueTable_ = 0;
     std::set<std::string> dressed_;
-    std::map<std::string, PartyTrack> partyTracks_;
+    PartyTracks parties_;
     std::shared_ptr<char> alive_ = std::make_shared<char>();
 };
 

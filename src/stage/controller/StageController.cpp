@@ -26,7 +26,7 @@ brain::BuildPacer firstPacer(core::Date now, std::mt19937_64& random) {
 
 StageController::StageController(StageDesktop desktop, StageArt art, StageHooks& hooks, std::uint64_t seed)
     : desktop_(desktop), art_(art), hooks_(hooks), random_(seed),
-      buildPacer_(firstPacer(desktop.clock.now(), random_)) {
+      buildPacer_(firstPacer(desktop.clock.now(), random_)), putAway_(*this, hooks, desktop.clock) {
     enlist();
     hooks_.install(*this);
 }
@@ -35,7 +35,6 @@ StageController::~StageController() {
     delist();
     desktop_.windows.followChanges({});
     hooks_.remove(*this);
-    if (putAwayWork_) desktop_.clock.cancel(*putAwayWork_);
 }
 
 StageClock::Token StageController::later(double seconds, std::function<void(StageController&)> body) {

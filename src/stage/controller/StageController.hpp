@@ -5,6 +5,7 @@
 #include "core/executors/ThreadOwner.hpp"
 #include "scene/stage/StageScene.hpp"
 #include "stage/actors/StageArt.hpp"
+#include "stage/controller/PutAway.hpp"
 #include "stage/controller/StageActors.hpp"
 #include "stage/desktop/Displays.hpp"
 #include "stage/desktop/Pointer.hpp"
@@ -119,6 +120,7 @@ public:
     }
     unsigned pointerButtons() const { return desktop_.pointer.buttons(); }
     std::optional<DisplayInfo> display(QPointF containing) const;
+    const DisplayInfo* displayWithID(DisplayID id) const;
     std::optional<DisplayInfo> homeDisplayInfo(const PetID& pet) const;
     std::optional<std::string> displayUUID(const PetID& pet) const override;
     bool entryIsBlocked(const DisplayInfo& display, bool fromLeft) const;
@@ -196,15 +198,13 @@ public:
     bool isHidden(HideReason reason) const { return hideReasons_.contains(reason); }
 
     // Putting away.
-    bool isPutAway() const override { return hideReasons_.contains(HideReason::hotkey) || putAwayWork_.has_value(); }
-    bool houseShowing() const { return !hideouts_.empty(); }
+    bool isPutAway() const override { return hideReasons_.contains(HideReason::hotkey) || putAway_.running(); }
+    bool houseShowing() const { return putAway_.houseShowing(); }
     void putAway() override;
-    void finishPutAway();
     void bringBack();
     void poofAway() override;
-    static std::shared_ptr<scene::Node> petHouse(double size);
-    const std::vector<PetID>& putAwayZida() const { return putAwayZida_; }
-    const std::map<DisplayID, QPointF>& hideoutDoors() const { return hideoutDoors_; }
+    const std::vector<PetID>& putAwayZida() const { return putAway_.zida(); }
+    const std::map<DisplayID, QPointF>& hideoutDoors() const { return putAway_.doors(); }
 
 private:
     // Runs `body` after `seconds` unless the controller is gone by then.
@@ -218,7 +218,6 @@ private:
     double uniform(double lo, double hi);
     DisplayInfo describe(const Screen& screen, const std::vector<Panel>& panels) const;
     void applyPanelBand(DisplayInfo& display, const std::vector<Panel>& panels) const;
-    const DisplayInfo* displayWithID(DisplayID id) const;
     void fall(PetActor& actor, QPointF velocity);
     void applyToPet(PetActor& actor, const std::unordered_map<std::string, Surface>& oldIndex, bool& changed);
     void updateInPlace(PetActor& actor, const StagePet& pet);
@@ -238,9 +237,6 @@ private:
     };
     // Takes the pet's leaving sprite off the stage, so it never shows twice; where it walked, if it did.
     std::optional<TurnRound> recallLeaving(const PetID& pet);
-    std::vector<PetActor*> goingAway() const;
-    // A house popping up with its door at `door` (scene points).
-    std::shared_ptr<scene::Node> raiseHouse(scene::StageScene& scene, QPointF door) const;
     void hideScenes(bool hidden);
     void fadeActors(bool hidden);
     void syncVisitorMarks();
@@ -325,10 +321,7 @@ private:
 
     std::set<HideReason> hideReasons_;
 
-    std::map<DisplayID, std::shared_ptr<scene::Node>> hideouts_;
-    std::map<DisplayID, QPointF> hideoutDoors_;
-    std::vector<PetID> putAwayZida_;
-    std::optional<StageClock::Token> putAwayWork_;
+    PutAway putAway_;
 };
 
 } // namespace kobble::stage

@@ -79,4 +79,19 @@ void StageController::fadeActors(bool hidden) {
     }
 }
 
+void StageController::putAway() {
+    KOBBLE_ASSERT_OWNER_THREAD(thread_);
+    putAway_.start();
+}
+
+void StageController::bringBack() {
+    KOBBLE_ASSERT_OWNER_THREAD(thread_);
+    putAway_.bringBack();
+}
+
+void StageController::poofAway() {
+    KOBBLE_ASSERT_OWNER_THREAD(thread_);
+    putAway_.poof();
+}
+
 } // namespace kobble::stage

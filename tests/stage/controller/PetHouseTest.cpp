@@ -1,7 +1,9 @@
 #include "render/fixtures/Canvas.hpp"
+#include "scene/graph/Node.hpp"
 #include "scene/graph/SceneRenderer.hpp"
 #include "scene/stage/StageScene.hpp"
-#include "stage/controller/StageController.hpp"
+#include "stage/controller/PutAway.hpp"
+#include "stage/types/PetSize.hpp"
 
 #include <QGuiApplication>
 #include <filesystem>
@@ -15,7 +17,7 @@ TEST(PetHouse, StandsOnItsOriginWithTheRoofAbove) {
     auto scene = scene::StageScene::make({360, 140});
     double x = 50;
     for (PetSize size : {PetSize::small, PetSize::medium, PetSize::large}) {
-        auto house = StageController::petHouse(points(size));
+        auto house = PutAway::house(points(size));
         house->setPosition({x, 20});
         scene->zida().addChild(house);
         x += 1.4 * points(size) + 20;

@@ -1,7 +1,10 @@
-#include "app/held/LiveHeldItems.hpp"
+#include "app/held/HeldFetches.hpp"
 
 #include "app/doors/HouseholdReads.hpp"
 #include "app/held/ClipboardReader.hpp"
+#include "app/held/HeldSurroundings.hpp"
+#include "app/held/LiveHeldItems.hpp"
+#include "app/glue/UniformDraw.hpp"
 #include "app/services/stage/StageGlue.hpp"
 #include "app/settings/AppSettings.hpp"
 #include "brain/mind/Brain.hpp"
@@ -22,44 +25,43 @@ namespace {
 // The path of a file URL as the sources give it; the downloads helper keys its cards the same way.
 std::string pathOf(const std::string& url) { return core::decodedPathOf(url); }
 
-void say(StageGlue& stage, const core::Uuid& pet, const std::string& key) {
-    stage.speak(pet, brain::LineRequest{key, {}}, 0, std::nullopt, SoundReason::ambient);
-}
-
 } // namespace
 
-void LiveHeldItems::fetchIfWanted(const signals::SignalEvent& event) {
-    std::optional<FetchArrival> arrival;
+HeldFetches::HeldFetches(LiveHeldItems& held, const Doors& doors, HeldSurroundings& around, const UniformDraw& draw)
+    : held_(held), doors_(doors), around_(around), draw_(draw) {}
+
+void HeldFetches::arrived(const signals::SignalEvent& event) {
+    std::optional<Arrival> arrival;
     const core::Date now = doors_.clock.now();
     if (const auto* done = std::get_if<signals::event::DownloadFinished>(&event)) {
         if (doors_.household.settings().fetchDownloads)
-            arrival = FetchArrival{done->name, pathOf(done->url), HeldSource::download, now};
+            arrival = Arrival{done->name, pathOf(done->url), HeldSource::download, now};
     } else if (const auto* shot = std::get_if<signals::event::ScreenshotReady>(&event)) {
         if (doors_.household.settings().screenshotsFolder)
-            arrival = FetchArrival{shot->name, pathOf(shot->url), HeldSource::screenshot, now};
+            arrival = Arrival{shot->name, pathOf(shot->url), HeldSource::screenshot, now};
     }
-    if (!arrival || !around_->mayShow()) return;
+    if (!arrival || !around_.mayShow()) return;
     if (catchArrival(*arrival, now)) return;
-    fetchQueue_.push_back(*arrival);
-    while (fetchQueue_.size() > mostArrivalsWaiting) fetchQueue_.pop_front();
+    waiting_.push_back(*arrival);
+    while (waiting_.size() > mostWaiting) waiting_.pop_front();
 }
 
-std::optional<core::Uuid> LiveHeldItems::freeHolderPet() {
+std::optional<core::Uuid> HeldFetches::freeHolderPet() {
     const auto& brain = doors_.household.brain();
     std::vector<core::Uuid> free;
     for (const auto& pet : brain.household.outZida()) {
-        if (canHold(pet.id) && !catching_.contains(pet.id) && !brain.isApart(pet.id) &&
+        if (held_.canHold(pet.id) && !catching_.contains(pet.id) && !brain.isApart(pet.id) &&
             !doors_.stage.stations().hasDesk(pet.id))
             free.push_back(pet.id);
     }
     if (free.empty()) return std::nullopt;
-    return free[parts_.draw.pick(free.size())];
+    return free[draw_.pick(free.size())];
 }
 
-bool LiveHeldItems::catchArrival(const FetchArrival& arrival, core::Date now) {
+bool HeldFetches::catchArrival(const Arrival& arrival, core::Date now) {
     std::error_code error;
     if (!std::filesystem::exists(arrival.path, error)) return true; // gone before anyone could fetch it
-    if (petsBlocked() || doors_.stage.controls().isHidden()) return false;
+    if (held_.petsBlocked() || doors_.stage.controls().isHidden()) return false;
     const auto pet = freeHolderPet();
     if (!pet) return false;
     HeldItem item = clipboard::fileItem({arrival.path}, *pet, now);
@@ -67,7 +69,7 @@ bool LiveHeldItems::catchArrival(const FetchArrival& arrival, core::Date now) {
     item.expiresAt = now.adding(fetchedLife);
     const bool download = arrival.source == HeldSource::download;
     // Claimed before the helpers see the same event, so the pet brings the file instead of a card.
-    if (download) fetchClaimed_.insert("dl-" + arrival.path);
+    if (download) claimed_.insert("dl-" + arrival.path);
     // The pet holds the file once it has caught it; until then no other file is thrown to it.
     catching_.insert(*pet);
     const stage::HeldProp prop = item.prop(now);
@@ -75,33 +77,15 @@ bool LiveHeldItems::catchArrival(const FetchArrival& arrival, core::Date now) {
         *pet, prop, [this, alive = std::weak_ptr<int>(alive_), pet = *pet, item = std::move(item), download] {
             if (!alive.lock()) return;
             catching_.erase(pet);
-            hold(item, download ? "fetch.download" : "fetch.screenshot");
+            held_.hold(item, download ? "fetch.download" : "fetch.screenshot");
         });
     return true;
 }
 
-void LiveHeldItems::fetchTick(core::Date now) {
-    std::erase_if(fetchQueue_, [&](const FetchArrival& waiting) { return now.since(waiting.at) > oldestArrival; });
-    if (fetchQueue_.empty() || petsBlocked() || doors_.stage.controls().isHidden()) return;
-    while (!fetchQueue_.empty() && catchArrival(fetchQueue_.front(), now)) fetchQueue_.pop_front();
-}
-
-void LiveHeldItems::fetchedTick(core::Date now) {
-    auto& stage = around_->stage();
-    const bool quiet = petsBlocked() || doors_.stage.controls().isHidden();
-    const auto items = items_;
-    for (const auto& item : items) {
-        // The user's own things, and things lent to a friend, are never let go here.
-        if (!item.source || item.handBackAt) continue;
-        if (item.existingPaths().empty()) {
-            if (!quiet) say(stage, item.pet, "fetch.gone");
-            doors_.stage.bubbles().effect(item.pet, brain::StageEffect::hearts);
-            release(item.id);
-        } else if (item.expiresAt && now >= *item.expiresAt && !item.scheduled()) {
-            if (!quiet) say(stage, item.pet, "fetch.expired");
-            release(item.id);
-        }
-    }
+void HeldFetches::tick(core::Date now) {
+    std::erase_if(waiting_, [&](const Arrival& waiting) { return now.since(waiting.at) > oldestArrival; });
+    if (waiting_.empty() || held_.petsBlocked() || doors_.stage.controls().isHidden()) return;
+    while (!waiting_.empty() && catchArrival(waiting_.front(), now)) waiting_.pop_front();
 }
 
 } // namespace kobble::app

@@ -1,3 +1,5 @@
+#include "stage/controller/PutAway.hpp"
+
 #include "scene/effects/Effects.hpp"
 #include "scene/graph/Colour.hpp"
 #include "scene/graph/ShapeNode.hpp"
@@ -42,7 +44,14 @@ QPointF onCurve(QPointF a, QPointF c, QPointF b, double t) {
 
 } // namespace
 
-std::shared_ptr<scene::Node> StageController::petHouse(double s) {
+PutAway::PutAway(StageController& stage, StageHooks& hooks, StageClock& clock)
+    : stage_(stage), hooks_(hooks), clock_(clock) {}
+
+PutAway::~PutAway() {
+    if (work_) clock_.cancel(*work_);
+}
+
+std::shared_ptr<scene::Node> PutAway::house(double s) {
     const double w = 1.05 * s;
     const double h = 0.62 * s;
     auto house = scene::Node::make();
@@ -60,8 +69,8 @@ std::shared_ptr<scene::Node> StageController::petHouse(double s) {
     return house;
 }
 
-std::shared_ptr<scene::Node> StageController::raiseHouse(scene::StageScene& scene, QPointF door) const {
-    auto house = petHouse(pointSize());
+std::shared_ptr<scene::Node> PutAway::raiseHouse(scene::StageScene& scene, QPointF door) const {
+    auto house = PutAway::house(stage_.pointSize());
     house->setPosition(door);
     house->setZPosition(40);
     house->setScale(0.01);
@@ -71,9 +80,9 @@ std::shared_ptr<scene::Node> StageController::raiseHouse(scene::StageScene& scen
     return house;
 }
 
-std::vector<PetActor*> StageController::goingAway() const {
+std::vector<PetActor*> PutAway::goingAway() const {
     std::vector<PetActor*> going;
-    for (const auto& [id, actor] : actors_) {
+    for (const auto& [id, actor] : stage_.actors()) {
         using namespace mode;
         if (actor->hidden ||
             isOneOf<Hopping, Climbing, Swinging, EdgeHanging, Flying, Falling, Dragged, WallClimb, Boxed>(
@@ -85,25 +94,24 @@ std::vector<PetActor*> StageController::goingAway() const {
     return going;
 }
 
-void StageController::putAway() {
-    KOBBLE_ASSERT_OWNER_THREAD(thread_);
-    if (isPutAway()) return;
+void PutAway::start() {
+    if (stage_.isPutAway()) return;
     hooks_.moments().letGoOfNotch();
     const auto going = goingAway();
-    if (reduceMotion || isHidden() || going.empty()) {
-        setHidden(true, HideReason::hotkey);
+    if (stage_.reduceMotion || stage_.isHidden() || going.empty()) {
+        stage_.setHidden(true, HideReason::hotkey);
         return;
     }
-    putAwayZida_.clear();
+    zida_.clear();
     double longest = 0;
-    const double s = pointSize();
-    const auto now = desktop_.clock.now();
-    for (const DisplayInfo& d : displays_) {
+    const double s = stage_.pointSize();
+    const auto now = clock_.now();
+    for (const DisplayInfo& d : stage_.displays()) {
         std::vector<PetActor*> pets;
         std::ranges::copy_if(going, std::back_inserter(pets),
                              [&](const PetActor* a) { return a->display == d.id; });
-        const auto target = scene(d.id);
-        const auto floorPiece = floor(d.id);
+        const auto target = stage_.scene(d.id);
+        const auto floorPiece = stage_.floor(d.id);
         if (pets.empty() || !target || !floorPiece) continue;
 
         const auto right =
@@ -111,11 +119,11 @@ void StageController::putAway() {
         const double doorX = 2 * right < static_cast<long>(pets.size()) ? floorPiece->minX + 1.3 * s
                                                                         : floorPiece->maxX - 1.3 * s;
         const QPointF door(doorX, floorPiece->y);
-        hideoutDoors_[d.id] = door;
-        auto& house = hideouts_[d.id];
-        house = raiseHouse(*target, localPoint(door, d.id));
+        doors_[d.id] = door;
+        auto& house = houses_[d.id];
+        house = raiseHouse(*target, stage_.localPoint(door, d.id));
 
-        const QPointF flightEnd = localPoint({doorX, floorPiece->y + 0.08 * s}, d.id);
+        const QPointF flightEnd = stage_.localPoint({doorX, floorPiece->y + 0.08 * s}, d.id);
         std::ranges::stable_sort(pets, {},
                                  [&](const PetActor* a) { return std::abs(a->position.x() - doorX); });
         for (std::size_t k = 0; k < pets.size(); ++k) {
@@ -139,65 +147,65 @@ void StageController::putAway() {
                                        }),
                  scene::Action::group({scene::Action::scaleTo(0.25, 0.14), scene::Action::fadeOut(0.14)})}));
             house->run(scene::Action::sequence({scene::Action::wait(delay + t), jiggle()}));
-            putAwayZida_.push_back(actor.pet.id);
+            zida_.push_back(actor.pet.id);
             longest = std::max(longest, delay + t + 0.14);
         }
     }
-    sound(audio::SoundEffect::whoosh);
-    putAwayWork_ = later(longest + 0.45, [](StageController& stage) { stage.finishPutAway(); });
+    stage_.reports.send(report::Sound{audio::SoundEffect::whoosh});
+    // The controller owns this and cancels the call as it goes.
+    work_ = clock_.after(longest + 0.45, [this] { finish(); });
 }
 
-void StageController::finishPutAway() {
-    if (putAwayWork_) desktop_.clock.cancel(*putAwayWork_);
-    putAwayWork_.reset();
-    for (auto& [id, house] : hideouts_) {
+void PutAway::finish() {
+    if (work_) clock_.cancel(*work_);
+    work_.reset();
+    for (auto& [id, house] : houses_) {
         house->removeAllActions();
         house->run(closeHouse());
     }
-    hideouts_.clear();
-    const auto now = desktop_.clock.now();
-    for (const PetID& id : putAwayZida_) {
-        PetActor* actor = this->actor(id);
+    houses_.clear();
+    const auto now = clock_.now();
+    for (const core::Uuid& id : zida_) {
+        PetActor* actor = stage_.actor(id);
         if (!actor) continue;
         actor->sprite->removeAllActions();
         actor->sprite->setScale(1);
         actor->sprite->setAlpha(0);
-        const auto door = hideoutDoors_.find(actor->display);
-        const auto floorPiece = floor(actor->display);
-        if (door != hideoutDoors_.end() && floorPiece) {
+        const auto door = doors_.find(actor->display);
+        const auto floorPiece = stage_.floor(actor->display);
+        if (door != doors_.end() && floorPiece) {
             actor->position = door->second;
             actor->surfaceID = floorPiece->id;
             actor->windowOffset.reset();
         }
         actor->setPose(core::Pose::sit, now);
         actor->mode = mode::Sitting{now.adding(4)};
-        attach(*actor);
+        stage_.attach(*actor);
     }
-    sound(audio::SoundEffect::pop);
-    setHidden(true, HideReason::hotkey);
+    stage_.reports.send(report::Sound{audio::SoundEffect::pop});
+    stage_.setHidden(true, HideReason::hotkey);
 }
 
-void StageController::bringBack() {
-    KOBBLE_ASSERT_OWNER_THREAD(thread_);
-    if (putAwayWork_) finishPutAway();
-    if (!hideReasons_.contains(HideReason::hotkey)) return;
-    setHidden(false, HideReason::hotkey);
-    if (reduceMotion || isHidden()) {
-        putAwayZida_.clear();
+void PutAway::bringBack() {
+    if (work_) finish();
+    if (!stage_.isHidden(HideReason::hotkey)) return;
+    stage_.setHidden(false, HideReason::hotkey);
+    if (stage_.reduceMotion || stage_.isHidden()) {
+        zida_.clear();
         return;
     }
-    const double s = pointSize();
+    const double s = stage_.pointSize();
     std::map<DisplayID, int> counts;
-    for (const PetID& id : putAwayZida_) {
-        PetActor* actor = this->actor(id);
+    for (const core::Uuid& id : zida_) {
+        PetActor* actor = stage_.actor(id);
         if (!actor) continue;
-        const auto door = hideoutDoors_.find(actor->display);
-        const auto target = scene(actor->display);
-        if (door == hideoutDoors_.end() || !target) continue;
-        auto& house = hideouts_[actor->display];
-        if (!house) house = raiseHouse(*target, localPoint(door->second, actor->display));
+        const auto door = doors_.find(actor->display);
+        const auto target = stage_.scene(actor->display);
+        if (door == doors_.end() || !target) continue;
+        auto& house = houses_[actor->display];
+        if (!house) house = raiseHouse(*target, stage_.localPoint(door->second, actor->display));
         const int n = counts[actor->display]++;
-        const DisplayInfo* d = displayWithID(actor->display);
+        const DisplayInfo* d = stage_.displayWithID(actor->display);
         const double dir = door->second.x() > (d ? midX(d->frame) : 0) ? -1 : 1;
 
         actor->mode = mode::Scripted{};
@@ -206,12 +214,12 @@ void StageController::bringBack() {
         actor->sprite->setScale(0.25);
         actor->facingLeft = dir < 0;
         actor->sprite->setFacingLeft(actor->facingLeft);
-        actor->setPose(core::Pose::jump, desktop_.clock.now());
+        actor->setPose(core::Pose::jump, clock_.now());
 
         const double dist = (1.1 + 0.95 * n) * dir * s;
         const double delay = 0.3 + 0.28 * n;
-        const QPointF from = localPoint(door->second, actor->display);
-        std::weak_ptr<int> alive = alive_;
+        const QPointF from = stage_.localPoint(door->second, actor->display);
+        std::weak_ptr<int> alive = stage_.lifetime();
         actor->sprite->run(scene::Action::sequence(
             {scene::Action::wait(delay),
              scene::Action::group({scene::Action::fadeIn(0.1), scene::Action::scaleTo(1.0, 0.18)}),
@@ -223,10 +231,10 @@ void StageController::bringBack() {
                  }),
              scene::Action::perform([this, alive, id](scene::Node&) {
                  if (!alive.lock()) return;
-                 PetActor* settled = this->actor(id);
+                 PetActor* settled = stage_.actor(id);
                  if (!settled) return;
-                 settleFromSprite(*settled);
-                 const auto now = desktop_.clock.now();
+                 stage_.settleFromSprite(*settled);
+                 const auto now = clock_.now();
                  settled->setPose(core::Pose::sit, now);
                  settled->sprite->squash(0.15);
                  settled->mode = mode::Sitting{now.adding(3)};
@@ -237,31 +245,30 @@ void StageController::bringBack() {
     for (const auto& [display, count] : counts)
         most = std::max(most, count);
     const double closeDelay = most > 0 ? most * 0.28 + 0.3 + 0.9 : 1.2;
-    for (auto& [id, house] : hideouts_) {
+    for (auto& [id, house] : houses_) {
         house->run(scene::Action::sequence({scene::Action::wait(closeDelay), closeHouse()}));
     }
-    hideouts_.clear();
-    putAwayZida_.clear();
-    sound(audio::SoundEffect::pop);
+    houses_.clear();
+    zida_.clear();
+    stage_.reports.send(report::Sound{audio::SoundEffect::pop});
     hooks_.motion().scheduleWorld(true);
 }
 
-void StageController::poofAway() {
-    KOBBLE_ASSERT_OWNER_THREAD(thread_);
-    if (isPutAway()) return;
+void PutAway::poof() {
+    if (stage_.isPutAway()) return;
     hooks_.moments().letGoOfNotch();
-    if (!reduceMotion) {
-        for (const auto& [id, actor] : actors_) {
+    if (!stage_.reduceMotion) {
+        for (const auto& [id, actor] : stage_.actors()) {
             if (actor->hidden) continue;
-            if (auto target = scene(actor->display)) {
-                scene::Effects::puff(localPoint(actor->position, actor->display), target->effects(),
-                                     pointSize(), "#C9C3D3");
+            if (auto target = stage_.scene(actor->display)) {
+                scene::Effects::puff(stage_.localPoint(actor->position, actor->display), target->effects(),
+                                     stage_.pointSize(), "#C9C3D3");
             }
         }
-        sound(audio::SoundEffect::poof);
+        stage_.reports.send(report::Sound{audio::SoundEffect::poof});
     }
-    putAwayZida_.clear();
-    setHidden(true, HideReason::hotkey);
+    zida_.clear();
+    stage_.setHidden(true, HideReason::hotkey);
 }
 
 } // namespace kobble::stage
