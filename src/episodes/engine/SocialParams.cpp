@@ -1,5 +1,6 @@
 #include "brain/group/GroupLife.hpp"
 #include "content/bundle/ContentBundle.hpp"
+#include "content/text/Localization.hpp"
 #include "episodes/engine/SurpriseCasting.hpp"
 
 #include <algorithm>
@@ -24,8 +25,8 @@ void SurpriseDirector::addSocialParams(Params& params, const std::string& type, 
     const content::SurpriseCatalog& catalog = brain.content->surprises;
     const auto& topics = listOr(catalog.chatTopics);
     const auto& gifts = listOr(catalog.gifts);
-    params["topic"] = brain.roll("surprise", [&](core::PCG32& g) { return g.pick(topics); }).value_or("the sunny spot");
-    params["gift"] = brain.roll("surprise", [&](core::PCG32& g) { return g.pick(gifts); }).value_or("a shiny pebble");
+    params["topic"] = brain.roll("surprise", [&](core::PCG32& g) { return g.pick(topics); }).value_or(content::LPK("the sunny spot"));
+    params["gift"] = brain.roll("surprise", [&](core::PCG32& g) { return g.pick(gifts); }).value_or(content::LPK("a shiny pebble"));
     casting::nameCast(params, roles, brain);
 
     if (type == "crew.form") {
