@@ -26,6 +26,7 @@
 #include "ui/helpers/HelperViews.hpp"
 #include "ui/helpers/HelpersAppViews.hpp"
 #include "ui/deliveries/DeliveryDeskViews.hpp"
+#include "ui/doors/ModelWindowHousehold.hpp"
 #include "ui/deliveries/DeskAppViews.hpp"
 #include "ui/friends/FriendsViews.hpp"
 #include "ui/visits/VisitsViews.hpp"
@@ -203,6 +204,8 @@ private:
     struct Views {
         Views(ui::WindowRouter& router, WindowsWiring& wiring);
 
+        // What every window reads of the household and how it acts on it.
+        ui::ModelWindowHousehold household;
         ui::PanelViews panel;
         ProgramSettingsSurroundings settingsSurroundings;
         ui::SettingsViews settings;
@@ -249,7 +252,8 @@ private:
 };
 
 ModuleWindows::Views::Views(ui::WindowRouter& router, WindowsWiring& wiring)
-    : panel({.router = router, .model = wiring.model, .services = wiring.model.services(),
+    : household(wiring.model),
+      panel({.router = router, .model = wiring.model, .services = wiring.model.services(),
              .scores = wiring.scores.scores, .theme = wiring.theme, .domain = wiring.domain,
              .reduceMotion = [&program = wiring.program] { return program.reduceMotion(); },
              .stage = wiring.stage}),
@@ -272,7 +276,7 @@ ModuleWindows::Views::Views(ui::WindowRouter& router, WindowsWiring& wiring)
           const auto* found = model.helperCatalog().helper(helper);
           return found && found->isComingSoon();
       }),
-      story(router, wiring.model, wiring.model.services(), panel.theme()),
+      story(router, wiring.model, household, wiring.model.services(), panel.theme()),
       leaving(router, wiring.model, wiring.model.services().sounds, wiring.model.services().helpers),
       visitors(router, wiring.model, wiring.model.services().cast),
       atlas(router, wiring.model, wiring.model.services().friends, wiring.vacations, wiring.theme.fonts(),
