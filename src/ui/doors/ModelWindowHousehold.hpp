@@ -16,6 +16,8 @@ public:
     core::Date now() const override;
     const brain::Brain* brain() const override;
     void act(brain::BrainInput input) override;
+    void actOnEngine(episodes::EngineInput input) override;
+    void sendStrayAway() override;
 
 private:
     app::AppModel& model_;
