@@ -263,7 +263,7 @@ ModuleWindows::Views::Views(ui::WindowRouter& router, WindowsWiring& wiring)
       onboarding(router, wiring.model, wiring.model.services(), wiring.scores, onboardingLanguage),
       pets(router, wiring.model, wiring.model.services(), wiring.vacations, wiring.stage),
       wardrobe(router, wiring.model, wiring.model.services().life),
-      collection(router, wiring.model),
+      collection(router, wiring.model, household),
       entertainment(router, wiring.model, wiring.model.services(), wiring.entertainment),
       petSettings(router, wiring.model, wiring.model.services().life),
       police(router, wiring.model, wiring.model.services().cases),
