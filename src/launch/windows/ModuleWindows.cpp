@@ -279,7 +279,7 @@ ModuleWindows::Views::Views(ui::WindowRouter& router, WindowsWiring& wiring)
       story(router, wiring.model, household, wiring.model.services(), panel.theme()),
       leaving(router, wiring.model, wiring.model.services().sounds, wiring.model.services().helpers),
       visitors(router, wiring.model, household),
-      atlas(router, wiring.model, wiring.model.services().friends, wiring.vacations, wiring.theme.fonts(),
+      atlas(router, wiring.model, household, wiring.model.services().friends, wiring.vacations, wiring.theme.fonts(),
             lowPowerOf(wiring.signals)),
       helperApps(router, wiring.model, wiring.model.services(), helpers.model()),
       sports(router, wiring.model, wiring.scores),

@@ -167,7 +167,7 @@ TEST_F(ViewsFollowTheEngine, TheAtlasShowsTheModelsFriendsAndRedrawsWhenTheyChan
     WindowRouter& router = routed.router;
     test::InSightWindow open(router);
     app::Vacations vacations;
-    AtlasViews atlas(router, model, model.services().friends, vacations,
+    AtlasViews atlas(router, model, household, model.services().friends, vacations,
                      render::FontLibrary::load(std::filesystem::path(KOBBLE_SOURCE_DIR) / "content" / "fonts"));
     int seen = atlas.model().revision();
     const auto redrawn = [&] {
