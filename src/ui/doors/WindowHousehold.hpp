@@ -8,10 +8,10 @@ namespace kobble::ui {
 
 // What every window's view model reads of the household and how it acts on it: the household's
 // time, the model's copy of the brain, an input for the brain or for the household's engine,
-// sending a stray away. One door for all the windows, so no
-// window's own surroundings repeat it. Main thread only; each call reads anew. The windows' module
-// fills it over the running model (`ModelWindowHousehold`); the ui tests fake it
-// (`test::FakeWindowHousehold`). It outlives the view models made from it.
+// sending a stray away. One door for all the windows, so no window's own surroundings repeat it.
+// Main thread only; each call reads anew. The windows' module fills it over the running model
+// (`ModelWindowHousehold`); the ui tests fake it (`test::FakeWindowHousehold`). It outlives the
+// view models made from it.
 class WindowHousehold {
 public:
     virtual ~WindowHousehold();
