@@ -26,7 +26,7 @@ void BM_AtlasFirstFrame(benchmark::State& state) {
                                              kobble::content::atlas::Place::all()[i * 4],
                                              kobble::brain::VacationLength::twoHours);
     kobble::ui::test::FakeAtlas around(&f.brain);
-    kobble::ui::AtlasModel model(around);
+    kobble::ui::AtlasModel model(around.door, around);
     // The painted map heads the page; it outlives the screen, whose bindings read it.
     std::unique_ptr<kobble::ui::AtlasMapContext> map;
     PanelOnScreen screen;

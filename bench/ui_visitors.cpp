@@ -20,7 +20,7 @@ using namespace kobble;
 // week of check-ins, on the offscreen screen.
 struct VisitorsOnScreen {
     ui::test::FakeVisitors visitors;
-    ui::VisitorsModel model{visitors};
+    ui::VisitorsModel model{visitors.household, visitors};
     ui::test::PanelOnScreen screen;
 
     VisitorsOnScreen() {

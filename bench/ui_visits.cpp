@@ -32,7 +32,7 @@ struct BusyVisits final : app::Friends {
 struct VisitsWorld {
     BusyVisits service;
     ui::test::FakeVisits around{service};
-    ui::VisitsScreen visits{around};
+    ui::VisitsScreen visits{around.door, around};
     ui::test::FakeSocial socialAround{service};
     ui::social::SocialModel social{socialAround};
     ui::test::PanelOnScreen screen;

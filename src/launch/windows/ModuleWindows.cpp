@@ -27,6 +27,7 @@
 #include "ui/helpers/HelpersAppViews.hpp"
 #include "ui/deliveries/DeliveryDeskViews.hpp"
 #include "ui/deliveries/DeskAppViews.hpp"
+#include "ui/doors/ModelWindowHousehold.hpp"
 #include "ui/friends/FriendsViews.hpp"
 #include "ui/visits/VisitsViews.hpp"
 #include "ui/nearby/NearbyViews.hpp"
@@ -203,6 +204,8 @@ private:
     struct Views {
         Views(ui::WindowRouter& router, WindowsWiring& wiring);
 
+        // What every window reads of the household and how it acts on it.
+        ui::ModelWindowHousehold household;
         ui::PanelViews panel;
         ProgramSettingsSurroundings settingsSurroundings;
         ui::SettingsViews settings;
@@ -249,7 +252,8 @@ private:
 };
 
 ModuleWindows::Views::Views(ui::WindowRouter& router, WindowsWiring& wiring)
-    : panel({.router = router, .model = wiring.model, .services = wiring.model.services(),
+    : household(wiring.model),
+      panel({.router = router, .model = wiring.model, .services = wiring.model.services(),
              .scores = wiring.scores.scores, .theme = wiring.theme, .domain = wiring.domain,
              .reduceMotion = [&program = wiring.program] { return program.reduceMotion(); },
              .stage = wiring.stage}),
@@ -259,10 +263,10 @@ ModuleWindows::Views::Views(ui::WindowRouter& router, WindowsWiring& wiring)
       onboarding(router, wiring.model, wiring.model.services(), wiring.scores, onboardingLanguage),
       pets(router, wiring.model, wiring.model.services(), wiring.vacations, wiring.stage),
       wardrobe(router, wiring.model, wiring.model.services().life),
-      collection(router, wiring.model),
+      collection(router, wiring.model, household),
       entertainment(router, wiring.model, wiring.model.services(), wiring.entertainment),
       petSettings(router, wiring.model, wiring.model.services().life),
-      police(router, wiring.model, wiring.model.services().cases),
+      police(router, wiring.model, household, wiring.model.services().cases),
       planner(router, wiring.model.doors(), *wiring.model.services().planner, *wiring.model.services().shell),
       phones(router, wiring.model, wiring.model.services().helpers, [&theme = panel.theme()] { return theme.reduceMotion(); }),
       helpers(router, wiring.model, wiring.model.services(), wiring.scores, platform::optionListReaders()),
@@ -272,17 +276,17 @@ ModuleWindows::Views::Views(ui::WindowRouter& router, WindowsWiring& wiring)
           const auto* found = model.helperCatalog().helper(helper);
           return found && found->isComingSoon();
       }),
-      story(router, wiring.model, wiring.model.services(), panel.theme()),
+      story(router, wiring.model, household, wiring.model.services(), panel.theme()),
       leaving(router, wiring.model, wiring.model.services().sounds, wiring.model.services().helpers),
-      visitors(router, wiring.model, wiring.model.services().cast),
-      atlas(router, wiring.model, wiring.model.services().friends, wiring.vacations, wiring.theme.fonts(),
+      visitors(router, wiring.model, household),
+      atlas(router, wiring.model, household, wiring.model.services().friends, wiring.vacations, wiring.theme.fonts(),
             lowPowerOf(wiring.signals)),
       helperApps(router, wiring.model, wiring.model.services(), helpers.model()),
       sports(router, wiring.model, wiring.scores),
       deliveries(router, wiring.model, wiring.model.services()),
       social(router, wiring.model, wiring.model.services()),
       friends(router, wiring.model, wiring.model.services().friends),
-      visits(router, wiring.model, wiring.model.services().friends, wiring.model.services().life),
+      visits(router, wiring.model, household, wiring.model.services().friends, wiring.model.services().life),
       nearby(router, wiring.model, wiring.model.services().friends, wiring.model.services().lanMode,
              wiring.model.services().lookAround),
       deskApp(router, wiring.model, wiring.model.services()),

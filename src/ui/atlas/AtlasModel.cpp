@@ -5,6 +5,7 @@
 #include "content/text/Localization.hpp"
 #include "ui/atlas/AtlasDirectory.hpp"
 #include "ui/atlas/AtlasSurroundings.hpp"
+#include "ui/doors/WindowHousehold.hpp"
 #include "ui/atlas/AtlasText.hpp"
 #include "ui/atlas/FriendCard.hpp"
 #include "ui/kit/Utf8.hpp"
@@ -43,13 +44,15 @@ QVariantList pinPets(const brain::Household& household, const atlas::AtlasPin& p
 
 AtlasSurroundings::~AtlasSurroundings() = default;
 
-AtlasModel::AtlasModel(AtlasSurroundings& surroundings, QObject* parent) : QObject(parent), surroundings_(surroundings) {
+AtlasModel::AtlasModel(const WindowHousehold& household, AtlasSurroundings& surroundings, QObject* parent)
+    : QObject(parent), household_(household), surroundings_(surroundings) {
     connect(&sending_, &OutcomeRunner::changed, this, &AtlasModel::refresh);
     connect(&recall_, &OutcomeRunner::changed, this, &AtlasModel::refresh);
 }
 
-AtlasModel::AtlasModel(AtlasSurroundings& surroundings, OutcomeFeedback::Clock clock, QObject* parent)
-    : QObject(parent), surroundings_(surroundings), sending_(clock), recall_(clock) {
+AtlasModel::AtlasModel(const WindowHousehold& household, AtlasSurroundings& surroundings, OutcomeFeedback::Clock clock,
+                       QObject* parent)
+    : QObject(parent), household_(household), surroundings_(surroundings), sending_(clock), recall_(clock) {
     connect(&sending_, &OutcomeRunner::changed, this, &AtlasModel::refresh);
     connect(&recall_, &OutcomeRunner::changed, this, &AtlasModel::refresh);
 }
@@ -72,7 +75,7 @@ QVariantList AtlasModel::filters() const {
 }
 
 QVariantList AtlasModel::entries(const QString& filter, const QString& query) const {
-    const brain::Brain* brain = surroundings_.brain();
+    const brain::Brain* brain = household_.brain();
     if (brain == nullptr) return {};
     const auto chosen = core::enumFromId<atlas::AtlasFilter>(filter.toStdString()).value_or(atlas::AtlasFilter::all);
     const std::vector<friends::Friend> friends = surroundings_.atlasFriends();
@@ -101,7 +104,7 @@ bool AtlasModel::stillListed(const QString& pin) const {
 }
 
 QVariantMap AtlasModel::placeCard(const QString& placeID) const {
-    const brain::Brain* brain = surroundings_.brain();
+    const brain::Brain* brain = household_.brain();
     const auto place = content::atlas::Place::withID(placeID.toStdString());
     if (brain == nullptr || !place) return {};
     QVariantList there;
@@ -128,7 +131,7 @@ QVariantMap AtlasModel::placeCard(const QString& placeID) const {
 }
 
 QVariantMap AtlasModel::friendCard(const QString& friendID) const {
-    const brain::Brain* brain = surroundings_.brain();
+    const brain::Brain* brain = household_.brain();
     const auto friendHome = atlas::atlasFriend(surroundings_.atlasFriends(), friendID.toStdString());
     if (brain == nullptr || !friendHome) return {};
     return atlas::friendCard(*friendHome, atlas::guestsOf(*friendHome, surroundings_.incomingVisits(), brain->now()),
@@ -137,7 +140,7 @@ QVariantMap AtlasModel::friendCard(const QString& friendID) const {
 }
 
 QVariantList AtlasModel::awayRows() const {
-    const brain::Brain* brain = surroundings_.brain();
+    const brain::Brain* brain = household_.brain();
     if (brain == nullptr) return {};
     const std::vector<friends::Friend> friends = surroundings_.atlasFriends();
     QVariantList rows;
@@ -156,7 +159,7 @@ QVariantList AtlasModel::awayRows() const {
 }
 
 QVariantList AtlasModel::homePets() const {
-    const brain::Brain* brain = surroundings_.brain();
+    const brain::Brain* brain = household_.brain();
     if (brain == nullptr) return {};
     QVariantList rows;
     for (const brain::Pet& pet : atlas::zidaHere(brain->household)) {
@@ -171,7 +174,7 @@ QVariantList AtlasModel::homePets() const {
 }
 
 QStringList AtlasModel::trails() const {
-    const brain::Brain* brain = surroundings_.brain();
+    const brain::Brain* brain = household_.brain();
     QStringList places;
     if (brain == nullptr) return places;
     for (const content::atlas::Place& place : content::atlas::Place::all())
@@ -193,7 +196,7 @@ void AtlasModel::send(const QString& placeID, const QString& pet, int hours) {
         const auto ready = surroundings_.vacationReady();
         if (!ready.empty()) chosen = ready.front().id;
     }
-    const brain::Brain* brain = surroundings_.brain();
+    const brain::Brain* brain = household_.brain();
     const brain::Pet* known = brain && chosen ? brain->household.pet(*chosen) : nullptr;
     const std::string name = known ? known->name : std::string();
     const auto length = brain::vacationLength(hours).value_or(brain::VacationLength::twoHours);
@@ -204,7 +207,7 @@ void AtlasModel::send(const QString& placeID, const QString& pet, int hours) {
             if (refused) return done(ActionOutcome::failure(content::L("Not sent"), *refused));
             if (self) Q_EMIT self->sent();
             std::optional<std::string> detail;
-            const brain::Brain* now = self ? self->surroundings_.brain() : nullptr;
+            const brain::Brain* now = self ? self->household_.brain() : nullptr;
             if (const auto away = now ? zida::awayInfo(now->household, *chosen) : std::nullopt) detail = zida::spoken(*away);
             done(ActionOutcome::success(
                 content::L("{name} is on vacation at {place}", {{"name", name}, {"place", place->name()}}), detail));

@@ -11,6 +11,7 @@
 namespace kobble::ui {
 
 class AtlasSurroundings;
+class WindowHousehold;
 
 // The atlas page's view model (the context property `atlas`): its list of the home, the places and
 // the friends' cottages under a filter and a query, the cards of a selected pin, sending a pet on
@@ -22,10 +23,11 @@ class AtlasModel final : public QObject {
     Q_PROPERTY(kobble::ui::OutcomeRunner* recall READ recall CONSTANT)
 
 public:
-    // `surroundings` outlives the view model.
-    explicit AtlasModel(AtlasSurroundings& surroundings, QObject* parent = nullptr);
+    // `household` and `surroundings` outlive the view model.
+    AtlasModel(const WindowHousehold& household, AtlasSurroundings& surroundings, QObject* parent = nullptr);
     // On a clock of the caller's for both runners (tests drive it by hand).
-    AtlasModel(AtlasSurroundings& surroundings, OutcomeFeedback::Clock clock, QObject* parent = nullptr);
+    AtlasModel(const WindowHousehold& household, AtlasSurroundings& surroundings, OutcomeFeedback::Clock clock,
+               QObject* parent = nullptr);
 
     int revision() const { return revision_; }
     void refresh();
@@ -72,6 +74,7 @@ Q_SIGNALS:
     void sent();
 
 private:
+    const WindowHousehold& household_;
     AtlasSurroundings& surroundings_;
     OutcomeRunner sending_;
     OutcomeRunner recall_;

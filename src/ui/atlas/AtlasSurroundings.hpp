@@ -18,7 +18,7 @@
 
 namespace kobble::ui {
 
-// What the atlas page reads and where its actions go: the model's copy of the brain, the pets
+// What the atlas page reads beyond the windows' household door and where its actions go: the pets
 // ready to travel, sending one on vacation and calling one back, the friends' cottages and the
 // visits coming, and the windows it opens. Main thread only; each call reads anew. The atlas's
 // views fill it over the application model, the vacations and the router (`ModelAtlas`).
@@ -26,8 +26,6 @@ class AtlasSurroundings {
 public:
     virtual ~AtlasSurroundings();
 
-    // Null before there is a household.
-    virtual const brain::Brain* brain() const = 0;
     virtual std::vector<brain::Pet> vacationReady() const = 0;
     // `done` gets none once the pet is away, or the model's reason it did not go.
     virtual void send(const core::Uuid& pet, const content::atlas::Place& place, brain::VacationLength length,

@@ -1,7 +1,6 @@
 #include "ui/atlas/AtlasViews.hpp"
 
 #include "app/model/AppModel.hpp"
-#include "app/model/BrainReader.hpp"
 #include "app/services/household/Friends.hpp"
 #include "app/services/household/Vacations.hpp"
 #include "app/services/shell/WindowDoor.hpp"
@@ -19,7 +18,6 @@ ModelAtlas::ModelAtlas(app::AppModel& model, const app::Service<app::Friends>& f
                        WindowRouter& router)
     : model_(model), friends_(friends), vacations_(vacations), router_(router), fur_(social::furOf(model)) {}
 
-const brain::Brain* ModelAtlas::brain() const { return app::brainIn(model_.engine().get()); }
 
 std::vector<brain::Pet> ModelAtlas::vacationReady() const { return vacations_.vacationReady(); }
 
@@ -44,10 +42,10 @@ void ModelAtlas::openFriends() { router_.openApp(PanelApp::friends); }
 
 std::string ModelAtlas::fur(std::string_view coat, core::Kind kind) const { return fur_(coat, kind); }
 
-AtlasViews::AtlasViews(WindowRouter& router, app::AppModel& model, const app::Service<app::Friends>& friends,
-                       app::Vacations& vacations, std::shared_ptr<const render::FontLibrary> fonts,
-                       std::function<bool()> lowPower)
-    : surroundings_(model, friends, vacations, router), model_(surroundings_), map_(std::move(fonts), {}, std::move(lowPower)) {
+AtlasViews::AtlasViews(WindowRouter& router, app::AppModel& model, const WindowHousehold& household,
+                       const app::Service<app::Friends>& friends, app::Vacations& vacations,
+                       std::shared_ptr<const render::FontLibrary> fonts, std::function<bool()> lowPower)
+    : surroundings_(model, friends, vacations, router), model_(household, surroundings_), map_(std::move(fonts), {}, std::move(lowPower)) {
     registerWith(router, model_);
     map_.registerWith(router);
     watch_ = router.inSight().watch([this] { model_.refresh(); });

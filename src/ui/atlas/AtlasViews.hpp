@@ -27,7 +27,6 @@ public:
     ModelAtlas(app::AppModel& model, const app::Service<app::Friends>& friends, app::Vacations& vacations,
                WindowRouter& router);
 
-    const brain::Brain* brain() const override;
     std::vector<brain::Pet> vacationReady() const override;
     void send(const core::Uuid& pet, const content::atlas::Place& place, brain::VacationLength length,
               std::function<void(std::optional<std::string>)> done) override;
@@ -53,8 +52,8 @@ private:
 class AtlasViews {
 public:
     // `lowPower` tells whether the computer saves power.
-    AtlasViews(WindowRouter& router, app::AppModel& model, const app::Service<app::Friends>& friends,
-               app::Vacations& vacations, std::shared_ptr<const render::FontLibrary> fonts,
+    AtlasViews(WindowRouter& router, app::AppModel& model, const WindowHousehold& household,
+               const app::Service<app::Friends>& friends, app::Vacations& vacations, std::shared_ptr<const render::FontLibrary> fonts,
                std::function<bool()> lowPower = {});
     AtlasModel& model() { return model_; }
     static void registerWith(WindowRouter& router, AtlasModel& model);

@@ -9,6 +9,7 @@
 #include "ui/wardrobe/PetPortrait.hpp"
 #include "ui/collection/CollectionReads.hpp"
 #include "ui/collection/CollectionSurroundings.hpp"
+#include "ui/doors/WindowHousehold.hpp"
 #include "ui/home/cards/HomeText.hpp"
 
 
@@ -36,7 +37,7 @@ QString CollectionModel::text(const QString& english, const QVariantMap& values)
 }
 
 QVariantMap CollectionModel::stats() const {
-    const brain::Brain* brain = surroundings_.brain();
+    const brain::Brain* brain = household_.brain();
     const collection::Stats stats = brain ? collection::stats(*brain) : collection::Stats{};
     return {{"found", stats.found},
             {"total", stats.total},
@@ -48,7 +49,7 @@ QVariantMap CollectionModel::stats() const {
 
 QVariantList CollectionModel::sections() const {
     QVariantList list;
-    const brain::Brain* brain = surroundings_.brain();
+    const brain::Brain* brain = household_.brain();
     if (!brain) return list;
     const auto& found = brain->household.collection;
     for (const auto& section : collection::sections(*brain)) {
@@ -74,7 +75,7 @@ QVariantList CollectionModel::sections() const {
 }
 
 std::optional<brain::Pet> CollectionModel::pet() const {
-    const brain::Brain* brain = surroundings_.brain();
+    const brain::Brain* brain = household_.brain();
     if (!brain) return std::nullopt;
     if (auto out = brain->household.outZida(); !out.empty()) return out.front();
     if (!brain->household.zida.empty()) return brain->household.zida.front();
@@ -89,7 +90,7 @@ QVariantMap CollectionModel::modelPet() const {
 
 QVariantList CollectionModel::outfits(const QString& slot, const QString& filter) const {
     QVariantList list;
-    const brain::Brain* brain = surroundings_.brain();
+    const brain::Brain* brain = household_.brain();
     const auto tab = core::enumFromId<WardrobeSlot>(slot.toStdString());
     const auto kept = core::enumFromId<OutfitFilter>(filter.toStdString());
     if (!brain || !tab || !kept) return list;
@@ -105,7 +106,7 @@ QVariantList CollectionModel::outfits(const QString& slot, const QString& filter
 
 QVariantList CollectionModel::things() const {
     QVariantList list;
-    const brain::Brain* brain = surroundings_.brain();
+    const brain::Brain* brain = household_.brain();
     if (!brain) return list;
     const brain::Household& household = brain->household;
     for (const auto& thing : brain::belongings::all(*brain)) {
@@ -133,7 +134,7 @@ void CollectionModel::openWardrobe() {
 }
 
 std::optional<CollectionModel::Portrait> CollectionModel::portrait(std::string_view kind, std::string_view id) const {
-    const brain::Brain* brain = surroundings_.brain();
+    const brain::Brain* brain = household_.brain();
     if (!brain) return std::nullopt;
     if (kind == "piece") {
         const auto shown = pet();

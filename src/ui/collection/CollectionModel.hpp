@@ -17,6 +17,7 @@
 namespace kobble::ui {
 
 class CollectionSurroundings;
+class WindowHousehold;
 
 // The collection page's view model (the context property `collection`): the summary, the
 // portraits, the outfit pieces and the things the pets own. It changes nothing; the page keeps its
@@ -26,9 +27,9 @@ class CollectionModel final : public QObject {
     Q_PROPERTY(int revision READ revision NOTIFY changed)
 
 public:
-    // `surroundings` outlives the view model.
-    explicit CollectionModel(CollectionSurroundings& surroundings, QObject* parent = nullptr)
-        : QObject(parent), surroundings_(surroundings) {}
+    // `household` and `surroundings` outlive the view model.
+    CollectionModel(const WindowHousehold& household, CollectionSurroundings& surroundings, QObject* parent = nullptr)
+        : QObject(parent), household_(household), surroundings_(surroundings) {}
 
     int revision() const { return revision_; }
     void refresh();
@@ -60,6 +61,7 @@ Q_SIGNALS:
 private:
     std::optional<brain::Pet> pet() const;
 
+    const WindowHousehold& household_;
     CollectionSurroundings& surroundings_;
     int revision_ = 0;
 };

@@ -8,15 +8,13 @@
 
 namespace kobble::ui {
 
-// What the collection page reads and where its button goes. Main thread only; each call reads
+// What the collection page reads beyond the windows' household door, and where its button goes. Main thread only; each call reads
 // anew. The collection's views fill it over the application model and the router
 // (`ModelCollection`).
 class CollectionSurroundings {
 public:
     virtual ~CollectionSurroundings();
 
-    // The model's copy of the brain; null before there is a household.
-    virtual const brain::Brain* brain() const = 0;
     // How the pet is drawn now, in its outfit.
     virtual render::PetLook look(const brain::Pet& pet) const = 0;
     // Opens the wardrobe on the pet, or on nobody in particular.

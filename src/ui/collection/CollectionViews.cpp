@@ -2,17 +2,13 @@
 
 #include "app/glue/cast/PetLooks.hpp"
 #include "app/model/AppModel.hpp"
-#include "app/model/BrainReader.hpp"
 #include "app/services/shell/WindowDoor.hpp"
 #include "app/services/shell/WindowRequests.hpp"
-#include "episodes/engine/HouseholdEngine.hpp"
 #include "ui/router/WindowRouter.hpp"
 
 #include <QUrl>
 
 namespace kobble::ui {
-
-const brain::Brain* ModelCollection::brain() const { return app::brainIn(model_.engine().get()); }
 
 render::PetLook ModelCollection::look(const brain::Pet& pet) const {
     const app::PetLooks looks(std::shared_ptr<const content::ContentBundle>(std::shared_ptr<void>(), &model_.content()));
@@ -23,8 +19,8 @@ void ModelCollection::showWardrobe(const std::optional<core::Uuid>& pet) {
     router_.door().open(app::windows::Wardrobe{pet});
 }
 
-CollectionViews::CollectionViews(WindowRouter& router, app::AppModel& model)
-    : surroundings_(model, router), model_(surroundings_) {
+CollectionViews::CollectionViews(WindowRouter& router, app::AppModel& model, const WindowHousehold& household)
+    : surroundings_(model, router), model_(household, surroundings_) {
     registerWith(router, model_);
 }
 

@@ -9,6 +9,7 @@ class AppModel;
 
 namespace kobble::ui {
 
+class WindowHousehold;
 class WindowRouter;
 
 // The collection page's surroundings over the application model and the router.
@@ -16,7 +17,6 @@ class ModelCollection final : public CollectionSurroundings {
 public:
     ModelCollection(const app::AppModel& model, WindowRouter& router) : model_(model), router_(router) {}
 
-    const brain::Brain* brain() const override;
     render::PetLook look(const brain::Pet& pet) const override;
     void showWardrobe(const std::optional<core::Uuid>& pet) override;
 
@@ -29,7 +29,7 @@ private:
 // QML registered with the router as "CollectionApp". Lives as long as the router and the model.
 class CollectionViews {
 public:
-    CollectionViews(WindowRouter& router, app::AppModel& model);
+    CollectionViews(WindowRouter& router, app::AppModel& model, const WindowHousehold& household);
     CollectionModel& model() { return model_; }
     static void registerWith(WindowRouter& router, CollectionModel& model);
 

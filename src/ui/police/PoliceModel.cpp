@@ -6,6 +6,7 @@
 #include "render/props/PoliceArt.hpp"
 #include "ui/police/ChaosMeter.hpp"
 #include "ui/police/PoliceReads.hpp"
+#include "ui/doors/WindowHousehold.hpp"
 #include "ui/police/PoliceSurroundings.hpp"
 
 #include <QVariantList>
@@ -45,13 +46,13 @@ QVariantMap PoliceModel::meter(int level, bool rising) const {
 }
 
 QVariantMap PoliceModel::chaos() const {
-    const brain::Brain* brain = surroundings_.brain();
+    const brain::Brain* brain = household_.brain();
     if (!brain) return meter(0, false);
     return meter(brain::Brain::chaosLevel(brain->chaosHeat()), brain->chaosRising());
 }
 
 QVariantMap PoliceModel::desk() const {
-    const brain::Brain* brain = surroundings_.brain();
+    const brain::Brain* brain = household_.brain();
     const QString uniform = q(render::PoliceArt::uniformColor.hex());
     if (!brain) return {{"uniform", uniform}};
     const police::Desk desk = police::desk(*brain, surroundings_);

@@ -7,6 +7,7 @@
 namespace kobble::ui {
 
 class PoliceSurroundings;
+class WindowHousehold;
 
 // The police window's view model (the context property `police`): the chaos meter, the sentences
 // and hearings on duty, the cases waiting for the user, every present pet's standing and the
@@ -18,9 +19,9 @@ class PoliceModel final : public QObject {
     Q_PROPERTY(int revision READ revision NOTIFY changed)
 
 public:
-    // `surroundings` outlives the view model.
-    explicit PoliceModel(PoliceSurroundings& surroundings, QObject* parent = nullptr)
-        : QObject(parent), surroundings_(surroundings) {}
+    // `household` and `surroundings` outlive the view model.
+    PoliceModel(const WindowHousehold& household, PoliceSurroundings& surroundings, QObject* parent = nullptr)
+        : QObject(parent), household_(household), surroundings_(surroundings) {}
 
     int revision() const { return revision_; }
     void refresh();
@@ -45,6 +46,7 @@ Q_SIGNALS:
     void changed();
 
 private:
+    const WindowHousehold& household_;
     PoliceSurroundings& surroundings_;
     int revision_ = 0;
 };

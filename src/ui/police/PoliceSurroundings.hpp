@@ -7,13 +7,11 @@
 
 namespace kobble::ui {
 
-// What the police window reads and where its buttons go: the desk's reads, the model's copy of the
-// brain, and the user's answers and rulings handed on. Main thread only; each call reads anew. The
+// What the police window reads beyond the windows' household door and where its buttons go: the
+// desk's reads, and the user's answers and rulings handed on. Main thread only; each call reads anew. The
 // police views fill it over the application model (`ModelPolice`).
 class PoliceSurroundings : public police::DeskReads {
 public:
-    // The model's copy of the brain; null before there is a household.
-    virtual const brain::Brain* brain() const = 0;
     // Ends the pet's time-out now.
     virtual void letOut(const core::Uuid& pet) = 0;
     virtual void answerCase(const core::Uuid& petCase, brain::CaseAnswer answer) = 0;

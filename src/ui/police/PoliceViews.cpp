@@ -2,7 +2,6 @@
 
 #include "app/glue/cases/CaseDesk.hpp"
 #include "app/model/AppModel.hpp"
-#include "app/model/BrainReader.hpp"
 #include "app/services/household/Cases.hpp"
 #include "brain/justice/Justice.hpp"
 #include "brain/mind/BrainInput.hpp"
@@ -24,8 +23,6 @@ bool ModelPolice::canSendOfficer(const brain::PetCase& petCase) const {
     return engine && brain::justice::canSendOfficer(engine->brain, petCase);
 }
 
-const brain::Brain* ModelPolice::brain() const { return app::brainIn(model_.engine().get()); }
-
 void ModelPolice::letOut(const core::Uuid& pet) { cases_->letOut(pet); }
 
 void ModelPolice::answerCase(const core::Uuid& petCase, brain::CaseAnswer answer) {
@@ -36,8 +33,9 @@ void ModelPolice::ruleCase(const core::Uuid& petCase, brain::CaseRuling ruling) 
     model_.act(brain::BrainInput{brain::input::CaseRuling{petCase, ruling}});
 }
 
-PoliceViews::PoliceViews(WindowRouter& router, app::AppModel& model, const app::Service<app::Cases>& cases)
-    : surroundings_(model, cases), model_(surroundings_) {
+PoliceViews::PoliceViews(WindowRouter& router, app::AppModel& model, const WindowHousehold& household,
+                         const app::Service<app::Cases>& cases)
+    : surroundings_(model, cases), model_(household, surroundings_) {
     registerWith(router, model_);
     engineWatch_ = router.inSight().watch([this] { model_.refresh(); });
     model.watchEngine(engineWatch_);

@@ -12,6 +12,7 @@ class Cases;
 
 namespace kobble::ui {
 
+class WindowHousehold;
 class WindowRouter;
 
 // The police window's surroundings over the application model, its copy of the household and the
@@ -22,7 +23,6 @@ public:
 
     std::optional<std::string> sentenceLine(const brain::TimeOut& timeOut) const override;
     bool canSendOfficer(const brain::PetCase& petCase) const override;
-    const brain::Brain* brain() const override;
     void letOut(const core::Uuid& pet) override;
     void answerCase(const core::Uuid& petCase, brain::CaseAnswer answer) override;
     void ruleCase(const core::Uuid& petCase, brain::CaseRuling ruling) override;
@@ -36,7 +36,8 @@ private:
 // router as "PoliceView". Made once the router and the model exist; lives as long as they do.
 class PoliceViews {
 public:
-    PoliceViews(WindowRouter& router, app::AppModel& model, const app::Service<app::Cases>& cases);
+    PoliceViews(WindowRouter& router, app::AppModel& model, const WindowHousehold& household,
+                const app::Service<app::Cases>& cases);
     PoliceModel& model() { return model_; }
     // Registers the view and its model with `router`; tests do the same.
     static void registerWith(WindowRouter& router, PoliceModel& model);

@@ -1,5 +1,6 @@
 #include "ui/story/RecapModel.hpp"
 
+#include "brain/mind/Brain.hpp"
 #include "brain/household/Household.hpp"
 #include "content/text/Localization.hpp"
 #include "core/codec/EnumIds.hpp"
@@ -8,6 +9,7 @@
 #include "ui/kit/ViewText.hpp"
 #include "ui/story/BeatStyle.hpp"
 #include "ui/story/RecapPlayback.hpp"
+#include "ui/doors/WindowHousehold.hpp"
 #include "ui/story/RecapSurroundings.hpp"
 
 #include <QVariantList>
@@ -45,8 +47,8 @@ QVariantList drawnPets(const episodes::EpisodeBeat& beat, const std::function<bo
 
 RecapSurroundings::~RecapSurroundings() = default;
 
-RecapModel::RecapModel(RecapSurroundings& surroundings, QObject* parent)
-    : QObject(parent), surroundings_(surroundings), start_(surroundings_.now()) {}
+RecapModel::RecapModel(WindowHousehold& household, RecapSurroundings& surroundings, QObject* parent)
+    : QObject(parent), household_(household), surroundings_(surroundings), start_(household_.now()) {}
 
 RecapModel::~RecapModel() = default;
 
@@ -61,7 +63,7 @@ bool RecapModel::play(const QString& episode, const QVariant& kicker, const QVar
     episode_ = std::make_shared<const episodes::Episode>(std::move(*decoded));
     kicker_ = given(kicker);
     subtitle_ = given(subtitle);
-    start_ = surroundings_.now();
+    start_ = household_.now();
     sinceStart_ = 0;
     refresh();
     Q_EMIT frameChanged();
@@ -75,7 +77,7 @@ bool RecapModel::play(const QString& episode, const QVariant& kicker, const QVar
 }
 
 void RecapModel::tick() {
-    const double since = surroundings_.now().since(start_);
+    const double since = household_.now().since(start_);
     if (since == sinceStart_) return;
     sinceStart_ = since;
     Q_EMIT frameChanged();
@@ -92,8 +94,13 @@ QVariantMap RecapModel::frame() const {
             {"done", shown.elapsed >= recap::playSeconds}};
 }
 
+const brain::Household* RecapModel::currentHousehold() const {
+    const brain::Brain* brain = household_.brain();
+    return brain ? &brain->household : nullptr;
+}
+
 brain::PetNames RecapModel::names() const {
-    const brain::Household* household = surroundings_.household();
+    const brain::Household* household = currentHousehold();
     const brain::PetNames current = household ? household->names() : brain::PetNames{};
     return episode_ ? episode_->names(current) : current;
 }
@@ -131,7 +138,7 @@ QVariantMap RecapModel::page() const {
     // The talk button names the pet as the household calls it now, and only while its
     // cliffhanger is still the open one.
     std::string talkName;
-    const brain::Household* household = surroundings_.household();
+    const brain::Household* household = currentHousehold();
     if (household && episode_->cliffhangerPet && household->cliffhanger &&
         household->cliffhanger->pet == *episode_->cliffhangerPet) {
         const brain::PetNames current = household->names();

@@ -21,6 +21,7 @@ struct Episode;
 namespace kobble::ui {
 
 class RecapSurroundings;
+class WindowHousehold;
 
 // The recap window's view model (the context property `recap`): one episode played beat by beat
 // for 20 seconds. The playback keeps only its start: every frame is worked out afresh from the
@@ -35,8 +36,8 @@ public:
     // The priority of the opening announcement: not an interruption.
     static constexpr int announcePriority = 50;
 
-    // `surroundings` outlives the view model.
-    explicit RecapModel(RecapSurroundings& surroundings, QObject* parent = nullptr);
+    // `household` and `surroundings` outlive the view model.
+    RecapModel(WindowHousehold& household, RecapSurroundings& surroundings, QObject* parent = nullptr);
     ~RecapModel() override;
 
     int revision() const { return revision_; }
@@ -68,9 +69,12 @@ Q_SIGNALS:
     void frameChanged();
 
 private:
+    // The model's household; null before there is one.
+    const brain::Household* currentHousehold() const;
     std::map<core::Uuid, std::string> names() const;
     QVariantList cards(const std::map<core::Uuid, std::string>& names) const;
 
+    WindowHousehold& household_;
     RecapSurroundings& surroundings_;
     std::shared_ptr<const episodes::Episode> episode_;
     std::optional<std::string> kicker_;

@@ -19,9 +19,6 @@ class RecapSurroundings {
 public:
     virtual ~RecapSurroundings();
 
-    // The model's household; null before there is one.
-    virtual const brain::Household* household() const = 0;
-    virtual core::Date now() const = 0;
     virtual bool reduceMotion() const = 0;
     // Whether the pet can be drawn: one of the household, or one the episode's cast remembers.
     virtual bool drawable(const core::Uuid& pet, const episodes::Episode& episode) const = 0;

@@ -12,6 +12,7 @@
 #include "render/theme/Theme.hpp"
 #include "ui/kit/Utf8.hpp"
 #include "ui/kit/ViewText.hpp"
+#include "ui/doors/WindowHousehold.hpp"
 #include "ui/story/StorySurroundings.hpp"
 
 #include <algorithm>
@@ -198,7 +199,7 @@ QVariantMap StoryModel::page() const {
         styles.append(QVariantMap{{"value", qUtf8(core::enumId(style))}, {"label", qUtf8(styleLabel(style))}});
     const auto shown = surroundings_.episode();
     const bool episode = shown.has_value();
-    const brain::Brain* brain = surroundings_.brain();
+    const brain::Brain* brain = household_.brain();
     QVariantMap page{{"episode", QVariantMap{{"available", episode},
                                              {"title", qUtf8(shown && brain ? episodeTitle(*shown, *brain) : L("This morning's episode"))},
                                              {"text", qUtf8(L(episode ? "Watch it again, or share it as a card or a clip."
@@ -225,7 +226,7 @@ QString StoryModel::text(const QString& english, const QVariantMap& values) cons
 void StoryModel::openHousehold() { surroundings_.openHousehold(); }
 
 void StoryModel::talk(bool resolve) {
-    surroundings_.act(brain::BrainInput{brain::input::Talk{resolve ? brain::TalkAnswer::resolve : brain::TalkAnswer::dismiss}});
+    household_.act(brain::BrainInput{brain::input::Talk{resolve ? brain::TalkAnswer::resolve : brain::TalkAnswer::dismiss}});
 }
 
 void StoryModel::watch() {
@@ -239,7 +240,7 @@ void StoryModel::share() {
 
 void StoryModel::setChaos(const QString& level) {
     if (const auto chosen = core::enumFromId<brain::ChaosLevel>(stdUtf8(level)))
-        surroundings_.act(brain::BrainInput{brain::input::SetChaos{*chosen}});
+        household_.act(brain::BrainInput{brain::input::SetChaos{*chosen}});
 }
 
 void StoryModel::answerLoan(const QString& belonging, const QString& choice) {

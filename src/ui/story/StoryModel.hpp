@@ -11,6 +11,7 @@ namespace kobble::ui {
 
 // Declared only: moc cannot read the standard headers its functions include.
 class StorySurroundings;
+class WindowHousehold;
 
 // The story panel app's view model (the context property `story`): the open talk prompt, this
 // morning's episode, the household's mood, the chaos level, the rumour mill, truces, crews, the
@@ -25,9 +26,9 @@ public:
     // The rumour mill shows the ones told most recently, this many at most.
     static constexpr int rumorsShown = 4;
 
-    // `surroundings` outlives the view model.
-    explicit StoryModel(StorySurroundings& surroundings, QObject* parent = nullptr)
-        : QObject(parent), surroundings_(surroundings) {}
+    // `household` and `surroundings` outlive the view model.
+    StoryModel(WindowHousehold& household, StorySurroundings& surroundings, QObject* parent = nullptr)
+        : QObject(parent), household_(household), surroundings_(surroundings) {}
 
     int revision() const { return revision_; }
     void refresh();
@@ -58,6 +59,7 @@ Q_SIGNALS:
 private:
     QVariantList borrowed(const brain::Brain& brain) const;
 
+    WindowHousehold& household_;
     StorySurroundings& surroundings_;
     int revision_ = 0;
 };

@@ -35,14 +35,11 @@ class StorySurroundings {
 public:
     virtual ~StorySurroundings();
 
-    // The model's copy of the brain; null before there is a household.
-    virtual const brain::Brain* brain() const = 0;
     // The last episode, else the sample cast from the present pets; none with neither.
     virtual std::optional<episodes::Episode> episode() const = 0;
     virtual const app::AppSettings& settings() const = 0;
     // Stores the settings whole and applies what changed.
     virtual void setSettings(app::AppSettings settings) = 0;
-    virtual void act(const brain::BrainInput& input) = 0;
     // The episode's recap, its share sheet (the last episode's, or none) and the household window.
     virtual void watch(const episodes::Episode& episode) = 0;
     virtual void share(std::optional<core::Uuid> episode) = 0;

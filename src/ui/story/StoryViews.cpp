@@ -3,14 +3,13 @@
 #include "app/doors/HouseholdVoice.hpp"
 #include "app/glue/cases/CaseDesk.hpp"
 #include "app/model/AppModel.hpp"
-#include "app/model/BrainReader.hpp"
 #include "app/services/shell/WindowDoor.hpp"
 #include "app/services/shell/WindowRequests.hpp"
 #include "content/bundle/ContentBundle.hpp"
 #include "audio/names/SoundEffect.hpp"
-#include "brain/mind/BrainInput.hpp"
 #include "episodes/engine/HouseholdEngine.hpp"
 #include "episodes/record/Episode.hpp"
+#include "ui/doors/WindowHousehold.hpp"
 #include "ui/home/cards/HomeClock.hpp"
 #include "ui/panel/PanelTheme.hpp"
 #include "ui/pets/ModelLooks.hpp"
@@ -41,11 +40,6 @@ public:
                WindowRouter& router)
         : model_(model), stage_(stage), theme_(theme), router_(router) {}
 
-    const brain::Household* household() const override {
-        const auto& engine = model_.engine();
-        return engine ? &engine->brain.household : nullptr;
-    }
-    core::Date now() const override { return model_.clock()->now(); }
     bool reduceMotion() const override { return theme_.reduceMotion(); }
     bool drawable(const core::Uuid& pet, const episodes::Episode& episode) const override {
         const auto& engine = model_.engine();
@@ -66,34 +60,30 @@ private:
     HomeClock clock_ = HomeClock::local();
 };
 
-// The talk window over the application model and the router.
+// The talk window over the router.
 class StoryViews::ModelTalk final : public TalkSurroundings {
 public:
-    ModelTalk(app::AppModel& model, WindowRouter& router) : model_(model), router_(router) {}
+    explicit ModelTalk(WindowRouter& router) : router_(router) {}
 
-    const brain::Brain* brain() const override { return app::brainIn(model_.engine().get()); }
-    void answer(brain::TalkAnswer answer) override { model_.act(brain::BrainInput{brain::input::Talk{answer}}); }
     void close() override { router_.close("talk"); }
 
 private:
-    app::AppModel& model_;
     WindowRouter& router_;
 };
 
 // The story app over the application model, the household's life and the router.
 class StoryViews::ModelStory final : public StorySurroundings {
 public:
-    ModelStory(app::AppModel& model, const app::Service<app::HouseholdLife>& life, WindowRouter& router)
-        : model_(model), life_(life), router_(router) {}
+    ModelStory(app::AppModel& model, const WindowHousehold& household, const app::Service<app::HouseholdLife>& life,
+               WindowRouter& router)
+        : model_(model), household_(household), life_(life), router_(router) {}
 
-    const brain::Brain* brain() const override { return app::brainIn(model_.engine().get()); }
     std::optional<episodes::Episode> episode() const override {
         const auto& engine = model_.engine();
         return engine ? engine->replayEpisode() : std::nullopt;
     }
     const app::AppSettings& settings() const override { return model_.settings(); }
     void setSettings(app::AppSettings settings) override { model_.setSettings(std::move(settings)); }
-    void act(const brain::BrainInput& input) override { model_.act(input); }
     void watch(const episodes::Episode& episode) override { router_.door().open(app::windows::Recap{.episode = episode}); }
     void share(std::optional<core::Uuid> episode) override { router_.door().open(app::windows::Share{episode}); }
     void openHousehold() override { router_.openApp(PanelApp::household); }
@@ -105,7 +95,7 @@ public:
         return life_->loanFact(thing);
     }
     LoanCases loanCases(const content::Belonging& thing) const override {
-        const brain::Brain* now = brain();
+        const brain::Brain* now = household_.brain();
         if (!now) return {};
         const auto open = app::CaseDesk::loanCaseOptions(*now, thing);
         return {.officer = open.officer, .judge = open.judge};
@@ -116,6 +106,7 @@ public:
 
 private:
     app::AppModel& model_;
+    const WindowHousehold& household_;
     const app::Service<app::HouseholdLife>& life_;
     WindowRouter& router_;
 };
@@ -133,12 +124,12 @@ BeatPictures::Find beatLooksOf(const app::AppModel& model, const RecapModel& rec
     };
 }
 
-StoryViews::StoryViews(WindowRouter& router, app::AppModel& model, const app::Services& services,
-                       const PanelTheme& theme)
-    : storySurroundings_(std::make_unique<ModelStory>(model, services.life, router)),
+StoryViews::StoryViews(WindowRouter& router, app::AppModel& model, WindowHousehold& household,
+                       const app::Services& services, const PanelTheme& theme)
+    : storySurroundings_(std::make_unique<ModelStory>(model, household, services.life, router)),
       recapSurroundings_(std::make_unique<ModelRecap>(model, services.stage, theme, router)),
-      talkSurroundings_(std::make_unique<ModelTalk>(model, router)), story_(*storySurroundings_), recap_(*recapSurroundings_),
-      talk_(*talkSurroundings_) {
+      talkSurroundings_(std::make_unique<ModelTalk>(router)), story_(household, *storySurroundings_),
+      recap_(household, *recapSurroundings_), talk_(household, *talkSurroundings_) {
     registerWith(router, {story_, recap_, talk_}, beatLooksOf(model, recap_));
     engineWatch_ = router.inSight().watch([this] {
         story_.refresh();

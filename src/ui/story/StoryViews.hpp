@@ -17,6 +17,7 @@ struct Services;
 namespace kobble::ui {
 
 class PanelTheme;
+class WindowHousehold;
 class WindowRouter;
 
 // The story's views: the panel's story app ("StoryApp"), the recap window ("RecapView", with its
@@ -25,7 +26,8 @@ class WindowRouter;
 class StoryViews {
 public:
     // The recap moves as little as the panel's `theme` says the desktop asks.
-    StoryViews(WindowRouter& router, app::AppModel& model, const app::Services& services, const PanelTheme& theme);
+    StoryViews(WindowRouter& router, app::AppModel& model, WindowHousehold& household, const app::Services& services,
+               const PanelTheme& theme);
     ~StoryViews();
     StoryViews(const StoryViews&) = delete;
     StoryViews& operator=(const StoryViews&) = delete;

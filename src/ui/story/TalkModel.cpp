@@ -1,7 +1,9 @@
 #include "ui/story/TalkModel.hpp"
 
 #include "brain/mind/Brain.hpp"
+#include "brain/mind/BrainInput.hpp"
 #include "content/text/Localization.hpp"
+#include "ui/doors/WindowHousehold.hpp"
 #include "ui/kit/Utf8.hpp"
 #include "ui/story/TalkSurroundings.hpp"
 
@@ -15,7 +17,7 @@ void TalkModel::refresh() {
 }
 
 QVariantMap TalkModel::waiting() const {
-    const brain::Brain* brain = surroundings_.brain();
+    const brain::Brain* brain = household_.brain();
     if (!brain || !brain->household.cliffhanger) return {};
     const brain::Pet* pet = brain->household.pet(brain->household.cliffhanger->pet);
     const auto options = brain->talkOptions();
@@ -29,7 +31,7 @@ QVariantMap TalkModel::waiting() const {
 QString TalkModel::text(const QString& english) const { return qUtf8(content::L(english.toStdString())); }
 
 void TalkModel::answer(bool resolve) {
-    surroundings_.answer(resolve ? brain::TalkAnswer::resolve : brain::TalkAnswer::dismiss);
+    household_.act(brain::BrainInput{brain::input::Talk{resolve ? brain::TalkAnswer::resolve : brain::TalkAnswer::dismiss}});
     surroundings_.close();
 }
 

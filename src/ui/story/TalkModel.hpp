@@ -7,6 +7,7 @@
 namespace kobble::ui {
 
 class TalkSurroundings;
+class WindowHousehold;
 
 // The talk window's view model (the context property `talk`): the pet an episode left on a
 // cliffhanger and the two answers the brain offers it, read afresh from the model's copy of the
@@ -16,9 +17,9 @@ class TalkModel final : public QObject {
     Q_PROPERTY(int revision READ revision NOTIFY changed)
 
 public:
-    // `surroundings` outlives the view model.
-    explicit TalkModel(TalkSurroundings& surroundings, QObject* parent = nullptr)
-        : QObject(parent), surroundings_(surroundings) {}
+    // `household` and `surroundings` outlive the view model.
+    TalkModel(WindowHousehold& household, TalkSurroundings& surroundings, QObject* parent = nullptr)
+        : QObject(parent), household_(household), surroundings_(surroundings) {}
 
     int revision() const { return revision_; }
     void refresh();
@@ -34,6 +35,7 @@ Q_SIGNALS:
     void changed();
 
 private:
+    WindowHousehold& household_;
     TalkSurroundings& surroundings_;
     int revision_ = 0;
 };

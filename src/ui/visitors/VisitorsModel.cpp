@@ -60,7 +60,7 @@ void VisitorsModel::refresh() {
 QString VisitorsModel::text(const QString& english) const { return qUtf8(content::L(stdUtf8(english))); }
 
 QVariantMap VisitorsModel::stray() const {
-    const brain::Brain* brain = visitors_.brain();
+    const brain::Brain* brain = household_.brain();
     if (!brain) return {{"atDoor", false}};
     const auto& household = brain->household;
     const content::ContentBundle& content = visitors_.content();
@@ -75,7 +75,7 @@ QVariantMap VisitorsModel::stray() const {
             {"arrived", visit.arrived},
             {"line", visitorText(line.value_or(""))},
             {"hint", visitorText(visitors::strayHint(household, *door->stray))},
-            {"timeLeft", visitorText(visitors::timeLeft(visit, visitors_.now(), visitors_.calendar()))},
+            {"timeLeft", visitorText(visitors::timeLeft(visit, household_.now(), visitors_.calendar()))},
             {"feeds", visit.feeds},
             {"asked", visit.askedToMoveIn},
             {"canFeed", visit.arrived && visit.feeds < 3},
@@ -83,7 +83,7 @@ QVariantMap VisitorsModel::stray() const {
 }
 
 QVariantMap VisitorsModel::event() const {
-    const brain::Brain* brain = visitors_.brain();
+    const brain::Brain* brain = household_.brain();
     auto event = visitors_.runningEvent();
     const bool running = event.has_value();
     if (!event) event = visitors_.nextEvent();
@@ -129,14 +129,14 @@ QVariantMap VisitorsModel::event() const {
 }
 
 QVariantMap VisitorsModel::checkIn() const {
-    const brain::Brain* brain = visitors_.brain();
+    const brain::Brain* brain = household_.brain();
     const episodes::EventCalendar* events = visitors_.eventCalendar();
     if (!brain || !events) return {};
     const auto& household = brain->household;
     const episodes::CheckInService service;
     const bool claimedToday = service.claimedToday(*brain);
     const auto active = events->active(brain->now(), brain->calendar());
-    const core::Date now = visitors_.now();
+    const core::Date now = household_.now();
     const core::Calendar calendar = visitors_.calendar();
     const std::string language = visitors_.language();
     const auto isRare = [](const std::string& item) { return item.starts_with(episodes::CheckInReward::rarePrefix); };
@@ -197,23 +197,23 @@ QVariantMap VisitorsModel::checkIn() const {
             {"extrasOpen", household.checkIn.lostAndFoundClaimDay != household.day}};
 }
 
-void VisitorsModel::claimCheckIn() { visitors_.act(episodes::EngineInput(episodes::input::ClaimCheckIn{})); }
+void VisitorsModel::claimCheckIn() { household_.actOnEngine(episodes::EngineInput(episodes::input::ClaimCheckIn{})); }
 
 void VisitorsModel::claimExtra(const QString& item, int eventIndex) {
-    visitors_.act(episodes::EngineInput(episodes::input::ClaimExtra{
+    household_.actOnEngine(episodes::EngineInput(episodes::input::ClaimExtra{
         stdUtf8(item), eventIndex < 0 ? std::nullopt : std::optional<std::int64_t>(eventIndex)}));
 }
 
-void VisitorsModel::feed() { visitors_.act(episodes::EngineInput(episodes::input::FeedStray{})); }
+void VisitorsModel::feed() { household_.actOnEngine(episodes::EngineInput(episodes::input::FeedStray{})); }
 
-void VisitorsModel::acceptStray() { visitors_.act(episodes::EngineInput(episodes::input::AcceptStray{})); }
+void VisitorsModel::acceptStray() { household_.actOnEngine(episodes::EngineInput(episodes::input::AcceptStray{})); }
 
-void VisitorsModel::shoo() { visitors_.sendStrayAway(); }
+void VisitorsModel::shoo() { household_.sendStrayAway(); }
 
-void VisitorsModel::remindShowNight(bool on) { visitors_.act(episodes::EngineInput(episodes::input::RemindShowNight{on})); }
+void VisitorsModel::remindShowNight(bool on) { household_.actOnEngine(episodes::EngineInput(episodes::input::RemindShowNight{on})); }
 
 void VisitorsModel::pickFinale(const QString& pet) {
-    if (const auto id = core::Uuid::parse(stdUtf8(pet))) visitors_.act(episodes::EngineInput(episodes::input::PickFinaleWinner{*id}));
+    if (const auto id = core::Uuid::parse(stdUtf8(pet))) household_.actOnEngine(episodes::EngineInput(episodes::input::PickFinaleWinner{*id}));
 }
 
 } // namespace kobble::ui

@@ -7,6 +7,7 @@
 namespace kobble::ui {
 
 class VisitorsSurroundings;
+class WindowHousehold;
 
 // The visitors window's view model (the context property `visitors`): today's stray at the door
 // and the household's event with its rehearsals, show night and finale vote, read afresh from the
@@ -17,9 +18,9 @@ class VisitorsModel final : public QObject {
     Q_PROPERTY(int revision READ revision NOTIFY changed)
 
 public:
-    // `visitors` outlives the view model.
-    explicit VisitorsModel(VisitorsSurroundings& visitors, QObject* parent = nullptr)
-        : QObject(parent), visitors_(visitors) {}
+    // `household` and `visitors` outlive the view model.
+    VisitorsModel(WindowHousehold& household, VisitorsSurroundings& visitors, QObject* parent = nullptr)
+        : QObject(parent), household_(household), visitors_(visitors) {}
 
     int revision() const { return revision_; }
     void refresh();
@@ -50,6 +51,7 @@ Q_SIGNALS:
     void changed();
 
 private:
+    WindowHousehold& household_;
     VisitorsSurroundings& visitors_;
     int revision_ = 0;
 };

@@ -27,22 +27,19 @@ enum class VisitorDate {
     weekdayMonthDay, // "Thursday, April 2"
 };
 
-// What the visitors window reads of the household and how it changes it. Each call is made on
+// What the visitors window reads of the household beyond the windows' household door. Each call is made on
 // the main thread and reads anew. The visitors' views fill it over the application model
 // (`VisitorsViews`).
 class VisitorsSurroundings {
 public:
     virtual ~VisitorsSurroundings();
 
-    // The model's copy of the brain; null before there is a household.
-    virtual const brain::Brain* brain() const = 0;
     virtual const content::ContentBundle& content() const = 0;
     // The event running now, else the next one after the model's clock.
     virtual std::optional<episodes::EventCalendar::ActiveEvent> runningEvent() const = 0;
     virtual std::optional<episodes::EventCalendar::ActiveEvent> nextEvent() const = 0;
     // The engine's event calendar (its everyday items and rewards); null before there is one.
     virtual const episodes::EventCalendar* eventCalendar() const = 0;
-    virtual core::Date now() const = 0;
     virtual core::Calendar calendar() const = 0;
     // The language the texts are shown in ("en", "de", ...).
     virtual std::string language() const = 0;
@@ -52,10 +49,6 @@ public:
     virtual std::string frogFur(std::string_view coat) const = 0;
     // Whether our icon set draws a symbol of that name.
     virtual bool hasIcon(std::string_view name) const = 0;
-
-    virtual void act(const episodes::EngineInput& input) = 0;
-    // The stray waves goodbye on the desktop and leaves.
-    virtual void sendStrayAway() = 0;
 };
 
 } // namespace kobble::ui

@@ -1,8 +1,6 @@
 #include "ui/visitors/VisitorsViews.hpp"
 
 #include "app/model/AppModel.hpp"
-#include "app/model/BrainReader.hpp"
-#include "app/services/stage/Cast.hpp"
 #include "content/bundle/ContentBundle.hpp"
 #include "content/text/Localizer.hpp"
 #include "core/codec/EnumIds.hpp"
@@ -45,9 +43,8 @@ QString patternOf(VisitorDate way) {
 // The window over the application model.
 class VisitorsViews::ModelVisitors final : public VisitorsSurroundings {
 public:
-    ModelVisitors(app::AppModel& model, const app::Service<app::Cast>& cast) : model_(model), cast_(cast) {}
+    explicit ModelVisitors(app::AppModel& model) : model_(model) {}
 
-    const brain::Brain* brain() const override { return app::brainIn(model_.engine().get()); }
     const content::ContentBundle& content() const override { return model_.content(); }
     std::optional<episodes::EventCalendar::ActiveEvent> runningEvent() const override {
         const auto& engine = model_.engine();
@@ -63,19 +60,14 @@ public:
         const auto& engine = model_.engine();
         return engine ? &engine->events() : nullptr;
     }
-    core::Date now() const override { return model_.clock()->now(); }
     core::Calendar calendar() const override { return core::Calendar::current(); }
     std::string language() const override { return content::Localizer::current()->language; }
     std::string writtenDate(VisitorDate way, core::Date date) const override { return written(date, patternOf(way)); }
     std::string frogFur(std::string_view coat) const override { return looksOf(model_).fur(coat, core::Kind::frog); }
     bool hasIcon(std::string_view name) const override { return render::Icons::has(name); }
 
-    void act(const episodes::EngineInput& input) override { model_.act(input); }
-    void sendStrayAway() override { cast_->sendStrayAway(); }
-
 private:
     app::AppModel& model_;
-    const app::Service<app::Cast>& cast_;
 };
 
 std::optional<render::PetLook> ModelVisitorLooks::stray(std::string_view strayId) const {
@@ -94,8 +86,8 @@ std::optional<render::PetLook> ModelVisitorLooks::pet(std::string_view petId) co
     return lookOf(model_, *pet);
 }
 
-VisitorsViews::VisitorsViews(WindowRouter& router, app::AppModel& model, const app::Service<app::Cast>& cast)
-    : visitors_(std::make_unique<ModelVisitors>(model, cast)), model_(*visitors_), looks_(model) {
+VisitorsViews::VisitorsViews(WindowRouter& router, app::AppModel& model, WindowHousehold& household)
+    : visitors_(std::make_unique<ModelVisitors>(model)), model_(household, *visitors_), looks_(model) {
     registerWith(router, model_, looks_);
     engineWatch_ = router.inSight().watch([this] { model_.refresh(); });
     model.watchEngine(engineWatch_);

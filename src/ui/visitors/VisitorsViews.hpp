@@ -1,6 +1,5 @@
 #pragma once
 
-#include "app/services/Service.hpp"
 #include "core/watch/Watchers.hpp"
 #include "ui/visitors/VisitorPictures.hpp"
 #include "ui/visitors/VisitorsModel.hpp"
@@ -9,11 +8,11 @@
 
 namespace kobble::app {
 class AppModel;
-class Cast;
 }
 
 namespace kobble::ui {
 
+class WindowHousehold;
 class WindowRouter;
 
 // The looks the window's pictures draw, of the application model's content and household.
@@ -28,12 +27,12 @@ private:
     const app::AppModel& model_;
 };
 
-// The visitors window ("VisitorsView"): its view model on the application model and the cast on
-// the stage (the model's slot, which follows the one the program sets), and its pictures
+// The visitors window ("VisitorsView"): its view model on the application model and the windows'
+// household door, and its pictures
 // ("image://visitors/..."). Made once the router and the model exist; lives as long as they do.
 class VisitorsViews {
 public:
-    VisitorsViews(WindowRouter& router, app::AppModel& model, const app::Service<app::Cast>& cast);
+    VisitorsViews(WindowRouter& router, app::AppModel& model, WindowHousehold& household);
     ~VisitorsViews();
     VisitorsViews(const VisitorsViews&) = delete;
     VisitorsViews& operator=(const VisitorsViews&) = delete;

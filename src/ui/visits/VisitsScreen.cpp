@@ -16,11 +16,12 @@ using content::L;
 
 VisitsSurroundings::~VisitsSurroundings() = default;
 
-VisitsScreen::VisitsScreen(VisitsSurroundings& surroundings, QObject* parent)
-    : QObject(parent), surroundings_(surroundings), self_(std::make_shared<VisitsScreen*>(this)) {}
+VisitsScreen::VisitsScreen(const WindowHousehold& household, VisitsSurroundings& surroundings, QObject* parent)
+    : QObject(parent), household_(household), surroundings_(surroundings), self_(std::make_shared<VisitsScreen*>(this)) {}
 
-VisitsScreen::VisitsScreen(VisitsSurroundings& surroundings, OutcomeFeedback::Clock clock, QObject* parent)
-    : QObject(parent), surroundings_(surroundings), clock_(clock), send_(clock), self_(std::make_shared<VisitsScreen*>(this)) {}
+VisitsScreen::VisitsScreen(const WindowHousehold& household, VisitsSurroundings& surroundings,
+                           OutcomeFeedback::Clock clock, QObject* parent)
+    : QObject(parent), household_(household), surroundings_(surroundings), clock_(clock), send_(clock), self_(std::make_shared<VisitsScreen*>(this)) {}
 
 VisitsScreen::~VisitsScreen() = default;
 

@@ -28,6 +28,7 @@ struct Pet;
 namespace kobble::ui {
 
 class VisitsSurroundings;
+class WindowHousehold;
 
 // The Visits app's view model ("visitsScreen"): the guests staying here, each with its card's
 // actions, sending one of the household's pets to a friend, and what pets feel across
@@ -39,9 +40,10 @@ class VisitsScreen final : public QObject {
 
 public:
     // `surroundings` outlives the view model.
-    explicit VisitsScreen(VisitsSurroundings& surroundings, QObject* parent = nullptr);
+    VisitsScreen(const WindowHousehold& household, VisitsSurroundings& surroundings, QObject* parent = nullptr);
     // On a clock of the caller's for every runner (tests drive it by hand).
-    VisitsScreen(VisitsSurroundings& surroundings, OutcomeFeedback::Clock clock, QObject* parent = nullptr);
+    VisitsScreen(const WindowHousehold& household, VisitsSurroundings& surroundings, OutcomeFeedback::Clock clock,
+                 QObject* parent = nullptr);
     ~VisitsScreen() override;
 
     int revision() const { return revision_; }
@@ -88,6 +90,7 @@ private:
                   void (app::Friends::*operation)(const friends::Visit&, std::function<void(app::FriendsOutcome)>));
     void changedNow();
 
+    const WindowHousehold& household_;
     VisitsSurroundings& surroundings_;
     std::optional<OutcomeFeedback::Clock> clock_;
     OutcomeRunner send_;

@@ -7,6 +7,7 @@
 #include "ui/kit/Utf8.hpp"
 #include "ui/social/PetChoices.hpp"
 #include "ui/social/TimeLeft.hpp"
+#include "ui/doors/WindowHousehold.hpp"
 #include "ui/visits/VisitsSurroundings.hpp"
 
 #include <algorithm>
@@ -105,7 +106,7 @@ QString VisitsScreen::portraitOf(const friends::VisitingPet& pet) const {
 }
 
 QVariantList VisitsScreen::guestCards() const {
-    const core::Date now = surroundings_.now();
+    const core::Date now = household_.now();
     const auto exits = surroundings_.friends().guestExit();
     const auto settled = surroundings_.friends().settledGuests();
     QVariantList cards;

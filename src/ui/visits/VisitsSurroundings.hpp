@@ -29,7 +29,6 @@ public:
     virtual bool isOnline() const = 0;
     // The name the user shows friends; none until they have joined.
     virtual std::optional<std::string> displayName() const = 0;
-    virtual core::Date now() const = 0;
     // The household's pets, in household order.
     virtual std::vector<brain::Pet> zida() const = 0;
     // Whether the pet is out on an errand of the household's life.

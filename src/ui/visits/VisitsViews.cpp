@@ -21,7 +21,6 @@ bool ModelVisits::isOnline() const { return model_.isOnline(); }
 
 std::optional<std::string> ModelVisits::displayName() const { return model_.settings().friendsDisplayName; }
 
-core::Date ModelVisits::now() const { return model_.clock()->now(); }
 
 std::vector<brain::Pet> ModelVisits::zida() const { return model_.engine()->brain.household.zida; }
 
@@ -33,9 +32,9 @@ std::optional<std::string> ModelVisits::unavailableReason(const brain::Pet& pet)
 
 std::string ModelVisits::fur(std::string_view coat, core::Kind kind) const { return fur_(coat, kind); }
 
-VisitsViews::VisitsViews(WindowRouter& router, app::AppModel& model, const app::Service<app::Friends>& friends,
-                         const app::Service<app::HouseholdLife>& life)
-    : surroundings_(model, friends, life), screen_(surroundings_) {
+VisitsViews::VisitsViews(WindowRouter& router, app::AppModel& model, const WindowHousehold& household,
+                         const app::Service<app::Friends>& friends, const app::Service<app::HouseholdLife>& life)
+    : surroundings_(model, friends, life), screen_(household, surroundings_) {
     registerWith(router, screen_);
     watch_ = std::make_shared<const std::function<void()>>([this] { screen_.refresh(); });
     friends->watch(watch_);

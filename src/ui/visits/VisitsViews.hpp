@@ -26,7 +26,6 @@ public:
     app::Friends& friends() override;
     bool isOnline() const override;
     std::optional<std::string> displayName() const override;
-    core::Date now() const override;
     std::vector<brain::Pet> zida() const override;
     bool onErrand(const core::Uuid& pet) const override;
     std::optional<std::string> unavailableReason(const brain::Pet& pet) const override;
@@ -43,8 +42,8 @@ private:
 // service. Lives as long as the router and the model.
 class VisitsViews {
 public:
-    VisitsViews(WindowRouter& router, app::AppModel& model, const app::Service<app::Friends>& friends,
-                const app::Service<app::HouseholdLife>& life);
+    VisitsViews(WindowRouter& router, app::AppModel& model, const WindowHousehold& household,
+                const app::Service<app::Friends>& friends, const app::Service<app::HouseholdLife>& life);
     static void registerWith(WindowRouter& router, VisitsScreen& screen);
     VisitsScreen& screen() { return screen_; }
 

@@ -41,7 +41,7 @@ struct Cottages {
     core::Date back = f.clock->now().adding(3 * 3600);
     test::FakeAtlas around{&f.brain};
     std::vector<friends::Friend>& friends = around.cottages;
-    AtlasModel model{around};
+    AtlasModel model{around.door, around};
 
     Cottages() {
         friends = {friendOf("rin", "Rin"), friendOf("sam", "Sam", {{"Pip", "Dot"}}),

@@ -42,7 +42,7 @@ struct MapOnScreen : test::PanelOnScreen {
     brain::testing::BrainFixture f;
     core::Uuid miso = f.add("Miso");
     test::FakeAtlas around{&f.brain};
-    AtlasModel model{around};
+    AtlasModel model{around.door, around};
     AtlasMapContext map{render::FontLibrary::load(std::filesystem::path(KOBBLE_SOURCE_DIR) / "content" / "fonts")};
     QQuickWindow own;
     QQuickItem* view = nullptr;

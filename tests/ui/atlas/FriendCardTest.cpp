@@ -41,7 +41,7 @@ struct Friendships {
         std::vector<friends::Visit>& visits;
     } service{around.cottages, around.visits};
     const int& friendsOpened = around.friendsOpened;
-    AtlasModel model{around};
+    AtlasModel model{around.door, around};
 
     Friendships() {
         service.friends = {{.id = "rin", .displayName = "Rin"},

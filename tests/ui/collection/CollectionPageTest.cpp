@@ -16,7 +16,7 @@ struct CollectionPage : ::testing::TestWithParam<render::AppearanceChoice> {
     brain::testing::BrainFixture f;
     test::FakeCollection around{&f.brain};
     const std::vector<std::optional<core::Uuid>>& wardrobes = around.wardrobes;
-    CollectionModel model{around};
+    CollectionModel model{around.household, around};
     test::PanelOnScreen screen{GetParam()};
     core::Uuid miso;
 

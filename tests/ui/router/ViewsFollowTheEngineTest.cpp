@@ -5,6 +5,7 @@
 #include "render/fixtures/Canvas.hpp"
 #include "render/theme/FontLibrary.hpp"
 #include "ui/atlas/AtlasViews.hpp"
+#include "ui/doors/ModelWindowHousehold.hpp"
 #include "ui/fixtures/InSightWindow.hpp"
 #include "ui/fixtures/RoutedDoor.hpp"
 #include "ui/fixtures/StillStage.hpp"
@@ -37,6 +38,7 @@ struct ViewsFollowTheEngine : ::testing::Test {
     app::test::ModelFixture f;
     std::shared_ptr<app::test::ListedFriends> friends = std::make_shared<app::test::ListedFriends>();
     app::AppModel& model = started();
+    ModelWindowHousehold household{model};
 
     app::AppModel& started() {
         f.store(3);
@@ -56,7 +58,7 @@ TEST_F(ViewsFollowTheEngine, EachNewCopyRedrawsTheWardrobePetSettingsAndPolice) 
     test::InSightWindow open(router);
     auto wardrobe = std::make_unique<WardrobeViews>(router, model, model.services().life);
     auto petSettings = std::make_unique<PetSettingsViews>(router, model, model.services().life);
-    auto police = std::make_unique<PoliceViews>(router, model, model.services().cases);
+    auto police = std::make_unique<PoliceViews>(router, model, household, model.services().cases);
     const int before[] = {wardrobe->model().revision(), petSettings->model().revision(), police->model().revision()};
     f.settle();
     EXPECT_EQ(wardrobe->model().revision(), before[0]) << "no new copy, no redraw";
@@ -165,7 +167,7 @@ TEST_F(ViewsFollowTheEngine, TheAtlasShowsTheModelsFriendsAndRedrawsWhenTheyChan
     WindowRouter& router = routed.router;
     test::InSightWindow open(router);
     app::Vacations vacations;
-    AtlasViews atlas(router, model, model.services().friends, vacations,
+    AtlasViews atlas(router, model, household, model.services().friends, vacations,
                      render::FontLibrary::load(std::filesystem::path(KOBBLE_SOURCE_DIR) / "content" / "fonts"));
     int seen = atlas.model().revision();
     const auto redrawn = [&] {

@@ -121,7 +121,7 @@ TEST(TalkModel, OffersTheTwoAnswersOnlyWhileTheCliffhangersPetIsHome) {
     EXPECT_EQ(waiting["resolve"].toString(), "Read the letter");
     EXPECT_EQ(waiting["dismiss"].toString(), "Not now");
     d.talk.answer(false);
-    EXPECT_EQ(d.asked, (std::vector<std::string>{"dismiss", "closeTalk"}));
+    EXPECT_EQ(d.asked, (std::vector<std::string>{"talk:dismiss", "closeTalk"}));
 }
 
 QStringList texts(const QVariantList& rows, const char* key) {
@@ -285,7 +285,7 @@ TEST_P(StoryWindows, TheTalkWindowAnswersAndClosesAtOnce) {
     EXPECT_EQ(screen.find("wantsToTalk")->property("text").toString(), "Pip wants to talk.");
     screen.keep("talk-" + GetParam().name);
     ASSERT_TRUE(screen.click("resolve"));
-    EXPECT_EQ(d.asked, (std::vector<std::string>{"resolve", "closeTalk"}));
+    EXPECT_EQ(d.asked, (std::vector<std::string>{"talk:resolve", "closeTalk"}));
 }
 
 TEST_P(StoryWindows, TheStoryAppShowsTheHouseholdsStoryAndSendsItsAnswers) {

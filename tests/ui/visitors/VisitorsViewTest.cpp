@@ -32,7 +32,7 @@ struct VisitorsDesk : test::FakeVisitors {
     core::Uuid miso = f.add("Miso");
     core::Uuid pip = f.add("Pip", {"sneaky"});
     core::Uuid bo = f.add("Bo", {"sneaky"});
-    VisitorsModel model{*this};
+    VisitorsModel model{household, *this};
 
     VisitorsDesk() {
         shown.strays.strays = {{.id = "stray.fig", .name = "Fig", .kind = "dog", .fur = "#C8873A", .pronoun = "she"},

@@ -2,6 +2,7 @@
 #include "app/services/household/Friends.hpp"
 #include "episodes/engine/HouseholdEngine.hpp"
 #include "render/fixtures/Canvas.hpp"
+#include "ui/doors/ModelWindowHousehold.hpp"
 #include "ui/fixtures/RoutedDoor.hpp"
 #include "ui/fixtures/PanelOnScreen.hpp"
 #include "ui/fixtures/VisitsWorld.hpp"
@@ -192,7 +193,8 @@ TEST(VisitsOnModel, ThePageReadsAgainAsTheHouseholdChanges) {
     app::AppModel& model = f.started(2);
     ASSERT_TRUE(model.engine());
     test::RoutedDoor routed;
-    VisitsViews views(routed.router, model, model.services().friends, model.services().life);
+    ModelWindowHousehold household(model);
+    VisitsViews views(routed.router, model, household, model.services().friends, model.services().life);
     const int before = views.screen().revision();
     const core::Uuid pet = model.engine()->brain.household.zida.front().id;
     model.act(episodes::EngineInput(episodes::input::Brain{brain::BrainInput{brain::input::Treat{pet}}}));

@@ -1,0 +1,25 @@
+#include "ui/doors/ModelWindowHousehold.hpp"
+
+#include "app/model/AppModel.hpp"
+#include "app/model/BrainReader.hpp"
+#include "app/services/stage/Cast.hpp"
+#include "brain/time/BrainClock.hpp"
+#include "brain/mind/BrainInput.hpp"
+#include "episodes/engine/EngineInput.hpp"
+#include "episodes/engine/HouseholdEngine.hpp"
+
+namespace kobble::ui {
+
+WindowHousehold::~WindowHousehold() = default;
+
+core::Date ModelWindowHousehold::now() const { return model_.clock()->now(); }
+
+const brain::Brain* ModelWindowHousehold::brain() const { return app::brainIn(model_.engine().get()); }
+
+void ModelWindowHousehold::act(brain::BrainInput input) { model_.act(std::move(input)); }
+
+void ModelWindowHousehold::actOnEngine(episodes::EngineInput input) { model_.act(std::move(input)); }
+
+void ModelWindowHousehold::sendStrayAway() { model_.services().cast->sendStrayAway(); }
+
+} // namespace kobble::ui

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "brain/mind/BrainFwd.hpp"
+#include "core/time/Date.hpp"
+#include "episodes/engine/EngineFwd.hpp"
+
+namespace kobble::ui {
+
+// What every window's view model reads of the household and how it acts on it: the household's
+// time, the model's copy of the brain, an input for the brain or for the household's engine,
+// sending a stray away. One door for all the windows, so no window's own surroundings repeat it.
+// Main thread only; each call reads anew. The windows' module fills it over the running model
+// (`ModelWindowHousehold`); the ui tests fake it (`test::FakeWindowHousehold`). It outlives the
+// view models made from it.
+class WindowHousehold {
+public:
+    virtual ~WindowHousehold();
+
+    // The household's time.
+    virtual core::Date now() const = 0;
+    // The model's copy of the brain; null before there is a household.
+    virtual const brain::Brain* brain() const = 0;
+    virtual void act(brain::BrainInput input) = 0;
+    virtual void actOnEngine(episodes::EngineInput input) = 0;
+    // The stray waves goodbye on the desktop and leaves.
+    virtual void sendStrayAway() = 0;
+};
+
+} // namespace kobble::ui
