@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/stage/OverlayBoxes.hpp"
 #include "platform/x11/overlay/OverlayInputWindow.hpp"
 
 #include <QRect>
@@ -20,10 +21,6 @@ class OverlayCanvas;
 enum class ClickRouting { inputShape, tiles };
 // Which one this X server takes.
 ClickRouting clickRouting(XcbConnection& connection);
-
-// The boxes that hold `region`: its parts, each with the parts nearer to it than `gap` in one box,
-// so that a pet takes one window, not one for each band of its shape.
-std::vector<QRect> tileBoxes(const QRegion& region, int gap);
 
 // The small windows that show an overlay's canvas where it is drawn or takes clicks, each a
 // transparent window around a box of it, stacked right over the overlay. Each one's input shape is
