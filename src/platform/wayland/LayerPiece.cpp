@@ -2,20 +2,35 @@
 
 #include "platform/wayland/WaylandClient.hpp"
 
+#include "viewporter-client-protocol.h"
+
 #include <wayland-client.h>
 
 namespace kobble::platform {
+
+namespace {
+
+// Cropped buffers are made this many logical pixels a side at a time.
+constexpr int bufferStep = 64;
+
+int roundedUp(int length) { return (length + bufferStep - 1) / bufferStep * bufferStep; }
+
+std::int64_t areaOf(QSize size) { return std::int64_t(size.width()) * size.height(); }
+
+} // namespace
 
 LayerPiece::LayerPiece(WaylandClient& client, wl_surface* parent, int scale) : client_(client), scale_(scale) {
     surface_ = wl_compositor_create_surface(client.compositor());
     // Synchronized, as subsurfaces start: its changes show with the layer surface's commit.
     subsurface_ = wl_subcompositor_get_subsurface(client.subcompositor(), surface_, parent);
     wl_surface_set_buffer_scale(surface_, scale_);
+    if (client.viewporter()) crop_ = wp_viewporter_get_viewport(client.viewporter(), surface_);
     // No region at all would take every click on it.
     client_.setInputRegion(surface_, input_);
 }
 
 LayerPiece::~LayerPiece() {
+    if (crop_) wp_viewport_destroy(crop_);
     wl_subsurface_destroy(subsurface_);
     wl_surface_destroy(surface_);
 }
@@ -26,10 +41,23 @@ QRegion LayerPiece::toCopy(const QRect& rect, const QRegion& changed) const {
     return (changed & device).translated(-device.topLeft());
 }
 
+QSize LayerPiece::bufferSize(const QRect& rect) const {
+    if (!crop_) return rect.size() * scale_;
+    return QSize(roundedUp(rect.width()), roundedUp(rect.height())) * scale_;
+}
+
+bool LayerPiece::fits(const ShmBuffer& buffer, const QRect& rect) const {
+    const QSize has = buffer.size(), needs = rect.size() * scale_;
+    if (!crop_) return has == needs;
+    // Far larger than needed, it is made again smaller: the compositor would hold its memory.
+    return has.width() >= needs.width() && has.height() >= needs.height() &&
+           areaOf(has) <= 4 * areaOf(bufferSize(rect));
+}
+
 std::size_t LayerPiece::freeBuffer(const QRect& rect) const {
     for (std::size_t i = 0; i < buffers_.size(); ++i) {
         const auto& buffer = buffers_[i];
-        if (!buffer || buffer->image().size() != deviceRect(rect).size() || !buffer->busy()) return i;
+        if (!buffer || !fits(*buffer, rect) || !buffer->busy()) return i;
     }
     return buffers_.size();
 }
@@ -58,21 +86,29 @@ QRegion LayerPiece::show(const QRect& rect, const QImage& image, const QRegion& 
     if (!copied.isEmpty()) {
         const std::size_t turn = freeBuffer(rect);
         auto& buffer = buffers_[turn];
-        if (!buffer || buffer->image().size() != device.size()) {
-            // Both of another size: neither shows anything of use any more.
+        if (buffer && !fits(*buffer, rect)) {
+            // Too small now, or far too large: neither buffer is of use any more.
             for (auto& other : buffers_) other.reset();
             turns_.reset();
-            buffer = ShmBuffer::make(client_.shm(), device.size());
-            if (!buffer) return redrawn;
-            turns_.fresh(turn);
         } else if (rect != rect_ || whole_) {
             turns_.reset(); // moved or drawn anew: what either holds is out of date
+        }
+        if (!buffer) {
+            buffer = ShmBuffer::make(client_.shm(), bufferSize(rect));
+            if (!buffer) return redrawn;
+            turns_.fresh(turn);
         }
         // The picture's rows where the piece stands, read in place.
         const QImage there(image.constBits() + qsizetype(device.y()) * image.bytesPerLine() + qsizetype(device.x()) * 4,
                            device.width(), device.height(), image.bytesPerLine(), image.format());
-        turns_.bringUp(turn, there, copied, buffer->image());
+        QImage& whole = buffer->image();
+        QImage into(whole.bits(), device.width(), device.height(), whole.bytesPerLine(), whole.format());
+        turns_.bringUp(turn, there, copied, into);
         wl_surface_attach(surface_, buffer->buffer(), 0, 0);
+        if (crop_) {
+            wp_viewport_set_source(crop_, wl_fixed_from_int(0), wl_fixed_from_int(0), wl_fixed_from_int(rect.width()),
+                                   wl_fixed_from_int(rect.height()));
+        }
         for (const QRect& r : copied) {
             wl_surface_damage_buffer(surface_, r.x(), r.y(), r.width(), r.height());
             damagedPixels += std::uint64_t(r.width()) * std::uint64_t(r.height());

@@ -7,11 +7,13 @@
 #include <QPoint>
 #include <QRect>
 #include <QRegion>
+#include <QSize>
 #include <array>
 #include <memory>
 
 struct wl_subsurface;
 struct wl_surface;
+struct wp_viewport;
 
 namespace kobble::platform {
 
@@ -19,7 +21,9 @@ class WaylandClient;
 
 // One piece of a layer overlay: a subsurface of its layer surface that shows one rectangle of the
 // overlay's picture, in two buffers taken in turn. What it is given waits for the layer surface's
-// next commit, which shows every piece's change at once.
+// next commit, which shows every piece's change at once. Where the compositor crops surfaces, the
+// buffers are larger than the rectangle and cropped to it, so that a pet whose picture changes its
+// size by a few pixels keeps its buffers, which the compositor has taken in already.
 class LayerPiece {
 public:
     LayerPiece(WaylandClient& client, wl_surface* parent, int scale);
@@ -49,12 +53,17 @@ private:
     QRect deviceRect(const QRect& rect) const { return QRect(rect.topLeft() * scale_, rect.size() * scale_); }
     // The part of `changed` it must copy to stand on `rect`: all of it where it moves or was cleared.
     QRegion toCopy(const QRect& rect, const QRegion& changed) const;
-    // A buffer the compositor does not hold, of the size of `rect`; buffers.size() when none is.
+    // The device pixels of the buffers `rect` takes.
+    QSize bufferSize(const QRect& rect) const;
+    // Whether `buffer` may show `rect`, or another one of its size must be made.
+    bool fits(const ShmBuffer& buffer, const QRect& rect) const;
+    // A buffer the compositor does not hold, or none yet, for `rect`; buffers.size() when none is.
     std::size_t freeBuffer(const QRect& rect) const;
 
     WaylandClient& client_;
     wl_surface* surface_ = nullptr;
     wl_subsurface* subsurface_ = nullptr;
+    wp_viewport* crop_ = nullptr; // none where the compositor crops no surfaces
     int scale_;
     QRect rect_;
     QPoint origin_;
