@@ -285,8 +285,8 @@ TEST_F(KobbleOnKwin, walkingPetsKeepOutOfThePanelWhereKwinPlacedIt) {
 
 // Ten pets walking on kwin's layer shell are given to kwin in small pieces around them, which
 // hold every pixel kwin shows of them: a compositor that draws its whole output each frame then
-// draws the pets, not an output of clear pixels. A step of their walk damages only where the
-// pieces stood or stand.
+// draws the pets, not an output of clear pixels. The pieces keep their buffers as the pets walk,
+// and a step of the walk damages only where the pieces stood or stand.
 TEST_F(KobbleOnKwin, walkingPetsAreGivenToKwinInSmallPiecesThatHoldAllItShowsOfThem) {
 #ifndef KOBBLE_MAKE_HOUSEHOLD
     GTEST_SKIP() << "built without the benchmarks' household maker";
@@ -304,9 +304,15 @@ TEST_F(KobbleOnKwin, walkingPetsAreGivenToKwinInSmallPiecesThatHoldAllItShowsOfT
     const auto ask = [&] { return (told = overlayCommitsIn(said({"debug", "commits"}))).has_value(); };
     const auto framesRun = [&] { return framesRunIn(said({"debug", "frames"})); };
     ASSERT_TRUE(ask()) << said({"debug", "commits"});
-    const long walked = told->pictures;
-    ASSERT_TRUE(pollUntil([&] { return ask() && told->pictures >= walked + 30; }, patience))
+    const long first = told->pictures;
+    ASSERT_TRUE(pollUntil([&] { return ask() && told->pictures >= first + 30; }, patience))
         << "the pets never walked: " << said({"debug", "commits"});
+    const OverlayCommits walking = *told;
+    ASSERT_TRUE(pollUntil([&] { return ask() && told->pictures >= walking.pictures + 60; }, patience))
+        << said({"debug", "commits"});
+    // A piece keeps its buffers while its pets walk: the compositor takes in few new ones.
+    EXPECT_LT(told->buffersMade - walking.buffersMade, (told->pictures - walking.pictures) / 4)
+        << said({"debug", "commits"});
 
     // Held, once five frames of the stage went by with no commit: the damage sent meanwhile is
     // added to `damaged`.

@@ -183,7 +183,8 @@ void LayerOverlay::commitWaiting() {
     while (pieces_.size() < next.size()) pieces_.push_back(std::make_unique<LayerPiece>(client_, surface_, scale_));
     QRegion redrawn;
     for (std::size_t i = 0; i < pieces_.size(); ++i)
-        redrawn += pieces_[i]->show(next[i], image_, waiting_, input_, commits_.pixelsDamaged);
+        redrawn += pieces_[i]->show(next[i], image_, waiting_, input_, commits_.pixelsDamaged,
+                                   commits_.buffersMade);
     waiting_ = QRegion();
     regionDue_ = false;
     if (damageKept_) commits_.damaged += redrawn;

@@ -86,6 +86,7 @@ public:
         std::uint64_t pictures = 0;     // those that showed a picture
         std::uint64_t framesDrawn = 0;  // frames of the compositor's that drew one, by their times
         std::uint64_t pixelsDamaged = 0;
+        std::uint64_t buffersMade = 0;  // for the pieces, each taken in anew by the compositor
         QRegion damaged;                // since the caller last took it (device pixels of the output)
     };
     const Commits& commits() const { return commits_; }

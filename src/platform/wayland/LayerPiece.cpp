@@ -67,7 +67,7 @@ bool LayerPiece::ready(const QRect& rect, const QRegion& changed) const {
 }
 
 QRegion LayerPiece::show(const QRect& rect, const QImage& image, const QRegion& changed, const QRegion& clickable,
-                         std::uint64_t& damagedPixels) {
+                         std::uint64_t& damagedPixels, std::uint64_t& buffersMade) {
     QRegion redrawn;
     if (rect.isEmpty()) {
         if (rect_.isEmpty()) return redrawn;
@@ -96,6 +96,7 @@ QRegion LayerPiece::show(const QRect& rect, const QImage& image, const QRegion& 
         if (!buffer) {
             buffer = ShmBuffer::make(client_.shm(), bufferSize(rect));
             if (!buffer) return redrawn;
+            ++buffersMade;
             turns_.fresh(turn);
         }
         // The picture's rows where the piece stands, read in place.

@@ -43,9 +43,9 @@ public:
     // Stands on `rect` (logical pixels; empty: shows nothing) showing the picture there, of which
     // `changed` (device pixels) is all that changed where it stood before; it takes the clicks in
     // `clickable` (logical pixels of the output). Answers the device pixels of the output the
-    // compositor draws again, and adds the buffer pixels it damaged to `damagedPixels`.
+    // compositor draws again, and counts the buffer pixels it damaged and the buffers it made.
     QRegion show(const QRect& rect, const QImage& image, const QRegion& changed, const QRegion& clickable,
-                 std::uint64_t& damagedPixels);
+                 std::uint64_t& damagedPixels, std::uint64_t& buffersMade);
     // The picture was made anew: whatever the buffers hold is out of date.
     void forgetPicture();
 
