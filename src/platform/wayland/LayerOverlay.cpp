@@ -65,6 +65,8 @@ LayerOverlay::~LayerOverlay() {
     if (keeperSize_) wp_viewport_destroy(keeperSize_);
     if (keeperPlace_) wl_subsurface_destroy(keeperPlace_);
     if (keeper_) wl_surface_destroy(keeper_);
+    if (farCornerPlace_) wl_subsurface_destroy(farCornerPlace_);
+    if (farCorner_) wl_surface_destroy(farCorner_);
     zwlr_layer_surface_v1_destroy(layer_);
     wl_surface_destroy(surface_);
 }
@@ -78,6 +80,16 @@ void LayerOverlay::configure(std::uint32_t serial) {
     if (!corner_) return;
     wl_surface_attach(surface_, corner_->buffer(), 0, 0);
     wl_surface_damage_buffer(surface_, 0, 0, scale_, scale_);
+    farCornerPixel_ = ShmBuffer::make(client_.shm(), QSize(scale_, scale_));
+    if (farCornerPixel_) {
+        farCorner_ = wl_compositor_create_surface(client_.compositor());
+        farCornerPlace_ = wl_subcompositor_get_subsurface(client_.subcompositor(), farCorner_, surface_);
+        wl_surface_set_buffer_scale(farCorner_, scale_);
+        client_.setInputRegion(farCorner_, QRegion());
+        wl_surface_attach(farCorner_, farCornerPixel_->buffer(), 0, 0);
+        wl_surface_damage_buffer(farCorner_, 0, 0, scale_, scale_);
+        placeFarCorner();
+    }
     wl_surface_commit(surface_);
     ++commits_.commits;
     configured_ = true;
@@ -87,7 +99,15 @@ void LayerOverlay::configure(std::uint32_t serial) {
 bool LayerOverlay::cover(QSize covers) {
     if (covers == covers_) return false;
     covers_ = covers;
+    placeFarCorner();
     return true;
+}
+
+void LayerOverlay::placeFarCorner() {
+    if (!farCorner_) return;
+    wl_subsurface_set_position(farCornerPlace_, std::max(covers_.width() - 1, 0), std::max(covers_.height() - 1, 0));
+    // Moved with the layer surface's next commit.
+    wl_surface_commit(farCorner_);
 }
 
 std::optional<QPoint> LayerOverlay::originOf(wl_surface* surface) const {

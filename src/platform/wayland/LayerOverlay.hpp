@@ -114,6 +114,8 @@ private:
     void forgetFrame();
     // Where the pieces go next, around what is drawn and takes clicks.
     std::vector<QRect> placeNext() const;
+    // Puts the far corner's pixel where the output ends.
+    void placeFarCorner();
     // Shows the surface that keeps the pointer through a drag, or takes it away.
     void showKeeper(bool shown);
 
@@ -127,6 +129,11 @@ private:
     // The layer surface's own picture: one clear logical pixel, as the layer shell shows only a
     // surface with a buffer, and its subsurfaces with it.
     std::unique_ptr<ShmBuffer> corner_;
+    // Another one in the output's far corner, so that the surfaces together span the output
+    // however the pieces move: sway draws again all they span whenever that changes.
+    wl_surface* farCorner_ = nullptr;
+    wl_subsurface* farCornerPlace_ = nullptr;
+    std::unique_ptr<ShmBuffer> farCornerPixel_;
     QImage image_;
     std::vector<std::unique_ptr<LayerPiece>> pieces_;
     wl_surface* held_ = nullptr;
