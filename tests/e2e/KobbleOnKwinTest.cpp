@@ -3,12 +3,15 @@
 #include "e2e/fixtures/KobbleDesktop.hpp"
 #include "e2e/fixtures/KwinDesktop.hpp"
 #include "e2e/fixtures/LogText.hpp"
+#include "e2e/fixtures/OverlayCommits.hpp"
 #include "e2e/fixtures/Program.hpp"
 #include "e2e/fixtures/ShortcutsPortalOnBus.hpp"
 #include "platform/wayland/fixtures/VirtualPointer.hpp"
 
+#include <QImage>
 #include <QPoint>
 #include <QRect>
+#include <QRegion>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -287,6 +290,81 @@ TEST_F(KobbleOnKwin, walkingPetsKeepOutOfThePanelWhereKwinPlacedIt) {
 
     kill(kobble.pid(), SIGTERM);
     EXPECT_EQ(kobble.waitForExit(patience), 0) << kobble.output();
+}
+
+// Ten pets walking on kwin's layer shell are given to kwin in small pieces around them, which
+// hold every pixel kwin shows of them: a compositor that draws its whole output each frame then
+// draws the pets, not an output of clear pixels. The pieces keep their buffers as the pets walk,
+// and a step of the walk damages only where the pieces stood or stand.
+TEST_F(KobbleOnKwin, walkingPetsAreGivenToKwinInSmallPiecesThatHoldAllItShowsOfThem) {
+#ifndef KOBBLE_MAKE_HOUSEHOLD
+    GTEST_SKIP() << "built without the benchmarks' household maker";
+#else
+    Program made({KOBBLE_MAKE_HOUSEHOLD, (home.root / "data").string(), "10", "walking"}, {},
+                 home.root / "household.log");
+    ASSERT_EQ(made.waitForExit(patience), 0) << made.output();
+    const QRect screen(QPoint(), output);
+    const QImage bare = kwin->screenshot(screen);
+    ASSERT_FALSE(bare.isNull()) << "kwin gave no screenshot";
+    Program kobble({KOBBLE_BINARY}, session, home.root / "kobble.log");
+    ASSERT_TRUE(pollUntil([&] { return home.diagnosticsLog().find("First pet shown") != std::string::npos; }, patience))
+        << kobble.output() << home.diagnosticsLog();
+    std::optional<OverlayCommits> told;
+    const auto ask = [&] { return (told = overlayCommitsIn(said({"debug", "commits"}))).has_value(); };
+    const auto framesRun = [&] { return framesRunIn(said({"debug", "frames"})); };
+    ASSERT_TRUE(ask()) << said({"debug", "commits"});
+    const long first = told->pictures;
+    ASSERT_TRUE(pollUntil([&] { return ask() && told->pictures >= first + 30; }, patience))
+        << "the pets never walked: " << said({"debug", "commits"});
+    const OverlayCommits walking = *told;
+    ASSERT_TRUE(pollUntil([&] { return ask() && told->pictures >= walking.pictures + 60; }, patience))
+        << said({"debug", "commits"});
+    // A piece keeps its buffers while its pets walk: the compositor takes in few new ones.
+    EXPECT_LT(told->buffersMade - walking.buffersMade, (told->pictures - walking.pictures) / 4)
+        << said({"debug", "commits"});
+
+    // Held, once five frames of the stage went by with no commit: the damage sent meanwhile is
+    // added to `damaged`.
+    ASSERT_TRUE(debug({"hold"}));
+    QRegion damaged;
+    const auto still = [&] {
+        const long from = framesRun();
+        if (!ask()) return false;
+        const OverlayCommits before = *told;
+        damaged += before.damaged;
+        if (!pollUntil([&] { return framesRun() >= from + 5; }, patience) || !ask()) return false;
+        damaged += told->damaged;
+        return told->commits == before.commits;
+    };
+    ASSERT_TRUE(pollUntil(still, patience)) << said({"debug", "commits"});
+    const QRegion piecesBefore = told->pieces;
+    ASSERT_FALSE(piecesBefore.isEmpty()) << said({"debug", "commits"});
+    const QImage shown = kwin->screenshot(screen);
+    ASSERT_FALSE(shown.isNull());
+    long outside = 0, inside = 0;
+    for (int y = 0; y < shown.height(); ++y) {
+        for (int x = 0; x < shown.width(); ++x) {
+            if (shown.pixel(x, y) == bare.pixel(x, y)) continue;
+            (piecesBefore.contains(QPoint(x, y)) ? inside : outside) += 1;
+        }
+    }
+    EXPECT_GT(inside, 0) << "kwin shows no pet";
+    EXPECT_EQ(outside, 0) << "pixels kwin shows of Kobble outside its pieces";
+    EXPECT_LT(pixelsIn(piecesBefore) * 8, long(output.width()) * output.height())
+        << "the pieces cover an eighth of the output or more: " << said({"debug", "commits"});
+
+    // A quarter of a second's walk: damage only where the pieces stood or stand now.
+    damaged = QRegion();
+    ASSERT_TRUE(debug({"move-on", "0.25"}));
+    ASSERT_TRUE(pollUntil(still, patience)) << said({"debug", "commits"});
+    EXPECT_FALSE(damaged.isEmpty()) << "nothing was sent for the walk";
+    const QRegion pieces = piecesBefore | told->pieces;
+    EXPECT_TRUE((damaged - pieces).isEmpty()) << "damage beyond the pieces: " << said({"debug", "commits"});
+    EXPECT_LT(pixelsIn(pieces) * 4, long(output.width()) * output.height());
+
+    kill(kobble.pid(), SIGTERM);
+    EXPECT_EQ(kobble.waitForExit(patience), 0) << kobble.output();
+#endif
 }
 
 // Ten pets napping on kwin's layer shell cost kwin next to nothing: its CPU over the stage's

@@ -2,6 +2,7 @@
 #include "e2e/fixtures/Home.hpp"
 #include "e2e/fixtures/KobbleDesktop.hpp"
 #include "e2e/fixtures/LogText.hpp"
+#include "e2e/fixtures/OverlayCommits.hpp"
 #include "e2e/fixtures/Program.hpp"
 #include "e2e/fixtures/ScreenPets.hpp"
 #include "platform/wayland/fixtures/SwayDesktop.hpp"
@@ -20,7 +21,6 @@
 #include <linux/input-event-codes.h>
 #include <memory>
 #include <optional>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -303,32 +303,6 @@ TEST_F(KobbleOnWayland, ThePetsAreDrawnByTheCompositorAndLetClicksBesideThemThro
     EXPECT_GE(home.storedHousehold().size(), 2u) << "the household and its pets, saved";
 }
 
-// What the one output's overlay sent the compositor, as `kobble debug commits` tells it.
-struct Commits {
-    long commits = -1;
-    long pictures = -1; // commits that showed a picture
-    long drawn = -1;    // the compositor's word that it drew one
-    QRegion damaged;    // since the verb was last asked
-};
-
-std::optional<Commits> commitsIn(const std::string& answer) {
-    static const std::regex counts(R"(Display \d+: (\d+) commits, (\d+) with a picture, (\d+) drawn, \d+ pixels damaged; since asked:([^.]*) end\.)");
-    std::smatch found;
-    if (!std::regex_search(answer, found, counts)) return std::nullopt;
-    Commits told{.commits = std::stol(found[1]), .pictures = std::stol(found[2]), .drawn = std::stol(found[3])};
-    static const std::regex rect(R"((-?\d+) (-?\d+) (\d+) (\d+),)");
-    const std::string rects = found[4];
-    for (auto r = std::sregex_iterator(rects.begin(), rects.end(), rect); r != std::sregex_iterator(); ++r)
-        told.damaged += QRect(std::stoi((*r)[1]), std::stoi((*r)[2]), std::stoi((*r)[3]), std::stoi((*r)[4]));
-    return told;
-}
-
-// The frames the stage ran so far, as `kobble debug frames` tells them; -1 when it tells none.
-long framesRunIn(const std::string& answer) {
-    const auto end = answer.find(" frames run");
-    return end == std::string::npos ? -1 : std::stol(answer.substr(0, end));
-}
-
 // On the layer shell the compositor sets the pace and is given only what changed: no picture is
 // committed before it drew the last, while nothing on the stage moves nothing is committed however
 // many frames the stage runs, and a change goes out damaging only where the screen changed.
@@ -336,15 +310,15 @@ TEST_F(KobbleOnWayland, TheOverlayCommitsOnlyWhatChangedAtTheCompositorsPace) {
     const auto environment = with({"DISPLAY=" + sway->xDisplay(), "SWAYSOCK=" + sway->swaySocket()});
     Program kobble({KOBBLE_BINARY}, environment, home.root / "kobble.log");
     ASSERT_NO_FATAL_FAILURE(waitForPets(kobble, environment, byTheCompositor));
-    std::optional<Commits> told;
-    const auto ask = [&] { return (told = commitsIn(debugAnswer(environment, {"commits"}))).has_value(); };
+    std::optional<OverlayCommits> told;
+    const auto ask = [&] { return (told = overlayCommitsIn(debugAnswer(environment, {"commits"}))).has_value(); };
     const auto framesRun = [&] { return framesRunIn(debugAnswer(environment, {"frames"})); };
 
     // An output slower than the stage's frames: the pets walking in change every frame, and the
     // compositor draws a third of them.
     ASSERT_FALSE(sway->message("output HEADLESS-1 mode 1280x720@20Hz").empty());
     ASSERT_TRUE(ask()) << debugAnswer(environment, {"commits"});
-    const Commits walking = *told;
+    const OverlayCommits walking = *told;
     ASSERT_TRUE(pollUntil([&] { return ask() && told->pictures >= walking.pictures + 30; }, exitSeconds))
         << debugAnswer(environment, {"commits"});
     EXPECT_LE(told->pictures - walking.pictures, told->drawn - walking.drawn + 1)
@@ -359,7 +333,7 @@ TEST_F(KobbleOnWayland, TheOverlayCommitsOnlyWhatChangedAtTheCompositorsPace) {
     const auto stillOver = [&](long frames) {
         const long from = framesRun();
         if (!ask()) return false;
-        const Commits before = *told;
+        const OverlayCommits before = *told;
         damaged += before.damaged;
         if (!pollUntil([&] { return framesRun() >= from + frames; }, exitSeconds) || !ask()) return false;
         damaged += told->damaged;
@@ -395,8 +369,7 @@ TEST_F(KobbleOnWayland, TheOverlayCommitsOnlyWhatChangedAtTheCompositorsPace) {
     EXPECT_TRUE((damaged - around).isEmpty()) << "damage beyond the change: " << damaged.boundingRect().x() << " "
                                               << damaged.boundingRect().y() << " " << damaged.boundingRect().width()
                                               << "x" << damaged.boundingRect().height();
-    long damagedPixels = 0;
-    for (const QRect& r : damaged) damagedPixels += long(r.width()) * r.height();
+    const long damagedPixels = pixelsIn(damaged);
     // A quarter of a second's walk of the household's few pets: nowhere near the whole output.
     EXPECT_LT(damagedPixels, long(after.width()) * after.height() / 4);
 

@@ -159,7 +159,7 @@ void LayerShellStage::frame() {
         canvas.overlay->setInputRegion(core_->clickable(display));
         const QRegion changed = scene::unionOf(canvas.renderer.drawChanges(*scene, canvas.overlay->image()));
         // Also what waited for a buffer the compositor had not given back yet.
-        canvas.overlay->present(changed);
+        canvas.overlay->present(changed, canvas.renderer.covered());
         sent += scene::pixelsIn(std::span(changed.begin(), changed.end()));
     }
     client_->flush();
@@ -182,11 +182,14 @@ void LayerShellStage::syncOverlays() {
         const auto output = std::ranges::find(outputs, display.id, [](const auto& o) { return o->name; });
         if (output == outputs.end()) continue;
         const int scale = (*output)->scale;
+        const QSize size = (*output)->logicalSize();
         auto [entry, made] = canvases_.try_emplace(display.id);
         Canvas& canvas = entry->second;
         if (made || canvas.overlay->scale() != scale) {
-            canvas.overlay = std::make_unique<LayerOverlay>(*client_, (*output)->output, scale,
+            canvas.overlay = std::make_unique<LayerOverlay>(*client_, (*output)->output, scale, size,
                                                             std::make_unique<CanvasMarks>(*this, display.id));
+            canvas.resized = true;
+        } else if (canvas.overlay->cover(size)) {
             canvas.resized = true;
         }
         if (!canvas.reader) {
@@ -230,7 +233,7 @@ void LayerShellStage::markCanvas(stage::DisplayID display, bool Canvas::*mark) {
 
 std::optional<stage::DisplayID> LayerShellStage::displayOf(wl_surface* surface) const {
     for (const auto& [display, canvas] : canvases_) {
-        if (canvas.overlay->surface() == surface) return display;
+        if (canvas.overlay->originOf(surface)) return display;
     }
     return std::nullopt;
 }
@@ -256,11 +259,19 @@ void LayerShellStage::seatChanged(std::uint32_t capabilities) {
         .enter = [](void* data, wl_pointer*, std::uint32_t, wl_surface* surface, wl_fixed_t x, wl_fixed_t y) {
             auto& stage = *static_cast<LayerShellStage*>(data);
             stage.pointerOn_ = stage.displayOf(surface);
+            stage.pointerSurface_ = surface;
             if (stage.pointerOn_) stage.pointerAt(*stage.pointerOn_, pointOf(x, y));
         },
         .leave = [](void* data, wl_pointer*, std::uint32_t, wl_surface*) {
             auto& stage = *static_cast<LayerShellStage*>(data);
-            stage.pointerOn_.reset();
+            const auto was = std::exchange(stage.pointerOn_, std::nullopt);
+            stage.pointerSurface_ = nullptr;
+            // Through a drag the overlay keeps the pointer, on another surface of its own whose
+            // enter follows.
+            if (stage.pointer_.buttons() != 0 && was) {
+                if (LayerOverlay* overlay = stage.overlay(*was)) overlay->keepPointer();
+                return;
+            }
             stage.pointer_.left();
             stage.core_->pointing().pointerMoved();
         },
@@ -289,18 +300,23 @@ void LayerShellStage::seatChanged(std::uint32_t capabilities) {
     wl_pointer_add_listener(wlPointer_, &listener, this);
 }
 
-// Surface coordinates run from the output's top left, which the layout places.
+// Surface coordinates run from the top left of the piece the pointer is on, which stands on the
+// output where the overlay last placed it; the output stands where the layout places it.
 void LayerShellStage::pointerAt(stage::DisplayID display, QPointF at) {
     const auto& outputs = client_->outputs();
     const auto output = std::ranges::find(outputs, display, [](const auto& o) { return o->name; });
-    if (output == outputs.end()) return;
-    pointer_.moved(QPointF((*output)->position) + at);
+    const LayerOverlay* shown = overlay(display);
+    if (output == outputs.end() || !shown) return;
+    const QPoint origin = shown->originOf(pointerSurface_).value_or(QPoint());
+    pointer_.moved(QPointF((*output)->position + origin) + at);
     core_->pointing().pointerMoved();
 }
 
 void LayerShellStage::pressed(std::uint32_t button, std::uint32_t time) {
     pointer_.setButton(bitOf(button), true);
     if (!pointerOn_) return;
+    // The compositor sends the moves to the surface pressed on until the release.
+    if (LayerOverlay* pressedOn = overlay(*pointerOn_)) pressedOn->hold(pointerSurface_);
     if (button == BTN_RIGHT) return core_->pointing().rightMouseDown(*pointerOn_);
     if (button != BTN_LEFT) return;
     // A second press soon and near enough is a double click, as Qt counts one.
@@ -314,6 +330,9 @@ void LayerShellStage::pressed(std::uint32_t button, std::uint32_t time) {
 
 void LayerShellStage::released(std::uint32_t button, std::uint32_t time) {
     pointer_.setButton(bitOf(button), false);
+    if (pointer_.buttons() == 0) {
+        for (auto& [display, canvas] : canvases_) canvas.overlay->hold(nullptr);
+    }
     if (button == BTN_LEFT) core_->pointing().mouseUp(time);
 }
 

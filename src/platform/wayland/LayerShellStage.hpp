@@ -29,8 +29,8 @@ struct wl_surface;
 namespace kobble::platform {
 
 // The pets' stage drawn by the Wayland compositor itself: one layer surface per output over
-// every window, its input region the pets' shapes, so a click beside a pet reaches the window
-// below. The pointer is seen over the pets, and through a drag that began on one (the press
+// every window, shown in pieces around the pets, their input regions the pets' shapes, so a click
+// beside a pet reaches the window below. The pointer is seen over the pets, and through a drag that began on one (the press
 // keeps the compositor's implicit grab). Window tops come from sway's IPC where it answers;
 // elsewhere the pets walk only the outputs' floors, which the log says once. Outputs
 // plugged in or out while running get or lose their overlay. Main thread only.
@@ -128,6 +128,7 @@ private:
     bool canvasesChanged_ = false;
     wl_pointer* wlPointer_ = nullptr;
     std::optional<stage::DisplayID> pointerOn_;
+    wl_surface* pointerSurface_ = nullptr; // the overlay's surface the pointer is on
     std::optional<std::uint32_t> lastPress_; // when the left button last went down, in ms
     QPointF lastPressAt_;
     std::unique_ptr<QSocketNotifier> notifier_;

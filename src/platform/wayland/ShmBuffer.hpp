@@ -22,6 +22,7 @@ public:
 
     wl_buffer* buffer() const { return buffer_; }
     QImage& image() { return image_; }
+    QSize size() const { return image_.size(); }
     bool busy() const { return busy_; }
     // Attached and committed: the compositor reads it until it says otherwise.
     void lend() { busy_ = true; }

@@ -1,5 +1,6 @@
 #include "platform/wayland/WaylandClient.hpp"
 
+#include "viewporter-client-protocol.h"
 #include "wlr-layer-shell-unstable-v1-client-protocol.h"
 #include "xdg-output-unstable-v1-client-protocol.h"
 
@@ -68,7 +69,7 @@ std::unique_ptr<WaylandClient> WaylandClient::connect(const std::string& socket)
     wl_registry_add_listener(client->registry_, &listener, client.get());
     // The globals, then what the outputs and the seat say of themselves.
     if (wl_display_roundtrip(display) < 0 || wl_display_roundtrip(display) < 0) return nullptr;
-    if (!client->compositor_ || !client->shm_ || !client->layerShell_) return nullptr;
+    if (!client->compositor_ || !client->subcompositor_ || !client->shm_ || !client->layerShell_) return nullptr;
     return client;
 }
 
@@ -83,9 +84,18 @@ WaylandClient::~WaylandClient() {
         wl_proxy_destroy(reinterpret_cast<wl_proxy*>(layerShell_));
     }
     if (shm_) wl_shm_destroy(shm_);
+    if (viewporter_) wp_viewporter_destroy(viewporter_);
+    if (subcompositor_) wl_subcompositor_destroy(subcompositor_);
     if (compositor_) wl_compositor_destroy(compositor_);
     if (registry_) wl_registry_destroy(registry_);
     wl_display_disconnect(display_);
+}
+
+void WaylandClient::setInputRegion(wl_surface* surface, const QRegion& region) const {
+    wl_region* sent = wl_compositor_create_region(compositor_);
+    for (const QRect& r : region) wl_region_add(sent, r.x(), r.y(), r.width(), r.height());
+    wl_surface_set_input_region(surface, sent);
+    wl_region_destroy(sent);
 }
 
 int WaylandClient::fd() const { return wl_display_get_fd(display_); }
@@ -104,6 +114,10 @@ void WaylandClient::bind(std::uint32_t name, const char* interface, std::uint32_
     };
     if (named(interface, wl_compositor_interface) && version >= compositorVersion) {
         compositor_ = static_cast<wl_compositor*>(take(wl_compositor_interface, compositorVersion));
+    } else if (named(interface, wl_subcompositor_interface)) {
+        subcompositor_ = static_cast<wl_subcompositor*>(take(wl_subcompositor_interface, 1));
+    } else if (named(interface, wp_viewporter_interface)) {
+        viewporter_ = static_cast<wp_viewporter*>(take(wp_viewporter_interface, 1));
     } else if (named(interface, wl_shm_interface)) {
         shm_ = static_cast<wl_shm*>(take(wl_shm_interface, 1));
     } else if (named(interface, zwlr_layer_shell_v1_interface)) {

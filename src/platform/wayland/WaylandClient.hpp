@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QPoint>
+#include <QRegion>
 #include <QSize>
 #include <cstdint>
 #include <memory>
@@ -13,6 +14,9 @@ struct wl_output;
 struct wl_registry;
 struct wl_seat;
 struct wl_shm;
+struct wl_subcompositor;
+struct wl_surface;
+struct wp_viewporter;
 struct zwlr_layer_shell_v1;
 struct zxdg_output_manager_v1;
 struct zxdg_output_v1;
@@ -66,8 +70,13 @@ public:
 
     wl_display* display() const { return display_; }
     wl_compositor* compositor() const { return compositor_; }
+    wl_subcompositor* subcompositor() const { return subcompositor_; }
+    // Null on a compositor that scales no surfaces.
+    wp_viewporter* viewporter() const { return viewporter_; }
     wl_shm* shm() const { return shm_; }
     zwlr_layer_shell_v1* layerShell() const { return layerShell_; }
+    // The areas of `surface` (its own coordinates) that take the pointer, from its next commit.
+    void setInputRegion(wl_surface* surface, const QRegion& region) const;
     // Null on a compositor without a seat.
     wl_seat* seat() const { return seat_; }
     const std::vector<std::unique_ptr<Output>>& outputs() const { return outputs_; }
@@ -94,6 +103,8 @@ private:
     wl_display* display_ = nullptr;
     wl_registry* registry_ = nullptr;
     wl_compositor* compositor_ = nullptr;
+    wl_subcompositor* subcompositor_ = nullptr;
+    wp_viewporter* viewporter_ = nullptr;
     wl_shm* shm_ = nullptr;
     zwlr_layer_shell_v1* layerShell_ = nullptr;
     zxdg_output_manager_v1* places_ = nullptr;

@@ -54,25 +54,6 @@ ClickRouting clickRouting(XcbConnection& connection) {
     return isXWayland(connection) ? ClickRouting::tiles : ClickRouting::inputShape;
 }
 
-std::vector<QRect> tileBoxes(const QRegion& region, int gap) {
-    std::vector<QRect> boxes;
-    for (const QRect& part : region) {
-        QRect box = part;
-        // A box that takes in a neighbour may come near another one it then takes in too.
-        for (auto near = boxes.begin(); near != boxes.end();) {
-            if (near->adjusted(-gap, -gap, gap, gap).intersects(box)) {
-                box |= *near;
-                boxes.erase(near);
-                near = boxes.begin();
-            } else {
-                ++near;
-            }
-        }
-        boxes.push_back(box);
-    }
-    return boxes;
-}
-
 std::vector<QRect> tileFrames(std::span<const QRect> standing, std::span<const QRect> needed, const QRect& bounds,
                               int gap) {
     std::vector<QRect> frames(standing.size());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/stage/OverlayBoxes.hpp"
 #include "platform/x11/overlay/OverlayInputWindow.hpp"
 
 #include <QRect>
@@ -21,10 +22,6 @@ class OverlayCanvas;
 enum class ClickRouting { inputShape, tiles };
 // Which one this X server takes.
 ClickRouting clickRouting(XcbConnection& connection);
-
-// The boxes that hold `region`: its parts, each with the parts nearer to it than `gap` in one box,
-// so that a pet takes one window, not one for each band of its shape.
-std::vector<QRect> tileBoxes(const QRegion& region, int gap);
 
 // Where the windows stand for the boxes `needed` (from `tileBoxes` with `gap`), within `bounds`,
 // given where they stand now (`standing`, an empty frame for one not shown): an entry for each
