@@ -150,6 +150,10 @@ bool StageWorld::settleForNap(PetActor& actor, core::Date until) {
     using namespace mode;
     if (actor.hidden || !actor.surfaceID || !isOneOf<Sitting, Napping, Looking, Chasing, Walking, Idle>(actor.mode))
         return false;
+    // A pet still walking in from beyond the edge would nap out of sight: it comes in first.
+    const DisplayInfo* display = stage_.displayWithID(actor.display);
+    const double half = 0.4 * stage_.pointSize();
+    if (display && (actor.position.x() - half < 0 || actor.position.x() + half > display->frame.width())) return false;
     actor.mode = Napping{until};
     actor.setPose(core::Pose::sleep, now());
     actor.nextBehavior = until;

@@ -145,6 +145,16 @@ TEST(Behavior, NapsAreRefusedToBusyPets) {
     faller.mode = mode::Falling{};
     EXPECT_FALSE(f.world.nap(faller.pet.id, 30));
     EXPECT_FALSE(f.world.nap(test::samplePet(9).id, 30));
+
+    // Walking in from beyond either edge, a pet naps once it is wholly in view.
+    const double width = f.stage.displays().front().frame.width();
+    for (const double from : {-40.0, width + 40}) {
+        PetActor& comer = f.place(3, "floor-1", from);
+        f.world.walk(comer, width / 2, 60);
+        EXPECT_FALSE(f.world.nap(comer.pet.id, 30)) << "from " << from;
+        comer.position.setX(width / 2);
+        EXPECT_TRUE(f.world.nap(comer.pet.id, 30)) << "from " << from;
+    }
 }
 
 } // namespace KOBBLE_TEST_UNIT
