@@ -14,6 +14,9 @@
 #include <string>
 
 // Declared only: moc cannot read the standard headers theirs include.
+namespace kobble::brain {
+struct Household;
+}
 namespace kobble::episodes {
 struct Episode;
 }

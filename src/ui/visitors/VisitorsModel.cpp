@@ -6,6 +6,7 @@
 #include "episodes/calendar/CheckInReward.hpp"
 #include "episodes/checkin/CheckInService.hpp"
 #include "core/codec/EnumIds.hpp"
+#include "ui/doors/WindowHousehold.hpp"
 #include "ui/kit/Utf8.hpp"
 #include "ui/visitors/CheckInDays.hpp"
 #include "ui/visitors/CheckInIcon.hpp"
