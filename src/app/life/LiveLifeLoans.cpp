@@ -1,6 +1,7 @@
 #include "app/life/LiveLife.hpp"
 
 #include "brain/belongings/Belongings.hpp"
+#include "app/settings/AppSettings.hpp"
 #include "brain/mind/Brain.hpp"
 #include "brain/mind/BrainInput.hpp"
 #include "content/bundle/ContentBundle.hpp"

@@ -1,6 +1,7 @@
 #include "app/life/LiveLife.hpp"
 #include "app/life/Outfits.hpp"
 
+#include "app/settings/AppSettings.hpp"
 #include "brain/mind/Brain.hpp"
 #include "content/bundle/ContentBundle.hpp"
 #include "episodes/engine/HouseholdEngine.hpp"

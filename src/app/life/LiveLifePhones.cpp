@@ -1,5 +1,6 @@
 #include "app/life/LiveLife.hpp"
 
+#include "app/settings/AppSettings.hpp"
 #include "brain/mind/Brain.hpp"
 #include "brain/phones/Phones.hpp"
 #include "core/codec/EnumIds.hpp"
@@ -19,7 +20,7 @@ void LiveLife::postedOnPhone(const brain::Post& post) {
     if (post.burner) return;
     voice_.speak(post.author, "phone.post." + std::string(core::enumId(post.kind)));
     if (post.likes.empty()) return;
-    timer_.later(likeHeartAfter, guarded([this, author = post.author] { voice_.effect(author, brain::StageEffect::heart); }));
+    timer_.later(likeHeartAfter, guard_.guarded([this, author = post.author] { voice_.effect(author, brain::StageEffect::heart); }));
 }
 
 void LiveLife::phonesInTheBasket() {
@@ -42,7 +43,7 @@ void LiveLife::phonesOutOfTheBasket(core::Date since) {
             episodes::appendBrainEvents(events, brain::phones::catchUpFeed(engine.brain, since, now));
             return events;
         },
-        [this, alive = std::weak_ptr(alive_)](const episodes::EngineEvents&) {
+        [this, alive = guard_.token()](const episodes::EngineEvents&) {
             if (!alive.lock()) return;
             const auto out = household_.brain().household.outZida();
             if (!out.empty()) voice_.speak(out.back().id, "phone.focus.back");

@@ -1,5 +1,7 @@
 #include "app/life/LiveLife.hpp"
+#include "app/life/LifeSettings.hpp"
 
+#include "app/settings/AppSettings.hpp"
 #include "brain/mind/Brain.hpp"
 #include "content/text/Localization.hpp"
 #include "core/codec/EnumIds.hpp"
@@ -41,12 +43,12 @@ void LiveLife::completeStarter(StarterTask task) {
     const AppSettings& settings = household_.settings();
     const std::string id(core::enumId(task));
     if (settings.starterRewarded || settings.starterDone.contains(id)) return;
-    changeSettings([&id](AppSettings& changed) { changed.starterDone.insert(id); });
+    editSettings(household_, changes_, [&id](AppSettings& changed) { changed.starterDone.insert(id); });
     if (household_.settings().starterDone.size() == core::EnumIds<StarterTask>::ids.size()) rewardStarter();
 }
 
 void LiveLife::rewardStarter() {
-    changeSettings([](AppSettings& changed) { changed.starterRewarded = true; });
+    editSettings(household_, changes_, [](AppSettings& changed) { changed.starterRewarded = true; });
     changes_.perform(
         [](episodes::HouseholdEngine& engine) {
             auto& claimed = engine.brain.household.checkIn.claimedItems;

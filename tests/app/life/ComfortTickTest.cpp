@@ -17,7 +17,7 @@ TEST(ComfortTick, AsksOnTheNinetiethFreeSecondOncePerPetDayAndNeverOnDayOne) {
     rig.setDay(2);
     rig.tick(89);
     EXPECT_TRUE(rig.cards.empty());
-    EXPECT_EQ(rig.life().comfortReadySeconds(), 89);
+    EXPECT_EQ(rig.life().comfort().readySeconds(), 89);
     rig.tick(1);
     ASSERT_EQ(rig.cards.size(), 1u);
     EXPECT_EQ(rig.cards[0].first.petHint, comfort.text());

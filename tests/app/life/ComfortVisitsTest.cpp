@@ -46,7 +46,7 @@ TEST(ComfortVisits, TheWaitIsTheWalkAndASecondBetweenThreeAndFourteenSeconds) {
             rig.place(visitor, {0, 0});
             rig.place(comfort, {*c.apart, 0});
         }
-        EXPECT_DOUBLE_EQ(rig.life().comfortVisitWait(rig.f.pet(visitor), comfort), c.wait);
+        EXPECT_DOUBLE_EQ(rig.life().comfort().visitWait(rig.f.pet(visitor), comfort), c.wait);
     }
 }
 

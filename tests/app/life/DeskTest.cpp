@@ -20,16 +20,16 @@ TEST(Desk, TheComfortPetComesFirstThenTabsThenALoverOfFocus) {
     const core::Uuid tabs = rig.addPet("Tabs", false);
     rig.f.pet(tabs).templateID = "tabs";
     const core::Uuid comfort = rig.addPet("Kip");
-    EXPECT_EQ(rig.life().pickDeskPet(), comfort);
+    EXPECT_EQ(rig.life().desk().pick(), comfort);
     rig.settings.comfortStaysClose = false;
-    EXPECT_EQ(rig.life().pickDeskPet(), tabs);
+    EXPECT_EQ(rig.life().desk().pick(), tabs);
     rig.hold(tabs);
     rig.setAwakePet(comfort);
     rig.setDraw(0);
-    EXPECT_EQ(rig.life().pickDeskPet(), momo) << "holding, or sitting up with the computer: never chosen";
+    EXPECT_EQ(rig.life().desk().pick(), momo) << "holding, or sitting up with the computer: never chosen";
     rig.hold(momo);
     rig.hold(comfort);
-    EXPECT_FALSE(rig.life().pickDeskPet());
+    EXPECT_FALSE(rig.life().desk().pick());
 }
 
 TEST(Desk, TheDeskFollowsTheRunAndFinishesWithAFlourish) {
@@ -38,7 +38,7 @@ TEST(Desk, TheDeskFollowsTheRunAndFinishesWithAFlourish) {
     const core::Date now = rig.f.clock->now();
     auto focus = run(now, 600, 1200);
     rig.setFocus(focus);
-    rig.life().deskTick(rig.snapshot);
+    rig.life().desk().tick(rig.snapshot);
     EXPECT_EQ(rig.desks(), (std::vector<std::pair<core::Uuid, bool>>{{momo, true}}));
     EXPECT_EQ(rig.spokenKeys(), std::vector<std::string>{"work.start"});
     ASSERT_EQ(rig.deskModes().size(), 1u);
@@ -46,25 +46,25 @@ TEST(Desk, TheDeskFollowsTheRunAndFinishesWithAFlourish) {
     EXPECT_DOUBLE_EQ(rig.deskModes()[0].progress, 0.5);
 
     rig.snapshot.idleSeconds = 181;
-    rig.life().deskTick(rig.snapshot);
+    rig.life().desk().tick(rig.snapshot);
     EXPECT_EQ(rig.deskModes().back().mode, Mode::waiting);
     rig.snapshot.idleSeconds = 0;
-    rig.life().deskTick(rig.snapshot);
+    rig.life().desk().tick(rig.snapshot);
     EXPECT_EQ(rig.spokenKeys().back(), "work.back");
     rig.snapshot.idleSeconds = 200;
-    rig.life().deskTick(rig.snapshot);
+    rig.life().desk().tick(rig.snapshot);
     rig.snapshot.idleSeconds = 0;
-    rig.life().deskTick(rig.snapshot);
+    rig.life().desk().tick(rig.snapshot);
     EXPECT_EQ(std::ranges::count(rig.spokenKeys(), "work.back"), 1) << "once per ten minutes";
 
     focus.pausedAt = now.adding(-300);
     rig.setFocus(focus);
-    rig.life().deskTick(rig.snapshot);
+    rig.life().desk().tick(rig.snapshot);
     EXPECT_EQ(rig.deskModes().back().mode, Mode::resting);
     EXPECT_DOUBLE_EQ(rig.deskModes().back().progress, 0.25) << "frozen at the pause";
 
     rig.setFocus(std::nullopt);
-    rig.life().deskTick(rig.snapshot);
+    rig.life().desk().tick(rig.snapshot);
     EXPECT_EQ(rig.deskModes().back().mode, Mode::done);
     EXPECT_EQ(rig.deskModes().back().progress, 1);
     EXPECT_EQ(rig.spokenKeys().back(), "work.done");
@@ -87,7 +87,7 @@ TEST(Desk, StudyProgressCoversEveryRound) {
         focus.rounds = 4;
         focus.onBreak = c.onBreak;
         rig.setFocus(focus);
-        rig.life().deskTick(rig.snapshot);
+        rig.life().desk().tick(rig.snapshot);
         EXPECT_DOUBLE_EQ(rig.deskModes().back().progress, c.progress);
     }
 }
@@ -101,11 +101,11 @@ TEST(Desk, APetLeavingHandsTheDeskOnAndAnEarlyEndKeepsItsProgress) {
     rig.life().beginDesk();
     ASSERT_EQ(rig.life().deskPet(), momo);
     rig.f.pet(momo).status = brain::PetStatus{brain::PetStatus::Home{}};
-    rig.life().deskTick(rig.snapshot);
+    rig.life().desk().tick(rig.snapshot);
     EXPECT_EQ(rig.life().deskPet(), pip);
     EXPECT_EQ(rig.desks(), (std::vector<std::pair<core::Uuid, bool>>{{momo, true}, {momo, false}, {pip, true}}));
 
-    rig.life().deskTick(rig.snapshot);
+    rig.life().desk().tick(rig.snapshot);
     rig.hidden = true;
     rig.life().stopDesk(true);
     EXPECT_EQ(rig.deskModes().back().mode, Mode::done);

@@ -26,7 +26,7 @@ TEST(Errands, EachKindStaysAwayWithinItsSpan) {
             rig.setDraw(draw);
             const auto carrier = rig.life().startErrand(c.kind, std::nullopt);
             ASSERT_TRUE(carrier);
-            const auto& errand = rig.life().errands().at(*carrier);
+            const auto& errand = rig.life().errands().errands().at(*carrier);
             EXPECT_NEAR(errand.until.since(errand.left), draw == 0 ? c.shortest : c.longest, 0.001);
         }
     }
@@ -36,7 +36,7 @@ TEST(Errands, TheCarrierSaysSoLeavesAMomentLaterAndIsBackWhenDue) {
     LifeRig rig;
     const core::Uuid momo = rig.addPet("Momo", false);
     ASSERT_EQ(rig.life().startErrand(ErrandKind::note, std::nullopt), momo);
-    const core::Date until = rig.life().errands().at(momo).until;
+    const core::Date until = rig.life().errands().errands().at(momo).until;
     EXPECT_EQ(until.since(rig.f.clock->now()), 20);
     EXPECT_EQ(rig.spokenKeys(), std::vector<std::string>{"nearby.send"});
     EXPECT_TRUE(rig.life().onErrand(momo));
@@ -44,9 +44,9 @@ TEST(Errands, TheCarrierSaysSoLeavesAMomentLaterAndIsBackWhenDue) {
     rig.runLater();
     EXPECT_EQ(rig.stageRefreshes(), 1) << "off the stage";
 
-    rig.life().errandsTick(until.adding(-1));
+    rig.life().errands().tick(until.adding(-1));
     EXPECT_TRUE(rig.life().onErrand(momo));
-    rig.life().errandsTick(until);
+    rig.life().errands().tick(until);
     EXPECT_FALSE(rig.life().onErrand(momo));
     EXPECT_EQ(rig.stageRefreshes(), 2) << "back on the stage";
     rig.runLater();
@@ -61,8 +61,8 @@ TEST(Errands, AQuietSpellBringsEveryCarrierBackSilently) {
     rig.life().startErrand(ErrandKind::delivery, std::nullopt);
     rig.runLater();
     rig.busy = true; // a call starts
-    rig.life().errandsTick(rig.f.clock->now());
-    EXPECT_TRUE(rig.life().errands().empty());
+    rig.life().errands().tick(rig.f.clock->now());
+    EXPECT_TRUE(rig.life().errands().errands().empty());
     rig.runAllLater();
     EXPECT_EQ(std::ranges::count(rig.spokenKeys(), "errand.back"), 0);
     EXPECT_FALSE(rig.life().startErrand(ErrandKind::note, std::nullopt)) << "nobody leaves while the pets keep quiet";

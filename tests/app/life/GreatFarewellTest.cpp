@@ -84,18 +84,18 @@ TEST(GreatFarewell, TwoQuestionsGuardTheGoodbyeAndReturnPressesNeither) {
     LifeRig rig;
     const core::Uuid only = rig.addPet("Momo", false);
     const brain::Pet& pet = *rig.f.brain.household.pet(only);
-    const Question first = LiveLife::firstFarewellQuestion(pet, true);
+    const Question first = GreatFarewells::firstQuestion(pet, true);
     EXPECT_EQ(first.message, "Send Momo away for good?");
     EXPECT_EQ(first.buttons, (std::vector<std::string>{"Continue…", "Not now"}));
     EXPECT_TRUE(first.detail.ends_with("\n\nMomo is your only pet. After takeoff you will have none, and the adopt "
                                        "screen opens."));
-    EXPECT_FALSE(LiveLife::firstFarewellQuestion(pet, false).detail.contains("only pet"));
-    const Question second = LiveLife::secondFarewellQuestion(pet);
+    EXPECT_FALSE(GreatFarewells::firstQuestion(pet, false).detail.contains("only pet"));
+    const Question second = GreatFarewells::secondQuestion(pet);
     EXPECT_EQ(second.buttons, (std::vector<std::string>{"Send Momo away for good", "Not now"}));
     EXPECT_TRUE(second.destructive);
 
     // The hook answers instead of the windows.
-    rig.life().farewellConfirmHook = [](const brain::Pet&) { return true; };
+    rig.life().farewells().confirmHook = [](const brain::Pet&) { return true; };
     rig.life().sendAwayForGood(only);
     EXPECT_TRUE(rig.questions().empty());
     EXPECT_EQ(rig.performed, 1);
@@ -107,7 +107,7 @@ TEST(GreatFarewell, ABlockThatArisesWhileTheQuestionsAreOpenLeavesNothingWanted)
     rig.addPet("Pip");
     const core::Uuid momo = rig.addPet("Momo", false);
     // The user hands Momo the comfort scarf while the second question is still open.
-    rig.life().farewellConfirmHook = [&rig, momo](const brain::Pet&) {
+    rig.life().farewells().confirmHook = [&rig, momo](const brain::Pet&) {
         rig.f.brain.household.comfortPetID = momo;
         return true;
     };
@@ -122,7 +122,7 @@ TEST(GreatFarewell, AConfirmedGoodbyeBeginsInTheBrainAndIsWanted) {
     rig.runChanges = true;
     rig.addPet("Pip");
     const core::Uuid momo = rig.addPet("Momo", false);
-    rig.life().farewellConfirmHook = [](const brain::Pet&) { return true; };
+    rig.life().farewells().confirmHook = [](const brain::Pet&) { return true; };
     rig.life().sendAwayForGood(momo);
     EXPECT_EQ(rig.performed, 1);
     ASSERT_TRUE(rig.f.brain.household.farewell);
@@ -191,20 +191,20 @@ TEST(GreatFarewell, AGoodbyeTheStageKeepsRefusingGoesWithoutItsScene) {
     rig.runChanges = true;
     rig.addPet("Pip");
     const core::Uuid momo = rig.addPet("Momo", false);
-    rig.life().farewellConfirmHook = [](const brain::Pet&) { return true; };
+    rig.life().farewells().confirmHook = [](const brain::Pet&) { return true; };
     rig.life().sendAwayForGood(momo);
     ASSERT_EQ(rig.farewells().size(), 1u) << "tried at once";
     rig.busy = true;
-    rig.tick(LiveLife::farewellPatience);
+    rig.tick(GreatFarewells::patience);
     EXPECT_EQ(rig.farewells().size(), 1u) << "seconds the pets keep quiet are not counted";
     rig.busy = false;
-    rig.tick(LiveLife::farewellPatience - 2);
+    rig.tick(GreatFarewells::patience - 2);
     EXPECT_TRUE(rig.life().isLeaving(momo));
     EXPECT_TRUE(rig.life().farewellWanted());
     EXPECT_TRUE(rig.notices.empty());
 
     rig.tick(1);
-    EXPECT_EQ(rig.farewells().size(), static_cast<std::size_t>(LiveLife::farewellPatience));
+    EXPECT_EQ(rig.farewells().size(), static_cast<std::size_t>(GreatFarewells::patience));
     EXPECT_EQ(rig.f.brain.household.pet(momo), nullptr);
     EXPECT_FALSE(rig.f.brain.household.farewell);
     EXPECT_FALSE(rig.life().farewellWanted());
@@ -213,7 +213,7 @@ TEST(GreatFarewell, AGoodbyeTheStageKeepsRefusingGoesWithoutItsScene) {
                                {"Momo left for good",
                                 "The goodbye could not play on the desktop, so Momo went without it."}}));
     rig.tick(2);
-    EXPECT_EQ(rig.farewells().size(), static_cast<std::size_t>(LiveLife::farewellPatience));
+    EXPECT_EQ(rig.farewells().size(), static_cast<std::size_t>(GreatFarewells::patience));
 }
 
 TEST(GreatFarewell, AFarewellOfAPetTheHouseholdNoLongerHasEndsAtTheFirstTry) {
@@ -308,7 +308,7 @@ TEST(GreatFarewell, ADepartureLetsGoOfThePetAndOpensAdoptionWhenNoneIsLeft) {
     const core::Uuid momo = rig.addPet("Momo", false);
     rig.settings.petHomeDisplays = {{momo.text(), "screen-2"}, {"other", "screen-1"}};
     rig.f.brain.household.zida.clear(); // the brain has let it go
-    rig.life().petDeparted(momo);
+    rig.life().farewells().petDeparted(momo);
     EXPECT_EQ(rig.settings.petHomeDisplays, (std::map<std::string, std::string>{{"other", "screen-1"}}));
     EXPECT_EQ(rig.departures(), (std::vector<std::string>{"forget " + momo.text(), "stage", "adopt", "icon"}));
     EXPECT_EQ(rig.saves, 1);
@@ -316,7 +316,7 @@ TEST(GreatFarewell, ADepartureLetsGoOfThePetAndOpensAdoptionWhenNoneIsLeft) {
     LifeRig two;
     two.addPet("Pip");
     const core::Uuid bo = two.addPet("Bo", false);
-    two.life().petDeparted(bo);
+    two.life().farewells().petDeparted(bo);
     EXPECT_EQ(two.departures(), (std::vector<std::string>{"forget " + bo.text(), "stage", "icon"}));
     EXPECT_EQ(two.saves, 1);
 }
@@ -326,7 +326,7 @@ TEST(GreatFarewell, APlaneThatLeftTakesThePetOutOfTheHouseholdAndAPostcardIsOnIt
     rig.runChanges = true;
     const core::Uuid pip = rig.addPet("Pip");
     const core::Uuid momo = rig.addPet("Momo", false);
-    rig.life().farewellConfirmHook = [](const brain::Pet&) { return true; };
+    rig.life().farewells().confirmHook = [](const brain::Pet&) { return true; };
     rig.life().sendAwayForGood(momo);
     ASSERT_TRUE(rig.life().isLeaving(momo));
     rig.report(stage::report::FarewellEnded{brain::GreatFarewellReport{

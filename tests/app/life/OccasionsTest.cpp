@@ -80,7 +80,7 @@ TEST(Occasions, TheFrontApplicationTheGroupsTheTimetableAndTheHourDecide) {
 void minutes(LifeRig& rig, int count) {
     for (int i = 0; i < count; ++i) {
         rig.f.advance(60);
-        rig.life().occasionTick();
+        rig.life().wardrobe().occasionTick();
     }
 }
 
@@ -109,7 +109,7 @@ TEST(OccasionTick, AnOccasionMustHoldFourMinutesAndIsSentOnce) {
     EXPECT_EQ(rig.acted.back(), (brain::BrainInput{brain::input::SetOccasion{std::nullopt}}));
 
     rig.settings.dressForActivity = false;
-    rig.life().occasionTick();
+    rig.life().wardrobe().occasionTick();
     EXPECT_EQ(rig.acted.back(), (brain::BrainInput{brain::input::SetOccasion{std::nullopt}}))
         << "turned off: the household's occasion is cleared";
 }
@@ -127,19 +127,19 @@ TEST(WardrobeTick, APetChangesFirstAfterTwentyMinutesThenEvery35To80) {
     rig.setDraw(0.5);
     const core::Date made = rig.f.clock->now();
     rig.f.advance(1199);
-    rig.life().wardrobeTick();
+    rig.life().wardrobe().tick();
     EXPECT_TRUE(rig.changes().empty());
     rig.f.advance(1);
-    rig.life().wardrobeTick();
+    rig.life().wardrobe().tick();
     EXPECT_EQ(rig.changes(), std::vector<core::Uuid>{momo}) << "only a pet that dresses itself";
     EXPECT_EQ(rig.acted.back(), (brain::BrainInput{brain::input::ChangeClothes{momo}}));
-    EXPECT_EQ(rig.life().nextClothesChange().since(made), 1200 + 57.5 * 60);
+    EXPECT_EQ(rig.life().wardrobe().nextChange().since(made), 1200 + 57.5 * 60);
 
     rig.f.advance(57.5 * 60);
     rig.busy = true;
-    rig.life().wardrobeTick();
+    rig.life().wardrobe().tick();
     EXPECT_EQ(rig.changes().size(), 1u);
-    EXPECT_GT(rig.life().nextClothesChange(), rig.f.clock->now()) << "a turn spent without a change";
+    EXPECT_GT(rig.life().wardrobe().nextChange(), rig.f.clock->now()) << "a turn spent without a change";
 }
 
 } // namespace KOBBLE_TEST_UNIT
