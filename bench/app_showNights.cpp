@@ -1,5 +1,6 @@
 #include "app/fixtures/FakeDoors.hpp"
 #include "app/glue/cast/CastPresence.hpp"
+#include "app/helpers/Helpers.hpp"
 #include "app/settings/AppSettings.hpp"
 #include "app/shows/ShowNights.hpp"
 #include "content/bundle/ContentBundle.hpp"
@@ -17,10 +18,9 @@ using namespace kobble;
 // A household of twelve pets with a full show log of 40 records, the shipped shows and thirty more
 // learning shows, at noon: each tick works out the next show night over the week ahead.
 struct BusyEvening {
-    // The show night helper on, on a day with no facts of note.
-    struct Day final : app::ShowNightSurroundings {
-        bool switchedOn() const override { return true; }
-        brain::ShowFacts facts() const override { return {}; }
+    // The show night helper on.
+    struct Showtime final : app::Helpers {
+        bool isOn(std::string_view helper) const override { return helper == "showtime"; }
     };
     // Every pet out already; the cast is never called.
     struct Cast final : app::CastPresence {
@@ -32,7 +32,8 @@ struct BusyEvening {
 
     app::test::FakeDoors doors;
     Cast cast;
-    app::ShowNights nights{doors.doors(), std::make_unique<Day>(), cast, core::PCG32::seeded(1, 2)};
+    app::Service<app::Helpers> helpers{std::make_shared<Showtime>()};
+    app::ShowNights nights{doors.doors(), helpers, cast, core::PCG32::seeded(1, 2)};
 
     BusyEvening() {
         auto& f = doors.f;

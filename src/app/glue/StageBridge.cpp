@@ -2,16 +2,27 @@
 
 #include "app/model/AppModel.hpp"
 #include "content/bundle/ContentBundle.hpp"
+#include "dialogue/DialogueService.hpp"
 #include "episodes/engine/HouseholdEngine.hpp"
 #include "signals/SignalSnapshot.hpp"
+#include "stage/hooks/StageBubbles.hpp"
 #include "stage/hooks/StageCases.hpp"
 #include "stage/hooks/StageProjects.hpp"
 #include "stage/hooks/StageSurprises.hpp"
 
-#include <cmath>
+#include <algorithm>
 #include <utility>
 
 namespace kobble::app {
+
+namespace {
+
+bool speaksWhenLow(std::string_view key) {
+    return std::ranges::any_of(StageBridge::lowSpeechKeys,
+                               [key](std::string_view prefix) { return key.starts_with(prefix); });
+}
+
+} // namespace
 
 class StageBridge::CardSide final : public CardStage {
 public:
@@ -21,9 +32,12 @@ public:
         return bridge_.lineFor(pet, request);
     }
     void voice(const PetID& pet) override {
-        bridge_.voice(
-            pet, [](const brain::Pet& p) { return audio::PetVoice::fromMood(p.kind, p.mood, pitch(p.id), false); }, 1.0f,
-            SoundReason::alert);
+        bridge_.voices_.voice(
+            pet,
+            [](const brain::Pet& p) {
+                return audio::PetVoice::fromMood(p.kind, p.mood, PetVoices::pitch(p.id), false);
+            },
+            1.0f, SoundReason::alert);
     }
     stage::StagePet stagePet(const brain::Pet& pet) const override { return bridge_.cast_.stagePet(pet); }
     void showCard(const helpers::HelperAlert& alert, std::string_view action) override {
@@ -53,7 +67,7 @@ public:
     }
     // Not kept in the replay.
     void voice(const PetID& pet, const audio::PetVoice& voice) override {
-        bridge_.gateVoice(pet, voice, 1.0f, SoundReason::alert, false);
+        bridge_.voices_.gateVoice(pet, voice, 1.0f, SoundReason::alert, false);
     }
 
 private:
@@ -68,7 +82,7 @@ StageBridge::StageBridge(Parts parts)
             parts.stage, parts.hooks, cast_,
             StagePlay::Options{.voice =
                                    [this](const PetID& pet, const audio::PetVoice& voice) {
-                                       gateVoice(pet, voice, 1.0f, SoundReason::interaction);
+                                       voices_.gateVoice(pet, voice, 1.0f, SoundReason::interaction);
                                    },
                                .roll = std::move(parts.roll),
                                .behaviorSeed = parts.behaviorSeed}),
@@ -78,6 +92,13 @@ StageBridge::StageBridge(Parts parts)
       projects_(parts.model.doors(), parts.services.groupLife, parts.stage.reports, parts.hooks, parts.clock, cast_, dropIns_,
                 play_.behaviorRNG()),
       chases_(parts.model.doors(), parts.stage, parts.hooks),
+      voices_({.doors = parts.model.doors(),
+               .helpers = parts.services.helpers,
+               .stage = parts.stage,
+               .hooks = parts.hooks,
+               .sounds = parts.sounds,
+               .cast = cast_,
+               .play = play_}),
       features_(std::make_unique<StageFeatures>(StageFeatures::Parts{
           .model = parts.model,
           .scores = parts.scores,
@@ -144,11 +165,58 @@ void StageBridge::later(double seconds, std::function<void(StageBridge&)> body) 
     });
 }
 
-std::optional<brain::Pet> StageBridge::petRecord(const PetID& pet) const {
-    if (const auto* own = household().pet(pet)) return *own;
-    return cast_.guestPet(pet);
+void StageBridge::start(std::function<void(std::string_view)> onEvent) {
+    KOBBLE_ASSERT_OWNER_THREAD(thread_);
+    stage_.onEvent = std::move(onEvent);
+    stage_.start();
 }
 
-double StageBridge::pitch(const PetID& pet) { return std::round(audio::PetVoice::pitchFor(pet) * 100) / 100; }
+void StageBridge::forgetPet(const PetID& pet) {
+    play_.forget(pet);
+    voices_.forget(pet);
+}
+
+// X11 names a monitor by its output, which is also its stable id.
+std::vector<DisplayChoice::Screen> StageBridge::screens() const {
+    std::vector<DisplayChoice::Screen> screens;
+    for (const stage::Screen& screen : stage_.screens())
+        screens.push_back({.uuid = screen.uuid, .name = screen.uuid, .frame = screen.frame});
+    return screens;
+}
+
+void StageBridge::bringBack() {
+    features_->zidaReturn.forget();
+    stage_.bringBack();
+}
+
+std::optional<std::string> StageBridge::lineFor(const brain::Pet& pet, std::string_view key) {
+    return lineFor(pet, brain::LineRequest{std::string(key), {}});
+}
+
+std::optional<std::string> StageBridge::lineFor(const brain::Pet& pet, const brain::LineRequest& request) {
+    const int hour = model_.clock()->calendar().hour(now());
+    return dialogue_.line(request, &pet, cast_.allNames(), hour);
+}
+
+std::optional<std::string> StageBridge::saidByNoPet(const brain::LineRequest& request) {
+    return dialogue_.line(request, nullptr, cast_.allNames(), model_.clock()->calendar().hour(now()));
+}
+
+void StageBridge::speak(const PetID& pet, const brain::LineRequest& line, double loudness,
+                        std::optional<audio::VoiceCall> call, SoundReason reason) {
+    KOBBLE_ASSERT_OWNER_THREAD(thread_);
+    if (model_.headless() || model_.storageRecoveryRequired() || model_.suppressSaves()) return;
+    const auto& settings = model_.settings();
+    if (settings.speechLevel == stage::SpeechLevel::none) return;
+    if (settings.speechLevel == stage::SpeechLevel::low && !speaksWhenLow(line.key)) return;
+
+    // Scripted lines answer at once, so the line is shown before this returns.
+    const auto record = voices_.petRecord(pet);
+    const int hour = model_.clock()->calendar().hour(now());
+    const auto text = dialogue_.line(line, record ? &*record : nullptr, cast_.allNames(), hour);
+    if (!text) return;
+    const bool said = hooks_.bubbles().say(pet, *text, std::nullopt, true, loudness);
+    voices_.lineVoice(pet, *text, said, loudness, call, reason);
+}
 
 } // namespace kobble::app

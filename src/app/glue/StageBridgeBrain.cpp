@@ -45,7 +45,7 @@ bool StageBridge::handleBrain(const brain::BrainEvent& event) {
                 emote(e.pet, e.mood);
             } else if constexpr (std::is_same_v<E, ev::Effect>) {
                 hooks_.bubbles().effect(e.pet, e.effect);
-                if (e.effect == brain::StageEffect::hearts || e.effect == brain::StageEffect::heart) loveVoice(e.pet);
+                if (e.effect == brain::StageEffect::hearts || e.effect == brain::StageEffect::heart) voices_.love(e.pet);
             } else if constexpr (std::is_same_v<E, ev::Surprise>) {
                 surprise(e.instance);
             } else if constexpr (std::is_same_v<E, ev::SurpriseResolved>) {
@@ -73,7 +73,7 @@ bool StageBridge::handleBrain(const brain::BrainEvent& event) {
             } else if constexpr (std::is_same_v<E, ev::WelcomeHomeParty>) {
                 later(1.0, [pet = e.pet](StageBridge& self) {
                     self.hooks_.moments().welcomeHome(pet);
-                    self.playUnrecorded(audio::SoundEffect::horn, SoundReason::alert);
+                    self.voices_.playUnrecorded(audio::SoundEffect::horn, SoundReason::alert);
                 });
             } else if constexpr (std::is_same_v<E, ev::LoanEnded>) {
                 if (e.end == brain::LoanEnd::askedBack || e.end == brain::LoanEnd::ruling)
@@ -112,18 +112,6 @@ void StageBridge::emote(const PetID& pet, core::Mood mood) {
     stage_.emote(pet, mood, 3.0);
 }
 
-void StageBridge::loveVoice(const PetID& pet) {
-    // Right after the user's touch the voice is part of the touch, not rationed.
-    const auto reason = touchedRecently(pet) ? SoundReason::interaction : SoundReason::ambient;
-    voice(
-        pet,
-        [&](const brain::Pet& record) {
-            return audio::PetVoice{.kind = record.kind, .mood = core::Mood::love, .call = audio::VoiceCall::happy,
-                                   .pitch = pitch(pet), .warning = false};
-        },
-        1.0f, reason);
-}
-
 void StageBridge::surprise(const brain::SurpriseInstance& instance) {
     const auto* definition = content_->surprises.surprise(instance.type);
     if (!definition) return;
@@ -141,7 +129,7 @@ void StageBridge::movedOut(const PetID& id, core::Date since) {
     const auto* pet = household().pet(id);
     if (!pet) return;
     hooks_.moments().showBox(cast_.stagePet(*pet));
-    playUnrecorded(audio::SoundEffect::thump, SoundReason::alert);
+    voices_.playUnrecorded(audio::SoundEffect::thump, SoundReason::alert);
     const double local = model_.clock()->calendar().localSeconds(since);
     const auto minutes = static_cast<long long>(std::floor(local / 60));
     const auto time = fmt::format("{}:{:02}", ((minutes / 60) % 24 + 24) % 24, (minutes % 60 + 60) % 60);

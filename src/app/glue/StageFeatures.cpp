@@ -41,10 +41,7 @@ StageFeatures::StageFeatures(Parts parts)
       cases(std::make_shared<CaseDesk>(parts_.model.doors(), parts_.hooks, parts_.stage.reports,
                                        *parts_.model.services().shell)),
       zidaReturn(parts_.stage, *parts_.model.clock(), parts_.glue, *parts_.model.services().shell),
-      showNights(parts_.model.doors(),
-                 std::make_unique<ModelShowNightSurroundings>(parts_.model, parts_.model.services().helpers,
-                                                              parts_.model.services().hub),
-                 parts_.cast,
+      showNights(parts_.model.doors(), parts_.model.services().helpers, parts_.cast,
                  core::PCG32::seeded(parts_.model.doors().draws.next(), parts_.model.doors().draws.next())),
       scores(parts_.model.doors(), parts_.scores, parts_.cast) {
     keep(std::make_unique<Bystanders>(parts_.model.doors(), parts_.stage.reports, parts_.play.behaviorRNG()));

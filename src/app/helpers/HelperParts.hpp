@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/helpers/SourceSettings.hpp"
-#include "app/helpers/runs/FocusSurroundings.hpp"
+#include "app/helpers/runs/FocusRuns.hpp"
 #include "app/helpers/runs/ReminderOutlets.hpp"
 #include "app/helpers/runs/SitUpSurroundings.hpp"
 #include "core/time/ClockStyle.hpp"
@@ -21,7 +21,7 @@ struct Services;
 // options.
 struct HelperParts {
     // What the focus and study runs reach beyond the doors; none: no run ever starts.
-    std::unique_ptr<FocusSurroundings> focus;
+    std::optional<FocusSlots> focus;
     // What the pet sitting up with the computer reaches beyond the doors, and the desktop's sleep
     // lock (none: every hold is refused); no surroundings: no pet ever sits up.
     std::unique_ptr<SitUpSurroundings> sitUp;

@@ -1,10 +1,13 @@
 #include "app/shows/ShowNights.hpp"
 
 #include "app/dates/CivilDay.hpp"
+#include "app/doors/DesktopSituation.hpp"
 #include "app/doors/HouseholdChanges.hpp"
 #include "app/doors/HouseholdReads.hpp"
 #include "app/doors/HouseholdVoice.hpp"
 #include "app/glue/cast/CastPresence.hpp"
+#include "app/glue/shows/ShowDayFacts.hpp"
+#include "app/helpers/Helpers.hpp"
 #include "app/settings/AppSettings.hpp"
 #include "app/shows/ShowNight.hpp"
 #include "brain/group/shows/ShowPlanner.hpp"
@@ -13,6 +16,7 @@
 #include "content/bundle/ContentBundle.hpp"
 #include "content/catalogs/story/ShowCatalog.hpp"
 #include "content/text/Localization.hpp"
+#include "signals/SignalSnapshot.hpp"
 #include "helpers/alerts/HelperAlert.hpp"
 #include "stage/hooks/ShowEngine.hpp"
 #include "stage/hooks/StageHooks.hpp"
@@ -21,12 +25,17 @@ namespace kobble::app {
 
 using content::L;
 
-ShowNights::ShowNights(const Doors& doors, std::unique_ptr<ShowNightSurroundings> around, CastPresence& cast,
-                       core::PCG32 draws)
+ShowNights::ShowNights(const Doors& doors, const Service<Helpers>& helpers, CastPresence& cast, core::PCG32 draws)
     : household_(doors.household), changes_(doors.changes), clock_(doors.clock), voice_(doors.voice),
-      stage_(doors.stage), around_(std::move(around)), cast_(cast), draws_(draws) {}
+      desktop_(doors.desktop), stage_(doors.stage), helpers_(helpers), cast_(cast), draws_(draws) {}
 
 const content::ShowCatalog& ShowNights::catalog() const { return household_.content().shows; }
+
+brain::ShowFacts ShowNights::facts() const {
+    const auto snapshot = desktop_.snapshot();
+    return showDayFacts({snapshot, household_.brain().household, household_.settings().learnHistory, clock_.now(),
+                         clock_.calendar(), helpers_->dayHeadlines()});
+}
 
 void ShowNights::showtimeTick() {
     updateNextShow();
@@ -38,7 +47,7 @@ void ShowNights::showtimeTick() {
 }
 
 void ShowNights::updateNextShow() {
-    const auto due = around_->switchedOn()
+    const auto due = helpers_->isOn("showtime")
                          ? ShowNight::nextShowtime({household_.settings(), household_.brain().household, catalog()},
                                                    clock_.now(), clock_.calendar())
                          : std::nullopt;
@@ -78,7 +87,7 @@ void ShowNights::watch(const std::string& id) {
     if (!show) return;
     const brain::Household& household = household_.brain().household;
     const bool full = household_.settings().showLength == AppSettings::ShowLength::full;
-    const auto plan = brain::ShowPlanner::plan(*show, ShowNight::showCast(household), household, full, around_->facts(), draws_);
+    const auto plan = brain::ShowPlanner::plan(*show, ShowNight::showCast(household), household, full, facts(), draws_);
     if (!plan) return;
     cast_.callEveryoneIn(callInSeconds);
     if (!stage_.shows().playShow(*plan, false, 1)) return cast_.endCallIn();

@@ -1,7 +1,8 @@
 #pragma once
 
 #include "app/doors/Doors.hpp"
-#include "app/shows/ShowNightSurroundings.hpp"
+#include "app/services/Service.hpp"
+#include "brain/group/shows/ShowFacts.hpp"
 #include "core/PCG32.hpp"
 #include "core/time/Date.hpp"
 
@@ -22,6 +23,7 @@ struct HelperAlert;
 namespace kobble::app {
 
 class CastPresence;
+class Helpers;
 struct AppSettings;
 
 // Show night as it happens: once a minute and after every show the next show night is worked out
@@ -47,10 +49,10 @@ public:
 
     // From the model's doors it reads the household, its content and its clock, stores what it
     // marked in the settings, plays the show on the stage's show engine, hands its card straight to
-    // the stage and has a pet speak; `around` says whether its helper is on and what the day was,
-    // and `cast` calls the pets at home onto the stage and sends them back.
-    ShowNights(const Doors& doors, std::unique_ptr<ShowNightSurroundings> around, CastPresence& cast,
-               core::PCG32 draws);
+    // the stage and has a pet speak, and reads the desktop's signals for the day's facts;
+    // `helpers` say whether its helper is on and give the day's headlines, and `cast` calls the
+    // pets at home onto the stage and sends them back.
+    ShowNights(const Doors& doors, const Service<Helpers>& helpers, CastPresence& cast, core::PCG32 draws);
 
     // Once a minute: the next show night again, and its card when its time has come.
     void showtimeTick();
@@ -69,13 +71,16 @@ private:
     void watch(const std::string& show);
     void markTonight(AppSettings& settings) const;
     const content::ShowCatalog& catalog() const;
+    // The day's facts its learning show leans on, the learning history and the headlines among them.
+    brain::ShowFacts facts() const;
 
     const HouseholdReads& household_;
     HouseholdChanges& changes_;
     const brain::BrainClock& clock_;
     HouseholdVoice& voice_;
+    const DesktopSituation& desktop_;
     stage::StageHooks& stage_;
-    std::unique_ptr<ShowNightSurroundings> around_;
+    const Service<Helpers>& helpers_;
     CastPresence& cast_;
     core::PCG32 draws_;
     std::optional<Pending> pending_;

@@ -1,6 +1,7 @@
 #include "app/fixtures/FakeDoors.hpp"
 #include "app/helpers/runs/FocusRuns.hpp"
 #include "app/services/household/HouseholdLife.hpp"
+#include "app/services/shell/AppShell.hpp"
 #include "brain/household/Household.hpp"
 #include "stage/hooks/StageControls.hpp"
 
@@ -52,29 +53,31 @@ struct Cheers final : stage::StageControls {
     void emote(const core::Uuid& pet, core::Mood mood, double seconds) override { emotes.emplace_back(pet, mood, seconds); }
 };
 
-// The runs' household life is the test's desk, and the shortcuts they open are written down.
-struct DeskAndShortcuts final : FocusSurroundings {
-    Desk& desk;
-    std::vector<std::string>& opened;
-    DeskAndShortcuts(Desk& d, std::vector<std::string>& o) : desk(d), opened(o) {}
-    HouseholdLife& life() override { return desk; }
-    void openShortcut(const std::string& url) override { opened.push_back(url); }
+// The shell's links the runs open, written down.
+struct Shortcuts final : AppShell {
+    std::vector<std::string> opened;
+    void openOwnLink(const std::string& url) override { opened.push_back(url); }
 };
 
 // Runs over the fake doors' household, which the test fills and whose day the runs' changes
 // write, with a clock the test moves and the helpers' options it sets.
 struct Runs final : FocusCentre {
     test::FakeDoors doors;
-    Desk desk;
+    // The runs' household life is the test's desk.
+    std::shared_ptr<Desk> lent = std::make_shared<Desk>();
+    Desk& desk = *lent;
+    Service<HouseholdLife> life{lent};
+    std::shared_ptr<Shortcuts> shortcuts = std::make_shared<Shortcuts>();
+    std::vector<std::string>& opened = shortcuts->opened;
+    Service<AppShell> shell{shortcuts};
     Cheers cheers;
     helpers::HelperState state;
     core::Date clock = start;
     std::map<std::string, std::map<std::string, content::JSONValue>> options{
         {"focus", {{"length", "25 min"}, {"startShortcut", ""}, {"endShortcut", ""}}},
         {"study", {{"rhythm", "25/5"}, {"rounds", "3"}}}};
-    std::vector<std::string> opened;
     int passes = 0;
-    FocusRuns runs{doors.doors(), std::make_unique<DeskAndShortcuts>(desk, opened), *this};
+    FocusRuns runs{doors.doors(), {.life = life, .shell = shell}, *this};
 
     Runs() {
         doors.settings.comfortSoftNudges = true;
@@ -189,6 +192,19 @@ TEST(FocusRuns, AnUnnamedFifteenMinuteRunIsFocusAndEndsNineHundredSecondsLater) 
     EXPECT_EQ(f.said(), (std::vector<Spoken>{{first, "focus.end"}}));
     EXPECT_EQ(f.opened, (std::vector<std::string>{"shortcuts://run-shortcut?name=Deep%20Work%20%26%20Music",
                                                   "shortcuts://run-shortcut?name=Lights"}));
+}
+
+// Without a desktop nobody would see what a shortcut opens; the run itself goes on.
+TEST(FocusRuns, ARunWithoutADesktopOpensNoShortcut) {
+    Runs f;
+    f.doors.headless = true;
+    f.options["focus"] = {{"startShortcut", "Deep Work"}, {"endShortcut", "Lights"}};
+    f.runs.startFocus("", 15);
+    ASSERT_TRUE(f.state.focus);
+    f.clock = start.adding(900);
+    f.runs.update();
+    EXPECT_FALSE(f.state.focus);
+    EXPECT_TRUE(f.opened.empty());
 }
 
 TEST(FocusRuns, TheLengthOptionServesWhenNoMinutesAreGiven) {

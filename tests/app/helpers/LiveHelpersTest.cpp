@@ -4,6 +4,7 @@
 #include "app/fixtures/FakeHelperSurroundings.hpp"
 #include "app/fixtures/LogCapture.hpp"
 #include "app/services/household/HouseholdLife.hpp"
+#include "app/services/shell/AppShell.hpp"
 #include "app/signals/SignalSources.hpp"
 #include "content/bundle/ContentBundle.hpp"
 #include "helpers/fixtures/CentreFixture.hpp"
@@ -30,13 +31,6 @@ struct QuietHub final : SignalSources {
     std::vector<signals::SignalEvent> takeEvents() override { return std::exchange(events, {}); }
 };
 
-// The runs' household life keeps no desk, and no shortcut runs.
-struct NoDesk final : FocusSurroundings {
-    HouseholdLife plain;
-    HouseholdLife& life() override { return plain; }
-    void openShortcut(const std::string&) override {}
-};
-
 // The battery helper, in the starter set.
 content::HelperCatalog batteryCatalog() {
     content::HelperDefinition battery = helpers::test::helperEntry("batt");
@@ -56,9 +50,12 @@ struct Centre {
     test::FakeDoors doors;
     core::Uuid pet = doors.f.add("Owl");
     test::FakeHelperSurroundings* around = nullptr; // of the centre made last
+    // The runs' household life keeps no desk, and no shortcut runs.
+    Service<HouseholdLife> plainLife;
+    Service<AppShell> plainShell;
 
     HelperParts parts() {
-        return {.focus = std::make_unique<NoDesk>()};
+        return {.focus = FocusSlots{.life = plainLife, .shell = plainShell}};
     }
     std::unique_ptr<LiveHelpers> make(content::HelperCatalog catalog = batteryCatalog(),
                                       helpers::RuleMap rules = {}, std::optional<HelperParts> made = std::nullopt,

@@ -1,6 +1,7 @@
 #include "app/fixtures/FakeDoors.hpp"
 #include "app/fixtures/ModelFixture.hpp"
 #include "app/glue/cast/CastPresence.hpp"
+#include "app/helpers/Helpers.hpp"
 #include "app/settings/AppSettings.hpp"
 #include "app/shows/ShowNights.hpp"
 #include "brain/group/shows/ShowPlan.hpp"
@@ -30,7 +31,9 @@ content::ShowCatalog soundsNight() {
 struct ShowStage final : stage::ShowEngine {
     bool plays = true;
     std::vector<std::string> played;
+    std::vector<brain::ShowFacts> facts; // of each show it was given
     bool playShow(const brain::ShowPlan& plan, bool, double) override {
+        facts.push_back(plan.facts);
         if (plays) played.push_back(plan.show.id);
         return plays;
     }
@@ -48,12 +51,11 @@ struct Calls final : CastPresence {
     void endCallIn() override { calls.emplace_back("home"); }
 };
 
-// The show night helper on or off, and a day with no facts of note.
-struct Day final : ShowNightSurroundings {
+// The show night helper on or off; no other helper is.
+struct Showtime final : Helpers {
     const bool& helperOn;
-    explicit Day(const bool& on) : helperOn(on) {}
-    bool switchedOn() const override { return helperOn; }
-    brain::ShowFacts facts() const override { return {}; }
+    explicit Showtime(const bool& on) : helperOn(on) {}
+    bool isOn(std::string_view helper) const override { return helperOn && helper == "showtime"; }
 };
 
 // Three pets out on a Monday at noon (UTC), a learning show, a stage that plays what it is given
@@ -63,7 +65,8 @@ struct Evening {
     ShowStage stage;
     Calls cast;
     bool helperOn = true;
-    ShowNights nights{doors.doors(), std::make_unique<Day>(helperOn), cast, core::PCG32::seeded(7, 11)};
+    Service<Helpers> helpers{std::make_shared<Showtime>(helperOn)};
+    ShowNights nights{doors.doors(), helpers, cast, core::PCG32::seeded(7, 11)};
 
     Evening() {
         doors.f.editContent([](content::ContentBundle& content) { content.shows = soundsNight(); });
@@ -182,12 +185,21 @@ TEST(ShowNights, TheFactsOnTheModelHoldTheDaysHeadlines) {
         std::vector<std::string> dayHeadlines() const override { return {"Bees vote", "Tides run late"}; }
     };
     test::ModelFixture f;
-    f.store(2);
+    auto content = std::make_shared<content::ContentBundle>(*f.content);
+    content->shows = soundsNight();
+    f.content = content;
+    f.store(3);
+    ShowStage stage;
+    f.modelHooks->install(stage);
     AppModel& model = f.make({.helpers = std::make_shared<News>()});
     model.start();
     f.settle();
-    EXPECT_EQ(ModelShowNightSurroundings(model, model.services().helpers, model.services().hub).facts().headlines,
-              (std::vector<std::string>{"Bees vote", "Tides run late"}));
+    Calls cast;
+    ShowNights nights(model.doors(), model.services().helpers, cast, core::PCG32::seeded(7, 11));
+    const auto show = content->shows.shows.front().id;
+    nights.showCardAction(helpers::HelperAlert{.params = {{"show", show}}}, "showWatch");
+    ASSERT_EQ(stage.facts.size(), 1u);
+    EXPECT_EQ(stage.facts[0].headlines, (std::vector<std::string>{"Bees vote", "Tides run late"}));
 }
 
 } // namespace KOBBLE_TEST_UNIT

@@ -1,9 +1,11 @@
 #include "app/helpers/runs/FocusRuns.hpp"
 
+#include "app/doors/DesktopSituation.hpp"
 #include "app/doors/HouseholdChanges.hpp"
 #include "app/doors/HouseholdReads.hpp"
 #include "app/doors/HouseholdVoice.hpp"
 #include "app/services/household/HouseholdLife.hpp"
+#include "app/services/shell/AppShell.hpp"
 #include "app/settings/AppSettings.hpp"
 #include "brain/mind/Brain.hpp"
 #include "brain/mind/moods/ComfortStyle.hpp"
@@ -29,9 +31,9 @@ constexpr std::size_t mostCheering = 3;
 
 FocusCentre::~FocusCentre() = default;
 
-FocusRuns::FocusRuns(const Doors& doors, std::unique_ptr<FocusSurroundings> around, FocusCentre& centre)
-    : household_(doors.household), changes_(doors.changes), voice_(doors.voice), hooks_(doors.stage),
-      around_(std::move(around)), centre_(centre) {}
+FocusRuns::FocusRuns(const Doors& doors, FocusSlots slots, FocusCentre& centre)
+    : household_(doors.household), changes_(doors.changes), voice_(doors.voice), desktop_(doors.desktop),
+      hooks_(doors.stage), life_(slots.life), shell_(slots.shell), centre_(centre) {}
 
 void FocusRuns::startFocus(const std::string& task, int minutes) {
     const auto options = centre_.optionsOf("focus");
@@ -51,7 +53,7 @@ void FocusRuns::startStudy() {
 }
 
 void FocusRuns::begin() {
-    auto& life = around_->life();
+    auto& life = *life_;
     life.beginDesk();
     life.phonesInTheBasket();
     centre_.evaluate();
@@ -87,7 +89,7 @@ void FocusRuns::update() {
 void FocusRuns::end(bool early) {
     if (!centre_.runState().focus) return;
     const auto run = *std::exchange(centre_.runState().focus, std::nullopt);
-    auto& life = around_->life();
+    auto& life = *life_;
     // Asked before the desk stops: the desk pet says its own closing line.
     const auto desk = life.deskPet();
     const bool deskPetComforts = desk && desk == household_.brain().household.comfortPetID;
@@ -135,7 +137,8 @@ void FocusRuns::record(brain::ActivityFact fact) {
 
 void FocusRuns::runShortcut(const std::string& name) {
     // A name that cannot make a link runs nothing, silently.
-    if (const auto url = helpers::shortcutURL(name)) around_->openShortcut(*url);
+    const auto url = helpers::shortcutURL(name);
+    if (url && !desktop_.headless()) shell_->openOwnLink(*url);
 }
 
 } // namespace kobble::app

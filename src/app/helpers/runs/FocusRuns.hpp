@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/doors/Doors.hpp"
-#include "app/helpers/runs/FocusSurroundings.hpp"
+#include "app/services/Service.hpp"
 #include "brain/mind/days/ActivitySample.hpp"
 #include "core/time/Date.hpp"
 #include "helpers/options/HelperOptions.hpp"
@@ -12,6 +12,16 @@
 #include <string_view>
 
 namespace kobble::app {
+
+class AppShell;
+class HouseholdLife;
+
+// The model's slots the runs reach beyond the doors, each read anew at every call: the household
+// life's desk and phone basket, and the shell that opens a run's shortcuts.
+struct FocusSlots {
+    const Service<HouseholdLife>& life;
+    const Service<AppShell>& shell;
+};
 
 // What the helper centre lends its focus and study runs: its state, the options of a helper by
 // id, its clock and a pass of its rules.
@@ -33,9 +43,10 @@ public:
 class FocusRuns {
 public:
     // From the model's doors it reads the household, notes what the user did in the brain's day,
-    // speaks and cheers on the stage's hooks; `around` reaches the household life and the
-    // shortcuts, `centre` lends the helper centre's state, options, clock and rules.
-    FocusRuns(const Doors& doors, std::unique_ptr<FocusSurroundings> around, FocusCentre& centre);
+    // speaks and cheers on the stage's hooks; `slots` reach the household life and the shortcuts
+    // (which a run without a desktop does not open), `centre` lends the helper centre's state,
+    // options, clock and rules.
+    FocusRuns(const Doors& doors, FocusSlots slots, FocusCentre& centre);
 
     // Both replace a run in progress without ending it. `minutes` of 0 or less takes the focus
     // helper's "length"; an empty task is called "Focus".
@@ -58,8 +69,10 @@ private:
     const HouseholdReads& household_;
     HouseholdChanges& changes_;
     HouseholdVoice& voice_;
+    const DesktopSituation& desktop_;
     stage::StageHooks& hooks_;
-    std::unique_ptr<FocusSurroundings> around_;
+    const Service<HouseholdLife>& life_;
+    const Service<AppShell>& shell_;
     FocusCentre& centre_;
 };
 

@@ -40,7 +40,7 @@ TEST(SoundGates, EachDesktopSituationSilencesEverySound) {
         f.send(stage::report::Voice{f.id(0), VoiceCall::happy});
         EXPECT_EQ(f.hooks.recordedVoices.size(), 1u) << name;
         EXPECT_TRUE(f.sounds.voices.empty()) << name;
-        EXPECT_TRUE(f.bridge->lastVoice().empty()) << name;
+        EXPECT_TRUE(f.bridge->voices().lastVoice().empty()) << name;
     }
 }
 
