@@ -1,3 +1,5 @@
+#include "episodes/engine/SurpriseFamilies.hpp"
+
 #include "episodes/engine/SurpriseCasting.hpp"
 
 #include "brain/fixtures/BelongingsFixture.hpp"
@@ -42,7 +44,7 @@ struct Strangers : brain::testing::BrainFixture {
 
 TEST(SocialSurprises, TwoStrangersMayBondOrFallOutButGiveNothing) {
     Strangers f;
-    const auto found = SurpriseDirector::socialCandidates(f.brain, everyOne);
+    const auto found = SocialSurprises(f.brain, everyOne).candidates();
     ASSERT_TRUE(find(found, "chat.bond"));
     EXPECT_EQ(find(found, "chat.bond")->options, (Casts{{f.pair(f.a, f.b), 0.6}, {f.pair(f.b, f.a), 0.6}}));
     ASSERT_TRUE(find(found, "chat.fallout"));
@@ -51,7 +53,7 @@ TEST(SocialSurprises, TwoStrangersMayBondOrFallOutButGiveNothing) {
     EXPECT_FALSE(find(found, "chat.sellout")) << "two pets make no trio";
 
     f.pet(f.a).traits = {"friendly"};
-    const auto friendly = SurpriseDirector::socialCandidates(f.brain, everyOne);
+    const auto friendly = SocialSurprises(f.brain, everyOne).candidates();
     EXPECT_DOUBLE_EQ(find(friendly, "chat.bond")->options[0].second, 0.9);
 }
 
@@ -72,7 +74,7 @@ TEST(SocialSurprises, FeelingsSetTheBondGiftAndFalloutCasts) {
         SCOPED_TRACE(c.affinity);
         Strangers f;
         f.relate(f.a, f.b, c.affinity, c.crush);
-        const auto found = SurpriseDirector::socialCandidates(f.brain, everyOne);
+        const auto found = SocialSurprises(f.brain, everyOne).candidates();
         EXPECT_NEAR(find(found, "chat.bond")->options.front().second, c.bond, 1e-9);
         const auto has = [&](const char* type) {
             const Candidate* candidate = find(found, type);
@@ -89,7 +91,7 @@ TEST(SocialSurprises, CrewsFormAmongFondLonersAndRecruitOrSnubOutsiders) {
     f.relate(f.a, f.b, 30);
     f.relate(f.b, f.a, 30);
     f.brain.household.day = 4;
-    auto found = SurpriseDirector::socialCandidates(f.brain, everyOne);
+    auto found = SocialSurprises(f.brain, everyOne).candidates();
     ASSERT_TRUE(find(found, "crew.form"));
     EXPECT_EQ(find(found, "crew.form")->options, (Casts{{f.pair(f.a, f.b), 1.0}}));
 
@@ -99,7 +101,7 @@ TEST(SocialSurprises, CrewsFormAmongFondLonersAndRecruitOrSnubOutsiders) {
     f.brain.household.crews = std::vector{brain::Crew{.id = f.brain.newID(), .name = "Paws", .members = {f.a, d}}};
     f.relate(f.a, c, 20);
     f.relate(c, f.a, -40);
-    found = SurpriseDirector::socialCandidates(f.brain, everyOne);
+    found = SocialSurprises(f.brain, everyOne).candidates();
     ASSERT_TRUE(find(found, "crew.recruit"));
     // Ben, whom Ann likes at 30 and who likes her back, is asked too: 50/60 and 10/60.
     EXPECT_EQ(find(found, "crew.recruit")->options, (Casts{{f.pair(f.a, f.b), 50.0 / 60}, {f.pair(f.a, c), 0.1}}));
@@ -112,72 +114,72 @@ TEST(SocialSurprises, CrewsFormAmongFondLonersAndRecruitOrSnubOutsiders) {
     f.brain.household.crews->push_back({.id = f.brain.newID(), .name = "C", .members = {}});
     f.relate(f.b, c, 40);
     f.relate(c, f.b, 40);
-    EXPECT_FALSE(find(SurpriseDirector::socialCandidates(f.brain, everyOne), "crew.form"));
+    EXPECT_FALSE(find(SocialSurprises(f.brain, everyOne).candidates(), "crew.form"));
 }
 
 TEST(GiggleSurprise, FondPairsGiggleOnceEveryThreeHoursAndAskedForAnyPairMay) {
     Strangers f;
     f.relate(f.a, f.b, 20);
     f.relate(f.b, f.a, 20);
-    const auto giggles = SurpriseDirector::giggleCandidate(f.brain, false, everyOne);
+    const auto giggles = GiggleSurprise(f.brain, everyOne).candidate(false);
     ASSERT_TRUE(giggles);
     EXPECT_EQ(giggles->options, (Casts{{f.pair(f.a, f.b), 0.8}, {f.pair(f.b, f.a), 0.8}}));
 
     f.brain.household.lastGigglesAt = f.brain.now().adding(-(3 * 3600 - 60));
-    EXPECT_FALSE(SurpriseDirector::giggleCandidate(f.brain, false, everyOne)) << "2 h 59 min ago";
+    EXPECT_FALSE(GiggleSurprise(f.brain, everyOne).candidate(false)) << "2 h 59 min ago";
     f.brain.household.lastGigglesAt = f.brain.now().adding(-3 * 3600);
-    EXPECT_TRUE(SurpriseDirector::giggleCandidate(f.brain, false, everyOne)) << "3 h ago";
+    EXPECT_TRUE(GiggleSurprise(f.brain, everyOne).candidate(false)) << "3 h ago";
 
     f.relate(f.b, f.a, 9);
-    EXPECT_FALSE(SurpriseDirector::giggleCandidate(f.brain, false, everyOne)) << "no company";
-    const auto asked = SurpriseDirector::giggleCandidate(f.brain, true, everyOne);
+    EXPECT_FALSE(GiggleSurprise(f.brain, everyOne).candidate(false)) << "no company";
+    const auto asked = GiggleSurprise(f.brain, everyOne).candidate(true);
     ASSERT_TRUE(asked);
     EXPECT_EQ(asked->options.size(), 2u);
-    EXPECT_FALSE(SurpriseDirector::giggleCandidate(f.brain, true, [](const std::string&) { return 0.0; }));
+    EXPECT_FALSE(GiggleSurprise(f.brain, [](const std::string&) { return 0.0; }).candidate(true));
 }
 
 TEST(PhoneSurprises, PhonesOffOfferNothingAndACrushIsAnsweredWarmOrCold) {
     Strangers f;
     f.relate(f.a, f.b, 5, true);
-    auto found = SurpriseDirector::phoneCandidates(f.brain, everyOne);
+    auto found = PhoneSurprises(f.brain, everyOne).candidates();
     ASSERT_TRUE(find(found, "phone.dm.warm"));
     EXPECT_NEAR(find(found, "phone.dm.warm")->options.at(0).second, 0.2, 1e-9);
     EXPECT_NEAR(find(found, "phone.dm.cold")->options.at(0).second, 0.8, 1e-9);
     EXPECT_FALSE(find(found, "chat.wrong")) << "two phone pets send nothing astray";
 
     f.brain.household.petPhones = false;
-    EXPECT_TRUE(SurpriseDirector::phoneCandidates(f.brain, everyOne).empty());
+    EXPECT_TRUE(PhoneSurprises(f.brain, everyOne).candidates().empty());
 }
 
 TEST(NewsSurprises, StreetInterviewsWeighTheGuestAndWaitFiveHours) {
     Strangers f;
     f.brain.household.petPhones = false;
-    auto found = SurpriseDirector::newsCandidates(f.brain, false, everyOne);
+    auto found = NewsSurprises(f.brain, everyOne).candidates(false);
     ASSERT_TRUE(find(found, "news.street"));
     EXPECT_NEAR(find(found, "news.street")->options.at(0).second, 40.0 / 60, 1e-9);
     EXPECT_EQ(find(found, "news.street")->options.size(), 2u) << "phones off: no third pet";
 
     f.relate(f.a, f.b, -30);
-    found = SurpriseDirector::newsCandidates(f.brain, false, everyOne);
+    found = NewsSurprises(f.brain, everyOne).candidates(false);
     EXPECT_EQ(find(found, "news.street")->options.size(), 1u) << "Ann does not interview Ben at -30";
-    EXPECT_EQ(find(SurpriseDirector::newsCandidates(f.brain, true, everyOne), "news.street")->options.size(), 2u);
+    EXPECT_EQ(find(NewsSurprises(f.brain, everyOne).candidates(true), "news.street")->options.size(), 2u);
 
     f.brain.household.lastInterviewAt = f.brain.now().adding(-17999);
-    EXPECT_TRUE(SurpriseDirector::newsCandidates(f.brain, false, everyOne).empty());
-    EXPECT_FALSE(SurpriseDirector::newsCandidates(f.brain, true, everyOne).empty());
+    EXPECT_TRUE(NewsSurprises(f.brain, everyOne).candidates(false).empty());
+    EXPECT_FALSE(NewsSurprises(f.brain, everyOne).candidates(true).empty());
 }
 
 TEST(SocialParams, ChatsGetATopicAGiftAndTheCastsNamesAndOthersStayUntouched) {
     Strangers f;
     SurpriseDirector::Params params{{"keep", "me"}};
     const auto before = f.brain.roll("surprise", [](core::PCG32& g) { return g; });
-    SurpriseDirector::addSocialParams(params, "fight", f.pair(f.a, f.b), f.brain);
+    SocialSurprises::addParams(params, "fight", f.pair(f.a, f.b), f.brain);
     EXPECT_EQ(params, (SurpriseDirector::Params{{"keep", "me"}}));
     EXPECT_EQ(f.brain.roll("surprise", [](core::PCG32& g) { return g; }).next32(), core::PCG32(before).next32());
 
     const core::Uuid gone = f.brain.newID();
     params = {{"c", "stale"}};
-    SurpriseDirector::addSocialParams(params, "phone.call.yes", {{"a", f.a}, {"b", f.b}, {"c", gone}}, f.brain);
+    SocialSurprises::addParams(params, "phone.call.yes", {{"a", f.a}, {"b", f.b}, {"c", gone}}, f.brain);
     EXPECT_EQ(params.at("a"), "Ann");
     EXPECT_EQ(params.at("b"), "Ben");
     EXPECT_FALSE(params.contains("c")) << "a pet no longer in the household";
@@ -186,13 +188,13 @@ TEST(SocialParams, ChatsGetATopicAGiftAndTheCastsNamesAndOthersStayUntouched) {
 
     f.brain.household.crews = std::vector{brain::Crew{.id = f.brain.newID(), .name = "The Crew", .members = {}}};
     params = {{"crew", "Old"}};
-    SurpriseDirector::addSocialParams(params, "crew.form", f.pair(f.a, f.b), f.brain);
+    SocialSurprises::addParams(params, "crew.form", f.pair(f.a, f.b), f.brain);
     EXPECT_EQ(params.at("crew"), "The Crew") << "no free name left: the default";
 }
 
 TEST(BorrowSurprises, ALoanAskedForIsCastForEveryEndingAndCompletedWithTheThing) {
     brain::testing::KiteFixture f;
-    const auto found = SurpriseDirector::borrowCandidates(f.brain, everyOne);
+    const auto found = BorrowSurprises(f.brain, everyOne).candidates();
     std::vector<std::string> types;
     for (const Candidate& c : found) types.push_back(c.type);
     EXPECT_EQ(types, (std::vector<std::string>{"borrow.no", "borrow.fine", "borrow.damaged.angry",
@@ -200,7 +202,7 @@ TEST(BorrowSurprises, ALoanAskedForIsCastForEveryEndingAndCompletedWithTheThing)
     for (const char* type : {"borrow.late", "borrow.damaged.sad"}) {
         SCOPED_TRACE(type);
         SurpriseDirector::Params params;
-        SurpriseDirector::addBorrowParams(params, type, {{"a", f.borrower}, {"b", f.owner}}, f.brain);
+        BorrowSurprises::addParams(params, type, {{"a", f.borrower}, {"b", f.owner}}, f.brain);
         EXPECT_EQ(params.at("belonging"), f.kite.text());
         EXPECT_EQ(params.at("prop"), "kite");
         EXPECT_EQ(params.at("condition"), "fine");
@@ -212,7 +214,7 @@ TEST(BorrowSurprises, ALoanAskedForIsCastForEveryEndingAndCompletedWithTheThing)
         EXPECT_EQ(params.at("a"), "pet:" + f.borrower.text());
     }
     SurpriseDirector::Params untouched{{"x", "y"}};
-    SurpriseDirector::addBorrowParams(untouched, "borrow.fine", {{"a", f.borrower}}, f.brain);
+    BorrowSurprises::addParams(untouched, "borrow.fine", {{"a", f.borrower}}, f.brain);
     EXPECT_EQ(untouched, (SurpriseDirector::Params{{"x", "y"}})) << "no owner cast";
 }
 
@@ -225,7 +227,7 @@ TEST(NewsParams, NamesFillInOnePassAndAMissingPetReadsAFriend) {
              .answer = "{b}!", .wrap = "{other}{b}"}};
     });
     SurpriseDirector::Params params;
-    SurpriseDirector::addNewsParams(params, "news.street", f.pair(f.a, f.b), f.brain);
+    NewsSurprises::addParams(params, "news.street", f.pair(f.a, f.b), f.brain);
     EXPECT_EQ(params.at("topicID"), "poll1");
     EXPECT_EQ(params.at("a"), "Ann");
     EXPECT_EQ(params.at("ask"), "Ann asks {b} about a friend") << "a name that reads {b} is not filled again";
