@@ -263,5 +263,79 @@ TEST(CaseDirector, AGrudgeIsFiledAtMostEveryThreeHoursAndOnlyAmongFreePets) {
     EXPECT_NE(f.nextCasesDraw(), untouched);
 }
 
+
+TEST(CaseSurprises, AGrudgeActedOnIsACallForEachVerdictByItsOddsAndAnyDislikeAFuss) {
+    Grudge f;
+    const auto found = CaseSurprises(f.brain, everyOne).candidates();
+    const double acted = brain::justice::grudgeStrength(f.brain, f.loud, f.pip) * brain::justice::callsPolice(f.pet(f.loud));
+    double verdicts = 0;
+    for (const char* type : {"case.call.dismissed", "case.call.warning", "case.call.timeout", "case.call.settled",
+                             "case.call.backfired"}) {
+        const Candidate* call = find(found, type);
+        ASSERT_TRUE(call) << type;
+        ASSERT_EQ(call->options.size(), 1u) << type;
+        EXPECT_EQ(call->options[0].first, (Roles{{"a", f.loud}, {"b", f.pip}})) << type;
+        EXPECT_DOUBLE_EQ(call->weight, call->options[0].second) << type;
+        verdicts += call->weight;
+    }
+    EXPECT_NEAR(verdicts, acted, 1e-9) << "the verdicts' odds share the grudge acted on";
+    const Candidate* fuss = find(found, "case.call.fuss");
+    ASSERT_TRUE(fuss);
+    EXPECT_EQ(fuss->options.size(), 2u);
+    EXPECT_DOUBLE_EQ(fuss->weight, (fuss->options[0].second + fuss->options[1].second) / 2);
+
+    EXPECT_TRUE(CaseSurprises(f.brain, [](const std::string&) { return 0.0; }).candidates().empty());
+    f.pet(f.pip).status = brain::petstatus::Visiting{"friend", f.brain.now().adding(3600)};
+    f.pet(f.miso).status = brain::petstatus::Visiting{"friend", f.brain.now().adding(3600)};
+    EXPECT_TRUE(CaseSurprises(f.brain, everyOne).candidates().empty()) << "one pet out";
+}
+
+// Miso took Pip's snacks two days ago; the pets have phones.
+struct TaxDay : brain::testing::JusticeWorld {
+    TaxDay() {
+        brain.household.petPhones = true;
+        setDay(10);
+        remembers(miso, brain::MemoryKind::heist, {miso, pip}, "{a} took the snacks.");
+    }
+};
+
+TEST(TaxSurprises, ATaxpayerMayConfessOrBeAuditedBeforeTheOtherPetAndHalfTheAuditsShare) {
+    TaxDay f;
+    const auto found = TaxSurprises(f.brain, everyOne).candidates();
+    const Candidate* confession = find(found, "tax.confess.declared");
+    ASSERT_TRUE(confession);
+    EXPECT_EQ(confession->options, (Casts{{Roles{{"a", f.miso}, {"c", f.pip}}, 1.0}}));
+    double audits = 0;
+    for (const char* type : {"tax.audit.clear", "tax.audit.owes", "tax.audit.warning"}) {
+        const Candidate* audit = find(found, type);
+        ASSERT_TRUE(audit) << type;
+        ASSERT_EQ(audit->options.size(), 1u) << type;
+        EXPECT_EQ(audit->options[0].first, (Roles{{"b", f.miso}, {"c", f.pip}})) << type;
+        audits += audit->weight;
+    }
+    EXPECT_DOUBLE_EQ(audits, 0.5);
+    EXPECT_TRUE(std::ranges::none_of(found, [](const Candidate& c) { return c.type.starts_with("tax.tip."); }))
+        << "nobody holds a grudge to tip the office off";
+    EXPECT_TRUE(find(PhoneSurprises(f.brain, everyOne).candidates(), "tax.confess.declared")) << "the phones hand them on";
+
+    f.brain.household.petPhones = false;
+    EXPECT_TRUE(TaxSurprises(f.brain, everyOne).candidates().empty());
+}
+
+TEST(TaxParams, TheThingTaxedAndOneToThreeCrumbs) {
+    TaxDay f;
+    SurpriseDirector::Params params;
+    TaxSurprises::addParams(params, "tax.confess.declared", {{"a", f.miso}, {"c", f.pip}}, f.brain);
+    EXPECT_EQ(params.at("thing"), "the stolen snacks");
+    const int crumbs = std::stoi(params.at("crumbs"));
+    EXPECT_TRUE(crumbs >= 1 && crumbs <= 3) << crumbs;
+
+    SurpriseDirector::Params untouched{{"x", "y"}};
+    TaxSurprises::addParams(untouched, "tax.audit.owes", {{"a", f.miso}, {"c", f.pip}}, f.brain);
+    EXPECT_EQ(untouched, (SurpriseDirector::Params{{"x", "y"}})) << "an audit's taxpayer is role b";
+    TaxSurprises::addParams(untouched, "chat.bond", {{"a", f.miso}, {"b", f.pip}}, f.brain);
+    EXPECT_EQ(untouched, (SurpriseDirector::Params{{"x", "y"}}));
+}
+
 } // namespace KOBBLE_TEST_UNIT
 } // namespace kobble::episodes
