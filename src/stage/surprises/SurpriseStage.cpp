@@ -1,6 +1,5 @@
 #include "stage/surprises/SurpriseStage.hpp"
 
-#include "scene/effects/Effects.hpp"
 #include "scene/stage/StageScene.hpp"
 #include "stage/actors/PetActor.hpp"
 #include "stage/controller/StageController.hpp"
