@@ -1,5 +1,6 @@
 #include "content/bundle/ContentBundle.hpp"
 #include "episodes/fixtures/StoryFixture.hpp"
+#include "episodes/generator/BeatCasting.hpp"
 
 #include <benchmark/benchmark.h>
 
@@ -38,7 +39,7 @@ void castingThatAlwaysFails(benchmark::State& state) {
     hopeless.roles["d"] = content::RoleRequirement{.affinityMin = content::RoleAffinity{"a", 101}};
     std::size_t casts = 0;
     for (auto _ : state) {
-        casts = EpisodeGenerator::validAssignments(hopeless, f.brain).size();
+        casts = BeatCasting(f.brain).casts(hopeless).size();
         benchmark::DoNotOptimize(casts);
     }
     state.counters["casts"] = static_cast<double>(casts);

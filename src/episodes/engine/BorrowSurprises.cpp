@@ -3,6 +3,7 @@
 #include "content/bundle/ContentBundle.hpp"
 #include "core/codec/EnumIds.hpp"
 #include "episodes/engine/SurpriseCasting.hpp"
+#include "episodes/engine/SurpriseFamilies.hpp"
 
 #include <array>
 
@@ -25,18 +26,20 @@ std::array<double, 5> endingWeights(const brain::belongings::BorrowOdds& odds, d
 
 } // namespace
 
-std::vector<Candidate> SurpriseDirector::borrowCandidates(const brain::Brain& brain, const Weight& weight) {
-    const std::vector<brain::Pet> pets = brain::justice::freeOutZida(brain);
-    if (pets.size() < 2 || brain::belongings::all(brain).empty()) return {};
+BorrowSurprises::BorrowSurprises(const brain::Brain& brain, Weight weight)
+    : SurpriseFamily(brain, brain::justice::freeOutZida(brain), std::move(weight)) {}
+
+std::vector<Candidate> BorrowSurprises::candidates() const {
+    if (pets_.size() < 2 || brain::belongings::all(brain_).empty()) return {};
     std::array<Casts, kEndings.size()> casts;
-    for (const brain::Pet& a : pets) {
+    for (const brain::Pet& a : pets_) {
         const double eagerness = boost(a, kEager, 1.5);
-        for (const brain::Pet& b : pets) {
-            if (b.id == a.id || !brain::belongings::canAsk(brain, a.id, b.id)) continue;
-            const auto item = brain::belongings::itemToLend(brain, b.id, a.id);
+        for (const brain::Pet& b : pets_) {
+            if (b.id == a.id || !brain::belongings::canAsk(brain_, a.id, b.id)) continue;
+            const auto item = brain::belongings::itemToLend(brain_, b.id, a.id);
             if (!item) continue;
-            const auto weights = endingWeights(brain::belongings::borrowOdds(brain, b.id, a.id, *item),
-                                               brain::belongings::angerShare(brain, b.id));
+            const auto weights = endingWeights(brain::belongings::borrowOdds(brain_, b.id, a.id, *item),
+                                               brain::belongings::angerShare(brain_, b.id));
             for (std::size_t i = 0; i < kEndings.size(); ++i) casts[i].emplace_back(roles(a, b), weights[i] * eagerness);
         }
     }
@@ -44,14 +47,13 @@ std::vector<Candidate> SurpriseDirector::borrowCandidates(const brain::Brain& br
     for (std::size_t i = 0; i < kEndings.size(); ++i) {
         if (casts[i].empty()) continue;
         const std::string type(kEndings[i]);
-        const double w = meanWeight(casts[i]) * weight(type);
+        const double w = meanWeight(casts[i]) * weight_(type);
         out.push_back({.type = type, .weight = w, .options = std::move(casts[i])});
     }
     return out;
 }
 
-void SurpriseDirector::addBorrowParams(Params& params, const std::string& type, const Roles& roles,
-                                       brain::Brain& brain) {
+void BorrowSurprises::addParams(Params& params, const std::string& type, const Roles& roles, brain::Brain& brain) {
     const auto borrower = roles.find("a");
     const auto owner = roles.find("b");
     if (!type.starts_with("borrow.") || borrower == roles.end() || owner == roles.end()) return;

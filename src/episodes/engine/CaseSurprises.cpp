@@ -2,6 +2,7 @@
 #include "content/bundle/ContentBundle.hpp"
 #include "core/codec/EnumIds.hpp"
 #include "episodes/engine/SurpriseCasting.hpp"
+#include "episodes/engine/SurpriseFamilies.hpp"
 
 #include <map>
 
@@ -19,29 +20,31 @@ std::string callType(brain::CaseVerdict verdict) { return std::string(kCall) + s
 
 } // namespace
 
-std::vector<Candidate> SurpriseDirector::caseCandidates(const brain::Brain& brain, const Weight& weight) {
-    const std::vector<brain::Pet> pets = brain::justice::freeOutZida(brain);
-    if (pets.size() < 2 || brain.household.fight) return {};
-    const bool timeOutAvailable = brain::justice::stoolsInUse(brain).empty();
+CaseSurprises::CaseSurprises(const brain::Brain& brain, Weight weight)
+    : SurpriseFamily(brain, brain::justice::freeOutZida(brain), std::move(weight)) {}
+
+std::vector<Candidate> CaseSurprises::candidates() const {
+    if (pets_.size() < 2 || brain_.household.fight) return {};
+    const bool timeOutAvailable = brain::justice::stoolsInUse(brain_).empty();
     std::map<brain::CaseVerdict, Casts> byVerdict;
     Casts court, fuss;
-    for (const brain::Pet& r : pets)
-        for (const brain::Pet& x : pets) {
+    for (const brain::Pet& r : pets_)
+        for (const brain::Pet& x : pets_) {
             if (x.id == r.id) continue;
-            if (brain::justice::canFuss(brain, r.id, x.id)) {
+            if (brain::justice::canFuss(brain_, r.id, x.id)) {
                 const double score = brain::justice::complainerScore(r) - kComplainerFloor;
-                const brain::Relationship* toward = relation(brain, r, x);
+                const brain::Relationship* toward = relation(brain_, r, x);
                 const double dislike = toward && toward->affinity <= 0 ? -toward->affinity : 0;
                 fuss.emplace_back(roles(r, x), (dislike / 60 + 1) * std::max(0.0, score));
             }
-            const double grudge = brain::justice::grudgeStrength(brain, r.id, x.id);
-            if (grudge < casting::leadingGrudge || !brain::justice::canFile(brain, r.id, x.id)) continue;
-            const auto leads = brain::justice::caseLeads(brain, r.id, x.id);
+            const double grudge = brain::justice::grudgeStrength(brain_, r.id, x.id);
+            if (grudge < casting::leadingGrudge || !brain::justice::canFile(brain_, r.id, x.id)) continue;
+            const auto leads = brain::justice::caseLeads(brain_, r.id, x.id);
             if (leads.empty()) continue;
             const double police = brain::justice::callsPolice(r);
             const brain::VerdictOdds odds =
-                brain::justice::verdictOdds(brain, leads.front().evidence, r.id, x.id, std::nullopt, timeOutAvailable);
-            const bool courtHeld = brain::justice::canHoldCourt(brain, x.id);
+                brain::justice::verdictOdds(brain_, leads.front().evidence, r.id, x.id, std::nullopt, timeOutAvailable);
+            const bool courtHeld = brain::justice::canHoldCourt(brain_, x.id);
             for (const brain::CaseVerdict v : core::allCases<brain::CaseVerdict>()) {
                 Casts& list = v == brain::CaseVerdict::timeOut && courtHeld ? court : byVerdict[v];
                 list.emplace_back(roles(r, x), odds[v] * grudge * police);
@@ -50,14 +53,14 @@ std::vector<Candidate> SurpriseDirector::caseCandidates(const brain::Brain& brai
     std::vector<Candidate> out;
     for (const brain::CaseVerdict v : core::allCases<brain::CaseVerdict>())
         if (const auto found = byVerdict.find(v); found != byVerdict.end())
-            offerByMean(out, callType(v), std::move(found->second), weight);
-    offerByMean(out, std::string(kCall) + "court", std::move(court), weight);
-    offerByMean(out, std::string(kCall) + "fuss", std::move(fuss), weight);
+            offerByMean(out, callType(v), std::move(found->second), weight_);
+    offerByMean(out, std::string(kCall) + "court", std::move(court), weight_);
+    offerByMean(out, std::string(kCall) + "fuss", std::move(fuss), weight_);
     return out;
 }
 
-void SurpriseDirector::addCaseParams(Params& params, const std::string& type, Roles& roles, brain::Brain& brain,
-                                     std::optional<content::PoliceVehicle> forcing) {
+void CaseSurprises::addParams(Params& params, const std::string& type, Roles& roles, brain::Brain& brain,
+                              std::optional<content::PoliceVehicle> forcing) {
     const auto reporterRole = roles.find("a");
     const auto accusedRole = roles.find("b");
     if (!type.starts_with(kCall) || reporterRole == roles.end() || accusedRole == roles.end()) return;

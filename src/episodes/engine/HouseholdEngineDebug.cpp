@@ -1,4 +1,5 @@
 #include "episodes/engine/HouseholdEngine.hpp"
+#include "episodes/engine/SurpriseFamilies.hpp"
 
 #include "brain/belongings/Belongings.hpp"
 #include "brain/justice/Justice.hpp"
@@ -102,7 +103,7 @@ EngineEvents HouseholdEngine::debugCaseScene(const std::string& scene,
         const content::SurpriseDefinition& definition = *brain.content->surprises.surprise(scene);
         brain::Brain::Roles roles{{"a", reporter}, {"b", accused}};
         brain::Brain::Params params;
-        SurpriseDirector::addCaseParams(params, scene, roles, brain, vehicle);
+        CaseSurprises::addParams(params, scene, roles, brain, vehicle);
         return begin(brain::SurpriseInstance{.id = brain.newID(),
                                              .type = scene,
                                              .tag = definition.tag,
@@ -122,8 +123,8 @@ EngineEvents HouseholdEngine::debugPhoneScene(const std::string& type) {
     auto roles = brain::justice::debugPhoneZida(brain, type);
     if (!roles) return {};
     brain::Brain::Params params;
-    SurpriseDirector::addSocialParams(params, type, *roles, brain);
-    SurpriseDirector::addPhoneParams(params, type, *roles, brain);
+    SocialSurprises::addParams(params, type, *roles, brain);
+    TaxSurprises::addParams(params, type, *roles, brain);
     return begin(brain::SurpriseInstance{.id = brain.newID(),
                                          .type = type,
                                          .tag = definition->tag,

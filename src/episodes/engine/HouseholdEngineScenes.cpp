@@ -1,5 +1,6 @@
 #include "content/bundle/ContentBundle.hpp"
 #include "episodes/engine/HouseholdEngine.hpp"
+#include "episodes/engine/SurpriseFamilies.hpp"
 #include "episodes/generator/EpisodeGenerator.hpp"
 #include "episodes/strays/StrayDirector.hpp"
 
@@ -73,9 +74,9 @@ EngineEvents HouseholdEngine::forcedSurprise(const std::string& type, brain::Bra
     if (type == "rehearsal" && !params.contains("act"))
         params["act"] = active && !active->event.rehearsals.empty() ? active->event.rehearsals.front()
                                                                     : std::string(defaultAct);
-    if (!params.contains("topic")) SurpriseDirector::addSocialParams(params, type, roles, brain);
-    if (type.starts_with("borrow.")) SurpriseDirector::addBorrowParams(params, type, roles, brain);
-    if (type.starts_with("news.")) SurpriseDirector::addNewsParams(params, type, roles, brain);
+    if (!params.contains("topic")) SocialSurprises::addParams(params, type, roles, brain);
+    if (type.starts_with("borrow.")) BorrowSurprises::addParams(params, type, roles, brain);
+    if (type.starts_with("news.")) NewsSurprises::addParams(params, type, roles, brain);
 
     std::optional<std::string> rareCoat = hasCandidate ? candidate->rareCoat : std::nullopt;
     if (!rareCoat && type == "rareSpawn") rareCoat = std::string(SurpriseDirector::rareCoat);

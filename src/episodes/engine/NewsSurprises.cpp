@@ -1,6 +1,7 @@
 #include "brain/justice/Justice.hpp"
 #include "brain/phones/Phones.hpp"
 #include "episodes/engine/SurpriseCasting.hpp"
+#include "episodes/engine/SurpriseFamilies.hpp"
 
 #include <algorithm>
 #include <array>
@@ -18,28 +19,6 @@ constexpr std::string_view kStreetGuest[]{"proud", "dramatic", "loud", "friendly
 constexpr std::string_view kThirdPet[]{"playful", "curious", "loud", "sneaky"};
 constexpr double kAvoidedGuest = -30;
 constexpr double kThirdShare = 0.7;
-
-Casts interviews(const brain::Brain& brain, const std::vector<brain::Pet>& pets, bool ambush, bool forced) {
-    Casts casts;
-    const bool phones = brain.household.petPhones != false;
-    for (const brain::Pet& r : pets) {
-        const double reporter = boost(r, kEagerReporter, 1.5) * boost(r, kTimidReporter, 0.5);
-        for (const brain::Pet& g : pets) {
-            if (g.id == r.id) continue;
-            const brain::Relationship* toward = relation(brain, r, g);
-            if (toward && toward->affinity <= kAvoidedGuest && !forced) continue;
-            const double x = toward ? toward->affinity : 0;
-            const double m = reporter * (ambush ? boost(g, kAmbushGuest, 1.5) : boost(g, kStreetGuest, 1.4));
-            const double o = ambush ? 1 : std::max((x + 40) / 60, 0.4);
-            casts.emplace_back(roles(r, g), o * m);
-            if (!phones) continue;
-            for (const brain::Pet& k : pets)
-                if (k.id != r.id && k.id != g.id)
-                    casts.emplace_back(roles(r, g, k), o * m * kThirdShare * boost(k, kThirdPet, 1.4));
-        }
-    }
-    return casts;
-}
 
 constexpr std::string_view kNobody = "a friend";
 
@@ -67,20 +46,44 @@ std::string fill(std::string_view text, const SurpriseDirector::Params& params, 
 
 } // namespace
 
-std::vector<Candidate> SurpriseDirector::newsCandidates(const brain::Brain& brain, bool forced, const Weight& weight) {
-    const std::vector<brain::Pet> pets = brain::justice::freeOutZida(brain);
-    if (pets.size() < 2 || !brain::phones::interviewReady(brain, forced)) return {};
+NewsSurprises::NewsSurprises(const brain::Brain& brain, Weight weight)
+    : SurpriseFamily(brain, brain::justice::freeOutZida(brain), std::move(weight)) {}
+
+std::vector<Candidate> NewsSurprises::candidates(bool forced) const {
+    if (pets_.size() < 2 || !brain::phones::interviewReady(brain_, forced)) return {};
     std::vector<Candidate> out;
     for (const auto& [type, ambush] : {std::pair{brain::phones::newsStreetType, false},
                                        std::pair{brain::phones::newsAmbushType, true}}) {
-        Casts casts = interviews(brain, pets, ambush, forced);
-        const double w = weight(std::string(type));
+        Casts casts = interviews(ambush, forced);
+        const double w = weight_(std::string(type));
         if (!casts.empty() && w > 0) out.push_back({.type = std::string(type), .weight = w, .options = std::move(casts)});
     }
     return out;
 }
 
-void SurpriseDirector::addNewsParams(Params& params, const std::string& type, const Roles& roles, brain::Brain& brain) {
+Casts NewsSurprises::interviews(bool ambush, bool forced) const {
+    Casts casts;
+    const bool phones = brain_.household.petPhones != false;
+    for (const brain::Pet& r : pets_) {
+        const double reporter = boost(r, kEagerReporter, 1.5) * boost(r, kTimidReporter, 0.5);
+        for (const brain::Pet& g : pets_) {
+            if (g.id == r.id) continue;
+            const brain::Relationship* toward = relation(brain_, r, g);
+            if (toward && toward->affinity <= kAvoidedGuest && !forced) continue;
+            const double x = toward ? toward->affinity : 0;
+            const double m = reporter * (ambush ? boost(g, kAmbushGuest, 1.5) : boost(g, kStreetGuest, 1.4));
+            const double o = ambush ? 1 : std::max((x + 40) / 60, 0.4);
+            casts.emplace_back(roles(r, g), o * m);
+            if (!phones) continue;
+            for (const brain::Pet& k : pets_)
+                if (k.id != r.id && k.id != g.id)
+                    casts.emplace_back(roles(r, g, k), o * m * kThirdShare * boost(k, kThirdPet, 1.4));
+        }
+    }
+    return casts;
+}
+
+void NewsSurprises::addParams(Params& params, const std::string& type, const Roles& roles, brain::Brain& brain) {
     const auto reporter = roles.find("a");
     const auto guest = roles.find("b");
     if (!type.starts_with("news.") || reporter == roles.end() || guest == roles.end()) return;

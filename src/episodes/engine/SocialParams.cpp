@@ -2,6 +2,7 @@
 #include "content/bundle/ContentBundle.hpp"
 #include "content/text/Localization.hpp"
 #include "episodes/engine/SurpriseCasting.hpp"
+#include "episodes/engine/SurpriseFamilies.hpp"
 
 #include <algorithm>
 #include <array>
@@ -19,8 +20,7 @@ const std::vector<std::string>& listOr(const std::optional<std::vector<std::stri
 
 } // namespace
 
-void SurpriseDirector::addSocialParams(Params& params, const std::string& type, const Roles& roles,
-                                       brain::Brain& brain) {
+void SocialSurprises::addParams(Params& params, const std::string& type, const Roles& roles, brain::Brain& brain) {
     if (std::ranges::none_of(kSpokenKinds, [&](std::string_view kind) { return type.starts_with(kind); })) return;
     const content::SurpriseCatalog& catalog = brain.content->surprises;
     const auto& topics = listOr(catalog.chatTopics);

@@ -2,7 +2,6 @@
 
 #include "brain/mind/Brain.hpp"
 #include "brain/mind/SurpriseInstance.hpp"
-#include "content/household/PoliceCrew.hpp"
 #include "episodes/calendar/EventCalendar.hpp"
 
 #include <functional>
@@ -15,7 +14,9 @@
 namespace kobble::episodes {
 
 // The directors that roll random surprises, step loans between pets and open police cases on the
-// engine's social rhythm. Stateless: they take the engine's brain and keep everything in it.
+// engine's social rhythm. Stateless: they take the engine's brain and keep everything in it. The
+// surprises other parts of the household's life bring are offered by their families
+// (SurpriseFamilies.hpp).
 
 struct SurpriseDirector {
     using Roles = brain::Brain::Roles;
@@ -54,27 +55,6 @@ struct SurpriseDirector {
     static std::optional<Candidate> withoutTruces(Candidate candidate, const brain::Brain& brain);
     static std::optional<Candidate> withoutBlocks(Candidate candidate, const brain::Brain& brain);
     static std::optional<Candidate> withoutComfort(Candidate candidate, const brain::Brain& brain);
-
-    // The families of candidates other parts of the household's life bring.
-    static std::vector<Candidate> socialCandidates(const brain::Brain& brain, const Weight& weight);
-    static std::optional<Candidate> giggleCandidate(const brain::Brain& brain, bool forced, const Weight& weight);
-    static std::vector<Candidate> borrowCandidates(const brain::Brain& brain, const Weight& weight);
-    static std::vector<Candidate> caseCandidates(const brain::Brain& brain, const Weight& weight);
-    // The phones' scenes, then the tax office's.
-    static std::vector<Candidate> phoneCandidates(const brain::Brain& brain, const Weight& weight);
-    static std::vector<Candidate> taxCandidates(const brain::Brain& brain, const Weight& weight);
-    static std::vector<Candidate> newsCandidates(const brain::Brain& brain, bool forced, const Weight& weight);
-
-    static void addSocialParams(Params& params, const std::string& type, const Roles& roles,
-                                brain::Brain& brain);
-    static void addCaseParams(Params& params, const std::string& type, Roles& roles, brain::Brain& brain,
-                              std::optional<content::PoliceVehicle> forcing);
-    static void addBorrowParams(Params& params, const std::string& type, const Roles& roles,
-                                brain::Brain& brain);
-    static void addNewsParams(Params& params, const std::string& type, const Roles& roles,
-                              brain::Brain& brain);
-    static void addPhoneParams(Params& params, const std::string& type, const Roles& roles,
-                               brain::Brain& brain);
 };
 
 // Lets owners chase late loans on the social rhythm: at most one complaint or one report a tick.

@@ -2,6 +2,7 @@
 #include "content/bundle/ContentBundle.hpp"
 #include "content/text/Localization.hpp"
 #include "episodes/engine/SurpriseCasting.hpp"
+#include "episodes/engine/SurpriseFamilies.hpp"
 
 #include <ranges>
 
@@ -175,12 +176,12 @@ std::vector<Candidate> SurpriseDirector::eligible(const brain::Brain& brain, con
     moods(found, cast, weight);
     rareSpawn(found, brain, weight);
     rehearsal(found, cast, event, weight);
-    append(found, socialCandidates(brain, weight));
-    if (auto giggle = giggleCandidate(brain, forced, weight)) found.push_back(std::move(*giggle));
-    append(found, borrowCandidates(brain, weight));
-    append(found, caseCandidates(brain, weight));
-    append(found, phoneCandidates(brain, weight));
-    append(found, newsCandidates(brain, forced, weight));
+    append(found, SocialSurprises(brain, weight).candidates());
+    if (auto giggle = GiggleSurprise(brain, weight).candidate(forced)) found.push_back(std::move(*giggle));
+    append(found, BorrowSurprises(brain, weight).candidates());
+    append(found, CaseSurprises(brain, weight).candidates());
+    append(found, PhoneSurprises(brain, weight).candidates());
+    append(found, NewsSurprises(brain, weight).candidates(forced));
 
     std::vector<Candidate> kept;
     for (Candidate& candidate : found) {

@@ -2,6 +2,7 @@
 #include "brain/phones/Phones.hpp"
 #include "content/bundle/ContentBundle.hpp"
 #include "episodes/engine/SurpriseDirectors.hpp"
+#include "episodes/engine/SurpriseFamilies.hpp"
 
 #include <array>
 #include <set>
@@ -104,11 +105,11 @@ std::optional<brain::SurpriseInstance> SurpriseDirector::pick(brain::Brain& brai
         const auto act = brain.roll("surprise", [&](core::PCG32& generator) { return generator.pick(acts); });
         if (act) params["act"] = *act;
     }
-    addSocialParams(params, candidate.type, roles, brain);
-    addBorrowParams(params, candidate.type, roles, brain);
-    addCaseParams(params, candidate.type, roles, brain, std::nullopt);
-    addPhoneParams(params, candidate.type, roles, brain);
-    addNewsParams(params, candidate.type, roles, brain);
+    SocialSurprises::addParams(params, candidate.type, roles, brain);
+    BorrowSurprises::addParams(params, candidate.type, roles, brain);
+    CaseSurprises::addParams(params, candidate.type, roles, brain, std::nullopt);
+    TaxSurprises::addParams(params, candidate.type, roles, brain);
+    NewsSurprises::addParams(params, candidate.type, roles, brain);
 
     return brain::SurpriseInstance{.id = brain.newID(),
                                    .type = candidate.type,

@@ -2,6 +2,7 @@
 #include "brain/phones/Phones.hpp"
 #include "core/codec/EnumIds.hpp"
 #include "episodes/engine/SurpriseCasting.hpp"
+#include "episodes/engine/SurpriseFamilies.hpp"
 
 #include <algorithm>
 #include <array>
@@ -30,33 +31,35 @@ std::string outcomeType(std::string_view kind, TaxOutcome outcome) {
 
 } // namespace
 
-std::vector<Candidate> SurpriseDirector::taxCandidates(const brain::Brain& brain, const Weight& weight) {
-    const std::vector<brain::Pet> pets = brain::phones::phoneZida(brain);
-    if (pets.size() < 2) return {};
+TaxSurprises::TaxSurprises(const brain::Brain& brain, Weight weight)
+    : SurpriseFamily(brain, brain::phones::phoneZida(brain), std::move(weight)) {}
+
+std::vector<Candidate> TaxSurprises::candidates() const {
+    if (pets_.size() < 2) return {};
     Casts confessions;
     std::array<Casts, kAuditOutcomes.size()> audits;
     std::array<Casts, kTipOutcomes.size()> tips;
-    for (const brain::Pet& p : pets) {
-        const auto leads = brain::justice::taxLeads(brain, p.id);
-        if (!brain::justice::canVisitTaxOffice(brain, p.id) || leads.empty()) continue;
+    for (const brain::Pet& p : pets_) {
+        const auto leads = brain::justice::taxLeads(brain_, p.id);
+        if (!brain::justice::canVisitTaxOffice(brain_, p.id) || leads.empty()) continue;
         std::vector<brain::Pet> others;
-        std::ranges::copy_if(pets, std::back_inserter(others), [&](const brain::Pet& o) { return o.id != p.id; });
+        std::ranges::copy_if(pets_, std::back_inserter(others), [&](const brain::Pet& o) { return o.id != p.id; });
         if (std::ranges::any_of(leads, &brain::TaxLead::owns))
             for (const brain::Pet& o : others)
                 confessions.emplace_back(Roles{{"a", p.id}, {"c", o.id}},
                                          brain::justice::confessing(p) * boost(o, kConfessionWitness, 1.3));
         const double evidence = std::ranges::max(leads, {}, &brain::TaxLead::evidence).evidence;
-        const auto auditOdds = brain::justice::taxOdds(brain, brain::TaxKind::audit, evidence, std::nullopt);
+        const auto auditOdds = brain::justice::taxOdds(brain_, brain::TaxKind::audit, evidence, std::nullopt);
         for (const brain::Pet& o : others) {
             for (std::size_t i = 0; i < kAuditOutcomes.size(); ++i)
                 audits[i].emplace_back(Roles{{"b", p.id}, {"c", o.id}}, odd(auditOdds, kAuditOutcomes[i]) * kAuditShare *
                                                                             boost(o, kAuditWitness, 1.4));
         }
-        for (const brain::Pet& informant : pets) {
+        for (const brain::Pet& informant : pets_) {
             if (informant.id == p.id) continue;
-            const double grudge = brain::justice::grudgeStrength(brain, informant.id, p.id);
+            const double grudge = brain::justice::grudgeStrength(brain_, informant.id, p.id);
             if (grudge < casting::leadingGrudge) continue;
-            const auto tipOdds = brain::justice::taxOdds(brain, brain::TaxKind::tip, evidence, informant.id);
+            const auto tipOdds = brain::justice::taxOdds(brain_, brain::TaxKind::tip, evidence, informant.id);
             for (const brain::Pet& o : others) {
                 if (o.id == informant.id) continue;
                 for (std::size_t i = 0; i < kTipOutcomes.size(); ++i)
@@ -65,16 +68,15 @@ std::vector<Candidate> SurpriseDirector::taxCandidates(const brain::Brain& brain
         }
     }
     std::vector<Candidate> out;
-    offerByMean(out, "tax.confess.declared", std::move(confessions), weight);
+    offerByMean(out, "tax.confess.declared", std::move(confessions), weight_);
     for (std::size_t i = 0; i < kAuditOutcomes.size(); ++i)
-        offerByMean(out, outcomeType("tax.audit.", kAuditOutcomes[i]), std::move(audits[i]), weight);
+        offerByMean(out, outcomeType("tax.audit.", kAuditOutcomes[i]), std::move(audits[i]), weight_);
     for (std::size_t i = 0; i < kTipOutcomes.size(); ++i)
-        offerByMean(out, outcomeType("tax.tip.", kTipOutcomes[i]), std::move(tips[i]), weight);
+        offerByMean(out, outcomeType("tax.tip.", kTipOutcomes[i]), std::move(tips[i]), weight_);
     return out;
 }
 
-void SurpriseDirector::addPhoneParams(Params& params, const std::string& type, const Roles& roles,
-                                      brain::Brain& brain) {
+void TaxSurprises::addParams(Params& params, const std::string& type, const Roles& roles, brain::Brain& brain) {
     if (!type.starts_with("tax.")) return;
     const bool confession = type.starts_with("tax.confess");
     const auto taxpayer = roles.find(confession ? "a" : "b");

@@ -1,4 +1,4 @@
-#include "episodes/generator/EpisodeGenerator.hpp"
+#include "episodes/generator/BeatCasting.hpp"
 
 #include "brain/group/GroupLife.hpp"
 #include "brain/justice/Justice.hpp"
@@ -7,7 +7,6 @@
 #include "episodes/generator/GeneratorSupport.hpp"
 
 #include <algorithm>
-#include <unordered_map>
 
 namespace kobble::episodes {
 namespace {
@@ -28,55 +27,47 @@ bool isMember(const std::vector<core::Uuid>& pets, const core::Uuid& pet) {
     return std::ranges::find(pets, pet) != pets.end();
 }
 
-// The directed bonds between the present pets, found without walking every relationship: the
-// cast search asks for the same few pairs thousands of times.
-class BondIndex {
-public:
-    BondIndex(const brain::Household& household, const std::vector<brain::Pet>& present)
-        : count_(present.size()), bonds_(count_ * count_, nullptr) {
-        for (std::size_t i = 0; i < count_; ++i) slots_.emplace(present[i].id, i);
-        // The first bond of a pair wins, as in the household's own lookup.
-        for (auto r = household.relationships.rbegin(); r != household.relationships.rend(); ++r) {
-            const auto from = slots_.find(r->from);
-            const auto to = slots_.find(r->to);
-            if (from != slots_.end() && to != slots_.end()) bonds_[from->second * count_ + to->second] = &*r;
-        }
-    }
-
-    const brain::Relationship* find(const core::Uuid& from, const core::Uuid& to) const {
-        const auto a = slots_.find(from);
-        const auto b = slots_.find(to);
-        return a == slots_.end() || b == slots_.end() ? nullptr : bonds_[a->second * count_ + b->second];
-    }
-
-private:
-    std::size_t count_;
-    std::unordered_map<core::Uuid, std::size_t> slots_;
-    std::vector<const brain::Relationship*> bonds_;
-};
-
-bool satisfiesWith(const content::RoleRequirement& r, const std::string& role, const Cast& cast,
-                   const brain::Brain& brain, const BondIndex* bonds);
-
 // Whether the requirement asks anything of the other pets of the cast.
 bool testsTheCast(const content::RoleRequirement& r) {
     return r.crewWith || r.outsideCrewOf || r.affinityMax || r.affinityMin || r.crushOn || r.reports ||
            (r.broker && r.broker->size() == 2) || (r.rumorBy && r.rumorTo);
 }
 
+bool avoidedByComfort(const content::BeatTemplate& beat, const brain::Brain& brain) {
+    const auto prefixes = brain::Brain::comfortAvoidsBeats(brain.comfortDramaLevel());
+    return std::ranges::any_of(prefixes, [&](const std::string& prefix) { return beat.id.starts_with(prefix); });
+}
+
+} // namespace
+
+BeatCasting::Bonds::Bonds(const brain::Household& household, const std::vector<brain::Pet>& present)
+    : count_(present.size()), bonds_(count_ * count_, nullptr) {
+    for (std::size_t i = 0; i < count_; ++i) slots_.emplace(present[i].id, i);
+    // The first bond of a pair wins, as in the household's own lookup.
+    for (auto r = household.relationships.rbegin(); r != household.relationships.rend(); ++r) {
+        const auto from = slots_.find(r->from);
+        const auto to = slots_.find(r->to);
+        if (from != slots_.end() && to != slots_.end()) bonds_[from->second * count_ + to->second] = &*r;
+    }
+}
+
+const brain::Relationship* BeatCasting::Bonds::find(const core::Uuid& from, const core::Uuid& to) const {
+    const auto a = slots_.find(from);
+    const auto b = slots_.find(to);
+    return a == slots_.end() || b == slots_.end() ? nullptr : bonds_[a->second * count_ + b->second];
+}
+
 // Depth-first over the roles in casting order, pets in household order.
-struct CastSearch {
+struct BeatCasting::Search {
     const content::BeatTemplate& beat;
-    const brain::Brain& brain;
-    const std::vector<brain::Pet>& present;
+    const BeatCasting& casting;
     std::vector<const content::RoleRequirement*> required; // by position in the casting order
     std::vector<std::size_t> castTested;                   // positions whose requirement needs the cast
-    std::vector<bool> taken;                               // by position in `present`
-    BondIndex bonds{brain.household, present};
+    std::vector<bool> taken;                               // by position in the present pets
     std::vector<Cast> found;
 
-    CastSearch(const content::BeatTemplate& beat, const brain::Brain& brain, const std::vector<brain::Pet>& present)
-        : beat(beat), brain(brain), present(present), taken(present.size(), false) {
+    Search(const content::BeatTemplate& beat, const BeatCasting& casting)
+        : beat(beat), casting(casting), taken(casting.present_.size(), false) {
         for (const std::string& name : beat.roleOrder) {
             required.push_back(&requiredOf(beat, name));
             if (testsTheCast(*required.back())) castTested.push_back(required.size() - 1);
@@ -86,7 +77,7 @@ struct CastSearch {
     // Every role is cast here, so a role without cast requirements holds.
     bool holds(const Cast& cast) const {
         return std::ranges::all_of(castTested, [&](std::size_t i) {
-            return satisfiesWith(*required[i], beat.roleOrder[i], cast, brain, &bonds);
+            return satisfiesWith(*required[i], beat.roleOrder[i], cast, casting.brain_, &casting.bonds_);
         });
     }
 
@@ -97,9 +88,10 @@ struct CastSearch {
             return;
         }
         const std::string& name = beat.roleOrder[role];
+        const std::vector<brain::Pet>& present = casting.present_;
         for (std::size_t i = 0; i < present.size(); ++i) {
             if (found.size() >= EpisodeGenerator::castLimit) return;
-            if (taken[i] || !EpisodeGenerator::satisfiesSelf(*required[role], present[i])) continue;
+            if (taken[i] || !satisfiesSelf(*required[role], present[i])) continue;
             const auto [slot, added] = cast.emplace(name, present[i].id);
             if (!added) return; // a role named twice can never be filled
             taken[i] = true;
@@ -110,27 +102,22 @@ struct CastSearch {
     }
 };
 
-bool avoidedByComfort(const content::BeatTemplate& beat, const brain::Brain& brain) {
-    const auto prefixes = brain::Brain::comfortAvoidsBeats(brain.comfortDramaLevel());
-    return std::ranges::any_of(prefixes, [&](const std::string& prefix) { return beat.id.starts_with(prefix); });
-}
+BeatCasting::BeatCasting(const brain::Brain& brain)
+    : brain_(brain), present_(brain.household.presentZida()), bonds_(brain.household, present_) {}
 
-} // namespace
-
-std::vector<Cast> EpisodeGenerator::validAssignments(const content::BeatTemplate& beat, const brain::Brain& brain) {
-    const std::vector<brain::Pet> present = brain.household.presentZida();
-    if (present.size() < beat.roleOrder.size()) return {};
-    CastSearch search(beat, brain, present);
+std::vector<Cast> BeatCasting::casts(const content::BeatTemplate& beat) const {
+    if (present_.size() < beat.roleOrder.size()) return {};
+    Search search(beat, *this);
     Cast cast;
     search.fill(0, cast);
 
-    const std::optional<core::Uuid>& comfort = brain.household.comfortPetID;
-    if (comfort && avoidedByComfort(beat, brain))
+    const std::optional<core::Uuid>& comfort = brain_.household.comfortPetID;
+    if (comfort && avoidedByComfort(beat, brain_))
         std::erase_if(search.found, [&](const Cast& c) { return support::contains(c, *comfort); });
     return std::move(search.found);
 }
 
-bool EpisodeGenerator::satisfiesSelf(const content::RoleRequirement& r, const brain::Pet& pet) {
+bool BeatCasting::satisfiesSelf(const content::RoleRequirement& r, const brain::Pet& pet) {
     if (r.trait && !pet.has(*r.trait)) return false;
     if (r.anyTrait && !std::ranges::any_of(*r.anyTrait, [&](const std::string& t) { return pet.has(t); })) return false;
     if (r.kind && core::enumId(pet.kind) != *r.kind) return false;
@@ -141,15 +128,13 @@ bool EpisodeGenerator::satisfiesSelf(const content::RoleRequirement& r, const br
     return true;
 }
 
-bool EpisodeGenerator::satisfies(const content::RoleRequirement& r, const std::string& role, const Cast& cast,
-                                 const brain::Brain& brain) {
+bool BeatCasting::satisfies(const content::RoleRequirement& r, const std::string& role, const Cast& cast,
+                            const brain::Brain& brain) {
     return satisfiesWith(r, role, cast, brain, nullptr);
 }
 
-namespace {
-
-bool satisfiesWith(const content::RoleRequirement& r, const std::string& role, const Cast& cast,
-                   const brain::Brain& brain, const BondIndex* bonds) {
+bool BeatCasting::satisfiesWith(const content::RoleRequirement& r, const std::string& role, const Cast& cast,
+                                const brain::Brain& brain, const Bonds* bonds) {
     const auto self = cast.find(role);
     if (self == cast.end()) return false;
     const core::Uuid& pet = self->second;
@@ -205,5 +190,4 @@ bool satisfiesWith(const content::RoleRequirement& r, const std::string& role, c
     return true;
 }
 
-} // namespace
 } // namespace kobble::episodes

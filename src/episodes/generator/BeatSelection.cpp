@@ -2,6 +2,7 @@
 
 #include "brain/group/GroupLife.hpp"
 #include "content/bundle/ContentBundle.hpp"
+#include "episodes/generator/BeatCasting.hpp"
 #include "episodes/generator/GeneratorSupport.hpp"
 
 #include <algorithm>
@@ -75,11 +76,12 @@ std::optional<EpisodeBeat> EpisodeGenerator::pickBeat(brain::Brain& brain, const
     const std::optional<core::Uuid> hint =
         brain.household.nextTimeHint ? core::Uuid::parse(*brain.household.nextTimeHint) : std::nullopt;
 
+    const BeatCasting casting(brain);
     std::vector<std::pair<Choice, double>> kept;
     for (const content::BeatTemplate& beat : brain.content->beats.beats) {
         if (beat.cliffhanger.value_or(false) != cliffhanger || used.contains(beat.id)) continue;
         if (!conditionsHold(beat.require, brain, situation)) continue;
-        std::vector<Cast> casts = validAssignments(beat, brain);
+        std::vector<Cast> casts = casting.casts(beat);
         std::erase_if(casts, [&](const Cast& cast) { return hurtsATruce(beat, cast, brain); });
         if (casts.empty()) continue;
 

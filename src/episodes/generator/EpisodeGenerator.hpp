@@ -68,16 +68,6 @@ struct EpisodeGenerator {
     static bool conditionsHold(const std::optional<content::BeatConditions>& conditions, const brain::Brain& brain,
                                const Situation& situation);
 
-    // --- casting (generator/BeatCasting.cpp) ---
-    // The first `castLimit` casts in search order, without those that put the comfort pet into a
-    // beat it stays out of.
-    static std::vector<Cast> validAssignments(const content::BeatTemplate& beat, const brain::Brain& brain);
-    // The requirements on the pet alone.
-    static bool satisfiesSelf(const content::RoleRequirement& requirement, const brain::Pet& pet);
-    // The requirements between the pet cast in `role` and the rest of the cast.
-    static bool satisfies(const content::RoleRequirement& requirement, const std::string& role, const Cast& cast,
-                          const brain::Brain& brain);
-
     // --- parameters (generator/BeatParams.cpp) ---
     static TemplateParams fillParams(const content::BeatTemplate& beat, const Cast& cast, brain::Brain& brain,
                                      const Situation& situation);

@@ -38,10 +38,6 @@ struct SurpriseRun {
     // Only the walk with this token ends the wait for arrival.
     std::optional<core::Uuid> arrivalToken;
     std::shared_ptr<scene::Node> dust;
-    std::shared_ptr<scene::PetSprite> rareSprite;
-    std::shared_ptr<scene::Node> rareBadge;
-    std::optional<core::Date> rareStart;
-    std::shared_ptr<scene::Node> sparkle;
     bool ended = false;
     std::optional<core::Date> interveneAt;
     std::optional<core::Uuid> fightID;

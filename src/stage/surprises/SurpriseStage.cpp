@@ -1,6 +1,5 @@
 #include "stage/surprises/SurpriseStage.hpp"
 
-#include "scene/effects/Effects.hpp"
 #include "scene/stage/StageScene.hpp"
 #include "stage/actors/PetActor.hpp"
 #include "stage/controller/StageController.hpp"
@@ -23,7 +22,8 @@ namespace kobble::stage {
 
 SurpriseStage::SurpriseStage(Parts parts)
     : parts_(std::move(parts)), stage_(parts_.stage.controller), world_(parts_.stage.world),
-      hooks_(parts_.stage.hooks), clock_(parts_.stage.clock) {
+      hooks_(parts_.stage.hooks), clock_(parts_.stage.clock), rare_(parts_.stage),
+      card_(parts_.stage, parts_.cards) {
     addSteps();
 }
 
@@ -38,11 +38,6 @@ core::Date SurpriseStage::now() const { return clock_.now(); }
 PetActor* SurpriseStage::castActor(const SurpriseRun& run, const std::optional<std::string>& role) const {
     const auto pet = run.pet(role);
     return pet ? stage_.actor(*pet) : nullptr;
-}
-
-std::string SurpriseStage::castName(const SurpriseRun& run, std::string_view role) const {
-    const PetActor* actor = roleActor(run, role);
-    return actor ? actor->pet.name : std::string();
 }
 
 std::optional<core::Uuid> SurpriseStage::surpriseRolePet(std::string_view role) const {
@@ -103,11 +98,8 @@ void SurpriseStage::play(const brain::SurpriseInstance& instance, const content:
 void SurpriseStage::runSurprise(core::Date now) {
     if (!run_ || run_->ended) return;
     const std::shared_ptr<SurpriseRun> run = run_;
-    followCard();
-    if (run->rareBadge && run->rareStart) {
-        updateRare(*run, now);
-        if (now.since(*run->rareStart) >= rareSeconds) return finish(std::nullopt);
-    }
+    card_.follow(*run);
+    if (rare_.counting() && rare_.countDown(now)) return finish(std::nullopt);
     if (run->pastDeadline(now)) return finish(std::nullopt);
     if (run->interveneAt && now >= *run->interveneAt && run->fightID) {
         run->interveneAt.reset();
@@ -131,7 +123,11 @@ void SurpriseStage::runSurprise(core::Date now) {
         steps_.play(step, *run);
         if (run_ == run && !run->ended && run->stepIndex == 1 && !run->choices.empty() &&
             run->instance.type != "rareSpawn")
-            showChoices(*run);
+            card_.show(*run, [weak = std::weak_ptr(self_), shown = std::weak_ptr(run)](const std::string& id) {
+                const auto self = weak.lock();
+                // A card left from an earlier run answers nothing.
+                if (self && shown.lock() == (*self)->run_) (*self)->finish(id);
+            });
         // The last step's gate holds the run; the script's end is looked at from the next tick.
         return;
     }
@@ -150,20 +146,6 @@ void SurpriseStage::finish(const std::optional<std::string>& choice) {
         stage_.reports.send(report::SurpriseChoice{run->instance.id, *choice});
     else
         stage_.reports.send(report::SurpriseEnded{run->instance.id});
-}
-
-void SurpriseStage::clearRare(SurpriseRun& run) {
-    if (run.sparkle) run.sparkle->removeFromParent();
-    if (run.rareBadge) run.rareBadge->removeFromParent();
-    if (run.rareSprite) {
-        run.rareSprite->run(scene::Action::sequence({scene::Action::fadeOut(0.3), scene::Action::removeFromParent()}));
-        hooks_.motion().animateUntil(clock_.now().adding(0.3));
-    }
-    run.sparkle.reset();
-    run.rareBadge.reset();
-    run.rareSprite.reset();
-    run.rareStart.reset();
-    badgeShown_.reset();
 }
 
 void SurpriseStage::freeCast(const SurpriseRun& run) {
@@ -206,8 +188,8 @@ void SurpriseStage::endSurpriseVisuals() {
         run.dust->run(scene::Action::sequence({scene::Action::fadeOut(0.2), scene::Action::removeFromParent()}));
         run.dust.reset();
     }
-    clearRare(run);
-    removeCard();
+    rare_.clear();
+    card_.remove();
     hooks_.giggles().endGigglesScene(run);
     hooks_.alertReactions().endNewsScene(run.instance);
     hooks_.projects().endBelongingScene(run_);
@@ -215,23 +197,11 @@ void SurpriseStage::endSurpriseVisuals() {
 }
 
 void SurpriseStage::catchRare() {
-    if (!run_ || !run_->rareSprite || !run_->rareSprite->parent()) return;
-    for (const DisplayInfo& info : stage_.displays()) {
-        const auto scene = stage_.scene(info.id);
-        if (!scene || run_->rareSprite->parent() != scene.get()) continue;
-        scene::Effects::hearts(run_->rareSprite->position(), scene->effects(), size(), stage_.reduceMotion);
-        return finish(std::string("catch"));
-    }
+    if (run_ && rare_.catchIt()) finish(std::string("catch"));
 }
 
 std::optional<DisplayID> SurpriseStage::rareUnder(QPointF point) const {
-    if (!run_ || !run_->rareSprite) return std::nullopt;
-    for (const DisplayInfo& info : stage_.displays()) {
-        const auto scene = stage_.scene(info.id);
-        if (!scene || run_->rareSprite->parent() != scene.get()) continue;
-        if (run_->rareSprite->hitRect().translated(info.frame.topLeft()).contains(point)) return info.id;
-    }
-    return std::nullopt;
+    return run_ ? rare_.under(point) : std::nullopt;
 }
 
 void SurpriseStage::surpriseDragStarted(const core::Uuid& pet) {

@@ -3,6 +3,8 @@
 #include "scene/views/controls/ViewContext.hpp"
 #include "stage/hooks/StageSurprises.hpp"
 #include "stage/moments/SurpriseRun.hpp"
+#include "stage/surprises/RareVisitor.hpp"
+#include "stage/surprises/SurpriseCard.hpp"
 #include "stage/surprises/SurpriseSteps.hpp"
 #include "stage/world/StageParts.hpp"
 
@@ -26,12 +28,9 @@ class PetActor;
 // the run weakly.
 class SurpriseStage final : public StageSurprises {
 public:
-    static constexpr double rareSeconds = 5;       // to catch the rare creature
     static constexpr double peacemakerDelay = 10;  // after the start of a fight with an intervener
-    static constexpr double cardAbove = 70;        // the choice card over its pet's head
     static constexpr double keepClearPadding = 1.4;
     static constexpr double castRefresh = 2;       // the cast's zone is claimed again, they may have moved
-    static constexpr int announcePriority = 50;
     static constexpr double micSeconds = 20; // a mic step that gives no time
     static constexpr double rideSeconds = 8; // a ride step that gives no time
     static constexpr double phoneSeconds = 4; // a phone step that gives no time
@@ -65,7 +64,7 @@ public:
     void catchRare() override;
     void surpriseDragStarted(const core::Uuid& pet) override;
     bool surpriseClicked(const core::Uuid& pet) override;
-    const OverlayItem* choiceCardItem() const override { return choiceCard_.get(); }
+    const OverlayItem* choiceCardItem() const override { return card_.item(); }
     bool surpriseRunning() const override { return run_ != nullptr; }
     std::optional<core::Uuid> surpriseRolePet(std::string_view role) const override;
 
@@ -78,14 +77,12 @@ public:
     core::Date now() const;
 
     const SurpriseRun* run() const { return run_.get(); }
+    const RareVisitor& rare() const { return rare_; }
     // The running surprise, for a later scene's walks and delayed steps to hold weakly.
     std::weak_ptr<SurpriseRun> heldRun() const { return run_; }
 
-    // The card's title for the run's type; none for types without one.
-    std::optional<std::string> cardTitle(const SurpriseRun& run) const;
-    std::optional<std::string> loanReportTitle(const SurpriseRun& run) const;
-    // The case's statement, with the names of the pets on the stage; none without a known kind.
-    std::optional<std::string> caseTitle(const SurpriseRun& run) const;
+    // The choices' card, and the titles it gives the running surprise.
+    const SurpriseCard& card() const { return card_; }
 
 private:
     using Step = content::SurpriseStep;
@@ -95,7 +92,6 @@ private:
     PetActor* roleActor(const SurpriseRun& run, std::string_view role) const {
         return castActor(run, std::optional<std::string>(role));
     }
-    std::string castName(const SurpriseRun& run, std::string_view role) const;
     void claimCastZone(const SurpriseRun& run);
     void releaseCastZone(const SurpriseRun& run);
     // A walk whose arrival the run waits for: `body` runs on arrival while this stage, the run and
@@ -104,8 +100,6 @@ private:
     std::function<void()> withPet(const core::Uuid& pet, std::function<void(PetActor&)> body);
     void waitFor(SurpriseRun& run, double seconds);
     void freeCast(const SurpriseRun& run);
-    void clearRare(SurpriseRun& run);
-    void updateRare(SurpriseRun& run, core::Date now);
 
     // The steps, SurpriseStageSteps.cpp and SurpriseStageWalks.cpp. A solo or pair player needs the
     // step's acting pet, or it and its target, on the stage; without them the step does nothing
@@ -129,19 +123,13 @@ private:
     void sulk(PetActor& actor, const Step& step, SurpriseRun& run);
     void heistTrouble(PetActor& actor, SurpriseRun& run);
 
-    // The scenes, SurpriseStageFights.cpp, SurpriseStageRare.cpp and SurpriseStageGifts.cpp.
+    // The scenes, SurpriseStageFights.cpp and SurpriseStageGifts.cpp.
     void startFightCloud(SurpriseRun& run);
     void startStandoff(PetActor& a, PetActor& b, double seconds, SurpriseRun& run);
     void endStandoff(SurpriseRun& run);
     void peacemakerStepsIn(SurpriseRun& run);
-    void spawnRare(SurpriseRun& run);
     void playTogether(PetActor& a, PetActor& b, SurpriseRun& run);
     void handGift(PetActor& from, PetActor& to);
-
-    // The card, SurpriseStageChoices.cpp.
-    void showChoices(SurpriseRun& run);
-    void followCard();
-    void removeCard();
 
     Parts parts_;
     StageController& stage_;
@@ -149,11 +137,11 @@ private:
     StageHooks& hooks_;
     StageClock& clock_;
     SurpriseSteps steps_;
+    RareVisitor rare_;
+    SurpriseCard card_;
     std::shared_ptr<SurpriseStage*> self_ = std::make_shared<SurpriseStage*>(this);
     std::shared_ptr<SurpriseRun> run_;
-    std::shared_ptr<OverlayItem> choiceCard_;
     std::shared_ptr<const content::SurpriseCatalog> catalog_;
-    std::optional<double> badgeShown_; // the progress the badge was last drawn with
     bool troubleStarted_ = false;      // the trouble scene running is this surprise's
 };
 

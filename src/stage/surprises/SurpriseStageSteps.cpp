@@ -87,7 +87,9 @@ void SurpriseStage::addSteps() {
         if (!actor || stage_.reduceMotion) return;
         actor->sprite->run(scene::Action::sequence({scene::Action::moveBy(0, 30, 0.15), scene::Action::moveBy(0, -30, 0.15)}));
     });
-    steps_.set(Action::spawnRare, [this](const Step&, SurpriseRun& run) { spawnRare(run); });
+    steps_.set(Action::spawnRare, [this](const Step&, SurpriseRun& run) {
+        if (run.instance.rareCoat) rare_.spawn(*run.instance.rareCoat, run.instance.id);
+    });
     steps_.set(Action::zoom, [this](const Step& step, SurpriseRun& run) {
         if (PetActor* actor = castActor(run, step.actor)) zoom(*actor, run);
     });

@@ -1,4 +1,5 @@
 #include "episodes/fixtures/StoryFixture.hpp"
+#include "episodes/generator/BeatCasting.hpp"
 
 #include <gtest/gtest.h>
 
@@ -20,7 +21,7 @@ struct Casting : ::testing::Test {
         return made;
     }
     std::vector<Cast> casts(const content::BeatTemplate& made) {
-        return EpisodeGenerator::validAssignments(made, f.brain);
+        return BeatCasting(f.brain).casts(made);
     }
 };
 
@@ -69,14 +70,14 @@ TEST_F(Casting, OwnRequirements) {
         {{.trait = "calm", .kind = "dog"}, false},
     };
     for (std::size_t i = 0; i < std::size(cases); ++i)
-        EXPECT_EQ(EpisodeGenerator::satisfiesSelf(cases[i].requirement, pet), cases[i].holds) << "case " << i;
+        EXPECT_EQ(BeatCasting::satisfiesSelf(cases[i].requirement, pet), cases[i].holds) << "case " << i;
 }
 
 TEST_F(Casting, AffinityBoundsCountAMissingBondAsZero) {
     f.setAffinity(bo, mo, -20);
     const Cast boFirst{{"a", bo}, {"b", mo}};
     const auto holds = [&](const content::RoleRequirement& r) {
-        return EpisodeGenerator::satisfies(r, "a", boFirst, f.brain);
+        return BeatCasting::satisfies(r, "a", boFirst, f.brain);
     };
     EXPECT_TRUE(holds({.affinityMax = content::RoleAffinity{"b", -10}}));
     EXPECT_FALSE(holds({.affinityMin = content::RoleAffinity{"b", -10}}));
@@ -86,7 +87,25 @@ TEST_F(Casting, AffinityBoundsCountAMissingBondAsZero) {
     EXPECT_TRUE(holds({.affinityMin = content::RoleAffinity{"b", 0}}));
     EXPECT_FALSE(holds({.affinityMax = content::RoleAffinity{"b", -10}}));
     EXPECT_FALSE(holds({.crushOn = "b"}));
-    EXPECT_FALSE(EpisodeGenerator::satisfies({}, "c", boFirst, f.brain));
+    EXPECT_FALSE(BeatCasting::satisfies({}, "c", boFirst, f.brain));
+}
+
+// One casting serves a whole pick: every beat asked of it is cast by the same bonds, the first
+// of a pair written twice, as the household's own lookup reads them.
+TEST_F(Casting, OneCastingCastsEveryBeatByTheFirstBondOfAPair) {
+    f.setAffinity(bo, mo, -20);
+    f.brain.household.relationships.push_back({.from = bo, .to = mo, .affinity = 50, .crush = true});
+    const BeatCasting casting(f.brain);
+    const auto aOf = [&](content::RoleRequirement requirement) {
+        std::vector<core::Uuid> found;
+        for (const Cast& cast : casting.casts(withRole("a", std::move(requirement)))) found.push_back(cast.at("a"));
+        return found;
+    };
+    EXPECT_EQ(aOf({.affinityMax = content::RoleAffinity{"b", -10}}), std::vector<core::Uuid>{bo});
+    EXPECT_EQ(aOf({.affinityMin = content::RoleAffinity{"b", 40}}), std::vector<core::Uuid>{});
+    EXPECT_EQ(aOf({.crushOn = "b"}), std::vector<core::Uuid>{});
+    const Cast boFirst{{"a", bo}, {"b", mo}};
+    EXPECT_TRUE(BeatCasting::satisfies({.affinityMax = content::RoleAffinity{"b", -10}}, "a", boFirst, f.brain));
 }
 
 TEST_F(Casting, CrewsCrushesAndTheUnbuiltTestsBetweenPets) {

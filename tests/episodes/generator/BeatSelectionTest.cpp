@@ -1,4 +1,5 @@
 #include "episodes/fixtures/StoryFixture.hpp"
+#include "episodes/generator/BeatCasting.hpp"
 
 #include <gtest/gtest.h>
 
@@ -36,7 +37,7 @@ TEST_F(Selection, DrawsInAFixedOrder) {
     replay.next32(); // the second template's cast
     const double u = replay.unit() * 3;                  // weights 2 and 1
     ASSERT_LT(u, 2) << "this household's stream picks the second template; adjust the weights";
-    const std::vector<Cast> casts = EpisodeGenerator::validAssignments(first, f.brain);
+    const std::vector<Cast> casts = BeatCasting(f.brain).casts(first);
     const std::vector<std::string> places{"p1", "p2", "p3", "p4"};
     const std::string place = places[replay.next32() % 4];
     const std::string food = first.vars->at("food")[replay.next32() % 2];

@@ -95,11 +95,11 @@ TEST(CaseSteps, TheCaseCardNamesPetsOffTheStageByTheirParametersOrNotAtAll) {
     auto filed = w.instance(report, {{"a", core::Uuid::random()}, {"b", pet(1)}});
     filed.params = {{"kind", "lateLoan"}, {"item", "scarf"}, {"hours", "+3"}, {"reporterName", "Miso"}};
     w.surprises->playSurprise(filed, report, std::nullopt);
-    EXPECT_EQ(w.surprises->caseTitle(*w.surprises->run()), "Miso says Pet 1 still has the scarf. It's been 3 hours.");
+    EXPECT_EQ(w.surprises->card().caseTitle(*w.surprises->run()), "Miso says Pet 1 still has the scarf. It's been 3 hours.");
     w.surprises->finishSurprise();
     filed.params.erase("reporterName");
     w.surprises->playSurprise(filed, report, std::nullopt);
-    EXPECT_EQ(w.surprises->caseTitle(*w.surprises->run()), std::nullopt) << "a reporter nobody can name";
+    EXPECT_EQ(w.surprises->card().caseTitle(*w.surprises->run()), std::nullopt) << "a reporter nobody can name";
 }
 
 } // namespace KOBBLE_TEST_UNIT

@@ -35,7 +35,7 @@ TEST_F(Surprises, AFightOffersItsChoicesOnACardTitledWithTheFightersAndReportsTh
     EXPECT_NE(std::ranges::find(events, "surprise step 1 approach a "), events.end());
     ASSERT_NE(surprises->choiceCardItem(), nullptr);
     EXPECT_EQ(fakeCards.choices.size(), 2u);
-    EXPECT_EQ(surprises->cardTitle(*surprises->run()), "Pet 0 vs Pet 1");
+    EXPECT_EQ(surprises->card().title(*surprises->run()), "Pet 0 vs Pet 1");
     EXPECT_TRUE(reader.announced.empty()) << "a fight's title is not announced";
     fakeCards.chosen("cheer");
     fakeCards.chosen("pullApart");
@@ -50,7 +50,7 @@ TEST_F(Surprises, AFightOffersItsChoicesOnACardTitledWithTheFightersAndReportsTh
 TEST_F(Surprises, AFighterWhoLeftTheStageLeavesAnEmptyNameInTheTitle) {
     const auto fight = script("fight", {}, 20, {"pullApart"});
     play(fight, {{"a", pet(0)}, {"b", pet(9)}});
-    EXPECT_EQ(surprises->cardTitle(*surprises->run()), "Pet 0 vs ");
+    EXPECT_EQ(surprises->card().title(*surprises->run()), "Pet 0 vs ");
 }
 
 TEST_F(Surprises, LoanReportTitlesCountDaysPastADayAndHoursBelow) {
@@ -67,7 +67,7 @@ TEST_F(Surprises, LoanReportTitlesCountDaysPastADayAndHoursBelow) {
         report.params = {{"item", "scarf"}};
         if (c.hours) report.params["hours"] = *c.hours;
         surprises->playSurprise(report, loan, std::nullopt);
-        EXPECT_EQ(surprises->loanReportTitle(*surprises->run()), "Pet 0 says Pet 1 still has the scarf. " + c.ending)
+        EXPECT_EQ(surprises->card().loanReportTitle(*surprises->run()), "Pet 0 says Pet 1 still has the scarf. " + c.ending)
             << c.hours.value_or("absent");
     }
 }
@@ -77,10 +77,10 @@ TEST_F(Surprises, ALoanReportNamesAnOwnerWhoLeftFromItsParamsAndAnnouncesTheTitl
     auto report = instance(loan, {{"a", pet(8)}, {"b", pet(1)}});
     report.params = {{"item", "kite"}, {"hours", "5"}, {"ownerName", "Miso"}};
     surprises->playSurprise(report, loan, std::nullopt);
-    EXPECT_EQ(surprises->loanReportTitle(*surprises->run()), "Miso says Pet 1 still has the kite. It's been 5 hours.");
+    EXPECT_EQ(surprises->card().loanReportTitle(*surprises->run()), "Miso says Pet 1 still has the kite. It's been 5 hours.");
     report.params.erase("item");
     surprises->playSurprise(report, loan, std::nullopt);
-    EXPECT_EQ(surprises->loanReportTitle(*surprises->run()), std::nullopt);
+    EXPECT_EQ(surprises->card().loanReportTitle(*surprises->run()), std::nullopt);
 
     // The card hangs over the pet of role "a", and its title reaches screen readers.
     report.params["item"] = "kite";
@@ -112,7 +112,7 @@ TEST_F(Surprises, ACaseCardStatesTheCaseAndAnnouncesIt) {
     auto unknown = instance(script("case.report", {}));
     unknown.params = {{"kind", "mystery"}};
     surprises->playSurprise(unknown, script("case.report", {}), std::nullopt);
-    EXPECT_EQ(surprises->caseTitle(*surprises->run()), std::nullopt);
+    EXPECT_EQ(surprises->card().caseTitle(*surprises->run()), std::nullopt);
 }
 
 TEST_F(Surprises, WithSteppingInOffADecisionShowsNoCardAndEndsWithItsScript) {
@@ -190,7 +190,7 @@ TEST_F(Surprises, TheRareCreatureIsCaughtByAClickWithinFiveSecondsElseItLeaves) 
         rare.rareCoat = "frog-gold";
         surprises->playSurprise(rare, script("rareSpawn", {{.action = Action::spawnRare}}, 30, {"catch"}), std::nullopt);
         run(0.1);
-        const auto sprite = surprises->run()->rareSprite;
+        const auto sprite = surprises->rare().sprite();
         ASSERT_NE(sprite, nullptr);
         EXPECT_EQ(sprite->look().kind, core::Kind::frog);
         EXPECT_EQ(sprite->look().fur, "#F6C445");
@@ -230,7 +230,7 @@ TEST_F(Surprises, TheSitterOnYourWindowIsPettedByAClickAndShooedByADrag) {
     const auto sits = script("sitsOnWork", {{.action = Action::wait, .seconds = 20}}, 30, {"pet", "shoo"});
     play(sits, {{"a", pet(2)}});
     run(0.1);
-    EXPECT_EQ(surprises->cardTitle(*surprises->run()), "Pet 2 took your window");
+    EXPECT_EQ(surprises->card().title(*surprises->run()), "Pet 2 took your window");
     click(onPet(3));
     EXPECT_TRUE(reports.empty());
     click(onPet(2));

@@ -1,4 +1,4 @@
-#include "stage/surprises/SurpriseStage.hpp"
+#include "stage/surprises/SurpriseCard.hpp"
 
 #include "brain/belongings/Belongings.hpp"
 #include "brain/life/justice/CaseFact.hpp"
@@ -9,7 +9,6 @@
 #include "stage/cards/CardViews.hpp"
 #include "stage/controller/StageController.hpp"
 #include "stage/speech/StageSpeech.hpp"
-
 
 namespace kobble::stage {
 
@@ -24,9 +23,21 @@ bool isReport(std::string_view type) { return type == "loan.report" || type == "
 
 } // namespace
 
-std::optional<std::string> SurpriseStage::loanReportTitle(const SurpriseRun& run) const {
+SurpriseCard::SurpriseCard(StageParts parts, CardViews& cards) : parts_(std::move(parts)), cards_(cards) {}
+
+const PetActor* SurpriseCard::actor(const SurpriseRun& run, std::string_view role) const {
+    const auto pet = run.pet(std::string(role));
+    return pet ? parts_.controller.actor(*pet) : nullptr;
+}
+
+std::string SurpriseCard::name(const SurpriseRun& run, std::string_view role) const {
+    const PetActor* found = actor(run, role);
+    return found ? found->pet.name : std::string();
+}
+
+std::optional<std::string> SurpriseCard::loanReportTitle(const SurpriseRun& run) const {
     const auto nameOr = [&](std::string_view role, const std::string& key) -> std::optional<std::string> {
-        if (const PetActor* actor = roleActor(run, role)) return actor->pet.name;
+        if (const PetActor* cast = actor(run, role)) return cast->pet.name;
         return param(run.instance.params, key);
     };
     const auto owner = nameOr("a", "ownerName");
@@ -36,13 +47,13 @@ std::optional<std::string> SurpriseStage::loanReportTitle(const SurpriseRun& run
     return brain::belongings::loanFact(*owner, *borrower, content::L(*item), SceneParams::wholeNumber(run.instance.params, "hours"));
 }
 
-std::optional<std::string> SurpriseStage::caseTitle(const SurpriseRun& run) const {
+std::optional<std::string> SurpriseCard::caseTitle(const SurpriseRun& run) const {
     const content::SurpriseParams& params = run.instance.params;
     const auto kind = core::enumFromId<brain::CaseKind>(param(params, "kind").value_or(""));
     if (!kind) return std::nullopt;
     const auto nameOf = [&](std::string_view role, const std::string& key) {
-        const PetActor* actor = roleActor(run, role);
-        return actor ? std::optional(actor->pet.name) : param(params, key);
+        const PetActor* cast = actor(run, role);
+        return cast ? std::optional(cast->pet.name) : param(params, key);
     };
     const auto reporter = nameOf("a", "reporterName");
     const auto accused = nameOf("b", "accusedName");
@@ -52,47 +63,41 @@ std::optional<std::string> SurpriseStage::caseTitle(const SurpriseRun& run) cons
                                  param(params, "otherName"), SceneParams::wholeNumber(params, "hours"));
 }
 
-std::optional<std::string> SurpriseStage::cardTitle(const SurpriseRun& run) const {
+std::optional<std::string> SurpriseCard::title(const SurpriseRun& run) const {
     const std::string& type = run.instance.type;
-    if (type == "fight") return content::L("{a} vs {b}", {{"a", castName(run, "a")}, {"b", castName(run, "b")}});
-    if (type == "sitsOnWork") return content::L("{name} took your window", {{"name", castName(run, "a")}});
+    if (type == "fight") return content::L("{a} vs {b}", {{"a", name(run, "a")}, {"b", name(run, "b")}});
+    if (type == "sitsOnWork") return content::L("{name} took your window", {{"name", name(run, "a")}});
     if (type == "loan.report") return loanReportTitle(run);
     if (type == "case.report" || type == "case.ruling") return caseTitle(run);
     return std::nullopt;
 }
 
-void SurpriseStage::showChoices(SurpriseRun& run) {
-    const PetActor* anchor = roleActor(run, "a");
+void SurpriseCard::show(const SurpriseRun& run, std::function<void(const std::string&)> choose) {
+    const PetActor* anchor = actor(run, "a");
     if (!anchor) return;
-    removeCard();
-    const auto title = cardTitle(run);
+    remove();
+    const auto shown = title(run);
     std::vector<CardViews::Choice> buttons;
     for (const auto& [id, label] : run.choices)
         buttons.push_back({id, label});
-    const OverlayView view = parts_.cards.choiceCard(
-        title, buttons, [weak = std::weak_ptr(self_), shown = std::weak_ptr(run_)](const std::string& id) {
-            const auto self = weak.lock();
-            // A card left from an earlier run answers nothing.
-            if (self && shown.lock() == (*self)->run_) (*self)->finish(id);
-        });
+    const OverlayView view = cards_.choiceCard(shown, buttons, std::move(choose));
     auto item = std::make_shared<OverlayItem>(view.node, true, anchor->pet.id, std::nullopt, anchor->display);
     item->setSize(view.size);
-    if (const auto scene = stage_.scene(anchor->display)) scene->overlay().addChild(item->hosting);
-    choiceCard_ = item;
-    parts_.stage.speech.positionAbove(*item, *anchor, cardAbove);
-    if (title && isReport(run.instance.type))
-        parts_.stage.announce(*title, announcePriority);
+    if (const auto scene = parts_.controller.scene(anchor->display)) scene->overlay().addChild(item->hosting);
+    item_ = item;
+    parts_.speech.positionAbove(*item, *anchor, above);
+    if (shown && isReport(run.instance.type)) parts_.announce(*shown, announcePriority);
 }
 
-void SurpriseStage::followCard() {
-    if (!choiceCard_ || !run_) return;
-    if (const PetActor* anchor = roleActor(*run_, "a")) parts_.stage.speech.positionAbove(*choiceCard_, *anchor, cardAbove);
+void SurpriseCard::follow(const SurpriseRun& run) {
+    if (!item_) return;
+    if (const PetActor* anchor = actor(run, "a")) parts_.speech.positionAbove(*item_, *anchor, above);
 }
 
-void SurpriseStage::removeCard() {
-    if (!choiceCard_) return;
-    if (choiceCard_->hosting) choiceCard_->hosting->removeFromParent();
-    choiceCard_.reset();
+void SurpriseCard::remove() {
+    if (!item_) return;
+    if (item_->hosting) item_->hosting->removeFromParent();
+    item_.reset();
 }
 
 } // namespace kobble::stage
