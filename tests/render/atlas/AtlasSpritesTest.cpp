@@ -45,6 +45,8 @@ TEST(AtlasSprites, FiguresStandOnTheirAnchorsAtTheirSize) {
         {"mesa", [](const AtlasPainter& p, QPointF a, double s) { AtlasSprites(p).mesa(a, s); }, {-1, -1.22, 2.4, 1.42}},
         {"sheep", [](const AtlasPainter& p, QPointF a, double s) { AtlasSprites(p).sheep(a, s); }, {-1.3, -1.2, 2.65, 1.6}},
         {"lily pad", [](const AtlasPainter& p, QPointF a, double s) { AtlasSprites(p).lilyPad(a, s, true); }, {-1, -0.6, 2.05, 1.2}},
+        // A cloud is centred on its anchor, its shadow below it to the east.
+        {"cloud", [](const AtlasPainter& p, QPointF a, double s) { AtlasSprites(p).cloud(a, s); }, {-33, -15, 79, 50}},
     };
     const QPointF anchor(100, 200);
     for (const Case& c : cases) {
