@@ -50,7 +50,7 @@ void AtlasLand::fineDetail() const {
         const double dx = (6 * random.unit() - 3) * map_.u;
         const double dy = (6 * random.unit() - 3) * map_.u;
         map_.fillEllipse(map_.at(coast[j]) + QPointF(dx, dy), 1.4 * map_.u, 1 * map_.u,
-                    AtlasPainter::withOpacity(map_.k(j % 2 == 0 ? "#FFFFFF" : "#F0B8A0"), 0.9));
+                         AtlasPainter::withOpacity(map_.k(j % 2 == 0 ? "#FFFFFF" : "#F0B8A0"), 0.9));
     }
 
     for (const MapPoint site : kFarmsteads) {

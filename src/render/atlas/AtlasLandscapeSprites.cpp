@@ -32,12 +32,12 @@ void AtlasSprites::mountain(QPointF p, double s) const {
     map_.fillPolygon({{x - s, y}, {x, y - 1.35 * s}, {x + s, y}}, map_.k("#9AA3B5"));
     map_.fillPolygon({{x, y - 1.35 * s}, {x + s, y}, {x + 0.05 * s, y}}, map_.k("#7C869B"));
     map_.fillPolygon({{x - 0.3 * s, y - 0.88 * s},
-                 {x, y - 1.35 * s},
-                 {x + 0.3 * s, y - 0.88 * s},
-                 {x + 0.14 * s, y - 0.97 * s},
-                 {x, y - 0.8 * s},
-                 {x - 0.13 * s, y - 0.96 * s}},
-                AtlasPainter::white(map_.dark ? 0.85 : 1));
+                      {x, y - 1.35 * s},
+                      {x + 0.3 * s, y - 0.88 * s},
+                      {x + 0.14 * s, y - 0.97 * s},
+                      {x, y - 0.8 * s},
+                      {x - 0.13 * s, y - 0.96 * s}},
+                     AtlasPainter::white(map_.dark ? 0.85 : 1));
 }
 
 // Three tiers and no trunk: the bottom tier reaches below the anchor, so pines in a row overlap.
@@ -46,7 +46,7 @@ void AtlasSprites::pine(QPointF p, double s) const {
         const double b = p.y() - 0.55 * (1 + i) * s;
         const double hw = 0.5 * kPineTiers[i] * s;
         map_.fillPolygon({{p.x() - hw, b + 0.8 * s}, {p.x(), b - 0.25 * s}, {p.x() + hw, b + 0.8 * s}},
-                    map_.k(i == 0 ? "#2E7D55" : "#3A9166"));
+                         map_.k(i == 0 ? "#2E7D55" : "#3A9166"));
     }
 }
 

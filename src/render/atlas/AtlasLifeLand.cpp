@@ -39,10 +39,10 @@ void AtlasLifeMoment::trailsMoving(std::span<const content::atlas::Place> places
         dashes.dashPhase = -14 * map_.u * t_;
         if (map_.trailDashes == nullptr || !map_.trailDashes->dash(trail, tint, dashes)) map_.context.stroke(trail, tint, dashes);
         map_.stamp({.kind = AtlasStampKey::Kind::trailDot, .colour = std::string(place.tint)}, alongCurve(s, c, e, p),
-              [tint](const AtlasPainter& on, QPointF d) {
-                  on.fillEllipse(d, 4.5 * on.u, 4.5 * on.u, AtlasPainter::white(1));
-                  on.context.stroke(AtlasPainter::ellipse(d, 4.5 * on.u, 4.5 * on.u), tint, atlasLine(2 * on.u));
-              });
+                   [tint](const AtlasPainter& on, QPointF d) {
+                       on.fillEllipse(d, 4.5 * on.u, 4.5 * on.u, AtlasPainter::white(1));
+                       on.context.stroke(AtlasPainter::ellipse(d, 4.5 * on.u, 4.5 * on.u), tint, atlasLine(2 * on.u));
+                   });
     }
 }
 
@@ -66,10 +66,10 @@ void AtlasLifeMoment::smoke() const {
             const double f = frac(j / 3.0 + 0.22 * t_ + 0.37 * n);
             const double r = (1.6 + 3.4 * f) * map_.u;
             map_.sizedStamp({.kind = AtlasStampKey::Kind::puff},
-                       {chimney.x() + 3 * map_.u * std::sin(5 * f + n) + 5 * f * map_.u, chimney.y() - 20 * f * map_.u}, r,
-                       (1 - f) * a0, [](const AtlasPainter& on, QPointF at, double radius, const QColor& colour) {
-                           on.fillEllipse(at, radius, radius, colour);
-                       });
+                            {chimney.x() + 3 * map_.u * std::sin(5 * f + n) + 5 * f * map_.u, chimney.y() - 20 * f * map_.u}, r,
+                            (1 - f) * a0, [](const AtlasPainter& on, QPointF at, double radius, const QColor& colour) {
+                                on.fillEllipse(at, radius, radius, colour);
+                            });
         }
     }
 }

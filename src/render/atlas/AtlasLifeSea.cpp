@@ -90,7 +90,7 @@ void AtlasLifeMoment::sailing() const {
     const auto sail = [&](QPointF q, std::string_view colour) {
         if (!nearView(map_, q, 18 * map_.u)) return;
         map_.stamp({.kind = AtlasStampKey::Kind::boat, .colour = std::string(colour)}, q,
-              [colour](const AtlasPainter& at, QPointF p) {
+                   [colour](const AtlasPainter& at, QPointF p) {
                   const AtlasSprites sprites(at);
                   sprites.wake(p, at.u);
                   sprites.boat(p, 6 * at.u, colour);

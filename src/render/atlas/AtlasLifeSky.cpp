@@ -46,7 +46,7 @@ void AtlasLifeMoment::kites() const {
         const QPointF q(p.x() + kite.dx * map_.u + 5 * map_.u * std::sin(1.1 * t_ + 2 * i),
                         p.y() + kite.dy * map_.u + 3 * map_.u * std::sin(1.7 * t_ + i));
         map_.stamp({.kind = AtlasStampKey::Kind::kite, .shape = i}, q,
-              [&kite](const AtlasPainter& at, QPointF p) { AtlasSprites(at).kite(p, kite.size * at.u, kite.cloth); });
+                   [&kite](const AtlasPainter& at, QPointF p) { AtlasSprites(at).kite(p, kite.size * at.u, kite.cloth); });
     }
 }
 
@@ -69,9 +69,9 @@ void AtlasLifeMoment::gulls() const {
         const double half = 1 / (0.7 * s * 2 * map_.stamps->pixelsPerPoint());
         const long pose = std::lround(flap / half);
         map_.stamp({.kind = AtlasStampKey::Kind::gull, .shape = i % 2, .pose = pose}, map_.stamps->onHalfPixels(at),
-              [s, flap = static_cast<double>(pose) * half](const AtlasPainter& on, QPointF p) {
-                  gull(on, p, s, flap);
-              });
+                   [s, flap = static_cast<double>(pose) * half](const AtlasPainter& on, QPointF p) {
+                       gull(on, p, s, flap);
+                   });
     }
 }
 

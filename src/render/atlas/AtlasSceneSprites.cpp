@@ -28,7 +28,7 @@ void AtlasSprites::house(QPointF p, double s, std::string_view wall, std::string
 void AtlasSprites::boat(QPointF p, double s, std::string_view sail) const {
     const double x = p.x(), y = p.y();
     map_.fillPolygon({{x - s, y - 0.1 * s}, {x + s, y - 0.1 * s}, {x + 0.65 * s, y + 0.3 * s}, {x - 0.65 * s, y + 0.3 * s}},
-                map_.k("#B5654A"));
+                     map_.k("#B5654A"));
     map_.context.fill(sceneBox(x - 0.04 * s, y - 1.35 * s, 0.08 * s, 1.25 * s), map_.k("#6B4A33"));
     map_.fillPolygon({{x + 0.08 * s, y - 1.3 * s}, {x + 0.75 * s, y - 0.2 * s}, {x + 0.08 * s, y - 0.2 * s}}, map_.k(sail, 0.85));
     map_.context.stroke(AtlasPainter::ellipse({x, y + 0.35 * s}, 1.25 * s, 0.2 * s), AtlasPainter::white(0.7), atlasLine(1));
@@ -95,8 +95,8 @@ void AtlasSprites::umbrella(QPointF p, double s, std::string_view canopy) const 
     top.closeSubpath();
     map_.context.fill(top, map_.k(canopy));
     map_.fillPolygon({{x - 0.15 * s, y - 1.37 * s}, {x + 0.15 * s, y - 1.37 * s}, {x + 0.2 * s, y - 1.05 * s},
-                 {x - 0.2 * s, y - 1.05 * s}},
-                AtlasPainter::white(0.6));
+                      {x - 0.2 * s, y - 1.05 * s}},
+                     AtlasPainter::white(0.6));
 }
 
 void AtlasSprites::castle(QPointF p, double s) const {
@@ -111,12 +111,12 @@ void AtlasSprites::castle(QPointF p, double s) const {
 void AtlasSprites::lighthouse(QPointF p, double s) const {
     const double x = p.x(), y = p.y();
     map_.fillPolygon({{x - 0.42 * s, y}, {x - 0.26 * s, y - 1.9 * s}, {x + 0.26 * s, y - 1.9 * s}, {x + 0.42 * s, y}},
-                map_.k("#FFFFFF", 0.85));
+                     map_.k("#FFFFFF", 0.85));
     for (const double n : {0.35, 1.0}) {
         const double q = (0.4 - 0.1 * n) * s;
         map_.fillPolygon({{x - q, y - n * s}, {x - q + 0.04 * s, y - (n + 0.4) * s}, {x + q - 0.04 * s, y - (n + 0.4) * s},
-                     {x + q, y - n * s}},
-                    map_.k("#E5484D"));
+                          {x + q, y - n * s}},
+                         map_.k("#E5484D"));
     }
     map_.context.fill(sceneBox(x - 0.3 * s, y - 2.25 * s, 0.6 * s, 0.35 * s), map_.k("#FFE27A"));
     map_.fillPolygon({{x - 0.38 * s, y - 2.25 * s}, {x, y - 2.7 * s}, {x + 0.38 * s, y - 2.25 * s}}, map_.k("#4A5568"));
@@ -143,9 +143,9 @@ void AtlasSprites::mesa(QPointF p, double s) const {
     constexpr std::string_view strata[] = {"#E8A465", "#C47638", "#E8A465"};
     for (int i = 0; i < 3; ++i)
         map_.context.fill(sceneBox(x - 0.9 * s + 0.02 * i * s, y - (0.3 + 0.3 * i) * s, (1.8 - 0.06 * i) * s, 0.12 * s),
-                     AtlasPainter::withOpacity(map_.k(strata[i]), 0.8));
+                          AtlasPainter::withOpacity(map_.k(strata[i]), 0.8));
     map_.fillPolygon({{x - 0.8 * s, y - 1.1 * s}, {x + 0.7 * s, y - 1.1 * s}, {x + 0.62 * s, y - 1.22 * s},
-                 {x - 0.7 * s, y - 1.22 * s}},
+                      {x - 0.7 * s, y - 1.22 * s}},
                 map_.k("#F2BF86"));
 }
 

@@ -31,8 +31,8 @@ int hundredths(double v) { return static_cast<int>(100 * v); }
 // Seeded rejection sampling inside one region, clear of the coast, the pins, the home town and
 // each other, sorted north to south so that nearer sprites cover farther ones.
 std::vector<MapPoint> AtlasLand::scatter(std::string_view region, int count, double gap, std::uint64_t seed,
-                                            double coast, double pins, double home,
-                                            const std::function<bool(double, double)>& within) const {
+                                         double coast, double pins, double home,
+                                         const std::function<bool(double, double)>& within) const {
     if (map_.detail != 0 && gap >= kScaledGap) {
         count = static_cast<int>((map_.detail * 0.7 + 1) * count);
         gap *= map_.detail == 1 ? 0.8 : 0.68;
