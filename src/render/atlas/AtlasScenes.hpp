@@ -3,6 +3,7 @@
 #include "content/atlas/AtlasPlaces.hpp"
 
 #include <optional>
+#include <utility>
 
 namespace kobble::render::atlas {
 
