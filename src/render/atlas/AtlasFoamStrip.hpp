@@ -1,6 +1,6 @@
 #pragma once
 
-#include "render/atlas/AtlasPainter.hpp"
+#include "render/atlas/AtlasLifeMoment.hpp"
 #include "render/atlas/AtlasStripPixels.hpp"
 
 #include <QImage>

@@ -54,12 +54,12 @@ QImage AtlasLifeCanvas::paint(const AtlasLifeFrame& frame, double pixelRatio) {
     const StripKey key{.pixels = image.size(),
                        .toPixels = QTransform(w * pixelsPerPoint, 0, 0, h * pixelsPerPoint, -o.x() * pixelRatio,
                                               -o.y() * pixelRatio),
-                       .reach = life.widestFoam() * pixelsPerPoint / 2 + 1};
+                       .reach = AtlasLifeMoment::widestFoam(life.u) * pixelsPerPoint / 2 + 1};
     if (!(key == stripKey_)) {
         strip_ = AtlasFoamStrip(AtlasLifeGeometry::coasts(), key.toPixels, key.pixels, key.reach);
         stripKey_ = key;
     }
-    strip_.paint(image, life.foamLine(frame.t), pixelsPerPoint);
+    strip_.paint(image, AtlasLifeMoment(life, frame.t).foamLine(), pixelsPerPoint);
 
     // Drawn in the image's own pixels, so the clouds' pictures land on whole ones.
     image.setDevicePixelRatio(1);
@@ -73,9 +73,10 @@ QImage AtlasLifeCanvas::paint(const AtlasLifeFrame& frame, double pixelRatio) {
         life.context = AtlasPaintContext::live(painter);
         stamps_.begin(painter, toPixels, life.u, life.dark);
         life.stamps = &stamps_;
-        life.lifeBetween(frame.t, frame.trails);
+        const AtlasLifeMoment moment(life, frame.t);
+        moment.lifeBetween(frame.trails);
         painter.resetTransform();
-        const std::vector<AtlasCloudPlace> shown = life.cloudsAt(frame.t);
+        const std::vector<AtlasCloudPlace> shown = moment.cloudsAt();
         std::erase_if(clouds_, [&](const CloudPicture& picture) {
             return std::ranges::none_of(shown, [&](const AtlasCloudPlace& cloud) { return cloud.index == picture.index; });
         });
@@ -114,7 +115,7 @@ const AtlasLifeCanvas::CloudPicture& AtlasLifeCanvas::cloudPicture(const AtlasPa
     auto recorder = std::make_shared<AtlasTerrainRecorder>();
     AtlasPainter recording = painter;
     recording.context = AtlasPaintContext::recording(recorder);
-    recording.cloud(QPointF(), cloud.size);
+    AtlasSprites(recording).cloud(QPointF(), cloud.size);
     AtlasMarksPicture drawn = atlasMarksPicture(recorder->commands, place.fraction(), pixelsPerPoint);
     // Drifting east, a cloud comes round the quarters of one row; a pan starts another row.
     const auto sameCloud = [&](const CloudPicture& picture) { return picture.index == cloud.index; };

@@ -16,7 +16,7 @@ namespace kobble::render::atlas {
 
 // Paints the frames of the map's life, keeping what the next frame can use again: the coasts'
 // strip the foam runs in, the pixels near each trail, each cloud and small mover as a picture, and
-// the images that the view has let go of. Its frames look as `AtlasPainter::life` draws them; what
+// the images that the view has let go of. Its frames look as `AtlasLifeMoment::life` draws them; what
 // is drawn from a picture stands within an eighth of a pixel of its place, a gull within a quarter.
 // Used by one thread at a time.
 class AtlasLifeCanvas {

@@ -1,3 +1,5 @@
+#include "render/atlas/AtlasLifeMoment.hpp"
+
 #include "render/atlas/AtlasLifeGeometry.hpp"
 
 #include <cmath>
@@ -24,49 +26,49 @@ constexpr Anchored kAnchored[] = {{0.12, 0.92, 0.05, "#FFFFFF"}, {0.88, 0.06, 0.
 
 } // namespace
 
-void AtlasPainter::life(double t, std::span<const content::atlas::Place> trails) const {
-    foam(t);
-    lifeBetween(t, trails);
-    clouds(t);
+void AtlasLifeMoment::life(std::span<const content::atlas::Place> trails) const {
+    foam();
+    lifeBetween(trails);
+    clouds();
 }
 
-void AtlasPainter::lifeBetween(double t, std::span<const content::atlas::Place> trails) const {
-    glints(t);
-    trailsMoving(t, trails);
-    sailing(t);
-    smoke(t);
-    kites(t);
-    beam(t);
-    gulls(t);
+void AtlasLifeMoment::lifeBetween(std::span<const content::atlas::Place> trails) const {
+    glints();
+    trailsMoving(trails);
+    sailing();
+    smoke();
+    kites();
+    beam();
+    gulls();
 }
 
 // The surf breathes in width and brightness while its dashes creep along the coast.
-AtlasFoamLine AtlasPainter::foamLine(double t) const {
-    const double k = 0.5 + 0.5 * std::sin(0.9 * t);
-    return {.width = (kFoamThinnest + kFoamBreath * k) * u,
-            .opacity = (dark ? 0.12 : 0.35) + 0.25 * k,
-            .dash = 7 * u,
-            .gap = 11 * u,
-            .phase = -5 * u * t};
+AtlasFoamLine AtlasLifeMoment::foamLine() const {
+    const double k = 0.5 + 0.5 * std::sin(0.9 * t_);
+    return {.width = (kFoamThinnest + kFoamBreath * k) * map_.u,
+            .opacity = (map_.dark ? 0.12 : 0.35) + 0.25 * k,
+            .dash = 7 * map_.u,
+            .gap = 11 * map_.u,
+            .phase = -5 * map_.u * t_};
 }
 
-double AtlasPainter::widestFoam() const { return (kFoamThinnest + kFoamBreath) * u; }
+double AtlasLifeMoment::widestFoam(double u) { return (kFoamThinnest + kFoamBreath) * u; }
 
-void AtlasPainter::foam(double t) const {
-    const AtlasFoamLine line = foamLine(t);
-    const QTransform toCanvas = QTransform::fromScale(w, h);
+void AtlasLifeMoment::foam() const {
+    const AtlasFoamLine line = foamLine();
+    const QTransform toCanvas = QTransform::fromScale(map_.w, map_.h);
     for (const QPainterPath& coast : AtlasLifeGeometry::coasts()) {
         const QPainterPath outline = toCanvas.map(coast);
-        if (!nearView(*this, outline.boundingRect(), 4 * u)) continue;
+        if (!nearView(map_, outline.boundingRect(), 4 * map_.u)) continue;
         AtlasStrokeStyle style = atlasLine(line.width, Qt::FlatCap, Qt::RoundJoin, {line.dash, line.gap});
         style.dashPhase = line.phase;
-        context.stroke(outline, white(line.opacity), style);
+        map_.context.stroke(outline, AtlasPainter::white(line.opacity), style);
     }
 }
 
 // Each glint sparkles where it lies, growing and fading; through stamps it stands on a half pixel,
 // so the few sizes of a sparkle are drawn from a handful of pictures.
-void AtlasPainter::glints(double t) const {
+void AtlasLifeMoment::glints() const {
     const auto star = [](const AtlasPainter& on, QPointF at, double r, const QColor& colour) {
         const double q = 0.28 * r, x = at.x(), y = at.y();
         on.fillPolygon({{x, y - r}, {x + q, y - q}, {x + r, y}, {x + q, y + q}, {x, y + r}, {x - q, y + q},
@@ -74,48 +76,39 @@ void AtlasPainter::glints(double t) const {
                        colour);
     };
     for (const AtlasGlint& g : AtlasLifeGeometry::glints()) {
-        const QPointF p = at(g.x, g.y);
-        if (!nearView(*this, p, 5 * u)) continue;
-        const double a = std::pow(std::max(0.0, std::sin(g.phase + g.speed * t)), 6);
+        const QPointF p = map_.at(g.x, g.y);
+        if (!nearView(map_, p, 5 * map_.u)) continue;
+        const double a = std::pow(std::max(0.0, std::sin(g.phase + g.speed * t_)), 6);
         if (a <= 0.02) continue;
-        const QPointF place = stamps != nullptr ? stamps->onHalfPixels(p) : p;
-        sizedStamp({.kind = AtlasStampKey::Kind::glint}, place, (2 + 3 * a) * u, 0.9 * a, star);
+        const QPointF place = map_.stamps != nullptr ? map_.stamps->onHalfPixels(p) : p;
+        map_.sizedStamp({.kind = AtlasStampKey::Kind::glint}, place, (2 + 3 * a) * map_.u, 0.9 * a, star);
     }
 }
 
 // Two ferries on their routes and three boats swinging at anchor, each with its wake.
-void AtlasPainter::sailing(double t) const {
+void AtlasLifeMoment::sailing() const {
     const auto sail = [&](QPointF q, std::string_view colour) {
-        if (!nearView(*this, q, 18 * u)) return;
-        stamp({.kind = AtlasStampKey::Kind::boat, .colour = std::string(colour)}, q,
-              [colour](const AtlasPainter& at, QPointF p) {
-                  at.wake(p, at.u);
-                  at.boat(p, 6 * at.u, colour);
+        if (!nearView(map_, q, 18 * map_.u)) return;
+        map_.stamp({.kind = AtlasStampKey::Kind::boat, .colour = std::string(colour)}, q,
+                   [colour](const AtlasPainter& at, QPointF p) {
+                  const AtlasSprites sprites(at);
+                  sprites.wake(p, at.u);
+                  sprites.boat(p, 6 * at.u, colour);
               });
     };
     const Ferry ferries[] = {{{0.5, 0.245}, {0.53, 0.175}, {0.5, 0.105}, 0},
                              {{0.56, 0.835}, {0.595, 0.8725}, {0.57, 0.91}, 2}};
     for (const Ferry& f : ferries) {
-        const double k = 0.5 + 0.5 * std::sin(0.3 * t + f.offset);
-        const QPointF q = alongCurve(at(f.start.x(), f.start.y()), at(f.control.x(), f.control.y()),
-                                     at(f.end.x(), f.end.y()), k);
-        sail(q + QPointF(0, kFerryBob * u * std::sin(2.2 * t)), "#FFD66B");
+        const double k = 0.5 + 0.5 * std::sin(0.3 * t_ + f.offset);
+        const QPointF q = alongCurve(map_.at(f.start.x(), f.start.y()), map_.at(f.control.x(), f.control.y()),
+                                     map_.at(f.end.x(), f.end.y()), k);
+        sail(q + QPointF(0, kFerryBob * map_.u * std::sin(2.2 * t_)), "#FFD66B");
     }
     for (int i = 0; i < 3; ++i) {
         const Anchored& b = kAnchored[i];
-        sail({(b.x + b.swing * std::sin(0.11 * t + i)) * w,
-              (b.y + 0.012 * std::sin(0.17 * t + i)) * h + 0.9 * u * std::sin(i + 1.9 * t)},
+        sail({(b.x + b.swing * std::sin(0.11 * t_ + i)) * map_.w,
+              (b.y + 0.012 * std::sin(0.17 * t_ + i)) * map_.h + 0.9 * map_.u * std::sin(i + 1.9 * t_)},
              b.sail);
-    }
-}
-
-void AtlasPainter::wake(QPointF p, double s) const {
-    const AtlasStrokeStyle style = atlasLine(1.5 * s, Qt::RoundCap);
-    for (const auto& [from, to] : {std::pair{QPointF(-14, 8), QPointF(-4, 5)}, std::pair{QPointF(4, 5), QPointF(16, 8)}}) {
-        QPainterPath line;
-        line.moveTo(p + from * s);
-        line.lineTo(p + to * s);
-        context.stroke(line, white(0.6), style);
     }
 }
 

@@ -1,3 +1,5 @@
+#include "render/atlas/AtlasLifeMoment.hpp"
+
 #include "render/atlas/AtlasLifeGeometry.hpp"
 
 #include <cmath>
@@ -18,11 +20,6 @@ struct Cloud {
 constexpr Cloud kClouds[] = {{0.22, 0.1, 0.006, 1.0},  {0.46, 0.55, 0.0045, 1.3}, {0.7, 0.3, 0.0055, 0.9},
                              {0.36, 0.85, 0.0035, 0.8}, {0.86, 0.65, 0.005, 1.1},  {0.6, 0, 0.0042, 1.2}};
 
-struct Puff {
-    double dx, dy, rx, ry;
-};
-constexpr Puff kPuffs[] = {{-18, 2, 15, 8}, {-4, -4, 17, 11}, {12, -1, 16, 9}, {24, 3, 13, 7}, {3, 4, 26, 7}};
-
 // A gull of wing span 2s, its wings flapped by `flap` (-1 to 1), its body at `at`.
 void gull(const AtlasPainter& on, QPointF at, double s, double flap) {
     const double x = at.x(), y = at.y();
@@ -39,17 +36,17 @@ void gull(const AtlasPainter& on, QPointF at, double s, double flap) {
 } // namespace
 
 // Three kites dancing over the windy cliff, culled together.
-void AtlasPainter::kites(double t) const {
+void AtlasLifeMoment::kites() const {
     const auto place = content::atlas::Place::withID("breezy-bluffs");
     if (!place) return;
-    const QPointF p = at(place->x, place->y);
-    if (!nearView(*this, p, 80 * u)) return;
+    const QPointF p = map_.at(place->x, place->y);
+    if (!nearView(map_, p, 80 * map_.u)) return;
     for (int i = 0; i < 3; ++i) {
         const Kite& kite = kKites[i];
-        const QPointF q(p.x() + kite.dx * u + 5 * u * std::sin(1.1 * t + 2 * i),
-                        p.y() + kite.dy * u + 3 * u * std::sin(1.7 * t + i));
-        stamp({.kind = AtlasStampKey::Kind::kite, .shape = i}, q,
-              [&kite](const AtlasPainter& at, QPointF p) { at.kite(p, kite.size * at.u, kite.cloth); });
+        const QPointF q(p.x() + kite.dx * map_.u + 5 * map_.u * std::sin(1.1 * t_ + 2 * i),
+                        p.y() + kite.dy * map_.u + 3 * map_.u * std::sin(1.7 * t_ + i));
+        map_.stamp({.kind = AtlasStampKey::Kind::kite, .shape = i}, q,
+                   [&kite](const AtlasPainter& at, QPointF p) { AtlasSprites(at).kite(p, kite.size * at.u, kite.cloth); });
     }
 }
 
@@ -57,48 +54,41 @@ void AtlasPainter::kites(double t) const {
 // last two fly below the map's foot, seen only when the view reaches past it. Through stamps they
 // fly on half pixels and their wing tips stand on half pixels, so every flap of a crossing is
 // drawn from a few hundred pictures, which fit beside the other movers' at the atlas window's size.
-void AtlasPainter::gulls(double t) const {
-    const int n = detail != 0 ? 8 : 5;
+void AtlasLifeMoment::gulls() const {
+    const int n = map_.detail != 0 ? 8 : 5;
     for (int i = 0; i < n; ++i) {
-        const double f = frac((0.011 + 0.002 * i) * t + 0.23 * i);
-        const QPointF at((1.16 * f - 0.08) * w, (0.12 + 0.17 * i + 0.02 * std::sin(0.6 * t + i)) * h);
-        if (!nearView(*this, at, 10 * u)) continue;
-        const double flap = std::sin(1.3 * i + 7 * t);
-        const double s = (5 + 1.5 * (i % 2)) * u;
-        if (stamps == nullptr) {
-            gull(*this, at, s, flap);
+        const double f = frac((0.011 + 0.002 * i) * t_ + 0.23 * i);
+        const QPointF at((1.16 * f - 0.08) * map_.w, (0.12 + 0.17 * i + 0.02 * std::sin(0.6 * t_ + i)) * map_.h);
+        if (!nearView(map_, at, 10 * map_.u)) continue;
+        const double flap = std::sin(1.3 * i + 7 * t_);
+        const double s = (5 + 1.5 * (i % 2)) * map_.u;
+        if (map_.stamps == nullptr) {
+            gull(map_, at, s, flap);
             continue;
         }
-        const double half = 1 / (0.7 * s * 2 * stamps->pixelsPerPoint());
+        const double half = 1 / (0.7 * s * 2 * map_.stamps->pixelsPerPoint());
         const long pose = std::lround(flap / half);
-        stamp({.kind = AtlasStampKey::Kind::gull, .shape = i % 2, .pose = pose}, stamps->onHalfPixels(at),
-              [s, flap = static_cast<double>(pose) * half](const AtlasPainter& on, QPointF p) {
-                  gull(on, p, s, flap);
-              });
+        map_.stamp({.kind = AtlasStampKey::Kind::gull, .shape = i % 2, .pose = pose}, map_.stamps->onHalfPixels(at),
+                   [s, flap = static_cast<double>(pose) * half](const AtlasPainter& on, QPointF p) {
+                       gull(on, p, s, flap);
+                   });
     }
 }
 
 // Six clouds drifting east with their shadows, coming round again from the west.
-std::vector<AtlasCloudPlace> AtlasPainter::cloudsAt(double t) const {
+std::vector<AtlasCloudPlace> AtlasLifeMoment::cloudsAt() const {
     std::vector<AtlasCloudPlace> shown;
     for (int i = 0; i < std::ssize(kClouds); ++i) {
         const Cloud& cloud = kClouds[i];
-        const QPointF at((std::fmod(cloud.speed * t + cloud.phase, 1.4) - 0.2) * w, cloud.y * h);
-        const double k = cloud.size * u;
-        if (nearView(*this, at, 48 * k)) shown.push_back({.index = i, .at = at, .size = k});
+        const QPointF at((std::fmod(cloud.speed * t_ + cloud.phase, 1.4) - 0.2) * map_.w, cloud.y * map_.h);
+        const double k = cloud.size * map_.u;
+        if (nearView(map_, at, 48 * k)) shown.push_back({.index = i, .at = at, .size = k});
     }
     return shown;
 }
 
-void AtlasPainter::cloud(QPointF at, double size) const {
-    const double x = at.x(), y = at.y(), k = size;
-    fillEllipse({x + 16 * k, y + 26 * k}, 30 * k, 9 * k, black(dark ? 0.12 : 0.07));
-    for (const Puff& puff : kPuffs)
-        fillEllipse({x + puff.dx * k, y + puff.dy * k}, puff.rx * k, puff.ry * k, white(dark ? 0.3 : 0.82));
-}
-
-void AtlasPainter::clouds(double t) const {
-    for (const AtlasCloudPlace& shown : cloudsAt(t)) cloud(shown.at, shown.size);
+void AtlasLifeMoment::clouds() const {
+    for (const AtlasCloudPlace& shown : cloudsAt()) sprites_.cloud(shown.at, shown.size);
 }
 
 } // namespace kobble::render::atlas

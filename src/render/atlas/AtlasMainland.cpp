@@ -1,6 +1,8 @@
 #include "render/atlas/AtlasPainter.hpp"
 
+#include "render/atlas/AtlasLand.hpp"
 #include "render/atlas/AtlasRandom.hpp"
+#include "render/atlas/AtlasScenes.hpp"
 
 #include <QFontMetricsF>
 #include <QString>
@@ -44,15 +46,17 @@ void AtlasPainter::mainland() const {
     const AtlasStrokeStyle border = atlasLine(2.2 * u, Qt::RoundCap, Qt::MiterJoin, {7 * u, 5 * u});
     for (const Region& region : Region::all()) onLand.context.stroke(onLand.cell(region), white(dark ? 0.3 : 0.85), border);
 
-    AtlasPainter(onLand).terrain();
-    AtlasPainter(onLand).river();
-    AtlasPainter(onLand).lakes();
-    AtlasPainter(onLand).fieldsAndVillage();
-    AtlasPainter(onLand).fineDetail();
-    AtlasPainter(onLand).roads();
-    AtlasPainter(onLand).towns();
-    AtlasPainter(onLand).scenes();
-    AtlasPainter(onLand).sceneExtras();
+    const AtlasLand standing(onLand);
+    standing.terrain();
+    standing.river();
+    standing.lakes();
+    standing.fieldsAndVillage();
+    standing.fineDetail();
+    standing.roads();
+    standing.towns();
+    const AtlasScenes scenes(onLand, std::nullopt);
+    scenes.scenes();
+    scenes.extras();
 
     context.stroke(coast, k("#E8D49E"), atlasLine(2 * u));
     if (detail < 2) {

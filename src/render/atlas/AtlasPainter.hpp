@@ -11,10 +11,8 @@
 #include <QPointF>
 #include <QRectF>
 
-#include <cstdint>
 #include <functional>
 #include <memory>
-#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -32,25 +30,13 @@ using content::atlas::Landmass;
 using content::atlas::MapPoint;
 using content::atlas::Region;
 
-// The line the foam draws along every coast, in map points.
-struct AtlasFoamLine {
-    double width;
-    double opacity;
-    double dash, gap;
-    double phase;
-};
-
-// Where a cloud of the life drifts: the index in its table, its centre and its size in points.
-struct AtlasCloudPlace {
-    int index;
-    QPointF at;
-    double size;
-};
-
 // Paints the world map. The map is designed 540 points wide: sizes are multiples of `u`, while
 // positions come from the atlas's tables in the unit square, stretched to the canvas. Every layer is
 // drawn on a copy of the painter, so a clip or a frame it sets ends with it, and every random
-// choice comes from a fixed seed, so the same size and detail always give the same map.
+// choice comes from a fixed seed, so the same size and detail always give the same map. The
+// painter draws the frame, the mainland's ground, the regions' names and the sea's decorations;
+// what stands on the land (AtlasLand), the places' scenes (AtlasScenes), the sprites
+// (AtlasSprites) and what moves (AtlasLifeMoment) are drawn through it.
 struct AtlasPainter {
     AtlasPaintContext context;
     double w = 540;
@@ -83,90 +69,21 @@ struct AtlasPainter {
     void waves() const;
     void shore(const Landmass& land) const;
 
-    // The mainland and what stands on it, in the order `mainland()` draws them.
+    // The mainland's ground and borders, what stands on it (AtlasLand, AtlasScenes) and the
+    // regions' names.
     void mainland() const;
-    std::vector<MapPoint> scatter(std::string_view region, int count, double gap, std::uint64_t seed, double coast,
-                                  double pins, double home,
-                                  const std::function<bool(double, double)>& within = {}) const;
-    void terrain() const;
-    QPainterPath riverPath() const;
-    void river() const;
-    void lakes() const;
-    void fieldsAndVillage() const;
-    void fineDetail() const;
-    void roads() const;
-    void bridges(const std::vector<QPainterPath>& roads) const;
-    void towns() const;
     // Where a region's name is lettered, clear of the view's pins (AtlasRegionNames.hpp).
     AtlasPinBoxes pinBoxes() const;
     QRectF regionNameBox(const Region& region, const AtlasPinBoxes& pins) const;
     void regionName(const Region& region, const AtlasPinBoxes& pins) const;
     QFont regionNameFont() const;
     static QString regionNameText(const Region& region);
-    // The little scene of every place, or of the one place of the atlas equal to `only`; the
-    // props around them, which grow with the detail level.
-    void scenes(const std::optional<content::atlas::Place>& only = std::nullopt) const;
-    void sceneExtras(const std::optional<content::atlas::Place>& only = std::nullopt) const;
 
     // The sea's decorations, drawn over everything else.
     void ferries() const;
     void seaLife() const;
     void compass() const;
     void cartouche() const;
-
-    // Landscape sprites, standing on their anchor.
-    void mountain(QPointF p, double s) const;
-    void pine(QPointF p, double s) const;
-    void tree(QPointF p, double s, std::string_view tint) const;
-    void cactus(QPointF p, double s) const;
-    void palm(QPointF p, double s) const;
-
-    // Scene sprites.
-    void house(QPointF p, double s, std::string_view wall, std::string_view roof) const;
-    void boat(QPointF p, double s, std::string_view sail) const;
-    void dune(QPointF p, double s) const;
-    void reeds(QPointF p, double s) const;
-    void lilyPad(QPointF p, double s, bool flower) const;
-    void field(QPointF p, double s, std::string_view colour, bool rows) const;
-    void umbrella(QPointF p, double s, std::string_view canopy) const;
-    void castle(QPointF p, double s) const;
-    void lighthouse(QPointF p, double s) const;
-    void kite(QPointF p, double s, std::string_view cloth) const;
-    void mesa(QPointF p, double s) const;
-
-    // Small sprites.
-    void tuft(QPointF p, double s, std::string_view colour) const;
-    void flower(QPointF p, double s, std::string_view colour) const;
-    void bush(QPointF p, double s, std::string_view colour) const;
-    void rock(QPointF p, double s, std::string_view colour) const;
-    void sheep(QPointF p, double s) const;
-    void duck(QPointF p, double s) const;
-    void frog(QPointF p, double s) const;
-    void lamp(QPointF p, double s) const;
-    void fence(QPointF a, QPointF b) const;
-
-    // What moves on the map, for the moment t in seconds, in the order the life layer draws it;
-    // each draws only what lies near the part of the map on screen.
-    void life(double t, std::span<const content::atlas::Place> trails) const;
-    // What moves between the foam below and the clouds above.
-    void lifeBetween(double t, std::span<const content::atlas::Place> trails) const;
-    AtlasFoamLine foamLine(double t) const;
-    // The width the foam's line breathes out to.
-    double widestFoam() const;
-    void foam(double t) const;
-    void glints(double t) const;
-    void trailsMoving(double t, std::span<const content::atlas::Place> places) const;
-    void sailing(double t) const;
-    void wake(QPointF p, double s) const;
-    void smoke(double t) const;
-    void kites(double t) const;
-    void beam(double t) const;
-    void gulls(double t) const;
-    // The clouds that show at the moment t, in drawing order.
-    std::vector<AtlasCloudPlace> cloudsAt(double t) const;
-    // One cloud of `size` units and its shadow, centred on `at`.
-    void cloud(QPointF at, double size) const;
-    void clouds(double t) const;
 
     // Shared by the layers.
     QPointF at(double x, double y) const { return {x * w, y * h}; }

@@ -1,3 +1,5 @@
+#include "render/atlas/AtlasScenes.hpp"
+
 #include "render/atlas/AtlasSceneFrame.hpp"
 
 #include <map>
@@ -9,11 +11,10 @@ namespace {
 using Scene = void (*)(const AtlasSceneFrame&);
 
 void peakWithLodge(const AtlasSceneFrame& f) {
-    const AtlasPainter& p = f.painter;
-    p.mountain(f.at(-4, 6), f.s(23));
-    p.house(f.at(34, 18), f.s(7), "#F0DDBF", "#C95A43");
-    p.pine(f.at(-34, 14), f.s(11));
-    p.pine(f.at(52, 8), f.s(9));
+    f.sprites.mountain(f.at(-4, 6), f.s(23));
+    f.sprites.house(f.at(34, 18), f.s(7), "#F0DDBF", "#C95A43");
+    f.sprites.pine(f.at(-34, 14), f.s(11));
+    f.sprites.pine(f.at(52, 8), f.s(9));
 }
 
 void grassyCliff(const AtlasSceneFrame& f) {
@@ -36,32 +37,32 @@ void cabinsByAPond(const AtlasSceneFrame& f) {
     const AtlasPainter& p = f.painter;
     f.ellipse({32, 12}, 22, 11, p.k("#8FD0E8"));
     f.ring({32, 12}, 22, 11, 3, p.k("#F3E3B8"));
-    p.house(f.at(-34, 16), f.s(6), "#E7C9A0", "#8A5A3C");
-    p.house(f.at(-14, 28), f.s(5), "#E7C9A0", "#7A5A3C");
-    p.pine(f.at(10, 24), f.s(10));
-    p.pine(f.at(-48, 6), f.s(11));
+    f.sprites.house(f.at(-34, 16), f.s(6), "#E7C9A0", "#8A5A3C");
+    f.sprites.house(f.at(-14, 28), f.s(5), "#E7C9A0", "#7A5A3C");
+    f.sprites.pine(f.at(10, 24), f.s(10));
+    f.sprites.pine(f.at(-48, 6), f.s(11));
 }
 
 // A red blanket with its top-left and bottom-right quarters whitened.
 void boatsAndAPicnic(const AtlasSceneFrame& f) {
     const AtlasPainter& p = f.painter;
-    p.boat(f.at(-18, 12), f.s(6), "#FFFFFF");
-    p.boat(f.at(16, 20), f.s(5), "#FFD66B");
+    f.sprites.boat(f.at(-18, 12), f.s(6), "#FFFFFF");
+    f.sprites.boat(f.at(16, 20), f.s(5), "#FFD66B");
     f.rect(-54, 14, 12, 12, p.k("#E5484D"));
     f.rect(-54, 14, 6, 6, AtlasPainter::white(0.8));
     f.rect(-48, 20, 6, 6, AtlasPainter::white(0.8));
-    p.reeds(f.at(46, 20), f.s(8));
+    f.sprites.reeds(f.at(46, 20), f.s(8));
 }
 
 void lilyPond(const AtlasSceneFrame& f) {
     const AtlasPainter& p = f.painter;
     f.ellipse({0, 16}, 34, 15, p.k("#8FD0E8"));
     f.ring({0, 16}, 34, 15, 4, p.k("#6BAF7C"));
-    p.lilyPad(f.at(-12, 14), f.s(6), true);
-    p.lilyPad(f.at(10, 20), f.s(5), false);
-    p.lilyPad(f.at(18, 10), f.s(4), true);
-    p.reeds(f.at(-40, 26), f.s(9));
-    p.reeds(f.at(40, 28), f.s(9));
+    f.sprites.lilyPad(f.at(-12, 14), f.s(6), true);
+    f.sprites.lilyPad(f.at(10, 20), f.s(5), false);
+    f.sprites.lilyPad(f.at(18, 10), f.s(4), true);
+    f.sprites.reeds(f.at(-40, 26), f.s(9));
+    f.sprites.reeds(f.at(40, 28), f.s(9));
     f.line({-30, 34}, {30, 34}, 4, p.k("#9C6B43"), Qt::RoundCap);
 }
 
@@ -75,19 +76,19 @@ void roadsideDiner(const AtlasSceneFrame& f) {
         f.polygon({{14 + o, -3}, {19 + o, -3}, {19.5 + o, 6}, {13.5 + o, 6}}, AtlasPainter::white(0.8));
     }
     f.rect(23, 12, 6, 11, p.k("#8A5A3C"));
-    p.cactus(f.at(-30, 26), f.s(9));
-    p.cactus(f.at(-44, 18), f.s(7));
-    p.cactus(f.at(54, 30), f.s(8));
+    f.sprites.cactus(f.at(-30, 26), f.s(9));
+    f.sprites.cactus(f.at(-44, 18), f.s(7));
+    f.sprites.cactus(f.at(54, 30), f.s(8));
 }
 
 void beach(const AtlasSceneFrame& f) {
     const AtlasPainter& p = f.painter;
     f.ellipse({0, 18}, 46, 21, p.k("#F3E3B8"));
     f.ellipse({6, 22}, 30, 13, p.k("#7FC6E6"));
-    p.umbrella(f.at(-34, 20), f.s(8), "#E5484D");
-    p.umbrella(f.at(-22, 30), f.s(7), "#4FA3C7");
-    p.umbrella(f.at(40, 24), f.s(8), "#F2B24A");
-    p.castle(f.at(-8, 36), f.s(8));
+    f.sprites.umbrella(f.at(-34, 20), f.s(8), "#E5484D");
+    f.sprites.umbrella(f.at(-22, 30), f.s(7), "#4FA3C7");
+    f.sprites.umbrella(f.at(40, 24), f.s(8), "#F2B24A");
+    f.sprites.castle(f.at(-8, 36), f.s(8));
 }
 
 // The posts hang from the pier's top edge to 12u below it, over the pier.
@@ -95,19 +96,19 @@ void harbour(const AtlasSceneFrame& f) {
     const AtlasPainter& p = f.painter;
     f.rect(-48, 12, 40, 5, p.k("#9C6B43"));
     for (int i = 0; i < 5; ++i) f.rect(-48 + 9.0 * i, 12, 2, 12, p.k("#6B4A33"));
-    p.boat(f.at(-58, 26), f.s(6), "#FFFFFF");
-    p.boat(f.at(-34, 32), f.s(5), "#FFD66B");
-    p.lighthouse(f.at(40, 22), f.s(9));
+    f.sprites.boat(f.at(-58, 26), f.s(6), "#FFFFFF");
+    f.sprites.boat(f.at(-34, 32), f.s(5), "#FFD66B");
+    f.sprites.lighthouse(f.at(40, 22), f.s(9));
     f.rect(12, 16, 8, 7, p.k("#B88A52"));
 }
 
 void foodStalls(const AtlasSceneFrame& f) {
     const AtlasPainter& p = f.painter;
-    p.house(f.at(-30, 18), f.s(6), "#F4E6CF", "#E8836B");
-    p.house(f.at(-12, 26), f.s(6), "#F0DDBF", "#F2B24A");
-    p.house(f.at(12, 24), f.s(6), "#F4E6CF", "#6FA8D6");
-    p.house(f.at(32, 16), f.s(6), "#F0DDBF", "#B58AD6");
-    p.house(f.at(46, 30), f.s(6), "#F4E6CF", "#E8836B");
+    f.sprites.house(f.at(-30, 18), f.s(6), "#F4E6CF", "#E8836B");
+    f.sprites.house(f.at(-12, 26), f.s(6), "#F0DDBF", "#F2B24A");
+    f.sprites.house(f.at(12, 24), f.s(6), "#F4E6CF", "#6FA8D6");
+    f.sprites.house(f.at(32, 16), f.s(6), "#F0DDBF", "#B58AD6");
+    f.sprites.house(f.at(46, 30), f.s(6), "#F4E6CF", "#E8836B");
     for (const double v : {-4.0, 22.0})
         f.polygon({{v - 8, 38}, {v + 8, 38}, {v + 6, 31}, {v - 6, 31}}, p.k(v < 0 ? "#E5484D" : "#4FA3C7"));
 }
@@ -124,8 +125,8 @@ const std::map<std::string_view, Scene>& sceneByPlace() {
 
 } // namespace
 
-void AtlasPainter::scenes(const std::optional<content::atlas::Place>& only) const {
-    forEachScene(*this, only, [](std::string_view id, const AtlasSceneFrame& frame) {
+void AtlasScenes::scenes() const {
+    forEachScene(map_, only_, [](std::string_view id, const AtlasSceneFrame& frame) {
         if (const auto scene = sceneByPlace().find(id); scene != sceneByPlace().end()) scene->second(frame);
     });
 }

@@ -1,7 +1,9 @@
 #include "render/atlas/AtlasPreviewPicture.hpp"
 
 #include "render/atlas/AtlasCanvasImage.hpp"
+#include "render/atlas/AtlasLifeMoment.hpp"
 #include "render/atlas/AtlasPainter.hpp"
+#include "render/atlas/AtlasScenes.hpp"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -32,9 +34,10 @@ QImage placePreview(const content::atlas::Place& place, QSizeF size, bool dark, 
                       0.47 * size.height() - place.y * kMapHeight * kCloseUp);
     painter.scale(kCloseUp, kCloseUp);
     const AtlasPainter scene = AtlasPainter::over(AtlasPaintContext::live(painter), kMapWidth, kMapHeight, dark, 2);
-    scene.scenes(place);
-    scene.sceneExtras(place);
-    if (place.id == "breezy-bluffs") scene.kites(0);
+    const AtlasScenes scenes(scene, place);
+    scenes.scenes();
+    scenes.extras();
+    if (place.id == "breezy-bluffs") AtlasLifeMoment(scene, 0).kites();
     return image;
 }
 

@@ -1,3 +1,5 @@
+#include "render/atlas/AtlasScenes.hpp"
+
 #include "render/atlas/AtlasSceneFrame.hpp"
 
 #include <map>
@@ -24,14 +26,14 @@ void cableCar(const AtlasSceneFrame& f) {
 
 void peakPines(const AtlasSceneFrame& f) {
     for (const QPointF at : {QPointF(-60, 8), QPointF(60, 20), QPointF(-18, 30)})
-        f.painter.pine(f.at(at.x(), at.y()), f.s(8));
+        f.sprites.pine(f.at(at.x(), at.y()), f.s(8));
 }
 
 void cliffTufts(const AtlasSceneFrame& f) {
-    for (const double x : {-14.0, 6.0, 20.0}) f.painter.tuft(f.at(x, 6), f.s(3), "#7DB86E");
+    for (const double x : {-14.0, 6.0, 20.0}) f.sprites.tuft(f.at(x, 6), f.s(3), "#7DB86E");
 }
 
-void cliffFlower(const AtlasSceneFrame& f) { f.painter.flower(f.at(-2, 4), f.s(2.6), "#FFFFFF"); }
+void cliffFlower(const AtlasSceneFrame& f) { f.sprites.flower(f.at(-2, 4), f.s(2.6), "#FFFFFF"); }
 
 void solarPanels(const AtlasSceneFrame& f) {
     for (int i = 0; i < 3; ++i) {
@@ -41,41 +43,41 @@ void solarPanels(const AtlasSceneFrame& f) {
 }
 
 void fairRocks(const AtlasSceneFrame& f) {
-    f.painter.rock(f.at(-44, 30), f.s(4), "#B08A5E");
-    f.painter.rock(f.at(52, 34), f.s(3), "#B08A5E");
+    f.sprites.rock(f.at(-44, 30), f.s(4), "#B08A5E");
+    f.sprites.rock(f.at(52, 34), f.s(3), "#B08A5E");
 }
 
 // The jetty reaches from just outside the pond's left edge into it; the ducks swim on the pond.
 void puddleJettyAndDucks(const AtlasSceneFrame& f) {
     f.rect(8, 10, 12, 3, f.painter.k("#9C6B43"));
-    f.painter.duck(f.at(34, 12), f.s(2.6));
-    f.painter.duck(f.at(44, 15), f.s(2.2));
+    f.sprites.duck(f.at(34, 12), f.s(2.6));
+    f.sprites.duck(f.at(44, 15), f.s(2.2));
 }
 
 void puddleBushes(const AtlasSceneFrame& f) {
-    f.painter.bush(f.at(-48, 28), f.s(4), "#3C8B63");
-    f.painter.bush(f.at(14, 40), f.s(4), "#3C8B63");
+    f.sprites.bush(f.at(-48, 28), f.s(4), "#3C8B63");
+    f.sprites.bush(f.at(14, 40), f.s(4), "#3C8B63");
 }
 
 void lakeJettyAndDucks(const AtlasSceneFrame& f) {
     f.rect(30, 12, 14, 3, f.painter.k("#9C6B43"));
-    f.painter.duck(f.at(-4, 6), f.s(2.4));
-    f.painter.duck(f.at(6, 10), f.s(2));
+    f.sprites.duck(f.at(-4, 6), f.s(2.4));
+    f.sprites.duck(f.at(6, 10), f.s(2));
 }
 
 void lakeFlowers(const AtlasSceneFrame& f) {
-    f.painter.flower(f.at(-60, 18), f.s(3), "#FF9BB8");
-    f.painter.flower(f.at(62, 18), f.s(3), "#FF9BB8");
+    f.sprites.flower(f.at(-60, 18), f.s(3), "#FF9BB8");
+    f.sprites.flower(f.at(62, 18), f.s(3), "#FF9BB8");
 }
 
 void marshFrogs(const AtlasSceneFrame& f) {
-    f.painter.frog(f.at(-12, 12), f.s(3.4));
-    f.painter.frog(f.at(14, 18), f.s(2.6));
+    f.sprites.frog(f.at(-12, 12), f.s(3.4));
+    f.sprites.frog(f.at(14, 18), f.s(2.6));
 }
 
 void marshReeds(const AtlasSceneFrame& f) {
-    f.painter.reeds(f.at(-52, 18), f.s(8));
-    f.painter.reeds(f.at(54, 12), f.s(7));
+    f.sprites.reeds(f.at(-52, 18), f.s(8));
+    f.sprites.reeds(f.at(54, 12), f.s(7));
 }
 
 void dinerBlocks(const AtlasSceneFrame& f) {
@@ -84,8 +86,8 @@ void dinerBlocks(const AtlasSceneFrame& f) {
 }
 
 void flatsCactusAndRock(const AtlasSceneFrame& f) {
-    f.painter.cactus(f.at(70, 20), f.s(7));
-    f.painter.rock(f.at(-60, 30), f.s(4), "#B89870");
+    f.sprites.cactus(f.at(70, 20), f.s(7));
+    f.sprites.rock(f.at(-60, 30), f.s(4), "#B89870");
 }
 
 void beachTowels(const AtlasSceneFrame& f) {
@@ -95,8 +97,8 @@ void beachTowels(const AtlasSceneFrame& f) {
 }
 
 void beachUmbrellaAndCastle(const AtlasSceneFrame& f) {
-    f.painter.umbrella(f.at(48, 36), f.s(6), "#B58AD6");
-    f.painter.castle(f.at(-40, 40), f.s(5));
+    f.sprites.umbrella(f.at(48, 36), f.s(6), "#B58AD6");
+    f.sprites.castle(f.at(-40, 40), f.s(5));
 }
 
 void harbourCrates(const AtlasSceneFrame& f) {
@@ -104,17 +106,17 @@ void harbourCrates(const AtlasSceneFrame& f) {
     f.rect(6, 18, 5, 5, f.painter.k("#B88A52"));
 }
 
-void harbourBoat(const AtlasSceneFrame& f) { f.painter.boat(f.at(60, 36), f.s(4.5), "#FFFFFF"); }
+void harbourBoat(const AtlasSceneFrame& f) { f.sprites.boat(f.at(60, 36), f.s(4.5), "#FFFFFF"); }
 
 void townStreets(const AtlasSceneFrame& f) {
     for (const double d : {44.0, 50.0}) f.line({-40, d}, {56, d}, 2.6, f.painter.k("#CBB07E"));
-    f.painter.lamp(f.at(-20, 42), f.s(3));
-    f.painter.lamp(f.at(30, 42), f.s(3));
+    f.sprites.lamp(f.at(-20, 42), f.s(3));
+    f.sprites.lamp(f.at(30, 42), f.s(3));
 }
 
 void townHouses(const AtlasSceneFrame& f) {
-    f.painter.house(f.at(-36, 40), f.s(4.5), "#F4E6CF", "#E8836B");
-    f.painter.house(f.at(60, 40), f.s(4.5), "#F4E6CF", "#6FA8D6");
+    f.sprites.house(f.at(-36, 40), f.s(4.5), "#F4E6CF", "#E8836B");
+    f.sprites.house(f.at(60, 40), f.s(4.5), "#F4E6CF", "#6FA8D6");
 }
 
 const std::map<std::string_view, Extras>& extrasByPlace() {
@@ -135,13 +137,13 @@ const std::map<std::string_view, Extras>& extrasByPlace() {
 
 } // namespace
 
-void AtlasPainter::sceneExtras(const std::optional<content::atlas::Place>& only) const {
-    if (detail < 1) return;
-    forEachScene(*this, only, [this](std::string_view id, const AtlasSceneFrame& frame) {
+void AtlasScenes::extras() const {
+    if (map_.detail < 1) return;
+    forEachScene(map_, only_, [this](std::string_view id, const AtlasSceneFrame& frame) {
         const auto extras = extrasByPlace().find(id);
         if (extras == extrasByPlace().end()) return;
         extras->second.first(frame);
-        if (detail != 1) extras->second.second(frame);
+        if (map_.detail != 1) extras->second.second(frame);
     });
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "render/atlas/AtlasPainter.hpp"
+#include "render/atlas/AtlasSprites.hpp"
 
 #include <QPointF>
 
@@ -15,6 +16,7 @@ namespace kobble::render::atlas {
 struct AtlasSceneFrame {
     const AtlasPainter& painter;
     QPointF c;
+    AtlasSprites sprites{painter};
 
     QPointF at(double dx, double dy) const { return c + QPointF(dx, dy) * painter.u; }
     double s(double size) const { return size * painter.u; }

@@ -1,3 +1,5 @@
+#include "render/atlas/AtlasLand.hpp"
+
 #include "render/atlas/AtlasPainter.hpp"
 
 #include <array>
@@ -12,24 +14,24 @@ constexpr MapPoint kLake{0.84, 0.435};
 
 } // namespace
 
-QPainterPath AtlasPainter::riverPath() const {
+QPainterPath AtlasLand::riverPath() const {
     std::vector<QPointF> points;
-    for (const MapPoint p : kRiverPoints) points.push_back(at(p));
-    return curve(points, 10);
+    for (const MapPoint p : kRiverPoints) points.push_back(map_.at(p));
+    return AtlasPainter::curve(points, 10);
 }
 
-void AtlasPainter::river() const {
+void AtlasLand::river() const {
     const QPainterPath centre = riverPath();
-    context.stroke(centre, k("#E8D49E"), atlasLine(12 * u, Qt::RoundCap, Qt::RoundJoin));
-    context.stroke(centre, k("#7FC6E6"), atlasLine(8 * u, Qt::RoundCap, Qt::RoundJoin));
-    context.stroke(centre, white(0.4), atlasLine(1.4 * u, Qt::RoundCap, Qt::MiterJoin, {3 * u, 9 * u}));
+    map_.context.stroke(centre, map_.k("#E8D49E"), atlasLine(12 * map_.u, Qt::RoundCap, Qt::RoundJoin));
+    map_.context.stroke(centre, map_.k("#7FC6E6"), atlasLine(8 * map_.u, Qt::RoundCap, Qt::RoundJoin));
+    map_.context.stroke(centre, AtlasPainter::white(0.4), atlasLine(1.4 * map_.u, Qt::RoundCap, Qt::MiterJoin, {3 * map_.u, 9 * map_.u}));
 }
 
-void AtlasPainter::lakes() const {
-    const QPointF lake = at(kLake);
-    fillEllipse(lake, 40 * u, 24 * u, k("#F3E3B8"));
-    fillEllipse(lake, 35 * u, 20 * u, k("#7FC6E6"));
-    fillEllipse({lake.x() - 8 * u, lake.y() - 6 * u}, 18 * u, 6 * u, white(0.2));
+void AtlasLand::lakes() const {
+    const QPointF lake = map_.at(kLake);
+    map_.fillEllipse(lake, 40 * map_.u, 24 * map_.u, map_.k("#F3E3B8"));
+    map_.fillEllipse(lake, 35 * map_.u, 20 * map_.u, map_.k("#7FC6E6"));
+    map_.fillEllipse({lake.x() - 8 * map_.u, lake.y() - 6 * map_.u}, 18 * map_.u, 6 * map_.u, AtlasPainter::white(0.2));
 }
 
 } // namespace kobble::render::atlas

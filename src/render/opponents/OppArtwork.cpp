@@ -1,6 +1,11 @@
 #include "render/opponents/OppArtwork.hpp"
 
+#include "render/opponents/OppBigCat.hpp"
+#include "render/opponents/OppBull.hpp"
+#include "render/opponents/OppCroc.hpp"
+#include "render/opponents/OppFox.hpp"
 #include "render/opponents/OppKindSize.hpp"
+#include "render/opponents/OppTRex.hpp"
 #include "render/paint/Painter.hpp"
 
 namespace kobble::render {
@@ -16,7 +21,7 @@ QSizeF OppArtwork::canvasSize(content::OppKind kind, double pointSize) {
 
 void OppArtwork::draw(content::OppKind kind, OppPose pose, int frame, std::optional<OppEyes> eyes,
                       const Painter& painter) {
-    Motion m = motion(pose, kind, frame);
+    OppMotion m = motion(pose, kind, frame);
     if (eyes) m.eyes = *eyes;
     // The middle of the body on the ground; a tumbling animal turns about its middle in the air.
     const Point pivot = pose == OppPose::tumble ? Point{80, 84} : Point{80, ground};
@@ -27,22 +32,22 @@ void OppArtwork::draw(content::OppKind kind, OppPose pose, int frame, std::optio
     painter.withTransform(body, [&] {
         switch (kind) {
         case content::OppKind::lion:
-            bigCat(painter, m, RGB::opaque(0xD9A441), RGB::opaque(0xF1D9A0), RGB::opaque(0x7E3F1C), false);
+            OppBigCat(painter, m, OppCatCoat::lion()).draw();
             break;
         case content::OppKind::tiger:
-            bigCat(painter, m, RGB::opaque(0xE8782A), RGB::opaque(0xF7E8D0), std::nullopt, true);
+            OppBigCat(painter, m, OppCatCoat::tiger()).draw();
             break;
         case content::OppKind::trex:
-            trex(painter, m);
+            OppTRex(painter, m).draw();
             break;
         case content::OppKind::fox:
-            fox(painter, m);
+            OppFox(painter, m).draw();
             break;
         case content::OppKind::croc:
-            croc(painter, m);
+            OppCroc(painter, m).draw();
             break;
         case content::OppKind::bull:
-            bull(painter, m);
+            OppBull(painter, m).draw();
             break;
         }
     });

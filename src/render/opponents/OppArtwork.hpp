@@ -4,6 +4,7 @@
 #include "render/opponents/OppEyes.hpp"
 #include "render/opponents/OppMotion.hpp"
 #include "render/opponents/OppPose.hpp"
+#include "render/opponents/OppPoseCycle.hpp"
 #include "render/paint/Point.hpp"
 #include "render/paint/RGB.hpp"
 
@@ -19,13 +20,11 @@ class Painter;
 // The six wild visitors in side view, facing right, in thirteen poses of a few frames each, as
 // painter calls, a bitmap or an SVG document. The canvas is 176 by 124 art units (y down) with the
 // ground line at y 112; the animals are drawn from x 0 to about 160 and shifted right by 8, so a
-// mirrored picture stays centred. Pure: nothing is kept between calls.
+// mirrored picture stays centred. The pose's cycle (OppPoseCycle) gives each frame's posture,
+// which the kind's animal (OppBigCat, OppFox, OppBull, OppCroc, OppTRex) draws with its legs
+// (OppLeg) and eye (OppEye). Pure: nothing is kept between calls.
 struct OppArtwork {
     OppArtwork() = delete;
-
-    using Foot = OppFoot;
-    using GaitShape = OppGaitShape;
-    using Motion = OppMotion;
 
     static constexpr double width = 176;
     static constexpr double height = 124;
@@ -43,15 +42,19 @@ struct OppArtwork {
     static constexpr RGB tongue = RGB::opaque(0xC84A5A);
 
     // Frames in one cycle of `pose`; a frame counter is taken modulo this.
-    static int frameCount(OppPose pose);
+    static int frameCount(OppPose pose) { return OppPoseCycle::frameCount(pose); }
     // Points per art unit of an opponent shown beside pets of `pointSize`.
     static double unit(content::OppKind kind, double pointSize);
     // The canvas in points: (width × unit, height × unit).
     static QSizeF canvasSize(content::OppKind kind, double pointSize);
     // Art units the body travels in one full cycle of the pose's feet, so planted paws don't slide.
-    static double strideUnits(OppPose pose, content::OppKind kind);
+    static double strideUnits(OppPose pose, content::OppKind kind) {
+        return OppPoseCycle(pose, kind).strideUnits();
+    }
     // The posture of `frame` (any integer, wrapped into the pose's cycle).
-    static Motion motion(OppPose pose, content::OppKind kind, int frame);
+    static OppMotion motion(OppPose pose, content::OppKind kind, int frame) {
+        return OppPoseCycle(pose, kind).at(frame);
+    }
 
     // Draws one frame into a painter whose space is the canvas already shifted right by 8; `eyes`
     // replaces the pose's own look.
@@ -66,29 +69,10 @@ struct OppArtwork {
     // The canvas as one SVG document, hidden from assistive technology.
     static std::string svg(content::OppKind kind, OppPose pose, int frame);
 
-    // Where a paw is at `phase` of its cycle (any real; only the fraction counts).
-    static Foot foot(double phase, const GaitShape& gait);
-    // One outlined leg from the hip `from` down to the ground point `to` under the paw, with an
-    // oval paw (`paw`, else `fur`) and, when `claws`, three claws raking forward.
-    static void leg(const Painter& painter, Point from, Point to, RGB fur, double width,
-                    std::optional<RGB> paw, bool claws);
     // The ground point under a hip at `hipX`, moved by `foot`: where a leg ends.
-    static constexpr Point groundPoint(double hipX, const Foot& foot) {
+    static constexpr Point groundPoint(double hipX, const OppFoot& foot) {
         return {hipX + foot.dx, ground - foot.lift};
     }
-    // The path of a leg's limb: a curve from the hip to 3 units above the ground point.
-    static std::string legPath(Point from, Point to);
-    // One side-view eye centred on (x, y), scaled by `size`: white, iris, pupil, highlight or lid,
-    // and brow.
-    static void eye(const Painter& painter, double x, double y, RGB iris, double size, OppEyes look);
-
-    // The animals, drawn inside the whole-body lean, stretch and squash.
-    static void bigCat(const Painter& painter, const Motion& m, RGB fur, RGB belly, std::optional<RGB> mane,
-                       bool stripes);
-    static void fox(const Painter& painter, const Motion& m);
-    static void bull(const Painter& painter, const Motion& m);
-    static void croc(const Painter& painter, const Motion& m);
-    static void trex(const Painter& painter, const Motion& m);
 };
 
 } // namespace kobble::render

@@ -1,4 +1,7 @@
+#include "render/opponents/OppCroc.hpp"
+
 #include "render/opponents/OppArtwork.hpp"
+#include "render/opponents/OppEye.hpp"
 #include "render/opponents/OppPath.hpp"
 #include "render/paint/Painter.hpp"
 #include "render/rig/RigStrokes.hpp"
@@ -10,19 +13,21 @@ constexpr RGB crocBody = RGB::opaque(0x4E7A3A);
 constexpr RGB crocBelly = RGB::opaque(0xCFC68E);
 constexpr RGB crocIris = RGB::opaque(0xE7D23A);
 
+} // namespace
+
 // A short bent leg with three claws. The hip rides with the body drop `b`, the foot stays on the
 // ground; the foot moves only 0.6 of the gait's reach but the full lift.
-void stubby(const Painter& p, double b, double hipX, const OppFoot& foot, RGB colour) {
+void OppCroc::stubby(double b, double hipX, const OppFoot& foot, RGB colour) const {
     const double d = 0.6 * foot.dx;
     const double lift = foot.lift;
-    rigstrokes::tube(p,
+    rigstrokes::tube(p_,
                      OppPath()
                          .move({hipX, 98 + b})
                          .quad({hipX + 6 + d, 104 - 0.5 * lift}, {hipX + 4 + d, 111 - lift})
                          .text(),
                      OppArtwork::ink, 12, colour, 7);
     for (const double x : {hipX + d, hipX + d + 3.4, hipX + d + 6.8})
-        rigstrokes::stroked(p, OppPath().move({x, 111 - lift}).line({x + 2, 113.5 - lift}).text(),
+        rigstrokes::stroked(p_, OppPath().move({x, 111 - lift}).line({x + 2, 113.5 - lift}).text(),
                             OppArtwork::white, 1.5);
 }
 
@@ -36,9 +41,9 @@ std::string crocTeeth(double x0, int count, double baseY, double tipY, double en
     return teeth.text();
 }
 
-void crocHead(const Painter& p, const OppMotion& m, double b) {
+void OppCroc::head(double b) const {
     const RGB ink = OppArtwork::ink;
-    rigstrokes::outlined(p,
+    rigstrokes::outlined(p_,
                          OppPath()
                              .move({104, 86 + b})
                              .cubic({112, 80 + b}, {140, 86 + b}, {156, 92 + b})
@@ -47,23 +52,22 @@ void crocHead(const Painter& p, const OppMotion& m, double b) {
                              .close()
                              .text(),
                          crocBody, ink, 2.8);
-    p.path(crocTeeth(114, 8, 95.8 + b, 100 + b, 96 + b),
-           {.fill = OppArtwork::white, .stroke = ink, .width = 0.8});
-    rigstrokes::ellipse(p, 152, 90 + b, 2.2, 1.4, {.fill = ink});
-    rigstrokes::ellipse(p, 116, 82 + b, 8, 6, {.fill = crocBody, .stroke = ink, .width = 2.4});
-    OppArtwork::eye(p, 117, 82 + b, crocIris, 0.7, m.eyes);
+    p_.path(crocTeeth(114, 8, 95.8 + b, 100 + b, 96 + b),
+            {.fill = OppArtwork::white, .stroke = ink, .width = 0.8});
+    rigstrokes::ellipse(p_, 152, 90 + b, 2.2, 1.4, {.fill = ink});
+    rigstrokes::ellipse(p_, 116, 82 + b, 8, 6, {.fill = crocBody, .stroke = ink, .width = 2.4});
+    OppEye{crocIris, 0.7}.draw(p_, 117, 82 + b, m_.eyes);
 }
 
-} // namespace
-
-void OppArtwork::croc(const Painter& p, const Motion& m) {
+void OppCroc::draw() const {
+    const RGB ink = OppArtwork::ink;
     // A long low body: it drops half as far as the others.
-    const double b = (m.bob + m.crouch) / 2;
-    const double t = m.tail;
-    const double jaw = m.jaw;
+    const double b = (m_.bob + m_.crouch) / 2;
+    const double t = m_.tail;
+    const double jaw = m_.jaw;
     const RGB dark = crocBody.mixed(0, 0.3);
 
-    rigstrokes::outlined(p,
+    rigstrokes::outlined(p_,
                          OppPath()
                              .move({40, 90 + b})
                              .cubic({24, 88 + t}, {12, 94 + t}, {2, 100 + t})
@@ -71,10 +75,10 @@ void OppArtwork::croc(const Painter& p, const Motion& m) {
                              .close()
                              .text(),
                          crocBody, ink, 3);
-    stubby(p, b, 52, m.feet[0], dark);
-    stubby(p, b, 100, m.feet[1], dark);
-    rigstrokes::ellipse(p, 76, 96 + b, 40, 11, {.fill = crocBody, .stroke = ink, .width = 3});
-    rigstrokes::stroked(p, OppPath().move({44, 102 + b}).quad({76, 110 + b}, {110, 102 + b}).text(),
+    stubby(b, 52, m_.feet[0], dark);
+    stubby(b, 100, m_.feet[1], dark);
+    rigstrokes::ellipse(p_, 76, 96 + b, 40, 11, {.fill = crocBody, .stroke = ink, .width = 3});
+    rigstrokes::stroked(p_, OppPath().move({44, 102 + b}).quad({76, 110 + b}, {110, 102 + b}).text(),
                         crocBelly, 4);
     // The three scutes on the tail follow the tail, the six on the back the body.
     OppPath scutes;
@@ -83,11 +87,11 @@ void OppArtwork::croc(const Painter& p, const Motion& m) {
         const double y = x < 40 ? 92 + 0.4 * t : 86 + b;
         scutes.move({x - 3, y + 1}).line({x, y - 5}).line({x + 3, y + 1});
     }
-    rigstrokes::outlined(p, scutes.text(), dark, ink, 1.6);
-    stubby(p, b, 60, m.feet[2], crocBody);
-    stubby(p, b, 94, m.feet[3], crocBody);
+    rigstrokes::outlined(p_, scutes.text(), dark, ink, 1.6);
+    stubby(b, 60, m_.feet[2], crocBody);
+    stubby(b, 94, m_.feet[3], crocBody);
 
-    rigstrokes::outlined(p,
+    rigstrokes::outlined(p_,
                          OppPath()
                              .move({108, 96 + b})
                              .line({154, 99 + b})
@@ -97,12 +101,13 @@ void OppArtwork::croc(const Painter& p, const Motion& m) {
                              .text(),
                          crocBody, ink, 2.8);
     if (jaw > 1)
-        p.path(OppPath().polygon({{112, 96 + b}, {150, 99 + b}, {132, 84 + b}}).text(),
-               {.fill = mouth, .stroke = ink, .width = 1.5});
-    p.path(crocTeeth(118, 7, 97.5 + b, 93.5 + b, 97.8 + b), {.fill = white, .stroke = ink, .width = 0.8});
+        p_.path(OppPath().polygon({{112, 96 + b}, {150, 99 + b}, {132, 84 + b}}).text(),
+                {.fill = OppArtwork::mouth, .stroke = ink, .width = 1.5});
+    p_.path(crocTeeth(118, 7, 97.5 + b, 93.5 + b, 97.8 + b),
+            {.fill = OppArtwork::white, .stroke = ink, .width = 0.8});
     // The snout tips up to open; at rest it is raised a little unless sulking.
-    const double angle = jaw > 1 ? -2.3 * jaw : m.sulk ? 0 : -3;
-    p.withTransform(rigstrokes::turnAbout(angle, 112, 94 + b), [&] { crocHead(p, m, b); });
+    const double angle = jaw > 1 ? -2.3 * jaw : m_.sulk ? 0 : -3;
+    p_.withTransform(rigstrokes::turnAbout(angle, 112, 94 + b), [&] { head(b); });
 }
 
 } // namespace kobble::render

@@ -1,3 +1,5 @@
+#include "render/opponents/OppEye.hpp"
+
 #include "render/opponents/OppArtwork.hpp"
 #include "render/opponents/OppPath.hpp"
 #include "render/paint/Painter.hpp"
@@ -63,7 +65,9 @@ EyeLook eyeLook(OppEyes look) {
 
 } // namespace
 
-void OppArtwork::eye(const Painter& painter, double x, double y, RGB iris, double size, OppEyes look) {
+void OppEye::draw(const Painter& painter, double x, double y, OppEyes look) const {
+    const RGB ink = OppArtwork::ink;
+    const RGB white = OppArtwork::white;
     const double s = size;
     const EyeLook shape = eyeLook(look);
     const rigstrokes::Look whiteLook{.fill = white, .stroke = ink, .width = 1.8};

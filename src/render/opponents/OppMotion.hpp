@@ -19,6 +19,9 @@ struct OppGaitShape {
     double reach = 0;  // half a paw's fore-and-aft travel
     double stance = 0; // fraction of the cycle the paw is planted
     double peak = 0;   // highest lift of a swinging paw
+
+    // Where a paw is at `phase` of its cycle (any real; only the fraction counts).
+    OppFoot foot(double phase) const;
 };
 
 // The posture of one pose and frame, which every animal drawing reads.

@@ -1,4 +1,5 @@
 #include "render/atlas/AtlasLifeCanvas.hpp"
+#include "render/atlas/AtlasLifeMoment.hpp"
 #include "render/atlas/AtlasPainter.hpp"
 
 #include "render/atlas/AtlasFixture.hpp"
@@ -35,7 +36,7 @@ QImage drawnLive(const AtlasLifeFrame& frame, double pixelRatio) {
         AtlasPainter life = AtlasPainter::over(AtlasPaintContext::live(painter), frame.size.width(),
                                                frame.size.height(), frame.dark, frame.detail);
         life.visible = QRectF(frame.origin / frame.scale, frame.size / frame.scale);
-        life.life(frame.t, frame.trails);
+        AtlasLifeMoment(life, frame.t).life(frame.trails);
     });
 }
 

@@ -1,5 +1,6 @@
 #include "render/atlas/AtlasLifeFrame.hpp"
 #include "render/atlas/AtlasLifeGeometry.hpp"
+#include "render/atlas/AtlasLifeMoment.hpp"
 #include "render/atlas/AtlasPainter.hpp"
 
 #include "render/atlas/AtlasFixture.hpp"
@@ -40,7 +41,7 @@ constexpr QRectF kEverywhere(-2000, -2000, 5000, 5000);
 TEST(AtlasLife, AMomentIsAlwaysTheSamePicture) {
     const auto places = allPlaces();
     const auto at = [&](double t) {
-        return recorded([&](const AtlasPainter& p) { p.life(t, places); }, {.detail = 2});
+        return recorded([&](const AtlasPainter& p) { AtlasLifeMoment(p, t).life(places); }, {.detail = 2});
     };
     EXPECT_EQ(at(3.5), at(3.5));
     EXPECT_NE(at(3.5), at(3.6));
@@ -56,24 +57,24 @@ TEST(AtlasLife, EachPainterDrawsItsElements) {
     };
     const Place centre{.id = "middle", .x = 0.5, .y = 0.5, .tint = "#123456"};
     const Case cases[] = {
-        {"a trail and its dot per place", [](const AtlasPainter& p) { p.trailsMoving(1, std::vector{Place::all()[0]}); },
+        {"a trail and its dot per place", [](const AtlasPainter& p) { AtlasLifeMoment(p, 1).trailsMoving(std::vector{Place::all()[0]}); },
          {}, 3},
-        {"no places, no trails", [](const AtlasPainter& p) { p.trailsMoving(1, {}); }, {}, 0},
+        {"no places, no trails", [](const AtlasPainter& p) { AtlasLifeMoment(p, 1).trailsMoving({}); }, {}, 0},
         {"three puffs a chimney: the town's four, the stalls' three, the cabin's one",
-         [](const AtlasPainter& p) { p.smoke(0); }, {}, 24},
-        {"three kites", [](const AtlasPainter& p) { p.kites(0); }, {}, 3 * 3},
-        {"glow and two beams", [](const AtlasPainter& p) { p.beam(0); }, {}, 3},
-        {"five gulls and their shadows at detail 0", [](const AtlasPainter& p) { p.gulls(10); }, {.visible = kEverywhere}, 10},
-        {"eight with detail", [](const AtlasPainter& p) { p.gulls(10); }, {.detail = 1, .visible = kEverywhere}, 16},
-        {"six clouds of a shadow and five puffs", [](const AtlasPainter& p) { p.clouds(0); }, {.visible = kEverywhere}, 36},
-        {"five boats, each with two wake lines", [](const AtlasPainter& p) { p.sailing(0); }, {.visible = kEverywhere},
+         [](const AtlasPainter& p) { AtlasLifeMoment(p, 0).smoke(); }, {}, 24},
+        {"three kites", [](const AtlasPainter& p) { AtlasLifeMoment(p, 0).kites(); }, {}, 3 * 3},
+        {"glow and two beams", [](const AtlasPainter& p) { AtlasLifeMoment(p, 0).beam(); }, {}, 3},
+        {"five gulls and their shadows at detail 0", [](const AtlasPainter& p) { AtlasLifeMoment(p, 10).gulls(); }, {.visible = kEverywhere}, 10},
+        {"eight with detail", [](const AtlasPainter& p) { AtlasLifeMoment(p, 10).gulls(); }, {.detail = 1, .visible = kEverywhere}, 16},
+        {"six clouds of a shadow and five puffs", [](const AtlasPainter& p) { AtlasLifeMoment(p, 0).clouds(); }, {.visible = kEverywhere}, 36},
+        {"five boats, each with two wake lines", [](const AtlasPainter& p) { AtlasLifeMoment(p, 0).sailing(); }, {.visible = kEverywhere},
          5 * (2 + 4)},
-        {"foam on every coast", [](const AtlasPainter& p) { p.foam(0); }, {}, Landmass::all().size()},
+        {"foam on every coast", [](const AtlasPainter& p) { AtlasLifeMoment(p, 0).foam(); }, {}, Landmass::all().size()},
     };
     for (const Case& c : cases) EXPECT_EQ(recorded(c.draw, c.frame).size(), c.marks) << c.name;
 
     // A place at the home town gives a trail of no length, its dot on the town.
-    const auto still = recorded([&](const AtlasPainter& p) { p.trailsMoving(3, std::vector{centre}); });
+    const auto still = recorded([&](const AtlasPainter& p) { AtlasLifeMoment(p, 3).trailsMoving(std::vector{centre}); });
     ASSERT_EQ(still.size(), 3U);
     const auto* dot = std::get_if<AtlasTerrainCommand::Fill>(&still[1].mark);
     ASSERT_NE(dot, nullptr);
@@ -86,7 +87,7 @@ TEST(AtlasLife, WhatLiesAwayFromTheViewIsNotDrawn) {
     const QPointF p(bluffs->x * 540, bluffs->y * 450);
     // A one-point view 80u and a little from the cliff, then a little less.
     const auto kitesSeenFrom = [&](double away) {
-        return recorded([](const AtlasPainter& painter) { painter.kites(0); },
+        return recorded([](const AtlasPainter& painter) { AtlasLifeMoment(painter, 0).kites(); },
                         {.visible = QRectF(p.x() + away, p.y(), 1, 1)})
             .size();
     };
@@ -94,16 +95,16 @@ TEST(AtlasLife, WhatLiesAwayFromTheViewIsNotDrawn) {
     EXPECT_EQ(kitesSeenFrom(79.5), 9U);
     const QRectF corner(0, 0, 20, 20);
     const auto places = allPlaces();
-    const auto few = recorded([&](const AtlasPainter& painter) { painter.life(0, places); }, {.visible = corner});
-    const auto all = recorded([&](const AtlasPainter& painter) { painter.life(0, places); });
+    const auto few = recorded([&](const AtlasPainter& painter) { AtlasLifeMoment(painter, 0).life(places); }, {.visible = corner});
+    const auto all = recorded([&](const AtlasPainter& painter) { AtlasLifeMoment(painter, 0).life(places); });
     EXPECT_LT(few.size(), all.size() / 3);
 }
 
 // Dark appearance moves nothing: only how bright the elements are changes.
 TEST(AtlasLife, DarkAppearanceMovesNothing) {
     const auto places = allPlaces();
-    const auto light = recorded([&](const AtlasPainter& p) { p.life(7, places); }, {.detail = 2});
-    const auto dark = recorded([&](const AtlasPainter& p) { p.life(7, places); }, {.dark = true, .detail = 2});
+    const auto light = recorded([&](const AtlasPainter& p) { AtlasLifeMoment(p, 7).life(places); }, {.detail = 2});
+    const auto dark = recorded([&](const AtlasPainter& p) { AtlasLifeMoment(p, 7).life(places); }, {.dark = true, .detail = 2});
     ASSERT_EQ(light.size(), dark.size());
     int changed = 0;
     for (std::size_t i = 0; i < light.size(); ++i) {
@@ -135,7 +136,7 @@ TEST(AtlasLife, PictureOfAMoment) {
         const QImage picture = test::picture(1080, 900, [&](QPainter& painter) {
             painter.fillRect(QRect(0, 0, 1080, 900), dark ? QColor(0x2A, 0x3A, 0x44) : QColor(0xA6, 0xDA, 0xEE));
             AtlasPainter life = AtlasPainter::over(AtlasPaintContext::live(painter), 1080, 900, dark, 2);
-            life.life(12.5, std::vector{*Place::withID("pebble-lake"), *Place::withID("sunny-cove")});
+            AtlasLifeMoment(life, 12.5).life(std::vector{*Place::withID("pebble-lake"), *Place::withID("sunny-cove")});
         });
         EXPECT_TRUE(picture.save(QString::fromStdString(
             (test::atlasOutputDir() / (dark ? "life-dark.png" : "life-light.png")).string())));

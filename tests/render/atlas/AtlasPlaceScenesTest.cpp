@@ -1,4 +1,5 @@
 #include "render/atlas/AtlasPainter.hpp"
+#include "render/atlas/AtlasScenes.hpp"
 
 #include "render/atlas/AtlasFixture.hpp"
 
@@ -20,8 +21,8 @@ enum class Pass { scenes, extras };
 AtlasTerrainCommands recorded(Pass pass, const Only& only, int detail, double w = 540) {
     auto recorder = std::make_shared<AtlasTerrainRecorder>();
     const AtlasPainter painter = test::recordingPainter(recorder, w, w * 5 / 6, false, detail);
-    if (pass == Pass::scenes) painter.scenes(only);
-    else painter.sceneExtras(only);
+    if (pass == Pass::scenes) AtlasScenes(painter, only).scenes();
+    else AtlasScenes(painter, only).extras();
     return std::move(recorder->commands);
 }
 
@@ -137,8 +138,8 @@ TEST(AtlasPlaceScenes, ContactSheetOfTheTenScenes) {
                     p.translate(cell.left() + 0.5 * cellW - place.x * 540 * 2.1, cell.top() + 0.47 * cellH - place.y * 450 * 2.1);
                     p.scale(2.1, 2.1);
                     const AtlasPainter painter = AtlasPainter::over(AtlasPaintContext::live(p), 540, 450, dark, detail);
-                    painter.scenes(place);
-                    painter.sceneExtras(place);
+                    AtlasScenes(painter, place).scenes();
+                    AtlasScenes(painter, place).extras();
                     p.restore();
                 }
                 ++row;

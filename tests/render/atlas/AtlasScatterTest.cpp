@@ -1,3 +1,4 @@
+#include "render/atlas/AtlasLand.hpp"
 #include "render/atlas/AtlasPainter.hpp"
 
 #include <gtest/gtest.h>
@@ -34,7 +35,7 @@ TEST(AtlasScatter, PointsAreSortedWithinCountAndClearOfCoastPinsHomeAndEachOther
                 const bool scaled = detail > 0 && rule.gap >= 0.02;
                 const int count = scaled ? static_cast<int>((detail * 0.7 + 1) * rule.count) : rule.count;
                 const double gap = scaled ? rule.gap * (detail == 1 ? 0.8 : 0.68) : rule.gap;
-                const auto points = painter.scatter(rule.region, rule.count, rule.gap, rule.seed, 0.035, rule.pins, rule.home);
+                const auto points = AtlasLand(painter).scatter(rule.region, rule.count, rule.gap, rule.seed, 0.035, rule.pins, rule.home);
                 const std::string where = std::string(rule.region) + " detail " + std::to_string(detail) + " width " + std::to_string(size.width());
                 EXPECT_FALSE(points.empty()) << where;
                 EXPECT_LE(std::ssize(points), count) << where;
@@ -58,22 +59,22 @@ TEST(AtlasScatter, StopsAtTheScaledCountAndKeepsSmallGapsUnscaled) {
     const AtlasPainter zero = AtlasPainter::over({}, 540, 450, false, 0);
     const AtlasPainter two = AtlasPainter::over({}, 540, 450, false, 2);
     // A wide-open rule: every region point passes, so only the count stops it.
-    EXPECT_EQ(zero.scatter("cozy-hills", 3, 0.02, 5, -1, 0, 0).size(), 3U);
-    EXPECT_EQ(two.scatter("cozy-hills", 3, 0.02, 5, -1, 0, 0).size(), 7U); // (2·0.7 + 1)·3, truncated
-    EXPECT_EQ(two.scatter("cozy-hills", 3, 0.019, 5, -1, 0, 0).size(), 3U);
-    EXPECT_EQ(zero.scatter("cozy-hills", 3, 0.019, 5, -1, 0, 0), two.scatter("cozy-hills", 3, 0.019, 5, -1, 0, 0));
-    EXPECT_TRUE(zero.scatter("cozy-hills", 0, 0.02, 5, -1, 0, 0).empty());
-    EXPECT_TRUE(zero.scatter("nowhere", 5, 0.02, 5, -1, 0, 0).empty());
+    EXPECT_EQ(AtlasLand(zero).scatter("cozy-hills", 3, 0.02, 5, -1, 0, 0).size(), 3U);
+    EXPECT_EQ(AtlasLand(two).scatter("cozy-hills", 3, 0.02, 5, -1, 0, 0).size(), 7U); // (2·0.7 + 1)·3, truncated
+    EXPECT_EQ(AtlasLand(two).scatter("cozy-hills", 3, 0.019, 5, -1, 0, 0).size(), 3U);
+    EXPECT_EQ(AtlasLand(zero).scatter("cozy-hills", 3, 0.019, 5, -1, 0, 0), AtlasLand(two).scatter("cozy-hills", 3, 0.019, 5, -1, 0, 0));
+    EXPECT_TRUE(AtlasLand(zero).scatter("cozy-hills", 0, 0.02, 5, -1, 0, 0).empty());
+    EXPECT_TRUE(AtlasLand(zero).scatter("nowhere", 5, 0.02, 5, -1, 0, 0).empty());
 }
 
 TEST(AtlasScatter, IsTheSameEveryRunAndFollowsTheAspect) {
     const AtlasPainter a = AtlasPainter::over({}, 540, 450, false, 1);
     const AtlasPainter b = AtlasPainter::over({}, 540, 450, true, 1);
     const AtlasPainter wide = AtlasPainter::over({}, 1180, 450, false, 1);
-    const auto points = a.scatter("frostfur-peaks", 34, 0.03, 22, 0.035, 0.075, 0.215);
-    EXPECT_EQ(points, a.scatter("frostfur-peaks", 34, 0.03, 22, 0.035, 0.075, 0.215));
-    EXPECT_EQ(points, b.scatter("frostfur-peaks", 34, 0.03, 22, 0.035, 0.075, 0.215));
-    EXPECT_NE(points, wide.scatter("frostfur-peaks", 34, 0.03, 22, 0.035, 0.075, 0.215));
+    const auto points = AtlasLand(a).scatter("frostfur-peaks", 34, 0.03, 22, 0.035, 0.075, 0.215);
+    EXPECT_EQ(points, AtlasLand(a).scatter("frostfur-peaks", 34, 0.03, 22, 0.035, 0.075, 0.215));
+    EXPECT_EQ(points, AtlasLand(b).scatter("frostfur-peaks", 34, 0.03, 22, 0.035, 0.075, 0.215));
+    EXPECT_NE(points, AtlasLand(wide).scatter("frostfur-peaks", 34, 0.03, 22, 0.035, 0.075, 0.215));
 }
 
 } // namespace KOBBLE_TEST_UNIT

@@ -1,5 +1,7 @@
+#include "render/atlas/AtlasLand.hpp"
 #include "render/atlas/AtlasPainter.hpp"
 #include "render/atlas/AtlasSampledPoints.hpp"
+#include "render/atlas/AtlasSprites.hpp"
 
 #include "render/atlas/AtlasFixture.hpp"
 
@@ -34,15 +36,17 @@ TEST(AtlasSprites, FiguresStandOnTheirAnchorsAtTheirSize) {
         QRectF bounds; // in sizes, from the anchor
     };
     const Case cases[] = {
-        {"mountain", [](const AtlasPainter& p, QPointF a, double s) { p.mountain(a, s); }, {-1, -1.35, 2.3, 1.58}},
-        {"pine", [](const AtlasPainter& p, QPointF a, double s) { p.pine(a, s); }, {-0.5, -1.9, 1, 2.15}},
-        {"tree", [](const AtlasPainter& p, QPointF a, double s) { p.tree(a, s, "#6FB86A"); }, {-0.62, -1.45, 1.24, 1.65}},
-        {"cactus", [](const AtlasPainter& p, QPointF a, double s) { p.cactus(a, s); }, {-0.55, -1.2, 1.1, 1.2}},
-        {"house", [](const AtlasPainter& p, QPointF a, double s) { p.house(a, s, "#F4E6CF", "#C95A43"); }, {-1, -1.75, 2.3, 2}},
-        {"lighthouse", [](const AtlasPainter& p, QPointF a, double s) { p.lighthouse(a, s); }, {-0.42, -2.7, 0.84, 2.7}},
-        {"mesa", [](const AtlasPainter& p, QPointF a, double s) { p.mesa(a, s); }, {-1, -1.22, 2.4, 1.42}},
-        {"sheep", [](const AtlasPainter& p, QPointF a, double s) { p.sheep(a, s); }, {-1.3, -1.2, 2.65, 1.6}},
-        {"lily pad", [](const AtlasPainter& p, QPointF a, double s) { p.lilyPad(a, s, true); }, {-1, -0.6, 2.05, 1.2}},
+        {"mountain", [](const AtlasPainter& p, QPointF a, double s) { AtlasSprites(p).mountain(a, s); }, {-1, -1.35, 2.3, 1.58}},
+        {"pine", [](const AtlasPainter& p, QPointF a, double s) { AtlasSprites(p).pine(a, s); }, {-0.5, -1.9, 1, 2.15}},
+        {"tree", [](const AtlasPainter& p, QPointF a, double s) { AtlasSprites(p).tree(a, s, "#6FB86A"); }, {-0.62, -1.45, 1.24, 1.65}},
+        {"cactus", [](const AtlasPainter& p, QPointF a, double s) { AtlasSprites(p).cactus(a, s); }, {-0.55, -1.2, 1.1, 1.2}},
+        {"house", [](const AtlasPainter& p, QPointF a, double s) { AtlasSprites(p).house(a, s, "#F4E6CF", "#C95A43"); }, {-1, -1.75, 2.3, 2}},
+        {"lighthouse", [](const AtlasPainter& p, QPointF a, double s) { AtlasSprites(p).lighthouse(a, s); }, {-0.42, -2.7, 0.84, 2.7}},
+        {"mesa", [](const AtlasPainter& p, QPointF a, double s) { AtlasSprites(p).mesa(a, s); }, {-1, -1.22, 2.4, 1.42}},
+        {"sheep", [](const AtlasPainter& p, QPointF a, double s) { AtlasSprites(p).sheep(a, s); }, {-1.3, -1.2, 2.65, 1.6}},
+        {"lily pad", [](const AtlasPainter& p, QPointF a, double s) { AtlasSprites(p).lilyPad(a, s, true); }, {-1, -0.6, 2.05, 1.2}},
+        // A cloud is centred on its anchor, its shadow below it to the east.
+        {"cloud", [](const AtlasPainter& p, QPointF a, double s) { AtlasSprites(p).cloud(a, s); }, {-33, -15, 79, 50}},
     };
     const QPointF anchor(100, 200);
     for (const Case& c : cases) {
@@ -65,17 +69,17 @@ TEST(AtlasSprites, SmallFiguresKeepTheirHairlinesAndParts) {
             if (const auto* s = std::get_if<AtlasTerrainCommand::Stroke>(&c.mark)) out.push_back(s->style.width);
         return out;
     };
-    EXPECT_EQ(widths(recorded([](const AtlasPainter& p) { p.tuft({0, 0}, 2, "#7DB86E"); })), (std::vector{0.8, 0.8, 0.8}));
-    EXPECT_EQ(widths(recorded([](const AtlasPainter& p) { p.tuft({0, 0}, 10, "#7DB86E"); }))[0], 2.2);
-    EXPECT_EQ(widths(recorded([](const AtlasPainter& p) { p.reeds({0, 0}, 7); }))[0], 1);
-    EXPECT_EQ(widths(recorded([](const AtlasPainter& p) { p.reeds({0, 0}, 20); }))[0], 2);
-    EXPECT_EQ(recorded([](const AtlasPainter& p) { p.flower({0, 0}, 3, "#FF9BB8"); }).size(), 6U); // five petals and a heart
+    EXPECT_EQ(widths(recorded([](const AtlasPainter& p) { AtlasSprites(p).tuft({0, 0}, 2, "#7DB86E"); })), (std::vector{0.8, 0.8, 0.8}));
+    EXPECT_EQ(widths(recorded([](const AtlasPainter& p) { AtlasSprites(p).tuft({0, 0}, 10, "#7DB86E"); }))[0], 2.2);
+    EXPECT_EQ(widths(recorded([](const AtlasPainter& p) { AtlasSprites(p).reeds({0, 0}, 7); }))[0], 1);
+    EXPECT_EQ(widths(recorded([](const AtlasPainter& p) { AtlasSprites(p).reeds({0, 0}, 20); }))[0], 2);
+    EXPECT_EQ(recorded([](const AtlasPainter& p) { AtlasSprites(p).flower({0, 0}, 3, "#FF9BB8"); }).size(), 6U); // five petals and a heart
     // A rail and three posts, even for a fence of no length; one post every 5u on a long one.
-    EXPECT_EQ(recorded([](const AtlasPainter& p) { p.fence({5, 5}, {5, 5}); }).size(), 4U);
-    EXPECT_EQ(recorded([](const AtlasPainter& p) { p.fence({0, 0}, {32, 0}); }).size(), 1U + 7U);
-    EXPECT_EQ(recorded([](const AtlasPainter& p) { p.lilyPad({0, 0}, 4, false); }).size(), 2U);
-    EXPECT_EQ(recorded([](const AtlasPainter& p) { p.field({0, 0}, 9, "#E9DC8A", false); }).size(), 2U);
-    EXPECT_EQ(recorded([](const AtlasPainter& p) { p.field({0, 0}, 9, "#E9DC8A", true); }).size(), 5U);
+    EXPECT_EQ(recorded([](const AtlasPainter& p) { AtlasSprites(p).fence({5, 5}, {5, 5}); }).size(), 4U);
+    EXPECT_EQ(recorded([](const AtlasPainter& p) { AtlasSprites(p).fence({0, 0}, {32, 0}); }).size(), 1U + 7U);
+    EXPECT_EQ(recorded([](const AtlasPainter& p) { AtlasSprites(p).lilyPad({0, 0}, 4, false); }).size(), 2U);
+    EXPECT_EQ(recorded([](const AtlasPainter& p) { AtlasSprites(p).field({0, 0}, 9, "#E9DC8A", false); }).size(), 2U);
+    EXPECT_EQ(recorded([](const AtlasPainter& p) { AtlasSprites(p).field({0, 0}, 9, "#E9DC8A", true); }).size(), 5U);
 }
 
 TEST(AtlasSprites, LetteringKeepsItsSmallestSizes) {
@@ -101,7 +105,7 @@ TEST(AtlasSprites, LetteringKeepsItsSmallestSizes) {
 
 TEST(AtlasLayers, TheRiverRunsFromItsSourceToItsMouth) {
     const AtlasPainter painter = AtlasPainter::over({}, 1180, 780, false, 0);
-    const QPainterPath river = painter.riverPath();
+    const QPainterPath river = AtlasLand(painter).riverPath();
     EXPECT_EQ(QPointF(river.elementAt(0)), painter.at(0.25, 0.31));
     EXPECT_EQ(river.currentPosition(), painter.at(0.47, 0.805));
     EXPECT_EQ(sampledPoints(river, 12).size(), 1U + 70 * 12); // the start, then 70 segments
@@ -120,8 +124,8 @@ TEST(AtlasLayers, SampledPointsEndEachSegmentOnItsEnd) {
 }
 
 TEST(AtlasLayers, FieldsAndVillageIgnoreTheDetail) {
-    const auto zero = recorded([](const AtlasPainter& p) { p.fieldsAndVillage(); }, false, 540, 0);
-    EXPECT_EQ(zero, recorded([](const AtlasPainter& p) { p.fieldsAndVillage(); }, false, 540, 2));
+    const auto zero = recorded([](const AtlasPainter& p) { AtlasLand(p).fieldsAndVillage(); }, false, 540, 0);
+    EXPECT_EQ(zero, recorded([](const AtlasPainter& p) { AtlasLand(p).fieldsAndVillage(); }, false, 540, 2));
     const std::size_t village = 2 + 8 * 2, perField = 5;
     EXPECT_GT(zero.size(), village);
     EXPECT_LE(zero.size(), village + 22 * perField);
@@ -129,9 +133,9 @@ TEST(AtlasLayers, FieldsAndVillageIgnoreTheDetail) {
 }
 
 TEST(AtlasLayers, FineDetailGrowsWithTheDetail) {
-    EXPECT_TRUE(recorded([](const AtlasPainter& p) { p.fineDetail(); }, false, 540, 0).empty());
-    const auto one = recorded([](const AtlasPainter& p) { p.fineDetail(); }, false, 540, 1);
-    const auto two = recorded([](const AtlasPainter& p) { p.fineDetail(); }, false, 540, 2);
+    EXPECT_TRUE(recorded([](const AtlasPainter& p) { AtlasLand(p).fineDetail(); }, false, 540, 0).empty());
+    const auto one = recorded([](const AtlasPainter& p) { AtlasLand(p).fineDetail(); }, false, 540, 1);
+    const auto two = recorded([](const AtlasPainter& p) { AtlasLand(p).fineDetail(); }, false, 540, 2);
     EXPECT_GT(one.size(), 500U);
     EXPECT_GT(two.size(), one.size()); // more ground cover, denser coast dots and the sheep
 }
@@ -141,12 +145,12 @@ TEST(AtlasLayers, BridgesCrossTheRiverApart) {
     for (const double w : {540.0, 1180.0}) {
         std::vector<QPointF> decks;
         const AtlasPainter frame = AtlasPainter::over({}, w, w * 5 / 6, false, 0);
-        for (const auto& command : recorded([](const AtlasPainter& p) { p.roads(); }, false, w)) {
+        for (const auto& command : recorded([](const AtlasPainter& p) { AtlasLand(p).roads(); }, false, w)) {
             const auto* fill = std::get_if<AtlasTerrainCommand::Fill>(&command.mark);
             if (fill && fill->shading.color() == frame.k("#9C6B43")) decks.push_back(fill->path.boundingRect().center());
         }
         ASSERT_GE(decks.size(), 2U) << w;
-        const auto river = sampledPoints(frame.riverPath(), 12);
+        const auto river = sampledPoints(AtlasLand(frame).riverPath(), 12);
         for (std::size_t i = 0; i < decks.size(); ++i) {
             const double nearest = std::ranges::min(river | std::views::transform([&](QPointF r) {
                                                         return std::hypot(r.x() - decks[i].x(), r.y() - decks[i].y());

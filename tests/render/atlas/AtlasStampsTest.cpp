@@ -1,3 +1,4 @@
+#include "render/atlas/AtlasSprites.hpp"
 #include "render/atlas/AtlasStamps.hpp"
 
 #include "render/atlas/AtlasFixture.hpp"
@@ -119,7 +120,7 @@ QImage drawn(double unit, const Mover& mover, QPointF at, AtlasStamps* stamps, d
             constexpr std::string_view cloths[] = {"#E5484D", "#F2B24A", "#4FA3C7"};
             switch (key.kind) {
             case AtlasStampKey::Kind::boat:
-                p.boat(q, 6 * p.u, key.colour);
+                AtlasSprites(p).boat(q, 6 * p.u, key.colour);
                 break;
             case AtlasStampKey::Kind::gull:
                 p.context.stroke(AtlasPainter::path(std::vector{q, q + QPointF(6, 2.0 * key.pose) * p.u,
@@ -128,7 +129,7 @@ QImage drawn(double unit, const Mover& mover, QPointF at, AtlasStamps* stamps, d
                                  AtlasPainter::white(0.95), atlasLine(1.8 * p.u, Qt::RoundCap, Qt::RoundJoin));
                 break;
             case AtlasStampKey::Kind::kite:
-                p.kite(q, (8 - key.shape) * p.u, cloths[key.shape]);
+                AtlasSprites(p).kite(q, (8 - key.shape) * p.u, cloths[key.shape]);
                 break;
             default:
                 p.fillEllipse(q, 4.5 * p.u, 4.5 * p.u, AtlasPainter::white(1));

@@ -1,4 +1,9 @@
 #include "render/opponents/OppArtwork.hpp"
+#include "render/opponents/OppBigCat.hpp"
+#include "render/opponents/OppBull.hpp"
+#include "render/opponents/OppCroc.hpp"
+#include "render/opponents/OppFox.hpp"
+#include "render/opponents/OppTRex.hpp"
 #include "render/outfits/Recording.hpp"
 
 #include <cmath>
@@ -16,12 +21,14 @@ using test::record;
 
 using Animal = std::function<void(const Painter&, const OppMotion&)>;
 
-const Animal lion = [](const Painter& p, const OppMotion& m) {
-    OppArtwork::bigCat(p, m, RGB::opaque(0xD9A441), RGB::opaque(0xF1D9A0), RGB::opaque(0x7E3F1C), false);
-};
+const Animal lion = [](const Painter& p, const OppMotion& m) { OppBigCat(p, m, OppCatCoat::lion()).draw(); };
 const Animal tiger = [](const Painter& p, const OppMotion& m) {
-    OppArtwork::bigCat(p, m, RGB::opaque(0xE8782A), RGB::opaque(0xF7E8D0), std::nullopt, true);
+    OppBigCat(p, m, OppCatCoat::tiger()).draw();
 };
+const Animal fox = [](const Painter& p, const OppMotion& m) { OppFox(p, m).draw(); };
+const Animal bull = [](const Painter& p, const OppMotion& m) { OppBull(p, m).draw(); };
+const Animal croc = [](const Painter& p, const OppMotion& m) { OppCroc(p, m).draw(); };
+const Animal trex = [](const Painter& p, const OppMotion& m) { OppTRex(p, m).draw(); };
 
 std::vector<std::string> drawn(const Animal& animal, const OppMotion& m) {
     return record([&](const Painter& p) { animal(p, m); });
@@ -124,35 +131,47 @@ TEST(OppBigCat, MouthManeAndSeat) {
 }
 
 TEST(OppFox, EyesMouthAndSulk) {
-    const auto wild = drawn(OppArtwork::fox, with([](OppMotion& m) { m.eyes = OppEyes::wild; }));
-    EXPECT_EQ(drawn(OppArtwork::fox, with([](OppMotion& m) { m.eyes = OppEyes::angry; })), wild);
-    EXPECT_NE(drawn(OppArtwork::fox, with([](OppMotion& m) { m.eyes = OppEyes::focused; })), wild);
+    const auto wild = drawn(fox, with([](OppMotion& m) { m.eyes = OppEyes::wild; }));
+    EXPECT_EQ(drawn(fox, with([](OppMotion& m) { m.eyes = OppEyes::angry; })), wild);
+    EXPECT_NE(drawn(fox, with([](OppMotion& m) { m.eyes = OppEyes::focused; })), wild);
 
     // Half a unit of jaw lowers the muzzle's jaw line but keeps the mouth shut.
-    const auto shut = drawn(OppArtwork::fox, {});
-    const auto ajar = drawn(OppArtwork::fox, with([](OppMotion& m) { m.jaw = 0.5; }));
+    const auto shut = drawn(fox, {});
+    const auto ajar = drawn(fox, with([](OppMotion& m) { m.jaw = 0.5; }));
     EXPECT_EQ(ajar.size(), shut.size());
     EXPECT_NE(ajar[31].find("L130 68.4 Q118 70.4 112 64"), std::string::npos);
 
     // Sulk beats roar: the head hangs 10 lower, not 6 higher.
-    const auto both = drawn(OppArtwork::fox, with([](OppMotion& m) {
+    const auto both = drawn(fox, with([](OppMotion& m) {
                                 m.sulk = true;
                                 m.roar = true;
                             }));
     EXPECT_NE(both[30].find("M106 68 C108 52"), std::string::npos);
 
+    // Sulking, the brush droops to the ground whatever the tail does; else its tip follows the tail.
+    const auto brush = [](bool sulk, double tail) {
+        return drawn(fox, with([&](OppMotion& m) {
+                         m.sulk = sulk;
+                         m.tail = tail;
+                     }))
+            .at(0);
+    };
+    EXPECT_EQ(brush(true, -8), brush(true, 12));
+    EXPECT_NE(brush(true, -8).find("8 100 C22 96"), std::string::npos);
+    EXPECT_NE(brush(false, -8), brush(false, 12));
+
     // Seated: one front leg, the haunch standing for the hind quarters.
-    EXPECT_EQ(drawn(OppArtwork::fox, with([](OppMotion& m) { m.sit = true; })).size(), 25U);
+    EXPECT_EQ(drawn(fox, with([](OppMotion& m) { m.sit = true; })).size(), 25U);
 }
 
 TEST(OppBull, JawAndEarsChangeNothingAndTheHeadChargesLow) {
-    const auto plain = drawn(OppArtwork::bull, {});
-    EXPECT_EQ(drawn(OppArtwork::bull, with([](OppMotion& m) {
+    const auto plain = drawn(bull, {});
+    EXPECT_EQ(drawn(bull, with([](OppMotion& m) {
                         m.jaw = 9;
                         m.ear = 4;
                     })),
               plain);
-    const auto sulkingRoar = drawn(OppArtwork::bull, with([](OppMotion& m) {
+    const auto sulkingRoar = drawn(bull, with([](OppMotion& m) {
                                        m.sulk = true;
                                        m.roar = true;
                                    }));
@@ -160,14 +179,14 @@ TEST(OppBull, JawAndEarsChangeNothingAndTheHeadChargesLow) {
     EXPECT_NE(sulkingRoar[16].find("d=\"M118 62 C114 48"), std::string::npos); // the far horn, 12 lower
 
     // Seated: no far legs, one front leg, and the tail root stays where it was.
-    const auto seated = drawn(OppArtwork::bull, with([](OppMotion& m) {
+    const auto seated = drawn(bull, with([](OppMotion& m) {
                                   m.sit = true;
                                   m.bob = 4;
                               }));
     EXPECT_EQ(seated.size(), 3U + 1 + 3 + 12);
     EXPECT_NE(seated[0].find("d=\"M40 66 "), std::string::npos);
 
-    const auto wide = drawn(OppArtwork::bull, with([](OppMotion& m) {
+    const auto wide = drawn(bull, with([](OppMotion& m) {
                                 m.roar = true;
                                 m.roarWide = true;
                             }));
@@ -186,7 +205,7 @@ TEST(OppCroc, SnoutTiltsUpToOpen) {
         {0, false, 35, -3}, {1, false, 35, -3}, {6, false, 36, -13.8}, {0, true, 35, 0}, {8, true, 36, -18.4},
     };
     for (const Case& c : cases) {
-        const auto shapes = drawn(OppArtwork::croc, with([&](OppMotion& m) {
+        const auto shapes = drawn(croc, with([&](OppMotion& m) {
                                       m.jaw = c.jaw;
                                       m.sulk = c.sulk;
                                   }));
@@ -197,9 +216,9 @@ TEST(OppCroc, SnoutTiltsUpToOpen) {
 }
 
 TEST(OppCroc, BodyDropsHalfAndLeavesTailTipScutesAndFeet) {
-    const auto rest = drawn(OppArtwork::croc, {});
-    const auto bobbed = drawn(OppArtwork::croc, with([](OppMotion& m) { m.bob = 10; }));
-    EXPECT_EQ(bobbed, drawn(OppArtwork::croc, with([](OppMotion& m) { m.crouch = 10; })));
+    const auto rest = drawn(croc, {});
+    const auto bobbed = drawn(croc, with([](OppMotion& m) { m.bob = 10; }));
+    EXPECT_EQ(bobbed, drawn(croc, with([](OppMotion& m) { m.crouch = 10; })));
     EXPECT_NE(rest[11].find("d=\"M116 96 "), std::string::npos);    // the body centred on 96
     EXPECT_NE(bobbed[11].find("d=\"M116 101 "), std::string::npos); // … 5 lower
     EXPECT_NE(bobbed[0].find("12 94 2 100 C14 102"), std::string::npos);
@@ -208,35 +227,42 @@ TEST(OppCroc, BodyDropsHalfAndLeavesTailTipScutesAndFeet) {
         EXPECT_EQ(bobbed[claw], rest[claw]);
 }
 
+// The short legs swing 0.6 of the gait's reach forward but lift the paw as high as the gait does.
+TEST(OppCroc, StubbyLegsReachShortAndLiftFully) {
+    const auto stepping = drawn(croc, with([](OppMotion& m) { m.feet[0] = OppFoot{10, 4}; }));
+    EXPECT_EQ(countContaining(stepping, "d=\"M52 98 Q64 102 62 107\""), 2); // rim and fur
+    EXPECT_EQ(countContaining(stepping, "d=\"M58 107 L60 109.5\""), 1);     // the first claw
+}
+
 TEST(OppTRex, HeadTiltsOnlyTheHead) {
     OppMotion m;
     auto moved = m;
     moved.feet[1] = {9, 9};
     moved.feet[3] = {-9, 4};
-    EXPECT_EQ(drawn(OppArtwork::trex, m), drawn(OppArtwork::trex, moved));
+    EXPECT_EQ(drawn(trex, m), drawn(trex, moved));
     auto wideOnly = m;
     wideOnly.roarWide = true;
-    EXPECT_EQ(drawn(OppArtwork::trex, m), drawn(OppArtwork::trex, wideOnly));
+    EXPECT_EQ(drawn(trex, m), drawn(trex, wideOnly));
 
     auto roaring = m;
     roaring.roar = true;
-    const auto roar = drawn(OppArtwork::trex, roaring);
+    const auto roar = drawn(trex, roaring);
     EXPECT_NEAR(turnOf(roar.back()), -8, turnTolerance);
     roaring.roarWide = true;
-    EXPECT_NEAR(turnOf(drawn(OppArtwork::trex, roaring).back()), -14, turnTolerance);
+    EXPECT_NEAR(turnOf(drawn(trex, roaring).back()), -14, turnTolerance);
     // The arm rises by 3 and does not turn.
     EXPECT_NE(roar[18].find("d=\"M94 71 Q100 73 102 78\""), std::string::npos);
     EXPECT_EQ(turnOf(roar[18]), 0);
 
     auto sulking = m;
     sulking.sulk = true;
-    EXPECT_NEAR(turnOf(drawn(OppArtwork::trex, sulking).back()), 10, turnTolerance);
+    EXPECT_NEAR(turnOf(drawn(trex, sulking).back()), 10, turnTolerance);
 }
 
 TEST(OppTRex, JawDropsTheLowerJawAndItsTeeth) {
     auto m = OppMotion{};
     m.jaw = 6; // j = 6.6
-    const auto open = drawn(OppArtwork::trex, m);
+    const auto open = drawn(trex, m);
     ASSERT_EQ(open.size(), 35U);
     EXPECT_NE(open[22].find("L148 56 Q150 64.6 142 66.6 "), std::string::npos); // 3.96 and 6.6 lower
     // The last of the seven lower teeth sits 3.39 lower than the first.

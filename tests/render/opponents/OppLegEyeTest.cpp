@@ -1,4 +1,6 @@
 #include "render/opponents/OppArtwork.hpp"
+#include "render/opponents/OppEye.hpp"
+#include "render/opponents/OppLeg.hpp"
 #include "render/outfits/Recording.hpp"
 
 #include <QLocale>
@@ -17,11 +19,11 @@ constexpr RGB fur = RGB::opaque(0xA98033);
 constexpr RGB pad = RGB::opaque(0x4A4550);
 
 std::vector<std::string> legShapes(Point to, std::optional<RGB> paw, bool claws) {
-    return record([&](const Painter& p) { OppArtwork::leg(p, {56, 78}, to, fur, 9, paw, claws); });
+    return record([&](const Painter& p) { OppLeg{fur, 9, paw, claws}.draw(p, {56, 78}, to); });
 }
 
 TEST(OppLeg, DrawsTheLimbPawAndClawsWhereTheyBelong) {
-    EXPECT_EQ(OppArtwork::legPath({56, 78}, {49.87, 112}), "M56.0 78.0 Q52.3 95.0 49.9 109.0");
+    EXPECT_EQ(OppLeg::path({56, 78}, {49.87, 112}), "M56.0 78.0 Q52.3 95.0 49.9 109.0");
 
     const auto shapes = legShapes({49.87, 112}, std::nullopt, true);
     ASSERT_EQ(shapes.size(), 6U);
@@ -53,9 +55,9 @@ struct GermanDecimal : std::numpunct<char> {
 
 TEST(OppLeg, PathTextIgnoresAGermanLocale) {
     const auto drawn = [] {
-        return OppArtwork::legPath({56.25, 78}, {1049.87, 112}) + " | " +
+        return OppLeg::path({56.25, 78}, {1049.87, 112}) + " | " +
                record([](const Painter& p) {
-                   OppArtwork::leg(p, {56, 78}, {49.87, 112}, fur, 9, std::nullopt, true);
+                   OppLeg{fur, 9, std::nullopt, true}.draw(p, {56, 78}, {49.87, 112});
                }).at(4);
     };
     const std::string plain = drawn();
@@ -75,7 +77,7 @@ TEST(OppLeg, PathTextIgnoresAGermanLocale) {
 }
 
 std::vector<std::string> eyeShapes(OppEyes look, double size) {
-    return record([&](const Painter& p) { OppArtwork::eye(p, 40, 30, RGB::opaque(0xE9C33B), size, look); });
+    return record([&](const Painter& p) { OppEye{RGB::opaque(0xE9C33B), size}.draw(p, 40, 30, look); });
 }
 
 TEST(OppEye, EveryLookDrawsFiveShapesAndOnlySmugLacksTheHighlight) {

@@ -55,13 +55,13 @@ TEST(OppArtwork, GaitClockPlantsThenSwingsEachPaw) {
         {1.0, 10, 0}, {-0.5, -6.129032258064516, 0}, {2.81, 0, 5},
     };
     for (const Case& c : cases) {
-        const OppFoot foot = OppArtwork::foot(c.phase, walk);
+        const OppFoot foot = walk.foot(c.phase);
         EXPECT_NEAR(foot.dx, c.dx, 1e-9) << c.phase;
         EXPECT_NEAR(foot.lift, c.lift, 1e-9) << c.phase;
     }
     // The planted paw slides back at exactly the body's speed: half a stride over the stance.
-    const OppFoot early = OppArtwork::foot(0.1, walk);
-    const OppFoot late = OppArtwork::foot(0.3, walk);
+    const OppFoot early = walk.foot(0.1);
+    const OppFoot late = walk.foot(0.3);
     EXPECT_NEAR(early.dx - late.dx, 0.2 * 20 / 0.62, 1e-9);
 }
 

@@ -1,4 +1,4 @@
-#include "render/opponents/OppArtwork.hpp"
+#include "render/opponents/OppPoseCycle.hpp"
 
 #include "render/opponents/OppKindSize.hpp"
 #include "render/pet/Cycle.hpp"
@@ -23,7 +23,7 @@ OppGaitShape gaitOf(OppPose pose, double factor) {
 std::array<OppFoot, 4> gaitFeet(std::array<double, 4> phases, const OppGaitShape& gait) {
     std::array<OppFoot, 4> feet{};
     for (std::size_t i = 0; i < feet.size(); ++i)
-        feet[i] = OppArtwork::foot(phases[i], gait);
+        feet[i] = gait.foot(phases[i]);
     return feet;
 }
 
@@ -33,7 +33,10 @@ std::array<OppFoot, 4> allFeet(OppFoot foot) {
 
 } // namespace
 
-int OppArtwork::frameCount(OppPose pose) {
+OppPoseCycle::OppPoseCycle(OppPose pose, content::OppKind kind)
+    : pose_(pose), frames_(frameCount(pose)), gait_(gaitOf(pose, oppKindSize(kind).gait)) {}
+
+int OppPoseCycle::frameCount(OppPose pose) {
     switch (pose) {
     case OppPose::walk:
     case OppPose::run:
@@ -56,24 +59,22 @@ int OppArtwork::frameCount(OppPose pose) {
     return 1;
 }
 
-double OppArtwork::strideUnits(OppPose pose, content::OppKind kind) {
-    const OppGaitShape gait = gaitOf(pose, oppKindSize(kind).gait);
-    return 2 * gait.reach / gait.stance;
+double OppPoseCycle::strideUnits() const {
+    return 2 * gait_.reach / gait_.stance;
 }
 
-OppMotion OppArtwork::motion(OppPose pose, content::OppKind kind, int frame) {
-    const int f = cycleFrame(frame, frameCount(pose));
+OppMotion OppPoseCycle::at(int frame) const {
+    const int f = cycleFrame(frame, frames_);
     const bool first = f == 0;
-    const double t = static_cast<double>(f) / frameCount(pose);
-    const OppGaitShape gait = gaitOf(pose, oppKindSize(kind).gait);
+    const double t = static_cast<double>(f) / frames_;
     const double s1 = std::sin(2 * std::numbers::pi * (t - 0.18));
     const double s2 = std::sin(2 * std::numbers::pi * t);
 
-    Motion m;
-    switch (pose) {
+    OppMotion m;
+    switch (pose_) {
     case OppPose::walk:
         // Diagonal pairs half a cycle apart.
-        m.feet = gaitFeet({t + 0.5, t, t, t + 0.5}, gait);
+        m.feet = gaitFeet({t + 0.5, t, t, t + 0.5}, gait_);
         m.bob = -1.8 * std::abs(s2);
         m.tail = 4 * s1;
         m.ear = s1 > 0.5 ? 1 : 0;
@@ -81,7 +82,7 @@ OppMotion OppArtwork::motion(OppPose pose, content::OppKind kind, int frame) {
         break;
     case OppPose::run:
         // Both hind feet together, the near front a little behind the far front: a gallop.
-        m.feet = gaitFeet({t + 0.5, t, t + 0.5, t + 0.04}, gait);
+        m.feet = gaitFeet({t + 0.5, t, t + 0.5, t + 0.04}, gait_);
         m.bob = -5 * s2;
         m.crouch = 1.5;
         m.tail = 7 * s1 - 7;
@@ -115,7 +116,7 @@ OppMotion OppArtwork::motion(OppPose pose, content::OppKind kind, int frame) {
         m.eyes = OppEyes::defeated;
         break;
     case OppPose::stalk:
-        m.feet = gaitFeet({t + 0.5, t, t, t + 0.5}, gait);
+        m.feet = gaitFeet({t + 0.5, t, t, t + 0.5}, gait_);
         m.bob = -0.6 * std::abs(s2);
         m.crouch = 9;
         m.headDrop = 8;
