@@ -8,6 +8,7 @@
 #include <zip.h>
 
 #include <csignal>
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
@@ -44,11 +45,23 @@ class DiagnosticsTest : public testing::Test {
 protected:
     void SetUp() override {
         folder = std::filesystem::temp_directory_path() /
-                 ("kobble-diagnostics-" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
+                 ("kobble-diagnostics-" + run() + "-" +
+                  std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
         std::filesystem::remove_all(folder);
         std::filesystem::create_directories(folder);
     }
     void TearDown() override { kobble::test::removeFolder(folder); }
+
+    // This run's own part of the folders' names, so that two suites run at once on one machine keep
+    // out of each other's: the process id of the run, kept in the environment for the death tests'
+    // children, which run the suite again.
+    static std::string run() {
+        constexpr const char* variable = "KOBBLE_DIAGNOSTICS_TEST_RUN";
+        if (const char* inherited = std::getenv(variable)) return inherited;
+        const std::string own = std::to_string(getpid());
+        setenv(variable, own.c_str(), 0);
+        return own;
+    }
 
     Diagnostics make() { return Diagnostics(folder, "2.0 (7)", [] { return kNow; }); }
     void previousRun(const std::string& pidLine, const std::string& trail) {
