@@ -56,7 +56,7 @@ public:
     void leaveFriends(Refusal done) override;
     friends::HouseholdSummary friendsSummary() const;
 
-    // --- the sync (LiveFriendsSync.cpp, with the badges) ---
+    // --- the sync (LiveFriendsSync.cpp) ---
     std::vector<friends::Friend> friendsList() const override { return friends_; }
     std::optional<std::string> friendsStatus() const override { return status_; }
     std::vector<friends::Friend> atlasFriends() const override;
@@ -85,7 +85,7 @@ public:
     void reportFriend(const friends::Friend& friendHome, const std::string& reason, Outcome done) override;
     void securityCode(const std::string& friendID, std::function<void(std::optional<std::string>)> done) override;
 
-    // --- badges ---
+    // --- badges (LiveFriendsSync.cpp) ---
     void refreshBadgeSlots() override;
     friends::BadgeSlots badgeSlotsIncluding(const std::string& household) const override;
     HouseholdMark badge(const std::string& household, const std::string& name) const override;

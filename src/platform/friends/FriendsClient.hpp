@@ -45,11 +45,11 @@ namespace kobble::platform::friends {
 
 // The one client of the friends service: the household's identity, the signature on every
 // request and the transport under every endpoint. The household's registration, the delivery
-// mailbox and the delivery keys are classes of their own, built on it and owned by it. Its operations run one at a time on a queue of
-// its own, off the main thread (the identity store's calls block); each hands its result to the
-// main queue. An operation waiting for the network leaves the client free for others, so several
-// requests may be on the wire at once. Made, used and destroyed on a thread that runs a Qt event
-// loop (the session's).
+// mailbox and the delivery keys are classes of their own, built on it and owned by it. Its
+// operations run one at a time on a queue of its own, off the main thread (the identity store's
+// calls block); each hands its result to the main queue. An operation waiting for the network
+// leaves the client free for others, so several requests may be on the wire at once. Made, used
+// and destroyed on a thread that runs a Qt event loop (the session's).
 class FriendsClient {
 public:
     // The last sync's answer with its entity tag, for a conditional sync.
@@ -188,6 +188,8 @@ public:
         main_.post([done = std::move(done), value = std::move(value)]() mutable { done(std::move(value)); });
     }
 
+    // The path as a reference resolved against the base URL; `network` when it makes no URL with
+    // a host.
     [[nodiscard]] std::expected<QUrl, kobble::friends::FriendsError> resolve(const std::string& path) const;
     // Resolves the path, encodes the body (none: no body, no content type), signs and runs the
     // request, checks its status and reads the reply (an `HttpAnswer` is handed on unread). A
@@ -196,7 +198,8 @@ public:
     template <class Reply, class Body = kobble::friends::Empty>
     void send(Call call, const std::optional<Body>& body, Done<Reply> done);
     // `send` of a body already encoded, to a resolved URL, its reply handed on unread.
-    void sendBytes(QUrl url, Call call, std::optional<std::string> body, Done<kobble::friends::HttpAnswer> done);
+    void sendBytes(QUrl url, Call call, std::optional<std::string> body,
+                   Done<kobble::friends::HttpAnswer> done);
     // A call whose reply is not read; `done` runs on the client.
     template <class Body = kobble::friends::Empty>
     void sendUnread(std::optional<std::string> path, std::string method, const std::optional<Body>& body,
