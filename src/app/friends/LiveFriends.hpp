@@ -1,7 +1,10 @@
 #pragma once
 
 #include "app/doors/Doors.hpp"
+#include "app/friends/FriendNews.hpp"
 #include "app/friends/FriendsCalls.hpp"
+#include "app/friends/FriendsLiveLink.hpp"
+#include "app/friends/RememberedFriends.hpp"
 #include "app/model/ModelRounds.hpp"
 #include "app/services/household/Friends.hpp"
 #include "audio/names/VoiceCall.hpp"
@@ -9,9 +12,7 @@
 #include "core/time/Date.hpp"
 #include "core/watch/Watchers.hpp"
 #include "episodes/engine/EngineFwd.hpp"
-#include "friends/live/LiveLink.hpp"
 #include "friends/live/PokeSyncer.hpp"
-#include "persistence/stores/FriendRecord.hpp"
 
 #include <functional>
 #include <map>
@@ -32,7 +33,8 @@ struct AppSettings;
 // The model's side of the friends service on this computer: membership, the sync that brings the
 // service's view in, friend requests and invitations, ending friendships, the households' colour
 // badges and the live link that pokes the sync. Every start of a sync goes through one runner, so
-// two syncs never interleave. Main thread only.
+// two syncs never interleave. The live link, the friends news and the friends remembered by their
+// keys are classes of their own, which it owns. Main thread only.
 class LiveFriends final : public Friends, public ModelRounds {
 public:
     using EngineChange = std::function<episodes::EngineEvents(episodes::HouseholdEngine&)>;
@@ -47,7 +49,7 @@ public:
     LiveFriends(const LiveFriends&) = delete;
     LiveFriends& operator=(const LiveFriends&) = delete;
 
-    // --- membership (LiveFriendsMembership.cpp) ---
+    // --- membership ---
     bool identityPresent() const override { return identityPresent_; }
     void checkFriendsIdentity(std::function<void()> done = {});
     void joinFriends(const std::string& displayName, Refusal done) override;
@@ -68,7 +70,7 @@ public:
     void refreshFriends(std::function<void()> done) override;
     void watch(const core::Watch& watcher) override;
 
-    // --- invitations and requests (LiveFriendsInvites.cpp) ---
+    // --- invitations and requests (LiveFriendsFriendships.cpp) ---
     void createInvite(Outcome done) override;
     void acceptInvite(const std::string& code, Outcome done) override;
     void confirmFriend(const std::string& friendID, Outcome done) override;
@@ -77,23 +79,23 @@ public:
     std::optional<PendingInvite> pendingInvite() const override;
     void dismissInvite() override;
 
-    // --- ending or flagging a friendship (LiveFriendsParting.cpp) ---
+    // --- ending or flagging a friendship (LiveFriendsFriendships.cpp) ---
     void removeFriend(const friends::Friend& friendHome, Outcome done) override;
     void blockFriend(const friends::Friend& friendHome, Outcome done) override;
     void reportFriend(const friends::Friend& friendHome, const std::string& reason, Outcome done) override;
     void securityCode(const std::string& friendID, std::function<void(std::optional<std::string>)> done) override;
 
-    // --- badges (LiveFriendsBadges.cpp) ---
+    // --- badges (LiveFriendsSync.cpp) ---
     void refreshBadgeSlots() override;
     friends::BadgeSlots badgeSlotsIncluding(const std::string& household) const override;
     HouseholdMark badge(const std::string& household, const std::string& name) const override;
 
-    // --- the live link (LiveFriendsLink.cpp) ---
+    // --- the live link ---
     void liveLinkTick(const signals::SignalSnapshot& snapshot) override;
     void resetLiveLink() override;
     LinkState liveLinkState() const override;
     // None until a step found a link wanted.
-    const friends::LiveLink* liveLink() const { return link_.get(); }
+    const friends::LiveLink* liveLink() const { return link_.link(); }
 
     // --- sending visits (LiveFriendsVisits.cpp) ---
     // Seconds between a pet's goodbye and its leaving: longer when it is reluctant to go there.
@@ -105,7 +107,7 @@ public:
     void sendTreatBack(const friends::Visit& visit, Outcome done) override;
     void announceMenuOutcome(const std::string& announcement, const core::Uuid& guest) override;
 
-    // --- away pets, visit limits and call back (LiveFriendsAway.cpp) ---
+    // --- away pets, visit limits and call back (LiveFriendsVisits.cpp) ---
     void visitsTick() override;
     // A pet at a friend's is called home; the service is told first when this household is there.
     void callBack(const core::Uuid& pet, std::function<void(std::optional<std::string>)> done) override;
@@ -158,13 +160,7 @@ private:
     bool anyAccepted() const;
     // A pet out tells of friends news; false while the user would not hear it.
     bool announce(std::string_view line, audio::VoiceCall call);
-    void announceFriendRequests();
-    void announceFriendConfirmations();
     void endStaysAtFriends();
-    // The friends' names by their identity keys' fingerprints, kept in the database, so that an
-    // invitation of one removed since is still named (LiveFriendsInvites.cpp).
-    void rememberFriends();
-    std::optional<std::string> knownInviter(const std::string& fingerprint) const;
     void forgetNotesWith(const std::string& friendID);
     void forgetVisits(Refusal done);
     // The outcome of a call that changed a friendship at the service; `then` runs on success.
@@ -179,27 +175,23 @@ private:
     const OnlineState& online_;
     const DesktopSituation& desktop_;
     stage::StageHooks& stage_;
-    core::PCG32& draws_; // the live link's jitter
     std::unique_ptr<FriendsSurroundings> surroundings_;
     std::unique_ptr<FriendsFollowers> followers_;
     std::shared_ptr<FriendsCalls> calls_;
-    std::shared_ptr<friends::LiveSocketFactory> sockets_;
     bool identityPresent_ = true;
     std::vector<friends::Friend> friends_;
     std::vector<friends::Visit> incoming_;
     std::vector<friends::Visit> outgoing_;
     std::optional<std::string> status_;
     std::optional<std::string> lastPulse_;
-    // None until the first good sync of this run, so what is there then is never announced.
-    std::optional<std::set<std::string>> knownRequests_;
-    std::optional<std::set<std::string>> waitingOnThem_;
+    FriendNews news_;
     std::optional<PendingInvite> pending_;
-    // The friends as the database remembers them; read with this run's first sync.
-    std::optional<std::vector<persistence::FriendRecord>> remembered_;
+    // Kept with each good sync, so an invitation names a friend removed since.
+    RememberedFriends remembered_;
     std::map<std::string, core::Date> guestExit_;
     std::set<std::string> settledGuests_;
     core::Watchers watchers_;
-    std::unique_ptr<friends::LiveLink> link_;
+    FriendsLiveLink link_;
     // Who waits for the run under way, and who for the next one.
     std::vector<std::function<void()>> forRun_;
     std::vector<std::function<void()>> forNextRun_;

@@ -1,4 +1,5 @@
 #include "app/doors/DesktopSituation.hpp"
+#include "app/doors/HouseholdChanges.hpp"
 #include "app/doors/HouseholdReads.hpp"
 #include "app/doors/OnlineState.hpp"
 #include "app/friends/FriendsFollowers.hpp"
@@ -9,12 +10,20 @@
 #include "app/settings/AppSettings.hpp"
 #include "brain/mind/Brain.hpp"
 #include "brain/time/BrainClock.hpp"
-#include "friends/live/FriendRequests.hpp"
+#include "friends/badges/HouseholdBadge.hpp"
+#include "friends/badges/HouseholdBadges.hpp"
 #include "signals/SignalSnapshot.hpp"
 
 #include <algorithm>
+#include <set>
 
 namespace kobble::app {
+
+namespace {
+
+std::vector<std::string> idsOf(std::set<std::string> ids) { return {ids.begin(), ids.end()}; }
+
+} // namespace
 
 // The runner starts each run here; whoever asked before it began waits for this one.
 void LiveFriends::runSync(std::function<void()> finished) {
@@ -62,9 +71,8 @@ void LiveFriends::apply(const friends::FriendsSnapshot& snapshot, std::function<
                          outgoing_ != snapshot.outgoing;
     lastPulse_ = snapshot.pulse;
     friends_ = snapshot.friends;
-    rememberFriends();
-    announceFriendRequests();
-    announceFriendConfirmations();
+    remembered_.keep(friends_, clock_.now());
+    news_.listed(friends_);
     followers_->friendsChanged(friends_);
     incoming_ = snapshot.incoming;
     outgoing_ = snapshot.outgoing;
@@ -113,19 +121,42 @@ bool LiveFriends::announce(std::string_view line, audio::VoiceCall call) {
     return true;
 }
 
-// News nobody heard stays news, and is told at a later sync.
-void LiveFriends::announceFriendRequests() {
-    auto news = friends::FriendRequests::news(friends_, knownRequests_);
-    knownRequests_ = std::move(news.known);
-    if (news.fresh.empty() || !announce("friend.request", audio::VoiceCall::curious)) return;
-    knownRequests_->insert(news.fresh.begin(), news.fresh.end());
+// The households' colours: those of the friends and visitors a sync brought in.
+
+// Runs with every rebuild of the stage's pets, so the settings are written only on a difference.
+void LiveFriends::refreshBadgeSlots() {
+    std::set<std::string> ids;
+    for (const friends::Friend& f : friends_) ids.insert(f.id);
+    for (const friends::Visit& visit : incoming_) ids.insert(visit.from);
+    if (ids.empty()) return;
+    const friends::BadgeSlots& stored = household_.settings().friendBadgeSlots;
+    friends::BadgeSlots resolved = friends::HouseholdBadges::resolve(idsOf(std::move(ids)), stored);
+    // Without a friends list (none synced yet, or only a visitor), households not seen now keep
+    // their colours until one arrives.
+    if (friends_.empty()) resolved.insert(stored.begin(), stored.end());
+    if (resolved == stored) return;
+    AppSettings settings = household_.settings();
+    settings.friendBadgeSlots = std::move(resolved);
+    changes_.setSettings(std::move(settings));
 }
 
-void LiveFriends::announceFriendConfirmations() {
-    auto confirmations = friends::FriendRequests::confirmations(friends_, waitingOnThem_);
-    waitingOnThem_ = std::move(confirmations.waiting);
-    if (confirmations.fresh.empty() || !announce("friend.confirmed", audio::VoiceCall::happy)) return;
-    for (const std::string& id : confirmations.fresh) waitingOnThem_->erase(id);
+friends::BadgeSlots LiveFriends::badgeSlotsIncluding(const std::string& household) const {
+    const friends::BadgeSlots& stored = household_.settings().friendBadgeSlots;
+    if (stored.contains(household)) return stored;
+    std::set<std::string> ids{household};
+    for (const auto& [id, slot] : stored) ids.insert(id);
+    return friends::HouseholdBadges::resolve(idsOf(std::move(ids)), stored);
+}
+
+HouseholdMark LiveFriends::badge(const std::string& household, const std::string& name) const {
+    const auto known = std::ranges::find(friends_, household, &friends::Friend::id);
+    const std::string& shownName = known != friends_.end() ? known->displayName : name;
+    const friends::BadgeSlots slots = badgeSlotsIncluding(household);
+    const auto slot = slots.find(household);
+    const friends::HouseholdBadge drawn{
+        .slot = slot != slots.end() ? slot->second : friends::HouseholdBadges::preferredSlot(household),
+        .initial = friends::HouseholdBadges::initial(shownName)};
+    return {.initial = drawn.initial, .hex = std::string(drawn.colorHex()), .inkHex = std::string(drawn.inkHex())};
 }
 
 } // namespace kobble::app

@@ -2,6 +2,8 @@
 #include "app/doors/HouseholdVoice.hpp"
 #include "app/doors/MainTimer.hpp"
 #include "app/doors/OnlineState.hpp"
+#include "app/friends/FriendsAway.hpp"
+#include "app/friends/FriendsFollowers.hpp"
 #include "app/friends/FriendsOutcomes.hpp"
 #include "app/friends/FriendsSurroundings.hpp"
 #include "app/friends/LiveFriends.hpp"
@@ -17,6 +19,8 @@
 #include "episodes/engine/HouseholdEngine.hpp"
 #include "stage/hooks/StageBubbles.hpp"
 #include "stage/hooks/StageHooks.hpp"
+
+#include <algorithm>
 
 namespace kobble::app {
 
@@ -44,6 +48,13 @@ std::pair<std::string_view, double> goodbye(int reluctance) {
     if (reluctance <= 0) return {"visit.leave", LiveFriends::leavesAfter};
     if (reluctance == 1) return {"trip.hesitate", LiveFriends::leavesReluctantlyAfter};
     return {"trip.hesitate.more", LiveFriends::leavesReluctantlyAfter};
+}
+
+// The service has no running visit left to end: the pet comes home all the same.
+bool alreadyOver(const friends::EndpointError& error) {
+    const auto* failure = std::get_if<friends::FriendsError>(&error);
+    const auto* server = failure ? failure->as<friends::FriendsError::Server>() : nullptr;
+    return server && (server->status == 404 || server->status == 409);
 }
 
 } // namespace
@@ -117,6 +128,38 @@ void LiveFriends::sendTreatBack(const friends::Visit& visit, Outcome done) {
 void LiveFriends::announceMenuOutcome(const std::string& announcement, const core::Uuid& guest) {
     (void)stage_.bubbles().say(guest, announcement, menuOutcomeSeconds, true, 0);
     voice_.announce(announcement);
+}
+
+// Away pets, the visit limits and calling a pet back.
+
+bool LiveFriends::canSendVisit(const friends::Friend& friendHome) const {
+    return friendsAway::canSendVisit(household_.brain(), friendHome);
+}
+
+std::optional<std::string> LiveFriends::visitLimitReason(const friends::Friend* friendHome) const {
+    return friendsAway::visitLimitReason(household_.brain(), friendHome);
+}
+
+std::string LiveFriends::visitLimitLine(const friends::Friend* friendHome) const {
+    return friendsAway::visitLimitLine(household_.brain(), friendHome);
+}
+
+void LiveFriends::callBack(const core::Uuid& pet, std::function<void(std::optional<std::string>)> done) {
+    const auto away = friendsAway::awayZida(household_.brain(), friends_);
+    const auto found = std::ranges::find(away, pet, [](const AwayInfo& info) { return info.pet.id; });
+    if (found == away.end()) return done(std::nullopt);
+    auto home = [this, pet, visit = found->visit, name = found->pet.name, done]() {
+        followers_->callHome(
+            pet, visit, guarded([this, name, done] {
+                refreshFriends([name, done] { done(content::L("{name} is coming home", {{"name", name}})); });
+            }));
+    };
+    // Offline or not joined, the pet comes home on this computer alone; the next sync finds no trip.
+    if (found->spot || !found->visit || !online_.online() || !joined()) return home();
+    calls_->endVisit(*found->visit, {}, guarded([home, done](const FriendsCalls::Result<void>& ended) {
+        if (ended || alreadyOver(ended.error())) return home();
+        done(std::nullopt);
+    }));
 }
 
 } // namespace kobble::app

@@ -1,5 +1,8 @@
 #include "content/validator/ContentValidator.hpp"
+#include "content/validator/CaseChecks.hpp"
 #include "content/validator/ContentValidatorSteps.hpp"
+#include "content/validator/ShowChecks.hpp"
+#include "content/validator/SurpriseChecks.hpp"
 
 #include "content/bundle/ContentBundle.hpp"
 
@@ -25,6 +28,10 @@ ContentValidator::Issues relayed(const std::vector<std::string>& messages, std::
 }
 
 } // namespace
+
+std::string ContentValidator::Issue::description() const {
+    return file + " \u203A " + location + ": " + message;
+}
 
 ContentValidator::Lookups ContentValidator::lookups(const ContentBundle& bundle) {
     Lookups lookups;
@@ -52,12 +59,12 @@ ContentValidator::Issues ContentValidator::validate(const ContentBundle& bundle)
     append(issues, factIssues(bundle));
     append(issues, cosmeticIssues(bundle));
     append(issues, beatIssues(bundle, found));
-    append(issues, surpriseListIssues(bundle));
-    append(issues, interviewIssues(bundle));
-    append(issues, surpriseIssues(bundle));
+    append(issues, SurpriseChecks::listIssues(bundle));
+    append(issues, SurpriseChecks::interviewIssues(bundle));
+    append(issues, SurpriseChecks::surpriseIssues(bundle));
     append(issues, belongingTextIssues(bundle));
     append(issues, belongingIssues(bundle, found.traitIDs, found.kindIDs));
-    append(issues, caseIssues(bundle));
+    append(issues, CaseChecks::issues(bundle));
     append(issues, serviceIssues(bundle));
     append(issues, feedPresetIssues(bundle));
     append(issues, lineIssues(bundle, found));
@@ -65,7 +72,7 @@ ContentValidator::Issues ContentValidator::validate(const ContentBundle& bundle)
     append(issues, motionIssues(bundle));
     append(issues, celebrationIssues(bundle));
     append(issues, deliveryIssues(bundle));
-    append(issues, showIssues(bundle.shows, found.petNames));
+    append(issues, ShowChecks::issues(bundle.shows, found.petNames));
     return issues;
 }
 

@@ -13,7 +13,6 @@
 namespace kobble::content {
 
 struct ContentBundle;
-struct ShowCatalog;
 
 // Cross-checks a whole content bundle and reports readable issues. It only reads the bundle and
 // never fails: every finding is one issue, and every check runs whatever the others found.
@@ -176,38 +175,13 @@ struct ContentValidator {
                                          "court.welcome",
                                          "court.thanks"};
 
-    // The default limit of the text check, in user-perceived characters.
-    static constexpr int maxTextLength = 140;
-    // The longest a surprise step may wait, stand off, ride or hold its phone: the stage counts
-    // warnings and sets gates from it.
-    static constexpr double maxStepSeconds = 600;
-
     // The whole pass, in its fixed step order.
     static Issues validate(const ContentBundle& bundle);
     static Lookups lookups(const ContentBundle& bundle);
 
-    // Shared checks, each appending to `issues`.
-
-    // Banned words ("banned.brand" skipped when brands are allowed), then an emoji carrying the
-    // whole text, then the length in user-perceived characters.
-    static void textIssues(Issues& issues, std::string_view text, std::string_view file,
-                           std::string_view location, int maxLength = maxTextLength,
-                           bool allowBrands = false);
-    // The case checks' variant: always "cases.json", banned words of every category (brands too),
-    // then the length; no emoji test.
-    static void caseTextIssues(Issues& issues, std::string_view text, std::string_view location,
-                               int maxLength);
-    // The pet-line rules with casing and no translations, one issue "{rule}: {detail}" per
-    // violation.
-    static void lineRuleIssues(Issues& issues, std::string_view text, const Names& names,
-                               std::string_view file, std::string_view location);
-    // The names inside `{name}` placeholders (ASCII letters, digits, underscores), in order,
-    // repeats kept.
-    static std::vector<std::string> placeholdersIn(std::string_view text);
-    // "#RRGGBB": a hash sign and six hexadecimal digits of either case (isHexColour).
-    static bool isColor(std::string_view text);
-
-    // Steps of the pass, in order.
+    // Steps of the pass, numbered in its order. The numbers missing are the steps of classes of
+    // their own: the surprises' (12 to 14, SurpriseChecks), the cases' (17, CaseChecks) and the
+    // shows' (24, ShowChecks). The rules every text keeps are TextChecks'.
 
     static Issues helperIssues(const ContentBundle& bundle, const Lookups& lookups);                     // 1
     static Issues kindIssues(const ContentBundle& bundle, const Lookups& lookups);                       // 2
@@ -220,19 +194,14 @@ struct ContentValidator {
     static Issues factIssues(const ContentBundle& bundle);                                               // 9
     static Issues cosmeticIssues(const ContentBundle& bundle);                                           // 10
     static Issues beatIssues(const ContentBundle& bundle, const Lookups& lookups);                       // 11
-    static Issues surpriseListIssues(const ContentBundle& bundle);                                       // 12
-    static Issues interviewIssues(const ContentBundle& bundle);                                          // 13
-    static Issues surpriseIssues(const ContentBundle& bundle);                                           // 14
     static Issues belongingTextIssues(const ContentBundle& bundle);                                      // 15
     static Issues belongingIssues(const ContentBundle& bundle, const IDs& traitIDs, const IDs& kindIDs); // 16
-    static Issues caseIssues(const ContentBundle& bundle);                                               // 17
     static Issues serviceIssues(const ContentBundle& bundle);                                            // 18
     static Issues lineIssues(const ContentBundle& bundle, const Lookups& lookups);                       // 19
     static Issues alertStyleIssues(const ContentBundle& bundle);                                         // 20
     static Issues motionIssues(const ContentBundle& bundle);                                             // 21
     static Issues celebrationIssues(const ContentBundle& bundle);                                        // 22
     static Issues deliveryIssues(const ContentBundle& bundle);                                           // 23
-    static Issues showIssues(const ShowCatalog& shows, const Names& names);                              // 24
 };
 
 } // namespace kobble::content

@@ -3,6 +3,7 @@
 #include "content/catalogs/helpers/HelperTileIds.hpp"
 #include "content/validator/ContentValidator.hpp"
 #include "content/text/TextMeasure.hpp"
+#include "content/validator/TextChecks.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -77,8 +78,8 @@ void helperEntryIssues(Issues& issues, const HelperDefinition& helper, const Con
         }
     }
     if (helper.card.actions.size() > 2) issues.push_back({file, at, "more than two card actions"});
-    ContentValidator::lineRuleIssues(issues, helper.line, lookups.petNames, file, at + ".line");
-    ContentValidator::textIssues(issues, helper.card.title + " " + helper.card.body, file, at + ".card");
+    TextChecks::lineRuleIssues(issues, helper.line, lookups.petNames, file, at + ".line");
+    TextChecks::textIssues(issues, helper.card.title + " " + helper.card.body, file, at + ".card");
 }
 
 } // namespace
@@ -125,9 +126,9 @@ ContentValidator::Issues ContentValidator::kindIssues(const ContentBundle& bundl
             if (!isHexColour(coat.fur)) issues.push_back({file, at + "." + coat.id, "fur " + coat.fur});
         }
         for (const auto& like : kind.likes)
-            textIssues(issues, like, file, at + ".likes");
+            TextChecks::textIssues(issues, like, file, at + ".likes");
         for (const auto& dislike : kind.dislikes)
-            textIssues(issues, dislike, file, at + ".likes");
+            TextChecks::textIssues(issues, dislike, file, at + ".likes");
     }
     return issues;
 }
@@ -202,7 +203,7 @@ ContentValidator::Issues ContentValidator::zidaIssues(const ContentBundle& bundl
             if (!lookups.traitIDs.contains(trait))
                 issues.push_back({file, pet.id, "unknown trait " + trait});
         }
-        textIssues(issues, pet.line, file, pet.id);
+        TextChecks::textIssues(issues, pet.line, file, pet.id);
     }
     return issues;
 }
@@ -217,7 +218,7 @@ ContentValidator::Issues ContentValidator::strayIssues(const ContentBundle& bund
             if (!lookups.traitIDs.contains(trait))
                 issues.push_back({file, stray.id, "unknown trait " + trait});
         }
-        lineRuleIssues(issues, stray.line, lookups.petNames, file, stray.id + ".line");
+        TextChecks::lineRuleIssues(issues, stray.line, lookups.petNames, file, stray.id + ".line");
     }
     return issues;
 }

@@ -1,9 +1,8 @@
 #include "content/bundle/ContentBundle.hpp"
-#include "content/catalogs/story/DirectedSurprises.hpp"
 #include "content/validator/ContentValidator.hpp"
+#include "content/validator/TextChecks.hpp"
 
 #include <algorithm>
-#include <cmath>
 #include <fmt/format.h>
 
 namespace kobble::content {
@@ -12,10 +11,6 @@ namespace {
 
 using Issues = ContentValidator::Issues;
 using IDs = ContentValidator::IDs;
-
-bool hasPool(const LineCatalog& lines, const std::string& key) {
-    return lines.pools.contains(key);
-}
 
 // The placeholders a beat's text may use: its roles and variables, the fixed names, and what its
 // conditions and reporters bring along.
@@ -44,9 +39,9 @@ bool isKnownPlaceholder(const IDs& known, std::string name) {
 void beatTemplateIssues(Issues& issues, const BeatTemplate& beat, const IDs& traitIDs) {
     const std::string file = "beats.json";
     const std::string at = "beats." + beat.id;
-    ContentValidator::textIssues(issues, beat.text, file, at);
-    if (beat.title) ContentValidator::textIssues(issues, *beat.title, file, at + ".title");
-    if (beat.nextTime) ContentValidator::textIssues(issues, *beat.nextTime, file, at + ".nextTime");
+    TextChecks::textIssues(issues, beat.text, file, at);
+    if (beat.title) TextChecks::textIssues(issues, *beat.title, file, at + ".title");
+    if (beat.nextTime) TextChecks::textIssues(issues, *beat.nextTime, file, at + ".nextTime");
     for (const auto& name : beat.roleOrder) {
         if (!beat.roles.contains(name)) issues.push_back({file, at, "roleOrder names unknown role " + name});
     }
@@ -65,7 +60,7 @@ void beatTemplateIssues(Issues& issues, const BeatTemplate& beat, const IDs& tra
         }
     }
     const auto known = knownPlaceholders(beat);
-    for (const auto& name : ContentValidator::placeholdersIn(beat.text)) {
+    for (const auto& name : TextChecks::placeholdersIn(beat.text)) {
         if (!isKnownPlaceholder(known, name))
             issues.push_back({file, at, "unknown placeholder {" + name + "}"});
     }
@@ -99,11 +94,11 @@ ContentValidator::Issues ContentValidator::eventIssues(const ContentBundle& bund
                        !cosmetics.cosmeticNamed(item)) {
                 issues.push_back({file, at, "calendar item " + item + " not in cosmetics.json"});
             }
-            textIssues(issues, item, file, at);
+            TextChecks::textIssues(issues, item, file, at);
         }
-        textIssues(issues, event.name + " " + event.finale.name + " " + event.finale.choice, file, at);
+        TextChecks::textIssues(issues, event.name + " " + event.finale.name + " " + event.finale.choice, file, at);
         for (const auto& rehearsal : event.rehearsals)
-            textIssues(issues, rehearsal, file, at + ".rehearsals");
+            TextChecks::textIssues(issues, rehearsal, file, at + ".rehearsals");
     }
     const auto& everyday = bundle.events.everyday;
     if (everyday.size() != 7) issues.push_back({file, "everyday", "needs 7 entries, Sunday first"});
@@ -118,8 +113,8 @@ ContentValidator::Issues ContentValidator::factIssues(const ContentBundle& bundl
     Issues issues;
     for (const auto& topic : bundle.facts.topics) {
         for (std::size_t i = 0; i < topic.facts.size(); ++i) {
-            textIssues(issues, topic.facts[i], "facts.json", fmt::format("{}[{}]", topic.id, i),
-                       maxTextLength, true);
+            TextChecks::textIssues(issues, topic.facts[i], "facts.json", fmt::format("{}[{}]", topic.id, i),
+                       TextChecks::maxTextLength, true);
         }
     }
     return issues;
@@ -130,8 +125,8 @@ ContentValidator::Issues ContentValidator::cosmeticIssues(const ContentBundle& b
     const auto& catalog = bundle.cosmetics;
     Issues issues;
     for (const auto& cosmetic : catalog.cosmetics) {
-        textIssues(issues, cosmetic.name, file, cosmetic.id);
-        if (cosmetic.job) textIssues(issues, *cosmetic.job, file, cosmetic.id);
+        TextChecks::textIssues(issues, cosmetic.name, file, cosmetic.id);
+        if (cosmetic.job) TextChecks::textIssues(issues, *cosmetic.job, file, cosmetic.id);
         for (const auto& message : cosmetic.designIssues())
             issues.push_back({file, cosmetic.id, message});
     }
@@ -160,60 +155,13 @@ ContentValidator::Issues ContentValidator::beatIssues(const ContentBundle& bundl
             {file, "beats", fmt::format("need 60+ beat templates, found {}", catalog.beats.size())});
     }
     for (const auto& place : catalog.places)
-        textIssues(issues, place, file, "places");
+        TextChecks::textIssues(issues, place, file, "places");
     if (catalog.topics) {
         for (const auto& topic : *catalog.topics)
-            textIssues(issues, topic, file, "topics");
+            TextChecks::textIssues(issues, topic, file, "topics");
     }
     for (const auto& beat : catalog.beats)
         beatTemplateIssues(issues, beat, lookups.traitIDs);
-    return issues;
-}
-
-ContentValidator::Issues ContentValidator::surpriseListIssues(const ContentBundle& bundle) {
-    const std::string file = "surprises.json";
-    const auto& catalog = bundle.surprises;
-    Issues issues;
-    const std::pair<const std::optional<std::vector<std::string>>*, std::string_view> lists[] = {
-        {&catalog.crewNames, "crewNames"}, {&catalog.gifts, "gifts"}, {&catalog.chatTopics, "chatTopics"}};
-    for (const auto& [list, location] : lists) {
-        if (!*list) continue;
-        for (const auto& text : **list)
-            textIssues(issues, text, file, location);
-    }
-    return issues;
-}
-
-ContentValidator::Issues ContentValidator::surpriseIssues(const ContentBundle& bundle) {
-    const std::string file = "surprises.json";
-    Issues issues;
-    for (const std::string_view id : DirectedSurprises::all)
-        if (bundle.surprises.surprise(id) == nullptr)
-            issues.push_back({file, "surprises", "no surprise " + std::string(id) + ", which the household starts"});
-    for (const auto& surprise : bundle.surprises.surprises) {
-        const std::string at = "surprises." + surprise.id;
-        // A pack's weight joins the household's draws: infinite or negative would swamp or break them.
-        if (!std::isfinite(surprise.weight) || surprise.weight < 0)
-            issues.push_back({file, at, "the weight is a finite number of 0 or more"});
-        for (const auto& step : surprise.steps) {
-            if (step.seconds && !(*step.seconds >= 0 && *step.seconds <= maxStepSeconds))
-                issues.push_back({file, at,
-                                  fmt::format("{} seconds {} outside 0 to {}", core::enumId(step.action),
-                                              *step.seconds, maxStepSeconds)});
-            if (step.mood && !moods.contains(*step.mood))
-                issues.push_back({file, at, "unknown mood " + *step.mood});
-            if (step.line && !hasPool(bundle.lines, *step.line)) {
-                issues.push_back({file, at, "no lines for key " + *step.line});
-            }
-        }
-        if (!surprise.choices) continue;
-        for (const auto& choice : *surprise.choices) {
-            textIssues(issues, choice.label, file, at + ".choices");
-            if (choice.line && !hasPool(bundle.lines, *choice.line)) {
-                issues.push_back({file, at, "no lines for key " + *choice.line});
-            }
-        }
-    }
     return issues;
 }
 
@@ -222,8 +170,8 @@ ContentValidator::Issues ContentValidator::belongingTextIssues(const ContentBund
     Issues issues;
     for (const auto& item : bundle.belongings.items) {
         const std::string at = "belongings." + item.id;
-        textIssues(issues, item.name, file, at + ".name", 24);
-        textIssues(issues, item.topic, file, at + ".topic", 30);
+        TextChecks::textIssues(issues, item.name, file, at + ".name", 24);
+        TextChecks::textIssues(issues, item.topic, file, at + ".topic", 30);
     }
     return issues;
 }
@@ -232,7 +180,7 @@ ContentValidator::Issues ContentValidator::lineIssues(const ContentBundle& bundl
     const std::string file = "lines";
     Issues issues;
     for (const auto& [key, entry] : bundle.lines.allEntries()) {
-        lineRuleIssues(issues, entry.text, lookups.petNames, file, key);
+        TextChecks::lineRuleIssues(issues, entry.text, lookups.petNames, file, key);
         for (const auto& trait : entry.traits.value_or(std::vector<std::string>{})) {
             if (!lookups.traitIDs.contains(trait)) issues.push_back({file, key, "unknown trait " + trait});
         }

@@ -1,7 +1,9 @@
 #include "platform/friends/FriendsClient.hpp"
 
 #include "core/text/Url.hpp"
+#include "friends/endpoints/DeliveryEndpoints.hpp"
 #include "friends/client/RequestSigner.hpp"
+#include "platform/friends/EndpointResults.hpp"
 
 #include <cmath>
 
@@ -31,7 +33,8 @@ FriendsClient::FriendsClient(QUrl baseURL, std::shared_ptr<kobble::friends::Iden
                              std::unique_ptr<MonotonicTimer> timer)
     : baseURL_(std::move(baseURL)), store_(std::move(store)), session_(std::move(session)),
       deliverySecurityStore_(std::move(deliverySecurityStore)), main_(main), now_(std::move(now)),
-      timer_(std::move(timer)) {}
+      household_(*this, *store_, *deliverySecurityStore_), mailbox_(*this, std::move(timer)),
+      keyring_(*this, *store_, *deliverySecurityStore_, main_) {}
 
 FriendsClient::~FriendsClient() = default;
 
@@ -54,6 +57,116 @@ void FriendsClient::nearbyIdentity(std::function<void(std::optional<core::ed2551
         const auto bytes = store_->loadKey();
         answer(std::move(done), bytes ? kobble::friends::privateKeyOf(*bytes) : std::nullopt);
     });
+}
+
+void FriendsClient::publicKey(std::function<void(std::optional<core::ed25519::PublicKey>)> done) {
+    run([this, done = std::move(done)]() mutable {
+        const auto bytes = store_->loadKey();
+        const auto key = bytes ? kobble::friends::privateKeyOf(*bytes) : std::nullopt;
+        answer(std::move(done), key ? core::ed25519::publicKeyOf(*key) : std::nullopt);
+    });
+}
+
+void FriendsClient::signDelivery(core::Bytes message, EndpointDone<core::ed25519::Signature> done) {
+    run([this, message = std::move(message), done = onMain(*this, std::move(done))]() mutable {
+        // Only an envelope's message: the household key signs requests and prekeys too, and none
+        // of those may pass for a delivery.
+        const auto bytes = kobble::friends::isDeliveryMessage(message) ? store_->loadKey() : std::nullopt;
+        const auto key = bytes ? kobble::friends::privateKeyOf(*bytes) : std::nullopt;
+        if (!key) return done(endpointFailure(FriendsError::notRegistered()));
+        done(core::ed25519::sign(*key, message));
+    });
+}
+
+kobble::friends::DeliverySecurity FriendsClient::deliverySecurity() {
+    return kobble::friends::DeliverySecurity(*store_, *deliverySecurityStore_);
+}
+
+void FriendsClient::deliverySecurityState(StateDone<kobble::friends::DeliverySecurityState> done) {
+    run([this, done = std::move(done)]() mutable {
+        answer(std::move(done), deliverySecurity().deliverySecurityState());
+    });
+}
+
+void FriendsClient::deliverySecurityCode(std::string friendID, StateDone<std::optional<std::string>> done) {
+    run([this, friendID = std::move(friendID), done = std::move(done)]() mutable {
+        answer(std::move(done), deliverySecurity().deliverySecurityCode(friendID));
+    });
+}
+
+void FriendsClient::pinFriendIdentities(std::vector<kobble::friends::Friend> friends,
+                                        StateDone<std::vector<kobble::friends::Friend>> done) {
+    run([this, friends = std::move(friends), done = std::move(done)]() mutable {
+        answer(std::move(done), deliverySecurity().pinFriendIdentities(std::move(friends)));
+    });
+}
+
+void FriendsClient::expectIdentity(std::string friendID, std::string fingerprint, StateDone<void> done) {
+    run([this, friendID = std::move(friendID), fingerprint = std::move(fingerprint),
+         done = std::move(done)]() mutable {
+        answer(std::move(done), deliverySecurity().expectIdentity(friendID, fingerprint));
+    });
+}
+
+void FriendsClient::forgetDeliveryIdentity(std::string friendID, StateDone<void> done) {
+    run([this, friendID = std::move(friendID), done = std::move(done)]() mutable {
+        answer(std::move(done), deliverySecurity().forgetDeliveryIdentity(friendID));
+    });
+}
+
+void FriendsClient::registerHousehold(std::string displayName, kobble::friends::HouseholdSummary summary,
+                                      EndpointDone<void> done) {
+    household_.join(std::move(displayName), std::move(summary), std::move(done));
+}
+
+void FriendsClient::updateMe(std::string displayName, kobble::friends::HouseholdSummary summary,
+                             EndpointDone<void> done) {
+    household_.update(std::move(displayName), std::move(summary), std::move(done));
+}
+
+void FriendsClient::deleteEverything(EndpointDone<void> done) { household_.leave(std::move(done)); }
+
+void FriendsClient::deliveryPass(EndpointDone<kobble::friends::DeliveryPass> done) {
+    mailbox_.pass(std::move(done));
+}
+
+void FriendsClient::sendDelivery(std::string sealed, int attempts, std::chrono::steady_clock::duration pause,
+                                 EndpointDone<kobble::friends::DeliveryReceipt> done) {
+    mailbox_.post(std::move(sealed), attempts, pause, std::move(done));
+}
+
+void FriendsClient::mailbox(EndpointDone<kobble::friends::Mailbox> done) { mailbox_.waiting(std::move(done)); }
+
+void FriendsClient::ackDelivery(std::string deliveryID, EndpointDone<void> done) {
+    mailbox_.ack(std::move(deliveryID), std::move(done));
+}
+
+void FriendsClient::reportDelivery(std::string envelope, std::string reason, std::string note,
+                                   EndpointDone<void> done) {
+    mailbox_.report(std::move(envelope), std::move(reason), std::move(note), std::move(done));
+}
+
+void FriendsClient::setAcceptsDeliveries(bool accepts, EndpointDone<void> done) {
+    mailbox_.setAccepts(accepts, std::move(done));
+}
+
+void FriendsClient::prepareDeliveryEncryption(core::Date now, std::function<bool()> mayConnect,
+                                              KeysDone<void> done) {
+    keyring_.prepare(now, std::move(mayConnect), std::move(done));
+}
+
+void FriendsClient::encryptDelivery(kobble::deliveries::DeliveryEnvelope envelope, core::Bytes recipientIdentity,
+                                    core::Date now, KeysDone<std::string> done) {
+    keyring_.encrypt(std::move(envelope), std::move(recipientIdentity), now, std::move(done));
+}
+
+void FriendsClient::decryptDelivery(kobble::deliveries::EncryptedDelivery sealed, core::Bytes senderIdentity,
+                                    core::Date now, KeysDone<kobble::deliveries::DeliveryEnvelope> done) {
+    keyring_.decrypt(std::move(sealed), std::move(senderIdentity), now, std::move(done));
+}
+
+void FriendsClient::consumeDeliveryKey(std::string prekeyID, KeysDone<void> done) {
+    keyring_.consume(std::move(prekeyID), std::move(done));
 }
 
 std::expected<QUrl, FriendsError> FriendsClient::resolve(const std::string& path) const {

@@ -24,7 +24,10 @@
 #include "friends/records/FriendsSnapshot.hpp"
 #include "friends/records/Invite.hpp"
 #include "friends/records/Mailbox.hpp"
+#include "platform/friends/DeliveryKeyring.hpp"
+#include "platform/friends/DeliveryMailbox.hpp"
 #include "platform/friends/FriendsSession.hpp"
+#include "platform/friends/HouseholdRegistration.hpp"
 #include "platform/friends/MonotonicTimer.hpp"
 
 #include <QUrl>
@@ -41,11 +44,12 @@
 namespace kobble::platform::friends {
 
 // The one client of the friends service: the household's identity, the signature on every
-// request and the transport under every endpoint. Its operations run one at a time on a queue of
-// its own, off the main thread (the identity store's calls block); each hands its result to the
-// main queue. An operation waiting for the network leaves the client free for others, so several
-// requests may be on the wire at once. Made, used and destroyed on a thread that runs a Qt event
-// loop (the session's).
+// request and the transport under every endpoint. The household's registration, the delivery
+// mailbox and the delivery keys are classes of their own, built on it and owned by it. Its
+// operations run one at a time on a queue of its own, off the main thread (the identity store's
+// calls block); each hands its result to the main queue. An operation waiting for the network
+// leaves the client free for others, so several requests may be on the wire at once. Made, used
+// and destroyed on a thread that runs a Qt event loop (the session's).
 class FriendsClient {
 public:
     // The last sync's answer with its entity tag, for a conditional sync.
@@ -131,7 +135,7 @@ public:
     // The reason is cut to its first 200 characters.
     void report(std::string friendID, std::string reason, EndpointDone<void> done);
 
-    // The visit endpoints (FriendsClientVisits.cpp). A visit id travels as exactly one path segment.
+    // The visit endpoints. A visit id travels as exactly one path segment.
     void sendVisit(std::string friendID, kobble::friends::VisitingPet pet, EndpointDone<kobble::friends::Visit> done);
     void visits(bool incoming, EndpointDone<std::vector<kobble::friends::Visit>> done);
     // The visit as the extension left it.
@@ -141,18 +145,12 @@ public:
     // The signed upgrade that opens the live socket, fresh each call; nothing is sent.
     void liveRequest(core::Completion<kobble::friends::LiveRequest, kobble::friends::FriendsError> done);
 
-    // The delivery mailbox endpoints (FriendsClientDeliveries.cpp). A delivery id travels as exactly
-    // one path segment.
+    // The delivery mailbox endpoints (see DeliveryMailbox).
     void deliveryPass(EndpointDone<kobble::friends::DeliveryPass> done);
-    // Posts the sealed delivery's text as it is, up to `attempts` times (at least once) while the
-    // service can't be reached, the retries `pause` x the retries made apart on the monotonic
-    // clock. Fails `unreachable(notSent)` only when no attempt may have arrived.
     void sendDelivery(std::string sealed, int attempts, std::chrono::steady_clock::duration pause,
                       EndpointDone<kobble::friends::DeliveryReceipt> done);
-    // How many deliveries wait; leaves the cached sync alone.
     void mailbox(EndpointDone<kobble::friends::Mailbox> done);
     void ackDelivery(std::string deliveryID, EndpointDone<void> done);
-    // The envelope and reason go whole, the note cut to its first 200 characters.
     void reportDelivery(std::string envelope, std::string reason, std::string note, EndpointDone<void> done);
     void setAcceptsDeliveries(bool accepts, EndpointDone<void> done);
     // A peer met on the local network ("friend" or "room"); the reason is cut to 200 characters.
@@ -163,7 +161,7 @@ public:
     // `deliveryContext` and keep within 512 bytes; anything else, or no key, is `notRegistered`.
     void signDelivery(core::Bytes message, EndpointDone<core::ed25519::Signature> done);
 
-    // The look-around endpoints (FriendsClientLook.cpp). A pass on the week's look public key,
+    // The look-around endpoints. A pass on the week's look public key,
     // handed on unchecked with the expiry the service states; the reply is read within 4 KiB.
     void lookAroundPass(core::ed25519::PublicKey key, EndpointDone<kobble::friends::LookPass> done);
     // A stranger met while looking around, by their session key, with the credential they showed;
@@ -171,20 +169,14 @@ public:
     void reportLook(core::Bytes session, std::string reason, std::string pass, std::int64_t until,
                     std::string certificate, EndpointDone<void> done);
 
-    // The delivery end-to-end keys (FriendsClientDeliveryKeys.cpp). Only pinned identities are used.
+    // The delivery end-to-end keys (see DeliveryKeyring).
     template <class T>
-    using KeysDone = core::Completion<T, kobble::friends::DeliveryKeysError>;
-    // Prunes the household's expired prekeys and tops its supply at the service up to 64, asking
-    // `mayConnect` on the main queue before each publication. Succeeds at once, doing nothing,
-    // while a run is under way or within an hour of the last successful one.
+    using KeysDone = DeliveryKeyring::Done<T>;
     void prepareDeliveryEncryption(core::Date now, std::function<bool()> mayConnect, KeysDone<void> done);
-    // Claims one of the recipient's prekeys and seals the signed envelope to it: the sealed text.
     void encryptDelivery(kobble::deliveries::DeliveryEnvelope envelope, core::Bytes recipientIdentity,
                          core::Date now, KeysDone<std::string> done);
-    // Opens a delivery sealed to one of the household's prekeys; the prekey stays until consumed.
     void decryptDelivery(kobble::deliveries::EncryptedDelivery sealed, core::Bytes senderIdentity,
                          core::Date now, KeysDone<kobble::deliveries::DeliveryEnvelope> done);
-    // Forgets the prekey's private key; the next preparation runs at once.
     void consumeDeliveryKey(std::string prekeyID, KeysDone<void> done);
 
     // What the endpoints are built on. `run` starts an operation of the client; the rest are
@@ -196,12 +188,22 @@ public:
         main_.post([done = std::move(done), value = std::move(value)]() mutable { done(std::move(value)); });
     }
 
+    // The path as a reference resolved against the base URL; `network` when it makes no URL with
+    // a host.
+    [[nodiscard]] std::expected<QUrl, kobble::friends::FriendsError> resolve(const std::string& path) const;
     // Resolves the path, encodes the body (none: no body, no content type), signs and runs the
     // request, checks its status and reads the reply (an `HttpAnswer` is handed on unread). A
     // successful request whose method is not GET drops `lastSync`, even when its reply then does
     // not read.
     template <class Reply, class Body = kobble::friends::Empty>
     void send(Call call, const std::optional<Body>& body, Done<Reply> done);
+    // `send` of a body already encoded, to a resolved URL, its reply handed on unread.
+    void sendBytes(QUrl url, Call call, std::optional<std::string> body,
+                   Done<kobble::friends::HttpAnswer> done);
+    // A call whose reply is not read; `done` runs on the client.
+    template <class Body = kobble::friends::Empty>
+    void sendUnread(std::optional<std::string> path, std::string method, const std::optional<Body>& body,
+                    EndpointDone<void> done);
     // Signs the request when asked (its `body` is exactly what it carries) and runs it once.
     void perform(FriendsRequest request, QByteArray body, Signer signer, std::size_t replyLimit,
                  PerformDone done);
@@ -214,18 +216,11 @@ public:
 
     std::optional<LastSync>& lastSync() { return lastSync_; }
     // The profile the service last accepted.
-    const std::optional<kobble::friends::Profile>& sentProfile() const { return sentProfile_; }
+    const std::optional<kobble::friends::Profile>& sentProfile() const { return household_.sentProfile(); }
 
 private:
     kobble::friends::DeliverySecurity deliverySecurity();
-    [[nodiscard]] std::expected<QUrl, kobble::friends::FriendsError> resolve(const std::string& path) const;
     FriendsRequest requestFor(const QUrl& url, const Call& call) const;
-    void sendBytes(QUrl url, Call call, std::optional<std::string> body,
-                   Done<kobble::friends::HttpAnswer> done);
-    // A call whose reply is not read; `done` runs on the client.
-    template <class Body = kobble::friends::Empty>
-    void sendUnread(std::optional<std::string> path, std::string method, const std::optional<Body>& body,
-                    EndpointDone<void> done);
     // `remove` without the hop to the main queue.
     void removeFriend(std::string friendID, EndpointDone<void> done);
 
@@ -235,15 +230,10 @@ private:
     std::shared_ptr<kobble::friends::DeliverySecurityStore> deliverySecurityStore_;
     core::MainQueue& main_;
     std::function<core::Date()> now_;
-    // The pauses between a delivery's attempts.
-    std::unique_ptr<MonotonicTimer> timer_;
-    struct DeliverySending;
     std::optional<LastSync> lastSync_;
-    std::optional<kobble::friends::Profile> sentProfile_;
-    // The prekey publishing runs' steps, and their two marks.
-    struct DeliveryKeys;
-    std::optional<core::Date> lastPrekeyPublish_;
-    bool publishingPrekeys_ = false;
+    HouseholdRegistration household_;
+    DeliveryMailbox mailbox_;
+    DeliveryKeyring keyring_;
     // Last, so it goes first: what is left on it runs while the session still takes requests.
     core::SerialQueue queue_{"friends"};
 };

@@ -1,4 +1,7 @@
+#include "friends/client/HttpAnswer.hpp"
 #include "friends/client/RequestSigner.hpp"
+#include "friends/endpoints/DeliveryEndpoints.hpp"
+#include "friends/endpoints/LookEndpoints.hpp"
 #include "friends/endpoints/VisitEndpoints.hpp"
 #include "platform/friends/EndpointResults.hpp"
 #include "platform/friends/FriendsClient.hpp"
@@ -7,6 +10,7 @@ namespace kobble::platform::friends {
 
 using kobble::friends::Empty;
 using kobble::friends::FriendsError;
+using kobble::friends::LookPass;
 using kobble::friends::Visit;
 using kobble::friends::visitPath;
 
@@ -76,6 +80,38 @@ void FriendsClient::liveRequest(core::Completion<kobble::friends::LiveRequest, F
         auto headers = kobble::friends::signRequest(*store_, "GET", *parts, "", now_());
         if (!headers) return answer<Result>(std::move(done), std::unexpected(std::move(headers.error())));
         answer<Result>(std::move(done), kobble::friends::LiveRequest{.url = *address, .headers = headers->fields()});
+    });
+}
+
+// The look-around endpoints and the reports of peers met on the local network.
+
+void FriendsClient::lookAroundPass(core::ed25519::PublicKey key, EndpointDone<LookPass> done) {
+    run([this, body = kobble::friends::lookPassRequestOf(key), done = onMain(*this, std::move(done))]() mutable {
+        send<LookPass, kobble::friends::LookPassRequest>(
+            {.method = "POST",
+             .path = std::string(kobble::friends::lookPassPath),
+             .timeoutSeconds = kobble::friends::requestTimeoutSeconds,
+             .replyLimit = kobble::friends::maxPassReplyBytes},
+            body, handOn(std::move(done)));
+    });
+}
+
+void FriendsClient::reportLook(core::Bytes session, std::string reason, std::string pass, std::int64_t until,
+                               std::string certificate, EndpointDone<void> done) {
+    run([this,
+         body = kobble::friends::lookReportOf(session, reason, std::move(pass), until, std::move(certificate)),
+         done = onMain(*this, std::move(done))]() mutable {
+        sendUnread<kobble::friends::LookReport>(std::string(kobble::friends::nearbyReportPath), "POST", body,
+                                                std::move(done));
+    });
+}
+
+void FriendsClient::reportNearby(core::Bytes publicKey, std::string reason, std::string context,
+                                 EndpointDone<void> done) {
+    run([this, body = kobble::friends::nearbyReportOf(publicKey, reason, std::move(context)),
+         done = onMain(*this, std::move(done))]() mutable {
+        sendUnread<kobble::friends::NearbyReport>(std::string(kobble::friends::nearbyReportPath), "POST",
+                                                  body, std::move(done));
     });
 }
 

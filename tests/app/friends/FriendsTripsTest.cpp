@@ -7,6 +7,7 @@
 #include "brain/mind/Brain.hpp"
 #include "brain/travel/Travel.hpp"
 #include "episodes/engine/EngineEvent.hpp"
+#include "episodes/engine/HouseholdEngine.hpp"
 #include "friends/records/FriendsSnapshot.hpp"
 
 #include <algorithm>

@@ -1,6 +1,7 @@
 #include "content/fixtures/ValidatorSpoiltRows.hpp"
 #include "content/bundle/ContentBundle.hpp"
 #include "content/validator/ContentValidator.hpp"
+#include "content/validator/CaseChecks.hpp"
 
 #include <gtest/gtest.h>
 #include <stdexcept>
@@ -77,7 +78,7 @@ std::vector<StoryEffect>& hearingEffects(ContentBundle& bundle) {
 }
 
 ContentValidator::Issues check(const ContentBundle& bundle) {
-    return ContentValidator::caseIssues(bundle);
+    return CaseChecks::issues(bundle);
 }
 
 TEST(ContentValidatorCases, CaseTypesAndSigns) {

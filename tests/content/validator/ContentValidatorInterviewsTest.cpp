@@ -1,6 +1,7 @@
 #include "content/fixtures/ValidatorSpoiltRows.hpp"
 #include "content/bundle/ContentBundle.hpp"
 #include "content/validator/ContentValidator.hpp"
+#include "content/validator/SurpriseChecks.hpp"
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
@@ -54,7 +55,7 @@ InterviewTopic& named(ContentBundle& bundle, std::string_view id) {
 }
 
 ContentValidator::Issues check(const ContentBundle& bundle) {
-    return ContentValidator::interviewIssues(bundle);
+    return SurpriseChecks::interviewIssues(bundle);
 }
 
 TEST(ContentValidatorInterviews, NoTopicsReportsEveryKind) {

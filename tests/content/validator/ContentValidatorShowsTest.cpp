@@ -1,6 +1,7 @@
 #include "content/fixtures/ValidatorSpoiltRows.hpp"
 #include "content/validator/ContentValidator.hpp"
 #include "content/catalogs/story/ShowCatalog.hpp"
+#include "content/validator/ShowChecks.hpp"
 
 #include <functional>
 #include <gtest/gtest.h>
@@ -63,7 +64,7 @@ ShowDefinition& rivers(ShowCatalog& catalog) {
 }
 
 ContentValidator::Issues check(const ShowCatalog& catalog) {
-    return ContentValidator::showIssues(catalog, {"Mochi"});
+    return ShowChecks::issues(catalog, {"Mochi"});
 }
 
 TEST(ContentValidatorShows, EmptyCatalogNeedsShows) {

@@ -1,6 +1,8 @@
 #include "content/validator/ContentValidator.hpp"
 
 #include "content/fixtures/ValidatorFixture.hpp"
+#include "content/validator/CaseChecks.hpp"
+#include "content/validator/TextChecks.hpp"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -68,21 +70,21 @@ TEST(ContentValidatorTest, TextCheckReportsWordsThenEmojiThenLength) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
         ContentValidator::Issues issues;
-        ContentValidator::textIssues(issues, c.text, "f", "at", c.maxLength, c.allowBrands);
+        TextChecks::textIssues(issues, c.text, "f", "at", c.maxLength, c.allowBrands);
         EXPECT_THAT(descriptions(issues), ElementsAreArray(c.expected));
     }
 }
 
 TEST(ContentValidatorTest, CaseTextCheckReportsBrandsAndLengthButNoEmoji) {
     ContentValidator::Issues issues;
-    ContentValidator::caseTextIssues(issues, "netflix \U0001F389", "signText", 8);
+    CaseChecks::textIssues(issues, "netflix \U0001F389", "signText", 8);
     EXPECT_THAT(descriptions(issues), ElementsAreArray({"cases.json \u203A signText: banned.brand: netflix",
                                                         "cases.json \u203A signText: length 9 > 8"}));
 }
 
 TEST(ContentValidatorTest, LineRulesBecomeIssues) {
     ContentValidator::Issues issues;
-    ContentValidator::lineRuleIssues(issues, "#dead", {}, "lines", "greeting");
+    TextChecks::lineRuleIssues(issues, "#dead", {}, "lines", "greeting");
     EXPECT_THAT(descriptions(issues), ElementsAreArray({"lines \u203A greeting: hashtag: #dead",
                                                         "lines \u203A greeting: banned.death: dead"}));
 }
@@ -98,14 +100,14 @@ TEST(ContentValidatorTest, PlaceholdersAreAsciiNamesInBraces) {
         {"{Snake_case9}", {"Snake_case9"}},
     };
     for (const auto& [text, expected] : cases) {
-        EXPECT_EQ(ContentValidator::placeholdersIn(text), expected) << text;
+        EXPECT_EQ(TextChecks::placeholdersIn(text), expected) << text;
     }
 }
 
 TEST(ContentValidatorTest, ColoursAreHashAndSixHexDigits) {
-    EXPECT_TRUE(ContentValidator::isColor("#aBcDe0"));
+    EXPECT_TRUE(TextChecks::isColor("#aBcDe0"));
     for (const auto* bad : {"#ABCDE", "AABBCC", "#GGGGGG", "#AABBCCD", ""}) {
-        EXPECT_FALSE(ContentValidator::isColor(bad)) << bad;
+        EXPECT_FALSE(TextChecks::isColor(bad)) << bad;
     }
 }
 

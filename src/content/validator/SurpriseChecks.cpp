@@ -1,9 +1,13 @@
+#include "content/validator/SurpriseChecks.hpp"
+
 #include "content/bundle/ContentBundle.hpp"
-#include "content/validator/ContentValidator.hpp"
+#include "content/catalogs/story/DirectedSurprises.hpp"
 #include "content/validator/ContentValidatorSteps.hpp"
+#include "content/validator/TextChecks.hpp"
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <fmt/format.h>
 #include <set>
 
@@ -34,8 +38,8 @@ std::size_t fewestTopics(Kind kind) {
 
 void topicTextIssues(Issues& issues, const InterviewTopic& topic, std::string_view text,
                      const std::string& location) {
-    ContentValidator::lineRuleIssues(issues, text, {}, surprisesFile, location);
-    for (const auto& name : ContentValidator::placeholdersIn(text)) {
+    TextChecks::lineRuleIssues(issues, text, {}, surprisesFile, location);
+    for (const auto& name : TextChecks::placeholdersIn(text)) {
         if (std::find(topicPlaceholders.begin(), topicPlaceholders.end(), name) == topicPlaceholders.end()) {
             addSurpriseIssue(issues, location, "unknown placeholder {" + name + "}");
         }
@@ -70,7 +74,7 @@ void topicIssues(Issues& issues, const std::vector<InterviewTopic>& topics) {
 
 } // namespace
 
-ContentValidator::Issues ContentValidator::interviewIssues(const ContentBundle& bundle) {
+SurpriseChecks::Issues SurpriseChecks::interviewIssues(const ContentBundle& bundle) {
     Issues issues;
     const auto& surprises = bundle.surprises;
     for (const auto scene : interviewScenes) {
@@ -85,6 +89,53 @@ ContentValidator::Issues ContentValidator::interviewIssues(const ContentBundle& 
         }
     }
     topicIssues(issues, listOr(surprises.interviewTopics));
+    return issues;
+}
+
+SurpriseChecks::Issues SurpriseChecks::listIssues(const ContentBundle& bundle) {
+    const std::string file(surprisesFile);
+    const auto& catalog = bundle.surprises;
+    Issues issues;
+    const std::pair<const std::optional<std::vector<std::string>>*, std::string_view> lists[] = {
+        {&catalog.crewNames, "crewNames"}, {&catalog.gifts, "gifts"}, {&catalog.chatTopics, "chatTopics"}};
+    for (const auto& [list, location] : lists) {
+        if (!*list) continue;
+        for (const auto& text : **list)
+            TextChecks::textIssues(issues, text, file, location);
+    }
+    return issues;
+}
+
+SurpriseChecks::Issues SurpriseChecks::surpriseIssues(const ContentBundle& bundle) {
+    const std::string file(surprisesFile);
+    Issues issues;
+    for (const std::string_view id : DirectedSurprises::all)
+        if (bundle.surprises.surprise(id) == nullptr)
+            issues.push_back({file, "surprises", "no surprise " + std::string(id) + ", which the household starts"});
+    for (const auto& surprise : bundle.surprises.surprises) {
+        const std::string at = "surprises." + surprise.id;
+        // A pack's weight joins the household's draws: infinite or negative would swamp or break them.
+        if (!std::isfinite(surprise.weight) || surprise.weight < 0)
+            issues.push_back({file, at, "the weight is a finite number of 0 or more"});
+        for (const auto& step : surprise.steps) {
+            if (step.seconds && !(*step.seconds >= 0 && *step.seconds <= maxStepSeconds))
+                issues.push_back({file, at,
+                                  fmt::format("{} seconds {} outside 0 to {}", core::enumId(step.action),
+                                              *step.seconds, maxStepSeconds)});
+            if (step.mood && !ContentValidator::moods.contains(*step.mood))
+                issues.push_back({file, at, "unknown mood " + *step.mood});
+            if (step.line && !bundle.lines.pools.contains(*step.line)) {
+                issues.push_back({file, at, "no lines for key " + *step.line});
+            }
+        }
+        if (!surprise.choices) continue;
+        for (const auto& choice : *surprise.choices) {
+            TextChecks::textIssues(issues, choice.label, file, at + ".choices");
+            if (choice.line && !bundle.lines.pools.contains(*choice.line)) {
+                issues.push_back({file, at, "no lines for key " + *choice.line});
+            }
+        }
+    }
     return issues;
 }
 

@@ -1,6 +1,8 @@
+#include "content/validator/CaseChecks.hpp"
+
 #include "content/bundle/ContentBundle.hpp"
-#include "content/validator/ContentValidator.hpp"
 #include "content/validator/ContentValidatorSteps.hpp"
+#include "content/validator/TextChecks.hpp"
 #include "core/Kind.hpp"
 #include "core/text/NumberText.hpp"
 
@@ -49,7 +51,7 @@ void typeIssues(Issues& issues, const CaseCatalog& cases) {
         if (!CaseCatalog::typeIDs.contains(type.id))
             addIssue(issues, casesFile, location, "unknown case kind " + type.id);
         if (!seen.insert(type.id).second) addIssue(issues, casesFile, location, "id used twice");
-        ContentValidator::caseTextIssues(issues, type.topic, location + ".topic", maxTopicLength);
+        CaseChecks::textIssues(issues, type.topic, location + ".topic", maxTopicLength);
         if (!(type.evidence >= leastEvidence && type.evidence <= mostEvidence)) {
             addIssue(issues, casesFile, location,
                 fmt::format("evidence {} outside 0.2 to 0.95", core::numberText(type.evidence)));
@@ -58,9 +60,9 @@ void typeIssues(Issues& issues, const CaseCatalog& cases) {
 }
 
 void signIssues(Issues& issues, const CaseCatalog& cases) {
-    ContentValidator::caseTextIssues(issues, cases.signText, "signText", maxSignLength);
-    ContentValidator::caseTextIssues(issues, cases.serviceSignText, "serviceSignText", maxSignLength);
-    ContentValidator::caseTextIssues(issues, cases.homeSignText, "homeSignText", maxSignLength);
+    CaseChecks::textIssues(issues, cases.signText, "signText", maxSignLength);
+    CaseChecks::textIssues(issues, cases.serviceSignText, "serviceSignText", maxSignLength);
+    CaseChecks::textIssues(issues, cases.homeSignText, "homeSignText", maxSignLength);
 }
 
 // A police kind may be any kind of the species catalog or any built-in kind.
@@ -75,7 +77,7 @@ void policeIssues(Issues& issues, const PoliceCatalog& police, const SpeciesCata
         addIssue(issues, casesFile, "police.names", "a name is used twice");
     }
     for (const auto& name : police.names) {
-        ContentValidator::caseTextIssues(issues, name, "police.names." + name, maxOfficerNameLength);
+        CaseChecks::textIssues(issues, name, "police.names." + name, maxOfficerNameLength);
     }
     for (const auto& kind : police.kinds) {
         const bool known = std::any_of(species.kinds.begin(), species.kinds.end(),
@@ -99,7 +101,7 @@ void policeIssues(Issues& issues, const PoliceCatalog& police, const SpeciesCata
     for (const auto& fuss : police.fuss) {
         const auto location = "police.fuss." + fuss.id;
         if (!seen.insert(fuss.id).second) addIssue(issues, casesFile, location, "id used twice");
-        ContentValidator::caseTextIssues(issues, fuss.topic, location, maxTopicLength);
+        CaseChecks::textIssues(issues, fuss.topic, location, maxTopicLength);
     }
 }
 
@@ -202,7 +204,11 @@ void scriptIssues(Issues& issues, const SurpriseDefinition& surprise) {
 
 } // namespace
 
-ContentValidator::Issues ContentValidator::caseIssues(const ContentBundle& bundle) {
+void CaseChecks::textIssues(Issues& issues, std::string_view text, std::string_view location, int maxLength) {
+    TextChecks::wordAndLengthIssues(issues, text, casesFile, location, maxLength);
+}
+
+CaseChecks::Issues CaseChecks::issues(const ContentBundle& bundle) {
     Issues issues;
     typeIssues(issues, bundle.cases);
     signIssues(issues, bundle.cases);

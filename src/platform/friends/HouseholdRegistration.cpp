@@ -1,3 +1,5 @@
+#include "platform/friends/HouseholdRegistration.hpp"
+
 #include "friends/endpoints/DisplayName.hpp"
 #include "friends/endpoints/HouseholdIdentity.hpp"
 #include "friends/endpoints/RequestBodies.hpp"
@@ -29,39 +31,42 @@ EndpointResult<void> forgetHere(kobble::friends::DeliverySecurityStore& keys,
 
 } // namespace
 
-void FriendsClient::registerHousehold(std::string displayName, HouseholdSummary summary,
-                                      EndpointDone<void> done) {
-    run([this, displayName = std::move(displayName), summary = std::move(summary),
-         done = onMain(*this, std::move(done))]() mutable {
+HouseholdRegistration::HouseholdRegistration(FriendsClient& client, kobble::friends::IdentityStore& identity,
+                                             kobble::friends::DeliverySecurityStore& keys)
+    : client_(client), identity_(identity), keys_(keys) {}
+
+void HouseholdRegistration::join(std::string displayName, HouseholdSummary summary, Done<void> done) {
+    client_.run([this, displayName = std::move(displayName), summary = std::move(summary),
+                 done = onMain(client_, std::move(done))]() mutable {
         auto name = kobble::friends::cleanName(displayName);
         if (!name) return done(endpointFailure(FriendsError::badName()));
-        const auto publicKey = household::keepKey(*store_);
+        const auto publicKey = household::keepKey(identity_);
         if (!publicKey) return done(endpointFailure(publicKey.error()));
         const kobble::friends::Registration body{
             .publicKey = core::base64Encode(*publicKey), .displayName = std::move(*name), .summary = summary};
-        send<kobble::friends::Registered, kobble::friends::Registration>(
+        client_.send<kobble::friends::Registered, kobble::friends::Registration>(
             {.method = "POST",
              .path = std::string(protocol::route::registerHousehold.pattern),
-             .signer = Signer::key},
+             .signer = FriendsClient::Signer::key},
             body, [this, done = std::move(done)](auto registered) mutable {
                 if (!registered) return done(endpointFailure(std::move(registered.error())));
                 auto id = kobble::friends::issuedHouseholdID(std::move(*registered));
                 if (!id) return done(endpointFailure(std::move(id.error())));
                 // The service holds the household now; the key stays stored for the next try.
-                if (!store_->writeHouseholdID(*id)) return done(endpointFailure(household::idNotKept()));
+                if (!identity_.writeHouseholdID(*id)) return done(endpointFailure(household::idNotKept()));
                 done({});
             });
     });
 }
 
-void FriendsClient::updateMe(std::string displayName, HouseholdSummary summary, EndpointDone<void> done) {
-    run([this, displayName = std::move(displayName), summary = std::move(summary),
-         done = onMain(*this, std::move(done))]() mutable {
+void HouseholdRegistration::update(std::string displayName, HouseholdSummary summary, Done<void> done) {
+    client_.run([this, displayName = std::move(displayName), summary = std::move(summary),
+                 done = onMain(client_, std::move(done))]() mutable {
         auto name = kobble::friends::cleanName(displayName);
         if (!name) return done(endpointFailure(FriendsError::badName()));
         kobble::friends::Profile profile{.displayName = std::move(*name), .summary = std::move(summary)};
         if (sentProfile_ == profile) return done({});
-        sendUnread<kobble::friends::Profile>(
+        client_.sendUnread<kobble::friends::Profile>(
             std::string(protocol::route::updateProfile.pattern),
             std::string(protocol::route::updateProfile.method), profile,
             [this, profile, done = std::move(done)](EndpointResult<void> sent) mutable {
@@ -71,22 +76,22 @@ void FriendsClient::updateMe(std::string displayName, HouseholdSummary summary, 
     });
 }
 
-void FriendsClient::deleteEverything(EndpointDone<void> done) {
-    run([this, done = onMain(*this, std::move(done))]() mutable {
-        const auto registered = household::readRegistration(*store_);
+void HouseholdRegistration::leave(Done<void> done) {
+    client_.run([this, done = onMain(client_, std::move(done))]() mutable {
+        const auto registered = household::readRegistration(identity_);
         if (!registered) return done(endpointFailure(registered.error()));
         // The delivery keys go only once the service has let go of the household: while it still
         // lists the household with its friends, the pins are what keeps their keys trusted.
-        auto leave = [this](EndpointDone<void> then) {
-            auto forgotten = forgetHere(*deliverySecurityStore_, *store_);
+        auto leave = [this](Done<void> then) {
+            auto forgotten = forgetHere(keys_, identity_);
             if (forgotten) {
                 sentProfile_.reset();
-                lastSync_.reset();
+                client_.lastSync().reset();
             }
             then(std::move(forgotten));
         };
         if (!*registered) return leave(std::move(done));
-        sendUnread<kobble::friends::Empty>(
+        client_.sendUnread<kobble::friends::Empty>(
             std::string(protocol::route::deleteHousehold.pattern),
             std::string(protocol::route::deleteHousehold.method), std::nullopt,
             [leave, done = std::move(done)](EndpointResult<void> deleted) mutable {

@@ -1,3 +1,5 @@
+#include "platform/friends/DeliveryKeyring.hpp"
+
 #include "friends/client/RequestSigner.hpp"
 #include "friends/endpoints/PrekeyEndpoints.hpp"
 #include "friends/keys/PrekeySupply.hpp"
@@ -20,7 +22,7 @@ using kobble::friends::FriendsError;
 using kobble::friends::PrekeySupply;
 
 // The household's identity as a run or an encryption holds it from start to end; outside the
-// file's helpers, since a run of the client's DeliveryKeys holds one.
+// file's helpers, since a run of the keyring's Publishing holds one.
 struct KeysIdentity {
     std::string household;
     core::ed25519::PrivateKey key{};
@@ -75,42 +77,43 @@ FriendsClient::Call prekeyCall(std::string_view path) {
 // A publishing run waits twice on the caller and twice on the service; between its steps other
 // operations of the client may change the state, so each step after a wait checks the identity
 // and reads the state again.
-struct FriendsClient::DeliveryKeys {
+struct DeliveryKeyring::Publishing {
     struct Run {
-        FriendsClient& client;
+        DeliveryKeyring& keyring;
         core::Date now;
         std::int64_t nowSeconds = 0;
         std::function<bool()> mayConnect;
-        KeysDone<void> done;
+        Done<void> done;
         KeysIdentity identity;
     };
     using Step = std::function<void(std::shared_ptr<Run>)>;
 
-    static void start(FriendsClient& client, core::Date now, std::function<bool()> mayConnect,
-                      KeysDone<void> done) {
-        if (client.publishingPrekeys_) return client.answer<KeysResult<void>>(std::move(done), {});
-        const auto last = client.lastPrekeyPublish_;
+    static void start(DeliveryKeyring& keyring, core::Date now, std::function<bool()> mayConnect,
+                      Done<void> done) {
+        auto& client = keyring.client_;
+        if (keyring.publishing_) return client.answer<KeysResult<void>>(std::move(done), {});
+        const auto last = keyring.lastPublish_;
         if (last && now.since(*last) < PrekeySupply::publishInterval)
             return client.answer<KeysResult<void>>(std::move(done), {});
         // No prekey can be given an end from a clock that reads no time.
         if (!std::isfinite(now.secondsSince1970))
             return client.answer<KeysResult<void>>(
                 std::move(done), failure(kobble::deliveries::EncryptedDeliveryError::invalidPrekey));
-        auto identity = identityIn(*client.store_);
+        auto identity = identityIn(keyring.identity_);
         if (!identity)
             return client.answer<KeysResult<void>>(std::move(done), failure(FriendsError::notRegistered()));
-        client.publishingPrekeys_ = true;
+        keyring.publishing_ = true;
         auto run = std::make_shared<Run>(
-            Run{.client = client,
+            Run{.keyring = keyring,
                 .now = now,
                 .nowSeconds = static_cast<std::int64_t>(std::trunc(now.secondsSince1970)),
                 .mayConnect = std::move(mayConnect),
                 .done = std::move(done),
                 .identity = *std::move(identity)});
-        auto state = client.deliverySecurity().deliverySecurityState();
+        auto state = keyring.security().deliverySecurityState();
         if (!state) return finish(*run, failure(std::move(state.error())));
         PrekeySupply::prune(*state, run->nowSeconds);
-        if (auto stored = client.deliverySecurity().store(*state); !stored)
+        if (auto stored = keyring.security().store(*state); !stored)
             return finish(*run, failure(std::move(stored.error())));
         auto resent = PrekeySupply::resendList(*state, run->nowSeconds);
         ifConnecting(run, [resent = std::move(resent)](std::shared_ptr<Run> run) mutable {
@@ -120,9 +123,9 @@ struct FriendsClient::DeliveryKeys {
 
     // Asks the caller on the main queue, then goes on as a later operation of the client.
     static void ifConnecting(std::shared_ptr<Run> run, Step next) {
-        run->client.main_.post([run, next = std::move(next)]() mutable {
+        run->keyring.main_.post([run, next = std::move(next)]() mutable {
             const bool may = run->mayConnect();
-            run->client.run([run, may, next = std::move(next)]() mutable {
+            run->keyring.client_.run([run, may, next = std::move(next)]() mutable {
                 if (!may)
                     return finish(*run, std::unexpected(DeliveryKeysError(kobble::friends::KeysCancelled{})));
                 next(std::move(run));
@@ -137,13 +140,13 @@ struct FriendsClient::DeliveryKeys {
     // with those of them still held marked as published.
     static void publish(std::shared_ptr<Run> run, std::vector<DeliveryPrekey> keys, Published next) {
         std::optional<kobble::friends::PrekeyPublication> body{{.keys = keys}};
-        run->client.send<kobble::friends::PrekeysAvailable>(
+        run->keyring.client_.send<kobble::friends::PrekeysAvailable>(
             prekeyCall(kobble::friends::prekeysPath), body,
             [run, keys = std::move(keys), next = std::move(next)](auto reply) mutable {
                 if (!reply) return finish(*run, failure(std::move(reply.error())));
-                if (!stillHeld(*run->client.store_, run->identity))
+                if (!stillHeld(run->keyring.identity_, run->identity))
                     return finish(*run, failure(FriendsError::notRegistered()));
-                auto state = run->client.deliverySecurity().deliverySecurityState();
+                auto state = run->keyring.security().deliverySecurityState();
                 if (!state) return finish(*run, failure(std::move(state.error())));
                 PrekeySupply::markPublished(*state, keys);
                 next(std::move(run), *std::move(state), reply->available);
@@ -163,76 +166,86 @@ struct FriendsClient::DeliveryKeys {
             fresh.push_back(prekey.publicPart);
             state.keys.insert_or_assign(prekey.publicPart.id, std::move(prekey));
         }
-        if (auto stored = run->client.deliverySecurity().store(state); !stored)
+        if (auto stored = run->keyring.security().store(state); !stored)
             return finish(*run, failure(std::move(stored.error())));
         if (fresh.empty()) return finish(*run, {});
         ifConnecting(run, [fresh = std::move(fresh)](std::shared_ptr<Run> run) mutable {
             publish(std::move(run), std::move(fresh),
                     [](std::shared_ptr<Run> run, DeliverySecurityState state, auto) {
-                        auto stored = run->client.deliverySecurity().store(state);
+                        auto stored = run->keyring.security().store(state);
                         finish(*run, stored ? KeysResult<void>() : failure(std::move(stored.error())));
                     });
         });
     }
 
     static void finish(Run& run, KeysResult<void> result) {
-        run.client.publishingPrekeys_ = false;
-        if (result) run.client.lastPrekeyPublish_ = run.now;
-        run.client.answer(std::move(run.done), std::move(result));
+        run.keyring.publishing_ = false;
+        if (result) run.keyring.lastPublish_ = run.now;
+        run.keyring.client_.answer(std::move(run.done), std::move(result));
     }
 };
 
-void FriendsClient::prepareDeliveryEncryption(core::Date now, std::function<bool()> mayConnect,
-                                              KeysDone<void> done) {
-    run([this, now, mayConnect = std::move(mayConnect), done = std::move(done)]() mutable {
-        DeliveryKeys::start(*this, now, std::move(mayConnect), std::move(done));
+DeliveryKeyring::DeliveryKeyring(FriendsClient& client, kobble::friends::IdentityStore& identity,
+                                 kobble::friends::DeliverySecurityStore& keys, core::MainQueue& main)
+    : client_(client), identity_(identity), keys_(keys), main_(main) {}
+
+kobble::friends::DeliverySecurity DeliveryKeyring::security() const {
+    return kobble::friends::DeliverySecurity(identity_, keys_);
+}
+
+void DeliveryKeyring::prepare(core::Date now, std::function<bool()> mayConnect, Done<void> done) {
+    client_.run([this, now, mayConnect = std::move(mayConnect), done = std::move(done)]() mutable {
+        Publishing::start(*this, now, std::move(mayConnect), std::move(done));
     });
 }
 
-void FriendsClient::encryptDelivery(DeliveryEnvelope envelope, core::Bytes recipientIdentity, core::Date now,
-                                    KeysDone<std::string> done) {
-    run([this, envelope = std::move(envelope), recipient = std::move(recipientIdentity), now,
-         done = std::move(done)]() mutable {
+void DeliveryKeyring::encrypt(DeliveryEnvelope envelope, core::Bytes recipientIdentity, core::Date now,
+                              Done<std::string> done) {
+    client_.run([this, envelope = std::move(envelope), recipient = std::move(recipientIdentity), now,
+                 done = std::move(done)]() mutable {
         using Result = KeysResult<std::string>;
-        const auto refuse = [this](KeysDone<std::string>& done) {
-            answer<Result>(std::move(done), failure(kobble::friends::identityRefusal()));
+        const auto refuse = [this](Done<std::string>& done) {
+            client_.answer<Result>(std::move(done), failure(kobble::friends::identityRefusal()));
         };
-        auto state = deliverySecurity().deliverySecurityState();
-        if (!state) return answer<Result>(std::move(done), failure(std::move(state.error())));
+        auto state = security().deliverySecurityState();
+        if (!state) return client_.answer<Result>(std::move(done), failure(std::move(state.error())));
         if (!pinned(*state, envelope.to, recipient)) return refuse(done);
-        auto identity = identityIn(*store_);
+        auto identity = identityIn(identity_);
         if (!identity || identity->household != envelope.from) return refuse(done);
 
         std::optional<kobble::friends::PrekeyClaim> claim{
             {.to = envelope.to, .nonce = envelope.nonce, .pass = envelope.pass}};
-        send<kobble::friends::ClaimedPrekey>(
+        client_.send<kobble::friends::ClaimedPrekey>(
             prekeyCall(kobble::friends::prekeyClaimPath), claim,
             [this, envelope = std::move(envelope), recipient = std::move(recipient), now,
              identity = *identity, done = std::move(done), refuse](auto claimed) mutable {
-                if (!claimed) return answer<Result>(std::move(done), failure(std::move(claimed.error())));
-                if (!stillHeld(*store_, identity) || identity.household != envelope.from) return refuse(done);
+                if (!claimed)
+                    return client_.answer<Result>(std::move(done), failure(std::move(claimed.error())));
+                if (!stillHeld(identity_, identity) || identity.household != envelope.from)
+                    return refuse(done);
                 // The pin may have gone while the claim was out: a friend removed meanwhile gets nothing.
-                auto state = deliverySecurity().deliverySecurityState();
-                if (!state) return answer<Result>(std::move(done), failure(std::move(state.error())));
+                auto state = security().deliverySecurityState();
+                if (!state) return client_.answer<Result>(std::move(done), failure(std::move(state.error())));
                 if (!pinned(*state, envelope.to, recipient)) return refuse(done);
                 auto sealed = EncryptedDelivery::seal(envelope, claimed->key, recipient, now,
                                                       kobble::friends::identitySigner(identity.key));
                 if (!sealed)
-                    return answer<Result>(std::move(done), failure(kobble::friends::encryptionRefusal()));
-                answer<Result>(std::move(done), sealed->text());
+                    return client_.answer<Result>(std::move(done),
+                                                  failure(kobble::friends::encryptionRefusal()));
+                client_.answer<Result>(std::move(done), sealed->text());
             });
     });
 }
 
-void FriendsClient::decryptDelivery(EncryptedDelivery sealed, core::Bytes senderIdentity, core::Date now,
-                                    KeysDone<DeliveryEnvelope> done) {
-    run([this, sealed = std::move(sealed), sender = std::move(senderIdentity), now,
-         done = std::move(done)]() mutable {
-        answer(std::move(done), [&]() -> KeysResult<DeliveryEnvelope> {
-            auto state = deliverySecurity().deliverySecurityState();
+void DeliveryKeyring::decrypt(EncryptedDelivery sealed, core::Bytes senderIdentity, core::Date now,
+                              Done<DeliveryEnvelope> done) {
+    client_.run([this, sealed = std::move(sealed), sender = std::move(senderIdentity), now,
+                 done = std::move(done)]() mutable {
+        client_.answer(std::move(done), [&]() -> KeysResult<DeliveryEnvelope> {
+            auto state = security().deliverySecurityState();
             if (!state) return failure(std::move(state.error()));
             const auto refused = failure(kobble::friends::encryptionRefusal());
-            if (store_->loadHouseholdID() != sealed.to || !pinned(*state, sealed.from, sender))
+            if (identity_.loadHouseholdID() != sealed.to || !pinned(*state, sealed.from, sender))
                 return refused;
             const auto prekey = state->keys.find(sealed.key);
             if (prekey == state->keys.end() || prekey->second.publicPart.until < sealed.expires)
@@ -249,16 +262,16 @@ void FriendsClient::decryptDelivery(EncryptedDelivery sealed, core::Bytes sender
     });
 }
 
-void FriendsClient::consumeDeliveryKey(std::string prekeyID, KeysDone<void> done) {
-    run([this, prekeyID = std::move(prekeyID), done = std::move(done)]() mutable {
-        answer(std::move(done), [&]() -> KeysResult<void> {
-            auto security = deliverySecurity();
-            auto state = security.deliverySecurityState();
+void DeliveryKeyring::consume(std::string prekeyID, Done<void> done) {
+    client_.run([this, prekeyID = std::move(prekeyID), done = std::move(done)]() mutable {
+        client_.answer(std::move(done), [&]() -> KeysResult<void> {
+            auto keys = security();
+            auto state = keys.deliverySecurityState();
             if (!state) return failure(std::move(state.error()));
             state->keys.erase(prekeyID);
-            if (auto stored = security.store(*state); !stored) return failure(std::move(stored.error()));
+            if (auto stored = keys.store(*state); !stored) return failure(std::move(stored.error()));
             // The service now holds one fewer: the next preparation tops it up at once.
-            lastPrekeyPublish_.reset();
+            lastPublish_.reset();
             return {};
         }());
     });

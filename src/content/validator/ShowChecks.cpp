@@ -1,5 +1,7 @@
-#include "content/validator/ContentValidator.hpp"
+#include "content/validator/ShowChecks.hpp"
+
 #include "content/validator/ContentValidatorSteps.hpp"
+#include "content/validator/TextChecks.hpp"
 #include "content/catalogs/NestingLimit.hpp"
 #include "content/catalogs/story/ShowCatalog.hpp"
 #include "content/text/TextMeasure.hpp"
@@ -61,7 +63,7 @@ public:
             }
         } else if (const auto* text = std::get_if<std::string>(&value.payload())) {
             if (key.ends_with("Says")) {
-                ContentValidator::lineRuleIssues(issues_, *text, names_, showsFile, location);
+                TextChecks::lineRuleIssues(issues_, *text, names_, showsFile, location);
             } else {
                 plainText(*text, location);
             }
@@ -73,9 +75,9 @@ private:
         for (const auto& violation : ContentRules::bannedWords(text))
             addShowIssue(issues_, location, violation.description());
         const auto length = graphemeCount(text);
-        if (length > ContentValidator::maxTextLength) {
+        if (length > TextChecks::maxTextLength) {
             addShowIssue(issues_, location,
-                fmt::format("length: {} > {}: {}", length, ContentValidator::maxTextLength, text));
+                fmt::format("length: {} > {}: {}", length, TextChecks::maxTextLength, text));
         }
     }
 
@@ -152,7 +154,7 @@ void parameterListIssues(Issues& issues, const ShowDefinition& show, const std::
 
 } // namespace
 
-ContentValidator::Issues ContentValidator::showIssues(const ShowCatalog& shows, const Names& names) {
+ContentValidator::Issues ShowChecks::issues(const ShowCatalog& shows, const ContentValidator::Names& names) {
     Issues issues;
     TextWalk texts(issues, names);
     std::set<std::string, std::less<>> seen;

@@ -1,4 +1,5 @@
-#include "content/validator/ContentValidator.hpp"
+#include "content/validator/TextChecks.hpp"
+
 #include "content/text/TextMeasure.hpp"
 
 #include <fmt/format.h>
@@ -13,7 +14,7 @@ bool isPlaceholderCharacter(char c) {
     return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_';
 }
 
-void lengthIssue(ContentValidator::Issues& issues, std::string_view text, std::string_view file,
+void lengthIssue(TextChecks::Issues& issues, std::string_view text, std::string_view file,
                  std::string_view location, int maxLength) {
     const auto length = graphemeCount(text);
     if (length > maxLength) {
@@ -24,12 +25,8 @@ void lengthIssue(ContentValidator::Issues& issues, std::string_view text, std::s
 
 } // namespace
 
-std::string ContentValidator::Issue::description() const {
-    return file + " \u203A " + location + ": " + message;
-}
-
-void ContentValidator::textIssues(Issues& issues, std::string_view text, std::string_view file,
-                                  std::string_view location, int maxLength, bool allowBrands) {
+void TextChecks::textIssues(Issues& issues, std::string_view text, std::string_view file,
+                            std::string_view location, int maxLength, bool allowBrands) {
     for (const auto& violation : ContentRules::bannedWords(text)) {
         if (allowBrands && violation.rule == brandRule) continue;
         issues.push_back({std::string(file), std::string(location), violation.description()});
@@ -40,17 +37,16 @@ void ContentValidator::textIssues(Issues& issues, std::string_view text, std::st
     lengthIssue(issues, text, file, location, maxLength);
 }
 
-void ContentValidator::caseTextIssues(Issues& issues, std::string_view text, std::string_view location,
-                                      int maxLength) {
-    constexpr std::string_view file = "cases.json";
+void TextChecks::wordAndLengthIssues(Issues& issues, std::string_view text, std::string_view file,
+                                     std::string_view location, int maxLength) {
     for (const auto& violation : ContentRules::bannedWords(text)) {
         issues.push_back({std::string(file), std::string(location), violation.description()});
     }
     lengthIssue(issues, text, file, location, maxLength);
 }
 
-void ContentValidator::lineRuleIssues(Issues& issues, std::string_view text, const Names& names,
-                                      std::string_view file, std::string_view location) {
+void TextChecks::lineRuleIssues(Issues& issues, std::string_view text, const ContentValidator::Names& names,
+                                std::string_view file, std::string_view location) {
     for (const auto& violation : ContentRules::checkLine(text, names, true, nullptr)) {
         issues.push_back({std::string(file), std::string(location), violation.description()});
     }
@@ -58,7 +54,7 @@ void ContentValidator::lineRuleIssues(Issues& issues, std::string_view text, con
 
 // The placeholders are plain ASCII names in braces, so a left-to-right scan finds exactly the
 // non-overlapping matches of \{([A-Za-z0-9_]+)\}.
-std::vector<std::string> ContentValidator::placeholdersIn(std::string_view text) {
+std::vector<std::string> TextChecks::placeholdersIn(std::string_view text) {
     std::vector<std::string> names;
     std::size_t i = 0;
     while ((i = text.find('{', i)) != std::string_view::npos) {
@@ -75,7 +71,7 @@ std::vector<std::string> ContentValidator::placeholdersIn(std::string_view text)
     return names;
 }
 
-bool ContentValidator::isColor(std::string_view text) {
+bool TextChecks::isColor(std::string_view text) {
     return isHexColour(text);
 }
 
