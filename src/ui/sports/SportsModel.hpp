@@ -43,7 +43,7 @@ struct ScoreGame;
 
 namespace kobble::ui {
 
-class SportsDesk;
+class SportsSurroundings;
 class TeamsScreenState;
 struct LeagueCache;
 
@@ -60,9 +60,9 @@ public:
     static constexpr int pickLimit = 10;
 
     // The household's clock and the network's state through the model's doors, the household's
-    // sport (`scores`, `teams`) and the rest through `desk`, all outliving this; dates, days and
+    // sport (`scores`, `teams`) and the rest through `surroundings`, all outliving this; dates, days and
     // names are written as `clock` writes them.
-    SportsModel(const app::Doors& doors, app::ScoresModel& scores, app::ScoreTeams& teams, SportsDesk& desk,
+    SportsModel(const app::Doors& doors, app::ScoresModel& scores, app::ScoreTeams& teams, SportsSurroundings& surroundings,
                 SportsClock clock, QObject* parent = nullptr);
     ~SportsModel() override;
 
@@ -148,7 +148,7 @@ private:
     const app::OnlineState& online_;
     app::ScoresModel& scores_;
     app::ScoreTeams& scoreTeams_;
-    SportsDesk& desk_;
+    SportsSurroundings& surroundings_;
     SportsClock clock_;
     std::unique_ptr<TeamsScreenState> teams_;
     int revision_ = 0;

@@ -38,20 +38,20 @@ std::string joinedNames(const std::vector<std::string>& names, const std::string
     return joined.toUTF8String(utf8);
 }
 
-SportsDesk::~SportsDesk() = default;
+SportsSurroundings::~SportsSurroundings() = default;
 
-const protocol::ServiceSwitches& ModelSportsDesk::switches() const { return model_.serviceSwitches(); }
+const protocol::ServiceSwitches& ModelSportsSurroundings::switches() const { return model_.serviceSwitches(); }
 
-void ModelSportsDesk::turnOnScores() {
+void ModelSportsSurroundings::turnOnScores() {
     model_.setHelper(std::string(scoresHelper), true);
     model_.updateSources();
 }
 
-void ModelSportsDesk::openPrivacy() { router_.door().open(app::windows::Settings{"privacy"}); }
+void ModelSportsSurroundings::openPrivacy() { router_.door().open(app::windows::Settings{"privacy"}); }
 
-void ModelSportsDesk::openGame(const std::string& game) { router_.openSportsGame(game); }
+void ModelSportsSurroundings::openGame(const std::string& game) { router_.openSportsGame(game); }
 
-void ModelSportsDesk::saveTeams(const std::vector<helpers::FollowedTeam>& teams) {
+void ModelSportsSurroundings::saveTeams(const std::vector<helpers::FollowedTeam>& teams) {
     if (const auto setting = helpers::ScoresFollows(scores_.setting()).withTeams(scores_.withCheerers(teams)))
         model_.updateHelper(std::string(scoresHelper), [&setting](helpers::HelperSetting& stored) { stored = *setting; });
     if (!teams.empty()) scores_.ensureLiveScoresOn();
@@ -65,8 +65,8 @@ void SportsViews::registerWith(WindowRouter& router, SportsModel& sports) {
 }
 
 SportsViews::SportsViews(WindowRouter& router, app::AppModel& model, app::HouseholdSport& scores)
-    : desk_(model, scores.scores, router),
-      sports_(model.doors(), scores.scores, scores.teams, desk_, SportsClock::local()),
+    : surroundings_(model, scores.scores, router),
+      sports_(model.doors(), scores.scores, scores.teams, surroundings_, SportsClock::local()),
       // Queued: a load may answer inside the read that started it.
       watch_(router.inSight().watch([this] {
           QMetaObject::invokeMethod(&sports_, [this] { sports_.refresh(); }, Qt::QueuedConnection);

@@ -14,9 +14,9 @@ namespace kobble::ui {
 
 // What the sports app asks of the program beyond the household's sport: the friends service's
 // switches, turning live scores on, storing the followed teams and the windows it opens.
-class SportsDesk {
+class SportsSurroundings {
 public:
-    virtual ~SportsDesk();
+    virtual ~SportsSurroundings();
 
     virtual const protocol::ServiceSwitches& switches() const = 0;
     // Turns the scores helper on; the sources follow.
