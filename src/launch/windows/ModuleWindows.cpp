@@ -253,7 +253,7 @@ private:
 
 ModuleWindows::Views::Views(ui::WindowRouter& router, WindowsWiring& wiring)
     : household(wiring.model),
-      panel({.router = router, .model = wiring.model, .services = wiring.model.services(),
+      panel({.router = router, .model = wiring.model, .household = household, .services = wiring.model.services(),
              .scores = wiring.scores.scores, .theme = wiring.theme, .domain = wiring.domain,
              .reduceMotion = [&program = wiring.program] { return program.reduceMotion(); },
              .stage = wiring.stage}),
