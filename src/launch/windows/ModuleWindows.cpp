@@ -281,7 +281,7 @@ ModuleWindows::Views::Views(ui::WindowRouter& router, WindowsWiring& wiring)
       visitors(router, wiring.model, household),
       atlas(router, wiring.model, household, wiring.model.services().friends, wiring.vacations, wiring.theme.fonts(),
             lowPowerOf(wiring.signals)),
-      helperApps(router, wiring.model, wiring.model.services(), helpers.model()),
+      helperApps(router, wiring.model, household, wiring.model.services(), helpers.model()),
       sports(router, wiring.model, wiring.scores),
       deliveries(router, wiring.model, wiring.model.services()),
       social(router, wiring.model, wiring.model.services()),

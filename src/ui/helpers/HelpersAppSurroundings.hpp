@@ -50,7 +50,6 @@ public:
     virtual const app::ServiceSwitches& switches() const = 0;
 
     virtual std::optional<helpers::HelperState::Focus> focus() const = 0;
-    virtual core::Date now() const = 0;
     // An empty task starts the focus helper's own session.
     virtual void startFocus(const std::string& task) = 0;
     virtual void togglePauseFocus() = 0;
