@@ -97,7 +97,7 @@ TEST_P(TextFit, TheLetterAndTheSmallWindows) {
         remindersAround.reminders.push_back({.id = test::numbered(n), .text = "Water the plants",
                                              .dueAt = remindersAround.at.adding(n * 3600.0),
                                              .repeats = n == 1 ? std::optional<std::string>("daily") : std::nullopt});
-    ReminderModel reminders{remindersAround};
+    ReminderModel reminders{remindersAround.household, remindersAround};
     PostcardModel postcards{d.doors.doors().household};
     PanelOnScreen p(render::AppearanceChoice::light, rightToLeft(), GetParam());
     const auto aCat = [](std::string_view) {

@@ -277,7 +277,7 @@ ModuleWindows::Views::Views(ui::WindowRouter& router, WindowsWiring& wiring)
           return found && found->isComingSoon();
       }),
       story(router, wiring.model, household, wiring.model.services(), panel.theme()),
-      leaving(router, wiring.model, wiring.model.services().sounds, wiring.model.services().helpers),
+      leaving(router, wiring.model, household, wiring.model.services().sounds, wiring.model.services().helpers),
       visitors(router, wiring.model, household),
       atlas(router, wiring.model, household, wiring.model.services().friends, wiring.vacations, wiring.theme.fonts(),
             lowPowerOf(wiring.signals)),
