@@ -282,7 +282,7 @@ ModuleWindows::Views::Views(ui::WindowRouter& router, WindowsWiring& wiring)
       atlas(router, wiring.model, household, wiring.model.services().friends, wiring.vacations, wiring.theme.fonts(),
             lowPowerOf(wiring.signals)),
       helperApps(router, wiring.model, household, wiring.model.services(), helpers.model()),
-      sports(router, wiring.model, wiring.scores),
+      sports(router, wiring.model, household, wiring.scores),
       deliveries(router, wiring.model, wiring.model.services()),
       social(router, wiring.model, wiring.model.services()),
       friends(router, wiring.model, wiring.model.services().friends),

@@ -1,9 +1,7 @@
 #include "ui/sports/SportsModel.hpp"
 
-#include "app/doors/Doors.hpp"
 #include "app/doors/OnlineState.hpp"
 #include "app/scores/ScoresModel.hpp"
-#include "brain/time/BrainClock.hpp"
 #include "content/text/Localization.hpp"
 #include "ui/kit/Utf8.hpp"
 #include "ui/panel/ServicePause.hpp"
@@ -13,11 +11,11 @@
 
 namespace kobble::ui {
 
-SportsModel::SportsModel(const app::Doors& doors, app::ScoresModel& scores, app::ScoreTeams& teams, SportsSurroundings& surroundings,
-                         SportsClock clock, QObject* parent)
+SportsModel::SportsModel(WindowHousehold& household, const app::OnlineState& online, app::ScoresModel& scores,
+                         app::ScoreTeams& teams, SportsSurroundings& surroundings, SportsClock clock, QObject* parent)
     : QObject(parent),
-      householdClock_(doors.clock),
-      online_(doors.online),
+      household_(household),
+      online_(online),
       scores_(scores),
       scoreTeams_(teams),
       surroundings_(surroundings),

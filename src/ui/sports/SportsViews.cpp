@@ -1,5 +1,6 @@
 #include "ui/sports/SportsViews.hpp"
 
+#include "app/doors/Doors.hpp"
 #include "app/model/AppModel.hpp"
 #include "app/scores/HouseholdSport.hpp"
 #include "app/services/shell/WindowDoor.hpp"
@@ -64,9 +65,10 @@ void SportsViews::registerWith(WindowRouter& router, SportsModel& sports) {
     router.registerView("SportsApp", QUrl(QStringLiteral("qrc:/kobble/qml/apps/SportsApp.qml")));
 }
 
-SportsViews::SportsViews(WindowRouter& router, app::AppModel& model, app::HouseholdSport& scores)
+SportsViews::SportsViews(WindowRouter& router, app::AppModel& model, WindowHousehold& household,
+                         app::HouseholdSport& scores)
     : surroundings_(model, scores.scores, router),
-      sports_(model.doors(), scores.scores, scores.teams, surroundings_, SportsClock::local()),
+      sports_(household, model.doors().online, scores.scores, scores.teams, surroundings_, SportsClock::local()),
       // Queued: a load may answer inside the read that started it.
       watch_(router.inSight().watch([this] {
           QMetaObject::invokeMethod(&sports_, [this] { sports_.refresh(); }, Qt::QueuedConnection);

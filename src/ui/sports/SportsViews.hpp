@@ -40,7 +40,8 @@ private:
 // household's sport. Lives as long as the router and the model.
 class SportsViews {
 public:
-    SportsViews(WindowRouter& router, app::AppModel& model, app::HouseholdSport& scores);
+    // `household` is the windows' household door, which outlives the views.
+    SportsViews(WindowRouter& router, app::AppModel& model, WindowHousehold& household, app::HouseholdSport& scores);
     static void registerWith(WindowRouter& router, SportsModel& sports);
 
 private:

@@ -2,6 +2,7 @@
 #include "app/scores/HouseholdSport.hpp"
 #include "brain/household/Household.hpp"
 #include "episodes/engine/HouseholdEngine.hpp"
+#include "ui/doors/ModelWindowHousehold.hpp"
 #include "ui/fixtures/KeptHelpers.hpp"
 #include "ui/fixtures/RoutedDoor.hpp"
 #include "ui/router/WindowRouter.hpp"
@@ -23,7 +24,8 @@ TEST(SportsOnModel, FollowingATeamStoresItWithACheererAndTurnsLiveScoresOn) {
     WindowRouter& router = routed.router;
     app::HouseholdSport sport(model, model.services().scores);
     ModelSportsSurroundings surroundings(model, sport.scores, router);
-    SportsModel sports(model.doors(), sport.scores, sport.teams, surroundings, SportsClock::local());
+    ModelWindowHousehold household(model);
+    SportsModel sports(household, model.doors().online, sport.scores, sport.teams, surroundings, SportsClock::local());
     EXPECT_EQ(sports.shell()["status"].toString(), "off");
 
     sports.teamsState().pick({.id = "57", .tla = "HAR", .name = "Harbour", .league = "PL"});
