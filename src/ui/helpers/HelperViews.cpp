@@ -23,9 +23,9 @@
 namespace kobble::ui {
 
 // The option editors' surroundings over the desktop, the household's clock and sport and the rules' list readers.
-class HelperViews::ModelWindowsSurroundings final : public HelperWindowsSurroundings {
+class HelperViews::ModelHelperWindows final : public HelperWindowsSurroundings {
 public:
-    ModelWindowsSurroundings(const brain::BrainClock& clock, app::HouseholdSport& scores, helpers::ListReaders readers)
+    ModelHelperWindows(const brain::BrainClock& clock, app::HouseholdSport& scores, helpers::ListReaders readers)
         : clock_(clock), scores_(scores), readers_(std::move(readers)) {}
 
     std::string locale() const override { return locale_; }
@@ -59,7 +59,7 @@ private:
 
 HelperViews::HelperViews(WindowRouter& router, app::AppModel& model, const app::Services& services,
                          app::HouseholdSport& scores, helpers::ListReaders readers)
-    : surroundings_(std::make_unique<ModelWindowsSurroundings>(*model.clock(), scores, std::move(readers))),
+    : surroundings_(std::make_unique<ModelHelperWindows>(*model.clock(), scores, std::move(readers))),
       settingsDesk_(model, services.helpers, services.files),
       model_(model.doors(), settingsDesk_),
       lists_(model.doors(), *surroundings_), parcels_(model.doors(), *surroundings_), services_(model.doors(), *surroundings_),

@@ -51,9 +51,9 @@ public:
                              std::function<app::HelperPetLook(const std::string& helperId)> look);
 
 private:
-    class ModelWindowsSurroundings;
+    class ModelHelperWindows;
 
-    std::unique_ptr<ModelWindowsSurroundings> surroundings_;
+    std::unique_ptr<ModelHelperWindows> surroundings_;
     ModelHelperSettingsSurroundings settingsDesk_;
     HelperSettingsModel model_;
     OptionLists lists_;
