@@ -60,8 +60,8 @@ private:
 HelperViews::HelperViews(WindowRouter& router, app::AppModel& model, const app::Services& services,
                          app::HouseholdSport& scores, helpers::ListReaders readers)
     : surroundings_(std::make_unique<ModelHelperWindows>(*model.clock(), scores, std::move(readers))),
-      settingsDesk_(model, services.helpers, services.files),
-      model_(model.doors(), settingsDesk_),
+      settingsSurroundings_(model, services.helpers, services.files),
+      model_(model.doors(), settingsSurroundings_),
       lists_(model.doors(), *surroundings_), parcels_(model.doors(), *surroundings_), services_(model.doors(), *surroundings_),
       flights_(model.doors(), *surroundings_), teams_(model.doors(), *surroundings_) {
     registerWith(router, {model_, lists_, parcels_, services_, flights_, teams_}, [&model](const std::string& id) {

@@ -54,7 +54,7 @@ private:
     class ModelHelperWindows;
 
     std::unique_ptr<ModelHelperWindows> surroundings_;
-    ModelHelperSettingsSurroundings settingsDesk_;
+    ModelHelperSettingsSurroundings settingsSurroundings_;
     HelperSettingsModel model_;
     OptionLists lists_;
     ParcelsModel parcels_;
