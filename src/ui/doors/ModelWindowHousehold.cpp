@@ -22,4 +22,6 @@ void ModelWindowHousehold::actOnEngine(episodes::EngineInput input) { model_.act
 
 void ModelWindowHousehold::sendStrayAway() { model_.services().cast->sendStrayAway(); }
 
+const protocol::ServiceSwitches& ModelWindowHousehold::switches() const { return model_.serviceSwitches(); }
+
 } // namespace kobble::ui

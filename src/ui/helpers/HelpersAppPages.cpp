@@ -69,7 +69,7 @@ void HelpersAppModel::clearScreenshotsFolder() {
 }
 
 QVariantMap HelpersAppModel::notice(const QString& service) const {
-    return servicePause(surroundings_.switches(), stdUtf8(service));
+    return servicePause(household_.switches(), stdUtf8(service));
 }
 
 std::string HelpersAppModel::sessionLine(const helpers::HelperState::Focus& focus) {

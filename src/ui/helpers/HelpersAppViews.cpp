@@ -44,7 +44,6 @@ public:
                                      });
     }
     void clearScreenshotsFolder() override { model_.clearScreenshotsFolder(); }
-    const app::ServiceSwitches& switches() const override { return model_.serviceSwitches(); }
 
     std::optional<helpers::HelperState::Focus> focus() const override { return centre().focus(); }
     // No minutes: the focus helper's length.

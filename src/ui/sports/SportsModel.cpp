@@ -3,6 +3,7 @@
 #include "app/doors/OnlineState.hpp"
 #include "app/scores/ScoresModel.hpp"
 #include "content/text/Localization.hpp"
+#include "ui/doors/WindowHousehold.hpp"
 #include "ui/kit/Utf8.hpp"
 #include "ui/panel/ServicePause.hpp"
 #include "ui/sports/LeagueCache.hpp"
@@ -49,7 +50,7 @@ QVariantMap SportsModel::shell() const {
     return {{"status", named},
             {"unserved", status == Status::unserved ? qUtf8(content::L(app::ScoresModel::unservedText)) : QString()},
             {"justTurnedOn", scores_.liveScoresJustTurnedOn()},
-            {"pause", servicePause(surroundings_.switches(), "scores")}};
+            {"pause", servicePause(household_.switches(), "scores")}};
 }
 
 void SportsModel::turnOnScores() {

@@ -24,9 +24,6 @@ namespace kobble::helpers {
 struct FollowedTeam;
 class LeagueSearch;
 } // namespace kobble::helpers
-namespace kobble::protocol {
-struct ServiceSwitches;
-} // namespace kobble::protocol
 namespace kobble::app {
 class OnlineState;
 class ScoresModel;

@@ -41,8 +41,6 @@ std::string joinedNames(const std::vector<std::string>& names, const std::string
 
 SportsSurroundings::~SportsSurroundings() = default;
 
-const protocol::ServiceSwitches& ModelSportsSurroundings::switches() const { return model_.serviceSwitches(); }
-
 void ModelSportsSurroundings::turnOnScores() {
     model_.setHelper(std::string(scoresHelper), true);
     model_.updateSources();

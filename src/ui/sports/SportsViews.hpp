@@ -24,7 +24,6 @@ public:
     ModelSportsSurroundings(app::AppModel& model, app::ScoresModel& scores, WindowRouter& router)
         : model_(model), scores_(scores), router_(router) {}
 
-    const protocol::ServiceSwitches& switches() const override;
     void turnOnScores() override;
     void openPrivacy() override;
     void openGame(const std::string& game) override;
