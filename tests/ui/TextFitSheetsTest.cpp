@@ -204,7 +204,7 @@ TEST_P(TextFit, TheAtlasWindowAndThePasswordPrompt) {
 // yes, and the sheet that brings a household over.
 TEST_P(TextFit, TheRecoveryWindows) {
     test::Recovering r(render::AppearanceChoice::light, test::Recovering::website, rightToLeft(), GetParam());
-    r.surroundings.problem = content::L(*r.surroundings.problem);
+    r.surroundings.household.storageProblem = content::L(*r.surroundings.household.storageProblem);
     r.backups.files = test::backups(3);
     ASSERT_TRUE(r.show(RecoveryViews::recoveryWindow));
     look(r.settings.screen, "recovery");

@@ -258,7 +258,7 @@ ModuleWindows::Views::Views(ui::WindowRouter& router, WindowsWiring& wiring)
              .reduceMotion = [&program = wiring.program] { return program.reduceMotion(); },
              .stage = wiring.stage}),
       settingsSurroundings(wiring),
-      settings(router, wiring.model, wiring.model.services(), wiring.backups, settingsSurroundings),
+      settings(router, wiring.model, household, wiring.model.services(), wiring.backups, settingsSurroundings),
       onboardingLanguage(wiring.program),
       onboarding(router, wiring.model, wiring.model.services(), wiring.scores, onboardingLanguage),
       pets(router, wiring.model, household, wiring.model.services(), wiring.vacations, wiring.stage),
@@ -271,7 +271,7 @@ ModuleWindows::Views::Views(ui::WindowRouter& router, WindowsWiring& wiring)
       phones(router, wiring.model, wiring.model.services().helpers, [&theme = panel.theme()] { return theme.reduceMotion(); }),
       helpers(router, wiring.model, wiring.model.services(), wiring.scores, platform::optionListReaders()),
       password(router),
-      recovery(router, wiring.model, wiring.model.services(), wiring.backups, wiring.domain),
+      recovery(router, wiring.model, household, wiring.model.services(), wiring.backups, wiring.domain),
       connection([&model = wiring.model](std::string_view helper) {
           const auto* found = model.helperCatalog().helper(helper);
           return found && found->isComingSoon();

@@ -24,4 +24,6 @@ void ModelWindowHousehold::sendStrayAway() { model_.services().cast->sendStrayAw
 
 const protocol::ServiceSwitches& ModelWindowHousehold::switches() const { return model_.serviceSwitches(); }
 
+std::optional<std::string> ModelWindowHousehold::storageError() const { return model_.storageError(); }
+
 } // namespace kobble::ui

@@ -19,6 +19,7 @@ public:
     void actOnEngine(episodes::EngineInput input) override;
     void sendStrayAway() override;
     const protocol::ServiceSwitches& switches() const override;
+    std::optional<std::string> storageError() const override;
 
 private:
     app::AppModel& model_;
