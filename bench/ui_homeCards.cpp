@@ -1,5 +1,6 @@
 #include "app/fixtures/ModelFixture.hpp"
 #include "render/fixtures/Canvas.hpp"
+#include "ui/doors/ModelWindowHousehold.hpp"
 #include "ui/fixtures/StillStage.hpp"
 #include "ui/home/cards/HomeCardsModel.hpp"
 #include "ui/panel/ModelHomeCards.hpp"
@@ -20,6 +21,7 @@ struct BusyHome {
     ui::test::StillStage offstage;
     std::unique_ptr<ui::WindowRouter> router;
     std::unique_ptr<ui::ModelHomeCards> homeCards;
+    std::unique_ptr<ui::ModelWindowHousehold> household;
     std::unique_ptr<ui::HomeCardsModel> cards;
 
     BusyHome() {
@@ -61,7 +63,8 @@ struct BusyHome {
         fixture.settle();
         router = std::make_unique<ui::WindowRouter>(*model.services().windows);
         homeCards = std::make_unique<ui::ModelHomeCards>(model, model.services(), offstage);
-        cards = std::make_unique<ui::HomeCardsModel>(*homeCards, *router);
+        household = std::make_unique<ui::ModelWindowHousehold>(model);
+        cards = std::make_unique<ui::HomeCardsModel>(*household, *homeCards, *router);
     }
 };
 

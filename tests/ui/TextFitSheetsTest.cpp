@@ -97,7 +97,7 @@ TEST_P(TextFit, TheLetterAndTheSmallWindows) {
         remindersAround.reminders.push_back({.id = test::numbered(n), .text = "Water the plants",
                                              .dueAt = remindersAround.at.adding(n * 3600.0),
                                              .repeats = n == 1 ? std::optional<std::string>("daily") : std::nullopt});
-    ReminderModel reminders{remindersAround};
+    ReminderModel reminders{remindersAround.household, remindersAround};
     PostcardModel postcards{d.doors.doors().household};
     PanelOnScreen p(render::AppearanceChoice::light, rightToLeft(), GetParam());
     const auto aCat = [](std::string_view) {
@@ -204,7 +204,7 @@ TEST_P(TextFit, TheAtlasWindowAndThePasswordPrompt) {
 // yes, and the sheet that brings a household over.
 TEST_P(TextFit, TheRecoveryWindows) {
     test::Recovering r(render::AppearanceChoice::light, test::Recovering::website, rightToLeft(), GetParam());
-    r.surroundings.problem = content::L(*r.surroundings.problem);
+    r.surroundings.household.storageProblem = content::L(*r.surroundings.household.storageProblem);
     r.backups.files = test::backups(3);
     ASSERT_TRUE(r.show(RecoveryViews::recoveryWindow));
     look(r.settings.screen, "recovery");

@@ -22,4 +22,8 @@ void ModelWindowHousehold::actOnEngine(episodes::EngineInput input) { model_.act
 
 void ModelWindowHousehold::sendStrayAway() { model_.services().cast->sendStrayAway(); }
 
+const protocol::ServiceSwitches& ModelWindowHousehold::switches() const { return model_.serviceSwitches(); }
+
+std::optional<std::string> ModelWindowHousehold::storageError() const { return model_.storageError(); }
+
 } // namespace kobble::ui

@@ -18,6 +18,8 @@ public:
     void act(brain::BrainInput input) override;
     void actOnEngine(episodes::EngineInput input) override;
     void sendStrayAway() override;
+    const protocol::ServiceSwitches& switches() const override;
+    std::optional<std::string> storageError() const override;
 
 private:
     app::AppModel& model_;

@@ -4,11 +4,18 @@
 #include "core/time/Date.hpp"
 #include "episodes/engine/EngineFwd.hpp"
 
+#include <optional>
+#include <string>
+
+namespace kobble::protocol {
+struct ServiceSwitches;
+}
+
 namespace kobble::ui {
 
 // What every window's view model reads of the household and how it acts on it: the household's
 // time, the model's copy of the brain, an input for the brain or for the household's engine,
-// sending a stray away. One door for all the windows, so no window's own surroundings repeat it.
+// sending a stray away, the web services' switches and why the household could not be stored. One door for all the windows, so no window's own surroundings repeat it.
 // Main thread only; each call reads anew. The windows' module fills it over the running model
 // (`ModelWindowHousehold`); the ui tests fake it (`test::FakeWindowHousehold`). It outlives the
 // view models made from it.
@@ -24,6 +31,10 @@ public:
     virtual void actOnEngine(episodes::EngineInput input) = 0;
     // The stray waves goodbye on the desktop and leaves.
     virtual void sendStrayAway() = 0;
+    // Which web services are on, as the friends service last said.
+    virtual const protocol::ServiceSwitches& switches() const = 0;
+    // The model's latest storage problem; none while the household's storage is sound.
+    virtual std::optional<std::string> storageError() const = 0;
 };
 
 } // namespace kobble::ui

@@ -37,9 +37,9 @@ std::string trimmed(std::string_view text) {
 
 } // namespace
 
-FlightTrips::FlightTrips(const app::Doors& doors, HelperWindowsDesk& desk, QObject* parent)
+FlightTrips::FlightTrips(const app::Doors& doors, HelperWindowsSurroundings& surroundings, QObject* parent)
     : RevisionModel(parent), household_(doors.household), changes_(doors.changes), clock_(doors.clock), online_(doors.online),
-      desk_(desk) {}
+      surroundings_(surroundings) {}
 
 void FlightTrips::save(const std::string& trips, bool turnOn) {
     // A helper not released yet stays off whatever it is told.
@@ -58,7 +58,7 @@ QVariantMap FlightTrips::page() const {
         rows.append(QVariantMap{{"id", qUtf8(trip.id.text())},
                                 {"title", qUtf8(trip.who ? *trip.who + " · " + trip.number : trip.number)},
                                 {"number", qUtf8(trip.number)},
-                                {"day", qUtf8(desk_.fullDate(trip.date).value_or(trip.date))}});
+                                {"day", qUtf8(surroundings_.fullDate(trip.date).value_or(trip.date))}});
     const core::Date now = clock_.now();
     const core::Calendar calendar = clock_.calendar();
     const core::Date yesterday = calendar.addingDays(now, -1).value_or(now.adding(-86400));
@@ -69,14 +69,14 @@ QVariantMap FlightTrips::page() const {
 }
 
 QString FlightTrips::add(const QString& typed, const QString& day, const QString& who) {
-    const auto number = helpers::FlightTrip::normalize(stdUtf8(typed), clock_.now(), clock_.calendar(), desk_.locale());
+    const auto number = helpers::FlightTrip::normalize(stdUtf8(typed), clock_.now(), clock_.calendar(), surroundings_.locale());
     if (!number) return qUtf8(content::L("That doesn't look like a flight number. Try \"KQ 101\" or \"BA79\"."));
     const std::string date = stdUtf8(day);
     const std::string name = trimmed(stdUtf8(who));
     auto trips = tripsIn(household_.preferences());
     // A flight is followed once a day: the newer entry replaces the older.
     std::erase_if(trips, [&](const auto& trip) { return trip.number == *number && trip.date == date; });
-    trips.push_back({.id = desk_.newId(),
+    trips.push_back({.id = surroundings_.newId(),
                      .number = *number,
                      .date = date,
                      .who = name.empty() ? std::nullopt : std::optional(core::firstGraphemes(name, whoLimit))});

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/doors/Doors.hpp"
-#include "ui/helpers/HelperWindowsDesk.hpp"
+#include "ui/helpers/HelperWindowsSurroundings.hpp"
 #include "ui/helpers/RevisionModel.hpp"
 
 #include <QString>
@@ -21,9 +21,9 @@ class FlightTrips final : public RevisionModel {
 public:
     static constexpr std::int64_t whoLimit = 40;
 
-    // Reads and stores through `doors` and writes days and takes new ids through `desk`, which
+    // Reads and stores through `doors` and writes days and takes new ids through `surroundings`, which
     // outlive it.
-    FlightTrips(const app::Doors& doors, HelperWindowsDesk& desk, QObject* parent = nullptr);
+    FlightTrips(const app::Doors& doors, HelperWindowsSurroundings& surroundings, QObject* parent = nullptr);
 
 
     // {rows: [{id, title, number, day}], online, today, earliest}: days as "yyyy-MM-dd".
@@ -42,7 +42,7 @@ private:
     app::HouseholdChanges& changes_;
     const brain::BrainClock& clock_;
     const app::OnlineState& online_;
-    HelperWindowsDesk& desk_;
+    HelperWindowsSurroundings& surroundings_;
 };
 
 } // namespace kobble::ui

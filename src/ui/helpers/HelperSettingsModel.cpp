@@ -71,9 +71,9 @@ QVariantList snippets() {
 
 } // namespace
 
-HelperSettingsModel::HelperSettingsModel(const app::Doors& doors, HelperSettingsDesk& desk, QObject* parent)
+HelperSettingsModel::HelperSettingsModel(const app::Doors& doors, HelperSettingsSurroundings& surroundings, QObject* parent)
     : QObject(parent), household_(doors.household), changes_(doors.changes), clock_(doors.clock), online_(doors.online),
-      desktop_(doors.desktop), windows_(doors.windows), desk_(desk) {}
+      desktop_(doors.desktop), windows_(doors.windows), surroundings_(surroundings) {}
 
 void HelperSettingsModel::refresh() {
     ++revision_;
@@ -125,7 +125,7 @@ QVariantMap HelperSettingsModel::editor(const content::HelperDefinition& helper,
         const auto isPicked = [&](const std::string& value) { return std::ranges::find(picked, value) != picked.end(); };
         if (option.sections) {
             QVariantList sections;
-            for (const auto& section : optionEdits::ordered(*option.sections, desk_.country()))
+            for (const auto& section : optionEdits::ordered(*option.sections, surroundings_.country()))
                 sections.append(QVariantMap{{"name", qUtf8(content::L(section.name))}, {"chips", chips(section.options, isPicked)}});
             editor["sections"] = sections;
         } else {
@@ -148,7 +148,7 @@ QVariantMap HelperSettingsModel::editor(const content::HelperDefinition& helper,
         break;
     case Kind::apps: {
         QVariantList apps;
-        for (const auto& app : values.list(id)) apps.append(QVariantMap{{"id", qUtf8(app)}, {"name", qUtf8(desk_.appName(app))}});
+        for (const auto& app : values.list(id)) apps.append(QVariantMap{{"id", qUtf8(app)}, {"name", qUtf8(surroundings_.appName(app))}});
         editor["apps"] = apps;
         break;
     }
@@ -186,9 +186,9 @@ QVariantMap HelperSettingsModel::editor(const content::HelperDefinition& helper,
 }
 
 QVariantMap HelperSettingsModel::who(const content::HelperDefinition& helper, const helpers::HelperSetting& setting) const {
-    const std::optional<std::string> highlighted = setting.pet ? setting.pet : desk_.previewPet(helper);
+    const std::optional<std::string> highlighted = setting.pet ? setting.pet : surroundings_.previewPet(helper);
     QVariantList offered;
-    for (const Pet& pet : desk_.pets()) {
+    for (const Pet& pet : surroundings_.pets()) {
         if (pet.onVacation) continue;
         if (offered.size() == 5) break;
         offered.append(QVariantMap{{"id", qUtf8(pet.id)}, {"name", qUtf8(pet.name)}, {"selected", highlighted == pet.id}});
@@ -207,10 +207,10 @@ QVariantMap HelperSettingsModel::options(const QString& helperId) const {
     const bool soon = h.isComingSoon();
 
     std::vector<helperPreview::NamedPet> named;
-    for (const Pet& pet : desk_.pets()) named.push_back({pet.id, pet.name, pet.templateId});
+    for (const Pet& pet : surroundings_.pets()) named.push_back({pet.id, pet.name, pet.templateId});
     // The pet "Who tells you" shows chosen: the user's, else the one that would come now.
     const std::string name =
-        helperPreview::petName(h, setting.pet ? setting.pet : desk_.previewPet(h), named, household_.content().zida);
+        helperPreview::petName(h, setting.pet ? setting.pet : surroundings_.previewPet(h), named, household_.content().zida);
 
     QVariantList editors;
     if (!soon) {
@@ -276,12 +276,12 @@ QVariantMap HelperSettingsModel::catalogue(const QString& group) const {
 
 QStringList HelperSettingsModel::zones() const {
     QStringList list;
-    for (const auto& zone : desk_.zones()) list.append(qUtf8(zone));
+    for (const auto& zone : surroundings_.zones()) list.append(qUtf8(zone));
     return list;
 }
 
 void HelperSettingsModel::setHelper(const QString& helperId, bool on) {
-    desk_.setHelper(stdUtf8(helperId), on);
+    surroundings_.setHelper(stdUtf8(helperId), on);
     refresh();
 }
 
@@ -360,7 +360,7 @@ std::vector<std::pair<std::string, std::string>> HelperSettingsModel::sources(co
 helperPreview::CalendarReads HelperSettingsModel::calendar() const {
     return {.events = desktop_.snapshot().events,
             .now = clock_.now(),
-            .timeOfDay = [this](core::Date date) { return desk_.timeAt(date); },
+            .timeOfDay = [this](core::Date date) { return surroundings_.timeAt(date); },
             .listed = [](const std::vector<std::string>& items) { return listed(items); }};
 }
 
@@ -391,7 +391,7 @@ void HelperSettingsModel::switchSource(const QString& helperId, const QString& o
 }
 
 void HelperSettingsModel::addApps(const QString& helperId, const QString& optionId) {
-    desk_.chooseApps([this, helperId, optionId](std::vector<std::string> chosen) {
+    surroundings_.chooseApps([this, helperId, optionId](std::vector<std::string> chosen) {
         const auto* h = helper(helperId);
         if (!h || chosen.empty()) return;
         const helpers::HelperOptions values(*h, household_.preferences().setting(h->id).options);

@@ -4,7 +4,7 @@
 #include "content/catalogs/helpers/HelperCatalog.hpp"
 #include "helpers/prefs/HelperPreferences.hpp"
 #include "ui/helpers/HelperPreview.hpp"
-#include "ui/helpers/HelperSettingsDesk.hpp"
+#include "ui/helpers/HelperSettingsSurroundings.hpp"
 #include "ui/helpers/OptionEdits.hpp"
 
 #include <QObject>
@@ -29,11 +29,11 @@ class HelperSettingsModel final : public QObject {
     Q_PROPERTY(int revision READ revision NOTIFY changed)
 
 public:
-    using Pet = HelperSettingsDesk::Pet;
+    using Pet = HelperSettingsSurroundings::Pet;
 
     // Reads and stores through `doors`, opens and closes the options' windows through their
-    // window door and reaches the rest through `desk`; both outlive it.
-    HelperSettingsModel(const app::Doors& doors, HelperSettingsDesk& desk, QObject* parent = nullptr);
+    // window door and reaches the rest through `surroundings`; both outlive it.
+    HelperSettingsModel(const app::Doors& doors, HelperSettingsSurroundings& surroundings, QObject* parent = nullptr);
 
     int revision() const { return revision_; }
     void refresh();
@@ -47,7 +47,7 @@ public:
     // {lead, groups: [{id, name, count, selected}], summary, cards: [{id, name, text, status, need}]}.
     Q_INVOKABLE QVariantMap catalogue(const QString& group) const;
     Q_INVOKABLE QStringList zones() const;
-    Q_INVOKABLE QString zone() const { return QString::fromStdString(desk_.zone()); }
+    Q_INVOKABLE QString zone() const { return QString::fromStdString(surroundings_.zone()); }
 
     // One helper as a line of a list: {id, name, what, changed, on, comingSoon, state: {kind
     // ("soon", "offline", "need" or ""), text}, switchName, optionsName}.
@@ -73,7 +73,7 @@ public:
     Q_INVOKABLE void resetHelper(const QString& helperId);
     Q_INVOKABLE void done(const QString& helperId);
     Q_INVOKABLE void openOptions(const QString& helperId);
-    Q_INVOKABLE void copy(const QString& text) const { desk_.copy(text); }
+    Q_INVOKABLE void copy(const QString& text) const { surroundings_.copy(text); }
 
     // The option editors; each stores at once.
     Q_INVOKABLE void chooseOne(const QString& helperId, const QString& optionId, const QString& value);
@@ -86,7 +86,7 @@ public:
     Q_INVOKABLE bool addPerson(const QString& helperId, const QString& optionId, const QString& name, const QString& zone);
     Q_INVOKABLE void removeEntry(const QString& helperId, const QString& optionId, const QString& entry);
     Q_INVOKABLE void pickFolder() {
-        desk_.pickExportFolder([this] { refresh(); });
+        surroundings_.pickExportFolder([this] { refresh(); });
     }
     // Calendars or reminder lists: all of them, or one by id.
     Q_INVOKABLE void switchAllSources(const QString& helperId, const QString& optionId, bool on);
@@ -127,7 +127,7 @@ private:
     const app::OnlineState& online_;
     const app::DesktopSituation& desktop_;
     app::WindowDoor& windows_;
-    HelperSettingsDesk& desk_;
+    HelperSettingsSurroundings& surroundings_;
     int revision_ = 0;
 };
 

@@ -63,7 +63,7 @@ QVariantMap HelperSettingsModel::row(const QString& helperId) const {
     const bool on = preferences.isOn(h);
     const bool soon = h.isComingSoon();
     // Only a helper that is on is asked what it still needs.
-    const std::optional<std::string> missing = on ? desk_.missingNeed(h) : std::nullopt;
+    const std::optional<std::string> missing = on ? surroundings_.missingNeed(h) : std::nullopt;
     QVariantMap state{{"kind", ""}, {"text", ""}};
     if (soon)
         state = {{"kind", "soon"}, {"text", qUtf8(content::L("Coming soon"))}};
@@ -84,7 +84,7 @@ QVariantMap HelperSettingsModel::row(const QString& helperId) const {
 }
 
 void HelperSettingsModel::grantNeed(const QString& helperId) {
-    if (const auto* h = helper(helperId)) desk_.grantNeed(*h, [this] { refresh(); });
+    if (const auto* h = helper(helperId)) surroundings_.grantNeed(*h, [this] { refresh(); });
     refresh();
 }
 
@@ -104,13 +104,13 @@ QVariantMap HelperSettingsModel::setupCard() const {
 }
 
 QVariant HelperSettingsModel::pickGroup(const QString& groupId) {
-    const ActionOutcome outcome = desk_.pickGroup(groupId.toStdString());
+    const ActionOutcome outcome = surroundings_.pickGroup(groupId.toStdString());
     refresh();
     return OutcomeRunner::toMap(outcome);
 }
 
 QVariant HelperSettingsModel::resetChanges() {
-    const ActionOutcome outcome = desk_.resetChanges();
+    const ActionOutcome outcome = surroundings_.resetChanges();
     refresh();
     return OutcomeRunner::toMap(outcome);
 }
@@ -135,7 +135,7 @@ QVariantMap HelperSettingsModel::delivery() const {
     }
     const auto shown = [this](std::string_view text) {
         const auto [hour, minute] = optionEdits::clockOf(text);
-        return desk_.timeOfDay(hour, minute);
+        return surroundings_.timeOfDay(hour, minute);
     };
     QVariantList quiet;
     for (const QuietRule& rule : quietRules) {

@@ -22,10 +22,10 @@
 
 namespace kobble::ui {
 
-// The option editors' desk over the desktop, the household's clock and sport and the rules' list readers.
-class HelperViews::ModelDesk final : public HelperWindowsDesk {
+// The option editors' surroundings over the desktop, the household's clock and sport and the rules' list readers.
+class HelperViews::ModelHelperWindows final : public HelperWindowsSurroundings {
 public:
-    ModelDesk(const brain::BrainClock& clock, app::HouseholdSport& scores, helpers::ListReaders readers)
+    ModelHelperWindows(const brain::BrainClock& clock, app::HouseholdSport& scores, helpers::ListReaders readers)
         : clock_(clock), scores_(scores), readers_(std::move(readers)) {}
 
     std::string locale() const override { return locale_; }
@@ -59,11 +59,11 @@ private:
 
 HelperViews::HelperViews(WindowRouter& router, app::AppModel& model, const app::Services& services,
                          app::HouseholdSport& scores, helpers::ListReaders readers)
-    : desk_(std::make_unique<ModelDesk>(*model.clock(), scores, std::move(readers))),
-      settingsDesk_(model, services.helpers, services.files),
-      model_(model.doors(), settingsDesk_),
-      lists_(model.doors(), *desk_), parcels_(model.doors(), *desk_), services_(model.doors(), *desk_),
-      flights_(model.doors(), *desk_), teams_(model.doors(), *desk_) {
+    : surroundings_(std::make_unique<ModelHelperWindows>(*model.clock(), scores, std::move(readers))),
+      settingsSurroundings_(model, services.helpers, services.files),
+      model_(model.doors(), settingsSurroundings_),
+      lists_(model.doors(), *surroundings_), parcels_(model.doors(), *surroundings_), services_(model.doors(), *surroundings_),
+      flights_(model.doors(), *surroundings_), teams_(model.doors(), *surroundings_) {
     registerWith(router, {model_, lists_, parcels_, services_, flights_, teams_}, [&model](const std::string& id) {
         const auto* helper = model.helperCatalog().helper(id);
         return helper ? model.helperPetLook(*helper) : app::HelperPetLook{};

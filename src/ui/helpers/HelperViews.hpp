@@ -4,7 +4,7 @@
 #include "core/watch/Watchers.hpp"
 #include "ui/helpers/FlightTrips.hpp"
 #include "ui/helpers/HelperSettingsModel.hpp"
-#include "ui/helpers/ModelHelperSettingsDesk.hpp"
+#include "ui/helpers/ModelHelperSettingsSurroundings.hpp"
 #include "ui/helpers/OptionLists.hpp"
 #include "ui/helpers/ParcelsModel.hpp"
 #include "ui/helpers/ScoresTeams.hpp"
@@ -51,10 +51,10 @@ public:
                              std::function<app::HelperPetLook(const std::string& helperId)> look);
 
 private:
-    class ModelDesk;
+    class ModelHelperWindows;
 
-    std::unique_ptr<ModelDesk> desk_;
-    ModelHelperSettingsDesk settingsDesk_;
+    std::unique_ptr<ModelHelperWindows> surroundings_;
+    ModelHelperSettingsSurroundings settingsSurroundings_;
     HelperSettingsModel model_;
     OptionLists lists_;
     ParcelsModel parcels_;

@@ -26,8 +26,9 @@ std::optional<HelperTile> tileOf(const QString& id) { return core::enumFromId<He
 
 } // namespace
 
-HelpersAppModel::HelpersAppModel(HelpersAppSurroundings& surroundings, WindowRouter& router, QObject* parent)
-    : RevisionModel(parent), surroundings_(surroundings), router_(router) {}
+HelpersAppModel::HelpersAppModel(WindowHousehold& household, HelpersAppSurroundings& surroundings, WindowRouter& router,
+                                 QObject* parent)
+    : RevisionModel(parent), household_(household), surroundings_(surroundings), router_(router) {}
 
 QVariantMap HelpersAppModel::hub(const QString& query) const {
     const content::HelperCatalog& catalog = surroundings_.catalog();

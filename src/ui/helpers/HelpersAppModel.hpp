@@ -15,6 +15,7 @@
 
 namespace kobble::ui {
 
+class WindowHousehold;
 class WindowRouter;
 
 // The helpers app's view model (the context property `helpersApp`): the hub with its search and
@@ -24,7 +25,9 @@ class HelpersAppModel final : public RevisionModel {
     Q_OBJECT
 
 public:
-    HelpersAppModel(HelpersAppSurroundings& surroundings, WindowRouter& router, QObject* parent = nullptr);
+    // `household` and `surroundings` outlive the view model.
+    HelpersAppModel(WindowHousehold& household, HelpersAppSurroundings& surroundings, WindowRouter& router,
+                    QObject* parent = nullptr);
 
     // The hub: {onCount, available, searching, results: [{id, tile, tileTitle}], tiles: [{id,
     // title, summary, symbol, tint, on, total}], hasRecent}. `searching` once the query holds more
@@ -67,6 +70,7 @@ public:
 private:
     void changeSettings(const std::function<void(app::AppSettings&)>& edit);
 
+    WindowHousehold& household_;
     HelpersAppSurroundings& surroundings_;
     WindowRouter& router_;
 };

@@ -5,6 +5,7 @@
 #include "content/text/Localization.hpp"
 #include "helpers/centre/RecentItem.hpp"
 #include "helpers/options/Format.hpp"
+#include "ui/doors/WindowHousehold.hpp"
 #include "ui/kit/Utf8.hpp"
 #include "ui/panel/ServicePause.hpp"
 
@@ -68,7 +69,7 @@ void HelpersAppModel::clearScreenshotsFolder() {
 }
 
 QVariantMap HelpersAppModel::notice(const QString& service) const {
-    return servicePause(surroundings_.switches(), stdUtf8(service));
+    return servicePause(household_.switches(), stdUtf8(service));
 }
 
 std::string HelpersAppModel::sessionLine(const helpers::HelperState::Focus& focus) {
@@ -89,7 +90,7 @@ QVariantMap HelpersAppModel::focus() const {
     if (!running) return {{"running", false}};
     return {{"running", true},
             {"line", qUtf8(sessionLine(*running))},
-            {"time", qUtf8(timeLine(*running, surroundings_.now()))},
+            {"time", qUtf8(timeLine(*running, household_.now()))},
             {"paused", running->pausedAt.has_value()}};
 }
 

@@ -9,12 +9,8 @@
 #include <string>
 #include <vector>
 
-namespace kobble::protocol {
-struct ServiceSwitches;
-} // namespace kobble::protocol
 namespace kobble::app {
 struct AppSettings;
-using ServiceSwitches = protocol::ServiceSwitches;
 } // namespace kobble::app
 namespace kobble::content {
 struct HelperCatalog;
@@ -25,9 +21,9 @@ struct RecentItem;
 
 namespace kobble::ui {
 
-// What the helpers app reads and changes: the helper catalogue and the preferences over it, the
-// things the pets brought, the settings, the web services' switches, the focus session and the
-// screenshots folder. Each call reads anew. The helpers app's views fill it over the application
+// What the helpers app reads and changes beyond the windows' household door: the helper catalogue
+// and the preferences over it, the things the pets brought, the settings, the focus session and
+// the screenshots folder. Each call reads anew. The helpers app's views fill it over the application
 // model (`ModelHelpersApp`).
 class HelpersAppSurroundings {
 public:
@@ -47,10 +43,8 @@ public:
     // not called when the user cancels.
     virtual void pickScreenshotsFolder(std::function<void(std::string name)> named) = 0;
     virtual void clearScreenshotsFolder() = 0;
-    virtual const app::ServiceSwitches& switches() const = 0;
 
     virtual std::optional<helpers::HelperState::Focus> focus() const = 0;
-    virtual core::Date now() const = 0;
     // An empty task starts the focus helper's own session.
     virtual void startFocus(const std::string& task) = 0;
     virtual void togglePauseFocus() = 0;

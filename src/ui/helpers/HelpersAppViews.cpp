@@ -44,10 +44,8 @@ public:
                                      });
     }
     void clearScreenshotsFolder() override { model_.clearScreenshotsFolder(); }
-    const app::ServiceSwitches& switches() const override { return model_.serviceSwitches(); }
 
     std::optional<helpers::HelperState::Focus> focus() const override { return centre().focus(); }
-    core::Date now() const override { return model_.clock()->now(); }
     // No minutes: the focus helper's length.
     void startFocus(const std::string& task) override { centre().startFocus(task, 0); }
     void togglePauseFocus() override { centre().togglePauseFocus(); }
@@ -98,9 +96,10 @@ private:
     app::SpokenAnswers& answers_;
 };
 
-HelpersAppViews::HelpersAppViews(WindowRouter& router, app::AppModel& model, const app::Services& services,
-                                 HelperSettingsModel& settings)
-    : surroundings_(std::make_unique<ModelHelpersApp>(model, services.helpers)), model_(*surroundings_, router),
+HelpersAppViews::HelpersAppViews(WindowRouter& router, app::AppModel& model, WindowHousehold& household,
+                                 const app::Services& services, HelperSettingsModel& settings)
+    : surroundings_(std::make_unique<ModelHelpersApp>(model, services.helpers)),
+      model_(household, *surroundings_, router),
       answers_(model, services, brain::DisplayLocale::current()),
       commands_(std::make_unique<SpokenCommands>(model, answers_)), guide_(model.doors(), *commands_) {
     registerWith(router, model_, settings);

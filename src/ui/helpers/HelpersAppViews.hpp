@@ -26,8 +26,9 @@ class WindowRouter;
 // Made once the router, the model and the helper settings' views exist; lives as long as they do.
 class HelpersAppViews {
 public:
-    HelpersAppViews(WindowRouter& router, app::AppModel& model, const app::Services& services,
-                    HelperSettingsModel& settings);
+    // `household` is the windows' household door, which outlives the views.
+    HelpersAppViews(WindowRouter& router, app::AppModel& model, WindowHousehold& household,
+                    const app::Services& services, HelperSettingsModel& settings);
     ~HelpersAppViews();
     HelpersAppViews(const HelpersAppViews&) = delete;
     HelpersAppViews& operator=(const HelpersAppViews&) = delete;

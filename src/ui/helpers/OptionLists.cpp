@@ -130,8 +130,8 @@ struct OptionLists::Opened {
     ListFormat format;
 };
 
-OptionLists::OptionLists(const app::Doors& doors, HelperWindowsDesk& desk, QObject* parent)
-    : QObject(parent), household_(doors.household), changes_(doors.changes), clock_(doors.clock), desk_(desk) {}
+OptionLists::OptionLists(const app::Doors& doors, HelperWindowsSurroundings& surroundings, QObject* parent)
+    : QObject(parent), household_(doors.household), changes_(doors.changes), clock_(doors.clock), surroundings_(surroundings) {}
 
 std::pair<std::string, std::optional<std::string>> OptionLists::words(const helpers::ListProblem& problem, ListFormat format) {
     using Words = std::pair<std::string, std::optional<std::string>>;
@@ -187,7 +187,7 @@ std::optional<OptionLists::Opened> OptionLists::open(const QString& helperId, co
     const ListFormat format = formatOf(*option);
     const helpers::HelperOptions values(*helper, household_.preferences().setting(helper->id).options);
     return Opened{
-        helpers::OptionList(values.string(id), format, clock_.now(), clock_.calendar(), desk_.readers()),
+        helpers::OptionList(values.string(id), format, clock_.now(), clock_.calendar(), surroundings_.readers()),
         format};
 }
 
@@ -221,10 +221,10 @@ std::optional<std::string> OptionLists::subtitle(const helpers::ListEntry& entry
     case ListFormat::links: return entry.value;
     case ListFormat::countdowns:
     case ListFormat::flights:
-        if (entry.date) return desk_.dateText(*entry.date);
+        if (entry.date) return surroundings_.dateText(*entry.date);
         return std::nullopt;
     case ListFormat::checkins:
-        if (entry.minuteOfDay) return desk_.timeOfDay(*entry.minuteOfDay / 60, *entry.minuteOfDay % 60);
+        if (entry.minuteOfDay) return surroundings_.timeOfDay(*entry.minuteOfDay / 60, *entry.minuteOfDay % 60);
         return std::nullopt;
     case ListFormat::rates: {
         const auto space = entry.id.find(' ');
@@ -298,7 +298,7 @@ void OptionLists::store(const QString& helper, const QString& option, const help
     const auto found =
         std::ranges::find(definition->options, stdUtf8(option), &content::HelperOptionDefinition::id);
     const helpers::OptionList defaults(found->defaultValue.stringValue().value_or(""), list.format,
-                                       clock_.now(), clock_.calendar(), desk_.readers());
+                                       clock_.now(), clock_.calendar(), surroundings_.readers());
     if (text == defaults.stored()) text.reset();
     changeHelperSetting(household_, changes_, stdUtf8(helper), [&, name = stdUtf8(option)](helpers::HelperSetting& setting) {
         if (text)
@@ -318,7 +318,7 @@ QVariantMap OptionLists::add(const QString& helper, const QString& option, const
                              .other = stdUtf8(input.value("other").toString())};
     if (input.contains("day")) typed.date = core::Date::fromSeconds(input.value("day").toDouble() / 1000);
     if (input.contains("minuteOfDay")) typed.minuteOfDay = input.value("minuteOfDay").toInt();
-    auto checked = list.check(typed, helpers::limit(format), clock_.now(), clock_.calendar(), desk_.readers());
+    auto checked = list.check(typed, helpers::limit(format), clock_.now(), clock_.calendar(), surroundings_.readers());
     if (!checked) {
         const auto [said, detail] = words(checked.error(), format);
         QVariantMap refused = notice(false, said, detail, "", {});
@@ -363,7 +363,7 @@ QVariant OptionLists::undo(const QString& helper, const QString& option, const Q
     }
     // The removed entry read again from its line, so it comes back as the list would read it now.
     helpers::ListEntry entry = helpers::OptionList::entry(stdUtf8(what.value("line").toString()), format, clock_.now(),
-                                                          clock_.calendar(), desk_.readers());
+                                                          clock_.calendar(), surroundings_.readers());
     if (std::ranges::find(list.entries, entry.id, &helpers::ListEntry::id) != list.entries.end()) return {};
     const std::string id = entry.id;
     const std::string shownTitle = title(entry, format);
@@ -380,7 +380,7 @@ QString OptionLists::note(const QString& helper) const {
     const auto stored = options.find(feeds ? "feeds" : "urls");
     if (stored == options.end()) return {};
     const helpers::OptionList list(stored->second, feeds ? ListFormat::feeds : ListFormat::sites, clock_.now(), clock_.calendar(),
-                                   desk_.readers());
+                                   surroundings_.readers());
     const auto readable = list.readable();
     if (feeds)
         return readable.empty() ? QString()
@@ -398,7 +398,7 @@ QVariantList OptionLists::currencies() const {
 }
 
 QVariantMap OptionLists::startingRates() const {
-    const std::string local = desk_.localCurrency();
+    const std::string local = surroundings_.localCurrency();
     return {{"from", local == "USD" ? "EUR" : "USD"}, {"to", qUtf8(local)}};
 }
 

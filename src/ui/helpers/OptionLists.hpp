@@ -2,7 +2,7 @@
 
 #include "app/doors/Doors.hpp"
 #include "helpers/lists/ListFormat.hpp"
-#include "ui/helpers/HelperWindowsDesk.hpp"
+#include "ui/helpers/HelperWindowsSurroundings.hpp"
 
 #include <QObject>
 #include <QString>
@@ -30,9 +30,9 @@ class OptionLists final : public QObject {
     Q_OBJECT
 
 public:
-    // Reads and stores through `doors` and writes days, times and money through `desk`, which
+    // Reads and stores through `doors` and writes days, times and money through `surroundings`, which
     // outlive it.
-    OptionLists(const app::Doors& doors, HelperWindowsDesk& desk, QObject* parent = nullptr);
+    OptionLists(const app::Doors& doors, HelperWindowsSurroundings& surroundings, QObject* parent = nullptr);
 
     // {format, title, rows, limit, emptyText, chips, removeOnly, fields ("nameValue", "value",
     // "nameDay", "nameTime", "rates" or "none"), namePlaceholder, nameLabel, valuePlaceholder}.
@@ -70,7 +70,7 @@ private:
     const app::HouseholdReads& household_;
     app::HouseholdChanges& changes_;
     const brain::BrainClock& clock_;
-    HelperWindowsDesk& desk_;
+    HelperWindowsSurroundings& surroundings_;
     int notices_ = 0;
 };
 

@@ -80,9 +80,9 @@ helpers::HelperPreferences saving(const content::HelperCatalog& catalog, const h
 
 } // namespace
 
-ParcelsModel::ParcelsModel(const app::Doors& doors, HelperWindowsDesk& desk, QObject* parent)
+ParcelsModel::ParcelsModel(const app::Doors& doors, HelperWindowsSurroundings& surroundings, QObject* parent)
     : RevisionModel(parent), household_(doors.household), changes_(doors.changes), clock_(doors.clock), online_(doors.online),
-      desktop_(doors.desktop), desk_(desk) {}
+      desktop_(doors.desktop), surroundings_(surroundings) {}
 
 std::vector<signals::ParcelStatus> ParcelsModel::lookups() const { return desktop_.snapshot().parcels; }
 
@@ -143,7 +143,7 @@ QString ParcelsModel::add(const QString& number, const QString& carrier, const Q
     const auto prefs = household_.preferences();
     const auto added = helpers::ParcelEntry::adding(stdUtf8(number), carrier.isEmpty() ? std::nullopt : std::optional(stdUtf8(carrier)),
                                                     who.isEmpty() ? std::nullopt : std::optional(stdUtf8(who)), today(),
-                                                    entriesIn(household_.helperCatalog(), prefs), household_.settings().parcelAllowance, desk_.newId());
+                                                    entriesIn(household_.helperCatalog(), prefs), household_.settings().parcelAllowance, surroundings_.newId());
     if (!added) {
         switch (added.error()) {
         case helpers::ParcelEntry::Problem::notANumber:

@@ -2,7 +2,7 @@
 
 #include "app/doors/Doors.hpp"
 #include "helpers/prefs/HelperPreferences.hpp"
-#include "ui/helpers/HelperWindowsDesk.hpp"
+#include "ui/helpers/HelperWindowsSurroundings.hpp"
 #include "ui/helpers/RevisionModel.hpp"
 
 #include <QString>
@@ -26,8 +26,8 @@ class ParcelsModel final : public RevisionModel {
     Q_OBJECT
 
 public:
-    // Reads and stores through `doors` and takes new ids from `desk`, which outlive it.
-    ParcelsModel(const app::Doors& doors, HelperWindowsDesk& desk, QObject* parent = nullptr);
+    // Reads and stores through `doors` and takes new ids from `surroundings`, which outlive it.
+    ParcelsModel(const app::Doors& doors, HelperWindowsSurroundings& surroundings, QObject* parent = nullptr);
 
     // {rows: [{id, title, number, status}], hasDelivered, full, left, leftNote, limitNote, online}.
     Q_INVOKABLE QVariantMap page() const;
@@ -49,7 +49,7 @@ private:
     const brain::BrainClock& clock_;
     const app::OnlineState& online_;
     const app::DesktopSituation& desktop_;
-    HelperWindowsDesk& desk_;
+    HelperWindowsSurroundings& surroundings_;
 };
 
 } // namespace kobble::ui

@@ -8,7 +8,7 @@ namespace kobble::ui {
 
 // The commands the user can give the pets, as the guide to talking with them tries them: the
 // household's pets and the very answers the commands give. The helpers app's views fill it over
-// the household's spoken answers; the tests over their own desk. Main thread only.
+// the household's spoken answers; the tests over their own fake. Main thread only.
 class PetCommands {
 public:
     struct Pet {

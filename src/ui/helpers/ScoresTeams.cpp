@@ -27,10 +27,10 @@ void ScoresTeams::saveFollowed(const std::vector<helpers::FollowedTeam>& teams) 
 QVariantMap ScoresTeams::page(const QString& league) {
     const std::string code = stdUtf8(league);
     QVariantList leagues;
-    for (const helpers::ScoreLeague& each : desk_.leagues())
+    for (const helpers::ScoreLeague& each : surroundings_.leagues())
         leagues.append(QVariantMap{{"value", qUtf8(each.code)}, {"label", qUtf8(each.name)}});
-    const app::LeagueTeams listed = desk_.teams(code);
-    if (listed.teams.empty() && !listed.loading && !listed.problem) desk_.loadTeams(code);
+    const app::LeagueTeams listed = surroundings_.teams(code);
+    if (listed.teams.empty() && !listed.loading && !listed.problem) surroundings_.loadTeams(code);
     const auto followed = followedTeams();
     QVariantList teams;
     for (const helpers::FollowedTeam& team : listed.teams)
@@ -40,13 +40,13 @@ QVariantMap ScoresTeams::page(const QString& league) {
     return {{"leagues", leagues}, {"teams", teams}, {"loading", listed.loading}, {"problem", qUtf8(listed.problem.value_or(""))}};
 }
 
-QString ScoresTeams::firstLeague() const { return qUtf8(helpers::ScoreLeagues::firstOf(desk_.leagues())); }
+QString ScoresTeams::firstLeague() const { return qUtf8(helpers::ScoreLeagues::firstOf(surroundings_.leagues())); }
 
 void ScoresTeams::toggle(const QString& league, const QString& id) {
     const std::string team = stdUtf8(id);
     auto followed = followedTeams();
     if (std::erase_if(followed, [&](const auto& each) { return each.id == team; }) == 0) {
-        const auto listed = desk_.teams(stdUtf8(league)).teams;
+        const auto listed = surroundings_.teams(stdUtf8(league)).teams;
         const auto found = std::ranges::find(listed, team, &helpers::FollowedTeam::id);
         if (found == listed.end()) return;
         followed.push_back(*found);

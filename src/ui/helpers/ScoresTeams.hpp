@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/doors/Doors.hpp"
-#include "ui/helpers/HelperWindowsDesk.hpp"
+#include "ui/helpers/HelperWindowsSurroundings.hpp"
 #include "ui/helpers/RevisionModel.hpp"
 
 #include <QString>
@@ -22,10 +22,10 @@ class ScoresTeams final : public RevisionModel {
     Q_OBJECT
 
 public:
-    // Reads and stores the followed teams through `doors` and the leagues' teams through `desk`,
+    // Reads and stores the followed teams through `doors` and the leagues' teams through `surroundings`,
     // which outlive it.
-    ScoresTeams(const app::Doors& doors, HelperWindowsDesk& desk, QObject* parent = nullptr)
-        : RevisionModel(parent), household_(doors.household), changes_(doors.changes), desk_(desk) {}
+    ScoresTeams(const app::Doors& doors, HelperWindowsSurroundings& surroundings, QObject* parent = nullptr)
+        : RevisionModel(parent), household_(doors.household), changes_(doors.changes), surroundings_(surroundings) {}
 
 
     // {leagues: [{value, label}], teams: [{id, name, followed}], loading, problem}; the league's
@@ -42,7 +42,7 @@ private:
 
     const app::HouseholdReads& household_;
     app::HouseholdChanges& changes_;
-    HelperWindowsDesk& desk_;
+    HelperWindowsSurroundings& surroundings_;
 };
 
 } // namespace kobble::ui

@@ -30,16 +30,16 @@ app::SourceSettings statusSettings(const app::HouseholdReads& household, const h
 
 } // namespace
 
-StatusServices::StatusServices(const app::Doors& doors, HelperWindowsDesk& desk, QObject* parent)
+StatusServices::StatusServices(const app::Doors& doors, HelperWindowsSurroundings& surroundings, QObject* parent)
     : RevisionModel(parent), household_(doors.household), changes_(doors.changes), clock_(doors.clock),
-      desktop_(doors.desktop), desk_(desk) {}
+      desktop_(doors.desktop), surroundings_(surroundings) {}
 
 QVariantMap StatusServices::page() const {
     const auto prefs = household_.preferences();
     const auto& catalog = household_.content().services;
     const auto followed = statusSettings(household_, prefs).followedServices(catalog);
     const auto snapshot = desktop_.snapshot();
-    const std::string locale = desk_.locale();
+    const std::string locale = surroundings_.locale();
     QVariantList chips;
     QVariantList rows;
     for (const content::ServiceDefinition& service : catalog.services) {
@@ -72,7 +72,7 @@ void StatusServices::openPage(const QString& id) const {
     const auto found = std::ranges::find(services, stdUtf8(id), &content::ServiceDefinition::id);
     if (found == services.end()) return;
     const std::string scheme = core::asciiLower(found->page.scheme());
-    if (scheme == "https" || scheme == "http") desk_.openPage(found->page.text());
+    if (scheme == "https" || scheme == "http") surroundings_.openPage(found->page.text());
 }
 
 } // namespace kobble::ui

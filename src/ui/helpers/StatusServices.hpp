@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/doors/Doors.hpp"
-#include "ui/helpers/HelperWindowsDesk.hpp"
+#include "ui/helpers/HelperWindowsSurroundings.hpp"
 #include "ui/helpers/RevisionModel.hpp"
 
 #include <QString>
@@ -16,8 +16,8 @@ class StatusServices final : public RevisionModel {
     Q_OBJECT
 
 public:
-    // Reads and stores through `doors` and opens pages through `desk`, which outlive it.
-    StatusServices(const app::Doors& doors, HelperWindowsDesk& desk, QObject* parent = nullptr);
+    // Reads and stores through `doors` and opens pages through `surroundings`, which outlive it.
+    StatusServices(const app::Doors& doors, HelperWindowsSurroundings& surroundings, QObject* parent = nullptr);
 
     // {chips: [{id, name, selected}], rows: [{id, name, mood, words}], unreachable}: the rows of
     // the followed services in catalogue order; `unreachable` when the feed failed after an answer.
@@ -31,7 +31,7 @@ private:
     app::HouseholdChanges& changes_;
     const brain::BrainClock& clock_;
     const app::DesktopSituation& desktop_;
-    HelperWindowsDesk& desk_;
+    HelperWindowsSurroundings& surroundings_;
 };
 
 } // namespace kobble::ui

@@ -1,6 +1,5 @@
 #include "ui/household/HouseholdModel.hpp"
 
-#include "app/model/BrainReader.hpp"
 #include "app/services/shell/WindowDoor.hpp"
 #include "app/services/shell/WindowRequests.hpp"
 
@@ -9,6 +8,7 @@
 #include "core/text/Graphemes.hpp"
 #include "episodes/engine/HouseholdEngine.hpp"
 #include "render/theme/Theme.hpp"
+#include "ui/doors/WindowHousehold.hpp"
 #include "ui/household/MapGeometry.hpp"
 #include "ui/kit/Components.hpp"
 #include "ui/pets/PetsValues.hpp"
@@ -25,10 +25,6 @@ namespace kobble::ui {
 namespace {
 
 constexpr std::size_t feedLimit = 20;
-
-const brain::Brain* brainOf(const PetsSurroundings& pets) {
-    return app::brainIn(pets.engine());
-}
 
 QVariantList flat(const std::vector<QPointF>& points) {
     QVariantList made;
@@ -62,8 +58,9 @@ std::string_view feedTint(brain::MemoryKind kind) {
     }
 }
 
-HouseholdModel::HouseholdModel(PetsSurroundings& pets, std::function<std::string()> youName, WindowRouter& router, QObject* parent)
-    : QObject(parent), pets_(pets), youName_(std::move(youName)), router_(router) {}
+HouseholdModel::HouseholdModel(WindowHousehold& household, PetsSurroundings& pets, std::function<std::string()> youName,
+                               WindowRouter& router, QObject* parent)
+    : QObject(parent), household_(household), pets_(pets), youName_(std::move(youName)), router_(router) {}
 
 void HouseholdModel::refresh() {
     ++revision_;
@@ -71,7 +68,7 @@ void HouseholdModel::refresh() {
 }
 
 QVariantMap HouseholdModel::header() const {
-    const brain::Brain* brain = brainOf(pets_);
+    const brain::Brain* brain = household_.brain();
     if (brain == nullptr) return {};
     const brain::Household& household = brain->household;
     const auto labels = brain->pairLabels();
@@ -88,7 +85,7 @@ QVariantMap HouseholdModel::header() const {
 }
 
 QVariantMap HouseholdModel::map(double width, double height) const {
-    const brain::Brain* brain = brainOf(pets_);
+    const brain::Brain* brain = household_.brain();
     if (brain == nullptr) return {};
     const brain::Household& household = brain->household;
     const auto labels = brain->pairLabels();
@@ -142,9 +139,9 @@ QVariantMap HouseholdModel::map(double width, double height) const {
 }
 
 QVariantList HouseholdModel::feed() const {
-    const brain::Brain* brain = brainOf(pets_);
+    const brain::Brain* brain = household_.brain();
     if (brain == nullptr) return {};
-    const core::Date now = pets_.now();
+    const core::Date now = household_.now();
     static constexpr std::string_view keys[] = {"makeItUp", "splitTheDock", "stayOut", "giveTreat", "sayHi"};
     QVariantList items;
     for (const brain::FeedItem& item : brain->feed(feedLimit)) {
@@ -173,7 +170,7 @@ QColor HouseholdModel::lineColour(const QString& style) const {
 }
 
 void HouseholdModel::act(brain::BrainInput input) {
-    pets_.act(episodes::EngineInput(episodes::input::Brain{std::move(input)}));
+    household_.actOnEngine(episodes::EngineInput(episodes::input::Brain{std::move(input)}));
 }
 
 void HouseholdModel::groupHang() { act(brain::BrainInput{brain::input::GroupHang{}}); }
@@ -185,7 +182,7 @@ void HouseholdModel::openProfile(const QString& pet) {
 }
 
 void HouseholdModel::perform(const QString& memoryText, const QString& action) {
-    const brain::Brain* brain = brainOf(pets_);
+    const brain::Brain* brain = household_.brain();
     const auto id = core::Uuid::parse(memoryText.toStdString());
     if (brain == nullptr || !id) return;
     const auto& memories = brain->household.memories;

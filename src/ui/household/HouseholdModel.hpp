@@ -14,6 +14,7 @@
 
 namespace kobble::ui {
 
+class WindowHousehold;
 class WindowRouter;
 
 // The household window's view model (the context property `household`): its header, the
@@ -26,7 +27,8 @@ class HouseholdModel final : public QObject {
 
 public:
     // `youName` is the name whose initial stands on the user's node.
-    HouseholdModel(PetsSurroundings& pets, std::function<std::string()> youName, WindowRouter& router, QObject* parent = nullptr);
+    HouseholdModel(WindowHousehold& household, PetsSurroundings& pets, std::function<std::string()> youName,
+                   WindowRouter& router, QObject* parent = nullptr);
 
     int revision() const { return revision_; }
     Q_INVOKABLE void refresh();
@@ -54,6 +56,7 @@ Q_SIGNALS:
 private:
     void act(brain::BrainInput input);
 
+    WindowHousehold& household_;
     PetsSurroundings& pets_;
     std::function<std::string()> youName_;
     WindowRouter& router_;

@@ -45,7 +45,6 @@ std::optional<reminders::Typed> ModelReminders::read(std::string_view text) cons
     return reminders::Typed{read->text, read->due};
 }
 
-core::Date ModelReminders::now() const { return model_.clock()->now(); }
 
 core::Calendar ModelReminders::calendar() const { return core::Calendar::current(); }
 
@@ -84,10 +83,10 @@ PetAvatars::Find postcardPetsOf(const app::AppModel& model) {
     };
 }
 
-LeavingViews::LeavingViews(WindowRouter& router, app::AppModel& model, const app::Service<app::PetSounds>& sounds,
-                           const app::Service<app::Helpers>& helpers)
+LeavingViews::LeavingViews(WindowRouter& router, app::AppModel& model, WindowHousehold& household,
+                           const app::Service<app::PetSounds>& sounds, const app::Service<app::Helpers>& helpers)
     : letterSurroundings_(sounds), letter_(model.doors(), letterSurroundings_), topThree_(model.doors(), *helpers),
-      quickInput_(model.doors(), *helpers), reminderSurroundings_(model, helpers, router), reminders_(reminderSurroundings_),
+      quickInput_(model.doors(), *helpers), reminderSurroundings_(model, helpers, router), reminders_(household, reminderSurroundings_),
       postcards_(model.doors().household) {
     registerWith(router, {letter_, topThree_, quickInput_, reminders_, postcards_}, letterPetsOf(model), postcardPetsOf(model));
     engineWatch_ = router.inSight().watch([this] {

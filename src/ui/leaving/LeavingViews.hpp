@@ -46,7 +46,6 @@ public:
     std::string dayAndTime(core::Date date) const override;
     std::string dateAndTime(core::Date date) const override;
     std::optional<reminders::Typed> read(std::string_view text) const override;
-    core::Date now() const override;
     core::Calendar calendar() const override;
     std::vector<helpers::HelperState::QuickReminder> pending() const override;
     void add(const std::string& text, core::Date due, const std::optional<std::string>& repeats) override;
@@ -67,9 +66,10 @@ private:
 // lives as long as they do.
 class LeavingViews {
 public:
-    // `sounds` and `helpers` are the model's slots.
-    LeavingViews(WindowRouter& router, app::AppModel& model, const app::Service<app::PetSounds>& sounds,
-                 const app::Service<app::Helpers>& helpers);
+    // `household` is the windows' household door, which outlives the views; `sounds` and `helpers`
+    // are the model's slots.
+    LeavingViews(WindowRouter& router, app::AppModel& model, WindowHousehold& household,
+                 const app::Service<app::PetSounds>& sounds, const app::Service<app::Helpers>& helpers);
     struct Models {
         LetterModel& letter;
         TopThreeModel& topThree;

@@ -1,6 +1,7 @@
 #include "ui/leaving/ReminderModel.hpp"
 
 #include "content/text/Localization.hpp"
+#include "ui/doors/WindowHousehold.hpp"
 #include "ui/kit/Utf8.hpp"
 
 #include <QLocale>
@@ -29,17 +30,17 @@ void ReminderModel::refresh() {
     Q_EMIT changed();
 }
 
-core::Date ReminderModel::date(double ms) const { return std::isfinite(ms) ? core::Date{ms / 1000} : surroundings_.now(); }
+core::Date ReminderModel::date(double ms) const { return std::isfinite(ms) ? core::Date{ms / 1000} : household_.now(); }
 
 QString ReminderModel::text(const QString& english) const { return qUtf8(content::L(stdUtf8(english))); }
 
-double ReminderModel::now() const { return milliseconds(surroundings_.now()); }
+double ReminderModel::now() const { return milliseconds(household_.now()); }
 
-double ReminderModel::defaultDue() const { return milliseconds(reminders::defaultDue(surroundings_.now(), surroundings_.calendar())); }
+double ReminderModel::defaultDue() const { return milliseconds(reminders::defaultDue(household_.now(), surroundings_.calendar())); }
 
 QVariantList ReminderModel::quickPicks(double due) const {
     QVariantList picks;
-    for (const auto& pick : reminders::quickPicks(surroundings_.now(), surroundings_.calendar()))
+    for (const auto& pick : reminders::quickPicks(household_.now(), surroundings_.calendar()))
         picks.append(QVariantMap{{"label", qUtf8(pick.label)}, {"at", milliseconds(pick.at)},
                                  {"primary", reminders::picked(pick, date(due))}});
     return picks;
@@ -52,7 +53,7 @@ QVariant ReminderModel::typedDue(const QString& text) const {
 
 QString ReminderModel::summary(double due, const QString& repeat) const {
     const auto chosen = core::enumFromId<reminders::Repeat>(stdUtf8(repeat)).value_or(reminders::Repeat::never);
-    return qUtf8(reminders::summary(date(due), chosen, surroundings_.now(), surroundings_.calendar(), surroundings_));
+    return qUtf8(reminders::summary(date(due), chosen, household_.now(), surroundings_.calendar(), surroundings_));
 }
 
 QString ReminderModel::cleanText(const QString& text, bool typedTime) const {
@@ -70,12 +71,12 @@ double ReminderModel::onDay(double due, double day) const {
     const core::Calendar calendar = surroundings_.calendar();
     const core::Date at = date(due);
     const auto moved = calendar.atTime(date(day), hour(due), minute(due), 0);
-    return milliseconds(notBefore(moved.value_or(at), surroundings_.now()));
+    return milliseconds(notBefore(moved.value_or(at), household_.now()));
 }
 
 double ReminderModel::atTime(double due, int hourOfDay, int minuteOfHour) const {
     const auto moved = surroundings_.calendar().atTime(date(due), hourOfDay, minuteOfHour, 0);
-    return milliseconds(notBefore(moved.value_or(date(due)), surroundings_.now()));
+    return milliseconds(notBefore(moved.value_or(date(due)), household_.now()));
 }
 
 int ReminderModel::hour(double due) const { return surroundings_.calendar().hour(date(due)); }
@@ -89,7 +90,7 @@ QString ReminderModel::when(double due) const { return qUtf8(surroundings_.dayAn
 
 QVariantMap ReminderModel::month(double shown, double due) const {
     const core::Calendar calendar = surroundings_.calendar();
-    const core::Date now = surroundings_.now();
+    const core::Date now = household_.now();
     const auto ymd = civil(date(shown), calendar);
     const int year = static_cast<int>(ymd.year());
     const auto monthNumber = static_cast<unsigned>(ymd.month());
@@ -116,7 +117,7 @@ bool ReminderModel::submit(const QString& text, double due, const QString& repea
     const std::string cleaned = reminders::cleanText(stdUtf8(text), typedTime, surroundings_);
     if (cleaned.empty()) return false;
     const auto chosen = core::enumFromId<reminders::Repeat>(stdUtf8(repeat)).value_or(reminders::Repeat::never);
-    surroundings_.add(cleaned, reminders::storedDue(date(due), surroundings_.now()), reminders::repeatText(chosen));
+    surroundings_.add(cleaned, reminders::storedDue(date(due), household_.now()), reminders::repeatText(chosen));
     refresh();
     if (!inPanel) surroundings_.close();
     return true;
@@ -124,7 +125,7 @@ bool ReminderModel::submit(const QString& text, double due, const QString& repea
 
 QVariantList ReminderModel::upcoming(bool inPanel) const {
     const core::Calendar calendar = surroundings_.calendar();
-    const core::Date now = surroundings_.now();
+    const core::Date now = household_.now();
     QVariantList rows;
     for (const auto& reminder : reminders::upcoming(surroundings_.pending(), inPanel)) {
         const bool today = calendar.daysBetween(now, reminder.dueAt) == 0;

@@ -14,13 +14,14 @@
 
 namespace kobble::ui {
 
-// What the remind-me sheet reads and where its reminders go: the present and the calendar, the
-// phrase reader and the ways of writing times, the helpers' pending reminders, and its window.
+class WindowHousehold;
+
+// What the remind-me sheet reads and where its reminders go beside the household's time, which it
+// reads from the windows' household door: the calendar, the phrase reader and the ways of writing times, the helpers' pending reminders, and its window.
 // Main thread only; each call reads anew. The leaving views fill it over the application model,
 // its helpers and the router (`ModelReminders`).
 class ReminderSurroundings : public reminders::SheetClock, public reminders::PhraseReader {
 public:
-    virtual core::Date now() const = 0;
     virtual core::Calendar calendar() const = 0;
     virtual std::vector<helpers::HelperState::QuickReminder> pending() const = 0;
     // A refusal (saves held back, storage in recovery) is the helpers' to tell.
@@ -42,9 +43,9 @@ class ReminderModel final : public QObject {
 public:
     static constexpr const char* window = "quick";
 
-    // `surroundings` outlives the view model.
-    explicit ReminderModel(ReminderSurroundings& surroundings, QObject* parent = nullptr)
-        : QObject(parent), surroundings_(surroundings) {}
+    // `household` and `surroundings` outlive the view model.
+    ReminderModel(WindowHousehold& household, ReminderSurroundings& surroundings, QObject* parent = nullptr)
+        : QObject(parent), household_(household), surroundings_(surroundings) {}
 
     int revision() const { return revision_; }
     void refresh();
@@ -81,6 +82,7 @@ Q_SIGNALS:
 
 private:
     core::Date date(double milliseconds) const;
+    WindowHousehold& household_;
     ReminderSurroundings& surroundings_;
     int revision_ = 0;
 };

@@ -16,8 +16,6 @@ HomeCardReads ModelHomeCards::reads() const {
     return homeCardReads(model_, services_, stage_, model_.clock()->now(), HomeClock::local());
 }
 void ModelHomeCards::store(app::AppSettings settings) { model_.setSettings(std::move(settings)); }
-void ModelHomeCards::act(brain::BrainInput input) { model_.act(std::move(input)); }
-void ModelHomeCards::actEngine(episodes::EngineInput input) { model_.act(std::move(input)); }
 
 void ModelHomeCards::letOut(const core::Uuid& pet) { services_.cases->letOut(pet); }
 void ModelHomeCards::takeBack(const core::Uuid& held) { services_.heldItems->takeBack(held); }
@@ -30,7 +28,6 @@ void ModelHomeCards::sayGoodbye(const core::Uuid& pet) { services_.life->sayGood
 void ModelHomeCards::letStay(const core::Uuid& pet) { services_.life->letThemStay(pet); }
 void ModelHomeCards::readPostcard() { services_.life->openPostcard(); }
 void ModelHomeCards::letItSleep() { services_.helpers->letComputerSleep(); }
-void ModelHomeCards::sendStrayAway() { services_.cast->sendStrayAway(); }
 void ModelHomeCards::packAway() { stage_.packAway(); }
 void ModelHomeCards::saveMoment() { stage_.saveMoment(); }
 void ModelHomeCards::dismissMoment() { stage_.dismissMoment(); }

@@ -18,8 +18,6 @@ public:
 
     HomeCardReads reads() const override;
     void store(app::AppSettings settings) override;
-    void act(brain::BrainInput input) override;
-    void actEngine(episodes::EngineInput input) override;
 
     void letOut(const core::Uuid& pet) override;
     void takeBack(const core::Uuid& held) override;
@@ -32,7 +30,6 @@ public:
     void letStay(const core::Uuid& pet) override;
     void readPostcard() override;
     void letItSleep() override;
-    void sendStrayAway() override;
     void packAway() override;
     void saveMoment() override;
     void dismissMoment() override;

@@ -62,7 +62,7 @@ PanelViews::PanelViews(Parts parts)
     : theme_(parts.theme, render::Theme::isRightToLeft(QLocale().name().toStdString()),
              std::move(parts.reduceMotion)),
       panel_(parts.model, parts.services, parts.scores, std::move(parts.domain), parts.stage),
-      model_(panel_, parts.router), homeCards_(parts.model, parts.services, parts.stage), cards_(homeCards_, parts.router),
+      model_(panel_, parts.router), homeCards_(parts.model, parts.services, parts.stage), cards_(parts.household, homeCards_, parts.router),
       peekSurroundings_(std::make_unique<ModelHeldPeek>(parts.model, parts.services.heldItems, parts.router)),
       peek_(*peekSurroundings_) {
     // The cards read again whenever the page does, and the peek with them.

@@ -27,6 +27,7 @@ class Theme;
 namespace kobble::ui {
 
 class PanelStage;
+class WindowHousehold;
 class WindowRouter;
 
 // The tray panel's views, put together: its view model on the application model, the theme and
@@ -37,6 +38,7 @@ public:
     struct Parts {
         WindowRouter& router;
         app::AppModel& model;
+        WindowHousehold& household; // the windows' household door, which outlives the views
         const app::Services& services; // the model's
         const app::ScoresModel& scores; // the home grid's sports tile
         const render::Theme& theme;

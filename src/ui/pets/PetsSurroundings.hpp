@@ -42,12 +42,8 @@ public:
     // The model's copy of the household engine; null before the household is loaded.
     virtual const episodes::HouseholdEngine* engine() const = 0;
     virtual const content::ContentBundle* content() const = 0;
-    virtual core::Date now() const = 0;
-    virtual void act(episodes::EngineInput input) = 0;
     // Out onto the desktop or home, within the user's limit of pets on screen.
     virtual void toggleOut(const core::Uuid& pet) = 0;
-    // The stray waves goodbye on the desktop and leaves.
-    virtual void sendStrayAway() = 0;
 
     // The comfort pet's operations.
     virtual bool gentleDayOn() const = 0;

@@ -75,10 +75,7 @@ ModelPets::ModelPets(app::AppModel& model, const app::Services& services, app::V
 
 const episodes::HouseholdEngine* ModelPets::engine() const { return model_.engine().get(); }
 const content::ContentBundle* ModelPets::content() const { return &model_.content(); }
-core::Date ModelPets::now() const { return model_.clock()->now(); }
-void ModelPets::act(episodes::EngineInput input) { model_.act(std::move(input)); }
 void ModelPets::toggleOut(const core::Uuid& pet) { stage_.toggleOut(pet); }
-void ModelPets::sendStrayAway() { services_.cast->sendStrayAway(); }
 
 bool ModelPets::gentleDayOn() const { return model_.gentleDayOn(); }
 std::optional<core::Uuid> ModelPets::breathingPet() const {
@@ -150,10 +147,10 @@ void PetsViews::registerWith(WindowRouter& router, Models models, PetPortraits::
     router.registerView("AdoptView", QUrl(QStringLiteral("qrc:/kobble/qml/apps/AdoptView.qml")));
 }
 
-PetsViews::PetsViews(WindowRouter& router, app::AppModel& model, const app::Services& services,
-                     app::Vacations& vacations, PetsStage& stage)
-    : pets_(model, services, vacations, stage), zida_(pets_, router),
-      profiles_(pets_, router), household_(pets_, [&model] { return youName(model); }, router), adoption_(pets_) {
+PetsViews::PetsViews(WindowRouter& router, app::AppModel& model, WindowHousehold& household,
+                     const app::Services& services, app::Vacations& vacations, PetsStage& stage)
+    : pets_(model, services, vacations, stage), zida_(household, pets_, router), profiles_(household, pets_, router),
+      household_(household, pets_, [&model] { return youName(model); }, router), adoption_(pets_) {
     registerWith(router, {zida_, profiles_, household_, adoption_}, [&model](std::string_view id) { return portraitOf(model, id); });
     engineWatch_ = router.inSight().watch([this] { refresh(); });
     model.watchEngine(engineWatch_);

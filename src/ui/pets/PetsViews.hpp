@@ -33,10 +33,7 @@ public:
 
     const episodes::HouseholdEngine* engine() const override;
     const content::ContentBundle* content() const override;
-    core::Date now() const override;
-    void act(episodes::EngineInput input) override;
     void toggleOut(const core::Uuid& pet) override;
-    void sendStrayAway() override;
 
     bool gentleDayOn() const override;
     std::optional<core::Uuid> breathingPet() const override;
@@ -82,8 +79,9 @@ private:
 // whenever the model has a new copy of the household.
 class PetsViews {
 public:
-    PetsViews(WindowRouter& router, app::AppModel& model, const app::Services& services, app::Vacations& vacations,
-              PetsStage& stage);
+    // `household` is the windows' household door, which outlives the views.
+    PetsViews(WindowRouter& router, app::AppModel& model, WindowHousehold& household, const app::Services& services,
+              app::Vacations& vacations, PetsStage& stage);
 
     ZidaModel& zida() { return zida_; }
     ProfileModel& profiles() { return profiles_; }

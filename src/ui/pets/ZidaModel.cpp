@@ -11,6 +11,7 @@
 #include "episodes/checkin/CheckInService.hpp"
 #include "episodes/engine/HouseholdEngine.hpp"
 #include "render/theme/Theme.hpp"
+#include "ui/doors/WindowHousehold.hpp"
 #include "ui/kit/Components.hpp"
 #include "ui/pets/ZidaReads.hpp"
 #include "ui/pets/PetsValues.hpp"
@@ -37,11 +38,12 @@ bool isLeaving(const brain::Household& household, const core::Uuid& pet) {
     return household.farewell && household.farewell->pet == pet;
 }
 
-ZidaModel::ZidaModel(PetsSurroundings& pets, WindowRouter& router, QObject* parent)
-    : QObject(parent), pets_(pets), router_(router) {}
+ZidaModel::ZidaModel(WindowHousehold& household, PetsSurroundings& pets, WindowRouter& router, QObject* parent)
+    : QObject(parent), household_(household), pets_(pets), router_(router) {}
 
-ZidaModel::ZidaModel(PetsSurroundings& pets, WindowRouter& router, OutcomeFeedback::Clock clock, QObject* parent)
-    : QObject(parent), pets_(pets), router_(router), calling_(std::move(clock)) {}
+ZidaModel::ZidaModel(WindowHousehold& household, PetsSurroundings& pets, WindowRouter& router,
+                     OutcomeFeedback::Clock clock, QObject* parent)
+    : QObject(parent), household_(household), pets_(pets), router_(router), calling_(std::move(clock)) {}
 
 void ZidaModel::refresh() {
     ++revision_;
@@ -153,7 +155,7 @@ QVariantMap ZidaModel::visitors() const {
         }
     }
 
-    const core::Date now = pets_.now();
+    const core::Date now = household_.now();
     const core::Calendar calendar = brain.calendar();
     const episodes::CheckInService checkIn;
     const auto event = engine->events().active(now, calendar);
@@ -192,7 +194,7 @@ QVariantMap ZidaModel::comfort() const {
 }
 
 void ZidaModel::act(episodes::EngineInput input) {
-    pets_.act(std::move(input));
+    household_.actOnEngine(std::move(input));
 }
 
 void ZidaModel::toggleOut(const QString& pet) {
@@ -237,7 +239,7 @@ void ZidaModel::feedStray() { act(episodes::EngineInput(episodes::input::FeedStr
 
 // The stray leaves at once: its goodbye wave on the desktop is not in this build.
 void ZidaModel::shooStray() {
-    pets_.sendStrayAway();
+    household_.sendStrayAway();
 }
 
 void ZidaModel::acceptStray() { act(episodes::EngineInput(episodes::input::AcceptStray{})); }

@@ -10,6 +10,7 @@
 
 namespace kobble::ui {
 
+class WindowHousehold;
 class WindowRouter;
 
 // The pets app's view model (the context property `zida`): the roster, the pets away with their
@@ -23,9 +24,10 @@ class ZidaModel final : public QObject {
     Q_PROPERTY(kobble::ui::OutcomeRunner* calling READ calling CONSTANT)
 
 public:
-    ZidaModel(PetsSurroundings& pets, WindowRouter& router, QObject* parent = nullptr);
+    ZidaModel(WindowHousehold& household, PetsSurroundings& pets, WindowRouter& router, QObject* parent = nullptr);
     // On the runner's clock of the caller's (tests move it by hand).
-    ZidaModel(PetsSurroundings& pets, WindowRouter& router, OutcomeFeedback::Clock clock, QObject* parent = nullptr);
+    ZidaModel(WindowHousehold& household, PetsSurroundings& pets, WindowRouter& router, OutcomeFeedback::Clock clock,
+              QObject* parent = nullptr);
 
     int revision() const { return revision_; }
     Q_INVOKABLE void refresh();
@@ -67,6 +69,7 @@ private:
     const brain::Pet* comfortPet() const;
     void act(episodes::EngineInput input);
 
+    WindowHousehold& household_;
     PetsSurroundings& pets_;
     WindowRouter& router_;
     OutcomeRunner calling_;

@@ -7,7 +7,7 @@ namespace kobble::ui {
 
 // What the school planner's window reaches of the desktop beyond the model's doors and the
 // planner: the clipboard's text and the handler that opens an assignment's page. The planner's
-// views fill it over the shell and the clipboard; the tests over their own desk. Main thread only.
+// views fill it over the shell and the clipboard; the tests over their own fake. Main thread only.
 class PlannerDesktop {
 public:
     virtual ~PlannerDesktop();

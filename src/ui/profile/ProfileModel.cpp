@@ -11,6 +11,7 @@
 #include "core/codec/EnumIds.hpp"
 #include "core/time/ClockTexts.hpp"
 #include "episodes/engine/HouseholdEngine.hpp"
+#include "ui/doors/WindowHousehold.hpp"
 #include "ui/kit/Components.hpp"
 #include "ui/pets/ZidaModel.hpp"
 #include "ui/pets/ZidaReads.hpp"
@@ -51,8 +52,8 @@ bool present(const brain::Pet& pet) { return !pet.status.isInBox() && !pet.statu
 
 } // namespace
 
-ProfileModel::ProfileModel(PetsSurroundings& pets, WindowRouter& router, QObject* parent)
-    : QObject(parent), pets_(pets), router_(router) {}
+ProfileModel::ProfileModel(WindowHousehold& household, PetsSurroundings& pets, WindowRouter& router, QObject* parent)
+    : QObject(parent), household_(household), pets_(pets), router_(router) {}
 
 void ProfileModel::refresh() {
     ++revision_;
@@ -258,7 +259,7 @@ std::optional<render::BelongingIcon> ProfileModel::belongingIcon(std::string_vie
 
 void ProfileModel::act(const QString& pet, const std::function<brain::BrainInput(const core::Uuid&)>& input) {
     if (const auto id = core::Uuid::parse(pet.toStdString()); id) {
-        pets_.act(episodes::EngineInput(episodes::input::Brain{input(*id)}));
+        household_.actOnEngine(episodes::EngineInput(episodes::input::Brain{input(*id)}));
     }
 }
 

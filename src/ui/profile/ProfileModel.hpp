@@ -13,6 +13,7 @@
 
 namespace kobble::ui {
 
+class WindowHousehold;
 class WindowRouter;
 
 // The profile windows' view model (the context property `profiles`): everything one pet's
@@ -24,7 +25,7 @@ class ProfileModel final : public QObject {
     Q_PROPERTY(int revision READ revision NOTIFY changed)
 
 public:
-    ProfileModel(PetsSurroundings& pets, WindowRouter& router, QObject* parent = nullptr);
+    ProfileModel(WindowHousehold& household, PetsSurroundings& pets, WindowRouter& router, QObject* parent = nullptr);
 
     int revision() const { return revision_; }
     Q_INVOKABLE void refresh();
@@ -67,6 +68,7 @@ private:
     // accessible}}, left out when there is nothing on file.
     void caseFiles(QVariantMap& made, const brain::Brain& brain, const brain::Pet& pet) const;
 
+    WindowHousehold& household_;
     PetsSurroundings& pets_;
     WindowRouter& router_;
     std::map<std::string, ActionOutcome> callBacks_; // by pet id

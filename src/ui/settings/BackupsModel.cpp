@@ -7,6 +7,7 @@
 #include "app/doors/OnlineState.hpp"
 #include "app/settings/AppSettings.hpp"
 #include "content/text/Localization.hpp"
+#include "ui/doors/WindowHousehold.hpp"
 #include "ui/settings/BackupLists.hpp"
 
 #include <QPointer>
@@ -33,10 +34,10 @@ std::vector<std::filesystem::path> exportFolders() {
 
 BackupsSurroundings::~BackupsSurroundings() = default;
 
-BackupsModel::BackupsModel(app::HouseholdBackups& backups, const app::Doors& doors, BackupsSurroundings& surroundings,
-                           QObject* parent)
+BackupsModel::BackupsModel(app::HouseholdBackups& backups, const app::Doors& doors, WindowHousehold& household,
+                           BackupsSurroundings& surroundings, QObject* parent)
     : QObject(parent), backups_(backups), household_(doors.household), changes_(doors.changes), online_(doors.online),
-      surroundings_(surroundings), watch_(std::make_shared<const std::function<void()>>([this] { backupsChanged(); })) {}
+      door_(household), surroundings_(surroundings), watch_(std::make_shared<const std::function<void()>>([this] { backupsChanged(); })) {}
 
 bool BackupsModel::replacing() const { return backups_.replacementInProgress(); }
 
@@ -52,7 +53,7 @@ void BackupsModel::backupsChanged() {
     listed_ = backups_.backups();
     if (restoreAsked_ && !replacing()) {
         restoreAsked_ = false;
-        if (const auto problem = surroundings_.storageError()) message_ = QString::fromStdString(*problem);
+        if (const auto problem = door_.storageError()) message_ = QString::fromStdString(*problem);
     }
     update();
 }

@@ -28,15 +28,15 @@ struct Doors;
 
 namespace kobble::ui {
 
-// What the Backups tab reaches beyond the household's backups and the model's doors: the model's
-// storage problem, the desktop's file chooser and the household's export written where the user
+class WindowHousehold;
+
+// What the Backups tab reaches beyond the household's backups, the model's doors and the windows'
+// household door: the desktop's file chooser and the household's export written where the user
 // asked.
 class BackupsSurroundings {
 public:
     virtual ~BackupsSurroundings();
 
-    // The model's latest storage problem; none while the household's storage is sound.
-    virtual std::optional<std::string> storageError() const = 0;
     // Asks the user for a file; `done` gets the answer on the main thread.
     virtual void chooseFile(const app::FileAsk& ask, std::function<void(app::FileChosen)> done) = 0;
     // Writes the export where the user chose (none: into the documents folder under a fresh
@@ -76,9 +76,10 @@ class BackupsModel final : public QObject {
 public:
     static constexpr int shownBackups = 14;
 
-    // Reads and stores the cloud copies' settings and reads the network's state through `doors`.
-    BackupsModel(app::HouseholdBackups& backups, const app::Doors& doors, BackupsSurroundings& surroundings,
-                 QObject* parent = nullptr);
+    // Reads and stores the cloud copies' settings and reads the network's state through `doors`,
+    // the storage's problem through `household`.
+    BackupsModel(app::HouseholdBackups& backups, const app::Doors& doors, WindowHousehold& household,
+                 BackupsSurroundings& surroundings, QObject* parent = nullptr);
 
     int revision() const { return revision_; }
     QString message() const { return message_; }
@@ -141,6 +142,7 @@ private:
     const app::HouseholdReads& household_;
     app::HouseholdChanges& changes_;
     const app::OnlineState& online_;
+    WindowHousehold& door_;
     BackupsSurroundings& surroundings_;
     std::vector<persistence::BackupFile> listed_;
     std::optional<persistence::BackupFile> restoring_;

@@ -43,7 +43,6 @@ ModelBackupsSurroundings::ModelBackupsSurroundings(app::AppModel& model, const a
                                                    app::HouseholdBackups& backups)
     : model_(model), files_(files), shell_(shell), backups_(backups) {}
 
-std::optional<std::string> ModelBackupsSurroundings::storageError() const { return model_.storageError(); }
 
 bool ModelBackupsSurroundings::petsHoldSomething() const {
     const auto& held = model_.services().heldItems;

@@ -25,7 +25,6 @@ public:
     ModelBackupsSurroundings(app::AppModel& model, const app::Service<app::FileChooser>& files,
                              const app::Service<app::AppShell>& shell, app::HouseholdBackups& backups);
 
-    std::optional<std::string> storageError() const override;
     void chooseFile(const app::FileAsk& ask, std::function<void(app::FileChosen)> done) override;
     void exportData(const std::optional<std::filesystem::path>& target, std::function<void(std::string said)> said) override;
     bool petsHoldSomething() const override;

@@ -12,16 +12,16 @@ namespace kobble::ui {
 
 RecoverySurroundings::~RecoverySurroundings() = default;
 
-RecoveryModel::RecoveryModel(app::HouseholdBackups& backups, const app::OnlineState& online,
+RecoveryModel::RecoveryModel(app::HouseholdBackups& backups, const app::OnlineState& online, WindowHousehold& household,
                              RecoverySurroundings& surroundings, std::optional<std::string> supportPage, QObject* parent)
-    : QObject(parent), backups_(backups), online_(online), surroundings_(surroundings),
-      supportPage_(std::move(supportPage)), seenError_(surroundings_.storageError()),
+    : QObject(parent), backups_(backups), online_(online), household_(household), surroundings_(surroundings),
+      supportPage_(std::move(supportPage)), seenError_(household_.storageError()),
       watch_(std::make_shared<const std::function<void()>>([this] { backupsChanged(); })) {}
 
 void RecoveryModel::backupsChanged() {
     listed_ = backups_.backups();
     // A new problem becomes the note; one that went leaves the note as it was.
-    auto error = surroundings_.storageError();
+    auto error = household_.storageError();
     if (error && error != seenError_) message_ = QString::fromStdString(*error);
     seenError_ = std::move(error);
     update();
@@ -37,7 +37,7 @@ void RecoveryModel::reset() {
     restoring_.reset();
     importing_.reset();
     message_.clear();
-    seenError_ = surroundings_.storageError();
+    seenError_ = household_.storageError();
     listed_ = backups_.backups();
     // Watched from the first showing: the program hands the model its backups after the views exist.
     backups_.watch(watch_);
@@ -90,7 +90,7 @@ void RecoveryModel::keepCurrent() {
     if (replacing()) return;
     message_.clear();
     backups_.cancelPendingRestore();
-    if (const auto problem = surroundings_.storageError()) message_ = QString::fromStdString(*problem);
+    if (const auto problem = household_.storageError()) message_ = QString::fromStdString(*problem);
     update();
 }
 

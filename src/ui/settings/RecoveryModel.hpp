@@ -6,6 +6,7 @@
 #include "app/services/shell/FileChooser.hpp"
 #include "core/watch/Watchers.hpp"
 #include "persistence/backups/BackupFile.hpp"
+#include "ui/doors/WindowHousehold.hpp"
 #endif
 
 #include <QObject>
@@ -25,15 +26,13 @@ class OnlineState;
 
 namespace kobble::ui {
 
-// What the windows that put a household in place reach beyond the household's backups and the
-// network's state: the model's storage problem, the restore waiting for the next start, the
+// What the windows that put a household in place reach beyond the household's backups, the
+// network's state and the windows' household door: the restore waiting for the next start, the
 // desktop's file chooser and its browser.
 class RecoverySurroundings {
 public:
     virtual ~RecoverySurroundings();
 
-    // The model's latest storage problem; none while the household's storage is sound.
-    virtual std::optional<std::string> storageError() const = 0;
     // A restore waits for the next start.
     virtual bool restorePending() const = 0;
     // Asks the user for a file; `done` gets the answer on the main thread.
@@ -62,13 +61,14 @@ class RecoveryModel final : public QObject {
     Q_PROPERTY(bool hasSupport READ hasSupport CONSTANT)
 
 public:
-    // `supportPage`: our website's support page, none when no website is configured.
-    RecoveryModel(app::HouseholdBackups& backups, const app::OnlineState& online, RecoverySurroundings& surroundings,
-                  std::optional<std::string> supportPage, QObject* parent = nullptr);
+    // The storage's problem comes through `household`, the windows' household door; `supportPage`:
+    // our website's support page, none when no website is configured.
+    RecoveryModel(app::HouseholdBackups& backups, const app::OnlineState& online, WindowHousehold& household,
+                  RecoverySurroundings& surroundings, std::optional<std::string> supportPage, QObject* parent = nullptr);
 
     int revision() const { return revision_; }
     QString message() const { return message_; }
-    QString storageError() const { return QString::fromStdString(surroundings_.storageError().value_or("")); }
+    QString storageError() const { return QString::fromStdString(household_.storageError().value_or("")); }
     QString confirming() const;
     bool replacing() const;
     bool restorePending() const { return surroundings_.restorePending(); }
@@ -100,6 +100,7 @@ private:
 
     app::HouseholdBackups& backups_;
     const app::OnlineState& online_;
+    WindowHousehold& household_;
     RecoverySurroundings& surroundings_;
     std::optional<std::string> supportPage_;
     std::vector<persistence::BackupFile> listed_;

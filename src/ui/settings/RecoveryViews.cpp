@@ -14,7 +14,6 @@ public:
                       const app::Service<app::AppShell>& shell)
         : model_(model), files_(files), shell_(shell) {}
 
-    std::optional<std::string> storageError() const override { return model_.storageError(); }
     bool restorePending() const override { return persistence::Backups::hasPendingRestore(); }
     void chooseFile(const app::FileAsk& ask, std::function<void(app::FileChosen)> done) override {
         chooseInDocuments(*files_, ask, std::move(done));
@@ -27,10 +26,11 @@ private:
     const app::Service<app::AppShell>& shell_;
 };
 
-RecoveryViews::RecoveryViews(WindowRouter& router, app::AppModel& model, const app::Services& services,
-                             app::HouseholdBackups& backups, const std::optional<std::string>& domain)
+RecoveryViews::RecoveryViews(WindowRouter& router, app::AppModel& model, WindowHousehold& household,
+                             const app::Services& services, app::HouseholdBackups& backups,
+                             const std::optional<std::string>& domain)
     : surroundings_(std::make_unique<ModelSurroundings>(model, services.files, services.shell)),
-      model_(backups, model.doors().online, *surroundings_,
+      model_(backups, model.doors().online, household, *surroundings_,
              domain && !domain->empty() ? std::optional("https://" + *domain + "/support") : std::nullopt) {
     registerWith(router, model_);
 }

@@ -15,6 +15,7 @@ struct Services;
 
 namespace kobble::ui {
 
+class WindowHousehold;
 class WindowRouter;
 
 // The storage recovery window and the window that brings a household over, on one view model
@@ -24,9 +25,11 @@ public:
     static constexpr std::string_view recoveryWindow = "storage-recovery";
     static constexpr std::string_view bringWindow = "bring-household";
 
-    // `domain`: our website's, none when there is none.
-    RecoveryViews(WindowRouter& router, app::AppModel& model, const app::Services& services,
-                  app::HouseholdBackups& backups, const std::optional<std::string>& domain);
+    // `household` is the windows' household door, which outlives the views; `domain`: our
+    // website's, none when there is none.
+    RecoveryViews(WindowRouter& router, app::AppModel& model, WindowHousehold& household,
+                  const app::Services& services, app::HouseholdBackups& backups,
+                  const std::optional<std::string>& domain);
     ~RecoveryViews();
     RecoveryViews(const RecoveryViews&) = delete;
     RecoveryViews& operator=(const RecoveryViews&) = delete;

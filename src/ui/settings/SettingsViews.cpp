@@ -29,10 +29,11 @@ void SettingsViews::registerWith(WindowRouter& router, SettingsModel& model, Bac
     router.registerView("UpdateRequiredView", QUrl(QStringLiteral("qrc:/kobble/qml/settings/UpdateRequiredView.qml")));
 }
 
-SettingsViews::SettingsViews(WindowRouter& router, app::AppModel& model, const app::Services& services,
-                             app::HouseholdBackups& backups, SettingsSurroundings& surroundings)
+SettingsViews::SettingsViews(WindowRouter& router, app::AppModel& model, WindowHousehold& household,
+                             const app::Services& services, app::HouseholdBackups& backups,
+                             SettingsSurroundings& surroundings)
     : model_(model.doors(), surroundings, router), backupsSurroundings_(model, services.files, services.shell, backups),
-      backups_(backups, model.doors(), backupsSurroundings_) {
+      backups_(backups, model.doors(), household, backupsSurroundings_) {
     registerWith(router, model_, backups_, [&model]() -> std::optional<render::PetLook> {
         const auto& engine = model.engine();
         if (!engine) return std::nullopt;

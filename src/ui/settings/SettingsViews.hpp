@@ -23,6 +23,7 @@ struct Services;
 
 namespace kobble::ui {
 
+class WindowHousehold;
 class WindowRouter;
 
 // The settings window's views: its view model on the application model, and its QML registered
@@ -31,9 +32,10 @@ class WindowRouter;
 // they do.
 class SettingsViews {
 public:
-    // The window reads what it shows beyond the settings from `surroundings`.
-    SettingsViews(WindowRouter& router, app::AppModel& model, const app::Services& services,
-                  app::HouseholdBackups& backups, SettingsSurroundings& surroundings);
+    // The window reads what it shows beyond the settings from `surroundings`, the Backups tab the
+    // storage's problem from `household`, the windows' household door; both outlive the views.
+    SettingsViews(WindowRouter& router, app::AppModel& model, WindowHousehold& household,
+                  const app::Services& services, app::HouseholdBackups& backups, SettingsSurroundings& surroundings);
 
     SettingsModel& model() { return model_; }
 

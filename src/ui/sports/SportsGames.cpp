@@ -1,8 +1,8 @@
 #include "ui/sports/SportsModel.hpp"
 
 #include "app/scores/ScoresModel.hpp"
-#include "brain/time/BrainClock.hpp"
 #include "content/text/Localization.hpp"
+#include "ui/doors/WindowHousehold.hpp"
 #include "ui/kit/Utf8.hpp"
 
 #include <algorithm>
@@ -66,7 +66,7 @@ QVariantList SportsModel::days(const std::vector<signals::ScoreGame>& games, cor
 }
 
 QVariantMap SportsModel::games(bool showsLive, const QString& moreLeague) const {
-    const core::Date now = householdClock_.now();
+    const core::Date now = household_.now();
     const std::string more = stdUtf8(moreLeague);
 
     const std::vector<signals::ScoreGame> on = scores_.gamesOn(now);

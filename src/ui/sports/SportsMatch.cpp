@@ -1,12 +1,12 @@
 #include "ui/sports/SportsModel.hpp"
 
 #include "app/scores/ScoresModel.hpp"
-#include "brain/time/BrainClock.hpp"
 #include "content/text/Localization.hpp"
 #include "core/codec/EnumIds.hpp"
 #include "helpers/scores/ScoreLeague.hpp"
 #include "helpers/scores/TeamPalette.hpp"
 #include "signals/scores/ScoreDiff.hpp"
+#include "ui/doors/WindowHousehold.hpp"
 #include "ui/kit/Utf8.hpp"
 #include "ui/sports/MatchFacts.hpp"
 #include "ui/sports/SportLabel.hpp"
@@ -120,7 +120,7 @@ QVariantMap SportsModel::card(const QString& id) const {
     const auto found = scores_.game(stdUtf8(id));
     if (!found) return {};
     const signals::ScoreGame& game = *found;
-    const core::Date now = householdClock_.now();
+    const core::Date now = household_.now();
     const Phase phase = game.phase(now);
     const std::vector<signals::ScoreEvent> events = MatchFacts::sortedEvents(game);
     QVariantList last;
@@ -140,7 +140,7 @@ QVariantMap SportsModel::match(const QString& id) const {
     const auto found = scores_.game(stdUtf8(id));
     if (!found) return {{"missing", true}};
     const signals::ScoreGame& game = *found;
-    const core::Date now = householdClock_.now();
+    const core::Date now = household_.now();
     const Phase phase = game.phase(now);
     const std::vector<signals::ScoreEvent> events = MatchFacts::sortedEvents(game);
     const std::string kickoff = clock_.time(game.startDate());

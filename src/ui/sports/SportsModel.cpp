@@ -1,33 +1,32 @@
 #include "ui/sports/SportsModel.hpp"
 
-#include "app/doors/Doors.hpp"
 #include "app/doors/OnlineState.hpp"
 #include "app/scores/ScoresModel.hpp"
-#include "brain/time/BrainClock.hpp"
 #include "content/text/Localization.hpp"
+#include "ui/doors/WindowHousehold.hpp"
 #include "ui/kit/Utf8.hpp"
 #include "ui/panel/ServicePause.hpp"
 #include "ui/sports/LeagueCache.hpp"
-#include "ui/sports/SportsDesk.hpp"
+#include "ui/sports/SportsSurroundings.hpp"
 #include "ui/sports/TeamsScreenState.hpp"
 
 namespace kobble::ui {
 
-SportsModel::SportsModel(const app::Doors& doors, app::ScoresModel& scores, app::ScoreTeams& teams, SportsDesk& desk,
-                         SportsClock clock, QObject* parent)
+SportsModel::SportsModel(WindowHousehold& household, const app::OnlineState& online, app::ScoresModel& scores,
+                         app::ScoreTeams& teams, SportsSurroundings& surroundings, SportsClock clock, QObject* parent)
     : QObject(parent),
-      householdClock_(doors.clock),
-      online_(doors.online),
+      household_(household),
+      online_(online),
       scores_(scores),
       scoreTeams_(teams),
-      desk_(desk),
+      surroundings_(surroundings),
       clock_(std::move(clock)),
       teams_(newState()) {}
 
 SportsModel::~SportsModel() = default;
 
 std::unique_ptr<TeamsScreenState> SportsModel::newState() {
-    return std::make_unique<TeamsScreenState>(scores_, scoreTeams_, desk_, clock_.locale, [this] { refresh(); });
+    return std::make_unique<TeamsScreenState>(scores_, scoreTeams_, surroundings_, clock_.locale, [this] { refresh(); });
 }
 
 std::function<void()> SportsModel::refresher() {
@@ -51,17 +50,17 @@ QVariantMap SportsModel::shell() const {
     return {{"status", named},
             {"unserved", status == Status::unserved ? qUtf8(content::L(app::ScoresModel::unservedText)) : QString()},
             {"justTurnedOn", scores_.liveScoresJustTurnedOn()},
-            {"pause", servicePause(desk_.switches(), "scores")}};
+            {"pause", servicePause(household_.switches(), "scores")}};
 }
 
 void SportsModel::turnOnScores() {
-    desk_.turnOnScores();
+    surroundings_.turnOnScores();
     refresh();
 }
 
-void SportsModel::openPrivacy() { desk_.openPrivacy(); }
+void SportsModel::openPrivacy() { surroundings_.openPrivacy(); }
 
-void SportsModel::openGame(const QString& id) { desk_.openGame(id.toStdString()); }
+void SportsModel::openGame(const QString& id) { surroundings_.openGame(id.toStdString()); }
 
 void SportsModel::newPage() {
     ++leagueTask_;

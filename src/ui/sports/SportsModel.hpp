@@ -24,18 +24,11 @@ namespace kobble::helpers {
 struct FollowedTeam;
 class LeagueSearch;
 } // namespace kobble::helpers
-namespace kobble::protocol {
-struct ServiceSwitches;
-} // namespace kobble::protocol
 namespace kobble::app {
 class OnlineState;
 class ScoresModel;
 class ScoreTeams;
-struct Doors;
 } // namespace kobble::app
-namespace kobble::brain {
-class BrainClock;
-} // namespace kobble::brain
 namespace kobble::signals {
 struct ScoreEvent;
 struct ScoreGame;
@@ -43,8 +36,9 @@ struct ScoreGame;
 
 namespace kobble::ui {
 
-class SportsDesk;
+class SportsSurroundings;
 class TeamsScreenState;
+class WindowHousehold;
 struct LeagueCache;
 
 // The sports panel app's view model (the context property `sports`): the live-score notices, the
@@ -59,11 +53,11 @@ public:
     static constexpr int mostMoreGames = 30;
     static constexpr int pickLimit = 10;
 
-    // The household's clock and the network's state through the model's doors, the household's
-    // sport (`scores`, `teams`) and the rest through `desk`, all outliving this; dates, days and
-    // names are written as `clock` writes them.
-    SportsModel(const app::Doors& doors, app::ScoresModel& scores, app::ScoreTeams& teams, SportsDesk& desk,
-                SportsClock clock, QObject* parent = nullptr);
+    // The household's time through the windows' household door, the network's state, the
+    // household's sport (`scores`, `teams`) and the rest through `surroundings`, all outliving this;
+    // dates, days and names are written as `clock` writes them.
+    SportsModel(WindowHousehold& household, const app::OnlineState& online, app::ScoresModel& scores,
+                app::ScoreTeams& teams, SportsSurroundings& surroundings, SportsClock clock, QObject* parent = nullptr);
     ~SportsModel() override;
 
     int revision() const { return revision_; }
@@ -144,11 +138,11 @@ private:
                       const std::set<std::string>& skipped, const std::set<std::string>& picked) const;
     QVariantMap event(const signals::ScoreEvent& event, const signals::ScoreGame& game) const;
 
-    const brain::BrainClock& householdClock_;
+    WindowHousehold& household_;
     const app::OnlineState& online_;
     app::ScoresModel& scores_;
     app::ScoreTeams& scoreTeams_;
-    SportsDesk& desk_;
+    SportsSurroundings& surroundings_;
     SportsClock clock_;
     std::unique_ptr<TeamsScreenState> teams_;
     int revision_ = 0;

@@ -1,5 +1,6 @@
 #include "ui/sports/SportsViews.hpp"
 
+#include "app/doors/Doors.hpp"
 #include "app/model/AppModel.hpp"
 #include "app/scores/HouseholdSport.hpp"
 #include "app/services/shell/WindowDoor.hpp"
@@ -38,20 +39,18 @@ std::string joinedNames(const std::vector<std::string>& names, const std::string
     return joined.toUTF8String(utf8);
 }
 
-SportsDesk::~SportsDesk() = default;
+SportsSurroundings::~SportsSurroundings() = default;
 
-const protocol::ServiceSwitches& ModelSportsDesk::switches() const { return model_.serviceSwitches(); }
-
-void ModelSportsDesk::turnOnScores() {
+void ModelSportsSurroundings::turnOnScores() {
     model_.setHelper(std::string(scoresHelper), true);
     model_.updateSources();
 }
 
-void ModelSportsDesk::openPrivacy() { router_.door().open(app::windows::Settings{"privacy"}); }
+void ModelSportsSurroundings::openPrivacy() { router_.door().open(app::windows::Settings{"privacy"}); }
 
-void ModelSportsDesk::openGame(const std::string& game) { router_.openSportsGame(game); }
+void ModelSportsSurroundings::openGame(const std::string& game) { router_.openSportsGame(game); }
 
-void ModelSportsDesk::saveTeams(const std::vector<helpers::FollowedTeam>& teams) {
+void ModelSportsSurroundings::saveTeams(const std::vector<helpers::FollowedTeam>& teams) {
     if (const auto setting = helpers::ScoresFollows(scores_.setting()).withTeams(scores_.withCheerers(teams)))
         model_.updateHelper(std::string(scoresHelper), [&setting](helpers::HelperSetting& stored) { stored = *setting; });
     if (!teams.empty()) scores_.ensureLiveScoresOn();
@@ -64,9 +63,10 @@ void SportsViews::registerWith(WindowRouter& router, SportsModel& sports) {
     router.registerView("SportsApp", QUrl(QStringLiteral("qrc:/kobble/qml/apps/SportsApp.qml")));
 }
 
-SportsViews::SportsViews(WindowRouter& router, app::AppModel& model, app::HouseholdSport& scores)
-    : desk_(model, scores.scores, router),
-      sports_(model.doors(), scores.scores, scores.teams, desk_, SportsClock::local()),
+SportsViews::SportsViews(WindowRouter& router, app::AppModel& model, WindowHousehold& household,
+                         app::HouseholdSport& scores)
+    : surroundings_(model, scores.scores, router),
+      sports_(household, model.doors().online, scores.scores, scores.teams, surroundings_, SportsClock::local()),
       // Queued: a load may answer inside the read that started it.
       watch_(router.inSight().watch([this] {
           QMetaObject::invokeMethod(&sports_, [this] { sports_.refresh(); }, Qt::QueuedConnection);

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/watch/Watchers.hpp"
-#include "ui/sports/SportsDesk.hpp"
+#include "ui/sports/SportsSurroundings.hpp"
 #include "ui/sports/SportsModel.hpp"
 
 #include <string>
@@ -17,14 +17,13 @@ namespace kobble::ui {
 
 class WindowRouter;
 
-// The sports app's desk over the running model, the household's sport and the router: the
+// The sports app's surroundings over the running model, the household's sport and the router: the
 // model's switches and helpers, the router's windows.
-class ModelSportsDesk final : public SportsDesk {
+class ModelSportsSurroundings final : public SportsSurroundings {
 public:
-    ModelSportsDesk(app::AppModel& model, app::ScoresModel& scores, WindowRouter& router)
+    ModelSportsSurroundings(app::AppModel& model, app::ScoresModel& scores, WindowRouter& router)
         : model_(model), scores_(scores), router_(router) {}
 
-    const protocol::ServiceSwitches& switches() const override;
     void turnOnScores() override;
     void openPrivacy() override;
     void openGame(const std::string& game) override;
@@ -40,11 +39,12 @@ private:
 // household's sport. Lives as long as the router and the model.
 class SportsViews {
 public:
-    SportsViews(WindowRouter& router, app::AppModel& model, app::HouseholdSport& scores);
+    // `household` is the windows' household door, which outlives the views.
+    SportsViews(WindowRouter& router, app::AppModel& model, WindowHousehold& household, app::HouseholdSport& scores);
     static void registerWith(WindowRouter& router, SportsModel& sports);
 
 private:
-    ModelSportsDesk desk_;
+    ModelSportsSurroundings surroundings_;
     SportsModel sports_;
     // The household (the cheering pets, the snapshot's games), the settings and the teams' loads
     // all redraw the page.

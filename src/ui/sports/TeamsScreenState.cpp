@@ -4,7 +4,7 @@
 #include "content/text/Localization.hpp"
 #include "core/text/Graphemes.hpp"
 #include "helpers/scores/ScoreLeague.hpp"
-#include "ui/sports/SportsDesk.hpp"
+#include "ui/sports/SportsSurroundings.hpp"
 #include "ui/sports/SportsViews.hpp"
 
 #include <algorithm>
@@ -32,11 +32,11 @@ std::optional<std::size_t> heldCount(const app::ScoreTeams& teams, const std::st
 
 } // namespace
 
-TeamsScreenState::TeamsScreenState(app::ScoresModel& scores, app::ScoreTeams& teams, SportsDesk& desk,
+TeamsScreenState::TeamsScreenState(app::ScoresModel& scores, app::ScoreTeams& teams, SportsSurroundings& surroundings,
                                    std::string locale, std::function<void()> changed)
     : scores_(scores),
       teams_(teams),
-      desk_(desk),
+      surroundings_(surroundings),
       locale_(std::move(locale)),
       changed_(std::move(changed)),
       league_(helpers::ScoreLeagues::firstOf(scores.scoreLeagueList())) {}
@@ -80,7 +80,7 @@ void TeamsScreenState::pick(const helpers::FollowedTeam& team) {
         return changed();
     }
     teams.push_back(team);
-    desk_.saveTeams(teams);
+    surroundings_.saveTeams(teams);
     std::string detail = leagueName(team.league);
     if (const auto sentence = cheerersSentence(stored(team.id))) detail += " \u00B7 " + *sentence;
     outcome_ = ActionOutcome::success(L("Following {team}", {{"team", team.name}}), detail);
@@ -91,7 +91,7 @@ void TeamsScreenState::remove(const helpers::FollowedTeam& team) {
     auto teams = followed();
     std::erase_if(teams, [&team](const helpers::FollowedTeam& t) { return t.id == team.id; });
     atLimit_ = false;
-    desk_.saveTeams(teams);
+    surroundings_.saveTeams(teams);
     outcome_ = ActionOutcome::success(L("Stopped following {team}", {{"team", team.name}}), leagueName(team.league));
     changed();
 }

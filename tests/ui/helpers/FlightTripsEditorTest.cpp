@@ -71,7 +71,7 @@ TEST_F(Flights, YesterdayIsTheCalendarsDayBefore) {
     // 00:30 on 30 March 2026 in Berlin, after a night of 23 hours: 24 hours back is the 28th.
     w.now = core::Date::fromSeconds(1774823400);
     w.calendar = *core::Calendar::inTimeZone("Europe/Berlin");
-    const FlightTrips flights(w.doors(), w.desk);
+    const FlightTrips flights(w.doors(), w.surroundings);
     EXPECT_EQ(flights.page().value("today"), "2026-03-30");
     EXPECT_EQ(flights.page().value("earliest"), "2026-03-29");
 }

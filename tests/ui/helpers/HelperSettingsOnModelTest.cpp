@@ -1,19 +1,19 @@
 #include "app/fixtures/ModelFixture.hpp"
 #include "ui/fixtures/KeptHelpers.hpp"
 #include "ui/helpers/HelperSettingsModel.hpp"
-#include "ui/helpers/ModelHelperSettingsDesk.hpp"
+#include "ui/helpers/ModelHelperSettingsSurroundings.hpp"
 
 #include <gtest/gtest.h>
 
 namespace kobble::ui {
 namespace KOBBLE_TEST_UNIT {
 
-// The views on a real model's doors and desk: each action lands where the model keeps it.
+// The views on a real model's doors and surroundings: each action lands where the model keeps it.
 TEST(HelperSettingsOnModel, TheViewsChangesReachTheModel) {
     test::HelpersOnModel on;
     auto& [centre, f, model] = on;
-    ModelHelperSettingsDesk desk(model, model.services().helpers, model.services().files);
-    HelperSettingsModel views(model.doors(), desk);
+    ModelHelperSettingsSurroundings surroundings(model, model.services().helpers, model.services().files);
+    HelperSettingsModel views(model.doors(), surroundings);
 
     const auto state = [&] { return views.row("weather").value("state").toMap().value("text").toString().toStdString(); };
     views.setHelper("weather", true);
@@ -41,8 +41,8 @@ TEST(HelperSettingsOnModel, TheViewsChangesReachTheModel) {
 TEST(HelperSettingsOnModel, TheQuickRemindersOfferTheirCopyToTheTasks) {
     test::HelpersOnModel on;
     auto& [centre, f, model] = on;
-    ModelHelperSettingsDesk desk(model, model.services().helpers, model.services().files);
-    HelperSettingsModel views(model.doors(), desk);
+    ModelHelperSettingsSurroundings surroundings(model, model.services().helpers, model.services().files);
+    HelperSettingsModel views(model.doors(), surroundings);
     const auto copyOption = [&] {
         for (const QVariant& editor : views.options("remind").value("options").toList())
             if (editor.toMap().value("id") == "alsoReminders") return editor.toMap();

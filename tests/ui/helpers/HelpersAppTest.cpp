@@ -117,7 +117,7 @@ struct HelpersApp : ::testing::TestWithParam<test::ScreenLook> {
     HelperWorld w;
     AppDesk desk{w};
     test::PanelOnScreen screen{GetParam().appearance, GetParam().rightToLeft};
-    HelpersAppModel model{desk.apps, screen.router};
+    HelpersAppModel model{desk.apps.door, desk.apps, screen.router};
 
     HelpersApp() {
         w.registerWith(screen.router);

@@ -112,7 +112,7 @@ TEST(ParcelsApp, AParcelTypedInThePanelIsFollowedAndStopped) {
         std::optional<helpers::HelperState::Focus> focus;
         core::Date now;
         test::FakeHelpersApp surroundings{{w.catalog, w.prefs, settings, switches, focus, now}};
-        HelpersAppModel apps{surroundings, screen.router};
+        HelpersAppModel apps{surroundings.door, surroundings, screen.router};
         HelpersAppViews::registerWith(screen.router, apps, w.model);
         screen.open();
         screen.router.openApp(PanelApp::parcels);

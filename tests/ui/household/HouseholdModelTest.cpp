@@ -17,7 +17,7 @@ struct HouseholdWindow : ::testing::Test {
     test::RoutedDoor routed;
     WindowRouter& router = routed.router;
     std::string name = "sam lee";
-    HouseholdModel model{world.surroundings(), [this] { return name; }, router};
+    HouseholdModel model{world.door(), world.surroundings(), [this] { return name; }, router};
 };
 
 TEST_F(HouseholdWindow, TheHeaderCountsPetsDaysAndBeefs) {

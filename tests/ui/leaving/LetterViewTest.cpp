@@ -116,7 +116,7 @@ struct LetterWindow : ::testing::TestWithParam<test::ScreenLook> {
     TopThreeModel topThree{d.doors.doors(), helpers};
     QuickInputModel quickInput{d.doors.doors(), helpers};
     test::FakeReminders remindersAround;
-    ReminderModel reminders{remindersAround};
+    ReminderModel reminders{remindersAround.household, remindersAround};
     PostcardModel postcards{d.doors.doors().household};
     ~LetterWindow() override {
         screen.window = nullptr;

@@ -73,7 +73,7 @@ struct PostcardWindow : ::testing::TestWithParam<test::ScreenLook> {
     test::PanelOnScreen screen{GetParam().appearance, GetParam().rightToLeft};
     test::IdleLeavingModels idle;
     test::FakeReminders remindersAround;
-    ReminderModel reminders{remindersAround};
+    ReminderModel reminders{remindersAround.household, remindersAround};
     ~PostcardWindow() override {
         screen.window = nullptr;
         screen.router.closeAll();

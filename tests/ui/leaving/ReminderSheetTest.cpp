@@ -22,12 +22,7 @@ using Reminder = helpers::HelperState::QuickReminder;
 
 // The sheet's surroundings in Berlin: times written as "HH:MM", days as "day HH:MM" and dates as
 // "date HH:MM", so the tables read at a glance.
-test::FakeReminders inBerlinTime() {
-    test::FakeReminders around;
-    around.zone = berlin();
-    return around;
-}
-const test::FakeReminders clock = inBerlinTime();
+const test::FakeReminders clock{berlin()};
 std::string clockText(core::Date date) { return clock.time(date); }
 
 TEST(ReminderSheet, TheDefaultDueTimeIsTheFirstQuarterHourTenMinutesOnAtTheMinute) {
@@ -155,7 +150,7 @@ struct SheetDesk {
     std::vector<Added>& added = around.added;
     std::vector<core::Uuid>& done = around.done;
     int& closed = around.closed;
-    ReminderModel model{around};
+    ReminderModel model{around.household, around};
     static double ms(core::Date date) { return date.secondsSince1970 * 1000; }
 };
 

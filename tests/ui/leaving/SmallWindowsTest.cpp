@@ -104,7 +104,7 @@ struct SmallWindow : ::testing::TestWithParam<test::ScreenLook> {
     test::FakeLetterSurroundings letterSurroundings;
     LetterModel letter{doors.doors(), letterSurroundings};
     test::FakeReminders remindersAround;
-    ReminderModel reminders{remindersAround};
+    ReminderModel reminders{remindersAround.household, remindersAround};
     PostcardModel postcards{doors.doors().household};
     SmallWindow() { LeavingViews::registerWith(screen.router, {letter, d.topThree, d.quickInput, reminders, postcards}, {}, {}); }
     ~SmallWindow() override {

@@ -3,6 +3,7 @@
 #include "content/bundle/ContentBundle.hpp"
 #include "episodes/engine/HouseholdEngine.hpp"
 #include "render/fixtures/Canvas.hpp"
+#include "ui/doors/ModelWindowHousehold.hpp"
 #include "ui/fixtures/LeavingModel.hpp"
 #include "ui/fixtures/RoutedDoor.hpp"
 #include "ui/fixtures/StillStage.hpp"
@@ -70,7 +71,8 @@ TEST(PetsOnModel, TheProfileSaysGoodbyeAgainAndLetsStayThroughTheLifeAndTheStage
     test::StillStage offstage;
     const app::Services& services = l.f.model->services();
     ModelPets pets(*l.f.model, services, vacations, offstage);
-    ProfileModel profiles(pets, router);
+    ModelWindowHousehold household(*l.f.model);
+    ProfileModel profiles(household, pets, router);
     const QString leaver = QString::fromStdString(l.leaver.text());
     const auto row = [&](const core::Uuid& pet) {
         profiles.refresh();

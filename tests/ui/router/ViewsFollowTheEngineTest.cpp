@@ -139,7 +139,7 @@ TEST_F(ViewsFollowTheEngine, TheVacationListSwapsThroughTheModel) {
     test::InSightWindow open(router);
     app::Vacations vacations;
     test::StillStage offstage;
-    PetsViews views(router, model, model.services(), vacations, offstage);
+    PetsViews views(router, model, household, model.services(), vacations, offstage);
     const auto& zida = model.engine()->brain.household.zida;
     const QString away = QString::fromStdString(zida[0].id.text());
     const QString home = QString::fromStdString(zida[1].id.text());

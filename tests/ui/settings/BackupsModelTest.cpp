@@ -23,7 +23,7 @@ struct Folder {
         const test::FakeBackupsSurroundings& around;
         void restore(const persistence::BackupFile& backup) override {
             restored.push_back(backup.url);
-            replacing = !around.problem;
+            replacing = !around.household.storageProblem;
             tell();
         }
     };
@@ -39,10 +39,10 @@ struct Folder {
 
     // What a restore leaves as the storage's problem, and what an import answers.
     void refuse(const std::string& why) {
-        around.problem = why;
+        around.household.storageProblem = why;
         service.importRefusal = why;
     }
-    BackupsModel model() { return BackupsModel(service, doors.doors(), around); }
+    BackupsModel model() { return BackupsModel(service, doors.doors(), around.household, around); }
 };
 
 std::vector<persistence::BackupFile> backups(int count) {
@@ -168,12 +168,12 @@ TEST(BackupsModel, RefusalsAndResultsShowAsTheLastNote) {
 
     model.askRestore(0);
     model.answer(true);
-    EXPECT_EQ(model.message(), QString::fromStdString(*folder.around.problem));
+    EXPECT_EQ(model.message(), QString::fromStdString(*folder.around.household.storageProblem));
     EXPECT_FALSE(model.replacing()) << "a refused restore leaves the tab usable";
 
     model.exportData();
     EXPECT_EQ(model.exportNote(), "Saved “Kobble export.json” in Documents.") << "beside the export's button";
-    EXPECT_EQ(model.message(), QString::fromStdString(*folder.around.problem));
+    EXPECT_EQ(model.message(), QString::fromStdString(*folder.around.household.storageProblem));
     model.reset();
     EXPECT_EQ(model.message(), "") << "the tab shown again starts over";
     EXPECT_EQ(model.exportNote(), "");

@@ -51,7 +51,7 @@ TEST(StorageRecoveryView, ListsEveryBackupAndRestoresOneAfterAYes) {
         ASSERT_NE(r.show(RecoveryViews::recoveryWindow), nullptr);
         r.settings.screen.keep(look == render::AppearanceChoice::light ? "recovery-30-backups" : "recovery-30-backups-dark");
         EXPECT_NE(r.settings.screen.find(QStringLiteral("backup-29")), nullptr) << "no cap as in the settings pane";
-        EXPECT_EQ(r.problem(), QString::fromStdString(*r.surroundings.problem)) << "the model's problem until the window has its own";
+        EXPECT_EQ(r.problem(), QString::fromStdString(*r.surroundings.household.storageProblem)) << "the model's problem until the window has its own";
         EXPECT_NE(r.settings.screen.find(QStringLiteral("keepCurrent")), nullptr);
         for (const auto& [name, symbol] : {std::pair{"backup-2", "cloud"}, std::pair{"backup-3", "externaldrive"}}) {
             const QQuickItem* where = r.settings.screen.find(QStringLiteral("where"), r.settings.screen.find(QString::fromLatin1(name)));
@@ -121,10 +121,10 @@ TEST(StorageRecoveryView, ANewProblemBecomesTheNoteAndStaysWhenTheModelsGoes) {
     ASSERT_NE(r.show(RecoveryViews::recoveryWindow), nullptr);
     EXPECT_NE(r.settings.screen.find(QStringLiteral("noBackups")), nullptr);
     EXPECT_EQ(r.settings.screen.find(QStringLiteral("keepCurrent")), nullptr) << "no restore waits";
-    r.surroundings.problem = "That backup does not contain a readable Kobble household. Nothing was replaced.";
+    r.surroundings.household.storageProblem = "That backup does not contain a readable Kobble household. Nothing was replaced.";
     r.told();
-    EXPECT_EQ(r.problem(), QString::fromStdString(*r.surroundings.problem));
-    r.surroundings.problem.reset();
+    EXPECT_EQ(r.problem(), QString::fromStdString(*r.surroundings.household.storageProblem));
+    r.surroundings.household.storageProblem.reset();
     r.told();
     EXPECT_EQ(r.problem(), "That backup does not contain a readable Kobble household. Nothing was replaced.");
 
@@ -138,7 +138,7 @@ TEST(StorageRecoveryView, ANewProblemBecomesTheNoteAndStaysWhenTheModelsGoes) {
 TEST(BringHouseholdSheet, AnExportIsImportedAfterAYesAndItsProblemShows) {
     for (const auto look : {render::AppearanceChoice::light, render::AppearanceChoice::dark}) {
         Recovering r(look);
-        r.surroundings.problem.reset();
+        r.surroundings.household.storageProblem.reset();
         r.backups.files = backups(10);
         ASSERT_NE(r.show(RecoveryViews::bringWindow), nullptr);
         r.settings.screen.keep(look == render::AppearanceChoice::light ? "bring-household" : "bring-household-dark");
@@ -168,7 +168,7 @@ TEST(BringHouseholdSheet, TheCloudNoteShowsOnceAFolderIsPicked) {
     qreal bare = 0;
     {
         Recovering r;
-        r.surroundings.problem.reset();
+        r.surroundings.household.storageProblem.reset();
         ASSERT_NE(r.show(RecoveryViews::bringWindow), nullptr);
         EXPECT_EQ(r.settings.screen.find(QStringLiteral("bringCloud")), nullptr);
         bare = columnHeight(r);
@@ -181,7 +181,7 @@ TEST(BringHouseholdSheet, TheCloudNoteShowsOnceAFolderIsPicked) {
                                        Case{Status::unreachable, false}, Case{Status::ready, false}}) {
         for (const auto appearance : {render::AppearanceChoice::light, render::AppearanceChoice::dark}) {
             Recovering r(appearance);
-            r.surroundings.problem.reset();
+            r.surroundings.household.storageProblem.reset();
             r.backups.cloud = status;
             ASSERT_NE(r.show(RecoveryViews::bringWindow), nullptr);
             const QQuickItem* note = r.settings.screen.find(QStringLiteral("bringCloud"));

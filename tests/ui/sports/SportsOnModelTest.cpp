@@ -2,6 +2,7 @@
 #include "app/scores/HouseholdSport.hpp"
 #include "brain/household/Household.hpp"
 #include "episodes/engine/HouseholdEngine.hpp"
+#include "ui/doors/ModelWindowHousehold.hpp"
 #include "ui/fixtures/KeptHelpers.hpp"
 #include "ui/fixtures/RoutedDoor.hpp"
 #include "ui/router/WindowRouter.hpp"
@@ -13,7 +14,7 @@
 namespace kobble::ui {
 namespace KOBBLE_TEST_UNIT {
 
-// The sports app's desk on a real model: a team followed lands in the scores helper's setting
+// The sports app's surroundings on a real model: a team followed lands in the scores helper's setting
 // with a cheering pet, turns live scores on and says so; a game opened goes to the router.
 TEST(SportsOnModel, FollowingATeamStoresItWithACheererAndTurnsLiveScoresOn) {
     test::HelpersOnModel on;
@@ -22,8 +23,9 @@ TEST(SportsOnModel, FollowingATeamStoresItWithACheererAndTurnsLiveScoresOn) {
     test::RoutedDoor routed;
     WindowRouter& router = routed.router;
     app::HouseholdSport sport(model, model.services().scores);
-    ModelSportsDesk desk(model, sport.scores, router);
-    SportsModel sports(model.doors(), sport.scores, sport.teams, desk, SportsClock::local());
+    ModelSportsSurroundings surroundings(model, sport.scores, router);
+    ModelWindowHousehold household(model);
+    SportsModel sports(household, model.doors().online, sport.scores, sport.teams, surroundings, SportsClock::local());
     EXPECT_EQ(sports.shell()["status"].toString(), "off");
 
     sports.teamsState().pick({.id = "57", .tla = "HAR", .name = "Harbour", .league = "PL"});

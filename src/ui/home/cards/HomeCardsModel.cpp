@@ -5,6 +5,7 @@
 
 #include "content/text/Localization.hpp"
 #include "core/codec/EnumIds.hpp"
+#include "ui/doors/WindowHousehold.hpp"
 #include "ui/home/cards/HomeCardsSurroundings.hpp"
 #include "ui/router/WindowRouter.hpp"
 
@@ -37,8 +38,9 @@ QVariantMap pet(const HomePet& pet) { return {{"id", q(pet.id.text())}, {"name",
 
 HomeCardsSurroundings::~HomeCardsSurroundings() = default;
 
-HomeCardsModel::HomeCardsModel(HomeCardsSurroundings& surroundings, WindowRouter& router, QObject* parent)
-    : QObject(parent), surroundings_(surroundings), router_(router) {}
+HomeCardsModel::HomeCardsModel(WindowHousehold& household, HomeCardsSurroundings& surroundings, WindowRouter& router,
+                               QObject* parent)
+    : QObject(parent), household_(household), surroundings_(surroundings), router_(router) {}
 
 void HomeCardsModel::refresh() {
     cards_ = homeCards(surroundings_.reads());
@@ -216,9 +218,9 @@ void HomeCardsModel::readPostcard() {
     surroundings_.readPostcard();
 }
 
-void HomeCardsModel::acceptStray() { surroundings_.actEngine(episodes::EngineInput{episodes::input::AcceptStray{}}); }
+void HomeCardsModel::acceptStray() { household_.actOnEngine(episodes::EngineInput{episodes::input::AcceptStray{}}); }
 
-void HomeCardsModel::sendStrayAway() { surroundings_.sendStrayAway(); }
+void HomeCardsModel::sendStrayAway() { household_.sendStrayAway(); }
 
 void HomeCardsModel::answerLoan(const QString& belonging, const QString& choice) {
     const auto id = uuid(belonging);
@@ -244,7 +246,7 @@ void HomeCardsModel::held(const QString& action, const QString& item) {
 void HomeCardsModel::setChaos(const QString& level) {
     // The household's own: the brain changes it and the dial follows the next engine copy.
     if (const auto chosen = core::enumFromId<brain::ChaosLevel>(level.toStdString())) {
-        surroundings_.act(brain::BrainInput{brain::input::SetChaos{*chosen}});
+        household_.act(brain::BrainInput{brain::input::SetChaos{*chosen}});
     }
 }
 
@@ -310,7 +312,7 @@ void HomeCardsModel::starterTask(const QString& task) {
         surroundings_.surprise();
         break;
     case app::StarterTask::remind: router_.door().open(app::windows::QuickInput{"remind"}); break;
-    case app::StarterTask::checkin: surroundings_.actEngine(episodes::EngineInput{episodes::input::ClaimCheckIn{}}); break;
+    case app::StarterTask::checkin: household_.actOnEngine(episodes::EngineInput{episodes::input::ClaimCheckIn{}}); break;
     case app::StarterTask::open:
         if (!held.empty()) {
             surroundings_.openHeld(held.front().id);

@@ -11,20 +11,22 @@
 namespace kobble::ui {
 
 class HomeCardsSurroundings;
+class WindowHousehold;
 class WindowRouter;
 
 // The home page's cards for QML (the context property `cards`): live now, up next, the cards that
 // ask for an answer, holding and staying awake, quick settings, getting started and out now, read
-// afresh at each refresh; their buttons go to the household and the stage through
-// `HomeCardsSurroundings` and to the windows through the router. Bindings name `revision`, which
+// afresh at each refresh; their buttons go to the household through the windows' household door,
+// to the stage through `HomeCardsSurroundings` and to the windows through the router. Bindings name `revision`, which
 // moves at every refresh. Main thread only.
 class HomeCardsModel final : public QObject {
     Q_OBJECT
     Q_PROPERTY(int revision READ revision NOTIFY changed)
 
 public:
-    // `surroundings` outlives the view model.
-    HomeCardsModel(HomeCardsSurroundings& surroundings, WindowRouter& router, QObject* parent = nullptr);
+    // `household` and `surroundings` outlive the view model.
+    HomeCardsModel(WindowHousehold& household, HomeCardsSurroundings& surroundings, WindowRouter& router,
+                   QObject* parent = nullptr);
 
     int revision() const { return revision_; }
     const HomeCards& current() const { return cards_; }
@@ -91,6 +93,7 @@ private:
     void change(const std::function<void(app::AppSettings&)>& edit);
     std::optional<core::Uuid> firstOut() const;
 
+    WindowHousehold& household_;
     HomeCardsSurroundings& surroundings_;
     WindowRouter& router_;
     HomeCards cards_;

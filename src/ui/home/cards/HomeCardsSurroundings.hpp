@@ -13,8 +13,8 @@ struct AppSettings;
 
 namespace kobble::ui {
 
-// What the home page's cards read and where their buttons go: the household, the held items,
-// the helpers and the stage. Each call is made on the main thread and reads anew. The panel's
+// What the home page's cards read and where their buttons go beyond the windows' household door:
+// the household's reads, the held items, the helpers and the stage. Each call is made on the main thread and reads anew. The panel's
 // views fill it over the application model and the program's stage (`ModelHomeCards`); where no
 // stage runs, its buttons do nothing.
 class HomeCardsSurroundings {
@@ -24,8 +24,6 @@ public:
     virtual HomeCardReads reads() const = 0;
     // Stores the settings whole and applies what changed.
     virtual void store(app::AppSettings settings) = 0;
-    virtual void act(brain::BrainInput input) = 0;
-    virtual void actEngine(episodes::EngineInput input) = 0;
 
     // A pet let out of its case, and the held items taken back, opened, revealed or let go.
     virtual void letOut(const core::Uuid& pet) = 0;
@@ -42,8 +40,6 @@ public:
     // The due postcard shown, and marked so.
     virtual void readPostcard() = 0;
     virtual void letItSleep() = 0;
-    // The stray waves goodbye on the desktop and leaves.
-    virtual void sendStrayAway() = 0;
     virtual void packAway() = 0;
     virtual void saveMoment() = 0;
     virtual void dismissMoment() = 0;

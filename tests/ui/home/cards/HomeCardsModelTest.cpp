@@ -8,6 +8,7 @@
 #include "render/theme/FontLibrary.hpp"
 #include "render/theme/Theme.hpp"
 #include "stage/reports/StageReports.hpp"
+#include "ui/doors/ModelWindowHousehold.hpp"
 #include "ui/fixtures/HomeWorld.hpp"
 #include "ui/fixtures/InSightWindow.hpp"
 #include "ui/fixtures/LeavingModel.hpp"
@@ -35,7 +36,8 @@ TEST(HomeCardsModel, QuickSettingsChangeTheRecordAndTheStageFollows) {
     WindowRouter& router = routed.router;
     test::StillStage offstage;
     ModelHomeCards home(model, model.services(), offstage);
-    HomeCardsModel cards(home, router);
+    ModelWindowHousehold household(model);
+    HomeCardsModel cards(household, home, router);
     cards.refresh();
     EXPECT_EQ(cards.quick().value("bubbles").toString(), QStringLiteral("Bubbles: Default"));
 
@@ -84,7 +86,8 @@ TEST(HomeCardsModel, TheFarewellCardFollowsTheSceneAndItsButtonsReachTheFarewell
     WindowRouter& router = routed.router;
     test::StillStage offstage;
     ModelHomeCards home(*l.f.model, l.f.model->services(), offstage);
-    HomeCardsModel cards(home, router);
+    ModelWindowHousehold household(*l.f.model);
+    HomeCardsModel cards(household, home, router);
     const auto card = [&] { cards.refresh(); return cards.attention().value("farewell").toMap(); };
     EXPECT_EQ(card().value("text").toString(), "Momo is packed and waiting.");
     ASSERT_TRUE(card().value("canSayGoodbye").toBool());
@@ -129,7 +132,9 @@ TEST(HomeCardsModel, TheFarewellAndPostcardCardsGoOnceTheBrainHasAnswered) {
         nullptr, render::AppearanceChoice::light);
     const app::HouseholdSport sport(model, model.services().scores);
     test::StillStage offstage;
-    PanelViews views({.router = router, .model = model, .services = model.services(), .scores = sport.scores,
+    ModelWindowHousehold household(model);
+    PanelViews views({.router = router, .model = model, .household = household, .services = model.services(),
+                      .scores = sport.scores,
                       .theme = theme, .reduceMotion = [] { return false; }, .stage = offstage});
     HomeCardsModel& cards = views.cards();
     cards.refresh();
@@ -152,7 +157,7 @@ TEST(HomeCardsModel, ButtonsReachTheModelWithTheirIds) {
     world.cards.pets = {{miso, "Miso", HomePet::Where::out}};
     test::RoutedDoor routed;
     WindowRouter& router = routed.router;
-    HomeCardsModel cards(world.homeCards(), router);
+    HomeCardsModel cards(world.door(), world.homeCards(), router);
     cards.refresh();
 
     cards.starterTask(QStringLiteral("pet"));

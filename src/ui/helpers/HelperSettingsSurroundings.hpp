@@ -22,7 +22,7 @@ namespace kobble::ui {
 // the needs it asks the desktop for, the pets that bring the alerts, the helper centre's set-ups,
 // the clipboard, the application chooser, and the locale's times, region and zones. The helper
 // views fill it over the application model; the tests over their own world. Main thread only.
-class HelperSettingsDesk {
+class HelperSettingsSurroundings {
 public:
     struct Pet {
         std::string id; // UUID text
@@ -31,7 +31,7 @@ public:
         bool onVacation = false;
     };
 
-    virtual ~HelperSettingsDesk();
+    virtual ~HelperSettingsSurroundings();
 
     // Switches the helper; switched on, what a permission answers is asked for at once.
     virtual void setHelper(const std::string& helperId, bool on) = 0;

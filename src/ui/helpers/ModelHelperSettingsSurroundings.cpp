@@ -1,4 +1,4 @@
-#include "ui/helpers/ModelHelperSettingsDesk.hpp"
+#include "ui/helpers/ModelHelperSettingsSurroundings.hpp"
 
 #include "app/links/InstalledApps.hpp"
 #include "app/model/AppModel.hpp"
@@ -27,16 +27,16 @@ std::optional<std::string> localeCountry() {
 
 } // namespace
 
-ModelHelperSettingsDesk::ModelHelperSettingsDesk(app::AppModel& model, const app::Service<app::Helpers>& helpers,
+ModelHelperSettingsSurroundings::ModelHelperSettingsSurroundings(app::AppModel& model, const app::Service<app::Helpers>& helpers,
                                                  const app::Service<app::FileChooser>& files)
     : model_(model), helpers_(helpers), files_(files), dataDirs_(app::xdgDataDirs()), country_(localeCountry()),
       zone_(QTimeZone::systemTimeZoneId().toStdString()) {}
 
-void ModelHelperSettingsDesk::setHelper(const std::string& helperId, bool on) { model_.setHelper(helperId, on); }
+void ModelHelperSettingsSurroundings::setHelper(const std::string& helperId, bool on) { model_.setHelper(helperId, on); }
 
-void ModelHelperSettingsDesk::pickExportFolder(std::function<void()> picked) { model_.pickExportFolder(std::move(picked)); }
+void ModelHelperSettingsSurroundings::pickExportFolder(std::function<void()> picked) { model_.pickExportFolder(std::move(picked)); }
 
-std::vector<HelperSettingsDesk::Pet> ModelHelperSettingsDesk::pets() const {
+std::vector<HelperSettingsSurroundings::Pet> ModelHelperSettingsSurroundings::pets() const {
     std::vector<Pet> pets;
     if (const auto& engine = model_.engine()) {
         for (const brain::Pet& pet : engine->brain.household.zida)
@@ -45,30 +45,30 @@ std::vector<HelperSettingsDesk::Pet> ModelHelperSettingsDesk::pets() const {
     return pets;
 }
 
-std::optional<std::string> ModelHelperSettingsDesk::previewPet(const content::HelperDefinition& helper) const {
+std::optional<std::string> ModelHelperSettingsSurroundings::previewPet(const content::HelperDefinition& helper) const {
     const auto pet = model_.deliveringPetPreview(helper);
     return pet ? std::optional(pet->id.text()) : std::nullopt;
 }
 
-std::optional<std::string> ModelHelperSettingsDesk::missingNeed(const content::HelperDefinition& helper) const {
+std::optional<std::string> ModelHelperSettingsSurroundings::missingNeed(const content::HelperDefinition& helper) const {
     return model_.missingNeed(helper);
 }
 
-void ModelHelperSettingsDesk::grantNeed(const content::HelperDefinition& helper, std::function<void()> picked) {
+void ModelHelperSettingsSurroundings::grantNeed(const content::HelperDefinition& helper, std::function<void()> picked) {
     model_.grantNeed(helper, std::move(picked));
 }
 
-ActionOutcome ModelHelperSettingsDesk::pickGroup(const std::string& groupId) {
+ActionOutcome ModelHelperSettingsSurroundings::pickGroup(const std::string& groupId) {
     return helperSetup::pickGroup(*helpers_, groupId);
 }
 
-ActionOutcome ModelHelperSettingsDesk::resetChanges() { return helperSetup::resetChanges(*helpers_); }
+ActionOutcome ModelHelperSettingsSurroundings::resetChanges() { return helperSetup::resetChanges(*helpers_); }
 
-void ModelHelperSettingsDesk::copy(const QString& text) { QGuiApplication::clipboard()->setText(text); }
+void ModelHelperSettingsSurroundings::copy(const QString& text) { QGuiApplication::clipboard()->setText(text); }
 
-std::string ModelHelperSettingsDesk::appName(const std::string& id) const { return app::appDisplayName(id, dataDirs_); }
+std::string ModelHelperSettingsSurroundings::appName(const std::string& id) const { return app::appDisplayName(id, dataDirs_); }
 
-void ModelHelperSettingsDesk::chooseApps(std::function<void(std::vector<std::string>)> chosen) {
+void ModelHelperSettingsSurroundings::chooseApps(std::function<void(std::vector<std::string>)> chosen) {
     const app::FileAsk ask{.kind = app::FileAsk::Kind::openFile,
                            .title = content::L("Choose an application"),
                            .acceptLabel = content::L("Add"),
@@ -83,15 +83,15 @@ void ModelHelperSettingsDesk::chooseApps(std::function<void(std::vector<std::str
     });
 }
 
-std::string ModelHelperSettingsDesk::timeOfDay(int hour, int minute) const {
+std::string ModelHelperSettingsSurroundings::timeOfDay(int hour, int minute) const {
     return LocaleClock{}.time(QTime(hour, minute)).toStdString();
 }
 
-std::string ModelHelperSettingsDesk::timeAt(core::Date date) const {
+std::string ModelHelperSettingsSurroundings::timeAt(core::Date date) const {
     return LocaleClock{}.time(date, LocaleClock::zoneOf(model_.clock()->calendar())).toStdString();
 }
 
-std::vector<std::string> ModelHelperSettingsDesk::zones() const {
+std::vector<std::string> ModelHelperSettingsSurroundings::zones() const {
     std::vector<std::string> zones;
     for (const auto& id : QTimeZone::availableTimeZoneIds()) zones.push_back(id.toStdString());
     return zones;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/services/Service.hpp"
-#include "ui/helpers/HelperSettingsDesk.hpp"
+#include "ui/helpers/HelperSettingsSurroundings.hpp"
 
 #include <filesystem>
 
@@ -13,11 +13,11 @@ class Helpers;
 
 namespace kobble::ui {
 
-// The helper settings' desk over the application model, the helper centre, the clipboard, the
+// The helper settings' surroundings over the application model, the helper centre, the clipboard, the
 // desktop's file chooser and entries, and the locale as the program started in it.
-class ModelHelperSettingsDesk final : public HelperSettingsDesk {
+class ModelHelperSettingsSurroundings final : public HelperSettingsSurroundings {
 public:
-    ModelHelperSettingsDesk(app::AppModel& model, const app::Service<app::Helpers>& helpers,
+    ModelHelperSettingsSurroundings(app::AppModel& model, const app::Service<app::Helpers>& helpers,
                             const app::Service<app::FileChooser>& files);
 
     void setHelper(const std::string& helperId, bool on) override;

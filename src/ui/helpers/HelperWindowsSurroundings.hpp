@@ -22,9 +22,9 @@ namespace kobble::ui {
 // times and money, how list lines read, fresh ids, the browser, and the scores service's leagues
 // and their teams. The helper views fill it over the desktop and the household's sport; the tests
 // over their own world. Main thread only.
-class HelperWindowsDesk {
+class HelperWindowsSurroundings {
 public:
-    virtual ~HelperWindowsDesk();
+    virtual ~HelperWindowsSurroundings();
 
     // The locale the program writes its times and dates in ("en", "de"), as its clock style says.
     virtual std::string locale() const = 0;

@@ -6,19 +6,15 @@
 namespace kobble::helpers {
 struct FollowedTeam;
 }
-namespace kobble::protocol {
-struct ServiceSwitches;
-}
 
 namespace kobble::ui {
 
-// What the sports app asks of the program beyond the household's sport: the friends service's
-// switches, turning live scores on, storing the followed teams and the windows it opens.
-class SportsDesk {
+// What the sports app asks of the program beyond the household's sport and the windows' household
+// door: turning live scores on, storing the followed teams and the windows it opens.
+class SportsSurroundings {
 public:
-    virtual ~SportsDesk();
+    virtual ~SportsSurroundings();
 
-    virtual const protocol::ServiceSwitches& switches() const = 0;
     // Turns the scores helper on; the sources follow.
     virtual void turnOnScores() = 0;
     virtual void openPrivacy() = 0;

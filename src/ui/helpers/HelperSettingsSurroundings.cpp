@@ -1,0 +1,7 @@
+#include "ui/helpers/HelperSettingsSurroundings.hpp"
+
+namespace kobble::ui {
+
+HelperSettingsSurroundings::~HelperSettingsSurroundings() = default;
+
+} // namespace kobble::ui

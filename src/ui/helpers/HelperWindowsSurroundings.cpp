@@ -1,0 +1,7 @@
+#include "ui/helpers/HelperWindowsSurroundings.hpp"
+
+namespace kobble::ui {
+
+HelperWindowsSurroundings::~HelperWindowsSurroundings() = default;
+
+} // namespace kobble::ui
