@@ -136,6 +136,8 @@ public:
     double activityFactor() const;
     // A completion that runs `body` with the pet while the world and the pet still exist.
     std::function<void()> withPet(const PetID& pet, std::function<void(PetActor&)> body);
+    // A pet off the wall after climbing up or down on its way to `goal`: the rest of the way, then `then`.
+    void climbed(PetActor& actor, bool up, const ClimbGoal& goal, std::function<void()> then);
     void puff(const PetActor& actor, QPointF at, double size, std::string_view colour);
 
 private:
