@@ -92,7 +92,8 @@ public:
     std::optional<Spot> wanderTarget(PetActor& actor);
     std::optional<Spot> wanderCandidate(PetActor& actor);
     double freeSpot(const Surface& surface, double x, const PetActor& placing) const;
-    std::vector<PetActor*> neighbors(const PetActor& actor) const;
+    // Fills `found` with the pets settled on the pet's surface.
+    void neighbors(const PetActor& actor, std::vector<PetActor*>& found) const;
     // True when the walk was just ended as stuck.
     bool watchWalk(PetActor& actor, double targetX, core::Date now);
     void goOffscreen(PetActor& actor, double seconds);

@@ -90,15 +90,14 @@ double StageWorld::freeSpot(const Surface& surface, double x, const PetActor& pl
     return base;
 }
 
-std::vector<PetActor*> StageWorld::neighbors(const PetActor& actor) const {
+void StageWorld::neighbors(const PetActor& actor, std::vector<PetActor*>& found) const {
     using namespace mode;
-    std::vector<PetActor*> found;
+    found.clear();
     for (const auto& [id, other] : stage_.actors()) {
         if (id == actor.pet.id || other->hidden || other->surfaceID != actor.surfaceID) continue;
         if (isOneOf<Sitting, Looking, Chasing, Offscreen, Dizzy, Flying, Idle, Peeking>(other->mode))
             found.push_back(other.get());
     }
-    return found;
 }
 
 bool StageWorld::watchWalk(PetActor& actor, double targetX, core::Date now) {
