@@ -2,6 +2,7 @@
 
 #include "scene/graph/CoveringRects.hpp"
 #include "scene/graph/PictureFilter.hpp"
+#include "scene/graph/PixelRoom.hpp"
 #include "scene/graph/PixelRows.hpp"
 #include "scene/graph/RectParts.hpp"
 #include "scene/graph/VisiblePixels.hpp"
@@ -9,6 +10,7 @@
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <iterator>
 #include <tuple>
 
@@ -31,6 +33,9 @@ constexpr qsizetype spareKeptBytes = qsizetype(64) << 10;
 constexpr int scaledStep = 32;
 constexpr int largestScaled = 128;
 
+// Kept drawings' pixels grow in steps of as many pixels.
+constexpr int keptStep = 8;
+
 // The pixels a drawing within `content` may touch under `toPixels`.
 QRect touchedPixels(const QTransform& toPixels, const QRectF& content) {
     return toPixels.mapRect(content).toAlignedRect().adjusted(-edgePixels, -edgePixels, edgePixels, edgePixels);
@@ -46,6 +51,20 @@ bool standsIn(double ratio) { return ratio >= 0.5 && ratio <= 1.15; }
 QRect scaledLanding(const QRect& inked, double xScale, double yScale, const QTransform& drawing) {
     if (inked.isEmpty()) return {};
     return touchedPixels(QTransform::fromScale(1 / xScale, 1 / yScale) * drawing, QRectF(inked));
+}
+
+// Clears what lies beyond the drawing of `size` from the top left of `pixels`: a larger drawing
+// may have been there.
+void clearBeyond(QImage& pixels, QSize size) {
+    const std::size_t rowBytes = std::size_t(pixels.width()) * 4;
+    const std::size_t beside = std::size_t(size.width()) * 4;
+    for (int y = 0; y < pixels.height(); ++y) {
+        uchar* row = pixels.scanLine(y);
+        if (y < size.height())
+            std::memset(row + beside, 0, rowBytes - beside);
+        else
+            std::memset(row, 0, rowBytes);
+    }
 }
 
 // The target pixels a copy lands on.
@@ -424,8 +443,12 @@ const SceneRenderer::Kept& SceneRenderer::kept(const Node& node, const QTransfor
     if (found == kept_.end()) found = keepFor(node.id(), size);
     // On the pixels it was kept on when they fit, and through the thread's painter kept open: a
     // painter begun on a new image costs a dozen allocations, for each step of a puff that grows.
-    QImage pixels = found->second.pixels.size() == size ? std::move(found->second.pixels)
-                                                        : QImage(size, QImage::Format_ARGB32_Premultiplied);
+    // New pixels are made a little larger, so that the next step of a puff, or the same ball
+    // puffing again, fits them.
+    QImage pixels = fitsPixels(found->second.pixels, size)
+                        ? std::move(found->second.pixels)
+                        : QImage(roomFor(size, keptStep, found->second.pixels.size()), QImage::Format_ARGB32_Premultiplied);
+    clearBeyond(pixels, size);
     PictureFilter::ofThisThread().paint(scale, QRect(area.topLeft(), size), pixels, QPoint(), [&node](QPainter& painter) {
         if (node.drawingKeepsPainterState()) {
             node.drawContent(painter);
@@ -443,8 +466,16 @@ const SceneRenderer::Kept& SceneRenderer::kept(const Node& node, const QTransfor
 
 SceneRenderer::KeptDrawings::iterator SceneRenderer::keepFor(std::uint64_t id, QSize size) {
     if (spareKept_.empty()) return kept_.try_emplace(id).first;
-    const auto sized = std::ranges::find(spareKept_, size, [](const auto& spare) { return spare.mapped().pixels.size(); });
-    const auto taken = sized != spareKept_.end() ? sized : spareKept_.end() - 1;
+    // The smallest that fits, else the latest.
+    auto taken = spareKept_.end() - 1;
+    qsizetype least = 0;
+    for (auto spare = spareKept_.begin(); spare != spareKept_.end(); ++spare) {
+        const QImage& pixels = spare->mapped().pixels;
+        if (fitsPixels(pixels, size) && (least == 0 || pixels.sizeInBytes() < least)) {
+            taken = spare;
+            least = pixels.sizeInBytes();
+        }
+    }
     KeptDrawings::node_type spare = std::move(*taken);
     spareKept_.erase(taken);
     spareBytes_ -= spare.mapped().pixels.sizeInBytes();

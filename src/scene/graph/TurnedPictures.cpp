@@ -1,5 +1,7 @@
 #include "scene/graph/TurnedPictures.hpp"
 
+#include "scene/graph/PixelRoom.hpp"
+
 #include <algorithm>
 #include <array>
 #include <cstring>
@@ -11,15 +13,6 @@ namespace {
 // Drawings are made a few pixels larger than asked, so that the next drawing of a pet a pixel or
 // two taller or wider fits the pixels of one that went.
 constexpr int sizeStep = 8;
-
-QSize roomFor(QSize size) {
-    const auto up = [](int side) { return (std::max(side, 1) + sizeStep - 1) / sizeStep * sizeStep; };
-    return {up(size.width()), up(size.height())};
-}
-
-bool fits(const QImage& pixels, QSize size) {
-    return !pixels.isNull() && pixels.width() >= size.width() && pixels.height() >= size.height();
-}
 
 void clearPart(QImage& pixels, QSize size) {
     for (int y = 0; y < size.height(); ++y)
@@ -48,7 +41,7 @@ public:
     QImage take(QSize size) {
         std::size_t best = count_;
         for (std::size_t i = count_; i-- > 0;) {
-            if (fits(pixels_[i], size) && (best == count_ || pixels_[i].sizeInBytes() < pixels_[best].sizeInBytes()))
+            if (fitsPixels(pixels_[i], size) && (best == count_ || pixels_[i].sizeInBytes() < pixels_[best].sizeInBytes()))
                 best = i;
         }
         if (best == count_) return {};
@@ -94,7 +87,7 @@ const TurnedPictures::Drawing* TurnedPictures::keep(qint64 key, const QTransform
     }
     if (!askedBefore(key, within) || outrun_) return nullptr;
     const QSize size = area.size().expandedTo(QSize(1, 1));
-    const qsizetype bytes = qsizetype(roomFor(size).width()) * roomFor(size).height() * 4;
+    const qsizetype bytes = qsizetype(roomFor(size, sizeStep).width()) * roomFor(size, sizeStep).height() * 4;
     // The newest stays, however large: it is handed out now.
     while (!held_.empty() && (held_.size() >= kept || bytes_ + bytes > keptBytes))
         dropOldest();
@@ -107,7 +100,7 @@ const TurnedPictures::Drawing* TurnedPictures::keep(qint64 key, const QTransform
 
 const TurnedPictures::Drawing& TurnedPictures::pass(const QRect& area, const Filter& filter) {
     const QSize size = area.size().expandedTo(QSize(1, 1));
-    if (!fits(passing_.pixels, size)) {
+    if (!fitsPixels(passing_.pixels, size)) {
         SparePixels::ofThisThread().give(std::move(passing_.pixels));
         passing_.pixels = pixelsFor(size);
     } else {
@@ -127,7 +120,7 @@ void TurnedPictures::dropOldest() {
 
 QImage TurnedPictures::pixelsFor(QSize size) {
     QImage pixels = SparePixels::ofThisThread().take(size);
-    if (pixels.isNull()) pixels = QImage(roomFor(size), QImage::Format_ARGB32_Premultiplied);
+    if (pixels.isNull()) pixels = QImage(roomFor(size, sizeStep), QImage::Format_ARGB32_Premultiplied);
     clearPart(pixels, size);
     return pixels;
 }

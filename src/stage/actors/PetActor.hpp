@@ -100,7 +100,8 @@ public:
     std::optional<core::Date> jumpStart;
     double jumpLift = 0;
     bool isStationed = false;
-    std::shared_ptr<ClimbRun> climb; // while the mode is a wall climb
+    std::shared_ptr<ClimbRun> climb;      // while the mode is a wall climb
+    std::shared_ptr<ClimbRun> climbAhead; // while it walks to the wall it climbs next
 
     core::Pose pose() const { return pose_; }
     // The emote's mood while it lasts, else the pet's own.

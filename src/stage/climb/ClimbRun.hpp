@@ -6,6 +6,7 @@
 
 #include <QPointF>
 #include <functional>
+#include <optional>
 #include <variant>
 
 namespace kobble::stage {
@@ -71,19 +72,31 @@ using ClimbPhase = std::variant<climb_phase::Ready, climb_phase::Leap, climb_pha
                                 climb_phase::Slip, climb_phase::Slide, climb_phase::Mantle, climb_phase::PushOff,
                                 climb_phase::StepOff, climb_phase::Climb>;
 
-// One climb in progress; its pet owns it while its mode is a wall climb.
+// Where a pet climbing on its way somewhere goes once it is off the wall: a plain record the climb
+// keeps, so that a climb on the way costs no call wrapped around the caller's.
+struct ClimbGoal {
+    Surface to;
+    double x = 0;
+    std::optional<double> speed; // none: its calm speed
+};
+
+// One climb in progress; its pet owns it while it walks to the wall and while its mode is a wall
+// climb.
 struct ClimbRun {
     ClimbPlan plan;
     bool up = true;
     ClimbStyle style;
     bool headDown = false;
     bool sliding = false;
+    bool runUp = false;   // up: it crouches at its run-up spot and leaps onto the wall
+    bool hurried = false; // up: a short crouch
     ClimbPhase phase = climb_phase::Climb{};
     double y = 0; // height on the wall
     core::Date strideStart;
     double strideFrom = 0;
     int strides = 0;
-    std::function<void()> then; // once the pet lands, or after the fall when it lets go
+    std::optional<ClimbGoal> goal; // none: it stays where it lands
+    std::function<void()> then;    // once it lands and went on to the goal, or after the fall when it lets go
 };
 
 } // namespace kobble::stage

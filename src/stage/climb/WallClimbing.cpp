@@ -71,44 +71,36 @@ std::optional<ClimbPlan> WallClimbing::climbDownPlan(const PetActor& actor, doub
     return nearest(climbPlan(*on, -1), climbPlan(*on, 1), towardX);
 }
 
-std::optional<ClimbStyle> WallClimbing::styleOrFinish(const PetActor& actor, const std::function<void()>& then) {
-    const auto style = ClimbStyle::of(actor.pet.look.kind);
-    if (!style && then) then();
-    return style;
-}
-
 void WallClimbing::climbUp(PetActor& actor, const ClimbPlan& plan, std::optional<double> speed,
-                           std::function<void()> then) {
-    const auto style = styleOrFinish(actor, then);
-    if (!style) return;
+                           std::function<void()> then, std::optional<ClimbGoal> goal) {
+    const auto style = ClimbStyle::of(actor.pet.look.kind);
+    if (!style) {
+        finish(actor, true, std::move(goal), std::move(then));
+        return;
+    }
     const double p = body();
     const double pace = speed.value_or(world_.calmSpeed(actor));
     const double runUp = plan.groundX + plan.windowSide * 0.9 * p;
     const bool takesRunUp =
         style->leap > 0 && plan.lower.minX + 0.2 * p <= runUp && runUp <= plan.lower.maxX - 0.2 * p;
-    const bool hurried = speed.has_value();
-    world_.walk(actor, takesRunUp ? runUp : plan.groundX, pace,
-                world_.withPet(actor.pet.id, [this, plan, style = *style, takesRunUp, hurried,
-                                              then = std::move(then)](PetActor& pet) {
-                    const core::Date now = clock_.now();
-                    ClimbRun& run = start(pet, {.plan = plan, .up = true, .style = style, .y = plan.bottomY,
-                                                .strideStart = now, .then = then});
-                    pet.face(plan.edgeX);
-                    if (takesRunUp) {
-                        pet.setPose(core::Pose::sit, now);
-                        run.phase = climb_phase::Ready{now.adding(hurried ? 0.15 : 0.45)};
-                    } else {
-                        pet.setPose(core::Pose::climb, now);
-                        pet.sprite->showFrame(3);
-                        run.phase = climb_phase::Onto{pet.position, {plan.edgeX, plan.bottomY}, now, 0.34};
-                    }
-                }));
+    actor.climbAhead = keep({.plan = plan,
+                             .up = true,
+                             .style = *style,
+                             .runUp = takesRunUp,
+                             .hurried = speed.has_value(),
+                             .y = plan.bottomY,
+                             .goal = std::move(goal),
+                             .then = std::move(then)});
+    world_.walk(actor, takesRunUp ? runUp : plan.groundX, pace, atTheWall(actor));
 }
 
 void WallClimbing::climbDown(PetActor& actor, const ClimbPlan& plan, double speedFactor,
-                             std::function<void()> then) {
-    const auto style = styleOrFinish(actor, then);
-    if (!style) return;
+                             std::function<void()> then, std::optional<ClimbGoal> goal) {
+    const auto style = ClimbStyle::of(actor.pet.look.kind);
+    if (!style) {
+        finish(actor, false, std::move(goal), std::move(then));
+        return;
+    }
     const double p = body();
     const bool hurried = speedFactor > 1.5;
     // A hurried pet always goes down tail first.
@@ -117,33 +109,85 @@ void WallClimbing::climbDown(PetActor& actor, const ClimbPlan& plan, double spee
     const double target = upper.width() > 0.5 * p ? std::clamp(plan.edgeX - plan.windowSide * 0.3 * p,
                                                                upper.minX + 0.25 * p, upper.maxX - 0.25 * p)
                                                   : (upper.minX + upper.maxX) / 2;
-    world_.walk(actor, target, actor.pet.walkSpeed * (hurried ? 1.6 : 1),
-                world_.withPet(actor.pet.id, [this, plan, style = *style, headDown, hurried,
-                                              then = std::move(then)](PetActor& pet) {
-                    const core::Date now = clock_.now();
-                    ClimbRun& run = start(pet, {.plan = plan, .up = false, .style = style, .headDown = headDown,
-                                                .sliding = hurried, .y = plan.topY, .strideStart = now,
-                                                .then = then});
-                    pet.setPose(core::Pose::sit, now);
-                    double wait = 0;
-                    if (!headDown) {
-                        // Its back to the drop.
-                        pet.face(plan.edgeX - body() * plan.windowSide);
-                        wait = 0.2;
-                    }
-                    run.phase = climb_phase::Onto{pet.position, {plan.edgeX, plan.topY}, now.adding(wait),
-                                                   hurried ? 0.25 : 0.5};
-                }));
+    actor.climbAhead = keep({.plan = plan,
+                             .up = false,
+                             .style = *style,
+                             .headDown = headDown,
+                             .sliding = hurried,
+                             .y = plan.topY,
+                             .goal = std::move(goal),
+                             .then = std::move(then)});
+    world_.walk(actor, target, actor.pet.walkSpeed * (hurried ? 1.6 : 1), atTheWall(actor));
+}
+
+std::function<void()> WallClimbing::atTheWall(PetActor& actor) {
+    // The walk's own call, held by the pet it moves and made by the world that moves it: the two
+    // pointers need no guard, and the call fits in place without allocating.
+    return [this, pet = &actor] { onto(*pet); };
+}
+
+void WallClimbing::onto(PetActor& actor) {
+    if (!actor.climbAhead) return;
+    actor.climb = std::move(actor.climbAhead);
+    ClimbRun& run = enterWall(actor);
+    const ClimbPlan& plan = run.plan;
+    const core::Date now = clock_.now();
+    run.strideStart = now;
+    if (run.up) {
+        actor.face(plan.edgeX);
+        if (run.runUp) {
+            actor.setPose(core::Pose::sit, now);
+            run.phase = climb_phase::Ready{now.adding(run.hurried ? 0.15 : 0.45)};
+        } else {
+            actor.setPose(core::Pose::climb, now);
+            actor.sprite->showFrame(3);
+            run.phase = climb_phase::Onto{actor.position, {plan.edgeX, plan.bottomY}, now, 0.34};
+        }
+        return;
+    }
+    actor.setPose(core::Pose::sit, now);
+    double wait = 0;
+    if (!run.headDown) {
+        // Its back to the drop.
+        actor.face(plan.edgeX - body() * plan.windowSide);
+        wait = 0.2;
+    }
+    run.phase = climb_phase::Onto{
+        actor.position, {plan.edgeX, plan.topY}, now.adding(wait), run.sliding ? 0.25 : 0.5};
+}
+
+std::shared_ptr<ClimbRun> WallClimbing::keep(ClimbRun run) {
+    // Held only here: its climb is over, or its pet went another way.
+    const auto done = std::ranges::find_if(
+        runs_, [](const std::shared_ptr<ClimbRun>& held) { return held.use_count() == 1; });
+    if (done != runs_.end()) {
+        **done = std::move(run);
+        return *done;
+    }
+    return runs_.emplace_back(std::make_shared<ClimbRun>(std::move(run)));
 }
 
 ClimbRun& WallClimbing::start(PetActor& actor, ClimbRun run) {
+    actor.climbAhead.reset();
+    actor.climb = keep(std::move(run));
+    return enterWall(actor);
+}
+
+ClimbRun& WallClimbing::enterWall(PetActor& actor) {
     actor.pursuit.reset();
     actor.speed = 0;
     actor.surfaceID.reset();
     actor.windowOffset.reset();
-    actor.climb = std::make_shared<ClimbRun>(std::move(run));
     actor.mode = mode::WallClimb{};
     return *actor.climb;
+}
+
+void WallClimbing::finish(PetActor& actor, bool up, std::optional<ClimbGoal> goal,
+                          std::function<void()> then) {
+    if (goal)
+        world_.climbed(actor, up, *goal, std::move(then));
+    else if (then)
+        then();
 }
 
 void WallClimbing::setClimbFacing(PetActor& actor, const ClimbRun& run) const {
@@ -167,7 +211,16 @@ bool WallClimbing::windowStillThere(const ClimbRun& run) const {
 }
 
 void WallClimbing::letGoOfWall(PetActor& actor, double wallSide) {
-    auto then = actor.climb ? std::move(actor.climb->then) : std::function<void()>{};
+    std::function<void()> then;
+    if (actor.climb && actor.climb->goal) {
+        // After the fall, the rest of the way from where it lands.
+        then = [this, pet = &actor, up = actor.climb->up, goal = std::move(*actor.climb->goal),
+                after = std::move(actor.climb->then)]() mutable {
+            finish(*pet, up, std::move(goal), std::move(after));
+        };
+    } else if (actor.climb) {
+        then = std::move(actor.climb->then);
+    }
     actor.sprite->setRotation(0);
     actor.climb.reset();
     actor.mode = mode::Falling{};

@@ -6,8 +6,10 @@
 #include "stage/world/WorldRandom.hpp"
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace kobble::stage {
 
@@ -17,7 +19,7 @@ class StageHooks;
 
 // Pets of the climbing kinds going up and down the outer sides of other applications' windows:
 // whether and where a climb is possible, starting it, and every frame of it until the pet lands
-// or lets go. Main thread only; start-up completions hold the pet by id and the world weakly.
+// or lets go. Main thread only; the walk to a wall ends in a call the walking pet holds.
 class WallClimbing {
 public:
     WallClimbing(StageController& stage, StageWorld& world, StageHooks& hooks, StageClock& clock, WorldRandom& random);
@@ -30,10 +32,13 @@ public:
     std::optional<ClimbPlan> climbDownPlan(const PetActor& actor, double towardX) const;
 
     // The pet walks to the foot of the wall (or its run-up spot) and climbs; `speed` none is its
-    // calm speed. A kind that does not climb gets `then` at once.
-    void climbUp(PetActor& actor, const ClimbPlan& plan, std::optional<double> speed, std::function<void()> then);
+    // calm speed. Once off the wall it goes on to `goal` when there is one, and then `then`; a kind
+    // that does not climb goes on at once.
+    void climbUp(PetActor& actor, const ClimbPlan& plan, std::optional<double> speed,
+                 std::function<void()> then, std::optional<ClimbGoal> goal = std::nullopt);
     // A speed factor above 1.5 is a hurried descent: it slides.
-    void climbDown(PetActor& actor, const ClimbPlan& plan, double speedFactor, std::function<void()> then);
+    void climbDown(PetActor& actor, const ClimbPlan& plan, double speedFactor, std::function<void()> then,
+                   std::optional<ClimbGoal> goal = std::nullopt);
     // Puts the pet on the wall with `run`; the caller sets its first phase.
     ClimbRun& start(PetActor& actor, ClimbRun run);
     void setClimbFacing(PetActor& actor, const ClimbRun& run) const;
@@ -54,8 +59,15 @@ public:
 
 private:
     double body() const;
-    // The kind's climbing style; without one the climb is over before it starts.
-    static std::optional<ClimbStyle> styleOrFinish(const PetActor& actor, const std::function<void()>& then);
+    // `run`, held in the record of a climb over when there is one.
+    std::shared_ptr<ClimbRun> keep(ClimbRun run);
+    // Called when the walk to the wall ends; puts the pet onto it.
+    std::function<void()> atTheWall(PetActor& actor);
+    void onto(PetActor& actor);
+    // Puts the pet on the wall with the run it holds.
+    ClimbRun& enterWall(PetActor& actor);
+    // Off the wall: on to the goal, then `then`.
+    void finish(PetActor& actor, bool up, std::optional<ClimbGoal> goal, std::function<void()> then);
     // Turns the sprite a fraction of the quarter turn that puts its feet to the wall.
     void turn(PetActor& actor, const ClimbRun& run, double fraction) const;
     void stepPhase(PetActor& actor, ClimbRun& run, core::Date now);
@@ -65,6 +77,8 @@ private:
     StageHooks& hooks_;
     StageClock& clock_;
     WorldRandom& random_;
+    // The runs of climbs under way, and of climbs over for the next to reuse.
+    std::vector<std::shared_ptr<ClimbRun>> runs_;
 };
 
 } // namespace kobble::stage

@@ -258,13 +258,15 @@ void WallClimbing::land(PetActor& actor, ClimbRun& run, QPointF at, double impac
     if (impact > 400) world_.puff(actor, actor.position, 0.8 * p, "#C9C3D3");
 
     auto then = std::move(run.then);
+    auto goal = std::move(run.goal);
+    const bool up = run.up;
     actor.climb.reset();
     actor.speed = 0;
     actor.mode = mode::Sitting{now.adding(random_.uniform(0.8, 1.6))};
     actor.setPose(core::Pose::sit, now);
     actor.arrive = nullptr;
-    if (then) {
-        then();
+    if (goal || then) {
+        finish(actor, up, std::move(goal), std::move(then));
         return;
     }
     world_.makeRoom(actor);

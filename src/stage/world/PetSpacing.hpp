@@ -2,6 +2,8 @@
 
 #include "core/time/Date.hpp"
 
+#include <vector>
+
 namespace kobble::stage {
 
 class PetActor;
@@ -26,6 +28,10 @@ private:
     StageWorld& world_;
     WorldRandom& random_;
     core::Date lastCheck_;
+    // Filled anew at each check, held on to so that a check allocates none of them once the pets
+    // have come out.
+    std::vector<PetActor*> near_;
+    std::vector<PetActor*> settled_;
 };
 
 } // namespace kobble::stage

@@ -107,32 +107,35 @@ bool StageWorld::climbThere(PetActor& actor, const Surface& to, double x, std::o
     if (dy > threshold && random_.chance(0.65)) {
         const auto plan = climbing_.climbUpPlan(actor, to);
         if (!plan) return false;
-        // Walks the rest of the way on the window top once up.
-        auto finish = [this, alive = later_.alive(), id = actor.pet.id, to, x, pace, then] {
-            PetActor* pet = alive ? stage_.actor(id) : nullptr;
-            if (pet && std::abs(pet->position.x() - x) > 0.3 * body()) {
-                walk(*pet, to.clamp(x, 0.35 * body()), pace, then);
-            } else if (then) {
-                then();
-            }
-        };
-        climbing_.climbUp(actor, *plan, speed, std::move(finish));
+        climbing_.climbUp(actor, *plan, speed, then, ClimbGoal{to, x, pace});
         return true;
     }
     if (dy < -threshold && random_.chance(0.4)) {
         const auto plan = climbing_.climbDownPlan(actor, x);
         if (!plan) return false;
-        // Starts over when the climb left the pet short of the target.
-        auto afterDown = withPet(actor.pet.id, [this, to, x, speed, then](PetActor& pet) {
-            if (pet.surfaceID != to.id || std::abs(pet.position.x() - x) >= 0.3 * body())
-                go(pet, to, x, speed, then);
-            else if (then)
-                then();
-        });
-        climbing_.climbDown(actor, *plan, 1, std::move(afterDown));
+        climbing_.climbDown(actor, *plan, 1, then, ClimbGoal{to, x, speed});
         return true;
     }
     return false;
+}
+
+void StageWorld::climbed(PetActor& actor, bool up, const ClimbGoal& goal, std::function<void()> then) {
+    const double s = body();
+    const double offBy = std::abs(actor.position.x() - goal.x);
+    if (up) {
+        // Walks the rest of the way on the window top once up.
+        if (offBy > 0.3 * s)
+            walk(actor, goal.to.clamp(goal.x, 0.35 * s), goal.speed.value_or(calmSpeed(actor)),
+                 std::move(then));
+        else if (then)
+            then();
+        return;
+    }
+    // Starts over when the climb left the pet short of the target.
+    if (actor.surfaceID != goal.to.id || offBy >= 0.3 * s)
+        go(actor, goal.to, goal.x, goal.speed, std::move(then));
+    else if (then)
+        then();
 }
 
 void StageWorld::walk(PetActor& actor, double toX, double speed, std::function<void()> then) {

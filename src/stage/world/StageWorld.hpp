@@ -92,7 +92,8 @@ public:
     std::optional<Spot> wanderTarget(PetActor& actor);
     std::optional<Spot> wanderCandidate(PetActor& actor);
     double freeSpot(const Surface& surface, double x, const PetActor& placing) const;
-    std::vector<PetActor*> neighbors(const PetActor& actor) const;
+    // Fills `found` with the pets settled on the pet's surface.
+    void neighbors(const PetActor& actor, std::vector<PetActor*>& found) const;
     // True when the walk was just ended as stuck.
     bool watchWalk(PetActor& actor, double targetX, core::Date now);
     void goOffscreen(PetActor& actor, double seconds);
@@ -136,6 +137,8 @@ public:
     double activityFactor() const;
     // A completion that runs `body` with the pet while the world and the pet still exist.
     std::function<void()> withPet(const PetID& pet, std::function<void(PetActor&)> body);
+    // A pet off the wall after climbing up or down on its way to `goal`: the rest of the way, then `then`.
+    void climbed(PetActor& actor, bool up, const ClimbGoal& goal, std::function<void()> then);
     void puff(const PetActor& actor, QPointF at, double size, std::string_view colour);
 
 private:

@@ -9,7 +9,7 @@
 #include "stage/reports/PetReports.hpp"
 
 #include <cmath>
-#include <set>
+#include <algorithm>
 
 namespace kobble::stage {
 
@@ -24,12 +24,17 @@ StageSituation StageWorld::situation(const PetActor& actor, core::Date now) cons
     const int hour = calendar_.hour(now);
     s.isNight = hour >= 22 || hour < 6;
     s.notchNearby = hooks_.moments().canPlayAtNotch(actor);
-    std::set<WindowID> windows;
-    for (const Surface& surface : stage_.surfaces()) {
-        if (surface.kind == Surface::Kind::windowTop && surface.windowID && surface.display == actor.display)
-            windows.insert(*surface.windowID);
+    // Each window once, however many pieces its top is in: counted where its first piece is.
+    const auto& surfaces = stage_.surfaces();
+    const auto onDisplay = [&actor](const Surface& surface) {
+        return surface.kind == Surface::Kind::windowTop && surface.windowID && surface.display == actor.display;
+    };
+    for (auto at = surfaces.begin(); at != surfaces.end(); ++at) {
+        if (onDisplay(*at) && std::none_of(surfaces.begin(), at, [&](const Surface& earlier) {
+                return onDisplay(earlier) && earlier.windowID == at->windowID;
+            }))
+            ++s.windowCount;
     }
-    s.windowCount = static_cast<int>(windows.size());
     s.buildDue = brain::BuildPacer(stage_.buildPacer()).mayBuild(now, stage_.settings().buildRate);
     return s;
 }

@@ -71,13 +71,12 @@ double StageWorld::freeSpot(const Surface& surface, double x, const PetActor& pl
     const double s = body();
     const double inset = 0.4 * s;
     const double spacing = 0.8 * s;
-    std::vector<double> others;
-    for (const auto& [id, actor] : stage_.actors()) {
-        if (id != placing.pet.id && !actor->hidden && actor->surfaceID == surface.id)
-            others.push_back(actor->standingX());
-    }
     const auto roomAt = [&](double c) {
-        return std::ranges::none_of(others, [&](double o) { return std::abs(o - c) < spacing; });
+        return std::ranges::none_of(stage_.actors(), [&](const auto& entry) {
+            const PetActor& other = *entry.second;
+            return entry.first != placing.pet.id && !other.hidden && other.surfaceID == surface.id &&
+                   std::abs(other.standingX() - c) < spacing;
+        });
     };
     const double base = surface.clamp(outsideZones(x, surface, placing.pet.id), inset);
     if (roomAt(base)) return base;
@@ -90,15 +89,14 @@ double StageWorld::freeSpot(const Surface& surface, double x, const PetActor& pl
     return base;
 }
 
-std::vector<PetActor*> StageWorld::neighbors(const PetActor& actor) const {
+void StageWorld::neighbors(const PetActor& actor, std::vector<PetActor*>& found) const {
     using namespace mode;
-    std::vector<PetActor*> found;
+    found.clear();
     for (const auto& [id, other] : stage_.actors()) {
         if (id == actor.pet.id || other->hidden || other->surfaceID != actor.surfaceID) continue;
         if (isOneOf<Sitting, Looking, Chasing, Offscreen, Dizzy, Flying, Idle, Peeking>(other->mode))
             found.push_back(other.get());
     }
-    return found;
 }
 
 bool StageWorld::watchWalk(PetActor& actor, double targetX, core::Date now) {

@@ -880,6 +880,41 @@ TEST(SceneRenderer, ANodeBackOnTheSceneIsKeptAgainWithoutAllocating) {
     EXPECT_EQ(kept.image, whole);
 }
 
+// A puff's ball grows past what a stand-in may show, so it is drawn again at each larger step,
+// and goes; the next puff takes the same ball. Once one puff has grown it, the next draws each of
+// its steps on pixels kept from the last, and shows each as a drawing from scratch would.
+TEST(SceneRenderer, APuffGrowingAgainDrawsItsStepsOnPixelsItKept) {
+    KeptDisc kept;
+    const auto puff = [&kept] {
+        std::size_t allocations = 0;
+        for (const double scale : {1.0, 1.3, 1.6}) {
+            kept.disc->setScale(scale);
+            const int drawings = kept.disc->drawings;
+            const std::size_t before = bench::heapAllocations;
+            kept.renderer.drawChanges(*kept.scene, kept.image);
+            allocations += bench::heapAllocations - before;
+            EXPECT_EQ(kept.disc->drawings, drawings + 1) << scale;
+            QImage whole = kept.renderer.blankImage(*kept.scene);
+            SceneRenderer().drawAll(*kept.scene, whole);
+            EXPECT_EQ(kept.image, whole) << scale;
+        }
+        kept.disc->removeFromParent();
+        const std::size_t before = bench::heapAllocations;
+        kept.renderer.drawChanges(*kept.scene, kept.image);
+        allocations += bench::heapAllocations - before;
+        EXPECT_EQ(kept.image, kept.renderer.blankImage(*kept.scene));
+        kept.disc->setScale(1);
+        kept.scene->addChild(kept.disc);
+        return allocations;
+    };
+    kept.disc->removeFromParent();
+    kept.renderer.drawChanges(*kept.scene, kept.image);
+    kept.scene->addChild(kept.disc);
+    puff();
+    EXPECT_EQ(puff(), 0u);
+    EXPECT_EQ(puff(), 0u);
+}
+
 TEST(SceneRenderer, LabelsStandUprightOnTheirBaseline) {
     test::ensureGuiApplication();
     auto scene = Scene::make({100, 60});

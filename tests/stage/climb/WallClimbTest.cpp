@@ -1,3 +1,4 @@
+#include "heap/HeapCounter.hpp"
 #include "stage/climb/WallClimbing.hpp"
 #include "stage/fixtures/WorldFixture.hpp"
 
@@ -247,6 +248,46 @@ TEST(WallClimb, LetsGoWhenTheWindowCloses) {
     EXPECT_FALSE(cat.climb);
     f.run(cat, 2);
     EXPECT_EQ(fell, 1);
+}
+
+// A cat on its way up onto the window and back down, climbing both ways, as often as asked, its
+// scene's actions run with its steps (the landings' puffs fade and go).
+struct RoundTrips {
+    ClimbFixture f{300};
+    PetActor& cat = f.place(1, "floor-1", 300);
+    double time = 0;
+
+    RoundTrips() { f.random.fallback = 0.1; } // every chance to climb taken
+    // Goes to `x` on `to` and steps until it stands still there; answers whether it climbed on the way.
+    bool go(const std::string& to, double x) {
+        f.world.go(cat, f.surface(to), x);
+        bool climbed = false;
+        for (int frame = 0; frame < 60 * 30; ++frame) {
+            f.run(cat, 1.0 / 60);
+            f.stage.scene(1)->advance(time += 1.0 / 60);
+            climbed = climbed || std::holds_alternative<mode::WallClimb>(cat.mode);
+            if (cat.surfaceID == to && isOneOf<mode::Idle, mode::Sitting>(cat.mode)) break;
+        }
+        return climbed;
+    }
+};
+
+TEST(WallClimb, ClimbsOnTheWayGoOnToTheTargetAndAllocateNothingOnceWarm) {
+    RoundTrips trips;
+    for (int warm = 0; warm < 2; ++warm) {
+        ASSERT_TRUE(trips.go("win-812-0", 800));
+        ASSERT_TRUE(trips.go("floor-1", 300));
+    }
+    const std::size_t before = bench::heapAllocations;
+    for (int again = 0; again < 3; ++again) {
+        EXPECT_TRUE(trips.go("win-812-0", 800));
+        EXPECT_EQ(trips.cat.surfaceID, "win-812-0");
+        EXPECT_NEAR(trips.cat.position.x(), 800, 0.3 * 64);
+        EXPECT_TRUE(trips.go("floor-1", 300));
+        EXPECT_EQ(trips.cat.surfaceID, "floor-1");
+        EXPECT_NEAR(trips.cat.position.x(), 300, 0.3 * 64);
+    }
+    EXPECT_EQ(bench::heapAllocations - before, 0u);
 }
 
 TEST(WallClimb, DebugClimbExplainsWhyNoneClimbs) {

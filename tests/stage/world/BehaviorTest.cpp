@@ -1,3 +1,4 @@
+#include "heap/HeapCounter.hpp"
 #include "stage/fixtures/PointerFixture.hpp"
 #include "stage/fixtures/SettingChange.hpp"
 #include "stage/fixtures/WorldFixture.hpp"
@@ -19,6 +20,26 @@ TEST(Behavior, NearbyPetsCountWithin160Points) {
         EXPECT_EQ(f.world.situation(a, f.clock.now()).nearbyCount, counted) << apart;
         EXPECT_EQ(f.world.situation(b, f.clock.now()).nearbyCount, counted) << apart;
     }
+}
+
+// A window whose top another window cuts in two counts once. Asked every few seconds for every
+// pet, the question and the free spot beside another pet allocate nothing.
+TEST(Behavior, TheWindowsCountedAndAFreeSpotFoundAllocateNothing) {
+    WorldFixture f;
+    f.addWindow(6, QRectF(500, 300, 200, 300)); // in front
+    f.addWindow(5, QRectF(200, 500, 900, 300));
+    ASSERT_EQ(std::ranges::count_if(f.stage.surfaces(), [](const Surface& s) { return s.windowID == 5u; }), 2);
+    PetActor& pet = f.place(1, "floor-1", 500);
+    f.place(2, "floor-1", 800);
+    const Surface floor = f.surface("floor-1");
+    const auto ask = [&] {
+        EXPECT_EQ(f.world.situation(pet, f.clock.now()).windowCount, 2);
+        EXPECT_NEAR(f.world.freeSpot(floor, 800, pet), 800 + 1.2 * 0.8 * 64, 1e-9);
+    };
+    ask();
+    const std::size_t before = bench::heapAllocations;
+    for (int again = 0; again < 5; ++again) ask();
+    EXPECT_EQ(bench::heapAllocations - before, 0u);
 }
 
 TEST(Behavior, APointerMoveTheDesktopReportsReachesTheBehaviourQuestion) {

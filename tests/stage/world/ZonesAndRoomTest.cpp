@@ -1,3 +1,4 @@
+#include "heap/HeapCounter.hpp"
 #include "stage/fixtures/SettingChange.hpp"
 #include "stage/fixtures/WorldFixture.hpp"
 #include "stage/world/ClearZones.hpp"
@@ -180,6 +181,31 @@ TEST(MakeRoom, ASettlingPetStepsAwayFromACloseNeighbour) {
         f.world.makeRoom(pet);
         EXPECT_EQ(std::holds_alternative<mode::Walking>(pet.mode), moves) << gap;
     }
+}
+
+// Idle pets standing apart on the floor and on a window are checked every second, and a pet
+// settling among them looks for its neighbours: once the first checks have taken their room, the
+// checks allocate nothing, and still find the crowded pair when two stand too close.
+TEST(MakeRoom, ChecksAllocateNothingOnceWarm) {
+    WorldFixture f;
+    f.addWindow(5, QRectF(600, 380, 700, 500));
+    for (int n = 1; n <= 4; ++n) f.place(n, "floor-1", 200.0 * n);
+    f.place(5, "win-5-0", 700);
+    f.place(6, "win-5-0", 1000);
+    PetActor& settling = f.place(7, "floor-1", 900);
+    core::Date at = f.clock.now();
+    const auto check = [&] {
+        f.world.makeRoom(at = at.adding(1.5));
+        f.world.makeRoom(settling);
+    };
+    check();
+    const std::size_t before = bench::heapAllocations;
+    for (int again = 0; again < 5; ++again) check();
+    EXPECT_EQ(bench::heapAllocations - before, 0u);
+    for (const auto& [id, actor] : f.stage.actors()) EXPECT_FALSE(actor->isMoving()) << actor->pet.name;
+    PetActor& crowding = f.place(8, "win-5-0", 1010);
+    f.world.makeRoom(at.adding(1.5));
+    EXPECT_TRUE(crowding.isMoving() || f.stage.actor(samplePet(6).id)->isMoving());
 }
 
 // Four pets come out together, every chance drawn alike, and do the same thing over and over: two
