@@ -9,7 +9,9 @@
 #include "stage/desktop/StageClock.hpp"
 #include "stage/hooks/StageHooks.hpp"
 #include "stage/hooks/StageMotion.hpp"
-#include "stage/scenes/SportsStage.hpp"
+#include "stage/scenes/SceneCues.hpp"
+#include "stage/scenes/SceneFloor.hpp"
+#include "stage/scenes/matchday/DanceFloor.hpp"
 #include "stage/scenes/matchday/DanceSteps.hpp"
 #include "stage/world/StageWorld.hpp"
 #include "stage/world/WorldRandom.hpp"
@@ -42,7 +44,7 @@ struct Gathering {
 
 } // namespace
 
-DanceRoutine SportsStage::nextDance() {
+DanceRoutine DanceFloor::nextDance() {
     std::vector<DanceRoutine> others;
     for (const DanceRoutine routine : core::allCases<DanceRoutine>())
         if (routine != lastDance_) others.push_back(routine);
@@ -50,7 +52,7 @@ DanceRoutine SportsStage::nextDance() {
     return others[std::min(pick, others.size() - 1)];
 }
 
-bool SportsStage::dance(std::optional<DanceRoutine> routine, const std::optional<std::vector<core::Uuid>>& pets) {
+bool DanceFloor::dance(std::optional<DanceRoutine> routine, const std::optional<std::vector<core::Uuid>>& pets) {
     StageController& stage = parts_.controller;
     const core::Date now = parts_.clock.now();
     std::vector<PetActor*> available;
@@ -77,7 +79,7 @@ bool SportsStage::dance(std::optional<DanceRoutine> routine, const std::optional
     if (dancers.size() > kMostDancers) dancers.resize(kMostDancers);
 
     const DanceRoutine chosen = routine ? *routine : nextDance();
-    const double s = size(), gap = kSpacing * s, n = static_cast<double>(dancers.size());
+    const double s = petSize(parts_), gap = kSpacing * s, n = static_cast<double>(dancers.size());
     const double half = n * gap / 2 + s, mid = (floor->minX + floor->maxX) / 2;
     const double centre = floor->width() > 2 * half ? std::clamp(anchor.position.x(), floor->minX + half, floor->maxX - half) : mid;
     std::vector<core::Uuid> ids;
@@ -103,19 +105,19 @@ bool SportsStage::dance(std::optional<DanceRoutine> routine, const std::optional
     return true;
 }
 
-void SportsStage::performDance(DanceRoutine routine, const std::vector<core::Uuid>& dancers) {
+void DanceFloor::performDance(DanceRoutine routine, const std::vector<core::Uuid>& dancers) {
     lastDance_ = routine;
-    if (!dancers.empty()) speak(dancers.front(), "dance.start");
+    if (!dancers.empty()) sayLine(parts_, dancers.front(), "dance.start");
     const int bars = static_cast<int>(std::ceil(danceBeats(routine) * danceBeat / 2));
     for (int k = 0; k < bars; ++k)
-        later_.after(0.5 + 2 * k, [this] { sound(audio::SoundEffect::groove); });
-    const double s = size();
+        later_.after(0.5 + 2 * k, [this] { playSound(parts_, audio::SoundEffect::groove); });
+    const double s = petSize(parts_);
     const bool still = parts_.controller.reduceMotion;
     const core::Date now = parts_.clock.now();
     const std::vector<DanceStep> steps = danceSteps(routine);
     using scene::Action;
     for (std::size_t i = 0; i < dancers.size(); ++i) {
-        PetActor* actor = this->still(dancers[i]);
+        PetActor* actor = floor_.still(dancers[i]);
         if (actor == nullptr) continue;
         actor->pursuit.reset();
         actor->speed = 0;
@@ -129,7 +131,7 @@ void SportsStage::performDance(DanceRoutine routine, const std::vector<core::Uui
         for (const DanceStep& step : steps) {
             const double d = step.beats * danceBeat;
             moves.push_back(Action::perform([this, pet = dancers[i], step](scene::Node&) {
-                PetActor* dancer = this->still(pet);
+                PetActor* dancer = floor_.still(pet);
                 if (dancer == nullptr) return;
                 if (step.turn) {
                     dancer->facingLeft = !dancer->facingLeft;
@@ -146,21 +148,21 @@ void SportsStage::performDance(DanceRoutine routine, const std::vector<core::Uui
             moves.push_back(Action::group(std::move(during)));
         }
         moves.push_back(Action::perform([this, pet = dancers[i], lead = i == 0](scene::Node&) {
-            if (PetActor* dancer = this->still(pet)) finishDance(*dancer, lead);
+            if (PetActor* dancer = floor_.still(pet)) finishDance(*dancer, lead);
         }));
         actor->sprite->run(Action::sequence(std::move(moves)), std::string(kDanceKey));
     }
     parts_.hooks.motion().scheduleWorld(true);
 }
 
-void SportsStage::finishDance(PetActor& actor, bool said) {
+void DanceFloor::finishDance(PetActor& actor, bool said) {
     const core::Date now = parts_.clock.now();
     actor.sprite->removeAction(kDanceKey);
     actor.setPose(core::Pose::sit, now);
     actor.mode = mode::Sitting{now.adding(3)};
     parts_.controller.attach(actor);
     parts_.controller.emote(actor.pet.id, core::Mood::happy, 4);
-    if (said) speak(actor.pet.id, "dance.end");
+    if (said) sayLine(parts_, actor.pet.id, "dance.end");
 }
 
 } // namespace kobble::stage
