@@ -52,7 +52,9 @@ void SportsStage::react(const SportsMoment& moment, const std::vector<PetActor*>
     }
     if (winner) sayLine(parts_, *winner, final ? "sports.win" : "sports.us");
     if (loser)
-        later(1.4, scene, [this, pet = *loser, final](SportsScene&) { sayLine(parts_, pet, final ? "sports.lose" : "sports.them"); });
+        later(1.4, scene, [this, pet = *loser, final](SportsScene&) {
+            sayLine(parts_, pet, final ? "sports.lose" : "sports.them");
+        });
 }
 
 void SportsStage::celebrate(const SportsMoment& moment, const std::vector<PetActor*>& cast, const Surface& surface,
@@ -70,8 +72,8 @@ void SportsStage::celebrate(const SportsMoment& moment, const std::vector<PetAct
                                              std::nullopt);
             scene.props.insert(scene.props.end(), props.begin(), props.end());
         } else if (moment.team) {
-            routines_.perform(moment.team->routine, *actor, i, surface, Colours{moment.team->primary, moment.team->secondary},
-                    scene);
+            routines_.perform(moment.team->routine, *actor, i, surface,
+                              Colours{moment.team->primary, moment.team->secondary}, scene);
         } else {
             actor->sprite->run(scene::Action::repeat(
                 scene::Action::sequence({scene::Action::moveBy(0, 0.25 * s, 0.18), scene::Action::moveBy(0, -0.25 * s, 0.18)}),
@@ -94,7 +96,8 @@ void SportsStage::commentary(const SportsMoment& moment, const std::vector<PetAc
     if (commentator == nullptr) commentator = cast.front();
     takeOver(*commentator, scene);
     commentator->setPose(core::Pose::clap, parts_.clock.now());
-    sayLine(parts_, commentator->pet.id, "helper.scores." + std::string(core::EnumIds<SportsMoment::Kind>::ids[std::size_t(moment.kind)]));
+    sayLine(parts_, commentator->pet.id,
+            "helper.scores." + std::string(core::EnumIds<SportsMoment::Kind>::ids[std::size_t(moment.kind)]));
     holdSign(*commentator, moment, scene);
     std::vector<core::Uuid> others;
     for (const PetActor* actor : cast)

@@ -77,7 +77,8 @@ void SportsStage::standOn(PetActor& actor, const Surface& surface, double x, boo
     actor.sprite->setFacingLeft(facingLeft);
     actor.setPose(core::Pose::sit, parts_.clock.now());
     if (const auto shown = stage.scene(actor.display))
-        scene::Effects::puff(stage.localPoint(actor.position, actor.display), shown->effects(), petSize(parts_), kPuff);
+        scene::Effects::puff(stage.localPoint(actor.position, actor.display), shown->effects(),
+                             petSize(parts_), kPuff);
 }
 
 void SportsStage::confetti(const PetActor& actor, QPointF stagePoint, double width) {

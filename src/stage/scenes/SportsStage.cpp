@@ -1,4 +1,3 @@
-#include "stage/scenes/SceneCues.hpp"
 #include "stage/scenes/SportsStage.hpp"
 
 #include "stage/actors/PetActor.hpp"
@@ -10,6 +9,7 @@
 #include "stage/hooks/StageMotion.hpp"
 #include "stage/hooks/StageSurprises.hpp"
 #include "stage/reports/SpeechReports.hpp"
+#include "stage/scenes/SceneCues.hpp"
 #include "stage/world/StageWorld.hpp"
 
 #include <algorithm>

@@ -107,9 +107,13 @@ private:
                      SportsScene& scene) override {
         referee_.refereeSign(referee, caption, scoreline, scene);
     }
-    void refereeScreen(PetActor& referee, SportsScene& scene) override { referee_.refereeScreen(referee, scene); }
+    void refereeScreen(PetActor& referee, SportsScene& scene) override {
+        referee_.refereeScreen(referee, scene);
+    }
     void holdSign(PetActor& actor, const SportsMoment& moment, SportsScene& scene) override;
-    void showNameStrip(const NameStrip& strip, const Surface* over) override { boards_.showNameStrip(strip, over); }
+    void showNameStrip(const NameStrip& strip, const Surface* over) override {
+        boards_.showNameStrip(strip, over);
+    }
     void showGoalBoard(const TeamLook& team, const SportsMoment& moment) override {
         boards_.showGoalBoard(team, moment);
     }

@@ -1,3 +1,5 @@
+#include "stage/scenes/TeamRoutines.hpp"
+
 #include "scene/effects/Effects.hpp"
 #include "scene/graph/Action.hpp"
 #include "scene/graph/Colour.hpp"
@@ -11,7 +13,6 @@
 #include "stage/scenes/SceneCues.hpp"
 #include "stage/scenes/SceneFloor.hpp"
 #include "stage/scenes/SportsScene.hpp"
-#include "stage/scenes/TeamRoutines.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -46,7 +47,7 @@ std::shared_ptr<scene::Node> TeamRoutines::cornerFlag(double size, std::string_v
 }
 
 void TeamRoutines::perform(TeamRoutine routine, PetActor& actor, int index, const Surface& surface,
-                          const std::optional<TeamColours>& colours, SportsScene& scene) {
+                           const std::optional<TeamColours>& colours, SportsScene& scene) {
     const double s = petSize(parts_);
     const double middle = (surface.minX + surface.maxX) / 2;
     const double dir = actor.position.x() < middle ? 1 : -1;

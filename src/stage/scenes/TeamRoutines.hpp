@@ -25,7 +25,8 @@ public:
     // `colours`, or the stage's own without them.
     void perform(TeamRoutine routine, PetActor& actor, int index, const Surface& surface,
                  const std::optional<TeamColours>& colours, SportsScene& scene);
-    static std::shared_ptr<scene::Node> cornerFlag(double size, std::string_view colour, std::string_view colour2);
+    static std::shared_ptr<scene::Node> cornerFlag(double size, std::string_view colour,
+                                                   std::string_view colour2);
 
 private:
     StageParts parts_;

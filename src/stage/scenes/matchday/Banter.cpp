@@ -109,7 +109,8 @@ void SportsStage::banter(const SportsMoment& moment, const std::vector<PetActor*
     });
     later(1.5, scene, [this, pet = happy[0]](SportsScene&) { sayLine(parts_, pet, "sports.troll"); });
     later(2.6, scene, [this, pet = sad[0]](SportsScene&) { sayLine(parts_, pet, "sports.sulk"); });
-    if (happy.size() >= 2) later(3.3, scene, [this, pet = happy[1]](SportsScene&) { sayLine(parts_, pet, "sports.troll"); });
+    if (happy.size() >= 2)
+        later(3.3, scene, [this, pet = happy[1]](SportsScene&) { sayLine(parts_, pet, "sports.troll"); });
     later(3.9, scene, [this, happy, sad, mid, s, present, now](SportsScene& sc) {
         for (PetActor* fan : present(happy)) {
             fan->sprite->removeAction(kDance);

@@ -1,5 +1,7 @@
 // A booking: one pet of the carded side stands out, the referee walks up and shows the card; the
 // booked pet protests, a rival cheers, and a sending-off walks the pet off the display for a while.
+#include "stage/scenes/matchday/Bookings.hpp"
+
 #include "audio/names/SoundEffect.hpp"
 #include "scene/effects/Effects.hpp"
 #include "scene/graph/Action.hpp"
@@ -14,7 +16,6 @@
 #include "stage/scenes/SceneFloor.hpp"
 #include "stage/scenes/SportsScene.hpp"
 #include "stage/scenes/SportsSetPieces.hpp"
-#include "stage/scenes/matchday/Bookings.hpp"
 #include "stage/scenes/matchday/Referee.hpp"
 #include "stage/world/StageWorld.hpp"
 
@@ -44,7 +45,7 @@ CardRule ruleOf(const std::optional<std::string>& card) {
 } // namespace
 
 bool Bookings::booking(const SportsMoment& moment, const std::vector<PetActor*>& cast, const Surface& surface,
-                          SportsScene& scene) {
+                       SportsScene& scene) {
     if (cast.empty()) return false;
     const double s = petSize(parts_), mid = (surface.minX + surface.maxX) / 2;
     const auto carded = std::ranges::find_if(cast, [&](const PetActor* a) { return moment.sad.contains(a->pet.id); });
@@ -60,7 +61,8 @@ bool Bookings::booking(const SportsMoment& moment, const std::vector<PetActor*>&
     const CardRule rule = ruleOf(moment.card);
     const core::Uuid bookedID = booked.pet.id;
     floor_.later(0.45, scene, [this, mid, s](SportsScene& sc) {
-        if (PetActor* ref = sc.referee ? floor_.still(*sc.referee) : nullptr) pieces_.moveReferee(*ref, mid - 0.6 * s);
+        if (PetActor* ref = sc.referee ? floor_.still(*sc.referee) : nullptr)
+            pieces_.moveReferee(*ref, mid - 0.6 * s);
     });
     std::optional<core::Uuid> cheering;
     for (const PetActor* actor : cast)
@@ -96,7 +98,9 @@ bool Bookings::booking(const SportsMoment& moment, const std::vector<PetActor*>&
             parts_.controller.emote(bookedID, core::Mood::angry, 5);
             sayLine(parts_, bookedID, "card.protest");
         }
-        if (cheering) floor_.later(1.2, sc, [this, pet = *cheering](SportsScene&) { sayLine(parts_, pet, "card.cheer"); });
+        if (cheering)
+            floor_.later(1.2, sc,
+                         [this, pet = *cheering](SportsScene&) { sayLine(parts_, pet, "card.cheer"); });
     });
     if (!rule.sendsOff) {
         floor_.finishSports(scene, 4);

@@ -1,6 +1,8 @@
 // Dances: up to four pets gather side by side on a floor and dance a routine in step, a groove
 // on every bar. They walk in first; the dance begins on the last arrival, or 5 s on at the
 // latest, with whoever is there.
+#include "stage/scenes/matchday/DanceFloor.hpp"
+
 #include "audio/names/SoundEffect.hpp"
 #include "scene/graph/Action.hpp"
 #include "scene/pets/PetSprite.hpp"
@@ -11,7 +13,6 @@
 #include "stage/hooks/StageMotion.hpp"
 #include "stage/scenes/SceneCues.hpp"
 #include "stage/scenes/SceneFloor.hpp"
-#include "stage/scenes/matchday/DanceFloor.hpp"
 #include "stage/scenes/matchday/DanceSteps.hpp"
 #include "stage/world/StageWorld.hpp"
 #include "stage/world/WorldRandom.hpp"
@@ -23,10 +24,10 @@ namespace kobble::stage {
 namespace {
 
 constexpr std::size_t kMostDancers = 4;
-constexpr double kSpacing = 1.35;   // pet lengths between dancers
-constexpr double kLatestStart = 5;  // seconds
-constexpr double kRestAfter = 10;   // seconds the behaviour planner leaves them alone after
-constexpr double kWalkIn = 1.6;     // times their own pace
+constexpr double kSpacing = 1.35;  // pet lengths between dancers
+constexpr double kLatestStart = 5; // seconds
+constexpr double kRestAfter = 10;  // seconds the behaviour planner leaves them alone after
+constexpr double kWalkIn = 1.6;    // times their own pace
 constexpr std::string_view kDanceKey = "dance";
 
 bool canDance(const PetActor& actor, core::Date now) {
@@ -35,7 +36,9 @@ bool canDance(const PetActor& actor, core::Date now) {
            isOneOf<mode::Sitting, mode::Walking, mode::Napping, mode::Looking, mode::Idle>(actor.mode);
 }
 
-bool ripples(DanceRoutine routine) { return routine == DanceRoutine::lockDrop || routine == DanceRoutine::shimmy; }
+bool ripples(DanceRoutine routine) {
+    return routine == DanceRoutine::lockDrop || routine == DanceRoutine::shimmy;
+}
 
 struct Gathering {
     bool started = false;
@@ -52,7 +55,8 @@ DanceRoutine DanceFloor::nextDance() {
     return others[std::min(pick, others.size() - 1)];
 }
 
-bool DanceFloor::dance(std::optional<DanceRoutine> routine, const std::optional<std::vector<core::Uuid>>& pets) {
+bool DanceFloor::dance(std::optional<DanceRoutine> routine,
+                       const std::optional<std::vector<core::Uuid>>& pets) {
     StageController& stage = parts_.controller;
     const core::Date now = parts_.clock.now();
     std::vector<PetActor*> available;
@@ -60,16 +64,20 @@ bool DanceFloor::dance(std::optional<DanceRoutine> routine, const std::optional<
         if (actor && canDance(*actor, now)) available.push_back(actor);
     };
     if (pets)
-        for (const core::Uuid& pet : *pets) consider(stage.actor(pet));
+        for (const core::Uuid& pet : *pets)
+            consider(stage.actor(pet));
     else
-        for (const auto& [pet, actor] : stage.actors()) consider(actor.get());
+        for (const auto& [pet, actor] : stage.actors())
+            consider(actor.get());
     if (available.empty()) return false;
     const PetActor& anchor = *available.front();
     const auto display = std::ranges::find(stage.displays(), anchor.display, &DisplayInfo::id);
     if (display == stage.displays().end()) return false;
     std::optional<Surface> floor;
-    if (const Surface* under = stage.surfaceByID(display->floorID(anchor.position.x()))) floor = *under;
-    else floor = stage.floor(display->id);
+    if (const Surface* under = stage.surfaceByID(display->floorID(anchor.position.x())))
+        floor = *under;
+    else
+        floor = stage.floor(display->id);
     if (!floor) return false;
 
     std::vector<PetActor*> dancers;
@@ -81,9 +89,12 @@ bool DanceFloor::dance(std::optional<DanceRoutine> routine, const std::optional<
     const DanceRoutine chosen = routine ? *routine : nextDance();
     const double s = petSize(parts_), gap = kSpacing * s, n = static_cast<double>(dancers.size());
     const double half = n * gap / 2 + s, mid = (floor->minX + floor->maxX) / 2;
-    const double centre = floor->width() > 2 * half ? std::clamp(anchor.position.x(), floor->minX + half, floor->maxX - half) : mid;
+    const double centre = floor->width() > 2 * half
+                              ? std::clamp(anchor.position.x(), floor->minX + half, floor->maxX - half)
+                              : mid;
     std::vector<core::Uuid> ids;
-    for (const PetActor* dancer : dancers) ids.push_back(dancer->pet.id);
+    for (const PetActor* dancer : dancers)
+        ids.push_back(dancer->pet.id);
     auto gathering = std::make_shared<Gathering>();
     const auto start = later_.guarded([this, gathering, chosen, ids] {
         if (gathering->started) return;
@@ -92,9 +103,10 @@ bool DanceFloor::dance(std::optional<DanceRoutine> routine, const std::optional<
     });
     const core::Date busyUntil = now.adding(danceBeats(chosen) * danceBeat + kRestAfter);
     for (std::size_t i = 0; i < dancers.size(); ++i) {
-        const double x = floor->width() <= s ? mid
-                                             : std::clamp(centre + (static_cast<double>(i) - (n - 1) / 2) * gap,
-                                                          floor->minX + s / 2, floor->maxX - s / 2);
+        const double x = floor->width() <= s
+                             ? mid
+                             : std::clamp(centre + (static_cast<double>(i) - (n - 1) / 2) * gap,
+                                          floor->minX + s / 2, floor->maxX - s / 2);
         dancers[i]->nextBehavior = busyUntil;
         parts_.world.go(*dancers[i], *floor, x, dancers[i]->pet.walkSpeed * kWalkIn,
                         [gathering, count = dancers.size(), start] {
@@ -144,7 +156,8 @@ void DanceFloor::performDance(DanceRoutine routine, const std::vector<core::Uuid
                 during.push_back(Action::sequence(
                     {Action::moveBy(0, s * step.hop, 0.45 * d).withCurve(scene::TimingCurve::easeOut),
                      Action::moveBy(0, -s * step.hop, 0.55 * d).withCurve(scene::TimingCurve::easeIn)}));
-            if (!still && step.slide != 0) during.push_back(Action::moveBy((facingLeft ? -1 : 1) * step.slide * s, 0, d));
+            if (!still && step.slide != 0)
+                during.push_back(Action::moveBy((facingLeft ? -1 : 1) * step.slide * s, 0, d));
             moves.push_back(Action::group(std::move(during)));
         }
         moves.push_back(Action::perform([this, pet = dancers[i], lead = i == 0](scene::Node&) {

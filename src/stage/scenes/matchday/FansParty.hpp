@@ -40,11 +40,14 @@ public:
                      const Surface& surface);
 
 private:
-    void partyHold(PetActor& actor, const std::shared_ptr<scene::Node>& node, std::string_view prop, SportsScene& scene);
-    void partyWear(PetActor& actor, std::string_view name, const Colours& colours, double size, SportsScene& scene);
+    void partyHold(PetActor& actor, const std::shared_ptr<scene::Node>& node, std::string_view prop,
+                   SportsScene& scene);
+    void partyWear(PetActor& actor, std::string_view name, const Colours& colours, double size,
+                   SportsScene& scene);
     // The fans (leader first) dance the piece's formation between `left` and `right` until `until`.
-    void partyFormation(const content::PartyPiece& piece, const std::vector<PetActor*>& members, const Surface& floor,
-                        double left, double right, double beat, double until, SportsScene& scene);
+    void partyFormation(const content::PartyPiece& piece, const std::vector<PetActor*>& members,
+                        const Surface& floor, double left, double right, double beat, double until,
+                        SportsScene& scene);
     scene::Action partyGroove(PetActor& actor, std::string_view move, double beat) const;
     static void resetGroove(PetActor& actor);
     void partyFinale(std::string_view name, const std::vector<PetActor*>& fans, const Colours& colours,

@@ -1,5 +1,7 @@
 // A goal past an opposing keeper: one of the wild visitors stands in goal in the rival kit, dives
 // the wrong way, complains and walks off while the scorer's side celebrates.
+#include "stage/scenes/matchday/KeeperGoal.hpp"
+
 #include "audio/names/SoundEffect.hpp"
 #include "content/text/Localization.hpp"
 #include "render/opponents/OppArtwork.hpp"
@@ -18,7 +20,6 @@
 #include "stage/scenes/SportsSetPieces.hpp"
 #include "stage/scenes/matchday/ClubArtKit.hpp"
 #include "stage/scenes/matchday/ClubPlayKit.hpp"
-#include "stage/scenes/matchday/KeeperGoal.hpp"
 #include "stage/scenes/matchday/RivalKit.hpp"
 #include "stage/world/WorldRandom.hpp"
 

@@ -57,7 +57,7 @@ void streamers(scene::Node& layer, double mx, double ty, double z, const FansPar
 } // namespace
 
 void FansParty::partyEffect(std::string_view name, const std::vector<PetActor*>& fans, const Colours& colours,
-                              const Surface& surface) {
+                            const Surface& surface) {
     if (fans.empty()) return;
     const DisplayID display = fans.front()->display;
     const auto shown = parts_.controller.scene(display);
@@ -112,7 +112,7 @@ void FansParty::partyEffect(std::string_view name, const std::vector<PetActor*>&
 }
 
 void FansParty::partyFinale(std::string_view name, const std::vector<PetActor*>& fans, const Colours& colours,
-                              const Surface& surface) {
+                            const Surface& surface) {
     const core::Date now = parts_.clock.now();
     const double z = petSize(parts_);
     for (PetActor* fan : fans) resetGroove(*fan);
@@ -138,7 +138,8 @@ void FansParty::partyFinale(std::string_view name, const std::vector<PetActor*>&
             fans[i]->sprite->run(Action::sequence(
                 {Action::wait(0.18 * static_cast<double>(i)), Action::moveTo(top.x(), top.y(), 0.35),
                  Action::perform([this, pet = fans[i]->pet.id](scene::Node&) {
-                     if (PetActor* fan = floor_.still(pet)) fan->setPose(core::Pose::clap, parts_.clock.now());
+                     if (PetActor* fan = floor_.still(pet))
+                         fan->setPose(core::Pose::clap, parts_.clock.now());
                  }),
                  Action::wait(1.4), clubplay::yTo(fy, 0.3)}));
         }
@@ -168,11 +169,13 @@ void FansParty::partyFinale(std::string_view name, const std::vector<PetActor*>&
     playSound(parts_, audio::SoundEffect::cheer);
     for (PetActor* fan : fans) {
         fan->setPose(core::Pose::jump, now);
-        fan->sprite->run(Action::sequence(
-            {Action::moveBy(0, 0.6 * z, 0.275), Action::moveBy(0, -0.6 * z, 0.275), Action::perform([this, pet = fan->pet.id](scene::Node&) {
-                 if (PetActor* jumper = floor_.still(pet)) jumper->setPose(core::Pose::clap, parts_.clock.now());
-             }),
-             Action::moveBy(0, 0.25 * z, 0.175), Action::moveBy(0, -0.25 * z, 0.175)}));
+        fan->sprite->run(
+            Action::sequence({Action::moveBy(0, 0.6 * z, 0.275), Action::moveBy(0, -0.6 * z, 0.275),
+                              Action::perform([this, pet = fan->pet.id](scene::Node&) {
+                                  if (PetActor* jumper = floor_.still(pet))
+                                      jumper->setPose(core::Pose::clap, parts_.clock.now());
+                              }),
+                              Action::moveBy(0, 0.25 * z, 0.175), Action::moveBy(0, -0.25 * z, 0.175)}));
     }
     partyEffect("confetti", fans, colours, surface);
 }

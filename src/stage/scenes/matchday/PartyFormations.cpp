@@ -38,12 +38,13 @@ scene::Action FansParty::partyGroove(PetActor& actor, std::string_view move, dou
     if (move == "march") return Action::repeatForever(rise(0.08 * z, b / 2));
     if (move == "sway") return Action::repeatForever(Action::sequence({Action::rotateTo(0.1, 2 * b), Action::rotateTo(-0.1, 2 * b)}));
     if (move == "wave")
-        return Action::repeatForever(Action::sequence({rise(0.1 * z, b / 2), Action::perform([this, pet = actor.pet.id](scene::Node&) {
-                                                           PetActor* waver = floor_.still(pet);
-                                                           if (waver == nullptr) return;
-                                                           waver->setPose(waver->pose() == core::Pose::clap ? core::Pose::sit : core::Pose::clap,
-                                                                          parts_.clock.now());
-                                                       })}));
+        return Action::repeatForever(Action::sequence(
+            {rise(0.1 * z, b / 2), Action::perform([this, pet = actor.pet.id](scene::Node&) {
+                 PetActor* waver = floor_.still(pet);
+                 if (waver == nullptr) return;
+                 waver->setPose(waver->pose() == core::Pose::clap ? core::Pose::sit : core::Pose::clap,
+                                parts_.clock.now());
+             })}));
     return Action::repeatForever(rise(0.16 * z, b / 2));
 }
 
@@ -54,7 +55,8 @@ void FansParty::resetGroove(PetActor& actor) {
 }
 
 void FansParty::partyFormation(const content::PartyPiece& piece, const std::vector<PetActor*>& members,
-                                 const Surface& floor, double left, double right, double b, double until, SportsScene& scene) {
+                               const Surface& floor, double left, double right, double b, double until,
+                               SportsScene& scene) {
     if (members.empty()) return;
     const double z = petSize(parts_);
     const core::Date now = parts_.clock.now();
@@ -129,11 +131,13 @@ void FansParty::partyFormation(const content::PartyPiece& piece, const std::vect
                     const double c = static_cast<double>(i) - (count - 1) / 2;
                     member->setPose(core::Pose::jump, parts_.clock.now());
                     member->sprite->run(Action::sequence(
-                        {Action::group({Action::scaleTo(1, 1, 0.15), rise(0.7 * z, 0.3), Action::rotateBy(-2 * std::numbers::pi, 0.6),
+                        {Action::group({Action::scaleTo(1, 1, 0.15), rise(0.7 * z, 0.3),
+                                        Action::rotateBy(-2 * std::numbers::pi, 0.6),
                                         Action::moveBy(0.3 * z * c, 0, 0.6)}),
                          Action::rotateTo(c < 0 ? -0.18 : 0.18, 0.2), Action::moveBy(-0.3 * z * c, 0, 0.5),
                          Action::perform([this, pet = ids[i]](scene::Node&) {
-                             if (PetActor* clapper = floor_.still(pet)) clapper->setPose(core::Pose::clap, parts_.clock.now());
+                             if (PetActor* clapper = floor_.still(pet))
+                                 clapper->setPose(core::Pose::clap, parts_.clock.now());
                          })}));
                 }
             });
@@ -153,22 +157,28 @@ void FansParty::partyFormation(const content::PartyPiece& piece, const std::vect
         for (std::size_t k = 0; k < spots.size(); ++k) {
             const auto& [member, where] = spots[k];
             const QPointF local = parts_.controller.localPoint(where.second, member->display);
-            floor_.later(0.6 + 2 * b * static_cast<double>(k), scene, [this, pet = member->pet.id, local, row = where.first](SportsScene&) {
-                PetActor* climber = floor_.still(pet);
-                if (climber == nullptr) return;
-                climber->setPose(core::Pose::jump, parts_.clock.now());
-                climber->sprite->setZPosition(0.5 + 0.1 * row);
-                climber->sprite->run(Action::sequence({Action::moveTo(local.x(), local.y(), 0.45), Action::perform([this, pet](scene::Node&) {
-                                                           if (PetActor* top = floor_.still(pet)) top->setPose(core::Pose::clap, parts_.clock.now());
-                                                       })}));
-            });
+            floor_.later(0.6 + 2 * b * static_cast<double>(k), scene,
+                         [this, pet = member->pet.id, local, row = where.first](SportsScene&) {
+                             PetActor* climber = floor_.still(pet);
+                             if (climber == nullptr) return;
+                             climber->setPose(core::Pose::jump, parts_.clock.now());
+                             climber->sprite->setZPosition(0.5 + 0.1 * row);
+                             climber->sprite->run(
+                                 Action::sequence({Action::moveTo(local.x(), local.y(), 0.45),
+                                                   Action::perform([this, pet](scene::Node&) {
+                                                       if (PetActor* top = floor_.still(pet))
+                                                           top->setPose(core::Pose::clap, parts_.clock.now());
+                                                   })}));
+                         });
         }
-        floor_.later(0.6 + 2 * b * static_cast<double>(spots.size()) + 0.5, scene, [this, ids, b](SportsScene&) {
-            for (const core::Uuid& pet : ids)
-                if (PetActor* member = floor_.still(pet))
-                    member->sprite->run(Action::repeatForever(Action::sequence({Action::rotateTo(0.06, b), Action::rotateTo(-0.06, b)})),
-                                        std::string(kGroove));
-        });
+        floor_.later(
+            0.6 + 2 * b * static_cast<double>(spots.size()) + 0.5, scene, [this, ids, b](SportsScene&) {
+                for (const core::Uuid& pet : ids)
+                    if (PetActor* member = floor_.still(pet))
+                        member->sprite->run(Action::repeatForever(Action::sequence(
+                                                {Action::rotateTo(0.06, b), Action::rotateTo(-0.06, b)})),
+                                            std::string(kGroove));
+            });
         const double floorY = parts_.controller.localPoint({0, floor.y}, members.front()->display).y();
         floor_.later(until, scene, [this, ids, floorY](SportsScene&) {
             for (const core::Uuid& pet : ids)
@@ -185,11 +195,13 @@ void FansParty::partyFormation(const content::PartyPiece& piece, const std::vect
         member.setPose(core::Pose::clap, now);
         member.sprite->run(partyGroove(member, move, b), std::string(kGroove));
         const double d = i % 2 == 0 ? 1 : -1;
-        member.sprite->run(Action::sequence(
-            {Action::repeat(Action::sequence({Action::moveBy(0.9 * z * d, 0, 2 * b), Action::moveBy(-0.9 * z * d, 0, 2 * b)}), sways),
-             Action::perform([this, pet = member.pet.id](scene::Node&) {
-                 if (PetActor* swayer = floor_.still(pet)) resetGroove(*swayer);
-             })}));
+        member.sprite->run(
+            Action::sequence({Action::repeat(Action::sequence({Action::moveBy(0.9 * z * d, 0, 2 * b),
+                                                               Action::moveBy(-0.9 * z * d, 0, 2 * b)}),
+                                             sways),
+                              Action::perform([this, pet = member.pet.id](scene::Node&) {
+                                  if (PetActor* swayer = floor_.still(pet)) resetGroove(*swayer);
+                              })}));
     }
 }
 

@@ -91,7 +91,7 @@ std::shared_ptr<scene::Node> partyProp(std::string_view name, const TeamColours&
 }
 
 void FansParty::partyHold(PetActor& actor, const std::shared_ptr<scene::Node>& node, std::string_view prop,
-                            SportsScene& scene) {
+                          SportsScene& scene) {
     static const std::set<std::string_view, std::less<>> inFront{"speaker", "mug", "trophy", "megaphone", "umbrella"};
     static const std::set<std::string_view, std::less<>> low{"drum", "guitar", "maracas"};
     const double z = petSize(parts_);
@@ -108,7 +108,8 @@ void FansParty::partyHold(PetActor& actor, const std::shared_ptr<scene::Node>& n
     scene.props.push_back(node);
 }
 
-void FansParty::partyWear(PetActor& actor, std::string_view name, const Colours& c, double z, SportsScene& scene) {
+void FansParty::partyWear(PetActor& actor, std::string_view name, const Colours& c, double z,
+                          SportsScene& scene) {
     std::shared_ptr<scene::Node> item;
     double height = 0.36;
     if (name == "sunglasses") {

@@ -109,18 +109,17 @@ PetActor* MatchReferee::summonReferee(const Surface& surface, double x, double f
     actor->setPose(core::Pose::walk, now);
     PetActor* summoned = actor.get();
     using scene::Action;
-    actor->sprite->run(Action::sequence(
-        {Action::moveBy(target - entry, 0, walkTime(target - entry, s, 0.2)),
-         Action::perform([this, target, facing](scene::Node&) {
-             PetActor* walker = floor_.still(referee::id());
-             if (walker == nullptr) return;
-             walker->position.setX(target);
-             walker->setPose(core::Pose::sit, parts_.clock.now());
-             if (facing != 0) {
-                 walker->facingLeft = facing < 0;
-                 walker->sprite->setFacingLeft(walker->facingLeft);
-             }
-         })}));
+    actor->sprite->run(Action::sequence({Action::moveBy(target - entry, 0, walkTime(target - entry, s, 0.2)),
+                                         Action::perform([this, target, facing](scene::Node&) {
+                                             PetActor* walker = floor_.still(referee::id());
+                                             if (walker == nullptr) return;
+                                             walker->position.setX(target);
+                                             walker->setPose(core::Pose::sit, parts_.clock.now());
+                                             if (facing != 0) {
+                                                 walker->facingLeft = facing < 0;
+                                                 walker->sprite->setFacingLeft(walker->facingLeft);
+                                             }
+                                         })}));
     scene.props.push_back(actor->sprite);
     scene.referee = actor->pet.id;
     scene.refereeActor = std::move(actor);
@@ -144,7 +143,7 @@ void MatchReferee::moveReferee(PetActor& referee, double x, std::function<void()
 }
 
 void MatchReferee::refereeSign(PetActor& referee, const std::string& caption, const std::string& scoreline,
-                              SportsScene& scene) {
+                               SportsScene& scene) {
     const double s = petSize(parts_);
     referee::dropHeld(*referee.sprite);
     auto sign = signNode(caption, scoreline, s);
