@@ -2,7 +2,7 @@
 #include "scene/stage/StageScene.hpp"
 #include "scene/views/boards/TeamGoalBoardView.hpp"
 #include "stage/controller/StageController.hpp"
-#include "stage/scenes/SportsStage.hpp"
+#include "stage/scenes/matchday/MatchBoards.hpp"
 #include "stage/speech/SceneOverlayViews.hpp"
 #include "stage/speech/StageSpeech.hpp"
 
@@ -20,7 +20,7 @@ constexpr int kAnnouncePriority = 50;
 } // namespace
 
 // Older boards stay: two goals in quick succession show two, the newer on top.
-void SportsStage::showGoalBoard(const TeamLook& team, const SportsMoment& moment) {
+void MatchBoards::showGoalBoard(const TeamLook& team, const SportsMoment& moment) {
     if (team.motif) return showClubGoal(*team.motif, team, moment);
     const auto display = alertDisplay(parts_.controller);
     if (!display) return;

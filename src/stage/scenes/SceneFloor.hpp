@@ -1,8 +1,10 @@
 #pragma once
 
+#include "core/Uuid.hpp"
 #include "stage/geometry/Surface.hpp"
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -29,6 +31,12 @@ public:
     virtual std::optional<Surface> sportsStage(const std::vector<PetActor*>& cast) const = 0;
     // Takes the pet over and stands it at `x` (kept inside the floor) facing that way, in a puff.
     virtual void standOn(PetActor& actor, const Surface& surface, double x, bool facingLeft) = 0;
+    // The actor of a pet still on the stage, the scene's referee among them, looked up when a step
+    // runs.
+    virtual PetActor* still(const core::Uuid& pet) const = 0;
+    // The scene while it holds the floor, for a step that runs off its timeline; none for a scene
+    // that does not.
+    virtual std::weak_ptr<SportsScene> live(SportsScene& scene) const = 0;
 
 protected:
     ~SceneFloor() = default;

@@ -5,6 +5,7 @@
 #include "stage/desktop/StageClock.hpp"
 #include "stage/hooks/StageBanners.hpp"
 #include "stage/hooks/StageHooks.hpp"
+#include "stage/scenes/SceneCues.hpp"
 #include "stage/scenes/SportsStage.hpp"
 
 #include <algorithm>
@@ -49,15 +50,17 @@ void SportsStage::react(const SportsMoment& moment, const std::vector<PetActor*>
             if (!loser) loser = pet;
         }
     }
-    if (winner) speak(*winner, final ? "sports.win" : "sports.us");
+    if (winner) sayLine(parts_, *winner, final ? "sports.win" : "sports.us");
     if (loser)
-        later(1.4, scene, [this, pet = *loser, final](SportsScene&) { speak(pet, final ? "sports.lose" : "sports.them"); });
+        later(1.4, scene, [this, pet = *loser, final](SportsScene&) {
+            sayLine(parts_, pet, final ? "sports.lose" : "sports.them");
+        });
 }
 
 void SportsStage::celebrate(const SportsMoment& moment, const std::vector<PetActor*>& cast, const Surface& surface,
                             SportsScene& scene) {
-    const double s = size();
-    sound(audio::SoundEffect::cheer);
+    const double s = petSize(parts_);
+    playSound(parts_, audio::SoundEffect::cheer);
     react(moment, cast, scene);
     int i = 0;
     for (PetActor* actor : cast) {
@@ -69,8 +72,8 @@ void SportsStage::celebrate(const SportsMoment& moment, const std::vector<PetAct
                                              std::nullopt);
             scene.props.insert(scene.props.end(), props.begin(), props.end());
         } else if (moment.team) {
-            perform(moment.team->routine, *actor, i, surface, Colours{moment.team->primary, moment.team->secondary},
-                    scene);
+            routines_.perform(moment.team->routine, *actor, i, surface,
+                              Colours{moment.team->primary, moment.team->secondary}, scene);
         } else {
             actor->sprite->run(scene::Action::repeat(
                 scene::Action::sequence({scene::Action::moveBy(0, 0.25 * s, 0.18), scene::Action::moveBy(0, -0.25 * s, 0.18)}),
@@ -93,7 +96,8 @@ void SportsStage::commentary(const SportsMoment& moment, const std::vector<PetAc
     if (commentator == nullptr) commentator = cast.front();
     takeOver(*commentator, scene);
     commentator->setPose(core::Pose::clap, parts_.clock.now());
-    speak(commentator->pet.id, "helper.scores." + std::string(core::EnumIds<SportsMoment::Kind>::ids[std::size_t(moment.kind)]));
+    sayLine(parts_, commentator->pet.id,
+            "helper.scores." + std::string(core::EnumIds<SportsMoment::Kind>::ids[std::size_t(moment.kind)]));
     holdSign(*commentator, moment, scene);
     std::vector<core::Uuid> others;
     for (const PetActor* actor : cast)
@@ -109,7 +113,7 @@ void SportsStage::commentary(const SportsMoment& moment, const std::vector<PetAc
 
 SportsStage::LineUp SportsStage::lineUp(const SportsMoment& moment, const std::vector<PetActor*>& cast,
                                         const Surface& surface, SportsScene& scene, double gap) {
-    const double s = size();
+    const double s = petSize(parts_);
     PetActor* scorer = firstIn(cast, moment.happy, nullptr);
     if (scorer == nullptr) scorer = cast.front();
     PetActor* rival = firstIn(cast, moment.sad, scorer);

@@ -7,6 +7,7 @@
 #include "stage/actors/PetActor.hpp"
 #include "stage/controller/StageController.hpp"
 #include "stage/desktop/StageClock.hpp"
+#include "stage/scenes/SceneCues.hpp"
 #include "stage/scenes/SportsStage.hpp"
 
 #include <numbers>
@@ -55,7 +56,7 @@ void carryProp(SportsScene& scene, PetActor& actor, const NodePtr& prop, QPointF
 
 void SportsStage::reenactGoal(const SportsMoment& moment, const std::vector<PetActor*>& cast, const Surface& surface,
                               SportsScene& scene, bool puck) {
-    const double s = size();
+    const double s = petSize(parts_);
     PetActor* scorer = nullptr;
     for (PetActor* a : cast)
         if (moment.happy.contains(a->pet.id)) {
@@ -94,7 +95,7 @@ void SportsStage::reenactGoal(const SportsMoment& moment, const std::vector<PetA
     const double lift = puck ? 0.03 : 0.11;
     const double scorerX = scorer->position.x();
     placeProp(scene, shown->effects(), ball, at(scorerX + 0.5 * s, y + lift * s));
-    sound(audio::SoundEffect::whistle);
+    playSound(parts_, audio::SoundEffect::whistle);
 
     const core::Uuid scorerID = scorer->pet.id, keeperID = keeper->pet.id;
     const std::optional<core::Uuid> refereeID = referee ? std::optional(referee->pet.id) : std::nullopt;
@@ -121,7 +122,7 @@ void SportsStage::reenactGoal(const SportsMoment& moment, const std::vector<PetA
     later(1.25, scene, [this, s, goal, ball, goalX, y, display, scorerID, keeperID, reacting, moment](SportsScene& sc) {
         goal->run(Action::sequence({Action::scaleXTo(1.06, 0.08), Action::scaleXTo(1, 0.12)}));
         ball->run(Action::moveBy(0, -0.65 * s, 0.3));
-        sound(audio::SoundEffect::cheer);
+        playSound(parts_, audio::SoundEffect::cheer);
         if (const auto shownNow = parts_.controller.scene(display))
             scene::Effects::confetti(parts_.controller.localPoint({goalX, y + 1.3 * s}, display),
                                      shownNow->effects(), 3 * s, false, confetti_);
@@ -139,7 +140,7 @@ void SportsStage::reenactGoal(const SportsMoment& moment, const std::vector<PetA
     later(2.1, scene, [this, s, refereeID, scorerID, moment](SportsScene& sc) {
         PetActor* referee = refereeID ? still(*refereeID) : nullptr;
         if (referee) moveReferee(*referee, referee->position.x() + 1.2 * s);
-        sound(audio::SoundEffect::whistle);
+        playSound(parts_, audio::SoundEffect::whistle);
         if (PetActor* holder = referee ? referee : still(scorerID)) holdSign(*holder, moment, sc);
     });
     finishSports(scene, 7.0);
@@ -147,13 +148,13 @@ void SportsStage::reenactGoal(const SportsMoment& moment, const std::vector<PetA
 
 void SportsStage::afterPlay(const SportsMoment& moment, const std::vector<PetActor*>& cast, PetActor& scorer,
                             PetActor* referee, double at, SportsScene& scene) {
-    const double s = size();
+    const double s = petSize(parts_);
     std::vector<core::Uuid> reacting;
     for (const PetActor* a : cast) reacting.push_back(a->pet.id);
     const core::Uuid scorerID = scorer.pet.id;
     const std::optional<core::Uuid> refereeID = referee ? std::optional(referee->pet.id) : std::nullopt;
     later(at, scene, [this, s, scorerID, reacting, moment](SportsScene& sc) {
-        sound(audio::SoundEffect::cheer);
+        playSound(parts_, audio::SoundEffect::cheer);
         if (PetActor* a = still(scorerID)) {
             a->setPose(core::Pose::clap, parts_.clock.now());
             confetti(*a, a->position + QPointF(0, 1.6 * s), 3 * s);
@@ -164,7 +165,7 @@ void SportsStage::afterPlay(const SportsMoment& moment, const std::vector<PetAct
         react(moment, now, sc);
     });
     later(at + 0.9, scene, [this, refereeID, scorerID, moment](SportsScene& sc) {
-        sound(audio::SoundEffect::whistle);
+        playSound(parts_, audio::SoundEffect::whistle);
         PetActor* referee = refereeID ? still(*refereeID) : nullptr;
         if (PetActor* holder = referee ? referee : still(scorerID)) holdSign(*holder, moment, sc);
     });
@@ -193,7 +194,7 @@ SportsStage::Play SportsStage::linedUp(const SportsMoment& moment, const std::ve
 
 void SportsStage::touchdown(const SportsMoment& moment, const std::vector<PetActor*>& cast, const Surface& surface,
                             SportsScene& scene) {
-    const double s = size();
+    const double s = petSize(parts_);
     const auto [team, shown] = linedUp(moment, cast, surface, scene, 3.6);
     if (!shown) return;
     const DisplayID display = team.scorer->display;
@@ -206,7 +207,7 @@ void SportsStage::touchdown(const SportsMoment& moment, const std::vector<PetAct
           foot);
     NodePtr ball = footballNode(0.3 * s);
     carryProp(scene, *team.scorer, ball, {0.25 * s, 0.45 * s});
-    sound(audio::SoundEffect::whistle);
+    playSound(parts_, audio::SoundEffect::whistle);
     const core::Uuid scorerID = team.scorer->pet.id, rivalID = team.rival->pet.id;
     later(0.4, scene, [this, s, scorerID, rivalID](SportsScene&) {
         const core::Date now = parts_.clock.now();
@@ -234,7 +235,7 @@ void SportsStage::touchdown(const SportsMoment& moment, const std::vector<PetAct
 
 void SportsStage::fieldGoal(const SportsMoment& moment, const std::vector<PetActor*>& cast, const Surface& surface,
                             SportsScene& scene) {
-    const double s = size();
+    const double s = petSize(parts_);
     const auto [team, shown] = linedUp(moment, cast, surface, scene, 3.2);
     if (!shown) return;
     const DisplayID display = team.scorer->display;
@@ -248,7 +249,7 @@ void SportsStage::fieldGoal(const SportsMoment& moment, const std::vector<PetAct
     NodePtr ball = footballNode(0.28 * s);
     placeProp(scene, shown->effects(), ball,
               parts_.controller.localPoint({team.scorer->position.x() + 0.45 * s, y + 0.1 * s}, display));
-    sound(audio::SoundEffect::whistle);
+    playSound(parts_, audio::SoundEffect::whistle);
     const core::Uuid scorerID = team.scorer->pet.id;
     later(0.6, scene, [this, s, ball, postsAt, scorerID](SportsScene&) {
         if (PetActor* a = still(scorerID)) a->setPose(core::Pose::jump, parts_.clock.now());
@@ -262,7 +263,7 @@ void SportsStage::fieldGoal(const SportsMoment& moment, const std::vector<PetAct
 
 void SportsStage::homeRun(const SportsMoment& moment, const std::vector<PetActor*>& cast, const Surface& surface,
                           SportsScene& scene) {
-    const double s = size();
+    const double s = petSize(parts_);
     const auto [team, shown] = linedUp(moment, cast, surface, scene, 3.0);
     if (!shown) return;
     const DisplayID display = team.scorer->display;
@@ -284,7 +285,7 @@ void SportsStage::homeRun(const SportsMoment& moment, const std::vector<PetActor
     });
     later(0.9, scene, [this, s, bat, ball, rivalID](SportsScene&) {
         bat->run(Action::rotateTo(-0.9, 0.12));
-        sound(audio::SoundEffect::thump);
+        playSound(parts_, audio::SoundEffect::thump);
         const QPointF p = ball->position();
         ball->run(Action::sequence({flight(p, p + QPointF(3 * s, 6 * s), p + QPointF(8 * s, 6 * s), 1.2),
                                     Action::fadeOut(0.1)}));
@@ -298,7 +299,7 @@ void SportsStage::homeRun(const SportsMoment& moment, const std::vector<PetActor
 
 void SportsStage::dunk(const SportsMoment& moment, const std::vector<PetActor*>& cast, const Surface& surface,
                        SportsScene& scene) {
-    const double s = size();
+    const double s = petSize(parts_);
     const auto [team, shown] = linedUp(moment, cast, surface, scene, 2.6);
     if (!shown) return;
     const DisplayID display = team.scorer->display;
@@ -315,7 +316,7 @@ void SportsStage::dunk(const SportsMoment& moment, const std::vector<PetActor*>&
     NodePtr ball = scene::ShapeNode::circle(0.12 * s, {.fill = scene::hexColour("#E8762B"),
                                                        .stroke = scene::hexColour(scene::Effects::ink), .lineWidth = 1.5});
     carryProp(scene, *team.scorer, ball, {0.2 * s, 0.55 * s});
-    sound(audio::SoundEffect::whistle);
+    playSound(parts_, audio::SoundEffect::whistle);
     const core::Uuid scorerID = team.scorer->pet.id;
     later(0.5, scene, [this, s, scorerID](SportsScene&) {
         if (PetActor* a = still(scorerID)) {

@@ -29,6 +29,8 @@ public:
     // A sign held over the referee's head, in place of any it holds.
     virtual void refereeSign(PetActor& referee, const std::string& caption, const std::string& scoreline,
                              SportsScene& scene) = 0;
+    // A sign with the moment's caption and score held up over a pet's head, in place of any it holds.
+    virtual void holdSign(PetActor& actor, const SportsMoment& moment, SportsScene& scene) = 0;
     // The video review drawn in the air, gone 1.55 s later.
     virtual void refereeScreen(PetActor& referee, SportsScene& scene) = 0;
     virtual void showNameStrip(const NameStrip& strip, const Surface* over) = 0;

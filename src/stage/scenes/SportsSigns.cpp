@@ -1,3 +1,4 @@
+#include "core/text/Graphemes.hpp"
 #include "scene/effects/Effects.hpp"
 #include "scene/graph/Action.hpp"
 #include "scene/graph/Colour.hpp"
@@ -5,10 +6,10 @@
 #include "scene/graph/ShapeNode.hpp"
 #include "scene/pets/PetSprite.hpp"
 #include "scene/stage/StageScene.hpp"
-#include "core/text/Graphemes.hpp"
 #include "stage/actors/PetActor.hpp"
 #include "stage/controller/StageController.hpp"
 #include "stage/desktop/StageClock.hpp"
+#include "stage/scenes/SceneCues.hpp"
 #include "stage/scenes/SportsStage.hpp"
 
 #include <algorithm>
@@ -44,7 +45,7 @@ std::shared_ptr<scene::Node> signNode(const std::string& caption, const std::str
 }
 
 void SportsStage::holdSign(PetActor& actor, const SportsMoment& moment, SportsScene& scene) {
-    const double s = size();
+    const double s = petSize(parts_);
     if (auto old = actor.sprite->childNamed("heldProp")) old->removeFromParent();
     auto sign = signNode(moment.caption(), moment.scoreline, s);
     sign->setPosition({0, 1.25 * s});
@@ -67,7 +68,7 @@ void SportsStage::standOn(PetActor& actor, const Surface& surface, double x, boo
     StageController& stage = parts_.controller;
     actor.mode = mode::Scripted{};
     actor.arrive = nullptr;
-    actor.position = {surface.clamp(x, 0.4 * size()), surface.y};
+    actor.position = {surface.clamp(x, 0.4 * petSize(parts_)), surface.y};
     actor.surfaceID = surface.id;
     actor.display = surface.display;
     actor.windowOffset.reset();
@@ -76,7 +77,8 @@ void SportsStage::standOn(PetActor& actor, const Surface& surface, double x, boo
     actor.sprite->setFacingLeft(facingLeft);
     actor.setPose(core::Pose::sit, parts_.clock.now());
     if (const auto shown = stage.scene(actor.display))
-        scene::Effects::puff(stage.localPoint(actor.position, actor.display), shown->effects(), size(), kPuff);
+        scene::Effects::puff(stage.localPoint(actor.position, actor.display), shown->effects(),
+                             petSize(parts_), kPuff);
 }
 
 void SportsStage::confetti(const PetActor& actor, QPointF stagePoint, double width) {

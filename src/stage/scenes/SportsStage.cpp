@@ -9,6 +9,7 @@
 #include "stage/hooks/StageMotion.hpp"
 #include "stage/hooks/StageSurprises.hpp"
 #include "stage/reports/SpeechReports.hpp"
+#include "stage/scenes/SceneCues.hpp"
 #include "stage/world/StageWorld.hpp"
 
 #include <algorithm>
@@ -67,10 +68,6 @@ void SportsStage::releaseSceneSlot(const SportsScene& scene) {
     if (held_.get() == &scene) held_.reset();
 }
 
-double SportsStage::size() const {
-    return parts_.controller.pointSize();
-}
-
 PetActor* SportsStage::still(const core::Uuid& pet) const {
     if (scene_ && scene_->refereeActor && scene_->refereeActor->pet.id == pet) return scene_->refereeActor.get();
     return parts_.controller.actor(pet);
@@ -112,12 +109,12 @@ bool SportsStage::startSportsMoment(const SportsMoment& moment) {
     if (moment.scoreBug) showScoreBug(*moment.scoreBug);
     if (moment.sport == "soccer" &&
         (moment.kind == SportsMoment::Kind::goal || moment.kind == SportsMoment::Kind::card))
-        nameStrip(moment, *surface);
+        boards_.nameStrip(moment, *surface);
     double clearFor = kKeepClear;
     if (moment.kind == SportsMoment::Kind::card) {
         clearFor = kKeepClearBooking;
         // Without the matchday's booking, a pet holds up the card's sign.
-        if (!booking(moment, cast, *surface, scene)) commentary(moment, cast, scene);
+        if (!bookings_.booking(moment, cast, *surface, scene)) commentary(moment, cast, scene);
     } else {
         dispatch(moment, cast, *surface, scene);
         if (moment.kind == SportsMoment::Kind::goal && moment.team) showGoalBoard(*moment.team, moment);
@@ -161,8 +158,8 @@ void SportsStage::reenact(const SportsMoment& moment, const std::vector<PetActor
     if (moment.sport == "basketball") return dunk(moment, cast, surface, scene);
     if (moment.rivalKit || parts_.random.chance(0.5)) {
         const bool anyHappy = std::ranges::any_of(cast, [&](const PetActor* a) { return moment.happy.contains(a->pet.id); });
-        if (anyHappy && surface.width() >= kSoccerKeeperFloor * size() &&
-            oppKeeperGoal(moment, cast, surface, scene))
+        if (anyHappy && surface.width() >= kSoccerKeeperFloor * petSize(parts_) &&
+            keeper_.play(moment, cast, surface, scene))
             return;
     }
     reenactGoal(moment, cast, surface, scene, false);
@@ -173,7 +170,7 @@ void SportsStage::refereeScoreboard(const SportsMoment& moment, const std::vecto
                                     const Surface& surface, SportsScene& scene) {
     PetActor* referee = summonReferee(surface, (surface.minX + surface.maxX) / 2, -1, scene);
     if (referee == nullptr) return commentary(moment, cast, scene);
-    sound(audio::SoundEffect::whistle);
+    playSound(parts_, audio::SoundEffect::whistle);
     const core::Uuid refereeID = referee->pet.id;
     later(0.5, scene, [this, refereeID, moment](SportsScene& s) {
         if (PetActor* r = still(refereeID)) holdSign(*r, moment, s);
@@ -189,9 +186,12 @@ void SportsStage::refereeScoreboard(const SportsMoment& moment, const std::vecto
     finishSports(scene, 5.5);
 }
 
+std::weak_ptr<SportsScene> SportsStage::live(SportsScene& scene) const {
+    return scene_.get() == &scene ? std::weak_ptr(scene_) : std::weak_ptr<SportsScene>();
+}
+
 void SportsStage::later(double seconds, SportsScene& scene, std::function<void(SportsScene&)> action) {
-    const std::weak_ptr<SportsScene> held =
-        scene_.get() == &scene ? std::weak_ptr(scene_) : std::weak_ptr<SportsScene>();
+    const std::weak_ptr<SportsScene> held = live(scene);
     parts_.clock.after(std::max(seconds, 0.0), [held, action = std::move(action)] {
         const auto live = held.lock();
         if (live && !live->finished) action(*live);
@@ -265,21 +265,13 @@ std::optional<Surface> SportsStage::sportsStage(const std::vector<PetActor*>& ca
             most = standing[d.id];
             display = d.id;
         }
-    const double narrowest = 6 * size();
+    const double narrowest = 6 * petSize(parts_);
     std::optional<Surface> widest;
     for (const Surface& surface : stage.surfaces())
         if (surface.kind == Surface::Kind::floor && surface.display == display && surface.width() >= narrowest &&
             (!widest || surface.width() > widest->width()))
             widest = surface;
     return widest;
-}
-
-void SportsStage::sound(audio::SoundEffect effect) {
-    parts_.controller.reports.send(report::Sound{effect});
-}
-
-void SportsStage::speak(const core::Uuid& pet, const std::string& key) {
-    parts_.controller.reports.send(report::Speak{pet, brain::LineRequest{.key = key}});
 }
 
 } // namespace kobble::stage

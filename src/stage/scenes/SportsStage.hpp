@@ -2,7 +2,6 @@
 
 #include "core/PCG32.hpp"
 #include "scene/graph/Action.hpp"
-#include "stage/desktop/Later.hpp"
 #include "stage/geometry/Surface.hpp"
 #include "stage/hooks/StageScenes.hpp"
 #include "stage/moments/SportsMoment.hpp"
@@ -11,7 +10,14 @@
 #include "stage/scenes/SportsProps.hpp"
 #include "stage/scenes/SportsScene.hpp"
 #include "stage/scenes/SportsSetPieces.hpp"
+#include "stage/scenes/TeamRoutines.hpp"
 #include "stage/scenes/TrampolineBanner.hpp"
+#include "stage/scenes/matchday/Bookings.hpp"
+#include "stage/scenes/matchday/DanceFloor.hpp"
+#include "stage/scenes/matchday/FansParty.hpp"
+#include "stage/scenes/matchday/KeeperGoal.hpp"
+#include "stage/scenes/matchday/MatchBoards.hpp"
+#include "stage/scenes/matchday/MatchReferee.hpp"
 #include "stage/scenes/matchday/NameStrip.hpp"
 #include "stage/types/PartyMoment.hpp"
 #include "stage/world/StageParts.hpp"
@@ -23,9 +29,6 @@
 #include <utility>
 #include <vector>
 
-namespace kobble::audio {
-enum class SoundEffect;
-}
 namespace kobble::scene {
 class StageScene;
 }
@@ -39,12 +42,14 @@ class PetActor;
 // at a time; its steps are scheduled when it starts and fall silent when it ends. The show
 // engine's scenes hold the stage's floor too: while one plays, moments wait in the live queue.
 // The app reaches it through its hook; the scenes' own parts and other features' scenes through
-// the floor (`SceneFloor`) and the set pieces (`SportsSetPieces`).
+// the floor (`SceneFloor`) and the set pieces (`SportsSetPieces`). The stage holds the scene slot
+// and the plays; the boards, the referee, the dances, the team routines, the bookings, the
+// keeper's goal and the fans' party are parts of their own.
 class SportsStage final : public StageScenes, public SceneFloor, public SportsSetPieces {
 public:
     using Colours = TeamColours;
     // The score bug's node in a display's overlay.
-    static constexpr std::string_view scoreBugName = "scoreBug";
+    static constexpr std::string_view scoreBugName = MatchBoards::scoreBugName;
 
     // `shows` are the show engine's own answers for its scenes.
     SportsStage(StageParts parts, const StageScenes& shows);
@@ -60,7 +65,9 @@ public:
     bool startSportsMoment(const SportsMoment& moment) override;
     void endSportsMoment() override;
     std::shared_ptr<scene::Node> cornerFlag(double size, std::string_view colour,
-                                            std::string_view colour2) const override;
+                                            std::string_view colour2) const override {
+        return TeamRoutines::cornerFlag(size, colour, colour2);
+    }
     bool trampolineBanner(std::string_view text, const std::optional<StagePet>& pet, const DisplayInfo& display,
                           const std::optional<std::string>& accent) override {
         return banner_.play(text, pet, display, accent);
@@ -68,10 +75,12 @@ public:
     // Up to four free pets (every pet when none are named) gather on the first one's floor and
     // dance `routine`, or one other than the last; false when nobody is free.
     bool dance(std::optional<DanceRoutine> routine,
-               const std::optional<std::vector<core::Uuid>>& pets) override;
+               const std::optional<std::vector<core::Uuid>>& pets) override {
+        return dances_.dance(routine, pets);
+    }
     // A club's fans' party of a celebration piece; false when it cannot play now (Reduce Motion, a
     // hidden stage, a surprise or another scene running, nobody free, no floor).
-    bool playParty(const PartyMoment& moment) override;
+    bool playParty(const PartyMoment& moment) override { return party_.playParty(moment); }
 
     // The scene on the floor now: a sports moment's or one another feature opened.
     const SportsScene* scene() const { return scene_.get(); }
@@ -84,22 +93,39 @@ private:
     std::vector<PetActor*> eligibleCast() const override;
     std::optional<Surface> sportsStage(const std::vector<PetActor*>& cast) const override;
     void standOn(PetActor& actor, const Surface& surface, double x, bool facingLeft) override;
+    PetActor* still(const core::Uuid& pet) const override;
+    std::weak_ptr<SportsScene> live(SportsScene& scene) const override;
 
     // The set pieces.
-    PetActor* summonReferee(const Surface& surface, double x, double facing, SportsScene& scene) override;
-    void moveReferee(PetActor& referee, double x, std::function<void()> then = {}) override;
+    PetActor* summonReferee(const Surface& surface, double x, double facing, SportsScene& scene) override {
+        return referee_.summonReferee(surface, x, facing, scene);
+    }
+    void moveReferee(PetActor& referee, double x, std::function<void()> then = {}) override {
+        referee_.moveReferee(referee, x, std::move(then));
+    }
     void refereeSign(PetActor& referee, const std::string& caption, const std::string& scoreline,
-                     SportsScene& scene) override;
-    void refereeScreen(PetActor& referee, SportsScene& scene) override;
-    void showNameStrip(const NameStrip& strip, const Surface* over) override;
-    void showGoalBoard(const TeamLook& team, const SportsMoment& moment) override;
-    void showScoreBug(const scene::ScoreBug& bug) override;
-    void showClubGoal(ClubMotif motif, const TeamLook& team, const SportsMoment& moment) override;
-    DanceRoutine nextDance() override;
-    void performDance(DanceRoutine routine, const std::vector<core::Uuid>& dancers) override;
-    std::optional<DanceRoutine> lastDance() const override { return lastDance_; }
-
-    void holdSign(PetActor& actor, const SportsMoment& moment, SportsScene& scene);
+                     SportsScene& scene) override {
+        referee_.refereeSign(referee, caption, scoreline, scene);
+    }
+    void refereeScreen(PetActor& referee, SportsScene& scene) override {
+        referee_.refereeScreen(referee, scene);
+    }
+    void holdSign(PetActor& actor, const SportsMoment& moment, SportsScene& scene) override;
+    void showNameStrip(const NameStrip& strip, const Surface* over) override {
+        boards_.showNameStrip(strip, over);
+    }
+    void showGoalBoard(const TeamLook& team, const SportsMoment& moment) override {
+        boards_.showGoalBoard(team, moment);
+    }
+    void showScoreBug(const scene::ScoreBug& bug) override { boards_.showScoreBug(bug); }
+    void showClubGoal(ClubMotif motif, const TeamLook& team, const SportsMoment& moment) override {
+        boards_.showClubGoal(motif, team, moment);
+    }
+    DanceRoutine nextDance() override { return dances_.nextDance(); }
+    void performDance(DanceRoutine routine, const std::vector<core::Uuid>& dancers) override {
+        dances_.performDance(routine, dancers);
+    }
+    std::optional<DanceRoutine> lastDance() const override { return dances_.lastDance(); }
 
     // The plays.
     void dispatch(const SportsMoment& moment, const std::vector<PetActor*>& cast, const Surface& surface,
@@ -118,10 +144,6 @@ private:
                  SportsScene& scene);
     void dunk(const SportsMoment& moment, const std::vector<PetActor*>& cast, const Surface& surface,
               SportsScene& scene);
-    // A goal past a wild visitor keeping goal in the rival kit; the plain re-enactment when no
-    // pet of the scoring side is on a shown display.
-    bool oppKeeperGoal(const SportsMoment& moment, const std::vector<PetActor*>& cast, const Surface& surface,
-                       SportsScene& scene);
 
     // The cheering.
     void celebrate(const SportsMoment& moment, const std::vector<PetActor*>& cast, const Surface& surface,
@@ -135,8 +157,6 @@ private:
     };
     LineUp lineUp(const SportsMoment& moment, const std::vector<PetActor*>& cast, const Surface& surface,
                   SportsScene& scene, double gap);
-    void perform(TeamRoutine routine, PetActor& actor, int index, const Surface& surface,
-                 const std::optional<Colours>& colours, SportsScene& scene);
     struct Play {
         LineUp team;
         std::shared_ptr<scene::StageScene> shown;
@@ -147,41 +167,13 @@ private:
     void afterPlay(const SportsMoment& moment, const std::vector<PetActor*>& cast, PetActor& scorer,
                    PetActor* referee, double at, SportsScene& scene);
 
-    // The matchday.
-    // The caption over the floor for a goal or a card; other kinds show none.
-    void nameStrip(const SportsMoment& moment, const Surface& surface);
     // Both sides' fans tease each other, the referee checks the goal and may book the first
     // celebrant; too few of either side or a narrow floor celebrate instead.
     void banter(const SportsMoment& moment, const std::vector<PetActor*>& cast, const Surface& surface,
                 SportsScene& scene);
-    // The referee shows a carded pet its card; a sending-off walks the pet off for a while. False
-    // without a cast.
-    bool booking(const SportsMoment& moment, const std::vector<PetActor*>& cast, const Surface& surface,
-                 SportsScene& scene);
-    void finishDance(PetActor& actor, bool said);
-
-    // The fans' party.
-    // A named effect over a group in its display's effects layer; fireworks for a name it does
-    // not know.
-    void partyEffect(std::string_view name, const std::vector<PetActor*>& group, const Colours& colours,
-                     const Surface& surface);
-    void partyHold(PetActor& actor, const std::shared_ptr<scene::Node>& node, std::string_view prop, SportsScene& scene);
-    void partyWear(PetActor& actor, std::string_view name, const Colours& colours, double size, SportsScene& scene);
-    // The fans (leader first) dance the piece's formation between `left` and `right` until `until`.
-    void partyFormation(const content::PartyPiece& piece, const std::vector<PetActor*>& members, const Surface& floor,
-                        double left, double right, double beat, double until, SportsScene& scene);
-    scene::Action partyGroove(PetActor& actor, std::string_view move, double beat) const;
-    static void resetGroove(PetActor& actor);
-    void partyFinale(std::string_view name, const std::vector<PetActor*>& fans, const Colours& colours,
-                     const Surface& surface);
 
     void takeOver(PetActor& actor, SportsScene& scene);
     void confetti(const PetActor& actor, QPointF stagePoint, double width);
-    void sound(audio::SoundEffect effect);
-    void speak(const core::Uuid& pet, const std::string& key);
-    // The actor of a pet still on the stage, looked up when a step runs.
-    PetActor* still(const core::Uuid& pet) const;
-    double size() const;
     void endNow(SportsScene& scene);
 
     StageParts parts_;
@@ -192,9 +184,13 @@ private:
     std::shared_ptr<SportsScene> held_;
     TrampolineBanner banner_;
     ScriptedMotions motions_;
-    std::optional<DanceRoutine> lastDance_;
-    // Delayed steps off a scene's timeline (dances, a sent-off pet's dust).
-    Later later_{parts_.later()};
+    MatchBoards boards_{parts_};
+    MatchReferee referee_{parts_, *this};
+    DanceFloor dances_{parts_, *this};
+    TeamRoutines routines_{parts_, *this};
+    Bookings bookings_{parts_, *this, *this};
+    KeeperGoal keeper_{parts_, *this, *this};
+    FansParty party_{parts_, *this, *this, *this, confetti_};
 };
 
 } // namespace kobble::stage

@@ -1,3 +1,5 @@
+#include "stage/scenes/TeamRoutines.hpp"
+
 #include "scene/effects/Effects.hpp"
 #include "scene/graph/Action.hpp"
 #include "scene/graph/Colour.hpp"
@@ -8,7 +10,9 @@
 #include "stage/actors/PetActor.hpp"
 #include "stage/controller/StageController.hpp"
 #include "stage/desktop/StageClock.hpp"
-#include "stage/scenes/SportsStage.hpp"
+#include "stage/scenes/SceneCues.hpp"
+#include "stage/scenes/SceneFloor.hpp"
+#include "stage/scenes/SportsScene.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -26,8 +30,8 @@ Action routineHop(double height, double seconds) {
 
 } // namespace
 
-std::shared_ptr<scene::Node> SportsStage::cornerFlag(double size, std::string_view colour,
-                                                     std::string_view colour2) const {
+std::shared_ptr<scene::Node> TeamRoutines::cornerFlag(double size, std::string_view colour,
+                                                      std::string_view colour2) {
     auto flag = scene::Node::make();
     flag->addChild(scene::ShapeNode::rect(QRectF(-1, 0, 2, 1.1 * size), 0, {.fill = scene::hexColour(scene::Effects::ink)}));
     QPainterPath pennant;
@@ -42,9 +46,9 @@ std::shared_ptr<scene::Node> SportsStage::cornerFlag(double size, std::string_vi
     return flag;
 }
 
-void SportsStage::perform(TeamRoutine routine, PetActor& actor, int index, const Surface& surface,
-                          const std::optional<Colours>& colours, SportsScene& scene) {
-    const double s = size();
+void TeamRoutines::perform(TeamRoutine routine, PetActor& actor, int index, const Surface& surface,
+                           const std::optional<TeamColours>& colours, SportsScene& scene) {
+    const double s = petSize(parts_);
     const double middle = (surface.minX + surface.maxX) / 2;
     const double dir = actor.position.x() < middle ? 1 : -1;
     actor.facingLeft = dir < 0;
@@ -52,7 +56,7 @@ void SportsStage::perform(TeamRoutine routine, PetActor& actor, int index, const
     const core::Uuid pet = actor.pet.id;
     const auto setPose = [this, pet](core::Pose pose) {
         return Action::perform([this, pet, pose](scene::Node&) {
-            if (PetActor* a = still(pet)) a->setPose(pose, parts_.clock.now());
+            if (PetActor* a = floor_.still(pet)) a->setPose(pose, parts_.clock.now());
         });
     };
     const auto start = [&actor, this](core::Pose pose) { actor.setPose(pose, parts_.clock.now()); };
@@ -83,7 +87,7 @@ void SportsStage::perform(TeamRoutine routine, PetActor& actor, int index, const
         for (int i = 0; i < 6; ++i) {
             steps.push_back(routineHop(0.2 * s, 0.15));
             steps.push_back(Action::perform([this, pet](scene::Node&) {
-                if (PetActor* a = still(pet)) {
+                if (PetActor* a = floor_.still(pet)) {
                     a->facingLeft = !a->facingLeft;
                     a->sprite->setFacingLeft(a->facingLeft);
                 }
@@ -96,8 +100,8 @@ void SportsStage::perform(TeamRoutine routine, PetActor& actor, int index, const
         const double distance = target - actor.position.x();
         steps.push_back(Action::moveBy(distance, 0, std::min(std::abs(distance) / (5 * s), 1.0)));
         steps.push_back(setPose(core::Pose::clap));
-        const Colours kit = colours.value_or(Colours{"#FF9A62", "#FFFFFF"});
-        const std::weak_ptr<SportsScene> held = scene_.get() == &scene ? scene_ : nullptr;
+        const TeamColours kit = colours.value_or(TeamColours{"#FF9A62", "#FFFFFF"});
+        const std::weak_ptr<SportsScene> held = floor_.live(scene);
         steps.push_back(Action::perform([this, kit, dir, s, held](scene::Node& sprite) {
             const auto live = held.lock();
             if (!live || live->finished) return;
@@ -115,7 +119,7 @@ void SportsStage::perform(TeamRoutine routine, PetActor& actor, int index, const
         for (int i = 0; i < 3; ++i) {
             steps.push_back(routineHop(0.1 * s, 0.15));
             steps.push_back(Action::perform([this, pet, s](scene::Node&) {
-                PetActor* a = still(pet);
+                PetActor* a = floor_.still(pet);
                 if (a == nullptr) return;
                 if (const auto shown = parts_.controller.scene(a->display))
                     scene::Effects::hearts(
@@ -134,7 +138,7 @@ void SportsStage::perform(TeamRoutine routine, PetActor& actor, int index, const
                 steps.push_back(Action::rotateTo(tilt, 0.06));
             }
             steps.push_back(Action::perform([this, pet](scene::Node&) {
-                if (PetActor* a = still(pet))
+                if (PetActor* a = floor_.still(pet))
                     a->setPose(a->pose() == core::Pose::clap ? core::Pose::sit : core::Pose::clap, parts_.clock.now());
             }));
         }

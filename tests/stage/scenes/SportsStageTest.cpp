@@ -10,6 +10,7 @@
 #include "stage/hooks/StageMoments.hpp"
 #include "stage/moments/LiveMoments.hpp"
 #include "stage/scenes/SportsStage.hpp"
+#include "stage/scenes/TeamRoutines.hpp"
 
 #include <gtest/gtest.h>
 
@@ -275,6 +276,29 @@ TEST_F(Sports, ACornerFlagRunPlantsTheKitsFlagAtTheNearEndAndTheSceneTakesItAway
     EXPECT_EQ(count("scene ended"), 1);
     play(0.4);
     EXPECT_EQ(planted->parent(), nullptr);
+}
+
+// A flag planted after its scene has gone would stay on the sprite for good.
+TEST_F(Sports, ACornerFlagJoinsOnlyASceneThatHoldsTheFloorInTheStagesOwnColours) {
+    TeamRoutines routines{parts(), sports};
+    PetActor& actor = *stage.actor(pet(0));
+    const Surface& floor = surface("floor-1");
+    const auto flags = [&] {
+        return std::ranges::count_if(actor.sprite->children(), [](const auto& child) { return child->zPosition() == -1; });
+    };
+    SportsScene& held = *static_cast<SceneFloor&>(sports).openScene(false);
+    SportsScene elsewhere;
+    routines.perform(TeamRoutine::cornerFlag, actor, 0, floor, std::nullopt, elsewhere);
+    play(1.2);
+    EXPECT_TRUE(elsewhere.props.empty());
+    EXPECT_TRUE(held.props.empty());
+    EXPECT_EQ(flags(), 0);
+    routines.perform(TeamRoutine::cornerFlag, actor, 0, floor, std::nullopt, held);
+    play(1.2);
+    ASSERT_EQ(held.props.size(), 1u);
+    EXPECT_EQ(flags(), 1);
+    const auto& pennant = static_cast<const scene::ShapeNode&>(*held.props.front()->children()[1]);
+    EXPECT_EQ(pennant.style().fill, scene::hexColour("#FF9A62"));
 }
 
 TEST_F(Sports, ATeamWithAMotionPlaysItInsteadOfItsRoutineWithItsKitOnTheProps) {

@@ -9,6 +9,7 @@
 #include "stage/actors/PetActor.hpp"
 #include "stage/controller/StageController.hpp"
 #include "stage/desktop/StageClock.hpp"
+#include "stage/scenes/SceneCues.hpp"
 #include "stage/scenes/SportsStage.hpp"
 #include "stage/scenes/matchday/Referee.hpp"
 #include "stage/world/WorldRandom.hpp"
@@ -41,7 +42,7 @@ scene::Action hops(double height, double each, int times) {
 
 void SportsStage::banter(const SportsMoment& moment, const std::vector<PetActor*>& cast, const Surface& surface,
                          SportsScene& scene) {
-    const double s = size();
+    const double s = petSize(parts_);
     const std::vector<core::Uuid> happy = sideOf(cast, moment.happy, kMostHappy);
     const std::vector<core::Uuid> sad = sideOf(cast, moment.sad, kMostSad);
     if (happy.empty() || sad.empty() || surface.width() < kNarrowest * s) return celebrate(moment, cast, surface, scene);
@@ -57,7 +58,7 @@ void SportsStage::banter(const SportsMoment& moment, const std::vector<PetActor*
         scene.cast.push_back(happy[j]);
     }
     summonReferee(surface, mid - (0.85 * static_cast<double>(happy.size()) + 2.4) * s, 1, scene);
-    sound(audio::SoundEffect::whistle);
+    playSound(parts_, audio::SoundEffect::whistle);
 
     // Each beat looks its pets up again: one may have left the stage meanwhile.
     const auto present = [this](const std::vector<core::Uuid>& ids) {
@@ -77,8 +78,8 @@ void SportsStage::banter(const SportsMoment& moment, const std::vector<PetActor*
             }
         });
     later(0.2, scene, [this, happy, colours, surface, present](SportsScene&) {
-        sound(audio::SoundEffect::cheer);
-        partyEffect("confetti", present(happy), colours, surface);
+        playSound(parts_, audio::SoundEffect::cheer);
+        party_.partyEffect("confetti", present(happy), colours, surface);
     });
     later(0.9, scene, [this, happy, sad, s, now](SportsScene&) {
         const std::size_t n = sad.size();
@@ -106,9 +107,10 @@ void SportsStage::banter(const SportsMoment& moment, const std::vector<PetActor*
         for (const core::Uuid& pet : sad)
             parts_.controller.emote(pet, core::Mood::sad, 9);
     });
-    later(1.5, scene, [this, pet = happy[0]](SportsScene&) { speak(pet, "sports.troll"); });
-    later(2.6, scene, [this, pet = sad[0]](SportsScene&) { speak(pet, "sports.sulk"); });
-    if (happy.size() >= 2) later(3.3, scene, [this, pet = happy[1]](SportsScene&) { speak(pet, "sports.troll"); });
+    later(1.5, scene, [this, pet = happy[0]](SportsScene&) { sayLine(parts_, pet, "sports.troll"); });
+    later(2.6, scene, [this, pet = sad[0]](SportsScene&) { sayLine(parts_, pet, "sports.sulk"); });
+    if (happy.size() >= 2)
+        later(3.3, scene, [this, pet = happy[1]](SportsScene&) { sayLine(parts_, pet, "sports.troll"); });
     later(3.9, scene, [this, happy, sad, mid, s, present, now](SportsScene& sc) {
         for (PetActor* fan : present(happy)) {
             fan->sprite->removeAction(kDance);
@@ -125,29 +127,29 @@ void SportsStage::banter(const SportsMoment& moment, const std::vector<PetActor*
             protester->setPose(core::Pose::standoff, now());
             parts_.controller.emote(sad[0], core::Mood::angry, 4);
             protester->sprite->run(Action::moveBy(-0.35 * s, 0, 0.3));
-            speak(sad[0], "sports.protest");
+            sayLine(parts_, sad[0], "sports.protest");
         }
     });
     later(5.0, scene, [this, happy, moment, now](SportsScene& sc) {
         PetActor* referee = sc.referee ? still(*sc.referee) : nullptr;
         if (referee == nullptr) return;
-        sound(audio::SoundEffect::whistle);
+        playSound(parts_, audio::SoundEffect::whistle);
         referee->setPose(core::Pose::clap, now());
         refereeScreen(*referee, sc);
         refereeSign(*referee, content::L("VAR CHECK"), moment.scoreline, sc);
-        sound(audio::SoundEffect::drumroll);
+        playSound(parts_, audio::SoundEffect::drumroll);
         for (const core::Uuid& pet : happy)
             parts_.controller.emote(pet, core::Mood::sus, 2);
     });
     later(7.0, scene, [this, happy, sad, moment, colours, surface, s, present, now](SportsScene& sc) {
-        sound(audio::SoundEffect::whistle);
+        playSound(parts_, audio::SoundEffect::whistle);
         if (PetActor* referee = sc.referee ? still(*sc.referee) : nullptr) {
             referee->setPose(core::Pose::jump, now());
             refereeSign(*referee, content::L("GOAL STANDS"), moment.scoreline, sc);
         }
-        sound(audio::SoundEffect::cheer);
+        playSound(parts_, audio::SoundEffect::cheer);
         const std::vector<PetActor*> fans = present(happy);
-        partyEffect("fireworks", fans, colours, surface);
+        party_.partyEffect("fireworks", fans, colours, surface);
         for (std::size_t j = 0; j < fans.size(); ++j) {
             fans[j]->setPose(core::Pose::jump, now());
             parts_.controller.emote(fans[j]->pet.id, core::Mood::happy, 4);
@@ -162,7 +164,7 @@ void SportsStage::banter(const SportsMoment& moment, const std::vector<PetActor*
                                      shown->effects(), 0.6 * s, kDust);
         }
     });
-    later(7.6, scene, [this, pet = sad[0]](SportsScene&) { speak(pet, "sports.them"); });
+    later(7.6, scene, [this, pet = sad[0]](SportsScene&) { sayLine(parts_, pet, "sports.them"); });
     const bool booked = parts_.random.chance(kBookingChance);
     if (booked && scene.referee)
         later(8.4, scene, [this, happy, sad, s, now](SportsScene& sc) {
@@ -176,7 +178,7 @@ void SportsStage::banter(const SportsMoment& moment, const std::vector<PetActor*
                 if (ref == nullptr || fan == nullptr || !live || live->finished) return;
                 ref->face(fan->position.x());
                 referee::dropHeld(*ref->sprite);
-                sound(audio::SoundEffect::whistle);
+                playSound(parts_, audio::SoundEffect::whistle);
                 auto card = referee::card(false, s);
                 card->setPosition({0.1 * s, 1.15 * s});
                 card->setName("heldProp");
@@ -186,7 +188,7 @@ void SportsStage::banter(const SportsMoment& moment, const std::vector<PetActor*
                 live->props.push_back(card);
                 fan->setPose(core::Pose::clap, now());
                 parts_.controller.emote(happy[0], core::Mood::happy, 3);
-                speak(happy[0], "sports.booked");
+                sayLine(parts_, happy[0], "sports.booked");
                 for (const core::Uuid& pet : sad)
                     parts_.controller.emote(pet, core::Mood::happy, 2);
             });

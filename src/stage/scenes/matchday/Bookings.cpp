@@ -1,5 +1,7 @@
 // A booking: one pet of the carded side stands out, the referee walks up and shows the card; the
 // booked pet protests, a rival cheers, and a sending-off walks the pet off the display for a while.
+#include "stage/scenes/matchday/Bookings.hpp"
+
 #include "audio/names/SoundEffect.hpp"
 #include "scene/effects/Effects.hpp"
 #include "scene/graph/Action.hpp"
@@ -10,7 +12,10 @@
 #include "stage/actors/PetActor.hpp"
 #include "stage/controller/StageController.hpp"
 #include "stage/desktop/StageClock.hpp"
-#include "stage/scenes/SportsStage.hpp"
+#include "stage/scenes/SceneCues.hpp"
+#include "stage/scenes/SceneFloor.hpp"
+#include "stage/scenes/SportsScene.hpp"
+#include "stage/scenes/SportsSetPieces.hpp"
 #include "stage/scenes/matchday/Referee.hpp"
 #include "stage/world/StageWorld.hpp"
 
@@ -39,24 +44,25 @@ CardRule ruleOf(const std::optional<std::string>& card) {
 
 } // namespace
 
-bool SportsStage::booking(const SportsMoment& moment, const std::vector<PetActor*>& cast, const Surface& surface,
-                          SportsScene& scene) {
+bool Bookings::booking(const SportsMoment& moment, const std::vector<PetActor*>& cast, const Surface& surface,
+                       SportsScene& scene) {
     if (cast.empty()) return false;
-    const double s = size(), mid = (surface.minX + surface.maxX) / 2;
+    const double s = petSize(parts_), mid = (surface.minX + surface.maxX) / 2;
     const auto carded = std::ranges::find_if(cast, [&](const PetActor* a) { return moment.sad.contains(a->pet.id); });
     PetActor& booked = carded != cast.end() ? **carded : *cast.front();
-    standOn(booked, surface, mid + 0.8 * s, true);
+    floor_.standOn(booked, surface, mid + 0.8 * s, true);
     scene.cast.push_back(booked.pet.id);
-    PetActor* referee = summonReferee(surface, mid - 2.6 * s, 1, scene);
+    PetActor* referee = pieces_.summonReferee(surface, mid - 2.6 * s, 1, scene);
     if (referee == nullptr) {
-        holdSign(booked, moment, scene);
-        finishSports(scene, 4);
+        pieces_.holdSign(booked, moment, scene);
+        floor_.finishSports(scene, 4);
         return true;
     }
     const CardRule rule = ruleOf(moment.card);
     const core::Uuid bookedID = booked.pet.id;
-    later(0.45, scene, [this, mid, s](SportsScene& sc) {
-        if (PetActor* ref = sc.referee ? still(*sc.referee) : nullptr) moveReferee(*ref, mid - 0.6 * s);
+    floor_.later(0.45, scene, [this, mid, s](SportsScene& sc) {
+        if (PetActor* ref = sc.referee ? floor_.still(*sc.referee) : nullptr)
+            pieces_.moveReferee(*ref, mid - 0.6 * s);
     });
     std::optional<core::Uuid> cheering;
     for (const PetActor* actor : cast)
@@ -64,12 +70,12 @@ bool SportsStage::booking(const SportsMoment& moment, const std::vector<PetActor
             cheering = actor->pet.id;
             break;
         }
-    later(0.9, scene, [this, rule, bookedID, cheering, s](SportsScene& sc) {
-        PetActor* ref = sc.referee ? still(*sc.referee) : nullptr;
+    floor_.later(0.9, scene, [this, rule, bookedID, cheering, s](SportsScene& sc) {
+        PetActor* ref = sc.referee ? floor_.still(*sc.referee) : nullptr;
         if (ref == nullptr) return;
         const core::Date now = parts_.clock.now();
         ref->setPose(core::Pose::jump, now);
-        sound(audio::SoundEffect::whistle);
+        playSound(parts_, audio::SoundEffect::whistle);
         referee::dropHeld(*ref->sprite);
         const auto card = referee::card(rule.red, s);
         card->setPosition({0.1 * s, 1.15 * s});
@@ -87,24 +93,26 @@ bool SportsStage::booking(const SportsMoment& moment, const std::vector<PetActor
                                         }),
                                         Action::scaleXTo(1, 0.1)}));
         sc.props.push_back(card);
-        if (PetActor* protester = still(bookedID)) {
+        if (PetActor* protester = floor_.still(bookedID)) {
             protester->setPose(core::Pose::standoff, now);
             parts_.controller.emote(bookedID, core::Mood::angry, 5);
-            speak(bookedID, "card.protest");
+            sayLine(parts_, bookedID, "card.protest");
         }
-        if (cheering) later(1.2, sc, [this, pet = *cheering](SportsScene&) { speak(pet, "card.cheer"); });
+        if (cheering)
+            floor_.later(1.2, sc,
+                         [this, pet = *cheering](SportsScene&) { sayLine(parts_, pet, "card.cheer"); });
     });
     if (!rule.sendsOff) {
-        finishSports(scene, 4);
+        floor_.finishSports(scene, 4);
         return true;
     }
-    later(2.8, scene, [this, bookedID, s](SportsScene& sc) {
+    floor_.later(2.8, scene, [this, bookedID, s](SportsScene& sc) {
         std::erase(sc.cast, bookedID);
-        PetActor* leaving = still(bookedID);
+        PetActor* leaving = floor_.still(bookedID);
         if (leaving == nullptr) return;
         parts_.controller.settleFromSprite(*leaving);
         leaving->mode = mode::Idle{};
-        speak(bookedID, "card.walk");
+        sayLine(parts_, bookedID, "card.walk");
         if (parts_.controller.scene(leaving->display)) {
             const DisplayID display = leaving->display;
             const QPointF at = parts_.controller.localPoint(leaving->position, display);
@@ -116,7 +124,7 @@ bool SportsStage::booking(const SportsMoment& moment, const std::vector<PetActor
         }
         parts_.world.goOffscreen(*leaving, kAwayAfterSendingOff);
     });
-    finishSports(scene, 4.5);
+    floor_.finishSports(scene, 4.5);
     return true;
 }
 

@@ -4,9 +4,9 @@
 #include "scene/graph/LabelNode.hpp"
 #include "scene/stage/StageScene.hpp"
 #include "stage/controller/StageController.hpp"
-#include "stage/scenes/SportsStage.hpp"
 #include "stage/scenes/matchday/ClubGoalPanel.hpp"
 #include "stage/scenes/matchday/ClubMotifPlays.hpp"
+#include "stage/scenes/matchday/MatchBoards.hpp"
 #include "stage/speech/StageSpeech.hpp"
 
 namespace kobble::stage {
@@ -18,7 +18,7 @@ constexpr double kLeave = 0.3;
 
 } // namespace
 
-void SportsStage::showClubGoal(ClubMotif motif, const TeamLook& team, const SportsMoment& moment) {
+void MatchBoards::showClubGoal(ClubMotif motif, const TeamLook& team, const SportsMoment& moment) {
     const auto display = alertDisplay(parts_.controller);
     if (!display) return;
     const auto shown = parts_.controller.scene(display->id);

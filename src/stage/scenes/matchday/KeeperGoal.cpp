@@ -1,5 +1,7 @@
 // A goal past an opposing keeper: one of the wild visitors stands in goal in the rival kit, dives
 // the wrong way, complains and walks off while the scorer's side celebrates.
+#include "stage/scenes/matchday/KeeperGoal.hpp"
+
 #include "audio/names/SoundEffect.hpp"
 #include "content/text/Localization.hpp"
 #include "render/opponents/OppArtwork.hpp"
@@ -11,7 +13,11 @@
 #include "scene/stage/StageScene.hpp"
 #include "stage/actors/PetActor.hpp"
 #include "stage/controller/StageController.hpp"
-#include "stage/scenes/SportsStage.hpp"
+#include "stage/scenes/SceneCues.hpp"
+#include "stage/scenes/SceneFloor.hpp"
+#include "stage/scenes/SportsProps.hpp"
+#include "stage/scenes/SportsScene.hpp"
+#include "stage/scenes/SportsSetPieces.hpp"
 #include "stage/scenes/matchday/ClubArtKit.hpp"
 #include "stage/scenes/matchday/ClubPlayKit.hpp"
 #include "stage/scenes/matchday/RivalKit.hpp"
@@ -37,8 +43,8 @@ constexpr std::array kKeepers{Keeper{OppKind::lion, 1.3}, Keeper{OppKind::tiger,
 
 } // namespace
 
-bool SportsStage::oppKeeperGoal(const SportsMoment& moment, const std::vector<PetActor*>& cast, const Surface& surface,
-                                SportsScene& scene) {
+bool KeeperGoal::play(const SportsMoment& moment, const std::vector<PetActor*>& cast, const Surface& surface,
+                      SportsScene& scene) {
     StageController& stage = parts_.controller;
     std::vector<PetActor*> side;
     for (PetActor* actor : cast)
@@ -46,17 +52,14 @@ bool SportsStage::oppKeeperGoal(const SportsMoment& moment, const std::vector<Pe
     const auto shown = side.empty() ? nullptr : stage.scene(side.front()->display);
     const auto display = side.empty() ? stage.displays().end()
                                       : std::ranges::find(stage.displays(), side.front()->display, &DisplayInfo::id);
-    if (!shown || display == stage.displays().end()) {
-        reenactGoal(moment, cast, surface, scene, false);
-        return true;
-    }
-    const double s = size(), goalX = surface.maxX - 1.7 * s;
+    if (!shown || display == stage.displays().end()) return false;
+    const double s = petSize(parts_), goalX = surface.maxX - 1.7 * s;
     PetActor& scorer = *side.front();
-    standOn(scorer, surface, goalX - 3.8 * s, false);
+    floor_.standOn(scorer, surface, goalX - 3.8 * s, false);
     scene.cast.push_back(scorer.pet.id);
     std::vector<core::Uuid> mates;
     for (std::size_t j = 1; j < side.size() && mates.size() < 3; ++j) {
-        standOn(*side[j], surface, goalX - (5.6 + 1.1 * static_cast<double>(mates.size())) * s, false);
+        floor_.standOn(*side[j], surface, goalX - (5.6 + 1.1 * static_cast<double>(mates.size())) * s, false);
         scene.cast.push_back(side[j]->pet.id);
         mates.push_back(side[j]->pet.id);
     }
@@ -92,14 +95,14 @@ bool SportsStage::oppKeeperGoal(const SportsMoment& moment, const std::vector<Pe
     ball->setPosition(stage.localPoint({scorer.position.x() + 0.5 * s, surface.y + 0.11 * s}, screen));
     shown->effects().addChild(ball);
     scene.props.insert(scene.props.end(), {goal, keeperNode, ball});
-    sound(audio::SoundEffect::roar);
+    playSound(parts_, audio::SoundEffect::roar);
     const bool high = parts_.random.chance(0.5);
     const core::Uuid scorerID = scorer.pet.id;
     using scene::Action;
 
-    later(0.9, scene, [this, scorerID, ball, keeperNode, art, mouth, floorY, high, s](SportsScene&) {
-        sound(audio::SoundEffect::whistle);
-        if (PetActor* shooter = still(scorerID)) {
+    floor_.later(0.9, scene, [this, scorerID, ball, keeperNode, art, mouth, floorY, high, s](SportsScene&) {
+        playSound(parts_, audio::SoundEffect::whistle);
+        if (PetActor* shooter = floor_.still(scorerID)) {
             shooter->setPose(core::Pose::jump, parts_.clock.now());
             shooter->sprite->run(Action::sequence({Action::moveBy(0.4 * s, 0.12 * s, 0.14), Action::moveBy(0, -0.12 * s, 0.12)}));
         }
@@ -115,18 +118,18 @@ bool SportsStage::oppKeeperGoal(const SportsMoment& moment, const std::vector<Pe
              Action::wait(0.4),
              Action::group({clubplay::yTo(floorY, 0.2), Action::rotateTo(0, 0.2)})}));
     });
-    later(1.7, scene, [this, scorerID, mates, goal, moment, s](SportsScene& sc) {
+    floor_.later(1.7, scene, [this, scorerID, mates, goal, moment, s](SportsScene& sc) {
         goal->run(Action::sequence({Action::scaleXTo(1.06, 0.08), Action::scaleXTo(1, 0.15)}));
-        sound(audio::SoundEffect::cheer);
-        PetActor* shooter = still(scorerID);
+        playSound(parts_, audio::SoundEffect::cheer);
+        PetActor* shooter = floor_.still(scorerID);
         if (shooter == nullptr) return;
         const core::Date now = parts_.clock.now();
         shooter->setPose(core::Pose::clap, now);
         parts_.controller.emote(scorerID, core::Mood::happy, 5);
-        speak(scorerID, "sports.us");
+        sayLine(parts_, scorerID, "sports.us");
         const double scorerX = shooter->sprite->position().x();
         for (std::size_t j = 0; j < mates.size(); ++j) {
-            PetActor* mate = still(mates[j]);
+            PetActor* mate = floor_.still(mates[j]);
             if (mate == nullptr) continue;
             const double jj = static_cast<double>(j);
             mate->setPose(core::Pose::jump, now);
@@ -135,19 +138,19 @@ bool SportsStage::oppKeeperGoal(const SportsMoment& moment, const std::vector<Pe
                  Action::repeat(Action::sequence({Action::moveBy(0, 0.3 * s, 0.15), Action::moveBy(0, -0.3 * s, 0.15)}), 3)}));
             parts_.controller.emote(mates[j], core::Mood::happy, 5);
         }
-        PetActor* holder = mates.empty() ? shooter : still(mates.front());
-        if (holder) holdSign(*holder, moment, sc);
+        PetActor* holder = mates.empty() ? shooter : floor_.still(mates.front());
+        if (holder) pieces_.holdSign(*holder, moment, sc);
     });
-    later(2.4, scene, [this, keeperNode, art, shown, s](SportsScene&) {
+    floor_.later(2.4, scene, [this, keeperNode, art, shown, s](SportsScene&) {
         keeperNode->setTexture(art(OppPose::roar, 1));
-        sound(audio::SoundEffect::roar);
+        playSound(parts_, audio::SoundEffect::roar);
         const QPointF at = keeperNode->position() + QPointF(0, 0.95 * keeperNode->size().height());
         scene::Effects::label(content::L("WRONG WAY?!"), at, shown->effects(), 0.3 * s, "#B91C1C",
                               parts_.controller.reduceMotion);
         keeperNode->run(Action::repeat(Action::sequence({Action::moveBy(4, 0, 0.05), Action::moveBy(-4, 0, 0.05)}), 8));
     });
     const double displayWidth = display->frame.width();
-    later(4.0, scene, [keeperNode, art, displayWidth, s](SportsScene&) {
+    floor_.later(4.0, scene, [keeperNode, art, displayWidth, s](SportsScene&) {
         keeperNode->setTexture(art(OppPose::sulk, 0));
         keeperNode->setXScale(-1);
         const double to = displayWidth + keeperNode->size().width();
@@ -155,7 +158,7 @@ bool SportsStage::oppKeeperGoal(const SportsMoment& moment, const std::vector<Pe
             {Action::moveTo(to, keeperNode->position().y(), std::abs(to - keeperNode->position().x()) / (2 * s)),
              Action::removeFromParent()}));
     });
-    finishSports(scene, 6.5);
+    floor_.finishSports(scene, 6.5);
     return true;
 }
 

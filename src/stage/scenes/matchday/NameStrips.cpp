@@ -4,7 +4,8 @@
 #include "scene/views/boards/NameStripView.hpp"
 #include "stage/controller/StageController.hpp"
 #include "stage/moments/SportsMoment.hpp"
-#include "stage/scenes/SportsStage.hpp"
+#include "stage/scenes/SceneCues.hpp"
+#include "stage/scenes/matchday/MatchBoards.hpp"
 #include "stage/speech/SceneOverlayViews.hpp"
 #include "stage/speech/StageSpeech.hpp"
 
@@ -56,12 +57,12 @@ std::string NameStrip::spoken() const {
     return text;
 }
 
-void SportsStage::nameStrip(const SportsMoment& moment, const Surface& surface) {
+void MatchBoards::nameStrip(const SportsMoment& moment, const Surface& surface) {
     if (const auto strip = NameStrip::of(moment)) showNameStrip(*strip, &surface);
 }
 
 // One strip a display: a newer one takes the older one's place at once.
-void SportsStage::showNameStrip(const NameStrip& strip, const Surface* over) {
+void MatchBoards::showNameStrip(const NameStrip& strip, const Surface* over) {
     const StageController& stage = parts_.controller;
     std::optional<DisplayInfo> display;
     if (over)
@@ -84,7 +85,7 @@ void SportsStage::showNameStrip(const NameStrip& strip, const Surface* over) {
     } else if (!display->dockHidden && visible.y() > frame.y() + 1) {
         ground = visible.y();
     }
-    const QPointF anchor = stage.localPoint({x, ground + kStripAboveFloor * size()}, display->id);
+    const QPointF anchor = stage.localPoint({x, ground + kStripAboveFloor * petSize(parts_)}, display->id);
     const double w = view.size.width(), h = view.size.height();
     const double left = std::round(std::min(std::max(anchor.x() - w / 2, kStripEdge), frame.width() - w - kStripEdge));
     const double top = std::min(frame.y() + frame.height() - display->safeTop, visible.y() + visible.height()) - frame.y();

@@ -9,8 +9,12 @@
 #include "scene/stage/StageScene.hpp"
 #include "stage/actors/PetActor.hpp"
 #include "stage/controller/StageController.hpp"
-#include "stage/scenes/SportsStage.hpp"
+#include "stage/scenes/SceneCues.hpp"
+#include "stage/scenes/SceneFloor.hpp"
+#include "stage/scenes/SportsProps.hpp"
+#include "stage/scenes/SportsScene.hpp"
 #include "stage/scenes/matchday/ClubPlayKit.hpp"
+#include "stage/scenes/matchday/FansParty.hpp"
 #include "stage/shows/props/ShowProps.hpp"
 #include "stage/world/WorldRandom.hpp"
 
@@ -22,7 +26,7 @@ namespace {
 
 using scene::Action;
 
-void fireworks(scene::Node& layer, double mx, double ty, double z, const SportsStage::Colours& colours) {
+void fireworks(scene::Node& layer, double mx, double ty, double z, const FansParty::Colours& colours) {
     for (int b = 0; b < 3; ++b) {
         const QPointF centre(mx + (b - 1) * 2 * z, ty + 1.4 * z + (b == 1 ? 0.5 * z : 0));
         for (int e = 0; e < 10; ++e) {
@@ -38,7 +42,7 @@ void fireworks(scene::Node& layer, double mx, double ty, double z, const SportsS
     }
 }
 
-void streamers(scene::Node& layer, double mx, double ty, double z, const SportsStage::Colours& colours) {
+void streamers(scene::Node& layer, double mx, double ty, double z, const FansParty::Colours& colours) {
     for (int d = 0; d < 14; ++d) {
         auto strip = scene::ShapeNode::rect(QRectF(-0.025 * z, -0.13 * z, 0.05 * z, 0.26 * z), 2,
                                             {.fill = scene::hexColour(d % 2 == 0 ? colours.first : colours.second)});
@@ -52,14 +56,14 @@ void streamers(scene::Node& layer, double mx, double ty, double z, const SportsS
 
 } // namespace
 
-void SportsStage::partyEffect(std::string_view name, const std::vector<PetActor*>& fans, const Colours& colours,
-                              const Surface& surface) {
+void FansParty::partyEffect(std::string_view name, const std::vector<PetActor*>& fans, const Colours& colours,
+                            const Surface& surface) {
     if (fans.empty()) return;
     const DisplayID display = fans.front()->display;
     const auto shown = parts_.controller.scene(display);
     if (!shown) return;
     scene::Node& layer = shown->effects();
-    const double z = size();
+    const double z = petSize(parts_);
     double mx = 0;
     for (const PetActor* fan : fans) mx += fan->sprite->position().x();
     mx /= static_cast<double>(fans.size());
@@ -103,20 +107,20 @@ void SportsStage::partyEffect(std::string_view name, const std::vector<PetActor*
         return;
     }
     if (name == "streamers") return streamers(layer, mx, ty, z, colours);
-    sound(audio::SoundEffect::pop);
+    playSound(parts_, audio::SoundEffect::pop);
     fireworks(layer, mx, ty, z, colours);
 }
 
-void SportsStage::partyFinale(std::string_view name, const std::vector<PetActor*>& fans, const Colours& colours,
-                              const Surface& surface) {
+void FansParty::partyFinale(std::string_view name, const std::vector<PetActor*>& fans, const Colours& colours,
+                            const Surface& surface) {
     const core::Date now = parts_.clock.now();
-    const double z = size();
+    const double z = petSize(parts_);
     for (PetActor* fan : fans) resetGroove(*fan);
     double mx = 0;
     for (const PetActor* fan : fans) mx += fan->sprite->position().x();
     if (!fans.empty()) mx /= static_cast<double>(fans.size());
     if (name == "bow") {
-        sound(audio::SoundEffect::cheer);
+        playSound(parts_, audio::SoundEffect::cheer);
         for (PetActor* fan : fans) {
             fan->setPose(core::Pose::clap, now);
             fan->sprite->run(Action::sequence({Action::rotateTo(fan->facingLeft ? 0.3 : -0.3, 0.3), Action::wait(0.6), Action::rotateTo(0, 0.3)}));
@@ -124,7 +128,7 @@ void SportsStage::partyFinale(std::string_view name, const std::vector<PetActor*
         return;
     }
     if (name == "pileUp") {
-        sound(audio::SoundEffect::cheer);
+        playSound(parts_, audio::SoundEffect::cheer);
         const double fy =
             fans.empty() ? 0 : parts_.controller.localPoint({0, surface.y}, fans.front()->display).y();
         for (std::size_t i = 0; i < fans.size(); ++i) {
@@ -134,20 +138,21 @@ void SportsStage::partyFinale(std::string_view name, const std::vector<PetActor*
             fans[i]->sprite->run(Action::sequence(
                 {Action::wait(0.18 * static_cast<double>(i)), Action::moveTo(top.x(), top.y(), 0.35),
                  Action::perform([this, pet = fans[i]->pet.id](scene::Node&) {
-                     if (PetActor* fan = still(pet)) fan->setPose(core::Pose::clap, parts_.clock.now());
+                     if (PetActor* fan = floor_.still(pet))
+                         fan->setPose(core::Pose::clap, parts_.clock.now());
                  }),
                  Action::wait(1.4), clubplay::yTo(fy, 0.3)}));
         }
         return partyEffect("confetti", fans, colours, surface);
     }
     if (name == "freeze") {
-        sound(audio::SoundEffect::ding);
-        sound(audio::SoundEffect::cheer);
+        playSound(parts_, audio::SoundEffect::ding);
+        playSound(parts_, audio::SoundEffect::cheer);
         for (PetActor* fan : fans) fan->setPose(core::Pose::stretch, now);
         return;
     }
     if (name == "trophy") {
-        sound(audio::SoundEffect::cheer);
+        playSound(parts_, audio::SoundEffect::cheer);
         if (!fans.empty()) {
             fans.front()->setPose(core::Pose::clap, now);
             if (const auto held = fans.front()->sprite->childNamed("heldProp")) held->run(Action::moveBy(0, 0.4 * z, 0.3));
@@ -156,19 +161,21 @@ void SportsStage::partyFinale(std::string_view name, const std::vector<PetActor*
         return partyEffect("streamers", fans, colours, surface);
     }
     if (name == "shower") {
-        sound(audio::SoundEffect::splash);
-        sound(audio::SoundEffect::cheer);
+        playSound(parts_, audio::SoundEffect::splash);
+        playSound(parts_, audio::SoundEffect::cheer);
         for (std::size_t i = 1; i < fans.size(); ++i) fans[i]->setPose(core::Pose::clap, now);
         return partyEffect("foam", fans, colours, surface);
     }
-    sound(audio::SoundEffect::cheer);
+    playSound(parts_, audio::SoundEffect::cheer);
     for (PetActor* fan : fans) {
         fan->setPose(core::Pose::jump, now);
-        fan->sprite->run(Action::sequence(
-            {Action::moveBy(0, 0.6 * z, 0.275), Action::moveBy(0, -0.6 * z, 0.275), Action::perform([this, pet = fan->pet.id](scene::Node&) {
-                 if (PetActor* jumper = still(pet)) jumper->setPose(core::Pose::clap, parts_.clock.now());
-             }),
-             Action::moveBy(0, 0.25 * z, 0.175), Action::moveBy(0, -0.25 * z, 0.175)}));
+        fan->sprite->run(
+            Action::sequence({Action::moveBy(0, 0.6 * z, 0.275), Action::moveBy(0, -0.6 * z, 0.275),
+                              Action::perform([this, pet = fan->pet.id](scene::Node&) {
+                                  if (PetActor* jumper = floor_.still(pet))
+                                      jumper->setPose(core::Pose::clap, parts_.clock.now());
+                              }),
+                              Action::moveBy(0, 0.25 * z, 0.175), Action::moveBy(0, -0.25 * z, 0.175)}));
     }
     partyEffect("confetti", fans, colours, surface);
 }

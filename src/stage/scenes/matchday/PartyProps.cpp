@@ -2,7 +2,10 @@
 #include "scene/graph/Action.hpp"
 #include "scene/pets/PetSprite.hpp"
 #include "stage/actors/PetActor.hpp"
-#include "stage/scenes/SportsStage.hpp"
+#include "stage/scenes/SceneCues.hpp"
+#include "stage/scenes/SportsProps.hpp"
+#include "stage/scenes/SportsScene.hpp"
+#include "stage/scenes/matchday/FansParty.hpp"
 #include "stage/shows/props/ShowProps.hpp"
 
 #include <set>
@@ -18,7 +21,7 @@ std::shared_ptr<scene::ShapeNode> circle(double x, double y, double r, double s,
     return P::ellipse(box(x - r, y - r, 2 * r, 2 * r, s), fill, line);
 }
 
-std::shared_ptr<scene::Node> speaker(const SportsStage::Colours& c, double s) {
+std::shared_ptr<scene::Node> speaker(const FansParty::Colours& c, double s) {
     std::vector<std::shared_ptr<scene::Node>> parts{P::roundedRect(box(-0.34, 0, 0.68, 0.46, s), 6, "#2A2631", 2)};
     for (const double x : {-0.17, 0.17}) {
         parts.push_back(circle(x, 0.23, 0.13, s, "#3A3542", 1.6));
@@ -37,7 +40,7 @@ std::shared_ptr<scene::Node> mug(double s) {
     return P::group(std::move(parts));
 }
 
-std::shared_ptr<scene::Node> umbrella(const SportsStage::Colours& c, double s) {
+std::shared_ptr<scene::Node> umbrella(const FansParty::Colours& c, double s) {
     std::vector<std::shared_ptr<scene::Node>> parts{P::line({{0, -0.3 * s}, {0, 0.3 * s}}, "#5D5866", 2)};
     for (int k = 0; k < 4; ++k)
         parts.push_back(P::polygon({{(0.18 * k - 0.36) * s, 0.3 * s}, {(0.18 * k - 0.18) * s, 0.3 * s}, {0, 0.56 * s}},
@@ -45,7 +48,7 @@ std::shared_ptr<scene::Node> umbrella(const SportsStage::Colours& c, double s) {
     return P::group(std::move(parts));
 }
 
-std::shared_ptr<scene::Node> flag(const SportsStage::Colours& c, double s) {
+std::shared_ptr<scene::Node> flag(const FansParty::Colours& c, double s) {
     auto node = P::group({P::line({{0, -0.3 * s}, {0, 0.5 * s}}, "#8A5A3B", 2.5),
                           P::roundedRect(box(0, 0.24, 0.4, 0.13, s), 0, c.first, 1.2),
                           P::roundedRect(box(0, 0.13, 0.4, 0.12, s), 0, c.second, 1.2)});
@@ -53,13 +56,13 @@ std::shared_ptr<scene::Node> flag(const SportsStage::Colours& c, double s) {
     return node;
 }
 
-std::shared_ptr<scene::Node> balloon(const SportsStage::Colours& c, double s) {
+std::shared_ptr<scene::Node> balloon(const FansParty::Colours& c, double s) {
     auto node = P::group({P::line({{0, 0}, {0, 0.4 * s}}, "#5D5866", 1), P::ellipse(box(-0.1, 0.38, 0.2, 0.25, s), c.first, 1.4)});
     node->run(Action::repeatForever(Action::sequence({Action::moveBy(0, 3, 0.6), Action::moveBy(0, -3, 0.6)})));
     return node;
 }
 
-std::shared_ptr<scene::Node> scarf(const SportsStage::Colours& c, double s) {
+std::shared_ptr<scene::Node> scarf(const FansParty::Colours& c, double s) {
     std::vector<std::shared_ptr<scene::Node>> parts{P::roundedRect(box(-0.32, 0, 0.64, 0.1, s), 3, c.first, 1.4)};
     for (int k = 0; k < 4; ++k) parts.push_back(P::roundedRect(box(0.16 * k - 0.24, 0, 0.06, 0.1, s), 0, c.second, 0));
     auto node = P::group(std::move(parts));
@@ -87,11 +90,11 @@ std::shared_ptr<scene::Node> partyProp(std::string_view name, const TeamColours&
     return scarf(c, s);
 }
 
-void SportsStage::partyHold(PetActor& actor, const std::shared_ptr<scene::Node>& node, std::string_view prop,
-                            SportsScene& scene) {
+void FansParty::partyHold(PetActor& actor, const std::shared_ptr<scene::Node>& node, std::string_view prop,
+                          SportsScene& scene) {
     static const std::set<std::string_view, std::less<>> inFront{"speaker", "mug", "trophy", "megaphone", "umbrella"};
     static const std::set<std::string_view, std::less<>> low{"drum", "guitar", "maracas"};
-    const double z = size();
+    const double z = petSize(parts_);
     node->setPosition(inFront.contains(prop) ? QPointF(0.18 * z, 0.95 * z)
                       : low.contains(prop)   ? QPointF(0.3 * z, 0.42 * z)
                                              : QPointF(0, 1.05 * z));
@@ -105,7 +108,8 @@ void SportsStage::partyHold(PetActor& actor, const std::shared_ptr<scene::Node>&
     scene.props.push_back(node);
 }
 
-void SportsStage::partyWear(PetActor& actor, std::string_view name, const Colours& c, double z, SportsScene& scene) {
+void FansParty::partyWear(PetActor& actor, std::string_view name, const Colours& c, double z,
+                          SportsScene& scene) {
     std::shared_ptr<scene::Node> item;
     double height = 0.36;
     if (name == "sunglasses") {

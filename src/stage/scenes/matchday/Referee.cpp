@@ -12,7 +12,11 @@
 #include "scene/stage/StageScene.hpp"
 #include "stage/actors/PetActor.hpp"
 #include "stage/controller/StageController.hpp"
-#include "stage/scenes/SportsStage.hpp"
+#include "stage/scenes/SceneCues.hpp"
+#include "stage/scenes/SceneFloor.hpp"
+#include "stage/scenes/SportsProps.hpp"
+#include "stage/scenes/SportsScene.hpp"
+#include "stage/scenes/matchday/MatchReferee.hpp"
 
 #include <algorithm>
 #include <array>
@@ -77,12 +81,12 @@ double walkTime(double distance, double size, double shortest) {
 
 } // namespace
 
-PetActor* SportsStage::summonReferee(const Surface& surface, double x, double facing, SportsScene& scene) {
+PetActor* MatchReferee::summonReferee(const Surface& surface, double x, double facing, SportsScene& scene) {
     StageController& stage = parts_.controller;
     const auto shown = stage.scene(surface.display);
     if (!shown) return nullptr;
     if (scene.refereeActor) return scene.refereeActor.get();
-    const double s = size();
+    const double s = petSize(parts_);
     std::set<core::Kind> kinds;
     for (const auto& [pet, actor] : stage.actors())
         if (!actor->hidden) kinds.insert(actor->pet.kind);
@@ -105,33 +109,32 @@ PetActor* SportsStage::summonReferee(const Surface& surface, double x, double fa
     actor->setPose(core::Pose::walk, now);
     PetActor* summoned = actor.get();
     using scene::Action;
-    actor->sprite->run(Action::sequence(
-        {Action::moveBy(target - entry, 0, walkTime(target - entry, s, 0.2)),
-         Action::perform([this, target, facing](scene::Node&) {
-             PetActor* walker = still(referee::id());
-             if (walker == nullptr) return;
-             walker->position.setX(target);
-             walker->setPose(core::Pose::sit, parts_.clock.now());
-             if (facing != 0) {
-                 walker->facingLeft = facing < 0;
-                 walker->sprite->setFacingLeft(walker->facingLeft);
-             }
-         })}));
+    actor->sprite->run(Action::sequence({Action::moveBy(target - entry, 0, walkTime(target - entry, s, 0.2)),
+                                         Action::perform([this, target, facing](scene::Node&) {
+                                             PetActor* walker = floor_.still(referee::id());
+                                             if (walker == nullptr) return;
+                                             walker->position.setX(target);
+                                             walker->setPose(core::Pose::sit, parts_.clock.now());
+                                             if (facing != 0) {
+                                                 walker->facingLeft = facing < 0;
+                                                 walker->sprite->setFacingLeft(walker->facingLeft);
+                                             }
+                                         })}));
     scene.props.push_back(actor->sprite);
     scene.referee = actor->pet.id;
     scene.refereeActor = std::move(actor);
     return summoned;
 }
 
-void SportsStage::moveReferee(PetActor& referee, double x, std::function<void()> then) {
+void MatchReferee::moveReferee(PetActor& referee, double x, std::function<void()> then) {
     referee.face(x);
     referee.setPose(core::Pose::walk, parts_.clock.now());
     const double dx = x - referee.position.x();
     using scene::Action;
     referee.sprite->run(Action::sequence(
-        {Action::moveBy(dx, 0, walkTime(dx, size(), 0.15)),
+        {Action::moveBy(dx, 0, walkTime(dx, petSize(parts_), 0.15)),
          Action::perform([this, pet = referee.pet.id, x, then = std::move(then)](scene::Node&) {
-             PetActor* walker = still(pet);
+             PetActor* walker = floor_.still(pet);
              if (walker == nullptr) return;
              walker->position.setX(x);
              walker->setPose(core::Pose::sit, parts_.clock.now());
@@ -139,9 +142,9 @@ void SportsStage::moveReferee(PetActor& referee, double x, std::function<void()>
          })}));
 }
 
-void SportsStage::refereeSign(PetActor& referee, const std::string& caption, const std::string& scoreline,
-                              SportsScene& scene) {
-    const double s = size();
+void MatchReferee::refereeSign(PetActor& referee, const std::string& caption, const std::string& scoreline,
+                               SportsScene& scene) {
+    const double s = petSize(parts_);
     referee::dropHeld(*referee.sprite);
     auto sign = signNode(caption, scoreline, s);
     sign->setPosition({0, 1.25 * s});
@@ -153,8 +156,8 @@ void SportsStage::refereeSign(PetActor& referee, const std::string& caption, con
     scene.props.push_back(sign);
 }
 
-void SportsStage::refereeScreen(PetActor& referee, SportsScene& scene) {
-    const double s = size();
+void MatchReferee::refereeScreen(PetActor& referee, SportsScene& scene) {
+    const double s = petSize(parts_);
     const QRectF box(-0.6 * s, 0, 1.2 * s, 0.75 * s);
     auto screen = scene::Node::make();
     QColor glow(Qt::white);

@@ -2,7 +2,7 @@
 #include "scene/stage/StageScene.hpp"
 #include "scene/views/boards/ScoreBugView.hpp"
 #include "stage/controller/StageController.hpp"
-#include "stage/scenes/SportsStage.hpp"
+#include "stage/scenes/matchday/MatchBoards.hpp"
 #include "stage/speech/SceneOverlayViews.hpp"
 #include "stage/speech/StageSpeech.hpp"
 
@@ -19,7 +19,7 @@ constexpr int kBugPriority = 50;
 
 // One bug a display: a newer one takes the older one's place at once, without its fade. It
 // lives on its own timer, not the scene's.
-void SportsStage::showScoreBug(const scene::ScoreBug& bug) {
+void MatchBoards::showScoreBug(const scene::ScoreBug& bug) {
     const auto display = alertDisplay(parts_.controller);
     if (!display) return;
     const auto shown = parts_.controller.scene(display->id);

@@ -3,6 +3,7 @@
 #include "scene/pets/PetSprite.hpp"
 #include "scene/stage/StageScene.hpp"
 #include "stage/fixtures/SportsWorld.hpp"
+#include "stage/scenes/matchday/KeeperGoal.hpp"
 #include "stage/scenes/matchday/RivalKit.hpp"
 
 #include <gtest/gtest.h>
@@ -65,6 +66,23 @@ TEST(KeeperGoals, TheScorerAndThreeMatesLineUpAndTheKeeperWearsTheRivalKit) {
     const auto& shirt = static_cast<const scene::ShapeNode&>(*keeper->children().front());
     EXPECT_EQ(shirt.style().fill, QColor("#FF9A62"));
     EXPECT_EQ(static_cast<const scene::ShapeNode&>(*shirt.children().front()).style().fill, QColor("#FFFFFF"));
+}
+
+// The stage then plays its plain goal: nothing may be on the floor before it does.
+TEST(KeeperGoals, WithNoScorerOnAShownDisplayNothingIsPlayed) {
+    KeeperWorld f(8 * kPet + 16);
+    KeeperGoal keeper{f.parts(), f.sports, f.sports};
+    std::vector<PetActor*> cast;
+    for (int n = 0; n < 6; ++n) cast.push_back(f.stage.actor(f.pet(n)));
+    SportsMoment nobody = f.moment;
+    nobody.happy.clear();
+    SportsScene scene;
+    EXPECT_FALSE(keeper.play(nobody, cast, f.surface("floor-1"), scene));
+    EXPECT_TRUE(scene.cast.empty());
+    EXPECT_TRUE(scene.props.empty());
+    EXPECT_EQ(f.keeper(), nullptr);
+    f.play(7);
+    EXPECT_EQ(f.count("scene ended"), 0);
 }
 
 TEST(KeeperGoals, TheBallGoesHighOrLowAndTheKeeperDivesTheOtherWay) {

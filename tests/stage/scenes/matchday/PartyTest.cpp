@@ -4,6 +4,7 @@
 #include "stage/fixtures/Gui.hpp"
 #include "stage/fixtures/SheetPicture.hpp"
 #include "stage/fixtures/SportsWorld.hpp"
+#include "stage/scenes/matchday/FansParty.hpp"
 #include "stage/scenes/matchday/PartyTexts.hpp"
 
 #include <gtest/gtest.h>
@@ -62,6 +63,24 @@ TEST(Parties, ThePartyIsRefusedWhenTheStageCannotPlayIt) {
     EXPECT_FALSE(f.sports.playParty(f.moment));
     EXPECT_EQ(f.count("party test.party"), 6);
     EXPECT_FALSE(f.sports.sportsSceneRunning());
+}
+
+// A show or another feature's scene holding the stage, as the stage's scenes tell it.
+struct BusyScenes : StageScenes {
+    bool sportsSceneRunning() const override { return true; }
+};
+
+TEST(Parties, WhileAnySceneRunsThePartyTakesNoFloor) {
+    Party f(1, 2);
+    core::PCG32 confetti = core::PCG32::seeded(1, 2);
+    const BusyScenes busy;
+    FansParty waiting{f.parts(), f.sports, f.sports, busy, confetti};
+    EXPECT_FALSE(waiting.playParty(f.moment));
+    EXPECT_EQ(f.sports.scene(), nullptr);
+    FansParty free{f.parts(), f.sports, f.sports, f.noShows, confetti};
+    ASSERT_TRUE(free.playParty(f.moment));
+    ASSERT_NE(f.sports.scene(), nullptr);
+    EXPECT_EQ(f.sports.scene()->cast.size(), 2u);
 }
 
 TEST(Parties, FansLineUpFacingTheRivalsWhoSulkAtTheFarEnd) {
