@@ -27,11 +27,10 @@ AppModel::AppModel(Options options)
       headless_(options.headless),
       desktop_(std::move(options.desktop)),
       systemEvents_(std::move(options.systemEvents)),
-      usagePingSender_(std::move(options.usagePingSender)),
       serviceDomain_(std::move(options.serviceDomain)),
-      usagePingSystem_(std::move(options.usagePingSystem)),
       helperCatalog_(content_->helpers),
-      lastActiveAt_(clock_->now()) {
+      presence_(*this, clock_->now()),
+      usage_(*this, desktop_, std::move(options.usagePingSender), std::move(options.usagePingSystem)) {
     load(options.storedHousehold ? options.storedHousehold() : StoredHousehold::read(options.databaseFactory));
     configureStage();
 }
@@ -75,7 +74,7 @@ void AppModel::load(StoredHousehold stored) {
 
     // The user is here as the program starts: an absence measured from now on never reaches back
     // before this run, or before the household was made.
-    lastActiveAt_ = now();
+    presence_.setLastActiveAt(now());
     if (!failed && settings_.onboardingDone) measureAbsence(latestEpisode);
 }
 
@@ -84,7 +83,7 @@ void AppModel::load(StoredHousehold stored) {
 void AppModel::measureAbsence(const std::optional<episodes::Episode>& latestEpisode) {
     const auto& stored = engine_->brain.household.lastActiveAt;
     if (!stored) return;
-    lastActiveAt_ = *stored;
+    presence_.setLastActiveAt(*stored);
     core::Date start = *stored;
     if (latestEpisode && latestEpisode->awayTo.secondsSince1970 > start.secondsSince1970) {
         start = latestEpisode->awayTo;
@@ -94,7 +93,7 @@ void AppModel::measureAbsence(const std::optional<episodes::Episode>& latestEpis
     const int days = brain::PetDay::daysBetween(start, current, clock_->calendar());
     if (gap >= episodes::HouseholdEngine::episodeAway ||
         (gap >= episodes::HouseholdEngine::dayStartAway && days > 0)) {
-        owedEpisodeFrom_ = start;
+        presence_.owe(start);
     }
 }
 

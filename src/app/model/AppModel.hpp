@@ -5,7 +5,9 @@
 #include "app/model/BrainActor.hpp"
 #include "app/model/DisplayChoice.hpp"
 #include "app/model/ModelDesktop.hpp"
+#include "app/model/ModelPresence.hpp"
 #include "app/model/ModelRounds.hpp"
+#include "app/model/ModelUsage.hpp"
 #include "app/network/NetworkUses.hpp"
 #include "app/onboarding/OnboardingAnswers.hpp"
 #include "app/permissions/Permissions.hpp"
@@ -215,24 +217,13 @@ public:
     void secondTick();
     bool blocked(const SignalSnapshot& snapshot) const;
 
-    // --- presence (AppModelPresence.cpp) ---
-    void updateActivity(const SignalSnapshot& snapshot);
-    void returned(double seconds);
-    void makeEpisode(core::Date awayFrom);
-    void recordActivity(const SignalSnapshot& snapshot);
-    void updateBrainContext(const SignalSnapshot& snapshot);
-    // A pet greets the user once per pet day, 3 s from now.
-    void greet();
-
-    // --- usage (AppModelUsage.cpp) ---
-    // Once a minute: the late-night mark, full-screen time and, with the recap on, the front
-    // application's time; a new day prunes the recap's stored days.
-    void trackUsage(const SignalSnapshot& snapshot);
-    // Sends the daily usage ping when one is due; `force` skips the domain and once-a-day tests.
-    void usageTick(bool force);
-    const UsageTracker& usage() const { return usage_; }
-    // Forgets the time recap's history: the stored application times and today's.
-    void clearTimeRecap();
+    // --- presence and usage ---
+    // The user at the computer or away, the greetings and the brain's context.
+    ModelPresence& presence() { return presence_; }
+    const ModelPresence& presence() const { return presence_; }
+    // The time recap, the late nights and the daily usage ping.
+    ModelUsage& usage() { return usage_; }
+    const ModelUsage& usage() const { return usage_; }
 
     // --- network mode and service switches (AppModelNetwork.cpp) ---
     void networkModeChanged();
@@ -310,15 +301,6 @@ public:
     bool started() const { return started_; }
     int tickCount() const { return tickCount_; }
     int availableSeconds() const { return availableSeconds_; }
-    const std::optional<core::Date>& owedEpisodeFrom() const { return owedEpisodeFrom_; }
-    const std::optional<core::Date>& awayStart() const { return awayStart_; }
-    core::Date lastActiveAt() const { return lastActiveAt_; }
-    bool screenLocked() const { return screenLocked_; }
-    void setScreenLocked(bool locked) { screenLocked_ = locked; }
-    // When a pet last brought a helper alert; the brain's context carries it.
-    const std::optional<core::Date>& lastHelperAlertAt() const { return lastHelperAlertAt_; }
-    void setLastHelperAlertAt(core::Date at) { lastHelperAlertAt_ = at; }
-    const std::optional<int>& greetedToday() const { return greetedToday_; }
     bool aiAvailable() const { return aiAvailable_; }
     const Database& database() const { return db_; }
     const Services& services() const { return services_; }
@@ -384,9 +366,6 @@ private:
     void sessionLeft() override;
     void screensSlept() override;
     void networkChanged(bool up) override;
-    void markLateNight(const SignalSnapshot& snapshot);
-    // Drops the stored application times of the days older than the recap keeps.
-    void pruneTimeRecap();
     // --- what the version checks tell (AppModelNetwork.cpp) ---
     bool networkAllowed() const override { return isOnline(); }
     void verdictChanged(const VersionVerdict& verdict) override;
@@ -416,9 +395,7 @@ private:
     bool headless_;
     std::shared_ptr<ModelDesktop> desktop_;
     std::shared_ptr<SystemEvents> systemEvents_;
-    std::shared_ptr<UsagePingSender> usagePingSender_;
     std::optional<std::string> serviceDomain_;
-    UsagePingSystem usagePingSystem_;
 
     Database db_;
     AppSettings settings_;
@@ -455,17 +432,8 @@ private:
     content::HelperCatalog helperCatalog_;
     std::optional<std::size_t> pendingPermissionCount_; // none: the first look redraws the icon
 
-    // presence
-    core::Date lastActiveAt_;
-    std::optional<core::Date> awayStart_;
-    std::optional<core::Date> owedEpisodeFrom_;
-    bool screenLocked_ = false;
-    std::optional<brain::BrainContext> lastBrainContext_;
-    std::optional<core::Date> lastHelperAlertAt_;
-    std::optional<int> greetedToday_; // the pet day of the last greeting
-
-    // usage
-    UsageTracker usage_;
+    ModelPresence presence_;
+    ModelUsage usage_;
 
     // The parts held beside the model that its rounds drive, in the order they were given.
     std::vector<std::weak_ptr<ModelRounds>> rounds_;

@@ -24,13 +24,13 @@ void AppModel::secondTick() {
     services_.helpers->updateNotchIsland();
     firstRunTick();
     applyHiding();
-    updateActivity(snapshot);
+    presence_.updateActivity(snapshot);
     services_.stage->everySecond();
     services_.life->secondTick(tickCount_, snapshot);
     services_.heldItems->bringBackTick(snapshot, now());
 
     if (tickCount_ % contextEvery == 0) {
-        updateBrainContext(snapshot);
+        presence_.updateBrainContext(snapshot);
         services_.heldItems->fetchTick(now());
         perform([](episodes::HouseholdEngine& engine) { return engine.tick(); });
         services_.helpers->evaluate();
@@ -39,7 +39,7 @@ void AppModel::secondTick() {
         services_.friends->visitsTick();
     }
 
-    if (snapshot.idleSeconds < availableBelow && !services_.stageHooks->controls().isHidden() && !screenLocked_ &&
+    if (snapshot.idleSeconds < availableBelow && !services_.stageHooks->controls().isHidden() && !presence_.screenLocked() &&
         !blocked(snapshot)) {
         if (++availableSeconds_ % socialEvery == 0) {
             perform([](episodes::HouseholdEngine& engine) { return engine.socialTick(); });
@@ -47,8 +47,8 @@ void AppModel::secondTick() {
     }
 
     if (tickCount_ % minuteEvery == 0) {
-        usageTick(false);
-        recordActivity(snapshot);
+        usage_.pingTick(false);
+        presence_.recordActivity(snapshot);
         versionChecks_.checkVersionIfDue(now());
         services_.helpers->helperTipTick();
         if (settingsUnsaved_) storeSettings();

@@ -17,7 +17,7 @@ void AppModel::networkModeChanged() {
             updateSources();
             break;
         case S::cancelNetworkTasks:
-            if (usagePingSender_) usagePingSender_->cancel();
+            usage_.cancelPing();
             tellRounds(&ModelRounds::wentOffline);
             break;
         case S::refreshFriends:
@@ -27,7 +27,7 @@ void AppModel::networkModeChanged() {
             versionChecks_.checkNow(now());
             break;
         case S::usageTick:
-            usageTick(false);
+            usage_.pingTick(false);
             break;
         case S::partsOnline:
             tellRounds(&ModelRounds::wentOnline);

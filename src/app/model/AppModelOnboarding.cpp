@@ -76,7 +76,7 @@ void AppModel::completeOnboarding(const OnboardingAnswers& answers) {
         },
         [this, answers](const episodes::EngineEvents&) {
             if (storageRecoveryRequired_ || suppressSaves_) return;
-            lastBrainContext_.reset();
+            presence_.forgetBrainContext();
             auto prefs = services_.helpers->preferences();
             prefs.groups = answers.groups;
             services_.helpers->setPreferences(prefs);

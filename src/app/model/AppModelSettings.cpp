@@ -24,7 +24,7 @@ void AppModel::settingsChanged(const AppSettings& old) {
     for (const R reaction : reactions(old, settings_)) {
         switch (reaction) {
         case R::cancelUsagePing:
-            if (usagePingSender_) usagePingSender_->cancel();
+            usage_.cancelPing();
             break;
         case R::networkModeChanged:
             networkModeChanged();

@@ -66,7 +66,7 @@ void AppModel::startLive() {
     services_.cast->refreshStageZida();
     services_.heldItems->syncHeld();
     services_.planner->load();
-    pruneTimeRecap();
+    usage_.pruneTimeRecap();
     // The late evenings kept from earlier days count toward the helpers' tally from the start.
     services_.helpers->setLateNights(settings_.lateNights);
     updateSources();
@@ -75,7 +75,7 @@ void AppModel::startLive() {
 
     perform([](episodes::HouseholdEngine& engine) { return engine.tick(); },
             [this](const episodes::EngineEvents&) {
-                greet();
+                presence_.greet();
                 aiAvailable_ = services_.dialogue->aiAvailable();
             });
     // The pet is chosen now: the hint goes to whoever was first out at the start.

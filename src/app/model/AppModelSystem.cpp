@@ -14,7 +14,7 @@ void AppModel::observeSystem() {
 
 // Sleep waits for this: the household is on disk before the computer sleeps.
 void AppModel::willSleep(std::function<void()> done) {
-    if (!awayStart_) awayStart_ = lastActiveAt_;
+    presence_.left();
     // Strangers nearby must not keep seeing a computer nobody sits at.
     services_.lookAround->stopLook();
     save(true);
@@ -28,11 +28,9 @@ void AppModel::didWake() {
     soon([this] { services_.friends->refresh(); });
 }
 
-// Unlocking alone ends no absence: the first input after it does.
 void AppModel::screenLockChanged(bool locked) {
-    screenLocked_ = locked;
+    presence_.lockChanged(locked);
     if (locked) services_.lookAround->stopLook();
-    if (locked && !awayStart_) awayStart_ = lastActiveAt_;
 }
 
 // Nobody sees the pets while another session is in front or the screens are dark.
