@@ -26,17 +26,17 @@ AppModel::AppModel(Options options)
       clock_(std::move(options.clock)),
       headless_(options.headless),
       desktop_(std::move(options.desktop)),
-      systemEvents_(std::move(options.systemEvents)),
       serviceDomain_(std::move(options.serviceDomain)),
-      helperCatalog_(content_->helpers),
+      verdicts_(*this, content_->helpers, services_.verdicts, clock_->now()),
       presence_(*this, clock_->now()),
-      usage_(*this, desktop_, std::move(options.usagePingSender), std::move(options.usagePingSystem)) {
+      usage_(*this, desktop_, std::move(options.usagePingSender), std::move(options.usagePingSystem)),
+      system_(*this, std::move(options.systemEvents)) {
     load(options.storedHousehold ? options.storedHousehold() : StoredHousehold::read(options.databaseFactory));
     configureStage();
 }
 
 AppModel::~AppModel() {
-    if (systemEvents_) systemEvents_->observe(nullptr);
+    system_.stop();
     // Background work still queued finishes before the fields it reads go away.
     brain_.reset();
     saveQueue_.drain();
@@ -119,7 +119,5 @@ void AppModel::later(double seconds, std::function<void()> job) {
     if (desktop_) return desktop_->later(seconds, guarded(std::move(job)));
     soon(std::move(job));
 }
-
-std::size_t AppModel::anyOf(std::size_t count) { return doors().draws.intIn<std::size_t>(0, count - 1); }
 
 } // namespace kobble::app

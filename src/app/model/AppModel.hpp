@@ -7,7 +7,9 @@
 #include "app/model/ModelDesktop.hpp"
 #include "app/model/ModelPresence.hpp"
 #include "app/model/ModelRounds.hpp"
+#include "app/model/ModelSystemWatch.hpp"
 #include "app/model/ModelUsage.hpp"
+#include "app/model/ModelVerdicts.hpp"
 #include "app/network/NetworkUses.hpp"
 #include "app/onboarding/OnboardingAnswers.hpp"
 #include "app/permissions/Permissions.hpp"
@@ -66,7 +68,7 @@ struct StoredHousehold;
 // The one application model: it loads or creates the household, applies every household change on
 // the brain thread, saves, and drives the household through the one-second loop. It lives on the
 // main thread; work on other threads comes back through the main queue.
-class AppModel : private VersionCheckSurroundings, private SystemEventListener {
+class AppModel {
 public:
     using Database = std::shared_ptr<persistence::AppDatabase>;
     using DatabaseFactory = std::function<persistence::Result<Database>()>;
@@ -210,9 +212,6 @@ public:
     // --- step-in choices (AppModelStepIn.cpp) ---
     void syncStepIn();
 
-    // --- sleep, wake and the screen lock (AppModelSystem.cpp) ---
-    void observeSystem();
-
     // --- the one-second loop (AppModelLoop.cpp) ---
     void secondTick();
     bool blocked(const SignalSnapshot& snapshot) const;
@@ -225,15 +224,15 @@ public:
     ModelUsage& usage() { return usage_; }
     const ModelUsage& usage() const { return usage_; }
 
-    // --- network mode and service switches (AppModelNetwork.cpp) ---
+    // --- network mode (AppModelSettings.cpp) and the service's word on this version ---
     void networkModeChanged();
     // The signal kinds of the services the service itself switched off.
-    std::set<std::string> pausedSourceKinds() const;
+    std::set<std::string> pausedSourceKinds() const { return verdicts_.pausedSourceKinds(); }
     // The loaded helper catalogue with the switches' coming-soon marks; what the views read.
-    void applyComingSoon();
-    const content::HelperCatalog& helperCatalog() const { return helperCatalog_; }
-    const ServiceSwitches& serviceSwitches() const { return versionChecks_.switches(); }
-    const VersionVerdict& versionVerdict() const { return versionChecks_.verdict(); }
+    void applyComingSoon() { verdicts_.applyComingSoon(); }
+    const content::HelperCatalog& helperCatalog() const { return verdicts_.helperCatalog(); }
+    const ServiceSwitches& serviceSwitches() const { return verdicts_.checks().switches(); }
+    const VersionVerdict& versionVerdict() const { return verdicts_.checks().verdict(); }
 
     // --- age and permissions (AppModelPermissions.cpp) ---
     AgeGate::Status ageStatus() const;
@@ -288,7 +287,7 @@ public:
     bool isOnline() const {
         return app::isOnline(settings_.networkMode, settings_.connectionChosen, storageRecoveryRequired_);
     }
-    VersionChecks& versionChecks() { return versionChecks_; }
+    VersionChecks& versionChecks() { return verdicts_.checks(); }
     bool suppressSaves() const { return suppressSaves_; }
     // The household file opened read-only: what is saved now is lost at quit.
     bool householdReadOnly() const { return db_ && db_->isReadOnly(); }
@@ -343,6 +342,8 @@ public:
     const std::shared_ptr<const brain::BrainClock>& clock() const { return clock_; }
     // Work for the main thread `seconds` from now, dropped once the model is gone.
     void later(double seconds, std::function<void()> job);
+    // The same at the main queue's next turn.
+    void soon(std::function<void()> job);
 
 private:
     void load(StoredHousehold stored);
@@ -359,17 +360,6 @@ private:
     void saveIfDue();
     void storeSettings();
     void configureStage();
-    // --- what the system tells (AppModelSystem.cpp) ---
-    void willSleep(std::function<void()> done) override;
-    void didWake() override;
-    void screenLockChanged(bool locked) override;
-    void sessionLeft() override;
-    void screensSlept() override;
-    void networkChanged(bool up) override;
-    // --- what the version checks tell (AppModelNetwork.cpp) ---
-    bool networkAllowed() const override { return isOnline(); }
-    void verdictChanged(const VersionVerdict& verdict) override;
-    void switchesChanged() override;
     // Every fifth tick: a changed number of pending permissions redraws the status icon.
     void checkPendingPermissions();
     // The path kept under this purpose when the user chose a folder; none when there is none, no
@@ -379,11 +369,8 @@ private:
     // or none when the choice is no absolute path of a folder, or the chooser's own answer.
     void chooseFolder(const FileAsk& ask, std::string_view purpose, std::function<void(FileChosen)> chosen);
     PermissionContext permissionContext() const;
-    // Work for the main thread that is dropped once the model is gone: soon, or after `seconds`.
+    // Work for the main thread that is dropped once the model is gone.
     std::function<void()> guarded(std::function<void()> job) const;
-    void soon(std::function<void()> job);
-    // A uniform pick from the app's draws, not the household's seeded streams.
-    std::size_t anyOf(std::size_t count);
     core::Date now() const { return clock_->now(); }
 
     core::ThreadOwner thread_{"AppModel"}; // the main thread: every entry point that changes the model checks it
@@ -394,7 +381,6 @@ private:
     std::shared_ptr<const brain::BrainClock> clock_;
     bool headless_;
     std::shared_ptr<ModelDesktop> desktop_;
-    std::shared_ptr<SystemEvents> systemEvents_;
     std::optional<std::string> serviceDomain_;
 
     Database db_;
@@ -428,12 +414,13 @@ private:
     int tickCount_ = 0;
     int availableSeconds_ = 0;
     std::optional<core::Date> lastFriendsRefresh_; // none: never polled
-    VersionChecks versionChecks_{services_.verdicts, *this, clock_->now()};
-    content::HelperCatalog helperCatalog_;
+    ModelVerdicts verdicts_;
     std::optional<std::size_t> pendingPermissionCount_; // none: the first look redraws the icon
 
     ModelPresence presence_;
     ModelUsage usage_;
+    // Sleep, wake and the screen lock, observed from the first startLive().
+    ModelSystemWatch system_;
 
     // The parts held beside the model that its rounds drive, in the order they were given.
     std::vector<std::weak_ptr<ModelRounds>> rounds_;

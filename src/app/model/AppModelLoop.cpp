@@ -49,7 +49,7 @@ void AppModel::secondTick() {
     if (tickCount_ % minuteEvery == 0) {
         usage_.pingTick(false);
         presence_.recordActivity(snapshot);
-        versionChecks_.checkVersionIfDue(now());
+        verdicts_.checks().checkVersionIfDue(now());
         services_.helpers->helperTipTick();
         if (settingsUnsaved_) storeSettings();
         saveIfDue();

@@ -25,7 +25,7 @@ PermissionContext AppModel::permissionContext() const {
     return {.settings = settings_,
             .storageRecoveryRequired = storageRecoveryRequired_,
             .online = isOnline(),
-            .helpers = helperCatalog_,
+            .helpers = helperCatalog(),
             .helperOn = [helpers](const content::HelperDefinition& helper) { return helpers->isOn(helper.id); },
             .quietDuringFocus = helpers->quietDuringFocus(),
             .locationAccess = services_.hub->snapshot().locationAccess};

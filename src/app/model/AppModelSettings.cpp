@@ -73,6 +73,38 @@ void AppModel::settingsChanged(const AppSettings& old) {
     }
 }
 
+void AppModel::networkModeChanged() {
+    KOBBLE_ASSERT_OWNER_THREAD(thread_);
+    using S = NetworkModeStep;
+    const bool online = isOnline();
+    for (const S step : networkModeSteps(online, headless_)) {
+        switch (step) {
+        case S::updateSources:
+            updateSources();
+            break;
+        case S::cancelNetworkTasks:
+            usage_.cancelPing();
+            tellRounds(&ModelRounds::wentOffline);
+            break;
+        case S::refreshFriends:
+            soon([this] { services_.friends->refresh(); });
+            break;
+        case S::checkVersion:
+            verdicts_.checks().checkNow(now());
+            break;
+        case S::usageTick:
+            usage_.pingTick(false);
+            break;
+        case S::partsOnline:
+            tellRounds(&ModelRounds::wentOnline);
+            break;
+        case S::stopLookAround:
+            services_.lookAround->stopLook();
+            break;
+        }
+    }
+}
+
 void AppModel::updateSources() {
     if (headless_ || storageRecoveryRequired_ || suppressSaves_) return;
     using signals::SignalKind;
@@ -95,7 +127,7 @@ void AppModel::updateSources() {
     // The folders the user chose, by the paths kept when they chose them.
     if (settings_.screenshotsFolder) config.screenshotsBookmark = bookmarkedPath(screenshotsBookmark);
     config.folderBookmark = bookmarkedPath(exportBookmark);
-    if (const auto* exportHelper = helperCatalog_.helper("export")) {
+    if (const auto* exportHelper = helperCatalog().helper("export")) {
         const helpers::HelperOptions options(*exportHelper, services_.helpers->preferences().setting("export").options);
         if (const auto* extensions = helpers::exportExtensions(options.string("types")))
             config.folderFileTypes = {extensions->begin(), extensions->end()};

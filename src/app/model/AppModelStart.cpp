@@ -21,7 +21,7 @@ void AppModel::start() {
         services_.views->showStorageRecovery();
         return;
     }
-    versionChecks_.checkVersion(true, now());
+    verdicts_.checks().checkVersion(true, now());
     tellRounds([desktop = !headless_](ModelRounds& part) { part.started(desktop); });
     // Onboarding again when the flag is set but every pet has gone.
     if (settings_.onboardingDone && !engine_->brain.household.zida.empty()) return startLive();
@@ -70,7 +70,7 @@ void AppModel::startLive() {
     // The late evenings kept from earlier days count toward the helpers' tally from the start.
     services_.helpers->setLateNights(settings_.lateNights);
     updateSources();
-    observeSystem();
+    system_.observe();
     if (desktop_) desktop_->startTicks();
 
     perform([](episodes::HouseholdEngine& engine) { return engine.tick(); },
