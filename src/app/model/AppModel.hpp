@@ -5,6 +5,7 @@
 #include "app/model/BrainActor.hpp"
 #include "app/model/DisplayChoice.hpp"
 #include "app/model/ModelDesktop.hpp"
+#include "app/model/ModelPermissions.hpp"
 #include "app/model/ModelPresence.hpp"
 #include "app/model/ModelRounds.hpp"
 #include "app/model/ModelSystemWatch.hpp"
@@ -209,7 +210,7 @@ public:
     std::optional<std::string> roomName(const core::Uuid& pet) const;
     std::vector<scene::PetMenuItem> roomMenuItems(const brain::Pet& pet);
 
-    // --- step-in choices (AppModelStepIn.cpp) ---
+    // --- step-in choices (AppModelSettings.cpp) ---
     void syncStepIn();
 
     // --- the one-second loop (AppModelLoop.cpp) ---
@@ -234,16 +235,18 @@ public:
     const ServiceSwitches& serviceSwitches() const { return verdicts_.checks().switches(); }
     const VersionVerdict& versionVerdict() const { return verdicts_.checks().verdict(); }
 
-    // --- age and permissions (AppModelPermissions.cpp) ---
-    AgeGate::Status ageStatus() const;
+    // --- age and permissions ---
+    AgeGate::Status ageStatus() const { return permissions_.ageStatus(); }
     // The first valid answer is stored; later ones are ignored and give the stored answer's status.
-    AgeGate::Status answerAge(int birthMonth, int birthYear, core::Date now);
-    std::vector<PermissionNeed> pendingPermissions() const;
-    signals::PermissionStatus permissionStatus(PermissionNeed need) const;
-    void requestPermission(PermissionNeed need);
-    void dismissPermission(PermissionNeed need);
-    void turnOnHelpers(PermissionNeed need);
-    void openPrivacySettings(PermissionNeed need);
+    AgeGate::Status answerAge(int birthMonth, int birthYear, core::Date at) {
+        return permissions_.answerAge(birthMonth, birthYear, at);
+    }
+    std::vector<PermissionNeed> pendingPermissions() const { return permissions_.pendingPermissions(); }
+    signals::PermissionStatus permissionStatus(PermissionNeed need) const { return permissions_.permissionStatus(need); }
+    void requestPermission(PermissionNeed need) { permissions_.requestPermission(need); }
+    void dismissPermission(PermissionNeed need) { permissions_.dismissPermission(need); }
+    void turnOnHelpers(PermissionNeed need) { permissions_.turnOnHelpers(need); }
+    void openPrivacySettings(PermissionNeed need) { permissions_.openPrivacySettings(need); }
 
     // --- chosen folders (AppModelFolders.cpp) ---
     // Asks the user for the folder the pets watch for screenshots, starting at `startAt`; a folder
@@ -360,15 +363,12 @@ private:
     void saveIfDue();
     void storeSettings();
     void configureStage();
-    // Every fifth tick: a changed number of pending permissions redraws the status icon.
-    void checkPendingPermissions();
     // The path kept under this purpose when the user chose a folder; none when there is none, no
     // database is open or it cannot be read.
     std::optional<std::string> bookmarkedPath(std::string_view purpose) const;
     // Asks for a folder and keeps the path of one chosen under `purpose`; `chosen` gets that path,
     // or none when the choice is no absolute path of a folder, or the chooser's own answer.
     void chooseFolder(const FileAsk& ask, std::string_view purpose, std::function<void(FileChosen)> chosen);
-    PermissionContext permissionContext() const;
     // Work for the main thread that is dropped once the model is gone.
     std::function<void()> guarded(std::function<void()> job) const;
     core::Date now() const { return clock_->now(); }
@@ -415,10 +415,10 @@ private:
     int availableSeconds_ = 0;
     std::optional<core::Date> lastFriendsRefresh_; // none: never polled
     ModelVerdicts verdicts_;
-    std::optional<std::size_t> pendingPermissionCount_; // none: the first look redraws the icon
 
     ModelPresence presence_;
     ModelUsage usage_;
+    ModelPermissions permissions_{*this};
     // Sleep, wake and the screen lock, observed from the first startLive().
     ModelSystemWatch system_;
 

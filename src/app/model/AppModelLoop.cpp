@@ -34,7 +34,7 @@ void AppModel::secondTick() {
         services_.heldItems->fetchTick(now());
         perform([](episodes::HouseholdEngine& engine) { return engine.tick(); });
         services_.helpers->evaluate();
-        checkPendingPermissions();
+        permissions_.checkPending();
         services_.friends->liveLinkTick(snapshot);
         services_.friends->visitsTick();
     }

@@ -3,11 +3,13 @@
 #include "app/settings/SettingsForStage.hpp"
 #include "app/settings/SettingsReactions.hpp"
 #include "core/codec/EnumIds.hpp"
+#include "episodes/engine/HouseholdEngine.hpp"
 #include "helpers/options/ExportTypes.hpp"
 #include "helpers/options/HelperOptions.hpp"
 #include "helpers/prefs/HelperPreferences.hpp"
 #include "signals/SignalSnapshot.hpp"
 #include "signals/SourceConfig.hpp"
+#include "stage/hooks/StageCases.hpp"
 #include "stage/hooks/StageControls.hpp"
 #include "stage/hooks/StageProjects.hpp"
 
@@ -103,6 +105,21 @@ void AppModel::networkModeChanged() {
             break;
         }
     }
+}
+
+// The household inside the engine keeps its own copy of the two choices; the stage has its copy of
+// the first with its other settings.
+void AppModel::syncStepIn() {
+    const bool askUser = settings_.stepInOnDrama;
+    const bool phones = settings_.petPhones;
+    // Switching phones back on brings no basket by itself.
+    if (!phones) services_.stageHooks->cases().setPhoneJar(false);
+    if (engine_->brain.household.zida.empty()) return;
+    perform([askUser, phones](episodes::HouseholdEngine& engine) {
+        engine.brain.household.zidaAskUser = askUser;
+        engine.brain.household.petPhones = phones;
+        return episodes::EngineEvents{};
+    });
 }
 
 void AppModel::updateSources() {
