@@ -39,7 +39,7 @@ AppModel::~AppModel() {
     system_.stop();
     // Background work still queued finishes before the fields it reads go away.
     brain_.reset();
-    saveQueue_.drain();
+    saver_.drain();
 }
 
 Doors AppModel::doors() { return doors_->doors(); }
@@ -58,14 +58,12 @@ void AppModel::load(StoredHousehold stored) {
         HeldItemsRecord::keepAsideIfUnreadable(*db_);
     }
     if (failed) {
-        storageRecoveryRequired_ = true;
-        suppressSaves_ = true;
-        storageError_ = stored.failureText();
+        saver_.openFailed(stored.failureText());
     }
 
     auto& household = stored.household;
     const auto& latestEpisode = stored.latestEpisode;
-    storedHasPets_ = household && !household->zida.empty();
+    saver_.loaded(household && !household->zida.empty());
     if (!household) household = brain::Household::make(core::Uuid::random(), now());
     brain::Brain brain(*std::move(household), content_, clock_);
     episodes::HouseholdEngine engine(std::move(brain), latestEpisode);

@@ -7,6 +7,7 @@
 #include "app/model/ModelDesktop.hpp"
 #include "app/model/ModelPermissions.hpp"
 #include "app/model/ModelPresence.hpp"
+#include "app/model/ModelSaving.hpp"
 #include "app/model/ModelRounds.hpp"
 #include "app/model/ModelSystemWatch.hpp"
 #include "app/model/ModelUsage.hpp"
@@ -63,7 +64,6 @@ namespace kobble::app {
 
 struct HelperPetLook;
 class ModelDoors;
-struct SaveTrouble;
 struct StoredHousehold;
 
 // The one application model: it loads or creates the household, applies every household change on
@@ -109,7 +109,7 @@ public:
         content::LK("Couldn't save your latest changes. Your saved household is safe. Kobble will try again.");
     static constexpr std::string_view logCategory = "model";
     // The longest wait, in minutes, before a household the database refused is written again.
-    static constexpr int longestSaveRetryMinutes = 30;
+    static constexpr int longestSaveRetryMinutes = ModelSaving::longestRetryMinutes;
     // The id of the window that asks for an update of a retired version.
     static constexpr std::string_view updateWindow = "update";
 
@@ -185,8 +185,8 @@ public:
     // order); otherwise none. They change with the service's list and with the settings.
     std::vector<friends::Friend> atlasFriends() const;
 
-    // --- saving (AppModelSaving.cpp) ---
-    void save(bool now);
+    // --- saving and the settings (AppModelSettings.cpp) ---
+    void save(bool now) { saver_.save(now); }
     // Stores the settings whole under "settings" and applies what changed; a write error is
     // shown like a failed save. An unchanged record is stored and applied too.
     void setSettings(AppSettings settings);
@@ -285,21 +285,21 @@ public:
     bool gentleDayOn() const;
     bool headless() const { return headless_; }
     const std::optional<std::string>& serviceDomain() const { return serviceDomain_; }
-    bool storageRecoveryRequired() const { return storageRecoveryRequired_; }
+    bool storageRecoveryRequired() const { return saver_.recoveryRequired(); }
     // Every network feature asks this before it sends.
     bool isOnline() const {
-        return app::isOnline(settings_.networkMode, settings_.connectionChosen, storageRecoveryRequired_);
+        return app::isOnline(settings_.networkMode, settings_.connectionChosen, saver_.recoveryRequired());
     }
     VersionChecks& versionChecks() { return verdicts_.checks(); }
-    bool suppressSaves() const { return suppressSaves_; }
+    bool suppressSaves() const { return saver_.suppressed(); }
     // The household file opened read-only: what is saved now is lost at quit.
     bool householdReadOnly() const { return db_ && db_->isReadOnly(); }
-    void setSuppressSaves(bool on) { suppressSaves_ = on; }
-    const std::optional<std::string>& storageError() const { return storageError_; }
-    bool dirty() const { return dirty_; }
-    bool saving() const { return saving_; }
-    std::uint64_t saveRevision() const { return saveRevision_; }
-    std::uint64_t saveAttempt() const { return saveAttempt_; }
+    void setSuppressSaves(bool on) { saver_.setSuppressed(on); }
+    const std::optional<std::string>& storageError() const { return saver_.error(); }
+    bool dirty() const { return saver_.dirty(); }
+    bool saving() const { return saver_.saving(); }
+    std::uint64_t saveRevision() const { return saver_.revision(); }
+    std::uint64_t saveAttempt() const { return saver_.attempt(); }
     bool started() const { return started_; }
     int tickCount() const { return tickCount_; }
     int availableSeconds() const { return availableSeconds_; }
@@ -337,7 +337,7 @@ public:
     // None before the first poll of this run.
     const std::optional<core::Date>& lastFriendsRefresh() const { return lastFriendsRefresh_; }
     // None clears it.
-    void setStorageError(std::optional<std::string> text) { storageError_ = std::move(text); }
+    void setStorageError(std::optional<std::string> text) { saver_.setError(std::move(text)); }
     // A part held beside the model (the backups, the packs, the sport) takes part in its start, its
     // loop and its network changes from now on; one that is gone is dropped.
     void follow(std::weak_ptr<ModelRounds> part);
@@ -354,14 +354,6 @@ private:
     void replaceEngine(Snapshot snapshot);
     // Drops the parts that are gone and runs `round` on each of the others.
     void tellRounds(const std::function<void(ModelRounds&)>& round);
-    void finishBackgroundSave(const persistence::Result<void>& saved, const std::optional<SaveTrouble>& trouble,
-                              std::uint64_t attempt, std::uint64_t revision);
-    void noteSaveResult(const persistence::Result<void>& saved, const std::optional<SaveTrouble>& trouble,
-                        std::uint64_t revision);
-    void stopSavingToDamagedFile(const SaveTrouble& trouble);
-    // The minute loop's household save, skipped while a refused one waits out its back-off.
-    void saveIfDue();
-    void storeSettings();
     void configureStage();
     // The path kept under this purpose when the user chose a folder; none when there is none, no
     // database is open or it cannot be read.
@@ -386,27 +378,11 @@ private:
     Database db_;
     AppSettings settings_;
     core::Watchers settingsWatchers_;
-    bool storageRecoveryRequired_ = false;
-    bool suppressSaves_ = false;
-    std::optional<std::string> storageError_;
+    ModelSaving saver_{*this, main_};
 
     Snapshot engine_;
     core::Watchers engineWatchers_;
     std::unique_ptr<BrainActor> brain_;
-
-    // saving
-    bool dirty_ = false;
-    bool settingsUnsaved_ = false;
-    bool saving_ = false;
-    std::uint64_t saveRevision_ = 0;
-    std::uint64_t saveAttempt_ = 0;
-    // A household the database keeps refusing (a full disk, say) is tried again by the minute
-    // loop after a wait, in minutes, that doubles with each refusal.
-    core::Backoff saveRetry_{1, longestSaveRetryMinutes};
-    int minutesToSaveRetry_ = 0;
-    std::string lastSaveFailure_; // for the log of a quit whose save failed
-    // A stored household with pets must be written again when its last pet leaves.
-    bool storedHasPets_ = false;
 
     // start and the loop
     bool started_ = false;
@@ -427,7 +403,6 @@ private:
 
     // Jobs that come back on the main queue check it, so none touches a model that is gone.
     std::shared_ptr<char> alive_ = std::make_shared<char>();
-    core::SerialQueue saveQueue_{"kobble.save"};
 };
 
 } // namespace kobble::app

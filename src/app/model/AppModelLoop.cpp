@@ -51,8 +51,7 @@ void AppModel::secondTick() {
         presence_.recordActivity(snapshot);
         verdicts_.checks().checkVersionIfDue(now());
         services_.helpers->helperTipTick();
-        if (settingsUnsaved_) storeSettings();
-        saveIfDue();
+        saver_.minuteTick();
         const core::Date current = now();
         if (!lastFriendsRefresh_ || current.since(*lastFriendsRefresh_) >= services_.friends->pollInterval()) {
             lastFriendsRefresh_ = current;

@@ -75,7 +75,7 @@ void AppModel::completeOnboarding(const OnboardingAnswers& answers) {
             return episodes::EngineEvents{};
         },
         [this, answers](const episodes::EngineEvents&) {
-            if (storageRecoveryRequired_ || suppressSaves_) return;
+            if (saver_.writesRefused()) return;
             presence_.forgetBrainContext();
             auto prefs = services_.helpers->preferences();
             prefs.groups = answers.groups;

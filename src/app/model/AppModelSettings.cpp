@@ -19,9 +19,21 @@
 
 namespace kobble::app {
 
+void AppModel::setSettings(AppSettings settings) {
+    KOBBLE_ASSERT_OWNER_THREAD(thread_);
+    const AppSettings old = std::exchange(settings_, std::move(settings));
+    settingsChanged(old);
+    settingsWatchers_.tell();
+}
+
+void AppModel::watchSettings(const core::Watch& watcher) {
+    KOBBLE_ASSERT_OWNER_THREAD(thread_);
+    settingsWatchers_.watch(watcher);
+}
+
 void AppModel::settingsChanged(const AppSettings& old) {
-    if (suppressSaves_ || storageRecoveryRequired_) return;
-    storeSettings();
+    if (saver_.writesRefused()) return;
+    saver_.storeSettings();
     using R = SettingsReaction;
     for (const R reaction : reactions(old, settings_)) {
         switch (reaction) {
@@ -123,7 +135,7 @@ void AppModel::syncStepIn() {
 }
 
 void AppModel::updateSources() {
-    if (headless_ || storageRecoveryRequired_ || suppressSaves_) return;
+    if (headless_ || saver_.writesRefused()) return;
     using signals::SignalKind;
     signals::SignalKinds needed = services_.helpers->neededSources();
     // What the pets themselves follow, whatever the helpers read.
