@@ -69,7 +69,7 @@ void ModelDoors::setPreferences(helpers::HelperPreferences preferences) {
 
 void ModelDoors::save() { model_.save(false); }
 
-void ModelDoors::updateBrainContext(const signals::SignalSnapshot& snapshot) { model_.updateBrainContext(snapshot); }
+void ModelDoors::updateBrainContext(const signals::SignalSnapshot& snapshot) { model_.presence().updateBrainContext(snapshot); }
 
 // --- MainTimer ---
 
@@ -128,7 +128,7 @@ bool ModelDoors::headless() const { return model_.headless(); }
 
 signals::SignalSnapshot ModelDoors::snapshot() const { return services_.hub->snapshot(); }
 
-bool ModelDoors::screenLocked() const { return model_.screenLocked(); }
+bool ModelDoors::screenLocked() const { return model_.presence().screenLocked(); }
 
 bool ModelDoors::stageHidden() const { return services_.stageHooks->controls().isHidden(); }
 

@@ -26,21 +26,20 @@ AppModel::AppModel(Options options)
       clock_(std::move(options.clock)),
       headless_(options.headless),
       desktop_(std::move(options.desktop)),
-      systemEvents_(std::move(options.systemEvents)),
-      usagePingSender_(std::move(options.usagePingSender)),
       serviceDomain_(std::move(options.serviceDomain)),
-      usagePingSystem_(std::move(options.usagePingSystem)),
-      helperCatalog_(content_->helpers),
-      lastActiveAt_(clock_->now()) {
+      verdicts_(*this, content_->helpers, services_.verdicts, clock_->now()),
+      presence_(*this, clock_->now()),
+      usage_(*this, desktop_, std::move(options.usagePingSender), std::move(options.usagePingSystem)),
+      system_(*this, std::move(options.systemEvents)) {
     load(options.storedHousehold ? options.storedHousehold() : StoredHousehold::read(options.databaseFactory));
     configureStage();
 }
 
 AppModel::~AppModel() {
-    if (systemEvents_) systemEvents_->observe(nullptr);
+    system_.stop();
     // Background work still queued finishes before the fields it reads go away.
     brain_.reset();
-    saveQueue_.drain();
+    saver_.drain();
 }
 
 Doors AppModel::doors() { return doors_->doors(); }
@@ -59,14 +58,12 @@ void AppModel::load(StoredHousehold stored) {
         HeldItemsRecord::keepAsideIfUnreadable(*db_);
     }
     if (failed) {
-        storageRecoveryRequired_ = true;
-        suppressSaves_ = true;
-        storageError_ = stored.failureText();
+        saver_.openFailed(stored.failureText());
     }
 
     auto& household = stored.household;
     const auto& latestEpisode = stored.latestEpisode;
-    storedHasPets_ = household && !household->zida.empty();
+    saver_.loaded(household && !household->zida.empty());
     if (!household) household = brain::Household::make(core::Uuid::random(), now());
     brain::Brain brain(*std::move(household), content_, clock_);
     episodes::HouseholdEngine engine(std::move(brain), latestEpisode);
@@ -75,7 +72,7 @@ void AppModel::load(StoredHousehold stored) {
 
     // The user is here as the program starts: an absence measured from now on never reaches back
     // before this run, or before the household was made.
-    lastActiveAt_ = now();
+    presence_.setLastActiveAt(now());
     if (!failed && settings_.onboardingDone) measureAbsence(latestEpisode);
 }
 
@@ -84,7 +81,7 @@ void AppModel::load(StoredHousehold stored) {
 void AppModel::measureAbsence(const std::optional<episodes::Episode>& latestEpisode) {
     const auto& stored = engine_->brain.household.lastActiveAt;
     if (!stored) return;
-    lastActiveAt_ = *stored;
+    presence_.setLastActiveAt(*stored);
     core::Date start = *stored;
     if (latestEpisode && latestEpisode->awayTo.secondsSince1970 > start.secondsSince1970) {
         start = latestEpisode->awayTo;
@@ -94,7 +91,7 @@ void AppModel::measureAbsence(const std::optional<episodes::Episode>& latestEpis
     const int days = brain::PetDay::daysBetween(start, current, clock_->calendar());
     if (gap >= episodes::HouseholdEngine::episodeAway ||
         (gap >= episodes::HouseholdEngine::dayStartAway && days > 0)) {
-        owedEpisodeFrom_ = start;
+        presence_.owe(start);
     }
 }
 
@@ -120,7 +117,5 @@ void AppModel::later(double seconds, std::function<void()> job) {
     if (desktop_) return desktop_->later(seconds, guarded(std::move(job)));
     soon(std::move(job));
 }
-
-std::size_t AppModel::anyOf(std::size_t count) { return doors().draws.intIn<std::size_t>(0, count - 1); }
 
 } // namespace kobble::app

@@ -5,7 +5,13 @@
 #include "app/model/BrainActor.hpp"
 #include "app/model/DisplayChoice.hpp"
 #include "app/model/ModelDesktop.hpp"
+#include "app/model/ModelPermissions.hpp"
+#include "app/model/ModelPresence.hpp"
+#include "app/model/ModelSaving.hpp"
 #include "app/model/ModelRounds.hpp"
+#include "app/model/ModelSystemWatch.hpp"
+#include "app/model/ModelUsage.hpp"
+#include "app/model/ModelVerdicts.hpp"
 #include "app/network/NetworkUses.hpp"
 #include "app/onboarding/OnboardingAnswers.hpp"
 #include "app/permissions/Permissions.hpp"
@@ -58,13 +64,12 @@ namespace kobble::app {
 
 struct HelperPetLook;
 class ModelDoors;
-struct SaveTrouble;
 struct StoredHousehold;
 
 // The one application model: it loads or creates the household, applies every household change on
 // the brain thread, saves, and drives the household through the one-second loop. It lives on the
 // main thread; work on other threads comes back through the main queue.
-class AppModel : private VersionCheckSurroundings, private SystemEventListener {
+class AppModel {
 public:
     using Database = std::shared_ptr<persistence::AppDatabase>;
     using DatabaseFactory = std::function<persistence::Result<Database>()>;
@@ -104,7 +109,7 @@ public:
         content::LK("Couldn't save your latest changes. Your saved household is safe. Kobble will try again.");
     static constexpr std::string_view logCategory = "model";
     // The longest wait, in minutes, before a household the database refused is written again.
-    static constexpr int longestSaveRetryMinutes = 30;
+    static constexpr int longestSaveRetryMinutes = ModelSaving::longestRetryMinutes;
     // The id of the window that asks for an update of a retired version.
     static constexpr std::string_view updateWindow = "update";
 
@@ -180,8 +185,8 @@ public:
     // order); otherwise none. They change with the service's list and with the settings.
     std::vector<friends::Friend> atlasFriends() const;
 
-    // --- saving (AppModelSaving.cpp) ---
-    void save(bool now);
+    // --- saving and the settings (AppModelSettings.cpp) ---
+    void save(bool now) { saver_.save(now); }
     // Stores the settings whole under "settings" and applies what changed; a write error is
     // shown like a failed save. An unchanged record is stored and applied too.
     void setSettings(AppSettings settings);
@@ -205,55 +210,43 @@ public:
     std::optional<std::string> roomName(const core::Uuid& pet) const;
     std::vector<scene::PetMenuItem> roomMenuItems(const brain::Pet& pet);
 
-    // --- step-in choices (AppModelStepIn.cpp) ---
+    // --- step-in choices (AppModelSettings.cpp) ---
     void syncStepIn();
-
-    // --- sleep, wake and the screen lock (AppModelSystem.cpp) ---
-    void observeSystem();
 
     // --- the one-second loop (AppModelLoop.cpp) ---
     void secondTick();
     bool blocked(const SignalSnapshot& snapshot) const;
 
-    // --- presence (AppModelPresence.cpp) ---
-    void updateActivity(const SignalSnapshot& snapshot);
-    void returned(double seconds);
-    void makeEpisode(core::Date awayFrom);
-    void recordActivity(const SignalSnapshot& snapshot);
-    void updateBrainContext(const SignalSnapshot& snapshot);
-    // A pet greets the user once per pet day, 3 s from now.
-    void greet();
+    // --- presence and usage ---
+    // The user at the computer or away, the greetings and the brain's context.
+    ModelPresence& presence() { return presence_; }
+    const ModelPresence& presence() const { return presence_; }
+    // The time recap, the late nights and the daily usage ping.
+    ModelUsage& usage() { return usage_; }
+    const ModelUsage& usage() const { return usage_; }
 
-    // --- usage (AppModelUsage.cpp) ---
-    // Once a minute: the late-night mark, full-screen time and, with the recap on, the front
-    // application's time; a new day prunes the recap's stored days.
-    void trackUsage(const SignalSnapshot& snapshot);
-    // Sends the daily usage ping when one is due; `force` skips the domain and once-a-day tests.
-    void usageTick(bool force);
-    const UsageTracker& usage() const { return usage_; }
-    // Forgets the time recap's history: the stored application times and today's.
-    void clearTimeRecap();
-
-    // --- network mode and service switches (AppModelNetwork.cpp) ---
+    // --- network mode (AppModelSettings.cpp) and the service's word on this version ---
     void networkModeChanged();
     // The signal kinds of the services the service itself switched off.
-    std::set<std::string> pausedSourceKinds() const;
+    std::set<std::string> pausedSourceKinds() const { return verdicts_.pausedSourceKinds(); }
     // The loaded helper catalogue with the switches' coming-soon marks; what the views read.
-    void applyComingSoon();
-    const content::HelperCatalog& helperCatalog() const { return helperCatalog_; }
-    const ServiceSwitches& serviceSwitches() const { return versionChecks_.switches(); }
-    const VersionVerdict& versionVerdict() const { return versionChecks_.verdict(); }
+    void applyComingSoon() { verdicts_.applyComingSoon(); }
+    const content::HelperCatalog& helperCatalog() const { return verdicts_.helperCatalog(); }
+    const ServiceSwitches& serviceSwitches() const { return verdicts_.checks().switches(); }
+    const VersionVerdict& versionVerdict() const { return verdicts_.checks().verdict(); }
 
-    // --- age and permissions (AppModelPermissions.cpp) ---
-    AgeGate::Status ageStatus() const;
+    // --- age and permissions ---
+    AgeGate::Status ageStatus() const { return permissions_.ageStatus(); }
     // The first valid answer is stored; later ones are ignored and give the stored answer's status.
-    AgeGate::Status answerAge(int birthMonth, int birthYear, core::Date now);
-    std::vector<PermissionNeed> pendingPermissions() const;
-    signals::PermissionStatus permissionStatus(PermissionNeed need) const;
-    void requestPermission(PermissionNeed need);
-    void dismissPermission(PermissionNeed need);
-    void turnOnHelpers(PermissionNeed need);
-    void openPrivacySettings(PermissionNeed need);
+    AgeGate::Status answerAge(int birthMonth, int birthYear, core::Date at) {
+        return permissions_.answerAge(birthMonth, birthYear, at);
+    }
+    std::vector<PermissionNeed> pendingPermissions() const { return permissions_.pendingPermissions(); }
+    signals::PermissionStatus permissionStatus(PermissionNeed need) const { return permissions_.permissionStatus(need); }
+    void requestPermission(PermissionNeed need) { permissions_.requestPermission(need); }
+    void dismissPermission(PermissionNeed need) { permissions_.dismissPermission(need); }
+    void turnOnHelpers(PermissionNeed need) { permissions_.turnOnHelpers(need); }
+    void openPrivacySettings(PermissionNeed need) { permissions_.openPrivacySettings(need); }
 
     // --- chosen folders (AppModelFolders.cpp) ---
     // Asks the user for the folder the pets watch for screenshots, starting at `startAt`; a folder
@@ -292,33 +285,24 @@ public:
     bool gentleDayOn() const;
     bool headless() const { return headless_; }
     const std::optional<std::string>& serviceDomain() const { return serviceDomain_; }
-    bool storageRecoveryRequired() const { return storageRecoveryRequired_; }
+    bool storageRecoveryRequired() const { return saver_.recoveryRequired(); }
     // Every network feature asks this before it sends.
     bool isOnline() const {
-        return app::isOnline(settings_.networkMode, settings_.connectionChosen, storageRecoveryRequired_);
+        return app::isOnline(settings_.networkMode, settings_.connectionChosen, saver_.recoveryRequired());
     }
-    VersionChecks& versionChecks() { return versionChecks_; }
-    bool suppressSaves() const { return suppressSaves_; }
+    VersionChecks& versionChecks() { return verdicts_.checks(); }
+    bool suppressSaves() const { return saver_.suppressed(); }
     // The household file opened read-only: what is saved now is lost at quit.
     bool householdReadOnly() const { return db_ && db_->isReadOnly(); }
-    void setSuppressSaves(bool on) { suppressSaves_ = on; }
-    const std::optional<std::string>& storageError() const { return storageError_; }
-    bool dirty() const { return dirty_; }
-    bool saving() const { return saving_; }
-    std::uint64_t saveRevision() const { return saveRevision_; }
-    std::uint64_t saveAttempt() const { return saveAttempt_; }
+    void setSuppressSaves(bool on) { saver_.setSuppressed(on); }
+    const std::optional<std::string>& storageError() const { return saver_.error(); }
+    bool dirty() const { return saver_.dirty(); }
+    bool saving() const { return saver_.saving(); }
+    std::uint64_t saveRevision() const { return saver_.revision(); }
+    std::uint64_t saveAttempt() const { return saver_.attempt(); }
     bool started() const { return started_; }
     int tickCount() const { return tickCount_; }
     int availableSeconds() const { return availableSeconds_; }
-    const std::optional<core::Date>& owedEpisodeFrom() const { return owedEpisodeFrom_; }
-    const std::optional<core::Date>& awayStart() const { return awayStart_; }
-    core::Date lastActiveAt() const { return lastActiveAt_; }
-    bool screenLocked() const { return screenLocked_; }
-    void setScreenLocked(bool locked) { screenLocked_ = locked; }
-    // When a pet last brought a helper alert; the brain's context carries it.
-    const std::optional<core::Date>& lastHelperAlertAt() const { return lastHelperAlertAt_; }
-    void setLastHelperAlertAt(core::Date at) { lastHelperAlertAt_ = at; }
-    const std::optional<int>& greetedToday() const { return greetedToday_; }
     bool aiAvailable() const { return aiAvailable_; }
     const Database& database() const { return db_; }
     const Services& services() const { return services_; }
@@ -353,7 +337,7 @@ public:
     // None before the first poll of this run.
     const std::optional<core::Date>& lastFriendsRefresh() const { return lastFriendsRefresh_; }
     // None clears it.
-    void setStorageError(std::optional<std::string> text) { storageError_ = std::move(text); }
+    void setStorageError(std::optional<std::string> text) { saver_.setError(std::move(text)); }
     // A part held beside the model (the backups, the packs, the sport) takes part in its start, its
     // loop and its network changes from now on; one that is gone is dropped.
     void follow(std::weak_ptr<ModelRounds> part);
@@ -361,6 +345,8 @@ public:
     const std::shared_ptr<const brain::BrainClock>& clock() const { return clock_; }
     // Work for the main thread `seconds` from now, dropped once the model is gone.
     void later(double seconds, std::function<void()> job);
+    // The same at the main queue's next turn.
+    void soon(std::function<void()> job);
 
 private:
     void load(StoredHousehold stored);
@@ -368,43 +354,15 @@ private:
     void replaceEngine(Snapshot snapshot);
     // Drops the parts that are gone and runs `round` on each of the others.
     void tellRounds(const std::function<void(ModelRounds&)>& round);
-    void finishBackgroundSave(const persistence::Result<void>& saved, const std::optional<SaveTrouble>& trouble,
-                              std::uint64_t attempt, std::uint64_t revision);
-    void noteSaveResult(const persistence::Result<void>& saved, const std::optional<SaveTrouble>& trouble,
-                        std::uint64_t revision);
-    void stopSavingToDamagedFile(const SaveTrouble& trouble);
-    // The minute loop's household save, skipped while a refused one waits out its back-off.
-    void saveIfDue();
-    void storeSettings();
     void configureStage();
-    // --- what the system tells (AppModelSystem.cpp) ---
-    void willSleep(std::function<void()> done) override;
-    void didWake() override;
-    void screenLockChanged(bool locked) override;
-    void sessionLeft() override;
-    void screensSlept() override;
-    void networkChanged(bool up) override;
-    void markLateNight(const SignalSnapshot& snapshot);
-    // Drops the stored application times of the days older than the recap keeps.
-    void pruneTimeRecap();
-    // --- what the version checks tell (AppModelNetwork.cpp) ---
-    bool networkAllowed() const override { return isOnline(); }
-    void verdictChanged(const VersionVerdict& verdict) override;
-    void switchesChanged() override;
-    // Every fifth tick: a changed number of pending permissions redraws the status icon.
-    void checkPendingPermissions();
     // The path kept under this purpose when the user chose a folder; none when there is none, no
     // database is open or it cannot be read.
     std::optional<std::string> bookmarkedPath(std::string_view purpose) const;
     // Asks for a folder and keeps the path of one chosen under `purpose`; `chosen` gets that path,
     // or none when the choice is no absolute path of a folder, or the chooser's own answer.
     void chooseFolder(const FileAsk& ask, std::string_view purpose, std::function<void(FileChosen)> chosen);
-    PermissionContext permissionContext() const;
-    // Work for the main thread that is dropped once the model is gone: soon, or after `seconds`.
+    // Work for the main thread that is dropped once the model is gone.
     std::function<void()> guarded(std::function<void()> job) const;
-    void soon(std::function<void()> job);
-    // A uniform pick from the app's draws, not the household's seeded streams.
-    std::size_t anyOf(std::size_t count);
     core::Date now() const { return clock_->now(); }
 
     core::ThreadOwner thread_{"AppModel"}; // the main thread: every entry point that changes the model checks it
@@ -415,35 +373,16 @@ private:
     std::shared_ptr<const brain::BrainClock> clock_;
     bool headless_;
     std::shared_ptr<ModelDesktop> desktop_;
-    std::shared_ptr<SystemEvents> systemEvents_;
-    std::shared_ptr<UsagePingSender> usagePingSender_;
     std::optional<std::string> serviceDomain_;
-    UsagePingSystem usagePingSystem_;
 
     Database db_;
     AppSettings settings_;
     core::Watchers settingsWatchers_;
-    bool storageRecoveryRequired_ = false;
-    bool suppressSaves_ = false;
-    std::optional<std::string> storageError_;
+    ModelSaving saver_{*this, main_};
 
     Snapshot engine_;
     core::Watchers engineWatchers_;
     std::unique_ptr<BrainActor> brain_;
-
-    // saving
-    bool dirty_ = false;
-    bool settingsUnsaved_ = false;
-    bool saving_ = false;
-    std::uint64_t saveRevision_ = 0;
-    std::uint64_t saveAttempt_ = 0;
-    // A household the database keeps refusing (a full disk, say) is tried again by the minute
-    // loop after a wait, in minutes, that doubles with each refusal.
-    core::Backoff saveRetry_{1, longestSaveRetryMinutes};
-    int minutesToSaveRetry_ = 0;
-    std::string lastSaveFailure_; // for the log of a quit whose save failed
-    // A stored household with pets must be written again when its last pet leaves.
-    bool storedHasPets_ = false;
 
     // start and the loop
     bool started_ = false;
@@ -451,28 +390,19 @@ private:
     int tickCount_ = 0;
     int availableSeconds_ = 0;
     std::optional<core::Date> lastFriendsRefresh_; // none: never polled
-    VersionChecks versionChecks_{services_.verdicts, *this, clock_->now()};
-    content::HelperCatalog helperCatalog_;
-    std::optional<std::size_t> pendingPermissionCount_; // none: the first look redraws the icon
+    ModelVerdicts verdicts_;
 
-    // presence
-    core::Date lastActiveAt_;
-    std::optional<core::Date> awayStart_;
-    std::optional<core::Date> owedEpisodeFrom_;
-    bool screenLocked_ = false;
-    std::optional<brain::BrainContext> lastBrainContext_;
-    std::optional<core::Date> lastHelperAlertAt_;
-    std::optional<int> greetedToday_; // the pet day of the last greeting
-
-    // usage
-    UsageTracker usage_;
+    ModelPresence presence_;
+    ModelUsage usage_;
+    ModelPermissions permissions_{*this};
+    // Sleep, wake and the screen lock, observed from the first startLive().
+    ModelSystemWatch system_;
 
     // The parts held beside the model that its rounds drive, in the order they were given.
     std::vector<std::weak_ptr<ModelRounds>> rounds_;
 
     // Jobs that come back on the main queue check it, so none touches a model that is gone.
     std::shared_ptr<char> alive_ = std::make_shared<char>();
-    core::SerialQueue saveQueue_{"kobble.save"};
 };
 
 } // namespace kobble::app

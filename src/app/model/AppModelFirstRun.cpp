@@ -61,7 +61,7 @@ void AppModel::firstRunTick() {
     const double since = now().since(*settings_.onboardedAt);
     const SignalSnapshot snapshot = services_.hub->snapshot();
     const auto quietUntil = services_.stage->quietUntil();
-    if (snapshot.idleSeconds >= availableBelow || services_.stageHooks->controls().isHidden() || screenLocked_ ||
+    if (snapshot.idleSeconds >= availableBelow || services_.stageHooks->controls().isHidden() || presence_.screenLocked() ||
         blocked(snapshot) || (quietUntil && *quietUntil > now()) || services_.helpersGlue->showingCard())
         return;
     const std::size_t out = engine_->brain.household.outZida().size();

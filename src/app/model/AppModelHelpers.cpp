@@ -51,7 +51,7 @@ void AppModel::updateHelper(const std::string& helperId, const std::function<voi
 }
 
 void AppModel::setHelper(const std::string& helperId, bool on) {
-    const auto* known = helperCatalog_.helper(helperId);
+    const auto* known = helperCatalog().helper(helperId);
     if (known && services_.helpers->preferences().isWaiting(*known)) return;
     updateHelper(helperId, [on](helpers::HelperSetting& setting) { setting.on = on; });
     if (!on || !known) return;
@@ -130,7 +130,7 @@ std::optional<brain::Pet> AppModel::deliveringPetPreview(const content::HelperDe
     const auto sample = helpers::HelperAlert::make(helper.id, "preview", helpers::Urgency::normal, {}, now(), now());
     return deliveringPet(sample, {.household = brain.household,
                                   .preferences = preferences,
-                                  .catalog = helperCatalog_,
+                                  .catalog = helperCatalog(),
                                   .busy = [&brain](const core::Uuid& pet) { return brain.isApart(pet); },
                                   .comfortSoftNudges = settings_.comfortSoftNudges});
 }

@@ -24,22 +24,22 @@ void AppModel::secondTick() {
     services_.helpers->updateNotchIsland();
     firstRunTick();
     applyHiding();
-    updateActivity(snapshot);
+    presence_.updateActivity(snapshot);
     services_.stage->everySecond();
     services_.life->secondTick(tickCount_, snapshot);
     services_.heldItems->bringBackTick(snapshot, now());
 
     if (tickCount_ % contextEvery == 0) {
-        updateBrainContext(snapshot);
+        presence_.updateBrainContext(snapshot);
         services_.heldItems->fetchTick(now());
         perform([](episodes::HouseholdEngine& engine) { return engine.tick(); });
         services_.helpers->evaluate();
-        checkPendingPermissions();
+        permissions_.checkPending();
         services_.friends->liveLinkTick(snapshot);
         services_.friends->visitsTick();
     }
 
-    if (snapshot.idleSeconds < availableBelow && !services_.stageHooks->controls().isHidden() && !screenLocked_ &&
+    if (snapshot.idleSeconds < availableBelow && !services_.stageHooks->controls().isHidden() && !presence_.screenLocked() &&
         !blocked(snapshot)) {
         if (++availableSeconds_ % socialEvery == 0) {
             perform([](episodes::HouseholdEngine& engine) { return engine.socialTick(); });
@@ -47,12 +47,11 @@ void AppModel::secondTick() {
     }
 
     if (tickCount_ % minuteEvery == 0) {
-        usageTick(false);
-        recordActivity(snapshot);
-        versionChecks_.checkVersionIfDue(now());
+        usage_.pingTick(false);
+        presence_.recordActivity(snapshot);
+        verdicts_.checks().checkVersionIfDue(now());
         services_.helpers->helperTipTick();
-        if (settingsUnsaved_) storeSettings();
-        saveIfDue();
+        saver_.minuteTick();
         const core::Date current = now();
         if (!lastFriendsRefresh_ || current.since(*lastFriendsRefresh_) >= services_.friends->pollInterval()) {
             lastFriendsRefresh_ = current;

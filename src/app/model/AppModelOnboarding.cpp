@@ -75,8 +75,8 @@ void AppModel::completeOnboarding(const OnboardingAnswers& answers) {
             return episodes::EngineEvents{};
         },
         [this, answers](const episodes::EngineEvents&) {
-            if (storageRecoveryRequired_ || suppressSaves_) return;
-            lastBrainContext_.reset();
+            if (saver_.writesRefused()) return;
+            presence_.forgetBrainContext();
             auto prefs = services_.helpers->preferences();
             prefs.groups = answers.groups;
             services_.helpers->setPreferences(prefs);

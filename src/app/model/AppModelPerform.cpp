@@ -11,12 +11,12 @@ void AppModel::perform(Change change, std::function<void(episodes::EngineEvents)
     auto finish = [done](episodes::EngineEvents events) {
         if (done) done(std::move(events));
     };
-    if (storageRecoveryRequired_ || suppressSaves_) return finish({});
+    if (saver_.writesRefused()) return finish({});
     std::weak_ptr<char> alive = alive_;
     brain_->run(std::move(change), [this, alive, finish](episodes::EngineEvents events, Snapshot snapshot) {
         if (alive.expired()) return;
         // A store replacement that began meanwhile keeps the views on what it restores.
-        if (storageRecoveryRequired_ || suppressSaves_) return finish({});
+        if (saver_.writesRefused()) return finish({});
         replaceEngine(std::move(snapshot));
         services_.stage->handle(events);
         finish(std::move(events));
@@ -26,8 +26,7 @@ void AppModel::perform(Change change, std::function<void(episodes::EngineEvents)
 void AppModel::replaceEngine(Snapshot snapshot) {
     KOBBLE_ASSERT_OWNER_THREAD(thread_);
     engine_ = std::move(snapshot);
-    ++saveRevision_; // unsigned: wraps to zero after its largest value
-    dirty_ = true;
+    saver_.changed();
     engineWatchers_.tell();
 }
 
@@ -46,7 +45,7 @@ void AppModel::act(brain::BrainInput input) {
 
 void AppModel::drainBackground() {
     brain_->drain();
-    saveQueue_.drain();
+    saver_.drain();
 }
 
 } // namespace kobble::app

@@ -3,11 +3,13 @@
 #include "app/settings/SettingsForStage.hpp"
 #include "app/settings/SettingsReactions.hpp"
 #include "core/codec/EnumIds.hpp"
+#include "episodes/engine/HouseholdEngine.hpp"
 #include "helpers/options/ExportTypes.hpp"
 #include "helpers/options/HelperOptions.hpp"
 #include "helpers/prefs/HelperPreferences.hpp"
 #include "signals/SignalSnapshot.hpp"
 #include "signals/SourceConfig.hpp"
+#include "stage/hooks/StageCases.hpp"
 #include "stage/hooks/StageControls.hpp"
 #include "stage/hooks/StageProjects.hpp"
 
@@ -17,14 +19,26 @@
 
 namespace kobble::app {
 
+void AppModel::setSettings(AppSettings settings) {
+    KOBBLE_ASSERT_OWNER_THREAD(thread_);
+    const AppSettings old = std::exchange(settings_, std::move(settings));
+    settingsChanged(old);
+    settingsWatchers_.tell();
+}
+
+void AppModel::watchSettings(const core::Watch& watcher) {
+    KOBBLE_ASSERT_OWNER_THREAD(thread_);
+    settingsWatchers_.watch(watcher);
+}
+
 void AppModel::settingsChanged(const AppSettings& old) {
-    if (suppressSaves_ || storageRecoveryRequired_) return;
-    storeSettings();
+    if (saver_.writesRefused()) return;
+    saver_.storeSettings();
     using R = SettingsReaction;
     for (const R reaction : reactions(old, settings_)) {
         switch (reaction) {
         case R::cancelUsagePing:
-            if (usagePingSender_) usagePingSender_->cancel();
+            usage_.cancelPing();
             break;
         case R::networkModeChanged:
             networkModeChanged();
@@ -73,8 +87,55 @@ void AppModel::settingsChanged(const AppSettings& old) {
     }
 }
 
+void AppModel::networkModeChanged() {
+    KOBBLE_ASSERT_OWNER_THREAD(thread_);
+    using S = NetworkModeStep;
+    const bool online = isOnline();
+    for (const S step : networkModeSteps(online, headless_)) {
+        switch (step) {
+        case S::updateSources:
+            updateSources();
+            break;
+        case S::cancelNetworkTasks:
+            usage_.cancelPing();
+            tellRounds(&ModelRounds::wentOffline);
+            break;
+        case S::refreshFriends:
+            soon([this] { services_.friends->refresh(); });
+            break;
+        case S::checkVersion:
+            verdicts_.checks().checkNow(now());
+            break;
+        case S::usageTick:
+            usage_.pingTick(false);
+            break;
+        case S::partsOnline:
+            tellRounds(&ModelRounds::wentOnline);
+            break;
+        case S::stopLookAround:
+            services_.lookAround->stopLook();
+            break;
+        }
+    }
+}
+
+// The household inside the engine keeps its own copy of the two choices; the stage has its copy of
+// the first with its other settings.
+void AppModel::syncStepIn() {
+    const bool askUser = settings_.stepInOnDrama;
+    const bool phones = settings_.petPhones;
+    // Switching phones back on brings no basket by itself.
+    if (!phones) services_.stageHooks->cases().setPhoneJar(false);
+    if (engine_->brain.household.zida.empty()) return;
+    perform([askUser, phones](episodes::HouseholdEngine& engine) {
+        engine.brain.household.zidaAskUser = askUser;
+        engine.brain.household.petPhones = phones;
+        return episodes::EngineEvents{};
+    });
+}
+
 void AppModel::updateSources() {
-    if (headless_ || storageRecoveryRequired_ || suppressSaves_) return;
+    if (headless_ || saver_.writesRefused()) return;
     using signals::SignalKind;
     signals::SignalKinds needed = services_.helpers->neededSources();
     // What the pets themselves follow, whatever the helpers read.
@@ -95,7 +156,7 @@ void AppModel::updateSources() {
     // The folders the user chose, by the paths kept when they chose them.
     if (settings_.screenshotsFolder) config.screenshotsBookmark = bookmarkedPath(screenshotsBookmark);
     config.folderBookmark = bookmarkedPath(exportBookmark);
-    if (const auto* exportHelper = helperCatalog_.helper("export")) {
+    if (const auto* exportHelper = helperCatalog().helper("export")) {
         const helpers::HelperOptions options(*exportHelper, services_.helpers->preferences().setting("export").options);
         if (const auto* extensions = helpers::exportExtensions(options.string("types")))
             config.folderFileTypes = {extensions->begin(), extensions->end()};

@@ -15,13 +15,13 @@ namespace kobble::app {
 
 void AppModel::start() {
     KOBBLE_ASSERT_OWNER_THREAD(thread_);
-    if (storageRecoveryRequired_) {
+    if (saver_.recoveryRequired()) {
         if (headless_) return;
         tellRounds(&ModelRounds::recoveryStarted);
         services_.views->showStorageRecovery();
         return;
     }
-    versionChecks_.checkVersion(true, now());
+    verdicts_.checks().checkVersion(true, now());
     tellRounds([desktop = !headless_](ModelRounds& part) { part.started(desktop); });
     // Onboarding again when the flag is set but every pet has gone.
     if (settings_.onboardingDone && !engine_->brain.household.zida.empty()) return startLive();
@@ -55,7 +55,7 @@ void AppModel::adoptDefaultHousehold() {
 
 void AppModel::startLive() {
     KOBBLE_ASSERT_OWNER_THREAD(thread_);
-    if (started_ || storageRecoveryRequired_ || suppressSaves_) return;
+    if (started_ || saver_.writesRefused()) return;
     started_ = true;
     syncStepIn();
     if (headless_) return;
@@ -66,16 +66,16 @@ void AppModel::startLive() {
     services_.cast->refreshStageZida();
     services_.heldItems->syncHeld();
     services_.planner->load();
-    pruneTimeRecap();
+    usage_.pruneTimeRecap();
     // The late evenings kept from earlier days count toward the helpers' tally from the start.
     services_.helpers->setLateNights(settings_.lateNights);
     updateSources();
-    observeSystem();
+    system_.observe();
     if (desktop_) desktop_->startTicks();
 
     perform([](episodes::HouseholdEngine& engine) { return engine.tick(); },
             [this](const episodes::EngineEvents&) {
-                greet();
+                presence_.greet();
                 aiAvailable_ = services_.dialogue->aiAvailable();
             });
     // The pet is chosen now: the hint goes to whoever was first out at the start.
@@ -87,16 +87,7 @@ void AppModel::startLive() {
 
 void AppModel::stopLive() {
     KOBBLE_ASSERT_OWNER_THREAD(thread_);
-    const auto attempt = saveAttempt_;
-    save(true);
-    if (saveAttempt_ == attempt || !dirty_) return;
-    // Nothing tries again after this: the changes the quit could not write are lost, and said so
-    // whether or not saves were failing before.
-    core::log(core::LogLevel::error, logCategory,
-              "The household could not be saved as Kobble quit; the changes since the last save are lost: " +
-                  lastSaveFailure_);
-    storageError_ = content::L("Kobble couldn't save your latest changes as it quit, so they are lost. Your household "
-                               "as last saved is unchanged.");
+    saver_.saveAtQuit();
 }
 
 void AppModel::follow(std::weak_ptr<ModelRounds> part) {

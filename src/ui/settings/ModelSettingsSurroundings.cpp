@@ -143,7 +143,7 @@ void ModelSettingsSurroundings::openKeyboardSettings() {
         {"gnome-keyboard-panel.desktop", "kcm_keys.desktop", "xfce-keyboard-settings.desktop", "mate-keybinding.desktop"});
 }
 
-void ModelSettingsSurroundings::clearTimeRecap() { model_.clearTimeRecap(); }
+void ModelSettingsSurroundings::clearTimeRecap() { model_.usage().clearTimeRecap(); }
 
 std::string ModelSettingsSurroundings::version() const {
     return content::L("Version {version} (build {build})", {{"version", KOBBLE_VERSION}, {"build", KOBBLE_BUILD}});

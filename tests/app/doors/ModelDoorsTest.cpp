@@ -85,7 +85,7 @@ TEST(ModelDoors, KeepThePetsQuietWhileTheScreenIsLockedOrTheUserIsInACall) {
     for (const Case c : {Case{false, false, false}, Case{true, false, true}, Case{false, true, true}}) {
         ModelFixture f;
         AppModel& model = f.started(1);
-        model.setScreenLocked(c.locked);
+        model.presence().setScreenLocked(c.locked);
         f.hub->now.call = c.call;
         const Doors doors = model.doors();
         EXPECT_EQ(doors.desktop.keepQuiet(doors.desktop.snapshot()), c.quiet) << c.locked << c.call;

@@ -86,7 +86,7 @@ TEST(LiveFriendsLink, ItsStateIsReadAsItStands) {
     f.sockets->opened[0]->events(friends::LiveText{R"({"type":"hello"})"});
     f.deliver();
     EXPECT_EQ(f.friends->liveLinkState(), State::open);
-    f.model->setScreenLocked(true);
+    f.model->presence().setScreenLocked(true);
     fiveSeconds(f);
     EXPECT_EQ(f.friends->liveLinkState(), State::closed);
     EXPECT_EQ(f.friends->pollInterval(), 300) << "without the link the service is polled as before";

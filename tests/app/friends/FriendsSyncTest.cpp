@@ -214,7 +214,7 @@ TEST(LiveFriendsAnnouncements, NewsNobodyWouldHearWaitsForALaterSync) {
     };
     const std::vector<Row> rows{
         {"idle five minutes", [](FriendsRig& f, bool away) { f.hub->now.idleSeconds = away ? 300 : 0; }},
-        {"screen locked", [](FriendsRig& f, bool away) { f.model->setScreenLocked(away); }},
+        {"screen locked", [](FriendsRig& f, bool away) { f.model->presence().setScreenLocked(away); }},
         {"full screen", [](FriendsRig& f, bool away) { f.hub->now.fullScreen = away; }},
         {"in a call", [](FriendsRig& f, bool away) { f.hub->now.call = away; }},
     };

@@ -71,7 +71,7 @@ TEST(LiveLifeInTheModel, AGentleDayAndAnErrandReachTheBrainsPictureOfTheDesktop)
 
     const auto carrier = f.life->startErrand(ErrandKind::note, std::nullopt);
     ASSERT_EQ(carrier, f.momo().id);
-    f.model->updateBrainContext(f.hub->now);
+    f.model->presence().updateBrainContext(f.hub->now);
     f.settle();
     EXPECT_TRUE(context().occupied.contains(*carrier)) << "a pet on an errand is busy";
 }

@@ -41,8 +41,8 @@ TEST(AppModelAssembly, AnEpisodeIsOwedAfterTwoHoursOrHalfAnHourAcrossADayStart) 
         f.store(1, last, c.onboardingDone);
         auto& model = f.make();
         EXPECT_FALSE(model.storageRecoveryRequired());
-        EXPECT_EQ(model.owedEpisodeFrom(), c.owed ? std::optional(last) : std::nullopt);
-        EXPECT_EQ(model.lastActiveAt(), c.onboardingDone ? last : f.clock->now());
+        EXPECT_EQ(model.presence().owedEpisodeFrom(), c.owed ? std::optional(last) : std::nullopt);
+        EXPECT_EQ(model.presence().lastActiveAt(), c.onboardingDone ? last : f.clock->now());
     }
 }
 

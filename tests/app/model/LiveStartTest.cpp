@@ -62,7 +62,7 @@ TEST(AppModelStart, TheLivePartsStartTheStageAndAskForOneHintOverTheFirstPetOut)
     EXPECT_TRUE(f.stage->hints.empty());
     f.settle(); // the first engine tick, then the greeting is planned
     const auto& pets = model.engine()->brain.household.zida;
-    EXPECT_EQ(model.greetedToday(), model.engine()->brain.household.day);
+    EXPECT_EQ(model.presence().greetedToday(), model.engine()->brain.household.day);
 
     std::vector<double> delays = f.runDelayed();
     std::ranges::sort(delays);
@@ -101,7 +101,7 @@ TEST(AppModelStart, NoPetOutMeansNoHintAndNoGreetingYet) {
     f.runDelayed();
     EXPECT_TRUE(f.stage->hints.empty());
     EXPECT_TRUE(f.stage->spoken.empty());
-    EXPECT_EQ(model.greetedToday(), std::nullopt);
+    EXPECT_EQ(model.presence().greetedToday(), std::nullopt);
 }
 
 TEST(AppModelGreeting, TheLineFollowsTheHourAndComesOncePerPetDay) {
@@ -117,8 +117,8 @@ TEST(AppModelGreeting, TheLineFollowsTheHourAndComesOncePerPetDay) {
         ModelFixture f(midnight.adding(c.hour * 3600 + c.minute * 60));
         f.store(1);
         auto& model = f.make();
-        model.greet();
-        model.greet();
+        model.presence().greet();
+        model.presence().greet();
         EXPECT_EQ(f.runDelayed(), std::vector<double>{AppModel::greetDelay}) << c.hour;
         ASSERT_EQ(f.stage->spoken.size(), 1u) << c.hour;
         EXPECT_EQ(f.stage->spoken[0].second, c.line) << c.hour;
@@ -133,7 +133,7 @@ TEST(AppModelGreeting, TheSeedDecidesWhichPetGreets) {
         AppModel::Options options = f.options();
         options.seed = seed;
         f.model = std::make_unique<AppModel>(std::move(options));
-        f.model->greet();
+        f.model->presence().greet();
         f.runDelayed();
         if (f.stage->spoken.size() != 1) return "no single greeting";
         for (const auto& pet : f.model->engine()->brain.household.zida)
@@ -153,7 +153,7 @@ TEST(AppModelGreeting, TheSeedDecidesWhichPetGreets) {
 TEST(AppModelGreeting, ALaterGreetingIsDroppedWhenTheModelIsGone) {
     ModelFixture f;
     f.store(1);
-    f.make().greet();
+    f.make().presence().greet();
     f.model.reset();
     f.runDelayed();
     EXPECT_TRUE(f.stage->spoken.empty());

@@ -122,13 +122,13 @@ TEST(AppModelPresence, AnAbsenceLongerThanTenMinutesGetsAReturnLine) {
         f.store(1);
         auto& model = f.make();
         const core::Date left = f.clock->now();
-        model.updateActivity(SignalSnapshot{.idleSeconds = 0});
+        model.presence().updateActivity(SignalSnapshot{.idleSeconds = 0});
         // The absence is noticed late, but it starts at the last active second.
         f.clock->advance(c.idleFor);
-        model.updateActivity(SignalSnapshot{.idleSeconds = 601});
-        EXPECT_EQ(model.awayStart(), left);
-        model.updateActivity(SignalSnapshot{.idleSeconds = 0});
-        EXPECT_FALSE(model.awayStart());
+        model.presence().updateActivity(SignalSnapshot{.idleSeconds = 601});
+        EXPECT_EQ(model.presence().awayStart(), left);
+        model.presence().updateActivity(SignalSnapshot{.idleSeconds = 0});
+        EXPECT_FALSE(model.presence().awayStart());
         EXPECT_EQ(f.stage->spoken.size(), c.expectLine ? 1u : 0u);
         if (c.expectLine) {
             EXPECT_EQ(f.stage->spoken.front().second, "greeting.back");
@@ -140,15 +140,15 @@ TEST(AppModelPresence, IdleBetweenOneAndTenMinutesIsNeitherPresentNorAway) {
     ModelFixture f;
     auto& model = f.make();
     const core::Date start = f.clock->now();
-    model.updateActivity(SignalSnapshot{.idleSeconds = 0});
+    model.presence().updateActivity(SignalSnapshot{.idleSeconds = 0});
     f.clock->advance(300);
-    model.updateActivity(SignalSnapshot{.idleSeconds = 300});
-    EXPECT_FALSE(model.awayStart());
-    EXPECT_EQ(model.lastActiveAt(), start);
+    model.presence().updateActivity(SignalSnapshot{.idleSeconds = 300});
+    EXPECT_FALSE(model.presence().awayStart());
+    EXPECT_EQ(model.presence().lastActiveAt(), start);
     // A locked screen makes an absence at once.
-    model.setScreenLocked(true);
-    model.updateActivity(SignalSnapshot{.idleSeconds = 0});
-    EXPECT_EQ(model.awayStart(), start);
+    model.presence().setScreenLocked(true);
+    model.presence().updateActivity(SignalSnapshot{.idleSeconds = 0});
+    EXPECT_EQ(model.presence().awayStart(), start);
 }
 
 // A new household's first run: the user steps away before the program saw them active, and the
@@ -158,35 +158,35 @@ TEST(AppModelPresence, AnAbsenceInTheFirstRunStartsNoEarlierThanTheRun) {
     auto& model = f.make();
     const core::Date start = f.clock->now();
     f.clock->advance(700);
-    model.updateActivity(SignalSnapshot{.idleSeconds = 700});
-    EXPECT_EQ(model.awayStart(), start);
+    model.presence().updateActivity(SignalSnapshot{.idleSeconds = 700});
+    EXPECT_EQ(model.presence().awayStart(), start);
 }
 
 TEST(AppModelPresence, TheOwedEpisodeWaitsForASecondWithoutACall) {
     ModelFixture f;
     f.store(1);
     auto& model = f.make();
-    model.updateActivity(SignalSnapshot{.idleSeconds = 0});
+    model.presence().updateActivity(SignalSnapshot{.idleSeconds = 0});
     f.clock->advance(700);
-    model.updateActivity(SignalSnapshot{.idleSeconds = 700});
-    model.updateActivity(SignalSnapshot{.idleSeconds = 0, .call = true});
-    EXPECT_TRUE(model.owedEpisodeFrom());
+    model.presence().updateActivity(SignalSnapshot{.idleSeconds = 700});
+    model.presence().updateActivity(SignalSnapshot{.idleSeconds = 0, .call = true});
+    EXPECT_TRUE(model.presence().owedEpisodeFrom());
     EXPECT_EQ(f.stage->spoken.size(), 1u); // the line does not wait for the call to end
-    model.updateActivity(SignalSnapshot{.idleSeconds = 0});
-    EXPECT_FALSE(model.owedEpisodeFrom());
+    model.presence().updateActivity(SignalSnapshot{.idleSeconds = 0});
+    EXPECT_FALSE(model.presence().owedEpisodeFrom());
 }
 
 TEST(AppModelPresence, TheBrainContextIsSentOnlyWhenItChanges) {
     ModelFixture f;
     f.store(1);
     auto& model = f.make();
-    model.updateBrainContext(SignalSnapshot{.idleSeconds = 10, .windowCount = 3});
-    model.updateBrainContext(SignalSnapshot{.idleSeconds = 10, .windowCount = 3});
+    model.presence().updateBrainContext(SignalSnapshot{.idleSeconds = 10, .windowCount = 3});
+    model.presence().updateBrainContext(SignalSnapshot{.idleSeconds = 10, .windowCount = 3});
     f.settle();
     EXPECT_EQ(model.saveRevision(), 1u);
     EXPECT_EQ(model.engine()->brain.context.windowCount, 3);
-    model.setScreenLocked(true);
-    model.updateBrainContext(SignalSnapshot{.idleSeconds = 10, .windowCount = 3});
+    model.presence().setScreenLocked(true);
+    model.presence().updateBrainContext(SignalSnapshot{.idleSeconds = 10, .windowCount = 3});
     f.settle();
     EXPECT_FALSE(model.engine()->brain.context.available);
     EXPECT_FALSE(model.engine()->brain.context.blocked);
@@ -198,7 +198,7 @@ TEST(AppModelPresence, APointerMoveOfTheLastThreeSecondsReachesTheBrainAndIsNoTy
     auto& model = f.make();
     const auto contextAfter = [&](std::optional<double> movedAgo) {
         f.stage->pointerMoved = movedAgo ? std::optional(f.clock->now().adding(-*movedAgo)) : std::nullopt;
-        model.updateBrainContext(SignalSnapshot{.idleSeconds = 1});
+        model.presence().updateBrainContext(SignalSnapshot{.idleSeconds = 1});
         f.settle();
         const auto& context = model.engine()->brain.context;
         return std::pair{context.pointerMovedRecently, context.typing};

@@ -69,7 +69,7 @@ TEST(AppModelNetwork, NothingGoesOnlineBeforeAConnectionIsChosen) {
     f.model->updateSources();
     for (const auto& kind : NetworkUses::networkSources()) EXPECT_FALSE(f.lastNeeded().contains(kind)) << kind;
     EXPECT_TRUE(f.lastNeeded().contains("calendar"));
-    f.model->usageTick(false);
+    f.model->usage().pingTick(false);
     EXPECT_TRUE(f.ping->sent.empty());
 }
 

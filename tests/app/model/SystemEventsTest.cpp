@@ -45,22 +45,22 @@ struct LiveModel {
 TEST(AppModelSystem, SleepWaitsForTheSaveAndCountsAsAnAbsenceFromTheLastActiveSecond) {
     LiveModel live;
     auto& model = live.model();
-    model.updateActivity(SignalSnapshot{.idleSeconds = 0});
-    const core::Date active = model.lastActiveAt();
+    model.presence().updateActivity(SignalSnapshot{.idleSeconds = 0});
+    const core::Date active = model.presence().lastActiveAt();
     live.f.clock->advance(120);
     ASSERT_TRUE(live.f.db->eraseEverything());
 
     live.system->sleep();
     EXPECT_TRUE(live.system->sleepAllowed());
     EXPECT_TRUE(live.f.db->loadHousehold().value()); // written before sleep went on
-    EXPECT_EQ(model.awayStart(), active);
+    EXPECT_EQ(model.presence().awayStart(), active);
 
     // After a night the first input is a return with the whole night counted.
     live.f.clock->advance(8 * 3600);
     live.system->wake();
-    model.updateActivity(SignalSnapshot{.idleSeconds = 0});
-    EXPECT_EQ(model.awayStart(), std::nullopt);
-    EXPECT_EQ(model.owedEpisodeFrom(), std::nullopt); // asked for at once: no call, no focus
+    model.presence().updateActivity(SignalSnapshot{.idleSeconds = 0});
+    EXPECT_EQ(model.presence().awayStart(), std::nullopt);
+    EXPECT_EQ(model.presence().owedEpisodeFrom(), std::nullopt); // asked for at once: no call, no focus
     ASSERT_EQ(live.f.stage->spoken.size(), 1u);
     EXPECT_EQ(live.f.stage->spoken[0].second, "greeting.back");
 }
@@ -68,11 +68,11 @@ TEST(AppModelSystem, SleepWaitsForTheSaveAndCountsAsAnAbsenceFromTheLastActiveSe
 TEST(AppModelSystem, SleepWhileAwayKeepsTheEarlierStart) {
     LiveModel live;
     auto& model = live.model();
-    const core::Date active = model.lastActiveAt();
+    const core::Date active = model.presence().lastActiveAt();
     live.f.clock->advance(700);
-    model.updateActivity(SignalSnapshot{.idleSeconds = 700});
+    model.presence().updateActivity(SignalSnapshot{.idleSeconds = 700});
     live.system->sleep();
-    EXPECT_EQ(model.awayStart(), active);
+    EXPECT_EQ(model.presence().awayStart(), active);
     EXPECT_TRUE(live.system->sleepAllowed());
 }
 
@@ -107,22 +107,22 @@ TEST(AppModelSystem, TheNetworkComingBackSendsTheVersionCheckItMissed) {
 TEST(AppModelSystem, UnlockingAloneEndsNoAbsence) {
     LiveModel live;
     auto& model = live.model();
-    const core::Date active = model.lastActiveAt();
+    const core::Date active = model.presence().lastActiveAt();
     live.f.clock->advance(30);
     live.system->lock();
-    EXPECT_TRUE(model.screenLocked());
-    EXPECT_EQ(model.awayStart(), active);
+    EXPECT_TRUE(model.presence().screenLocked());
+    EXPECT_EQ(model.presence().awayStart(), active);
     live.system->unlock();
-    EXPECT_FALSE(model.screenLocked());
-    EXPECT_EQ(model.awayStart(), active);
-    model.updateActivity(SignalSnapshot{.idleSeconds = 1});
-    EXPECT_EQ(model.awayStart(), std::nullopt);
+    EXPECT_FALSE(model.presence().screenLocked());
+    EXPECT_EQ(model.presence().awayStart(), active);
+    model.presence().updateActivity(SignalSnapshot{.idleSeconds = 1});
+    EXPECT_EQ(model.presence().awayStart(), std::nullopt);
 }
 
 TEST(AppModelSystem, AScreenLockedAtTheStartIsAnAbsence) {
     LiveModel live(true);
-    EXPECT_TRUE(live.model().screenLocked());
-    EXPECT_TRUE(live.model().awayStart());
+    EXPECT_TRUE(live.model().presence().screenLocked());
+    EXPECT_TRUE(live.model().presence().awayStart());
 }
 
 TEST(AppModelSystem, OnceTheModelIsGoneSleepIsNoLongerHeld) {

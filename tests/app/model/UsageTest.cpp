@@ -32,7 +32,7 @@ struct UsageFixture : ModelFixture {
         model = std::make_unique<AppModel>(std::move(opts));
     }
     void minute(std::optional<std::string> app, double idle = 0, bool fullScreen = false) {
-        model->trackUsage(SignalSnapshot{.idleSeconds = idle, .frontAppDesktopId = std::move(app), .fullScreen = fullScreen});
+        model->usage().track(SignalSnapshot{.idleSeconds = idle, .frontAppDesktopId = std::move(app), .fullScreen = fullScreen});
         clock->advance(60);
     }
     int longSessions() {
@@ -42,7 +42,7 @@ struct UsageFixture : ModelFixture {
         return sessions;
     }
     double storedToday(const std::string& app) {
-        const auto rows = db->usage(model->usage().usageDay());
+        const auto rows = db->usage(model->usage().tracker().usageDay());
         if (!rows) return -1;
         for (const auto& row : *rows)
             if (row.first == app) return row.second;
@@ -57,7 +57,7 @@ TEST(AppModelUsage, TheFirstMinuteAfterMidnightStartsANewDay) {
     f.minute("firefox", 0, true);
     EXPECT_EQ(f.helpers->fullScreenSeconds.at("firefox"), 120);
     f.minute("firefox");
-    EXPECT_EQ(f.model->usage().usageDay(), "2025-03-11");
+    EXPECT_EQ(f.model->usage().tracker().usageDay(), "2025-03-11");
     EXPECT_TRUE(f.helpers->fullScreenSeconds.empty());
     using Top = std::vector<std::pair<std::string, double>>;
     EXPECT_EQ(f.helpers->usageToday, (Top{{"Firefox", 60}}));
@@ -71,9 +71,9 @@ TEST(AppModelUsage, ClearingTheRecapForgetsStoredAndTodaysTimes) {
     ASSERT_EQ(f.storedToday("firefox"), 120);
     ASSERT_FALSE(f.helpers->usageToday.empty());
 
-    f.model->clearTimeRecap();
+    f.model->usage().clearTimeRecap();
     EXPECT_EQ(f.storedToday("firefox"), 0);
-    EXPECT_TRUE(f.model->usage().usageToday().empty());
+    EXPECT_TRUE(f.model->usage().tracker().usageToday().empty());
     EXPECT_TRUE(f.helpers->usageToday.empty());
     f.minute("firefox");
     EXPECT_EQ(f.storedToday("firefox"), 60) << "counting starts again from nothing";
@@ -148,11 +148,11 @@ TEST(AppModelUsage, OnlyAFullScreenStretchOfMoreThanAnHourIsTold) {
 
 TEST(AppModelUsage, AnActiveLateMinuteMarksTheNightForTheHelpers) {
     UsageFixture f(utc(3, 10, 21, 30));
-    f.model->recordActivity(SignalSnapshot{.idleSeconds = 10});
+    f.model->presence().recordActivity(SignalSnapshot{.idleSeconds = 10});
     f.clock->set(utc(3, 11, 0, 30));
-    f.model->recordActivity(SignalSnapshot{.idleSeconds = 10});
+    f.model->presence().recordActivity(SignalSnapshot{.idleSeconds = 10});
     f.clock->set(utc(3, 11, 1, 30));
-    f.model->recordActivity(SignalSnapshot{.idleSeconds = AppModel::availableBelow}); // away: no mark
+    f.model->presence().recordActivity(SignalSnapshot{.idleSeconds = AppModel::availableBelow}); // away: no mark
     f.settle();
     const std::set<std::string> nights{"2025-03-10", "2025-03-11"};
     EXPECT_EQ(f.model->settings().lateNights, nights);
@@ -191,8 +191,8 @@ TEST(AppModelUsagePing, OncePerUtcDayAndOnlyWhenAllowed) {
             s.ageAnswer = c.age;
         });
         const AppSettings before = f.model->settings();
-        f.model->usageTick(false);
-        f.model->usageTick(false);
+        f.model->usage().pingTick(false);
+        f.model->usage().pingTick(false);
         EXPECT_EQ(f.ping->sent.size(), c.sends ? 1u : 0u) << c.name;
         if (!c.sends) {
             EXPECT_EQ(f.model->settings(), before) << c.name << ": nothing recorded";
@@ -201,7 +201,7 @@ TEST(AppModelUsagePing, OncePerUtcDayAndOnlyWhenAllowed) {
         EXPECT_EQ(f.model->settings().lastUsagePing, "2025-03-10");
         EXPECT_TRUE(f.ping->sent.front().firstEver);
         f.clock->advance(60); // 00:00 UTC: a new day
-        f.model->usageTick(false);
+        f.model->usage().pingTick(false);
         ASSERT_EQ(f.ping->sent.size(), 2u);
         EXPECT_FALSE(f.ping->sent.back().firstEver);
         EXPECT_EQ(f.ping->sent.back().install, f.ping->sent.front().install); // the same month
@@ -214,7 +214,7 @@ TEST(AppModelUsagePing, TurningSharingOffCancelsThePingInFlight) {
         s.connectionChosen = true;
         s.shareUsage = true;
     });
-    f.model->usageTick(false);
+    f.model->usage().pingTick(false);
     ASSERT_EQ(f.ping->sent.size(), 1u);
     const int cancels = f.ping->cancels;
     f.setSettings([](AppSettings& s) { s.shareUsage = false; });

@@ -19,7 +19,7 @@ bool ModelCardsSurroundings::mayShow() const {
     return !model_.headless() && !model_.storageRecoveryRequired() && !model_.suppressSaves();
 }
 
-void ModelCardsSurroundings::delivering() { model_.setLastHelperAlertAt(model_.clock()->now()); }
+void ModelCardsSurroundings::delivering() { model_.presence().setLastHelperAlertAt(model_.clock()->now()); }
 
 const std::optional<episodes::Episode>& ModelCardsSurroundings::lastEpisode() const {
     return model_.engine()->lastEpisode();

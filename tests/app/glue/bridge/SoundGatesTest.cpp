@@ -29,7 +29,7 @@ TEST(SoundGates, EachDesktopSituationSilencesEverySound) {
         {"call", [](BridgeFixture& f) { f.hub->now.call = true; }},
         {"full screen", [](BridgeFixture& f) { f.hub->now.fullScreen = true; }},
         {"quiet until later", [](BridgeFixture& f) { f.bridge->setQuietUntil(f.clock->now().adding(60)); }},
-        {"screen locked", [](BridgeFixture& f) { f.model->setScreenLocked(true); }},
+        {"screen locked", [](BridgeFixture& f) { f.model->presence().setScreenLocked(true); }},
     };
     for (const auto& [name, silence] : cases) {
         BridgeFixture f(1);

@@ -85,7 +85,7 @@ TEST(DropIns, NothingStartsWhileTheUserIsAwayBusyOrOff) {
         [](Visits& f) { f.setSettings([](AppSettings& s) { s.dropIns = AppSettings::DropInRate::off; }); },
         [](Visits& f) { f.hub->now.idleSeconds = 300; },
         [](Visits& f) { f.hub->now.call = true; },
-        [](Visits& f) { f.model->setScreenLocked(true); },
+        [](Visits& f) { f.model->presence().setScreenLocked(true); },
         [](Visits& f) { f.controller->setHidden(true, stage::HideReason::hotkey); },
         [](Visits& f) { f.setSettings([&](AppSettings& s) { s.gentleDay = f.household().day; }); },
     };

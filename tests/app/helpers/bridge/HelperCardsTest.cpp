@@ -305,13 +305,13 @@ TEST(HelperCards, StudioModeHoldsTheAlertUntilItEnds) {
     f.studio->running = scene::Backdrop{};
     f.setBattery(12);
     EXPECT_TRUE(f.hooks.cards.empty());
-    EXPECT_FALSE(f.model->lastHelperAlertAt()) << "nothing came while it was held";
+    EXPECT_FALSE(f.model->presence().lastHelperAlertAt()) << "nothing came while it was held";
     f.studio->running.reset();
     f.advance(30);
     f.helpers->evaluate();
     EXPECT_EQ(f.hooks.cards.size(), 1U);
     // The brain hears when the last alert came.
-    EXPECT_EQ(f.model->lastHelperAlertAt(), f.model->clock()->now());
+    EXPECT_EQ(f.model->presence().lastHelperAlertAt(), f.model->clock()->now());
 }
 
 TEST(HelperCards, EventsWaitUntilTheModelIsReady) {

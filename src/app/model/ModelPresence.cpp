@@ -1,4 +1,8 @@
+#include "app/model/ModelPresence.hpp"
+
+#include "app/doors/Doors.hpp"
 #include "app/model/AppModel.hpp"
+#include "core/PCG32.hpp"
 
 #include "brain/mind/days/ActivitySample.hpp"
 #include "episodes/engine/HouseholdEngine.hpp"
@@ -19,9 +23,9 @@ constexpr double pointerRecentSeconds = 3;
 
 } // namespace
 
-void AppModel::updateActivity(const SignalSnapshot& snapshot) {
-    const core::Date current = now();
-    const bool active = snapshot.idleSeconds < activeBelow && !screenLocked_;
+void ModelPresence::updateActivity(const SignalSnapshot& snapshot) {
+    const core::Date current = model_.clock()->now();
+    const bool active = snapshot.idleSeconds < AppModel::activeBelow && !screenLocked_;
     if (active) {
         if (awayStart_) {
             const core::Date start = *awayStart_;
@@ -30,34 +34,34 @@ void AppModel::updateActivity(const SignalSnapshot& snapshot) {
             returned(current.since(start));
         }
         lastActiveAt_ = current;
-    } else if (!awayStart_ && (snapshot.idleSeconds > awayAbove || screenLocked_)) {
+    } else if (!awayStart_ && (snapshot.idleSeconds > AppModel::awayAbove || screenLocked_)) {
         // The absence began at the last active second, not when the threshold was crossed.
         awayStart_ = lastActiveAt_;
     }
     if (!active || !owedEpisodeFrom_) return;
-    if (snapshot.call || snapshot.fullScreen || services_.helpers->focusRunning()) return;
+    if (snapshot.call || snapshot.fullScreen || model_.services().helpers->focusRunning()) return;
     const core::Date from = *owedEpisodeFrom_;
     owedEpisodeFrom_.reset();
     makeEpisode(from);
 }
 
-void AppModel::returned(double seconds) {
-    if (seconds <= awayAbove) return;
-    const auto& household = engine_->brain.household;
+void ModelPresence::returned(double seconds) {
+    if (seconds <= AppModel::awayAbove) return;
+    const auto& household = model_.engine()->brain.household;
     const auto out = household.outZida();
     if (out.empty()) return;
-    if (household.brb && now().since(*household.brb) < seconds + brbWindow) {
-        const auto& traits = *engine_->brain.traits;
+    if (household.brb && model_.clock()->now().since(*household.brb) < seconds + AppModel::brbWindow) {
+        const auto& traits = *model_.engine()->brain.traits;
         for (const auto& pet : out) {
             if (traits.flag(pet, &content::TraitDefinition::waitsAfterBrb)) {
-                services_.stage->speak(pet.id, "brb.back");
+                model_.services().stage->speak(pet.id, "brb.back");
                 return;
             }
         }
-        services_.stage->speak(out.front().id, "brb.back");
+        model_.services().stage->speak(out.front().id, "brb.back");
         return;
     }
-    services_.stage->speak(out[anyOf(out.size())].id, "greeting.back");
+    model_.services().stage->speak(out[anyOf(out.size())].id, "greeting.back");
 }
 
 namespace {
@@ -70,20 +74,20 @@ std::string_view greetingFor(int hour) {
 }
 } // namespace
 
-void AppModel::greet() {
-    const auto& household = engine_->brain.household;
+void ModelPresence::greet() {
+    const auto& household = model_.engine()->brain.household;
     if (greetedToday_ == household.day) return;
     const auto out = household.outZida();
     // Not marked: a pet that comes out later today still greets.
     if (out.empty()) return;
     const core::Uuid pet = out[anyOf(out.size())].id;
     greetedToday_ = household.day;
-    const std::string_view line = greetingFor(clock_->calendar().hour(now()));
-    later(greetDelay, [this, pet, line] { services_.stage->speak(pet, line); });
+    const std::string_view line = greetingFor(model_.clock()->calendar().hour(model_.clock()->now()));
+    model_.later(AppModel::greetDelay, [this, pet, line] { model_.services().stage->speak(pet, line); });
 }
 
-void AppModel::makeEpisode(core::Date awayFrom) {
-    perform(
+void ModelPresence::makeEpisode(core::Date awayFrom) {
+    model_.perform(
         [awayFrom](episodes::HouseholdEngine& engine) {
             auto result = engine.userReturned(awayFrom);
             episodes::EngineEvents events;
@@ -91,52 +95,63 @@ void AppModel::makeEpisode(core::Date awayFrom) {
             return events;
         },
         [this](const episodes::EngineEvents& events) {
-            if (!events.empty()) save(false);
+            if (!events.empty()) model_.save(false);
         });
 }
 
-void AppModel::recordActivity(const SignalSnapshot& snapshot) {
+void ModelPresence::recordActivity(const SignalSnapshot& snapshot) {
     const brain::ActivitySample sample{.minutes = 1,
-                                       .active = snapshot.idleSeconds < availableBelow && !screenLocked_,
+                                       .active = snapshot.idleSeconds < AppModel::availableBelow && !screenLocked_,
                                        .dark = false,
-                                       .quietHoursOn = services_.helpers->quietHoursOn()};
-    perform([sample](episodes::HouseholdEngine& engine) {
+                                       .quietHoursOn = model_.services().helpers->quietHoursOn()};
+    model_.perform([sample](episodes::HouseholdEngine& engine) {
         episodes::EngineEvents events;
         episodes::appendBrainEvents(events, engine.brain.record(sample));
         return events;
     });
-    markLateNight(snapshot);
-    trackUsage(snapshot);
+    model_.usage().markLateNight(snapshot);
+    model_.usage().track(snapshot);
 }
 
-void AppModel::updateBrainContext(const SignalSnapshot& snapshot) {
-    const bool hidden = services_.stageHooks->controls().isHidden();
-    const bool gentle = gentleDayOn();
+void ModelPresence::updateBrainContext(const SignalSnapshot& snapshot) {
+    const bool hidden = model_.services().stageHooks->controls().isHidden();
+    const bool gentle = model_.gentleDayOn();
     // A gentle day keeps the pets as quiet as a call does.
-    const bool isBlocked = blocked(snapshot) || gentle;
+    const bool isBlocked = model_.blocked(snapshot) || gentle;
     brain::BrainContext context;
-    context.available = snapshot.idleSeconds < availableBelow && !hidden && !screenLocked_ && !isBlocked;
+    context.available = snapshot.idleSeconds < AppModel::availableBelow && !hidden && !screenLocked_ && !isBlocked;
     context.blocked = isBlocked;
     context.gentleDay = gentle;
-    for (const brain::Pet& pet : engine_->brain.household.zida)
-        if (services_.life->onErrand(pet.id) || services_.heldItems->holds(pet.id)) context.occupied.insert(pet.id);
+    for (const brain::Pet& pet : model_.engine()->brain.household.zida)
+        if (model_.services().life->onErrand(pet.id) || model_.services().heldItems->holds(pet.id)) context.occupied.insert(pet.id);
     context.zidaHidden = hidden;
-    context.focusActive = services_.helpers->focusRunning();
+    context.focusActive = model_.services().helpers->focusRunning();
     context.lastHelperAlertAt = lastHelperAlertAt_;
     context.windowCount = snapshot.windowCount;
     context.frontWindowExists = snapshot.frontWindowExists;
     context.userIdleSeconds = snapshot.idleSeconds;
     // The stage's pointer says the distant past until it has seen the pointer move.
-    context.pointerMovedRecently = now().since(services_.stageHooks->pointer().lastMouseMove()) < pointerRecentSeconds;
+    context.pointerMovedRecently = model_.clock()->now().since(model_.services().stageHooks->pointer().lastMouseMove()) < pointerRecentSeconds;
     // Input without pointer moves is typing.
     context.typing = snapshot.idleSeconds < 5 && !context.pointerMovedRecently;
     context.lowBattery = snapshot.power.lowPowerMode || (snapshot.power.onBattery && snapshot.power.level < 20);
     if (lastBrainContext_ == context) return;
     lastBrainContext_ = context;
-    perform([context = std::move(context)](episodes::HouseholdEngine& engine) {
+    model_.perform([context = std::move(context)](episodes::HouseholdEngine& engine) {
         engine.brain.context = context;
         return episodes::EngineEvents{};
     });
 }
+
+void ModelPresence::left() {
+    if (!awayStart_) awayStart_ = lastActiveAt_;
+}
+
+void ModelPresence::lockChanged(bool locked) {
+    screenLocked_ = locked;
+    if (locked) left();
+}
+
+std::size_t ModelPresence::anyOf(std::size_t count) { return model_.doors().draws.intIn<std::size_t>(0, count - 1); }
 
 } // namespace kobble::app
