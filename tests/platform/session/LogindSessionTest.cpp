@@ -12,6 +12,8 @@
 #include <QThread>
 #include <gtest/gtest.h>
 #include <mutex>
+#include <optional>
+#include <utility>
 #include <poll.h>
 #include <unistd.h>
 
@@ -54,11 +56,35 @@ public:
             return true;
         }
         if (message.member() == QStringLiteral("Get") && message.path() == sessionPath) {
-            const bool value = message.arguments().value(1).toString() == QStringLiteral("LockedHint") ? lockedHint_ : true;
-            connection.send(message.createReply(QVariant::fromValue(QDBusVariant(value))));
+            const bool locked = message.arguments().value(1).toString() == QStringLiteral("LockedHint");
+            std::lock_guard lock(mutex_);
+            if (!locked && holdActive_) {
+                heldActive_.emplace(message, connection);
+                return true;
+            }
+            connection.send(message.createReply(QVariant::fromValue(QDBusVariant(locked ? lockedHint_ : true))));
             return true;
         }
         return false;
+    }
+
+    // From now on the answer about Active is held until `answerActive`.
+    void holdActiveAnswers() {
+        std::lock_guard lock(mutex_);
+        holdActive_ = true;
+    }
+    // Whether a question about Active waits for its answer. The session asks it after it subscribed
+    // to the session's signals, on the same connection, so the bus already has that rule in place.
+    bool activeAsked() const {
+        std::lock_guard lock(mutex_);
+        return heldActive_.has_value();
+    }
+    void answerActive() {
+        std::lock_guard lock(mutex_);
+        holdActive_ = false;
+        if (!heldActive_) return;
+        auto [message, connection] = *std::exchange(heldActive_, std::nullopt);
+        connection.send(message.createReply(QVariant::fromValue(QDBusVariant(true))));
     }
 
     int inhibitorsTaken() const {
@@ -81,6 +107,8 @@ private:
     mutable std::mutex mutex_;
     std::vector<int> readEnds_;
     QVariantList inhibitArguments_;
+    bool holdActive_ = false;
+    std::optional<std::pair<QDBusMessage, QDBusConnection>> heldActive_;
 };
 
 QDBusMessage prepareForSleep(bool starting) {
@@ -191,11 +219,19 @@ TEST(LogindSession, FollowsTheScreenLockAndIgnoresSignalsFromOtherSenders) {
 TEST(LogindSession, TellsWhenTheUserSwitchesAwayOnlyFromLogind) {
     LogindWorld world(false);
     ASSERT_FALSE(world.bus.address().isEmpty()) << "dbus-daemon did not start";
-    ASSERT_TRUE(runUntil([&] { return !world.session->sessionPath().isEmpty(); }));
+    world.logind.holdActiveAnswers();
+    ASSERT_TRUE(runUntil([&] { return world.logind.activeAsked(); }));
 
-    // Sent at once: logind's first answer about Active, older than this, must not undo it.
+    // Sent before logind answers the session's question about Active: that older answer must not
+    // undo it.
     world.server.send(sessionFlagChanged("Active", false));
     ASSERT_TRUE(runUntil([&] { return !world.told.seen.empty(); }));
+    world.logind.answerActive();
+    // The bus has routed the answer once it answers logind's next call, and the session has taken
+    // it in once it drained its own.
+    ASSERT_TRUE(test::drain(world.server));
+    ASSERT_TRUE(test::drain(QDBusConnection(QStringLiteral("kobble-logind-session"))));
+    EXPECT_FALSE(world.session->isSessionActive());
     world.server.send(sessionFlagChanged("Active", false)); // still away: nothing new
     world.server.send(sessionFlagChanged("Active", true));
     ASSERT_TRUE(runUntil([&] { return world.session->isSessionActive(); }));
