@@ -14,6 +14,7 @@
 #include "brain/mind/MemoryMoment.hpp"
 #include "brain/mind/SurpriseInstance.hpp"
 #include "brain/mind/days/ActivitySample.hpp"
+#include "brain/mind/moods/ChaosHeat.hpp"
 #include "brain/mind/moods/ComfortStyle.hpp"
 #include "brain/mind/readings/FeedItem.hpp"
 #include "brain/mind/readings/PairLabel.hpp"
@@ -60,10 +61,6 @@ public:
     static constexpr double dailyGrievanceCap = 8.0;
     static constexpr double simmerCap = 28800; // seconds
     static constexpr double comfortTrustFloor = 5;
-    static constexpr double chaosHalfLife = 360; // seconds
-    static constexpr double chaosCap = 20;
-    static constexpr std::array<double, 5> chaosSteps{1.0, 2.5, 5.0, 8.0, 12.0};
-    static constexpr int chaosStars = 5;
 
     static constexpr double fightSettleSeconds = 25;
     static constexpr double surpriseGrace = 5; // seconds a surprise may outlive its duration
@@ -88,10 +85,7 @@ public:
     BrainContext context;
     std::map<core::Uuid, SurpriseInstance> activeSurprises;
     std::vector<TimeOut> timeOuts;
-    double chaosHeatValue = 0;
-    std::optional<core::Date> chaosHeatAt;
-    int chaosShown = 0;
-    std::optional<core::Date> chaosGainedAt;
+    ChaosHeat chaos;
     std::map<core::Uuid, std::vector<core::Uuid>> troubleBackers;
 
     Brain(Household household, std::shared_ptr<const content::ContentBundle> content,
@@ -189,15 +183,17 @@ public:
     BrainEvents endNeedsSpace(const core::Uuid& pet, const Simmer& simmer);
     std::vector<core::Uuid> apartZida() const;
 
-    // --- chaos heat (moods/BrainChaos.cpp) ---
-    double chaosHeat(std::optional<core::Date> at = std::nullopt) const;
-    static int chaosLevel(double heat);
+    // --- chaos heat (moods/ChaosHeat.cpp), read at the brain's clock ---
+    double chaosHeat(std::optional<core::Date> at = std::nullopt) const {
+        return chaos.heat(at.value_or(now()));
+    }
+    static int chaosLevel(double heat) { return ChaosHeat::level(heat); }
     int chaosLevel() const { return chaosLevel(chaosHeat()); }
-    static std::string chaosLabel(int level);
-    bool chaosRising() const;
-    BrainEvents addChaos(double amount);
-    BrainEvents syncChaos();
-    BrainEvents debugChaos(int level);
+    static std::string chaosLabel(int level) { return ChaosHeat::label(level); }
+    bool chaosRising() const { return chaos.rising(now()); }
+    BrainEvents addChaos(double amount) { return chaos.add(amount, now()); }
+    BrainEvents syncChaos() { return chaos.sync(now()); }
+    BrainEvents debugChaos(int level) { return chaos.force(level, now()); }
 
     // --- the comfort pet (moods/BrainComfort.cpp) ---
     const Pet* comfortPet() const;

@@ -75,10 +75,7 @@ BrainEvents Brain::tick() {
     append(events, checkBoxReturn());
     append(events, belongings::returnLoansOfAwayZida(*this));
     append(events, justice::tickCases(*this));
-    if (chaosHeatValue > 0 && chaosHeat() == 0) {
-        chaosHeatValue = 0;
-        chaosHeatAt.reset();
-    }
+    chaos.settle(now());
     append(events, syncChaos());
     append(events, travel::expireStaleTrips(*this));
     append(events, travel::endDueVacations(*this));
