@@ -66,8 +66,6 @@ public:
     static constexpr double surpriseGrace = 5; // seconds a surprise may outlive its duration
     static constexpr std::string_view gigglesType = "chat.giggles";
     static constexpr double giggleGap = 10800; // seconds between the starts of two giggles
-    static constexpr std::size_t diaryLinesPerPage = 4;
-    static constexpr std::size_t diaryPagesPerPet = 90;
 
     using PairLabel = brain::PairLabel;
     using Roles = std::map<std::string, core::Uuid>;
@@ -266,13 +264,6 @@ public:
     BrainEvents dayTick(int to);
     BrainEvents runDayTick(const std::optional<DayActivity>& yesterday);
     BrainEvents socialTick();
-
-    // --- diaries (days/BrainDiary.cpp) ---
-    std::optional<DiaryEntry> diaryEntry(const core::Uuid& pet, int day) const;
-    std::vector<DiaryEntry> diaryEntries(int day) const;
-    void writeDiaries(int day, bool userCameBy);
-    // The pet's stored pages, newest first.
-    std::vector<DiaryEntry> diary(const core::Uuid& pet) const;
 
     // --- hold requests (social/BrainHold.cpp) ---
     double holdOdds(const core::Uuid& asker, const core::Uuid& helper) const;

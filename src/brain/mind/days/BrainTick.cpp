@@ -4,6 +4,7 @@
 #include "brain/belongings/Wardrobe.hpp"
 #include "brain/group/GroupLife.hpp"
 #include "brain/justice/Justice.hpp"
+#include "brain/mind/days/Diaries.hpp"
 #include "brain/opps/Opps.hpp"
 #include "brain/phones/Phones.hpp"
 #include "brain/time/PetDay.hpp"
@@ -107,7 +108,7 @@ BrainEvents Brain::runDayTick(const std::optional<DayActivity>& yesterday) {
     const int day = household.day;
     const bool userCameBy = yesterday && yesterday->showedUp();
     const core::Date at = now();
-    writeDiaries(day - 1, userCameBy);
+    writeDiaries(household, day - 1, userCameBy);
     phones::tidyRumors(*this);
     BrainEvents events = group::tidyCrews(*this);
     append(events, group::tidyTruces(*this));

@@ -1,5 +1,7 @@
 #include "brain/fixtures/BrainFixture.hpp"
 
+#include "brain/mind/days/Diaries.hpp"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -74,13 +76,13 @@ TEST(Diaries, PagesKeepTheFourMostSalientInRecordedOrder) {
     for (double s : {0.2, 0.9, 0.5, 0.5, 0.1})
         f.brain.remember(a, MemoryKind::talk, {a}, "s" + std::to_string(s), {}, s);
     f.brain.remember(a, MemoryKind::brb, {a}, "brb", {}, 1.0);
-    const auto page = f.brain.diaryEntry(a, 2);
+    const auto page = diaryEntry(f.brain.household, a, 2);
     ASSERT_TRUE(page);
     std::vector<std::string> lines;
     for (const DiaryLine& line : page->lines) lines.push_back(line.templateText);
     EXPECT_EQ(lines, (std::vector<std::string>{"s" + std::to_string(0.2), "s" + std::to_string(0.9),
                                                "s" + std::to_string(0.5), "s" + std::to_string(0.5)}));
-    EXPECT_FALSE(f.brain.diaryEntry(a, 0)) << "before the pet joined";
+    EXPECT_FALSE(diaryEntry(f.brain.household, a, 0)) << "before the pet joined";
 }
 
 TEST(Diaries, OpeningAndClosingComeFromTheIdsLastBytes) {
@@ -91,7 +93,7 @@ TEST(Diaries, OpeningAndClosingComeFromTheIdsLastBytes) {
     bytes[15] = 0x20;
     pet.id = core::Uuid(bytes);
     f.brain.addPet(pet, true);
-    const auto page = f.brain.diaryEntry(pet.id, 5);
+    const auto page = diaryEntry(f.brain.household, pet.id, 5);
     ASSERT_TRUE(page);
     EXPECT_EQ(page->opening, 576);
     EXPECT_EQ(page->closing, 589);
@@ -101,8 +103,8 @@ TEST(Diaries, WritingKeepsNinetyPagesInDayOrderAndDropsLeavers) {
     BrainFixture f;
     const auto a = f.add("Ash");
     const auto b = f.add("Bea");
-    for (int d = 1; d <= 91; ++d) f.brain.writeDiaries(d, true);
-    const auto pages = f.brain.diary(a);
+    for (int d = 1; d <= 91; ++d) writeDiaries(f.brain.household, d, true);
+    const auto pages = diary(f.brain.household, a);
     ASSERT_EQ(pages.size(), 90u);
     EXPECT_EQ(pages.front().day, 91) << "newest first";
     EXPECT_EQ(pages.back().day, 2);
@@ -110,7 +112,7 @@ TEST(Diaries, WritingKeepsNinetyPagesInDayOrderAndDropsLeavers) {
         return x.pet == y.pet && x.day < y.day;
     }));
     f.brain.household.zida.clear();
-    f.brain.writeDiaries(92, false);
+    writeDiaries(f.brain.household, 92, false);
     EXPECT_FALSE(f.brain.household.diaries) << "nothing is left";
     (void)b;
 }
