@@ -64,8 +64,6 @@ public:
 
     static constexpr double fightSettleSeconds = 25;
     static constexpr double surpriseGrace = 5; // seconds a surprise may outlive its duration
-    static constexpr std::string_view gigglesType = "chat.giggles";
-    static constexpr double giggleGap = 10800; // seconds between the starts of two giggles
 
     using PairLabel = brain::PairLabel;
     using Roles = std::map<std::string, core::Uuid>;
@@ -220,11 +218,6 @@ public:
     BrainEvents endSurprise(const core::Uuid& surprise);
     BrainEvents expireSurprises();
     BrainEvents catchRare(const SurpriseInstance& surprise, bool caught);
-
-    // --- giggles (story/BrainGiggles.cpp) ---
-    bool giggleReady(bool forced) const;
-    bool giggleCompany(const core::Uuid& a, const core::Uuid& b) const;
-    BrainEvents endGiggles(const SurpriseInstance& surprise, const std::optional<std::string>& caught);
 
     // --- talks and making up (social/BrainTalks.cpp) ---
     BrainEvents talk(TalkAnswer answer);
