@@ -1,6 +1,6 @@
 #include "app/model/AppModel.hpp"
 
-#include "brain/mind/days/ActivitySample.hpp"
+#include "brain/mind/days/Activity.hpp"
 #include "episodes/engine/HouseholdEngine.hpp"
 #include "signals/SignalSnapshot.hpp"
 #include "stage/hooks/StageControls.hpp"
@@ -102,7 +102,7 @@ void AppModel::recordActivity(const SignalSnapshot& snapshot) {
                                        .quietHoursOn = services_.helpers->quietHoursOn()};
     perform([sample](episodes::HouseholdEngine& engine) {
         episodes::EngineEvents events;
-        episodes::appendBrainEvents(events, engine.brain.record(sample));
+        episodes::appendBrainEvents(events, brain::activity::record(engine.brain, sample));
         return events;
     });
     markLateNight(snapshot);

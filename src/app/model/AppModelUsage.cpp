@@ -1,6 +1,6 @@
 #include "app/model/AppModel.hpp"
 
-#include "brain/mind/days/ActivitySample.hpp"
+#include "brain/mind/days/Activity.hpp"
 #include "core/Log.hpp"
 #include "episodes/engine/HouseholdEngine.hpp"
 #include "signals/SignalSnapshot.hpp"
@@ -44,7 +44,7 @@ void AppModel::trackUsage(const SignalSnapshot& snapshot) {
     if (!dayBefore.empty() && usage_.usageDay() != dayBefore) pruneTimeRecap();
     if (counted.longFullScreenEnded) {
         perform([](episodes::HouseholdEngine& engine) {
-            engine.brain.record(brain::ActivityFact{brain::fact::LongFullScreenSession{}});
+            brain::activity::record(engine.brain, brain::ActivityFact{brain::fact::LongFullScreenSession{}});
             return episodes::EngineEvents{};
         });
     }

@@ -239,14 +239,6 @@ public:
     // --- input dispatch (BrainHandle.cpp) ---
     BrainEvents handle(const BrainInput& input);
 
-    // --- activity and learned traits (days/BrainActivity.cpp) ---
-    BrainEvents record(const ActivitySample& sample);
-    void record(const ActivityFact& fact);
-    void updateToday(const std::function<void(DayActivity&)>& change);
-    int showedUpDays(int inLast) const;
-    std::vector<LearnedID> qualifyingLearnedTraits() const;
-    BrainEvents evaluateLearnedTraits();
-
     // --- feuds cooling off (days/BrainFeuds.cpp) ---
     FightPairs fightPairs(const std::function<bool(int)>& onDay) const;
     FightPairs recentFightPairs() const;

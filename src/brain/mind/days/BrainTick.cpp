@@ -4,6 +4,7 @@
 #include "brain/belongings/Wardrobe.hpp"
 #include "brain/group/GroupLife.hpp"
 #include "brain/justice/Justice.hpp"
+#include "brain/mind/days/Activity.hpp"
 #include "brain/mind/days/Diaries.hpp"
 #include "brain/opps/Opps.hpp"
 #include "brain/phones/Phones.hpp"
@@ -178,7 +179,7 @@ BrainEvents Brain::runDayTick(const std::optional<DayActivity>& yesterday) {
     std::erase_if(household.activity, [&](const DayActivity& a) { return a.day < day - activityDays; });
     if (household.cliffhanger && day - household.cliffhanger->day > cliffhangerDays) household.cliffhanger.reset();
     belongings::morningOutfits(*this);
-    append(events, evaluateLearnedTraits());
+    append(events, activity::evaluateLearnedTraits(*this));
     return events;
 }
 

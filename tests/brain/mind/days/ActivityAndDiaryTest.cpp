@@ -1,5 +1,6 @@
 #include "brain/fixtures/BrainFixture.hpp"
 
+#include "brain/mind/days/Activity.hpp"
 #include "brain/mind/days/Diaries.hpp"
 
 #include <gtest/gtest.h>
@@ -14,7 +15,7 @@ TEST(Activity, ShowingUpEarnsTrustOnceADay) {
     const auto a = f.add("Ash");
     int gains = 0;
     for (int minute = 1; minute <= 31; ++minute) {
-        const BrainEvents events = f.brain.record(ActivitySample{.minutes = 1, .active = true});
+        const BrainEvents events = activity::record(f.brain, ActivitySample{.minutes = 1, .active = true});
         if (!events.empty()) {
             EXPECT_EQ(minute, 30);
             EXPECT_EQ(events, (BrainEvents{event::TrustChanged{a, 5, 5.2}}));
@@ -22,18 +23,18 @@ TEST(Activity, ShowingUpEarnsTrustOnceADay) {
         }
     }
     EXPECT_EQ(gains, 1);
-    EXPECT_EQ(f.brain.showedUpDays(7), 1);
+    EXPECT_EQ(activity::showedUpDays(f.brain.household, 7), 1);
 }
 
 TEST(Activity, HoursAndFactsFoldIntoTodaysRecord) {
     BrainFixture f; // 12:00 UTC
     const auto earlier = f.brain.household.lastActiveAt;
-    f.brain.record(ActivitySample{.minutes = 1, .active = false, .quietHoursOn = true});
+    activity::record(f.brain, ActivitySample{.minutes = 1, .active = false, .quietHoursOn = true});
     EXPECT_EQ(f.brain.household.lastActiveAt, earlier);
     f.advance(15.5 * 3600); // 03:30
-    f.brain.record(ActivitySample{.minutes = 2, .active = true, .dark = true});
-    f.brain.record(fact::MeetingsToday{5});
-    f.brain.record(fact::MeetingsToday{3});
+    activity::record(f.brain, ActivitySample{.minutes = 2, .active = true, .dark = true});
+    activity::record(f.brain, fact::MeetingsToday{5});
+    activity::record(f.brain, fact::MeetingsToday{3});
     const DayActivity& today = *f.brain.household.activityFor(1);
     EXPECT_TRUE(today.quietHoursOn);
     EXPECT_TRUE(today.activeAfterMidnight);
@@ -49,12 +50,12 @@ TEST(LearnedTraits, ThreeLateNightsTeachANightOwlOnlyEveryThirdDay) {
     for (int d = 2; d <= 4; ++d) f.brain.household.activity.push_back(DayActivity{.day = d, .activeAfterMidnight = true});
     f.brain.household.activity.push_back(DayActivity{.day = 5, .activeBefore7 = true});
     f.brain.household.day = 5;
-    EXPECT_EQ(f.brain.qualifyingLearnedTraits(), std::vector<LearnedID>{LearnedID::nightOwl})
+    EXPECT_EQ(activity::qualifyingLearnedTraits(f.brain.household), std::vector<LearnedID>{LearnedID::nightOwl})
         << "today's activity is never counted";
     bool learned = false;
     for (int d = 5; d < 40 && !learned; ++d) {
         f.brain.household.day = d;
-        learned = !f.brain.evaluateLearnedTraits().empty();
+        learned = !activity::evaluateLearnedTraits(f.brain).empty();
     }
     ASSERT_TRUE(learned);
     const int on = f.pet(a).lastLearnedDay.value();
@@ -66,7 +67,7 @@ TEST(LearnedTraits, ThreeLateNightsTeachANightOwlOnlyEveryThirdDay) {
     f.brain.household.activity.push_back(DayActivity{.day = on, .activeBefore7 = true});
     f.brain.household.activity.push_back(DayActivity{.day = on + 1, .activeBefore7 = true});
     f.brain.household.day = on + 2;
-    EXPECT_TRUE(f.brain.evaluateLearnedTraits().empty()) << "too soon after the last one";
+    EXPECT_TRUE(activity::evaluateLearnedTraits(f.brain).empty()) << "too soon after the last one";
 }
 
 TEST(Diaries, PagesKeepTheFourMostSalientInRecordedOrder) {
