@@ -236,6 +236,9 @@ public:
     BrainEvents bringOut(const core::Uuid& pet);
     BrainEvents sendHome(const core::Uuid& pet);
 
+    // Moves `more` onto the end of `events`.
+    static void append(BrainEvents& events, BrainEvents more);
+
     // --- input dispatch (BrainHandle.cpp) ---
     BrainEvents handle(const BrainInput& input);
 
@@ -249,10 +252,6 @@ public:
     BrainEvents dayTick(int to);
     BrainEvents runDayTick(const std::optional<DayActivity>& yesterday);
     BrainEvents socialTick();
-
-    // --- hold requests (social/BrainHold.cpp) ---
-    double holdOdds(const core::Uuid& asker, const core::Uuid& helper) const;
-    std::pair<bool, BrainEvents> answerHoldRequest(const core::Uuid& asker, const core::Uuid& helper);
 
     // --- readings (readings/BrainMeters.cpp, readings/BrainHouseholdMood.cpp) ---
     int grudgeMeter(const core::Uuid& pet) const;
@@ -275,7 +274,6 @@ private:
     void rememberInto(BrainEvents& events, const core::Uuid& owner, MemoryKind kind, std::vector<core::Uuid> actors,
                       std::string templateText, std::map<std::string, std::string> params,
                       std::optional<double> salience, bool grudge = false);
-    static void append(BrainEvents& events, BrainEvents more);
     void appendAffronts(const core::Uuid& pet, AffrontKind kind);
     void resolveUserGrudges(const core::Uuid& pet);
     void logInteraction(InteractionRecord::Kind kind, std::optional<std::string> detail);

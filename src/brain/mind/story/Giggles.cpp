@@ -3,8 +3,6 @@
 #include "brain/mind/Brain.hpp"
 #include "content/bundle/ContentBundle.hpp"
 
-#include <iterator>
-
 namespace kobble::brain::giggles {
 
 namespace {
@@ -28,11 +26,8 @@ bool company(const Household& household, const core::Uuid& a, const core::Uuid& 
 BrainEvents end(Brain& brain, const SurpriseInstance& surprise, const std::optional<std::string>& caught) {
     BrainEvents events{event::SurpriseResolved{surprise.id, caught}};
     const content::SurpriseDefinition* definition = brain.content->surprises.surprise(surprise.type);
-    if (definition != nullptr && definition->effects) {
-        BrainEvents effects = brain.apply(*definition->effects, surprise.roles, surprise.params, true);
-        events.insert(events.end(), std::make_move_iterator(effects.begin()),
-                      std::make_move_iterator(effects.end()));
-    }
+    if (definition != nullptr && definition->effects)
+        Brain::append(events, brain.apply(*definition->effects, surprise.roles, surprise.params, true));
     if (!caught || !caught->starts_with(caughtPrefix)) return events;
     const auto spotted = surprise.roles.find(caught->substr(caughtPrefix.size()));
     if (spotted == surprise.roles.end() || brain.household.pet(spotted->second) == nullptr) return events;
