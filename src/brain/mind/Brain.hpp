@@ -263,9 +263,6 @@ public:
     std::optional<std::string> topIssue() const;
     std::vector<FeedItem> feed(std::size_t limit) const;
 
-    // --- energy of the planner's actions (behavior/BehaviorPlanner.cpp) ---
-    void spendEnergy(const core::Uuid& pet, const BehaviorAction& action);
-
 private:
     core::PCG32& stream(std::string_view name);
     Pet* findPet(const core::Uuid& pet);
