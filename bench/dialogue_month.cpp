@@ -185,7 +185,7 @@ private:
     double choose(const core::Uuid& id, int day, double t) {
         brain::BehaviorPlanner::Situation situation{.outZida = out_, .windowCount = 3};
         const auto action = planner_.choose(pet(id), brain_, situation, random_);
-        brain_.spendEnergy(id, action);
+        brain::BehaviorPlanner::spendEnergy(brain_.household, id, action);
         const double busy = busyFor(action, random_);
         if (action.is<brain::action::Sit>() && random_.next32() % 12 == 0) say("idle", id, day, t);
         if (action.is<brain::action::Nap>() && random_.next32() % 6 == 0) say("nap.start", id, day, t);

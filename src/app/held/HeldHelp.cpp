@@ -4,6 +4,7 @@
 #include "app/doors/MainTimer.hpp"
 #include "app/services/stage/StageGlue.hpp"
 #include "brain/mind/Brain.hpp"
+#include "brain/mind/social/HoldRequests.hpp"
 #include "brain/time/BrainClock.hpp"
 #include "content/text/Localization.hpp"
 #include "stage/hooks/StageBubbles.hpp"
@@ -81,7 +82,7 @@ void LiveHeldItems::askAFriend(const core::Uuid& held, bool byUser) {
     }
     const brain::Brain& brain = doors_.household.brain();
     std::vector<double> weights;
-    for (const auto& candidate : candidates) weights.push_back(std::max(leastWeight, brain.holdOdds(asker, candidate)));
+    for (const auto& candidate : candidates) weights.push_back(std::max(leastWeight, brain::hold::odds(brain, asker, candidate)));
     const core::Uuid helper = candidates[pickWeighted(weights, parts_.draw())];
     // The held tick spaces its own asks by this, so an ask of the user's delays the next one too.
     found->askedAt = doors_.clock.now();

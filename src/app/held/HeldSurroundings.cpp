@@ -6,6 +6,7 @@
 #include "app/model/AppModel.hpp"
 #include "app/services/Services.hpp"
 #include "app/services/household/HouseholdLife.hpp"
+#include "brain/mind/social/HoldRequests.hpp"
 #include "episodes/engine/HouseholdEngine.hpp"
 #include "signals/SignalSnapshot.hpp"
 
@@ -42,7 +43,7 @@ void ModelHeldSurroundings::answerHoldRequest(const core::Uuid& asker, const cor
     auto decided = std::make_shared<std::optional<bool>>();
     model_.perform(
         [asker, helper, decided](episodes::HouseholdEngine& engine) {
-            auto [accepted, brainEvents] = engine.brain.answerHoldRequest(asker, helper);
+            auto [accepted, brainEvents] = brain::hold::answer(engine.brain, asker, helper);
             *decided = accepted;
             episodes::EngineEvents events;
             episodes::appendBrainEvents(events, brainEvents);

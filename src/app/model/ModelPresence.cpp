@@ -4,7 +4,7 @@
 #include "app/model/AppModel.hpp"
 #include "core/PCG32.hpp"
 
-#include "brain/mind/days/ActivitySample.hpp"
+#include "brain/mind/days/Activity.hpp"
 #include "episodes/engine/HouseholdEngine.hpp"
 #include "signals/SignalSnapshot.hpp"
 #include "stage/hooks/StageControls.hpp"
@@ -106,7 +106,7 @@ void ModelPresence::recordActivity(const SignalSnapshot& snapshot) {
                                        .quietHoursOn = model_.services().helpers->quietHoursOn()};
     model_.perform([sample](episodes::HouseholdEngine& engine) {
         episodes::EngineEvents events;
-        episodes::appendBrainEvents(events, engine.brain.record(sample));
+        episodes::appendBrainEvents(events, brain::activity::record(engine.brain, sample));
         return events;
     });
     model_.usage().markLateNight(snapshot);

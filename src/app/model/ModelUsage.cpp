@@ -3,7 +3,7 @@
 #include "app/model/AppModel.hpp"
 #include "app/model/ModelDesktop.hpp"
 
-#include "brain/mind/days/ActivitySample.hpp"
+#include "brain/mind/days/Activity.hpp"
 #include "core/Log.hpp"
 #include "episodes/engine/HouseholdEngine.hpp"
 #include "signals/SignalSnapshot.hpp"
@@ -53,7 +53,7 @@ void ModelUsage::track(const SignalSnapshot& snapshot) {
     if (!dayBefore.empty() && tracker_.usageDay() != dayBefore) pruneTimeRecap();
     if (counted.longFullScreenEnded) {
         model_.perform([](episodes::HouseholdEngine& engine) {
-            engine.brain.record(brain::ActivityFact{brain::fact::LongFullScreenSession{}});
+            brain::activity::record(engine.brain, brain::ActivityFact{brain::fact::LongFullScreenSession{}});
             return episodes::EngineEvents{};
         });
     }

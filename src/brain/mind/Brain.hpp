@@ -14,6 +14,7 @@
 #include "brain/mind/MemoryMoment.hpp"
 #include "brain/mind/SurpriseInstance.hpp"
 #include "brain/mind/days/ActivitySample.hpp"
+#include "brain/mind/moods/ChaosHeat.hpp"
 #include "brain/mind/moods/ComfortStyle.hpp"
 #include "brain/mind/readings/FeedItem.hpp"
 #include "brain/mind/readings/PairLabel.hpp"
@@ -60,17 +61,9 @@ public:
     static constexpr double dailyGrievanceCap = 8.0;
     static constexpr double simmerCap = 28800; // seconds
     static constexpr double comfortTrustFloor = 5;
-    static constexpr double chaosHalfLife = 360; // seconds
-    static constexpr double chaosCap = 20;
-    static constexpr std::array<double, 5> chaosSteps{1.0, 2.5, 5.0, 8.0, 12.0};
-    static constexpr int chaosStars = 5;
 
     static constexpr double fightSettleSeconds = 25;
     static constexpr double surpriseGrace = 5; // seconds a surprise may outlive its duration
-    static constexpr std::string_view gigglesType = "chat.giggles";
-    static constexpr double giggleGap = 10800; // seconds between the starts of two giggles
-    static constexpr std::size_t diaryLinesPerPage = 4;
-    static constexpr std::size_t diaryPagesPerPet = 90;
 
     using PairLabel = brain::PairLabel;
     using Roles = std::map<std::string, core::Uuid>;
@@ -88,10 +81,7 @@ public:
     BrainContext context;
     std::map<core::Uuid, SurpriseInstance> activeSurprises;
     std::vector<TimeOut> timeOuts;
-    double chaosHeatValue = 0;
-    std::optional<core::Date> chaosHeatAt;
-    int chaosShown = 0;
-    std::optional<core::Date> chaosGainedAt;
+    ChaosHeat chaos;
     std::map<core::Uuid, std::vector<core::Uuid>> troubleBackers;
 
     Brain(Household household, std::shared_ptr<const content::ContentBundle> content,
@@ -189,15 +179,17 @@ public:
     BrainEvents endNeedsSpace(const core::Uuid& pet, const Simmer& simmer);
     std::vector<core::Uuid> apartZida() const;
 
-    // --- chaos heat (moods/BrainChaos.cpp) ---
-    double chaosHeat(std::optional<core::Date> at = std::nullopt) const;
-    static int chaosLevel(double heat);
+    // --- chaos heat (moods/ChaosHeat.cpp), read at the brain's clock ---
+    double chaosHeat(std::optional<core::Date> at = std::nullopt) const {
+        return chaos.heat(at.value_or(now()));
+    }
+    static int chaosLevel(double heat) { return ChaosHeat::level(heat); }
     int chaosLevel() const { return chaosLevel(chaosHeat()); }
-    static std::string chaosLabel(int level);
-    bool chaosRising() const;
-    BrainEvents addChaos(double amount);
-    BrainEvents syncChaos();
-    BrainEvents debugChaos(int level);
+    static std::string chaosLabel(int level) { return ChaosHeat::label(level); }
+    bool chaosRising() const { return chaos.rising(now()); }
+    BrainEvents addChaos(double amount) { return chaos.add(amount, now()); }
+    BrainEvents syncChaos() { return chaos.sync(now()); }
+    BrainEvents debugChaos(int level) { return chaos.force(level, now()); }
 
     // --- the comfort pet (moods/BrainComfort.cpp) ---
     const Pet* comfortPet() const;
@@ -227,11 +219,6 @@ public:
     BrainEvents expireSurprises();
     BrainEvents catchRare(const SurpriseInstance& surprise, bool caught);
 
-    // --- giggles (story/BrainGiggles.cpp) ---
-    bool giggleReady(bool forced) const;
-    bool giggleCompany(const core::Uuid& a, const core::Uuid& b) const;
-    BrainEvents endGiggles(const SurpriseInstance& surprise, const std::optional<std::string>& caught);
-
     // --- talks and making up (social/BrainTalks.cpp) ---
     BrainEvents talk(TalkAnswer answer);
     // The texts of the talk's two answers (resolve, dismiss), in the application's language.
@@ -249,16 +236,11 @@ public:
     BrainEvents bringOut(const core::Uuid& pet);
     BrainEvents sendHome(const core::Uuid& pet);
 
+    // Moves `more` onto the end of `events`.
+    static void append(BrainEvents& events, BrainEvents more);
+
     // --- input dispatch (BrainHandle.cpp) ---
     BrainEvents handle(const BrainInput& input);
-
-    // --- activity and learned traits (days/BrainActivity.cpp) ---
-    BrainEvents record(const ActivitySample& sample);
-    void record(const ActivityFact& fact);
-    void updateToday(const std::function<void(DayActivity&)>& change);
-    int showedUpDays(int inLast) const;
-    std::vector<LearnedID> qualifyingLearnedTraits() const;
-    BrainEvents evaluateLearnedTraits();
 
     // --- feuds cooling off (days/BrainFeuds.cpp) ---
     FightPairs fightPairs(const std::function<bool(int)>& onDay) const;
@@ -271,17 +253,6 @@ public:
     BrainEvents runDayTick(const std::optional<DayActivity>& yesterday);
     BrainEvents socialTick();
 
-    // --- diaries (days/BrainDiary.cpp) ---
-    std::optional<DiaryEntry> diaryEntry(const core::Uuid& pet, int day) const;
-    std::vector<DiaryEntry> diaryEntries(int day) const;
-    void writeDiaries(int day, bool userCameBy);
-    // The pet's stored pages, newest first.
-    std::vector<DiaryEntry> diary(const core::Uuid& pet) const;
-
-    // --- hold requests (social/BrainHold.cpp) ---
-    double holdOdds(const core::Uuid& asker, const core::Uuid& helper) const;
-    std::pair<bool, BrainEvents> answerHoldRequest(const core::Uuid& asker, const core::Uuid& helper);
-
     // --- readings (readings/BrainMeters.cpp, readings/BrainHouseholdMood.cpp) ---
     int grudgeMeter(const core::Uuid& pet) const;
     int chaosMeter(const core::Uuid& pet) const;
@@ -292,9 +263,6 @@ public:
     std::optional<std::string> topIssue() const;
     std::vector<FeedItem> feed(std::size_t limit) const;
 
-    // --- energy of the planner's actions (behavior/BehaviorPlanner.cpp) ---
-    void spendEnergy(const core::Uuid& pet, const BehaviorAction& action);
-
 private:
     core::PCG32& stream(std::string_view name);
     Pet* findPet(const core::Uuid& pet);
@@ -303,7 +271,6 @@ private:
     void rememberInto(BrainEvents& events, const core::Uuid& owner, MemoryKind kind, std::vector<core::Uuid> actors,
                       std::string templateText, std::map<std::string, std::string> params,
                       std::optional<double> salience, bool grudge = false);
-    static void append(BrainEvents& events, BrainEvents more);
     void appendAffronts(const core::Uuid& pet, AffrontKind kind);
     void resolveUserGrudges(const core::Uuid& pet);
     void logInteraction(InteractionRecord::Kind kind, std::optional<std::string> detail);

@@ -1,4 +1,5 @@
 #include "brain/justice/Justice.hpp"
+#include "brain/mind/story/Giggles.hpp"
 #include "episodes/engine/SurpriseCasting.hpp"
 #include "episodes/engine/SurpriseFamilies.hpp"
 
@@ -18,8 +19,8 @@ GiggleSurprise::GiggleSurprise(const brain::Brain& brain, Weight weight)
     : SurpriseFamily(brain, brain::justice::freeOutZida(brain), std::move(weight)) {}
 
 std::optional<Candidate> GiggleSurprise::candidate(bool forced) const {
-    if (pets_.size() < 2 || !brain_.giggleReady(forced)) return std::nullopt;
-    const std::string type(brain::Brain::gigglesType);
+    if (pets_.size() < 2 || !brain::giggles::ready(brain_, forced)) return std::nullopt;
+    const std::string type(brain::giggles::type);
     const double w = weight_(type);
     if (!(w > 0)) return std::nullopt;
     Casts found = casts(true);
@@ -31,7 +32,7 @@ std::optional<Candidate> GiggleSurprise::candidate(bool forced) const {
 Casts GiggleSurprise::casts(bool requiringCompany) const {
     Casts found;
     const auto company = [&](const brain::Pet& x, const brain::Pet& y) {
-        return !requiringCompany || brain_.giggleCompany(x.id, y.id);
+        return !requiringCompany || brain::giggles::company(brain_.household, x.id, y.id);
     };
     for (const brain::Pet& a : pets_)
         for (const brain::Pet& b : pets_) {

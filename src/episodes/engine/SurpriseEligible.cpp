@@ -1,4 +1,5 @@
 #include "brain/justice/Justice.hpp"
+#include "brain/mind/days/Activity.hpp"
 #include "content/bundle/ContentBundle.hpp"
 #include "content/text/Localization.hpp"
 #include "episodes/engine/SurpriseCasting.hpp"
@@ -133,7 +134,7 @@ void moods(std::vector<Candidate>& out, const FreePets& c, const SurpriseDirecto
 void rareSpawn(std::vector<Candidate>& out, const brain::Brain& brain, const SurpriseDirector::Weight& weight) {
     const brain::Household& household = brain.household;
     const bool golden = std::ranges::any_of(household.zida, [](const brain::Pet& pet) { return pet.coat == SurpriseDirector::rareCoat; });
-    if (brain.showedUpDays(7) < 3 || household.day - household.lastRareSpawnDay.value_or(-100) < 3 || golden) return;
+    if (brain::activity::showedUpDays(household, 7) < 3 || household.day - household.lastRareSpawnDay.value_or(-100) < 3 || golden) return;
     out.push_back({.type = "rareSpawn", .weight = weight("rareSpawn"), .options = {{Roles{}, 1}}, .rareCoat = std::string(SurpriseDirector::rareCoat)});
 }
 

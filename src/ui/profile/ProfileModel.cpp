@@ -4,6 +4,7 @@
 #include "app/services/shell/WindowRequests.hpp"
 
 #include "brain/mind/Brain.hpp"
+#include "brain/mind/days/Diaries.hpp"
 #include "brain/time/DisplayLocale.hpp"
 #include "content/bundle/ContentBundle.hpp"
 #include "content/text/Localization.hpp"
@@ -181,7 +182,7 @@ QVariantMap ProfileModel::sections(const brain::Brain& brain, const brain::Pet& 
     made["relationships"] = rows;
     if (const auto crew = profile::crewLine(brain, pet)) made["crew"] = pets::qText(*crew);
 
-    const auto pages = brain.diary(pet.id);
+    const auto pages = brain::diary(brain.household, pet.id);
     QVariantList shown;
     for (const brain::DiaryEntry& page : profile::shownPages(pages, allPages)) {
         QVariantList lines;

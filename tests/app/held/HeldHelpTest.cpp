@@ -4,6 +4,7 @@
 #include "app/fixtures/HeldRig.hpp"
 #include "app/fixtures/ModelFixture.hpp"
 #include "brain/fixtures/BrainFixture.hpp"
+#include "brain/mind/social/HoldRequests.hpp"
 #include "episodes/engine/HouseholdEngine.hpp"
 
 #include <QTemporaryDir>
@@ -191,8 +192,8 @@ TEST(HeldHelp, TheHelperIsDrawnByItsOdds) {
     h.rig.f.setAffinity(h.miso, kiki, 100);
     h.rig.f.setAffinity(h.pip, h.miso, -100);
     h.rig.f.setAffinity(h.miso, h.pip, -100);
-    const double unlikely = h.rig.f.brain.holdOdds(h.miso, h.pip);
-    const double likely = h.rig.f.brain.holdOdds(h.miso, kiki);
+    const double unlikely = brain::hold::odds(h.rig.f.brain, h.miso, h.pip);
+    const double likely = brain::hold::odds(h.rig.f.brain, h.miso, kiki);
     ASSERT_LT(unlikely, likely);
     h.rig.draw = 0.999;
     h.held->askAFriend(h.item, true);

@@ -22,11 +22,11 @@ TEST(Chaos, HeatDecaysByHalfEverySixMinutes) {
     f.advance(360);
     EXPECT_DOUBLE_EQ(f.brain.chaosHeat(), 2);
     EXPECT_DOUBLE_EQ(f.brain.chaosHeat(BrainFixture::start.adding(-100)), 8) << "never grows backwards";
-    f.brain.chaosHeatValue = 18;
-    f.brain.chaosHeatAt = f.clock->now();
+    f.brain.addChaos(18);
     f.brain.addChaos(5);
-    EXPECT_EQ(f.brain.chaosHeatValue, 20);
-    f.brain.chaosHeatValue = 1;
+    EXPECT_EQ(f.brain.chaosHeat(), 20);
+    f.brain.chaos = ChaosHeat{};
+    f.brain.addChaos(1);
     f.advance(1555);
     EXPECT_GT(f.brain.chaosHeat(), 0);
     f.advance(2);

@@ -71,8 +71,7 @@ TEST_F(PlayedScare, ChaosRisesByTheScaresSize) {
         {{a, b, c, d, e, f}, {a, b}, {OppKind::fox, OppKind::croc}, false, 4.8},
     };
     for (const Case& k : cases) {
-        world.brain.chaosHeatValue = 0;
-        world.brain.chaosHeatAt.reset();
+        world.brain.chaos = ChaosHeat{};
         world.pet(vic).status = k.vicInBox ? PetStatus{petstatus::InBox{}} : PetStatus{petstatus::Out{}};
         auto r = report(k.rescuers, k.victims);
         r.companions = k.companions;

@@ -56,7 +56,7 @@ void StagePlay::stageBehaviorStarted(const core::Uuid& id, const brain::Behavior
     if (!resident || *resident == id) residentStatus_ = status(pet->name, action, household().names());
     doors_.changes.perform(
         [id, action](episodes::HouseholdEngine& engine) {
-            engine.brain.spendEnergy(id, action);
+            brain::BehaviorPlanner::spendEnergy(engine.brain.household, id, action);
             return episodes::EngineEvents{};
         },
         {});

@@ -8,6 +8,7 @@
 #include "app/services/shell/AppShell.hpp"
 #include "app/settings/AppSettings.hpp"
 #include "brain/mind/Brain.hpp"
+#include "brain/mind/days/Activity.hpp"
 #include "brain/mind/moods/ComfortStyle.hpp"
 #include "content/text/Localization.hpp"
 #include "episodes/engine/HouseholdEngine.hpp"
@@ -129,7 +130,7 @@ void FocusRuns::startBreak() {
 void FocusRuns::record(brain::ActivityFact fact) {
     changes_.perform(
         [fact](episodes::HouseholdEngine& engine) {
-            engine.brain.record(fact);
+            brain::activity::record(engine.brain, fact);
             return episodes::EngineEvents{};
         },
         {});

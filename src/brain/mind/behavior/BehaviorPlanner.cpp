@@ -178,9 +178,11 @@ double BehaviorPlanner::energyChange(const BehaviorAction& action) {
     return changes[action.asVariant().index()];
 }
 
-void Brain::spendEnergy(const core::Uuid& petID, const BehaviorAction& action) {
-    if (Pet* pet = findPet(petID))
-        pet->energy = std::clamp(pet->energy + BehaviorPlanner::energyChange(action), 0.0, 100.0);
+void BehaviorPlanner::spendEnergy(Household& household, const core::Uuid& petID, const BehaviorAction& action) {
+    if (const auto index = household.index(petID)) {
+        Pet& pet = household.zida[*index];
+        pet.energy = std::clamp(pet.energy + energyChange(action), 0.0, 100.0);
+    }
 }
 
 } // namespace kobble::brain

@@ -13,6 +13,7 @@
 namespace kobble::brain {
 
 class Brain;
+struct Household;
 
 // Chooses what a pet out on the desktop does next: every sensible action gets a score from the
 // pet, its bonds, the household and the desktop, and one is drawn with a softmax. Stateless.
@@ -47,6 +48,8 @@ struct BehaviorPlanner {
     static std::string streamName(const core::Uuid& pet);
     // What the action costs (negative) or gives back in energy.
     static double energyChange(const BehaviorAction& action);
+    // Takes the action's cost from the pet's energy, or gives it back, within 0 to 100.
+    static void spendEnergy(Household& household, const core::Uuid& pet, const BehaviorAction& action);
 };
 
 } // namespace kobble::brain

@@ -4,6 +4,8 @@
 #include "brain/belongings/Wardrobe.hpp"
 #include "brain/group/GroupLife.hpp"
 #include "brain/justice/Justice.hpp"
+#include "brain/mind/days/Activity.hpp"
+#include "brain/mind/days/Diaries.hpp"
 #include "brain/opps/Opps.hpp"
 #include "brain/phones/Phones.hpp"
 #include "brain/time/PetDay.hpp"
@@ -75,10 +77,7 @@ BrainEvents Brain::tick() {
     append(events, checkBoxReturn());
     append(events, belongings::returnLoansOfAwayZida(*this));
     append(events, justice::tickCases(*this));
-    if (chaosHeatValue > 0 && chaosHeat() == 0) {
-        chaosHeatValue = 0;
-        chaosHeatAt.reset();
-    }
+    chaos.settle(now());
     append(events, syncChaos());
     append(events, travel::expireStaleTrips(*this));
     append(events, travel::endDueVacations(*this));
@@ -110,7 +109,7 @@ BrainEvents Brain::runDayTick(const std::optional<DayActivity>& yesterday) {
     const int day = household.day;
     const bool userCameBy = yesterday && yesterday->showedUp();
     const core::Date at = now();
-    writeDiaries(day - 1, userCameBy);
+    writeDiaries(household, day - 1, userCameBy);
     phones::tidyRumors(*this);
     BrainEvents events = group::tidyCrews(*this);
     append(events, group::tidyTruces(*this));
@@ -180,7 +179,7 @@ BrainEvents Brain::runDayTick(const std::optional<DayActivity>& yesterday) {
     std::erase_if(household.activity, [&](const DayActivity& a) { return a.day < day - activityDays; });
     if (household.cliffhanger && day - household.cliffhanger->day > cliffhangerDays) household.cliffhanger.reset();
     belongings::morningOutfits(*this);
-    append(events, evaluateLearnedTraits());
+    append(events, activity::evaluateLearnedTraits(*this));
     return events;
 }
 

@@ -1,6 +1,7 @@
 #include "brain/mind/Brain.hpp"
 
 #include "brain/mind/PetName.hpp"
+#include "brain/mind/days/Activity.hpp"
 #include "content/text/TextMeasure.hpp"
 #include "core/codec/EnumIds.hpp"
 
@@ -42,7 +43,7 @@ BrainEvents Brain::groupHang() {
 BrainEvents Brain::brb() {
     const core::Date at = now();
     household.brb = at;
-    updateToday([](DayActivity& today) { today.brbPresses += 1; });
+    activity::updateToday(*this, [](DayActivity& today) { today.brbPresses += 1; });
     const std::string time = Memory::timeParam(at);
     BrainEvents events;
     const auto waits = [&](const Pet& pet) { return traits->flag(pet, &content::TraitDefinition::waitsAfterBrb); };

@@ -2,6 +2,7 @@
 
 #include "brain/justice/Justice.hpp"
 #include "brain/mind/PetName.hpp"
+#include "brain/mind/story/Giggles.hpp"
 #include "brain/phones/Phones.hpp"
 #include "content/bundle/ContentBundle.hpp"
 #include "core/codec/EnumIds.hpp"
@@ -32,7 +33,7 @@ BrainEvents Brain::begin(const SurpriseInstance& surprise) {
         if (a && b) append(events, startFight(surprise.id, *a, *b));
     }
     if (surprise.type == rareType) household.lastRareSpawnDay = household.day;
-    if (surprise.type == gigglesType) household.lastGigglesAt = surprise.startedAt;
+    if (surprise.type == giggles::type) household.lastGigglesAt = surprise.startedAt;
     if (surprise.type.starts_with("news.")) phones::noteInterview(*this, surprise);
     if (surprise.type.starts_with("case.call.") || surprise.type.starts_with("case.sent."))
         append(events, justice::openHearing(*this, surprise.id));
@@ -46,7 +47,7 @@ BrainEvents Brain::chooseInSurprise(const core::Uuid& id, const std::string& cho
     activeSurprises.erase(found);
     if (surprise.type == fightType) return resolveFight(surprise, choice);
     if (surprise.type == rareType) return catchRare(surprise, choice == "catch");
-    if (surprise.type == gigglesType) return endGiggles(surprise, choice);
+    if (surprise.type == giggles::type) return giggles::end(*this, surprise, choice);
 
     const content::SurpriseDefinition* definition = content->surprises.surprise(surprise.type);
     if (definition == nullptr || !definition->choices) return {};

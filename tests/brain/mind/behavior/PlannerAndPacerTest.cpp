@@ -78,12 +78,12 @@ TEST(BehaviorPlanner, SpendingEnergyStaysInRange) {
     BrainFixture f;
     const auto a = f.add("Ash");
     f.pet(a).energy = 97;
-    f.brain.spendEnergy(a, action::Nap{});
+    BehaviorPlanner::spendEnergy(f.brain.household, a, action::Nap{});
     EXPECT_EQ(f.pet(a).energy, 100);
     f.pet(a).energy = 3;
-    f.brain.spendEnergy(a, action::ChasePointer{});
+    BehaviorPlanner::spendEnergy(f.brain.household, a, action::ChasePointer{});
     EXPECT_EQ(f.pet(a).energy, 0);
-    f.brain.spendEnergy(core::Uuid{}, action::Nap{});
+    BehaviorPlanner::spendEnergy(f.brain.household, core::Uuid{}, action::Nap{});
 }
 
 TEST(BuildPacer, StartsWithinAThirdToAHalfOfTheGap) {

@@ -1,4 +1,5 @@
 #include "brain/fixtures/BrainFixture.hpp"
+#include "brain/mind/social/HoldRequests.hpp"
 
 #include <gtest/gtest.h>
 
@@ -135,13 +136,13 @@ TEST(Feed, ShowsEachMomentOnceWithItsButtons) {
 
 TEST(HoldRequests, OddsAndAnswers) {
     Trio f;
-    EXPECT_DOUBLE_EQ(f.brain.holdOdds(f.a, f.b), 0.35);
+    EXPECT_DOUBLE_EQ(hold::odds(f.brain, f.a, f.b), 0.35);
     f.pet(f.b).energy = 29.9;
-    EXPECT_DOUBLE_EQ(f.brain.holdOdds(f.a, f.b), 0.25);
+    EXPECT_DOUBLE_EQ(hold::odds(f.brain, f.a, f.b), 0.25);
     f.feud(f.a, f.b, -100);
-    EXPECT_DOUBLE_EQ(f.brain.holdOdds(f.a, f.b), 0.03);
-    EXPECT_EQ(f.brain.answerHoldRequest(f.a, f.a), (std::pair<bool, BrainEvents>{false, {}}));
-    const auto [accepted, events] = f.brain.answerHoldRequest(f.c, f.a);
+    EXPECT_DOUBLE_EQ(hold::odds(f.brain, f.a, f.b), 0.03);
+    EXPECT_EQ(hold::answer(f.brain, f.a, f.a), (std::pair<bool, BrainEvents>{false, {}}));
+    const auto [accepted, events] = hold::answer(f.brain, f.c, f.a);
     ASSERT_FALSE(events.empty());
     const auto* line = events[0].as<event::Speak>();
     EXPECT_EQ(line->pet, f.a);

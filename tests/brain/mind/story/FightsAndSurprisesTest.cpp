@@ -1,4 +1,5 @@
 #include "brain/fixtures/BrainFixture.hpp"
+#include "brain/mind/story/Giggles.hpp"
 #include "content/bundle/ContentBundle.hpp"
 
 #include <gtest/gtest.h>
@@ -187,16 +188,16 @@ TEST(Surprises, CatchingARareVisitorRecordsTheCoatAndJoinsOnlyWhenRoomAndNew) {
 TEST(Giggles, SpottingARoleRemembersTheOthers) {
     FightFixture f;
     f.brain.household.lastGigglesAt = f.clock->now();
-    EXPECT_FALSE(f.brain.giggleReady(false));
-    EXPECT_TRUE(f.brain.giggleReady(true));
-    f.advance(Brain::giggleGap);
-    EXPECT_TRUE(f.brain.giggleReady(false));
+    EXPECT_FALSE(giggles::ready(f.brain, false));
+    EXPECT_TRUE(giggles::ready(f.brain, true));
+    f.advance(giggles::gap);
+    EXPECT_TRUE(giggles::ready(f.brain, false));
 
     f.setAffinity(f.a, f.b, 10);
     f.setAffinity(f.b, f.a, 9.9);
-    EXPECT_FALSE(f.brain.giggleCompany(f.a, f.b));
+    EXPECT_FALSE(giggles::company(f.brain.household, f.a, f.b));
     f.setAffinity(f.b, f.a, 10);
-    EXPECT_TRUE(f.brain.giggleCompany(f.a, f.b));
+    EXPECT_TRUE(giggles::company(f.brain.household, f.a, f.b));
 
     const SurpriseInstance s{.id = f.fight(3).id, .type = "chat.giggles", .roles = {{"a", f.a}, {"b", f.b}},
                              .startedAt = f.clock->now(), .duration = 20};
@@ -207,7 +208,7 @@ TEST(Giggles, SpottingARoleRemembersTheOthers) {
     ASSERT_EQ(memories.size(), 1u);
     EXPECT_EQ(memories[0].memory.owner, f.b);
     EXPECT_EQ(memories[0].memory.actors, (std::vector<core::Uuid>{f.b, f.a}));
-    EXPECT_EQ(f.brain.endGiggles(s, "caught.c").size(), 1u) << "no such role";
+    EXPECT_EQ(giggles::end(f.brain, s, "caught.c").size(), 1u) << "no such role";
 }
 
 } // namespace KOBBLE_TEST_UNIT

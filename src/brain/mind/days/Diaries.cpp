@@ -1,5 +1,6 @@
-#include "brain/mind/Brain.hpp"
+#include "brain/mind/days/Diaries.hpp"
 
+#include "brain/mind/moods/ComfortStyle.hpp"
 #include "core/codec/EnumIds.hpp"
 
 #include <algorithm>
@@ -18,7 +19,7 @@ bool keepsDiary(const Pet& pet) {
 
 } // namespace
 
-std::optional<DiaryEntry> Brain::diaryEntry(const core::Uuid& petID, int day) const {
+std::optional<DiaryEntry> diaryEntry(const Household& household, const core::Uuid& petID, int day) {
     const Pet* pet = household.pet(petID);
     if (pet == nullptr || day < pet->joinedDay) return std::nullopt;
     std::vector<std::size_t> picked;
@@ -40,25 +41,27 @@ std::optional<DiaryEntry> Brain::diaryEntry(const core::Uuid& petID, int day) co
     const auto& bytes = petID.bytes();
     entry.opening = 31 * bytes[14] + 7 * day + bytes[15] + 13;
     entry.closing = entry.opening + 13;
-    if (household.comfortPetID == petID) entry.comfort = std::string(core::enumId(comfortStyle(*pet)));
+    if (household.comfortPetID == petID)
+        entry.comfort = std::string(core::enumId(comfortStyleOf(pet->traits)));
     return entry;
 }
 
-std::vector<DiaryEntry> Brain::diaryEntries(int day) const {
+std::vector<DiaryEntry> diaryEntries(const Household& household, int day) {
     std::vector<DiaryEntry> pages;
     for (const Pet& pet : household.zida)
         if (keepsDiary(pet))
-            if (auto page = diaryEntry(pet.id, day)) pages.push_back(std::move(*page));
+            if (auto page = diaryEntry(household, pet.id, day)) pages.push_back(std::move(*page));
     return pages;
 }
 
-void Brain::writeDiaries(int day, bool userCameBy) {
-    std::vector<DiaryEntry> fresh = diaryEntries(day);
+void writeDiaries(Household& household, int day, bool userCameBy) {
+    std::vector<DiaryEntry> fresh = diaryEntries(household, day);
     if (!userCameBy) std::erase_if(fresh, [](const DiaryEntry& page) { return page.lines.empty(); });
     if (fresh.empty() && !household.diaries) return;
     std::vector<DiaryEntry> old = household.diaries.value_or(std::vector<DiaryEntry>{});
     std::erase_if(old, [&](const DiaryEntry& page) {
-        return std::ranges::any_of(fresh, [&](const DiaryEntry& f) { return f.pet == page.pet && f.day == page.day; });
+        return std::ranges::any_of(
+            fresh, [&](const DiaryEntry& f) { return f.pet == page.pet && f.day == page.day; });
     });
     std::vector<DiaryEntry> result;
     for (const Pet& pet : household.zida) {
@@ -67,7 +70,8 @@ void Brain::writeDiaries(int day, bool userCameBy) {
         for (std::vector<DiaryEntry>* source : {&old, &fresh})
             for (DiaryEntry& page : *source)
                 if (page.pet == pet.id) pages.push_back(std::move(page));
-        std::ranges::stable_sort(pages, [](const DiaryEntry& a, const DiaryEntry& b) { return a.day > b.day; });
+        std::ranges::stable_sort(pages,
+                                 [](const DiaryEntry& a, const DiaryEntry& b) { return a.day > b.day; });
         if (pages.size() > diaryPagesPerPet) pages.resize(diaryPagesPerPet);
         std::ranges::move(pages.rbegin(), pages.rend(), std::back_inserter(result));
     }
@@ -77,7 +81,7 @@ void Brain::writeDiaries(int day, bool userCameBy) {
         household.diaries = std::move(result);
 }
 
-std::vector<DiaryEntry> Brain::diary(const core::Uuid& petID) const {
+std::vector<DiaryEntry> diary(const Household& household, const core::Uuid& petID) {
     std::vector<DiaryEntry> pages;
     if (household.diaries)
         std::ranges::copy_if(*household.diaries, std::back_inserter(pages),

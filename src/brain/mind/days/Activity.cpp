@@ -1,12 +1,13 @@
-#include "brain/mind/Brain.hpp"
+#include "brain/mind/days/Activity.hpp"
 
+#include "brain/mind/Brain.hpp"
 #include "brain/time/PetDay.hpp"
 
 #include <algorithm>
 #include <numeric>
 #include <variant>
 
-namespace kobble::brain {
+namespace kobble::brain::activity {
 
 namespace {
 
@@ -39,36 +40,43 @@ Window window(const Household& household, int span) {
 
 bool hatesMondays(const Window& fortnight) {
     std::vector<const DayActivity*> mondays;
-    std::ranges::copy_if(fortnight.days, std::back_inserter(mondays), [](const DayActivity* d) { return d->weekday == 2; });
-    std::ranges::stable_sort(mondays, [](const DayActivity* a, const DayActivity* b) { return a->day > b->day; });
+    std::ranges::copy_if(fortnight.days, std::back_inserter(mondays),
+                         [](const DayActivity* d) { return d->weekday == 2; });
+    std::ranges::stable_sort(mondays,
+                             [](const DayActivity* a, const DayActivity* b) { return a->day > b->day; });
     return mondays.size() >= 2 && mondays[0]->meetings >= 5 && mondays[1]->meetings >= 5;
 }
 
 } // namespace
 
-void Brain::updateToday(const std::function<void(DayActivity&)>& change) {
-    auto today = std::ranges::find_if(household.activity, [&](const DayActivity& d) { return d.day == household.day; });
+void updateToday(Brain& brain, const std::function<void(DayActivity&)>& change) {
+    Household& household = brain.household;
+    auto today = std::ranges::find_if(household.activity,
+                                      [&](const DayActivity& d) { return d.day == household.day; });
     if (today != household.activity.end()) {
         change(*today);
         return;
     }
-    DayActivity fresh{.day = household.day, .weekday = PetDay::weekday(now(), calendar())};
+    DayActivity fresh{.day = household.day, .weekday = PetDay::weekday(brain.now(), brain.calendar())};
     change(fresh);
     household.activity.push_back(fresh);
 }
 
-BrainEvents Brain::record(const ActivitySample& sample) {
+BrainEvents record(Brain& brain, const ActivitySample& sample) {
     if (!sample.active) {
-        updateToday([&](DayActivity& today) { today.quietHoursOn = today.quietHoursOn || sample.quietHoursOn; });
+        updateToday(brain, [&](DayActivity& today) {
+            today.quietHoursOn = today.quietHoursOn || sample.quietHoursOn;
+        });
         return {};
     }
-    const core::Date at = now();
+    Household& household = brain.household;
+    const core::Date at = brain.now();
     household.lastActiveAt = at;
-    const int hour = calendar().hour(at);
+    const int hour = brain.calendar().hour(at);
     const DayActivity* before = household.activityFor(household.day);
     const bool alreadyShowedUp = before != nullptr && before->showedUp();
     bool showedUp = false;
-    updateToday([&](DayActivity& today) {
+    updateToday(brain, [&](DayActivity& today) {
         today.activeMinutes += sample.minutes;
         if (sample.dark) today.darkMinutes += sample.minutes;
         if (hour < 4) {
@@ -85,13 +93,15 @@ BrainEvents Brain::record(const ActivitySample& sample) {
     if (alreadyShowedUp || !showedUp) return {};
     BrainEvents events;
     for (const Pet& pet : household.presentZida())
-        if (auto e = changeTrust(pet.id, showUpTrust * traits->multiplier(pet, &content::TraitDefinition::showUpGain), true))
+        if (auto e = brain.changeTrust(
+                pet.id, showUpTrust * brain.traits->multiplier(pet, &content::TraitDefinition::showUpGain),
+                true))
             events.push_back(std::move(*e));
     return events;
 }
 
-void Brain::record(const ActivityFact& activityFact) {
-    updateToday([&](DayActivity& today) {
+void record(Brain& brain, const ActivityFact& activityFact) {
+    updateToday(brain, [&](DayActivity& today) {
         if (const auto* meetings = std::get_if<fact::MeetingsToday>(&activityFact))
             today.meetings = std::max(today.meetings, meetings->count);
         else if (std::holds_alternative<fact::FocusSessionCompleted>(activityFact))
@@ -103,23 +113,25 @@ void Brain::record(const ActivityFact& activityFact) {
     });
 }
 
-int Brain::showedUpDays(int inLast) const {
+int showedUpDays(const Household& household, int inLast) {
     return static_cast<int>(std::ranges::count_if(household.activity, [&](const DayActivity& d) {
         return d.day > household.day - inLast && d.showedUp();
     }));
 }
 
-std::vector<LearnedID> Brain::qualifyingLearnedTraits() const {
+std::vector<LearnedID> qualifyingLearnedTraits(const Household& household) {
     const Window week = window(household, 7);
     const Window fortnight = window(household, 14);
-    const auto showedUp = static_cast<int>(std::ranges::count_if(week.days, [](const DayActivity* d) { return d->showedUp(); }));
+    const auto showedUp = static_cast<int>(
+        std::ranges::count_if(week.days, [](const DayActivity* d) { return d->showedUp(); }));
     const double active = week.sum(&DayActivity::activeMinutes);
     const std::array<std::pair<LearnedID, bool>, 9> rules{{
         {LearnedID::nightOwl, week.count(&DayActivity::activeAfterMidnight) >= 3},
         {LearnedID::earlyBird, week.count(&DayActivity::activeBefore7) >= 3},
         {LearnedID::hatesMondays, hatesMondays(fortnight)},
         {LearnedID::lovesFocus, week.sum(&DayActivity::focusSessions) >= 5},
-        {LearnedID::darkModeFan, showedUp >= 5 && active > 0 && week.sum(&DayActivity::darkMinutes) / active >= 0.8},
+        {LearnedID::darkModeFan,
+         showedUp >= 5 && active > 0 && week.sum(&DayActivity::darkMinutes) / active >= 0.8},
         {LearnedID::quietNights,
          week.count(&DayActivity::quietHoursOn) >= 5 && week.sum(&DayActivity::activeAfter10PM) < 30},
         {LearnedID::breakBuddy, fortnight.sum(&DayActivity::breaksAccepted) >= 5},
@@ -132,18 +144,21 @@ std::vector<LearnedID> Brain::qualifyingLearnedTraits() const {
     return out;
 }
 
-BrainEvents Brain::evaluateLearnedTraits() {
-    const std::vector<LearnedID> qualifying = qualifyingLearnedTraits();
+BrainEvents evaluateLearnedTraits(Brain& brain) {
+    Household& household = brain.household;
+    const std::vector<LearnedID> qualifying = qualifyingLearnedTraits(household);
     if (qualifying.empty()) return {};
     BrainEvents events;
     for (std::size_t i = 0; i < household.zida.size(); ++i) {
         const Pet& pet = household.zida[i];
-        if (pet.learned.size() > mostLearned || household.day - pet.lastLearnedDay.value_or(neverLearned) < learnPause)
+        if (pet.learned.size() > mostLearned ||
+            household.day - pet.lastLearnedDay.value_or(neverLearned) < learnPause)
             continue;
         std::vector<LearnedID> candidates;
-        std::ranges::copy_if(qualifying, std::back_inserter(candidates), [&](LearnedID id) { return !pet.hasLearned(id); });
+        std::ranges::copy_if(qualifying, std::back_inserter(candidates),
+                             [&](LearnedID id) { return !pet.hasLearned(id); });
         if (candidates.empty()) continue;
-        const auto picked = roll("learned", [&](core::PCG32& g) -> std::optional<LearnedID> {
+        const auto picked = brain.roll("learned", [&](core::PCG32& g) -> std::optional<LearnedID> {
             if (g.unit() >= learnOdds) return std::nullopt;
             return g.pick(candidates);
         });
@@ -153,16 +168,18 @@ BrainEvents Brain::evaluateLearnedTraits() {
         learner.learned.push_back(trait);
         learner.lastLearnedDay = household.day;
         const auto like = [&](const char* text) {
-            if (std::ranges::find(learner.likes, text) == learner.likes.end()) learner.likes.emplace_back(text);
+            if (std::ranges::find(learner.likes, text) == learner.likes.end())
+                learner.likes.emplace_back(text);
         };
         if (*picked == LearnedID::quietNights) like("quiet after 10pm");
         if (*picked == LearnedID::darkModeFan) like("dark mode");
         const core::Uuid id = learner.id;
         events.push_back(event::Learned{id, trait});
-        rememberInto(events, id, MemoryKind::learned, {id}, "Learned from you: {trait}.",
-                     {{"trait", std::string(englishLabel(*picked))}}, 0.3);
+        if (auto memory = brain.remember(id, MemoryKind::learned, {id}, "Learned from you: {trait}.",
+                                         {{"trait", std::string(englishLabel(*picked))}}, 0.3))
+            events.push_back(BrainEvent::memoryAdded(std::move(*memory)));
     }
     return events;
 }
 
-} // namespace kobble::brain
+} // namespace kobble::brain::activity
