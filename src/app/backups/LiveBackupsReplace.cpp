@@ -28,12 +28,12 @@ persistence::Result<void> keepProtectionChoice(const fs::path& copy, std::option
     if (!encrypt) return {};
     auto db = persistence::AppDatabase::open(copy);
     if (!db) return std::unexpected(std::move(db.error()));
-    auto stored = (*db)->value(kSettingsKey);
+    auto stored = (*db)->values().get(kSettingsKey);
     if (!stored) return std::unexpected(std::move(stored.error()));
     AppSettings settings = *stored ? AppSettings::readStored(**stored) : AppSettings{};
     if (settings.encryptBackups == *encrypt) return {};
     settings.encryptBackups = *encrypt;
-    return (*db)->setCodable(std::optional(std::move(settings)), kSettingsKey);
+    return (*db)->values().setCodable(std::optional(std::move(settings)), kSettingsKey);
 }
 
 // A checked copy of the backup in the application's folder, never the backup itself, holding this

@@ -34,7 +34,7 @@ void AppModel::save(bool now) {
     if (now) {
         saving_ = false;
         saveQueue_.drain(); // a queued background write lands first
-        const auto saved = db_->saveHousehold(snapshot->brain.household, snapshot->brain.rep());
+        const auto saved = db_->household().save(snapshot->brain.household, snapshot->brain.rep());
         if (saved) storedHasPets_ = hasPets;
         noteSaveResult(saved, troubleOf(*db_, saved), revision);
         return;
@@ -42,7 +42,7 @@ void AppModel::save(bool now) {
     saving_ = true;
     std::weak_ptr<char> alive = alive_;
     saveQueue_.post([this, alive, db = db_, snapshot = std::move(snapshot), attempt, revision, hasPets] {
-        auto saved = db->saveHousehold(snapshot->brain.household, snapshot->brain.rep());
+        auto saved = db->household().save(snapshot->brain.household, snapshot->brain.rep());
         // A failure is looked into here, off the main thread: it may check the whole file.
         auto trouble = troubleOf(*db, saved);
         main_.post([this, alive, saved = std::move(saved), trouble = std::move(trouble), attempt, revision, hasPets] {
@@ -117,7 +117,7 @@ void AppModel::watchSettings(const core::Watch& watcher) {
 
 void AppModel::storeSettings() {
     if (!db_ || suppressSaves_ || storageRecoveryRequired_) return;
-    if (auto stored = db_->setCodable(std::optional<AppSettings>(settings_), "settings"); !stored) {
+    if (auto stored = db_->values().setCodable(std::optional<AppSettings>(settings_), "settings"); !stored) {
         const auto trouble = SaveTrouble::examine(*db_, stored.error(), std::chrono::system_clock::now());
         if (trouble.kind == SaveTrouble::Kind::damaged) return stopSavingToDamagedFile(trouble);
         core::log(core::LogLevel::error, logCategory, "The settings could not be saved: " + stored.error().describe());

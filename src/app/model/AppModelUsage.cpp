@@ -50,7 +50,7 @@ void AppModel::trackUsage(const SignalSnapshot& snapshot) {
     }
     if (!counted.storeMinuteFor) return;
     // A failed write loses only the stored minute; today's count in memory keeps it.
-    if (db_) (void)db_->addUsage(usage_.usageDay(), *counted.storeMinuteFor, UsageTracker::minute);
+    if (db_) (void)db_->usage().add(usage_.usageDay(), *counted.storeMinuteFor, UsageTracker::minute);
     std::vector<std::pair<std::string, double>> named;
     for (auto& [id, seconds] : usage_.topApps()) named.emplace_back(desktop_ ? desktop_->appName(id) : id, seconds);
     helpers.setUsageToday(named);
@@ -62,7 +62,7 @@ void AppModel::pruneTimeRecap() {
     const auto keep = static_cast<int>(std::clamp<std::int64_t>(settings_.recapKeepDays, 1, maxRecapDays));
     const auto oldestKept = clock_->calendar().addingDays(now(), 1 - keep);
     if (!oldestKept) return;
-    if (const auto pruned = db_->pruneUsage(dayKey(*oldestKept, clock_->calendar())); !pruned) {
+    if (const auto pruned = db_->usage().prune(dayKey(*oldestKept, clock_->calendar())); !pruned) {
         // The old days stay until the next try; nothing else is lost.
         core::log(core::LogLevel::warning, logCategory, "The time recap's old days could not be pruned: " + pruned.error().describe());
     }
@@ -72,7 +72,7 @@ void AppModel::clearTimeRecap() {
     KOBBLE_ASSERT_OWNER_THREAD(thread_);
     // The history is gone from view whatever the database says; a failure is only logged.
     if (db_) {
-        if (const auto cleared = db_->clearUsage(); !cleared) {
+        if (const auto cleared = db_->usage().clear(); !cleared) {
             core::log(core::LogLevel::error, logCategory, "The time recap could not be cleared: " + cleared.error().describe());
         }
     }

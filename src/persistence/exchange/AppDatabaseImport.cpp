@@ -162,7 +162,7 @@ Result<void> AppDatabase::importJSON(std::string_view document) {
                 if (rows != parsed->end() && rows->is_array()) insertRows(db, table, *rows);
             }
             if (auto valid = validateContents(db, true); !valid) throw detail::StoreFailure{std::move(valid.error())};
-            startNewGeneration();
+            household_.startNewGeneration();
         });
     });
     return imported;

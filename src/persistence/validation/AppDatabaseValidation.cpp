@@ -103,7 +103,7 @@ void requireUtf8Text(SQLite::Database& db) {
 
 // The household, read and put through the checks of validateContents.
 [[nodiscard]] Result<std::optional<brain::Household>> readChecked(SQLite::Database& db, bool requireHousehold) {
-    auto household = AppDatabase::readHousehold(db);
+    auto household = HouseholdSave::read(db);
     if (!household) return household;
     if (!*household) {
         if (requireHousehold) return std::unexpected(StoreError(PersistenceError::invalidBackup()));

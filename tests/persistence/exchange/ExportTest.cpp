@@ -60,12 +60,12 @@ TEST(ExportTest, ImportRestoresEveryRowAndClearsBookmarks) {
     const std::string text = source->exportJSON().value();
     auto target = testing::openMemory();
     target->setClock([] { return kExportedAt; });
-    ASSERT_TRUE(target->saveBookmark(std::vector<std::uint8_t>{9}, "photos").has_value());
+    ASSERT_TRUE(target->bookmarks().save(std::vector<std::uint8_t>{9}, "photos").has_value());
     ASSERT_TRUE(target->importJSON(text).has_value());
     EXPECT_EQ(target->exportJSON().value(), text);
     EXPECT_EQ(countRows(*target, "bookmark"), 0);
     EXPECT_EQ(textOf(*target, "SELECT text FROM reminder"), "[1, 2]");
-    EXPECT_EQ(target->loadHousehold().value(), source->loadHousehold().value());
+    EXPECT_EQ(target->household().load().value(), source->household().load().value());
 }
 
 TEST(ExportTest, RecognisesOnlyExportsOfThisFormat) {
@@ -113,8 +113,8 @@ TEST(ExportTest, KeyValueRowsAreFilteredAndUnknownMembersIgnored) {
     ASSERT_TRUE(db->importJSON(j.dump()).has_value());
     EXPECT_EQ(textOf(*db, "SELECT group_concat(key, ',') FROM (SELECT key FROM kv ORDER BY key)"),
               std::string(100, 'k') + ",record,text");
-    EXPECT_EQ(db->value("record").value(), "{\"a\":2,\"b\":1}");
-    EXPECT_EQ(db->value("text").value(), "\"hello\"");
+    EXPECT_EQ(db->values().get("record").value(), "{\"a\":2,\"b\":1}");
+    EXPECT_EQ(db->values().get("text").value(), "\"hello\"");
     EXPECT_EQ(countRows(*db, "pet"), 3);
 }
 
@@ -182,9 +182,9 @@ TEST(ExportTest, AHouseholdDatedAfter9999IsRefusedAndTheLastSecondOf9999Saves) {
 
     j["household"][0]["state"]["created"] = 253402300799LL;
     ASSERT_TRUE(db->importJSON(j.dump()).has_value());
-    brain::Household imported = db->loadHousehold().value().value();
+    brain::Household imported = db->household().load().value().value();
     imported.collection.insert("owl.dusk");
-    EXPECT_TRUE(db->saveHousehold(imported, brain::Rep::fair).has_value());
+    EXPECT_TRUE(db->household().save(imported, brain::Rep::fair).has_value());
 }
 
 TEST(ExportTest, TextThatIsNotUtf8FailsTheExportWithoutThrowing) {
@@ -227,14 +227,14 @@ TEST(ExportTest, OversizedDocumentsAreRefusedBeforeParsing) {
 TEST(ExportTest, SaveAfterAnImportRewritesTheWholeHousehold) {
     auto db = testing::openMemory();
     const brain::Household mine = testing::smallHousehold();
-    ASSERT_TRUE(db->saveHousehold(mine, brain::Rep::fair).has_value());
+    ASSERT_TRUE(db->household().save(mine, brain::Rep::fair).has_value());
     brain::Household other = testing::sampleHousehold();
     auto otherDb = testing::openMemory();
     testing::fill(*otherDb, other);
     ASSERT_TRUE(db->importJSON(otherDb->exportJSON().value()).has_value());
     // Unchanged since the last save, but the rows now hold the imported household.
-    ASSERT_TRUE(db->saveHousehold(mine, brain::Rep::fair).has_value());
-    EXPECT_EQ(db->loadHousehold().value(), mine);
+    ASSERT_TRUE(db->household().save(mine, brain::Rep::fair).has_value());
+    EXPECT_EQ(db->household().load().value(), mine);
 }
 
 // A table added to the schema is exported, and so imported, or named here with why it stays
