@@ -67,7 +67,7 @@ const std::string& largeExport() {
                 throw std::runtime_error("reminder");
             }
         }
-        return db->exportJSON().value();
+        return db->exchange().exportJSON().value();
     }();
     return text;
 }
@@ -75,7 +75,7 @@ const std::string& largeExport() {
 void BM_ValidateLargeExport(benchmark::State& state) {
     const std::string& text = largeExport();
     for (auto _ : state) {
-        if (!AppDatabase::validateExport(text)) throw std::runtime_error("export refused");
+        if (!HouseholdExchange::validateExport(text)) throw std::runtime_error("export refused");
     }
     state.counters["MB"] = static_cast<double>(text.size()) / (1 << 20);
 }

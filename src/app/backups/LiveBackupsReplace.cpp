@@ -102,7 +102,7 @@ void LiveBackups::importHousehold(const fs::path& file, Answer done) {
     inBackground<Read>(
         [file]() -> Read {
             auto bytes = persistence::detail::readFile(
-                file, persistence::AppDatabase::maximumExportBytes + persistence::Sealed::overhead);
+                file, persistence::HouseholdExchange::maximumExportBytes + persistence::Sealed::overhead);
             if (!bytes) return std::nullopt;
             return std::move(*bytes);
         },
@@ -120,7 +120,7 @@ void LiveBackups::importHousehold(const fs::path& file, Answer done) {
 void LiveBackups::importChecked(std::string document, Answer done) {
     auto shared = std::make_shared<const std::string>(std::move(document));
     inBackground<persistence::Result<void>>(
-        [shared] { return persistence::AppDatabase::validateExport(*shared); },
+        [shared] { return persistence::HouseholdExchange::validateExport(*shared); },
         [this, shared, done](persistence::Result<void> valid) {
             if (!valid) {
                 const std::string text = userText(valid.error(), "This file isn't a household export Kobble can read.");

@@ -4,6 +4,7 @@
 #include "core/time/Date.hpp"
 #include "persistence/backups/Snapshots.hpp"
 #include "persistence/database/StoreError.hpp"
+#include "persistence/exchange/HouseholdExchange.hpp"
 #include "persistence/household/HouseholdSave.hpp"
 #include "persistence/stores/BookmarkStore.hpp"
 #include "persistence/stores/EpisodeStore.hpp"
@@ -16,8 +17,6 @@
 #include "persistence/stores/UsageStore.hpp"
 #include "persistence/stores/ValueStore.hpp"
 
-#include <array>
-#include <cstddef>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -80,7 +79,7 @@ public:
     // Deletes every row of every table; the next household save is a full one.
     [[nodiscard]] Result<void> eraseEverything();
 
-    // The household's tables and the record stores, each over the one writer.
+    // The household, the record stores, the snapshots and the export, each over the one writer.
     HouseholdSave& household() { return household_; }
     ValueStore& values() { return values_; }
     EpisodeStore& episodes() { return episodes_; }
@@ -93,6 +92,7 @@ public:
     SendStore& sends() { return sends_; }
     BookmarkStore& bookmarks() { return bookmarks_; }
     Snapshots& snapshots() { return snapshots_; }
+    HouseholdExchange& exchange() { return exchange_; }
 
     // The gate every database passes before it is trusted: the household reads and is coherent,
     // every row of the record tables would decode, and every text of the exported tables is UTF-8
@@ -102,25 +102,6 @@ public:
     // The stored household (none in a database without one) once this database has passed that
     // gate; the household is read once for both.
     [[nodiscard]] Result<std::optional<brain::Household>> loadCheckedHousehold();
-
-    // The household export: every row of the household tables as one pretty-printed JSON
-    // document with sorted keys. Only the columns that hold JSON are nested.
-    static constexpr std::array<std::string_view, 15> exportTables{
-        "household", "pet",       "relationship", "memory",    "episode", "event_progress", "collection", "helper_settings",
-        "helper_history", "app_usage", "mood_tap", "reminder", "friend",  "note_message",   "kv"};
-    // Keys of the key-value table that an import never writes.
-    static constexpr std::array<std::string_view, 1> neverImported{"heldItems"};
-    // Larger documents are refused before they are parsed.
-    static constexpr std::size_t maximumExportBytes = std::size_t{128} << 20;
-
-    [[nodiscard]] Result<std::string> exportJSON();
-    static bool isExport(std::string_view document);
-    // Replaces the household tables with the export's rows in one write transaction that ends
-    // with the checks of validateContents (a household required); any failure changes nothing.
-    [[nodiscard]] Result<void> importJSON(std::string_view document);
-    // Whether the export would import into an empty database and pass the checks; the real
-    // database is never touched.
-    [[nodiscard]] static Result<void> validateExport(std::string_view document);
 
 private:
     explicit AppDatabase(std::unique_ptr<DatabaseWriter> writer);
@@ -142,6 +123,7 @@ private:
     SendStore sends_{*writer_};
     BookmarkStore bookmarks_{*writer_};
     Snapshots snapshots_{*writer_};
+    HouseholdExchange exchange_{*writer_, household_, now_};
 };
 
 } // namespace kobble::persistence

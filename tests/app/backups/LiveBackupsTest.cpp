@@ -480,7 +480,7 @@ TEST(LiveBackups, ABackupLockedWithAnOlderPasswordIsOpenedByAsking) {
 TEST(LiveBackups, AnImportKeepsABackupFirstAndReplacesAWaitingRestore) {
     BackupsRig r;
     const fs::path exported = r.root / "export.json";
-    std::ofstream(exported) << *r.f.db->exportJSON();
+    std::ofstream(exported) << *r.f.db->exchange().exportJSON();
     ASSERT_TRUE(persistence::Backups::requestRestore(r.live->backups().front().url));
     r.f.clock->advance(300);
 
@@ -624,7 +624,7 @@ TEST(LiveBackups, WhileProtectionIsOnEveryExportIsLocked) {
     const auto opened = persistence::Sealed::open(std::span(reinterpret_cast<const std::uint8_t*>(sealed.data()), sealed.size()),
                                                   "correct horse");
     ASSERT_TRUE(opened);
-    EXPECT_TRUE(persistence::AppDatabase::isExport(std::string(opened->begin(), opened->end())));
+    EXPECT_TRUE(persistence::HouseholdExchange::isExport(std::string(opened->begin(), opened->end())));
 
     std::optional<std::vector<fs::path>> found;
     rig.live->findExports({documents}, [&found](std::vector<fs::path> files) { found = files; });

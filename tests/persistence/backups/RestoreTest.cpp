@@ -248,7 +248,7 @@ TEST(RestoreTest, HostileAndDamagedBackupsAreRefusedAndAGoodOneStillRestores) {
 TEST(RestoreTest, HostileExportsAreRefused) {
     RestoreFixture f;
     const auto before = fileBytes(f.live);
-    std::string huge = testing::openFile(f.backup)->exportJSON().value();
+    std::string huge = testing::openFile(f.backup)->exchange().exportJSON().value();
     huge.insert(1, 200u << 20, ' ');
     const std::string deep = "{\"app\":\"Kobble\",\"format\":1,\"household\":[" + std::string(10000, '[') +
                              std::string(10000, ']') + "]}";
@@ -261,7 +261,7 @@ TEST(RestoreTest, HostileExportsAreRefused) {
 
 TEST(RestoreTest, ImportReplacesTheDatabaseWithASafetyCopy) {
     RestoreFixture f;
-    const std::string document = testing::openFile(f.backup)->exportJSON().value();
+    const std::string document = testing::openFile(f.backup)->exchange().exportJSON().value();
     ASSERT_TRUE(Backups::importHousehold(document, f.live).has_value());
     EXPECT_EQ(f.liveHousehold(), testing::sampleHousehold());
     EXPECT_EQ(f.safetyCopies().size(), 1u);
