@@ -31,10 +31,10 @@ struct BusyHousehold {
             for (int m = 0; m < 200; ++m) f.brain.remember(id, brain::MemoryKind::talk, {id}, "A chat.", {}, 0.2 + m % 7 * 0.1);
         }
         auto db = *persistence::AppDatabase::inMemory();
-        if (!db->saveHousehold(f.brain.household, f.brain.rep())) std::abort();
+        if (!db->household().save(f.brain.household, f.brain.rep())) std::abort();
         app::AppSettings settings;
         settings.onboardingDone = true;
-        if (!db->setCodable(std::optional<app::AppSettings>(settings), "settings")) std::abort();
+        if (!db->values().setCodable(std::optional<app::AppSettings>(settings), "settings")) std::abort();
         model = std::make_unique<app::AppModel>(app::AppModel::Options{
             .content = brain::testing::testContent(),
             .main = &main,

@@ -52,20 +52,22 @@ BENCHMARK(BM_OpenTwentyMegabytes)->Unit(benchmark::kMillisecond)->Iterations(kob
 const std::string& largeExport() {
     static const std::string text = [] {
         auto db = testing::openMemory();
-        if (!db->saveHousehold(testing::sampleHousehold(), brain::Rep::fair)) throw std::runtime_error("save");
+        if (!db->household().save(testing::sampleHousehold(), brain::Rep::fair))
+            throw std::runtime_error("save");
         for (int i = 0; i < kobble::bench::sized(20000, 200); ++i) {
-            if (!db->addHistory("weather", core::Date{1700000000.0 + i * 60}, "Rain at four",
-                                "Take the umbrella, the sky looks heavy over the hills today.")) {
+            if (!db->helpers().addHistory("weather", core::Date{1700000000.0 + i * 60}, "Rain at four",
+                                          "Take the umbrella, the sky looks heavy over the hills today.")) {
                 throw std::runtime_error("history");
             }
         }
         for (int i = 0; i < kobble::bench::sized(100000, 1000); ++i) {
-            if (!db->saveReminder({core::Uuid::random(), "water the fern " + std::to_string(i), core::Date{1700000000.0 + i},
-                                   core::Date{1700000000.0}, false, std::nullopt})) {
+            if (!db->reminders().save({core::Uuid::random(), "water the fern " + std::to_string(i),
+                                       core::Date{1700000000.0 + i}, core::Date{1700000000.0}, false,
+                                       std::nullopt})) {
                 throw std::runtime_error("reminder");
             }
         }
-        return db->exportJSON().value();
+        return db->exchange().exportJSON().value();
     }();
     return text;
 }
@@ -73,7 +75,7 @@ const std::string& largeExport() {
 void BM_ValidateLargeExport(benchmark::State& state) {
     const std::string& text = largeExport();
     for (auto _ : state) {
-        if (!AppDatabase::validateExport(text)) throw std::runtime_error("export refused");
+        if (!HouseholdExchange::validateExport(text)) throw std::runtime_error("export refused");
     }
     state.counters["MB"] = static_cast<double>(text.size()) / (1 << 20);
 }

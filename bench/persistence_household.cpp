@@ -48,8 +48,9 @@ void check(const Result<T>& result, benchmark::State& state) {
 void saveWithNoChange(benchmark::State& state) {
     testing::TempFolder folder;
     auto db = testing::openFile(folder.file());
-    check(db->saveHousehold(twoYearHousehold(), brain::Rep::fair), state);
-    for (auto _ : state) check(db->saveHousehold(twoYearHousehold(), brain::Rep::fair), state);
+    check(db->household().save(twoYearHousehold(), brain::Rep::fair), state);
+    for (auto _ : state)
+        check(db->household().save(twoYearHousehold(), brain::Rep::fair), state);
 }
 BENCHMARK(saveWithNoChange)->Unit(benchmark::kMillisecond);
 
@@ -57,12 +58,12 @@ void saveOfOneChange(benchmark::State& state) {
     testing::TempFolder folder;
     auto db = testing::openFile(folder.file());
     brain::Household h = twoYearHousehold();
-    check(db->saveHousehold(h, brain::Rep::fair), state);
+    check(db->household().save(h, brain::Rep::fair), state);
     std::vector<double> times;
     for (auto _ : state) {
         h.zida[times.size() % h.zida.size()].energy = static_cast<double>(times.size() % 100);
         const auto start = Clock::now();
-        check(db->saveHousehold(h, brain::Rep::fair), state);
+        check(db->household().save(h, brain::Rep::fair), state);
         times.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
     }
     std::ranges::sort(times);
@@ -77,14 +78,14 @@ void firstFullSave(benchmark::State& state) {
         state.PauseTiming();
         check(db->eraseEverything(), state);
         state.ResumeTiming();
-        check(db->saveHousehold(twoYearHousehold(), brain::Rep::fair), state);
+        check(db->household().save(twoYearHousehold(), brain::Rep::fair), state);
     }
 }
 BENCHMARK(firstFullSave)->Unit(benchmark::kMillisecond);
 
 void coldOpenCheckAndLoad(benchmark::State& state) {
     testing::TempFolder folder;
-    check(testing::openFile(folder.file())->saveHousehold(twoYearHousehold(), brain::Rep::fair), state);
+    check(testing::openFile(folder.file())->household().save(twoYearHousehold(), brain::Rep::fair), state);
     for (auto _ : state) {
         auto db = testing::openFile(folder.file());
         auto loaded = db->loadCheckedHousehold();
@@ -97,7 +98,7 @@ BENCHMARK(coldOpenCheckAndLoad)->Unit(benchmark::kMillisecond);
 // The quick check of every page that opening runs, alone, on the same file.
 void pageCheckAtOpen(benchmark::State& state) {
     testing::TempFolder folder;
-    check(testing::openFile(folder.file())->saveHousehold(twoYearHousehold(), brain::Rep::fair), state);
+    check(testing::openFile(folder.file())->household().save(twoYearHousehold(), brain::Rep::fair), state);
     auto db = testing::openFile(folder.file());
     for (auto _ : state) check(db->checkPages(), state);
     state.counters["file_kib"] = static_cast<double>(std::filesystem::file_size(folder.file()) +

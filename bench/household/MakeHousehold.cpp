@@ -51,7 +51,8 @@ persistence::Result<void> liveTwoYears(episodes::HouseholdEngine& engine, brain:
         const core::Date now = clock.now();
         if (auto episode = episodes::EpisodeGenerator::generate(brain, now.adding(-9 * 3600), now, std::nullopt,
                                                                 std::nullopt)) {
-            if (auto saved = db.saveEpisode(*episode, episode->shortTitle(brain.household.names())); !saved)
+            if (auto saved = db.episodes().save(*episode, episode->shortTitle(brain.household.names()));
+                !saved)
                 return saved;
         }
     }
@@ -92,7 +93,7 @@ int make(const std::filesystem::path& dataFolder, std::size_t pets, std::string_
         if (resting) pet.energy = 0;
         if (pet.status.is<brain::PetStatus::Home>()) pet.status = brain::PetStatus::Out{};
     }
-    if (auto saved = (*db)->saveHousehold(engine.brain.household, engine.brain.rep()); !saved)
+    if (auto saved = (*db)->household().save(engine.brain.household, engine.brain.rep()); !saved)
         return fail(saved.error().describe());
 
     app::AppSettings settings;
@@ -109,13 +110,15 @@ int make(const std::filesystem::path& dataFolder, std::size_t pets, std::string_
     settings.lastTipAt = now;
     settings.activity = walking ? brain::ActivityLevel::lively
                                 : (resting ? brain::ActivityLevel::calm : brain::ActivityLevel::normal);
-    if (auto stored = (*db)->setCodable(std::optional<app::AppSettings>(settings), "settings"); !stored)
+    if (auto stored = (*db)->values().setCodable(std::optional<app::AppSettings>(settings), "settings");
+        !stored)
         return fail(stored.error().describe());
     if (cards) {
         helpers::HelperPreferences preferences;
         preferences.quietHours = false;
         preferences.mixedDelivery = false;
-        if (auto stored = (*db)->setValue(*preferences.encode(), helpers::HelperPreferences::storeKey); !stored)
+        if (auto stored = (*db)->values().set(*preferences.encode(), helpers::HelperPreferences::storeKey);
+            !stored)
             return fail(stored.error().describe());
     }
     std::printf("%zu pets, day %d, %zu memories\n", engine.brain.household.zida.size(), engine.brain.household.day,

@@ -8,11 +8,11 @@ namespace KOBBLE_TEST_UNIT {
 bool storeStrayAtTheDoor(const Home& home) {
     auto db = persistence::AppDatabase::open(home.data() / "zida.sqlite");
     if (!db) return false;
-    auto household = (*db)->loadHousehold();
+    auto household = (*db)->household().load();
     if (!household || !*household) return false;
     brain::Household& h = **household;
     h.stray = brain::StrayVisit{.strayID = "pretzel", .day = h.day, .arrivesAt = core::Date::now().adding(-60), .arrived = true};
-    return bool((*db)->saveHousehold(h, brain::Rep::fair));
+    return bool((*db)->household().save(h, brain::Rep::fair));
 }
 
 // The visitors window opened by its kobble: link feeds the stray at the door with a click, and
@@ -50,7 +50,7 @@ TEST_F(KobbleDesktop, theVisitorsWindowFromItsLinkFeedsTheStray) {
 
     auto db = persistence::AppDatabase::open(home.data() / "zida.sqlite");
     ASSERT_TRUE(db);
-    auto household = (*db)->loadHousehold();
+    auto household = (*db)->household().load();
     ASSERT_TRUE(household && *household && (*household)->stray);
     EXPECT_EQ((*household)->stray->feeds, 1);
 }

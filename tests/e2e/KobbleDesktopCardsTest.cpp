@@ -71,7 +71,7 @@ TEST_F(KobbleDesktop, aLowBatteryAndADueReminderComeAsCards) {
     for (int i = 0; i < 6; ++i) kept.shownThisHour.push_back(now.adding(-600 + 90.0 * i));
     const auto text = core::encodeText(kept);
     auto db = persistence::AppDatabase::open(home.data() / "zida.sqlite");
-    if (!text || !db || !(*db)->setValue(*text, helpers::CentreMemory::storeKey))
+    if (!text || !db || !(*db)->values().set(*text, helpers::CentreMemory::storeKey))
         return ::testing::AssertionFailure() << "the helper centre's hour was not stored";
     return ::testing::AssertionSuccess();
 }

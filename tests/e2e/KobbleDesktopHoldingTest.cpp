@@ -240,9 +240,10 @@ TEST_F(KobbleDesktop, aScreenshotSavedInTheChosenFolderIsHeld) {
         auto db = persistence::AppDatabase::open(home.data() / "zida.sqlite");
         ASSERT_TRUE(db) << db.error().describe();
         // As the folder chooser leaves it: the folder's name in the settings, its path kept apart.
-        ASSERT_TRUE((*db)->setValue(R"({"screenshotsFolder": "Shots"})", "settings"));
+        ASSERT_TRUE((*db)->values().set(R"({"screenshotsFolder": "Shots"})", "settings"));
         const std::string path = shots.string();
-        ASSERT_TRUE((*db)->saveBookmark(std::vector<std::uint8_t>(path.begin(), path.end()), "screenshots"));
+        ASSERT_TRUE(
+            (*db)->bookmarks().save(std::vector<std::uint8_t>(path.begin(), path.end()), "screenshots"));
     }
     Kobble kobble(home, "screenshot");
     ASSERT_GT(kobble.pid, 0) << kobble.session.output();

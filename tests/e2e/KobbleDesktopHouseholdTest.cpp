@@ -256,7 +256,7 @@ TEST_F(KobbleDesktop, aRetiringPolicyHidesThePetsUntilANewerOneAllowsTheVersion)
 std::unique_ptr<brain::Household> storedHousehold(const Home& home) {
     auto db = persistence::AppDatabase::open(home.data() / "zida.sqlite");
     if (!db) return nullptr;
-    auto household = (*db)->loadHousehold();
+    auto household = (*db)->household().load();
     return household && *household ? std::make_unique<brain::Household>(std::move(**household)) : nullptr;
 }
 
@@ -321,7 +321,7 @@ TEST_F(KobbleDesktop, aPetInItsBoxAtTheStartIsItsBoxAgain) {
         brain::Pet& pet = household->zida[*household->index(boxed)];
         pet.status = brain::PetStatus{brain::PetStatus::InBox{now.adding(-600), now.adding(86'400)}};
         pet.trust = 1;
-        ASSERT_TRUE((*db)->saveHousehold(*household, brain::Rep::fair));
+        ASSERT_TRUE((*db)->household().save(*household, brain::Rep::fair));
     }
     Kobble kobble(home, "boxed", sessionBus);
     ASSERT_GT(kobble.pid, 0) << kobble.session.output();

@@ -33,7 +33,7 @@ TEST_F(KobbleDesktop, aPetsMenuOpensItsPhone) {
 bool storeChats(const Home& home) {
     auto db = persistence::AppDatabase::open(home.data() / "zida.sqlite");
     if (!db) return false;
-    auto household = (*db)->loadHousehold();
+    auto household = (*db)->household().load();
     if (!household || !*household || (*household)->zida.size() < 2) return false;
     brain::Household& h = **household;
     const auto now = core::Date::now();
@@ -46,7 +46,7 @@ bool storeChats(const Home& home) {
                                                .actors = {owner, other}, .templateText = "{b} left me on read.",
                                                .params = {{"b", "pet:" + other.text()}}, .salience = 1});
     }
-    return bool((*db)->saveHousehold(h, brain::Rep::fair));
+    return bool((*db)->household().save(h, brain::Rep::fair));
 }
 
 // The desktop asks for less motion: a settings portal of the test's own (dbusmock, on Kobble's

@@ -36,7 +36,7 @@ TEST(KobbleShare, AnOfferedMomentIsSavedAsASquareVideo) {
         const auto text = core::encodeText(settings);
         fs::create_directories(d.home.data());
         auto db = persistence::AppDatabase::open(d.home.data() / "zida.sqlite");
-        ASSERT_TRUE(text && db && (*db)->setValue(*text, "settings"));
+        ASSERT_TRUE(text && db && (*db)->values().set(*text, "settings"));
     }
     ASSERT_TRUE(d.start("moment")) << d.kobble->output();
     ASSERT_TRUE(portal.serve(d.kobble->pid()));

@@ -28,7 +28,7 @@ void logged(const std::string& what, const persistence::StoreError& error) {
 
 // An export read whole, within the size an export may have.
 std::optional<std::string> readExport(const fs::path& file) {
-    constexpr auto limit = persistence::AppDatabase::maximumExportBytes;
+    constexpr auto limit = persistence::HouseholdExchange::maximumExportBytes;
     std::error_code error;
     const auto size = fs::file_size(file, error);
     if (error || size > limit) return std::nullopt;
@@ -51,7 +51,7 @@ bool mayBeExport(const fs::path& file) {
 
 bool exportTo(persistence::AppDatabase& db, const fs::path& target, ExistingFile existing,
               const std::optional<Sealing>& sealing) {
-    const auto document = db.exportJSON();
+    const auto document = db.exchange().exportJSON();
     if (!document) {
         logged("The household could not be exported", document.error());
         return false;
@@ -93,7 +93,8 @@ std::vector<fs::path> findExports(const std::vector<fs::path>& folders) {
             continue;
         }
         if (!mayBeExport(file)) continue;
-        if (const auto document = readExport(file); document && persistence::AppDatabase::isExport(*document)) {
+        if (const auto document = readExport(file);
+            document && persistence::HouseholdExchange::isExport(*document)) {
             exports.push_back(file);
         }
     }

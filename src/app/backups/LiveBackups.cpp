@@ -30,7 +30,8 @@ namespace {
 // Writes the copy and keeps the folder's newest seven; the file written, none when nothing was.
 std::optional<fs::path> writeBackup(persistence::AppDatabase& db, const fs::path& target,
                                     const std::optional<std::string>& password, std::uint32_t rounds) {
-    const auto made = password ? db.sealedSnapshot(target, *password, rounds) : db.snapshot(target);
+    const auto made =
+        password ? db.snapshots().writeSealed(target, *password, rounds) : db.snapshots().write(target);
     if (!made) {
         core::log(core::LogLevel::error, LiveBackups::logCategory, "A backup could not be made: " + made.error().describe());
         return std::nullopt;

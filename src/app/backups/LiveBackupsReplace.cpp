@@ -28,12 +28,12 @@ persistence::Result<void> keepProtectionChoice(const fs::path& copy, std::option
     if (!encrypt) return {};
     auto db = persistence::AppDatabase::open(copy);
     if (!db) return std::unexpected(std::move(db.error()));
-    auto stored = (*db)->value(kSettingsKey);
+    auto stored = (*db)->values().get(kSettingsKey);
     if (!stored) return std::unexpected(std::move(stored.error()));
     AppSettings settings = *stored ? AppSettings::readStored(**stored) : AppSettings{};
     if (settings.encryptBackups == *encrypt) return {};
     settings.encryptBackups = *encrypt;
-    return (*db)->setCodable(std::optional(std::move(settings)), kSettingsKey);
+    return (*db)->values().setCodable(std::optional(std::move(settings)), kSettingsKey);
 }
 
 // A checked copy of the backup in the application's folder, never the backup itself, holding this
@@ -102,7 +102,7 @@ void LiveBackups::importHousehold(const fs::path& file, Answer done) {
     inBackground<Read>(
         [file]() -> Read {
             auto bytes = persistence::detail::readFile(
-                file, persistence::AppDatabase::maximumExportBytes + persistence::Sealed::overhead);
+                file, persistence::HouseholdExchange::maximumExportBytes + persistence::Sealed::overhead);
             if (!bytes) return std::nullopt;
             return std::move(*bytes);
         },
@@ -120,7 +120,7 @@ void LiveBackups::importHousehold(const fs::path& file, Answer done) {
 void LiveBackups::importChecked(std::string document, Answer done) {
     auto shared = std::make_shared<const std::string>(std::move(document));
     inBackground<persistence::Result<void>>(
-        [shared] { return persistence::AppDatabase::validateExport(*shared); },
+        [shared] { return persistence::HouseholdExchange::validateExport(*shared); },
         [this, shared, done](persistence::Result<void> valid) {
             if (!valid) {
                 const std::string text = userText(valid.error(), "This file isn't a household export Kobble can read.");

@@ -26,16 +26,16 @@ void noteUnkept(const persistence::Result<void>& done, std::string_view what) {
 // A send the database did not keep is lost only should the program end before its answer; the
 // log says so.
 void DeliverySending::keepSend(const persistence::SendRecord& send) {
-    if (const auto db = household_.database()) noteUnkept(db->keepSend(send), "kept");
+    if (const auto db = household_.database()) noteUnkept(db->sends().keep(send), "kept");
 }
 
 void DeliverySending::forgetSend(const core::Uuid& id) {
-    if (const auto db = household_.database()) noteUnkept(db->forgetSend(id), "forgotten");
+    if (const auto db = household_.database()) noteUnkept(db->sends().forget(id), "forgotten");
 }
 
 std::vector<persistence::SendRecord> DeliverySending::keptSends() const {
     const auto db = household_.database();
-    auto kept = db ? db->sends() : persistence::Result<std::vector<persistence::SendRecord>>{};
+    auto kept = db ? db->sends().all() : persistence::Result<std::vector<persistence::SendRecord>>{};
     return kept ? *std::move(kept) : std::vector<persistence::SendRecord>{};
 }
 

@@ -115,7 +115,7 @@ void LiveFriends::leaveFriends(Refusal done) {
         if (!deleted) return done(friendsOutcome::describe(deleted.error()));
         const auto db = household_.database();
         // The service has already forgotten the household: what this computer fails to erase stays unread.
-        if (db) (void)db->deleteAllFriends();
+        if (db) (void)db->friends().removeAll();
         remembered_.forget();
         endStaysAtFriends();
         followers_->eraseDeliveries();
@@ -125,7 +125,7 @@ void LiveFriends::leaveFriends(Refusal done) {
         settings.friendsDisplayName.reset();
         changes_.setSettings(std::move(settings));
         friends_.clear();
-        if (db) (void)db->clearNotes();
+        if (db) (void)db->notes().clear();
         followers_->forgetNotes(std::nullopt);
         forgetVisits(std::move(done));
     }));

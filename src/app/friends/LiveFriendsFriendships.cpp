@@ -130,7 +130,7 @@ void LiveFriends::securityCode(const std::string& friendID, std::function<void(s
 
 // The friendship has ended at the service; notes this computer fails to delete are only left unread.
 void LiveFriends::forgetNotesWith(const std::string& friendID) {
-    if (const auto db = household_.database()) (void)db->deleteNotes(friendID);
+    if (const auto db = household_.database()) (void)db->notes().removeFor(friendID);
     followers_->forgetNotes(friendID);
 }
 

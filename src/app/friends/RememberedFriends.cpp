@@ -36,13 +36,14 @@ std::optional<std::string> RememberedFriends::nameOf(const std::string& fingerpr
     // Before the first keep, as the last run left them.
     const auto db = household_.database();
     if (!db) return std::nullopt;
-    return rememberedName(db->friends().value_or(std::vector<persistence::FriendRecord>{}), fingerprint);
+    return rememberedName(db->friends().all().value_or(std::vector<persistence::FriendRecord>{}),
+                          fingerprint);
 }
 
 void RememberedFriends::keep(const std::vector<friends::Friend>& listed, core::Date now) {
     const auto db = household_.database();
     if (!db) return;
-    if (!remembered_) remembered_ = db->friends().value_or(std::vector<persistence::FriendRecord>{});
+    if (!remembered_) remembered_ = db->friends().all().value_or(std::vector<persistence::FriendRecord>{});
     for (const friends::Friend& known : listed) {
         const std::string fingerprint = fingerprintOf(known);
         if (fingerprint.empty()) continue;
@@ -54,7 +55,7 @@ void RememberedFriends::keep(const std::vector<friends::Friend>& listed, core::D
                                          .blocked = known.status == friends::Friend::Status::blocked,
                                          .fingerprint = fingerprint};
         if (kept != remembered_->end() && *kept == record) continue;
-        if (!db->saveFriend(record)) continue;
+        if (!db->friends().save(record)) continue;
         if (kept != remembered_->end())
             *kept = std::move(record);
         else

@@ -21,7 +21,7 @@ HeldItemsStore::HeldItemsStore(std::shared_ptr<persistence::AppDatabase> databas
 std::vector<HeldItem> HeldItemsStore::load() {
     std::vector<HeldItem> items;
     if (!database_) return items;
-    auto text = database_->value(HeldItemsRecord::key);
+    auto text = database_->values().get(HeldItemsRecord::key);
     if (!text) {
         warn("The held items could not be read: " + text.error().describe());
         return items;
@@ -95,7 +95,7 @@ void HeldItemsStore::write(std::string text) {
         unsaved_.reset();
         return;
     }
-    if (auto saved = database_->setValue(text, HeldItemsRecord::key); !saved) {
+    if (auto saved = database_->values().set(text, HeldItemsRecord::key); !saved) {
         if (!unsaved_) warn("The held items could not be stored; they are tried again: " + saved.error().describe());
         unsaved_ = std::move(text);
         return;

@@ -34,7 +34,7 @@ constexpr std::string_view logCategory = "helpers";
 // The text stored under `key`, none when there is none; a failed read is logged as `what`.
 std::optional<std::string> storedText(persistence::AppDatabase* database, std::string_view key, std::string_view what) {
     if (!database) return std::nullopt;
-    auto text = database->value(key);
+    auto text = database->values().get(key);
     if (!text) {
         core::log(core::LogLevel::error, logCategory, "The " + std::string(what) + " could not be read: " + text.error().describe());
         return std::nullopt;
@@ -101,7 +101,7 @@ void LiveHelpers::keepMemory() {
         core::log(core::LogLevel::error, logCategory, "The alerts to keep could not be written: " + text.error().describe());
         return;
     }
-    if (const auto stored = database->setValue(*text, helpers::CentreMemory::storeKey); !stored) {
+    if (const auto stored = database->values().set(*text, helpers::CentreMemory::storeKey); !stored) {
         core::log(core::LogLevel::error, logCategory, "The alerts to keep could not be stored: " + stored.error().describe());
         return;
     }
@@ -139,7 +139,7 @@ void LiveHelpers::storePreferences() {
         core::log(core::LogLevel::error, logCategory, "The helper preferences could not be written: " + text.error().describe());
         return;
     }
-    if (const auto stored = database->setValue(*text, helpers::HelperPreferences::storeKey); !stored)
+    if (const auto stored = database->values().set(*text, helpers::HelperPreferences::storeKey); !stored)
         core::log(core::LogLevel::error, logCategory, "The helper preferences could not be stored: " + stored.error().describe());
 }
 

@@ -122,13 +122,13 @@ void ComfortPet::pruneMoodTaps() {
     const auto cutoff = clock_.calendar().addingDays(now, -keepMoodDays);
     if (const auto database = household_.database()) {
         // A failed prune keeps old answers a while longer; nothing is lost.
-        (void)database->pruneMoodTaps(cutoff ? dayKey(*cutoff) : std::string());
+        (void)database->moodTaps().prune(cutoff ? dayKey(*cutoff) : std::string());
     }
     loadMoodWeek();
 }
 
 std::expected<void, std::string> ComfortPet::clearMoodTaps() {
-    if (const auto database = household_.database(); database && !database->clearMoodTaps()) {
+    if (const auto database = household_.database(); database && !database->moodTaps().clear()) {
         return std::unexpected(content::L("Couldn't clear what you've tapped. It is still kept on this computer."));
     }
     moodWeek_.clear();
@@ -140,7 +140,7 @@ void ComfortPet::loadMoodWeek() {
     if (!database) return;
     const core::Date now = clock_.now();
     const auto first = clock_.calendar().addingDays(now, 1 - weekDays);
-    const auto taps = database->moodTaps(dayKey(first.value_or(now)));
+    const auto taps = database->moodTaps().since(dayKey(first.value_or(now)));
     moodWeek_.clear();
     if (!taps) return;
     for (const auto& [day, chip] : *taps) moodWeek_[day] = chip;

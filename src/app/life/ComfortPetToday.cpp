@@ -95,7 +95,7 @@ void ComfortPet::answerToday(std::string_view actionId) {
     const core::Date now = clock_.now();
     if (const auto database = household_.database()) {
         // A failed save loses today's answer only; the pet still answers.
-        (void)database->saveMoodTap(dayKey(now), *chip, now);
+        (void)database->moodTaps().save(dayKey(now), *chip, now);
     }
     loadMoodWeek();
     const brain::Pet* pet = petOut();

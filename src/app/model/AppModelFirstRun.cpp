@@ -129,7 +129,7 @@ void AppModel::keepEpisode(const episodes::Episode& episode) {
     const auto& db = database();
     if (!db) return;
     const auto names = episode.names(engine_ ? engine_->brain.household.names() : brain::PetNames{});
-    if (!db->saveEpisode(episode, episode.shortTitle(names)))
+    if (!db->episodes().save(episode, episode.shortTitle(names)))
         setStorageError(content::L("Couldn't save this episode. Your household has been kept."));
 }
 

@@ -9,7 +9,7 @@ namespace kobble::app {
 
 std::optional<std::string> AppModel::bookmarkedPath(std::string_view purpose) const {
     if (!db_) return std::nullopt;
-    const auto kept = db_->bookmark(purpose);
+    const auto kept = db_->bookmarks().of(purpose);
     if (!kept || !*kept) return std::nullopt;
     return std::string((*kept)->begin(), (*kept)->end());
 }
@@ -27,7 +27,7 @@ void AppModel::chooseFolder(const FileAsk& ask, std::string_view purpose, std::f
         // The source watches the folder by its path; a database error still lets the name change.
         if (db_) {
             const std::string path = folder.string();
-            (void)db_->saveBookmark(std::vector<std::uint8_t>(path.begin(), path.end()), purpose);
+            (void)db_->bookmarks().save(std::vector<std::uint8_t>(path.begin(), path.end()), purpose);
         }
         chosen(folder.string());
     });
@@ -55,7 +55,7 @@ void AppModel::pickScreenshotsFolder(std::optional<std::string> startAt, std::fu
 void AppModel::clearScreenshotsFolder() {
     KOBBLE_ASSERT_OWNER_THREAD(thread_);
     // A database error leaves the path kept; the source watches nothing without the name's setting.
-    if (db_) (void)db_->saveBookmark(std::nullopt, screenshotsBookmark);
+    if (db_) (void)db_->bookmarks().save(std::nullopt, screenshotsBookmark);
     AppSettings settings = settings_;
     settings.screenshotsFolder.reset();
     // The sources follow the settings' change.

@@ -48,7 +48,7 @@ void ModelSaving::save(bool now) {
     if (now) {
         saving_ = false;
         queue_.drain(); // a queued background write lands first
-        const auto saved = db->saveHousehold(snapshot->brain.household, snapshot->brain.rep());
+        const auto saved = db->household().save(snapshot->brain.household, snapshot->brain.rep());
         if (saved) storedHasPets_ = hasPets;
         noteResult(saved, troubleOf(*db, saved), revision);
         return;
@@ -56,7 +56,7 @@ void ModelSaving::save(bool now) {
     saving_ = true;
     std::weak_ptr<char> alive = alive_;
     queue_.post([this, alive, db, snapshot = std::move(snapshot), attempt, revision, hasPets] {
-        auto saved = db->saveHousehold(snapshot->brain.household, snapshot->brain.rep());
+        auto saved = db->household().save(snapshot->brain.household, snapshot->brain.rep());
         // A failure is looked into here, off the main thread: it may check the whole file.
         auto trouble = troubleOf(*db, saved);
         main_.post([this, alive, saved = std::move(saved), trouble = std::move(trouble), attempt, revision, hasPets] {
@@ -121,7 +121,7 @@ void ModelSaving::stopSavingToDamagedFile(const SaveTrouble& trouble) {
 void ModelSaving::storeSettings() {
     const auto& db = model_.database();
     if (!db || writesRefused()) return;
-    if (auto stored = db->setCodable(std::optional<AppSettings>(model_.settings()), "settings"); !stored) {
+    if (auto stored = db->values().setCodable(std::optional<AppSettings>(model_.settings()), "settings"); !stored) {
         const auto trouble = SaveTrouble::examine(*db, stored.error(), std::chrono::system_clock::now());
         if (trouble.kind == SaveTrouble::Kind::damaged) return stopSavingToDamagedFile(trouble);
         core::log(core::LogLevel::error, AppModel::logCategory, "The settings could not be saved: " + stored.error().describe());

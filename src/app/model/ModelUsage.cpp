@@ -59,7 +59,7 @@ void ModelUsage::track(const SignalSnapshot& snapshot) {
     }
     if (!counted.storeMinuteFor) return;
     // A failed write loses only the stored minute; today's count in memory keeps it.
-    if (const auto& db = model_.database()) (void)db->addUsage(tracker_.usageDay(), *counted.storeMinuteFor, UsageTracker::minute);
+    if (const auto& db = model_.database()) (void)db->usage().add(tracker_.usageDay(), *counted.storeMinuteFor, UsageTracker::minute);
     std::vector<std::pair<std::string, double>> named;
     for (auto& [id, seconds] : tracker_.topApps()) named.emplace_back(desktop_ ? desktop_->appName(id) : id, seconds);
     helpers.setUsageToday(named);
@@ -73,7 +73,7 @@ void ModelUsage::pruneTimeRecap() {
     const auto keep = static_cast<int>(std::clamp<std::int64_t>(model_.settings().recapKeepDays, 1, maxRecapDays));
     const auto oldestKept = calendar.addingDays(model_.clock()->now(), 1 - keep);
     if (!oldestKept) return;
-    if (const auto pruned = db->pruneUsage(dayKey(*oldestKept, calendar)); !pruned) {
+    if (const auto pruned = db->usage().prune(dayKey(*oldestKept, calendar)); !pruned) {
         // The old days stay until the next try; nothing else is lost.
         core::log(core::LogLevel::warning, AppModel::logCategory, "The time recap's old days could not be pruned: " + pruned.error().describe());
     }
@@ -83,7 +83,7 @@ void ModelUsage::clearTimeRecap() {
     KOBBLE_ASSERT_OWNER_THREAD(thread_);
     // The history is gone from view whatever the database says; a failure is only logged.
     if (const auto& db = model_.database()) {
-        if (const auto cleared = db->clearUsage(); !cleared) {
+        if (const auto cleared = db->usage().clear(); !cleared) {
             core::log(core::LogLevel::error, AppModel::logCategory, "The time recap could not be cleared: " + cleared.error().describe());
         }
     }

@@ -25,14 +25,14 @@ StoredHousehold StoredHousehold::read(const Opener& open) {
         return stored;
     }
     stored.household = *std::move(household);
-    auto settings = stored.db->value("settings");
+    auto settings = stored.db->values().get("settings");
     if (!settings) {
         failed("The settings could not be read", settings.error());
         return stored;
     }
     stored.settingsRead = true;
     stored.settings = *std::move(settings);
-    if (auto episode = stored.db->latestEpisode(); !episode) {
+    if (auto episode = stored.db->episodes().latest(); !episode) {
         failed("The latest episode could not be read", episode.error());
     } else {
         stored.latestEpisode = *std::move(episode);

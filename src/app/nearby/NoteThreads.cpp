@@ -27,8 +27,8 @@ void NoteThreads::ensureLoaded() const {
     loaded_ = true;
     const auto db = household_.database();
     if (!db) return;
-    (void)db->pruneNotes(clock_.now().adding(-ageLimit));
-    for (auto& note : db->notes().value_or(std::vector<NoteRecord>{}))
+    (void)db->notes().prune(clock_.now().adding(-ageLimit));
+    for (auto& note : db->notes().all().value_or(std::vector<NoteRecord>{}))
         threads_[note.friendID].push_back(std::move(note));
 }
 
@@ -63,7 +63,7 @@ bool NoteThreads::markRead(const std::string& friendID) {
     if (thread == threads_.end() || std::ranges::all_of(thread->second, &NoteRecord::read)) return false;
     for (auto& note : thread->second)
         note.read = true;
-    if (const auto db = household_.database()) (void)db->markNotesRead(friendID);
+    if (const auto db = household_.database()) (void)db->notes().markRead(friendID);
     return true;
 }
 
@@ -79,7 +79,7 @@ void NoteThreads::record(NoteRecord note) {
     std::erase_if(thread, [&](const NoteRecord& kept) { return kept.at < oldest; });
     if (thread.size() > NoteRecord::keepPerFriend)
         thread.erase(thread.begin(), thread.end() - NoteRecord::keepPerFriend);
-    if (const auto db = household_.database()) (void)db->saveNote(note, NoteRecord::keepPerFriend);
+    if (const auto db = household_.database()) (void)db->notes().save(note, NoteRecord::keepPerFriend);
 }
 
 void NoteThreads::remove(const std::optional<std::string>& friendID) {
@@ -87,10 +87,10 @@ void NoteThreads::remove(const std::optional<std::string>& friendID) {
     const auto db = household_.database();
     if (friendID) {
         threads_.erase(*friendID);
-        if (db) (void)db->deleteNotes(*friendID);
+        if (db) (void)db->notes().removeFor(*friendID);
     } else {
         threads_.clear();
-        if (db) (void)db->clearNotes();
+        if (db) (void)db->notes().clear();
     }
 }
 

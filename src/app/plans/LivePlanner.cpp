@@ -29,7 +29,7 @@ LivePlanner::~LivePlanner() = default;
 void LivePlanner::load() {
     plan_ = {};
     if (const auto db = household_.database()) {
-        const auto text = db->value(helpers::SchoolPlan::storageKey);
+        const auto text = db->values().get(helpers::SchoolPlan::storageKey);
         if (!text) {
             core::log(core::LogLevel::error, logCategory, "The school plan could not be read: " + text.error().describe());
         } else if (*text) {
@@ -39,7 +39,8 @@ void LivePlanner::load() {
             } else {
                 // Kept where no save of the plan reaches it; when even that fails, the plan is
                 // not stored at all this run, so the unreadable one is never replaced.
-                const bool kept = household_.writable() && db->setValue(**text, unreadableKey).has_value();
+                const bool kept =
+                    household_.writable() && db->values().set(**text, unreadableKey).has_value();
                 storedUnreadable_ = !kept;
                 core::log(core::LogLevel::error, logCategory,
                           "The stored school plan is unreadable (" + read.error().describe() + "); " +
@@ -83,7 +84,8 @@ void LivePlanner::changePlan(helpers::SchoolPlan plan) {
 void LivePlanner::store() {
     const auto db = household_.database();
     if (!db || !household_.writable() || storedUnreadable_) return;
-    if (const auto stored = db->setCodable(std::optional(plan_), helpers::SchoolPlan::storageKey); !stored)
+    if (const auto stored = db->values().setCodable(std::optional(plan_), helpers::SchoolPlan::storageKey);
+        !stored)
         core::log(core::LogLevel::error, logCategory, "The school plan could not be stored: " + stored.error().describe());
 }
 

@@ -22,12 +22,12 @@ void ModelScoresSurroundings::updateSources() { model_.updateSources(); }
 
 std::optional<std::vector<helpers::ScoreLeague>> ModelScoresSurroundings::storedLeagues() const {
     if (!model_.database()) return std::nullopt;
-    auto stored = model_.database()->codable<std::vector<helpers::ScoreLeague>>(leaguesKey);
+    auto stored = model_.database()->values().codable<std::vector<helpers::ScoreLeague>>(leaguesKey);
     return stored ? *std::move(stored) : std::nullopt;
 }
 
 void ModelScoresSurroundings::storeLeagues(const std::vector<helpers::ScoreLeague>& leagues) {
-    if (model_.database()) (void)model_.database()->setCodable(std::optional(leagues), leaguesKey);
+    if (model_.database()) (void)model_.database()->values().setCodable(std::optional(leagues), leaguesKey);
 }
 
 } // namespace kobble::app

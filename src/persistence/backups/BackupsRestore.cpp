@@ -163,7 +163,7 @@ Result<void> Backups::importHousehold(std::string_view exportDocument, const fs:
         if (auto created = detail::createPrivateFile(fresh); !created) return created;
         auto db = AppDatabase::open(fresh);
         if (!db) return std::unexpected(std::move(db.error()));
-        auto imported = (*db)->importJSON(exportDocument);
+        auto imported = (*db)->exchange().importJSON(exportDocument);
         db->reset();
         if (!imported) return imported;
         return restore(fresh, destination);

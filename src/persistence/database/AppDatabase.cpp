@@ -1,17 +1,15 @@
 #include "persistence/database/AppDatabase.hpp"
 
+#include "core/AppFolders.hpp"
 #include "persistence/database/DatabaseWriter.hpp"
 #include "persistence/database/Failure.hpp"
 #include "persistence/database/Migrations.hpp"
-#include "persistence/household/SavedHousehold.hpp"
-
-#include "core/AppFolders.hpp"
 
 #include <SQLiteCpp/Database.h>
 #include <SQLiteCpp/Statement.h>
-#include <sqlite3.h>
-
+#include <array>
 #include <span>
+#include <sqlite3.h>
 #include <string>
 #include <vector>
 
@@ -122,10 +120,30 @@ AppDatabase::AppDatabase(std::unique_ptr<DatabaseWriter> writer)
 
 AppDatabase::~AppDatabase() = default;
 
-void AppDatabase::startNewGeneration() {
-    std::lock_guard lock(savedLock_);
-    saved_ = {};
-    ++generation_;
+namespace {
+
+constexpr std::array<const char*, 17> kEraseTables{
+    "DELETE FROM household",      "DELETE FROM pet",
+    "DELETE FROM relationship",   "DELETE FROM memory",
+    "DELETE FROM episode",        "DELETE FROM event_progress",
+    "DELETE FROM collection",     "DELETE FROM helper_settings",
+    "DELETE FROM helper_history", "DELETE FROM app_usage",
+    "DELETE FROM mood_tap",       "DELETE FROM reminder",
+    "DELETE FROM friend",         "DELETE FROM note_message",
+    "DELETE FROM bookmark",       "DELETE FROM kv",
+    "DELETE FROM delivery_send",
+};
+
+} // namespace
+
+Result<void> AppDatabase::eraseEverything() {
+    return detail::guarded(detail::kSavedRecords, [&] {
+        writer_->write([&](SQLite::Database& db) {
+            for (const char* statement : kEraseTables)
+                db.exec(statement);
+            household_.startNewGeneration();
+        });
+    });
 }
 
 } // namespace kobble::persistence

@@ -89,7 +89,7 @@ void checkRecordTables(SQLite::Database& db) {
 // Every text value of the exported tables is UTF-8, read by a reader or not (a coat's found date
 // is never read back), so that whatever passed the gate also exports.
 void requireUtf8Text(SQLite::Database& db) {
-    for (const std::string_view table : AppDatabase::exportTables) {
+    for (const std::string_view table : HouseholdExchange::exportTables) {
         SQLite::Statement select(db, "SELECT * FROM " + std::string(table));
         while (select.executeStep()) {
             for (int i = 0; i < select.getColumnCount(); ++i) {
@@ -103,7 +103,7 @@ void requireUtf8Text(SQLite::Database& db) {
 
 // The household, read and put through the checks of validateContents.
 [[nodiscard]] Result<std::optional<brain::Household>> readChecked(SQLite::Database& db, bool requireHousehold) {
-    auto household = AppDatabase::readHousehold(db);
+    auto household = HouseholdSave::read(db);
     if (!household) return household;
     if (!*household) {
         if (requireHousehold) return std::unexpected(StoreError(PersistenceError::invalidBackup()));

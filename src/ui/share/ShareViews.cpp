@@ -26,7 +26,7 @@ std::optional<episodes::Episode> episodeWithId(const app::AppModel& model, const
          {engine->lastEpisode(), engine->replayEpisode(), episodes::EpisodeGenerator::sample(engine->brain)})
         if (candidate && candidate->id == id) return candidate;
     if (!model.database()) return std::nullopt;
-    const auto stored = model.database()->episodes(kEpisodesLookedAt);
+    const auto stored = model.database()->episodes().newest(kEpisodesLookedAt);
     if (!stored) return std::nullopt;
     const auto found = std::ranges::find(*stored, id, &episodes::Episode::id);
     if (found == stored->end()) return std::nullopt;
@@ -56,7 +56,7 @@ std::optional<episodes::Episode> ModelShareSheet::episode(const core::Uuid& id) 
 void ModelShareSheet::markShared(const core::Uuid& episode) {
     if (!model_.database()) return;
     // Only the story app's mark reads it: a failure is not worth a word to the user.
-    if (const auto marked = model_.database()->markEpisodeShared(episode); !marked)
+    if (const auto marked = model_.database()->episodes().markShared(episode); !marked)
         core::log(core::LogLevel::info, "share", "the episode was not marked shared");
 }
 

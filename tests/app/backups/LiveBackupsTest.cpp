@@ -64,7 +64,7 @@ TEST(LiveBackups, TwoBackupsInOneMinuteShareOneNameAndTheCloudKeepsTheFirst) {
     r.copiesToCloud();
     ASSERT_TRUE(r.backupNow());
     const std::string first = contents(r.localFolder() / atNoon);
-    ASSERT_TRUE(r.f.db->setValue(std::string(64 * 1024, 'x'), "bulk"));
+    ASSERT_TRUE(r.f.db->values().set(std::string(64 * 1024, 'x'), "bulk"));
     r.f.clock->advance(30);
     ASSERT_TRUE(r.backupNow());
 
@@ -252,7 +252,7 @@ TEST(LiveBackups, ASafetyCopyARestoreLeftIsSealedOnceThePasswordIsAtHand) {
         const fs::path copy =
             r.localFolder() / (std::string(persistence::Backups::safetyCopyPrefix) + "170470000" +
                                std::to_string(n) + "-" + core::Uuid::random().text() + ".sqlite");
-        EXPECT_TRUE(r.f.db->snapshot(copy));
+        EXPECT_TRUE(r.f.db->snapshots().write(copy));
         return copy;
     };
     const auto sealedAs = [](fs::path copy) {
@@ -345,7 +345,7 @@ TEST(LiveBackups, ARestoreIsAskedForTheNextStartAndThisRunNeverSavesAgain) {
     r.f.model->rename(pet, "Changed");
     r.settle();
     r.f.model->stopLive();
-    const auto stored = r.f.db->loadHousehold();
+    const auto stored = r.f.db->household().load();
     ASSERT_TRUE(stored && *stored);
     EXPECT_NE((*stored)->pet(pet)->name, "Changed");
 }
@@ -375,7 +375,10 @@ TEST(LiveBackups, ARefusedRestoreLeavesTheRunAsItWas) {
              {"a database without pets",
               [](BackupsRig& rig) {
                   const fs::path file = rig.localFolder() / "zida-2024-01-03.sqlite";
-                  (void)persistence::AppDatabase::open(rig.root / "empty.sqlite").value()->snapshot(file);
+                  (void)persistence::AppDatabase::open(rig.root / "empty.sqlite")
+                      .value()
+                      ->snapshots()
+                      .write(file);
                   return persistence::BackupFile{.url = file};
               },
               "That backup does not contain a readable Kobble household. Nothing was replaced."},
@@ -426,7 +429,8 @@ TEST(LiveBackups, ARestoredHouseholdKeepsThisComputersChoiceOfProtection) {
         ASSERT_EQ(r.run->relaunches, 1) << what;
         EXPECT_EQ(contents(backup.url), bytes) << what;
         const fs::path staged = contents(r.root / "Kobble" / persistence::Backups::markerName);
-        const auto settings = persistence::AppDatabase::open(staged).value()->value("settings").value();
+        const auto settings =
+            persistence::AppDatabase::open(staged).value()->values().get("settings").value();
         ASSERT_TRUE(settings) << what;
         EXPECT_EQ(AppSettings::readStored(*settings).encryptBackups, protectionNow) << what;
     }
@@ -447,7 +451,7 @@ TEST(LiveBackups, InStorageRecoveryARestoredHouseholdKeepsItsOwnProtection) {
     recovering->drain();
     r.settle();
     const fs::path staged = contents(r.root / "Kobble" / persistence::Backups::markerName);
-    const auto settings = persistence::AppDatabase::open(staged).value()->value("settings").value();
+    const auto settings = persistence::AppDatabase::open(staged).value()->values().get("settings").value();
     ASSERT_TRUE(settings);
     EXPECT_FALSE(AppSettings::readStored(*settings).encryptBackups) << "as the backup was made";
 }
@@ -476,7 +480,7 @@ TEST(LiveBackups, ABackupLockedWithAnOlderPasswordIsOpenedByAsking) {
 TEST(LiveBackups, AnImportKeepsABackupFirstAndReplacesAWaitingRestore) {
     BackupsRig r;
     const fs::path exported = r.root / "export.json";
-    std::ofstream(exported) << *r.f.db->exportJSON();
+    std::ofstream(exported) << *r.f.db->exchange().exportJSON();
     ASSERT_TRUE(persistence::Backups::requestRestore(r.live->backups().front().url));
     r.f.clock->advance(300);
 
@@ -620,7 +624,7 @@ TEST(LiveBackups, WhileProtectionIsOnEveryExportIsLocked) {
     const auto opened = persistence::Sealed::open(std::span(reinterpret_cast<const std::uint8_t*>(sealed.data()), sealed.size()),
                                                   "correct horse");
     ASSERT_TRUE(opened);
-    EXPECT_TRUE(persistence::AppDatabase::isExport(std::string(opened->begin(), opened->end())));
+    EXPECT_TRUE(persistence::HouseholdExchange::isExport(std::string(opened->begin(), opened->end())));
 
     std::optional<std::vector<fs::path>> found;
     rig.live->findExports({documents}, [&found](std::vector<fs::path> files) { found = files; });

@@ -125,7 +125,7 @@ TEST(LiveFriendsInvites, AnInvitationOfAFriendOrAPastFriendNamesThem) {
     f.syncWith({});
     EXPECT_EQ(from(anasPrint), "Ana") << "removed since, Ana is remembered";
     EXPECT_EQ(from(friends::InviteFingerprint::of(core::Bytes(32, 9))), std::nullopt);
-    const auto remembered = f.model->database()->friends().value();
+    const auto remembered = f.model->database()->friends().all().value();
     ASSERT_EQ(remembered.size(), 1u);
     EXPECT_EQ(remembered[0].fingerprint, anasPrint);
 }
@@ -216,17 +216,20 @@ TEST(LiveFriendsParting, EachEndingAnswersWithItsTitleOrTheUnsureOne) {
 TEST(LiveFriendsParting, RemovingAndBlockingForgetTheNotesAndBlockingTheDeliveries) {
     FriendsRig f;
     const auto note = [&](std::string friendID) {
-        ASSERT_TRUE(f.db->saveNote(
-            {.id = core::Uuid::random(), .friendID = std::move(friendID), .text = "hi", .at = FriendsRig::start}, -1));
+        ASSERT_TRUE(f.db->notes().save({.id = core::Uuid::random(),
+                                        .friendID = std::move(friendID),
+                                        .text = "hi",
+                                        .at = FriendsRig::start},
+                                       -1));
     };
     note("ana");
     note("bo");
     note("cy");
     (void)run(f, [&](auto done) { f.friends->reportFriend(friendNamed("ana", "Ana"), "spam", done); });
-    EXPECT_EQ(f.db->notes()->size(), 3U) << "a report changes nothing here";
+    EXPECT_EQ(f.db->notes().all()->size(), 3U) << "a report changes nothing here";
     (void)run(f, [&](auto done) { f.friends->removeFriend(friendNamed("ana", "Ana"), done); });
     (void)run(f, [&](auto done) { f.friends->blockFriend(friendNamed("bo", "Bo"), done); });
-    const auto left = f.db->notes();
+    const auto left = f.db->notes().all();
     ASSERT_EQ(left->size(), 1U);
     EXPECT_EQ(left->front().friendID, "cy");
     EXPECT_EQ(f.later, (Strings{"notes ana", "nearby", "trips 0 0", "deliveries 0", "drop bo", "notes bo",

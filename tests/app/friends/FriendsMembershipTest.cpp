@@ -110,7 +110,8 @@ TEST(LiveFriendsLeaving, BringsPetsHomeFromFriendsAndForgetsWhatThisComputerKept
         b.brain.household.guests = std::vector<brain::GuestStay>{};
     }});
     f.syncWith({.friends = {friendNamed("ana", "Ana")}, .incoming = {{.id = "v9", .from = "ana"}}, .pulse = "p"});
-    ASSERT_TRUE(f.db->saveNote({.id = core::Uuid::random(), .friendID = "ana", .text = "hi", .at = FriendsRig::start}, -1));
+    ASSERT_TRUE(f.db->notes().save(
+        {.id = core::Uuid::random(), .friendID = "ana", .text = "hi", .at = FriendsRig::start}, -1));
     f.setSettings([](AppSettings& s) { s.lookPass = LookPassRecord{}; });
     f.later.clear();
 
@@ -127,7 +128,7 @@ TEST(LiveFriendsLeaving, BringsPetsHomeFromFriendsAndForgetsWhatThisComputerKept
     EXPECT_TRUE(f.friends->friendsList().empty());
     EXPECT_TRUE(f.friends->incomingVisits().empty());
     EXPECT_EQ(f.friends->lastPulse(), std::nullopt);
-    EXPECT_TRUE(f.db->notes()->empty());
+    EXPECT_TRUE(f.db->notes().all()->empty());
     EXPECT_EQ(f.later, (Strings{"erase", "stopLook", "notes all"}));
     EXPECT_TRUE(f.friends->identityPresent()) << "the next identity check tells";
 }

@@ -51,7 +51,7 @@ TEST_F(RememberedFriendsTest, AFriendGoneSinceIsNamedByItsKeyAndKeepsTheDayItWas
     remembered.keep({keyed("ana", "Ana", 7), friendNamed("bo", "Bo")}, first);
     remembered.keep({keyed("ana", "Ana B.", 7)}, later);
 
-    const auto records = doors.database->friends().value();
+    const auto records = doors.database->friends().all().value();
     ASSERT_EQ(records.size(), 1u) << "a friend without a key is not kept";
     EXPECT_EQ(records[0].displayName, "Ana B.");
     EXPECT_EQ(records[0].addedAt, first);
@@ -69,7 +69,7 @@ TEST_F(RememberedFriendsTest, AFriendGoneSinceIsNamedByItsKeyAndKeepsTheDayItWas
 TEST_F(RememberedFriendsTest, ForgottenTheyAreReadAfreshFromTheDatabase) {
     RememberedFriends remembered(doors.doors().household);
     remembered.keep({keyed("ana", "Ana", 7)}, first);
-    ASSERT_TRUE(doors.database->deleteAllFriends());
+    ASSERT_TRUE(doors.database->friends().removeAll());
     EXPECT_EQ(remembered.nameOf(printOf(7), {}), "Ana") << "kept here until forgotten";
     remembered.forget();
     EXPECT_EQ(remembered.nameOf(printOf(7), {}), std::nullopt);

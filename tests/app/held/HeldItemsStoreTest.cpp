@@ -23,7 +23,7 @@ struct Rig {
 
     // A store as a fresh start of the program makes it.
     HeldItemsStore restart() { return HeldItemsStore(db, keyring); }
-    core::Json stored() { return core::parseJson(db->value("heldItems").value().value()).value(); }
+    core::Json stored() { return core::parseJson(db->values().get("heldItems").value().value()).value(); }
 };
 
 HeldItem text(std::string body, bool secret) {
@@ -71,7 +71,7 @@ TEST(HeldItemsStore, KeepsASecretsTextOutOfTheDatabase) {
     auto store = rig.restart();
     store.store({secret, text("plain words", false)});
 
-    const std::string written = rig.db->value("heldItems").value().value();
+    const std::string written = rig.db->values().get("heldItems").value().value();
     EXPECT_EQ(written.find("s3cretPassw0rd"), std::string::npos);
     EXPECT_FALSE(rig.stored()[0].contains("text"));
     EXPECT_EQ(rig.vault->store(secret.id)->load(), "s3cretPassw0rd");
@@ -104,7 +104,7 @@ TEST(HeldItemsStore, MovesAnOldSecretsTextIntoItsStore) {
     Rig rig;
     auto entry = core::parseJson(*core::encodeText(text("0ldSecretText", true))).value();
     ASSERT_TRUE(entry.contains("text"));
-    ASSERT_TRUE(rig.db->setValue(core::dumpJson(core::Json::array({entry})).value(), "heldItems"));
+    ASSERT_TRUE(rig.db->values().set(core::dumpJson(core::Json::array({entry})).value(), "heldItems"));
 
     auto store = rig.restart();
     const auto loaded = store.load();
@@ -163,9 +163,9 @@ TEST(HeldItemsStore, WritesNothingForTheListItHolds) {
         auto store = rig.restart();
         const auto loaded = store.load();
         // Whatever the store wrote would replace this.
-        ASSERT_TRUE(rig.db->setValue(std::string("untouched"), "heldItems"));
+        ASSERT_TRUE(rig.db->values().set(std::string("untouched"), "heldItems"));
         store.store(loaded);
-        EXPECT_EQ(rig.db->value("heldItems").value(), "untouched");
+        EXPECT_EQ(rig.db->values().get("heldItems").value(), "untouched");
         EXPECT_EQ(saves, 0) << "a private text is saved again though its store holds it";
 
         // A change is written, and once written is not written again.
@@ -173,9 +173,9 @@ TEST(HeldItemsStore, WritesNothingForTheListItHolds) {
         changed.push_back(text("one more", false));
         store.store(changed);
         EXPECT_EQ(rig.stored().size(), changed.size());
-        ASSERT_TRUE(rig.db->setValue(std::string("untouched"), "heldItems"));
+        ASSERT_TRUE(rig.db->values().set(std::string("untouched"), "heldItems"));
         store.store(changed);
-        EXPECT_EQ(rig.db->value("heldItems").value(), "untouched");
+        EXPECT_EQ(rig.db->values().get("heldItems").value(), "untouched");
     }
 }
 
@@ -228,7 +228,8 @@ TEST(HeldItemsStore, DropsOnlyTheEntryThatCannotBeRead) {
     missing.erase("complained");
     auto badKind = goodJson;
     badKind["kind"] = "parcel";
-    ASSERT_TRUE(rig.db->setValue(core::dumpJson(core::Json::array({missing, goodJson, badKind, extra})).value(), "heldItems"));
+    ASSERT_TRUE(rig.db->values().set(
+        core::dumpJson(core::Json::array({missing, goodJson, badKind, extra})).value(), "heldItems"));
 
     test::LogCapture log;
     const auto loaded = rig.restart().load();

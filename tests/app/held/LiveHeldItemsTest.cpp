@@ -157,7 +157,7 @@ TEST(LiveHeldItems, GivesASecretBackMarkedAndKeepsItsTextOutOfSight) {
     const auto rows = held->heldMenuItems(miso);
     ASSERT_GE(rows.size(), 2u);
     EXPECT_EQ(rows[1].title, "Take back: A private thing"); // after the "Open" row
-    EXPECT_EQ(rig.db->value("heldItems").value()->find("Tr0ub4dor"), std::string::npos);
+    EXPECT_EQ(rig.db->values().get("heldItems").value()->find("Tr0ub4dor"), std::string::npos);
 
     // After a restart the text comes from its secret store, and goes back marked.
     auto again = rig.start();

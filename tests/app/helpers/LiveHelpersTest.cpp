@@ -119,10 +119,12 @@ TEST(LiveHelpers, TheWebSourcesSettingsFollowTheParcelListAndTheFacts) {
 
 TEST(LiveHelpers, UnreadableStoredPreferencesGiveTheDefaultsAndStayStored) {
     Centre centre(*persistence::AppDatabase::inMemory());
-    ASSERT_TRUE(centre.doors.database->setValue(std::string("{\"quietHours\": \"often\"}"), helpers::HelperPreferences::storeKey));
+    ASSERT_TRUE(centre.doors.database->values().set(std::string("{\"quietHours\": \"often\"}"),
+                                                    helpers::HelperPreferences::storeKey));
     const auto helpers = centre.make();
     EXPECT_EQ(helpers->preferences(), helpers::HelperPreferences{});
-    EXPECT_EQ(*centre.doors.database->value(helpers::HelperPreferences::storeKey), "{\"quietHours\": \"often\"}");
+    EXPECT_EQ(*centre.doors.database->values().get(helpers::HelperPreferences::storeKey),
+              "{\"quietHours\": \"often\"}");
 }
 
 TEST(LiveHelpers, TheSituationTheCentreWeighs) {

@@ -78,7 +78,7 @@ struct FullDisk {
     explicit FullDisk(std::shared_ptr<persistence::AppDatabase> database) : db(std::move(database)) {
         cap("1"); // never below the pages it has
         int filled = 0;
-        while (filled < 1000 && db->saveReminder({.id = core::Uuid::random(), .text = "x", .done = true}))
+        while (filled < 1000 && db->reminders().save({.id = core::Uuid::random(), .text = "x", .done = true}))
             ++filled;
         EXPECT_LT(filled, 1000) << "the table never filled up";
     }
@@ -116,8 +116,9 @@ TEST(QuickReminders, AReminderTheFullDiskRefusedIsSavedOnceItTakesIt) {
         desk.runWaiting();
     }
     EXPECT_EQ(tried, (std::vector<double>{5, 10, 20, 40, 60, 60}));
-    ASSERT_EQ(desk.db->pendingReminders()->size(), 1U);
-    EXPECT_EQ(desk.db->pendingReminders()->front().text, "tea") << "nothing landed while the disk was full";
+    ASSERT_EQ(desk.db->reminders().pending()->size(), 1U);
+    EXPECT_EQ(desk.db->reminders().pending()->front().text, "tea")
+        << "nothing landed while the disk was full";
 
     disk.free();
     desk.runWaiting();
@@ -142,11 +143,11 @@ TEST(QuickReminders, ARetryWritesNothingWhileNothingMayBeWritten) {
     disk.free();
     desk.mayWrite = false;
     desk.runWaiting();
-    EXPECT_TRUE(desk.db->pendingReminders()->empty());
+    EXPECT_TRUE(desk.db->reminders().pending()->empty());
     EXPECT_EQ(waits(desk), std::vector<double>{10});
     desk.mayWrite = true;
     desk.runWaiting();
-    EXPECT_EQ(desk.db->pendingReminders()->size(), 1U);
+    EXPECT_EQ(desk.db->reminders().pending()->size(), 1U);
 }
 
 TEST(QuickReminders, ARepeatMovesOnAfterItsDeliveryToTheNextDateAhead) {
@@ -181,7 +182,7 @@ TEST(QuickReminders, ARepeatMovesOnAfterItsDeliveryToTheNextDateAhead) {
         EXPECT_EQ(desk.list.front().dueAt, c.next) << c.name;
         EXPECT_EQ(desk.scheduled, (std::vector<Scheduled>{{id.text(), "stretch", "A reminder you set to repeat", c.next.adding(10)}}))
             << c.name;
-        EXPECT_EQ(desk.db->pendingReminders()->front().dueAt, c.next) << c.name;
+        EXPECT_EQ(desk.db->reminders().pending()->front().dueAt, c.next) << c.name;
     }
 }
 
@@ -219,7 +220,7 @@ TEST(QuickReminders, NothingIsAddedWhileTheStoreIsRestored) {
     EXPECT_FALSE(desk.reminders->add("in 20 minutes stretch"));
     EXPECT_FALSE(desk.reminders->add("stretch", at(1200), std::nullopt));
     EXPECT_TRUE(desk.list.empty());
-    EXPECT_TRUE(desk.db->pendingReminders()->empty());
+    EXPECT_TRUE(desk.db->reminders().pending()->empty());
     EXPECT_TRUE(desk.scheduled.empty());
     EXPECT_TRUE(desk.confirmed.empty());
 
@@ -237,7 +238,7 @@ TEST(QuickReminders, APhraseLongerThanALineIsRefusedUnread) {
     const std::string longest = lead + std::string(helpers::ReminderPhrase::longestPhrase - lead.size(), 'a');
     EXPECT_FALSE(desk.reminders->add(longest + "a"));
     EXPECT_TRUE(desk.list.empty());
-    EXPECT_TRUE(desk.db->pendingReminders()->empty());
+    EXPECT_TRUE(desk.db->reminders().pending()->empty());
     EXPECT_TRUE(desk.confirmed.empty());
 
     EXPECT_TRUE(desk.reminders->add(longest));

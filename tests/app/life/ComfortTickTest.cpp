@@ -80,19 +80,20 @@ TEST(ComfortTick, OldMoodAnswersGoOnTheFirstTickAndOnEachNewPetDay) {
     const core::Date now = rig.f.clock->now();
     const auto daysAgo = [&](int days) { return app::CivilDay::utc(now.adding(-days * 86400.0)).text(); };
     for (const int days : {31, 30, 2})
-        ASSERT_TRUE(rig.database->saveMoodTap(daysAgo(days), brain::TodayChip::okay, now.adding(-days * 86400.0)));
+        ASSERT_TRUE(rig.database->moodTaps().save(daysAgo(days), brain::TodayChip::okay,
+                                                  now.adding(-days * 86400.0)));
     rig.tick(1);
-    auto kept = *rig.database->moodTaps("");
+    auto kept = *rig.database->moodTaps().since("");
     ASSERT_EQ(kept.size(), 2u) << "the answer of exactly thirty days ago stays";
     EXPECT_EQ(kept[0].first, daysAgo(30));
     EXPECT_EQ(rig.life().moodWeek().size(), 1u) << "the week is loaded with the prune";
 
     rig.f.advance(86400);
     rig.tick(1);
-    EXPECT_EQ(rig.database->moodTaps("")->size(), 2u) << "the same pet day does not prune again";
+    EXPECT_EQ(rig.database->moodTaps().since("")->size(), 2u) << "the same pet day does not prune again";
     rig.setDay(2);
     rig.tick(1);
-    EXPECT_EQ(rig.database->moodTaps("")->size(), 1u);
+    EXPECT_EQ(rig.database->moodTaps().since("")->size(), 1u);
 }
 
 TEST(ComfortMenu, OtherPetsOfferToBecomeTheComfortPetAndTheComfortPetItsOwnRows) {

@@ -56,7 +56,7 @@ TEST(HowsToday, EachChipIsKeptAndAnsweredInTheComfortPetsStyle) {
         LifeRig rig;
         const core::Uuid comfort = rig.addPet("Momo", true, {"moody"});
         rig.life().answerToday(c.id);
-        const auto taps = *rig.database->moodTaps("");
+        const auto taps = *rig.database->moodTaps().since("");
         if (!c.kept) {
             EXPECT_TRUE(taps.empty());
             EXPECT_TRUE(rig.spoken.empty());
@@ -103,7 +103,7 @@ TEST(HowsToday, OneAnswerADayFiledUnderTheCalendarDateAndAWeekOfSevenDays) {
     rig.f.advance(14 * 3600);
     rig.life().answerToday("today.tired");
     rig.life().answerToday("today.good");
-    const auto taps = *rig.database->moodTaps("");
+    const auto taps = *rig.database->moodTaps().since("");
     ASSERT_EQ(taps.size(), 1u);
     EXPECT_EQ(taps[0], (std::pair<std::string, brain::TodayChip>{CivilDay::utc(rig.f.clock->now()).text(),
                                                                  brain::TodayChip::good}));

@@ -34,7 +34,7 @@ TEST(MoodTaps, ClearingTakesEveryTapAwayOrSaysItCouldNot) {
             EXPECT_TRUE(weekShowsATap(rig.life())) << "nothing claims the taps are gone";
         } else {
             ASSERT_TRUE(cleared);
-            EXPECT_TRUE(rig.database->moodTaps("")->empty());
+            EXPECT_TRUE(rig.database->moodTaps().since("")->empty());
             EXPECT_FALSE(weekShowsATap(rig.life()));
         }
     }

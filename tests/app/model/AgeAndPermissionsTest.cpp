@@ -28,7 +28,8 @@ TEST(AppModelAge, TheFirstValidAnswerIsStoredAndAgesWithTime) {
     f.clock->advance(60);
     EXPECT_EQ(f.model->ageStatus(), AgeGate::Status::oldEnough);
     f.settle();
-    EXPECT_EQ(AppSettings::readStored(**f.db->value("settings")).ageAnswer, f.model->settings().ageAnswer);
+    EXPECT_EQ(AppSettings::readStored(**f.db->values().get("settings")).ageAnswer,
+              f.model->settings().ageAnswer);
 }
 
 struct PermissionFixture : ModelFixture {

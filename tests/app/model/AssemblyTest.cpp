@@ -53,7 +53,7 @@ TEST(AppModelAssembly, AFirstLaunchMakesANewHouseholdInMemoryOnly) {
     EXPECT_EQ(model.engine()->brain.household.created, f.clock->now());
     EXPECT_TRUE(model.engine()->brain.household.zida.empty());
     EXPECT_FALSE(model.settings().onboardingDone);
-    EXPECT_EQ(f.db->loadHousehold().value(), std::nullopt);
+    EXPECT_EQ(f.db->household().load().value(), std::nullopt);
 }
 
 TEST(AppModelAssembly, AnUnopenableDatabaseMeansStorageRecoveryAndNoChangeRuns) {
@@ -117,7 +117,8 @@ TEST(AppModelAssembly, AHouseholdReadOnAnotherThreadIsTheOneTheModelStartsFrom) 
 TEST(AppModelAssembly, SettingsOfTheWrongTypeKeepTheHouseholdOutOfRecovery) {
     ModelFixture f;
     f.store(1);
-    ASSERT_TRUE(f.db->setValue(std::string(R"({"onboardingDone": true, "soundsOn": "loud"})"), "settings"));
+    ASSERT_TRUE(
+        f.db->values().set(std::string(R"({"onboardingDone": true, "soundsOn": "loud"})"), "settings"));
     test::LogCapture log;
     auto& model = f.make();
     EXPECT_FALSE(model.storageRecoveryRequired());
@@ -130,18 +131,18 @@ TEST(AppModelAssembly, UnreadableHeldItemsAreKeptAsideNotLost) {
     const std::string broken = R"([{"id": "A", "pet": )";
     ModelFixture f;
     f.store(1);
-    ASSERT_TRUE(f.db->setValue(broken, HeldItemsRecord::key));
+    ASSERT_TRUE(f.db->values().set(broken, HeldItemsRecord::key));
     test::LogCapture log;
     auto& model = f.make();
     EXPECT_FALSE(model.storageRecoveryRequired());
-    EXPECT_EQ(f.db->value(HeldItemsRecord::asideKey).value(), broken);
+    EXPECT_EQ(f.db->values().get(HeldItemsRecord::asideKey).value(), broken);
     ASSERT_FALSE(log.lines.empty());
 
     // A readable list stays where it is and nothing is put aside.
     ModelFixture g;
-    ASSERT_TRUE(g.db->setValue(std::string("[]"), HeldItemsRecord::key));
+    ASSERT_TRUE(g.db->values().set(std::string("[]"), HeldItemsRecord::key));
     g.make();
-    EXPECT_EQ(g.db->value(HeldItemsRecord::asideKey).value(), std::nullopt);
+    EXPECT_EQ(g.db->values().get(HeldItemsRecord::asideKey).value(), std::nullopt);
 }
 
 } // namespace kobble::app::KOBBLE_TEST_UNIT

@@ -43,7 +43,7 @@ struct Desktop {
         std::filesystem::remove_all(folder, ignored);
     }
     std::optional<std::string> kept() const {
-        const auto bookmark = f.db->bookmark(AppModel::screenshotsBookmark);
+        const auto bookmark = f.db->bookmarks().of(AppModel::screenshotsBookmark);
         if (!bookmark || !*bookmark) return std::nullopt;
         return std::string((*bookmark)->begin(), (*bookmark)->end());
     }

@@ -101,9 +101,14 @@ TEST(HelperNeeds, EachNeedIsMissingOnlyWhileItsConditionHolds) {
         {"weather", {}, "Needs rough location"},
         {"weather", [&] { h.sources->now.locationAccess = PermissionStatus::granted; }, std::nullopt},
         {"downloads", {}, std::nullopt}, // not asked yet is not refused
-        {"downloads", [&] { h.sources->now.downloadsAccess = PermissionStatus::denied; }, "Needs Downloads folder access"},
+        {"downloads", [&] { h.sources->now.downloadsAccess = PermissionStatus::denied; },
+         "Needs Downloads folder access"},
         {"export", {}, "Pick a folder"},
-        {"export", [&] { (void)h.f.db->saveBookmark(std::vector<std::uint8_t>{'/', 'x'}, "export"); }, std::nullopt},
+        {"export",
+         [&] {
+             (void)h.f.db->bookmarks().save(std::vector<std::uint8_t>{'/', 'x'}, "export");
+         },
+         std::nullopt},
         {"apps", [&] { h.storeOption("apps", "apps", R"(["org.gnome.Nautilus"])"); }, "Pick your apps"},
         {"apps", [&] { h.storeOption("apps", "watched", R"(["org.gnome.Nautilus"])"); }, std::nullopt},
         {"games", {}, "Pick your apps"},
@@ -112,7 +117,8 @@ TEST(HelperNeeds, EachNeedIsMissingOnlyWhileItsConditionHolds) {
         {"site", [&] { h.storeOption("site", "urls", "https://example.org"); }, std::nullopt},
         {"web", {}, std::nullopt},
         {"plain", {}, std::nullopt},
-        {"homework", [&] { h.sources->now.locationAccess = PermissionStatus::denied; }, "Needs rough location"},
+        {"homework", [&] { h.sources->now.locationAccess = PermissionStatus::denied; },
+         "Needs rough location"},
         {"homework", [&] { h.school->schoolPlan.classes.push_back({.name = "Maths"}); }, std::nullopt},
     };
     for (const Row& row : rows) {

@@ -75,7 +75,7 @@ TEST(AppModelLoop, PeriodicJobsFirstRunOnTheirOwnTicks) {
     EXPECT_EQ(counts.friends->refreshes, 12);
     EXPECT_EQ(counts.deliveries->mailboxChecks, 60);
     // The dirty household was written at a minute tick.
-    EXPECT_TRUE(f.db->loadHousehold().value()->lastDayTick);
+    EXPECT_TRUE(f.db->household().load().value()->lastDayTick);
 }
 
 TEST(AppModelLoop, KeptMomentsAreCheckedEverySecondAndVisitorsEveryMinute) {

@@ -107,7 +107,7 @@ TEST(OnboardingCompletion, TheAnswersMakeTheHouseholdAndTheRestLandsWhereItBelon
     EXPECT_TRUE(o.helpers->prefs.setting("news").options.contains("sources"));
     EXPECT_EQ(o.f.desktop->loginItem, (std::vector<bool>{true}));
     EXPECT_TRUE(o.model->started());
-    EXPECT_TRUE(o.f.db->loadHousehold().value()) << "saved at once";
+    EXPECT_TRUE(o.f.db->household().load().value()) << "saved at once";
 
     // The arrival: each out pet introduces itself, 3 s after and 2.4 s apart.
     EXPECT_TRUE(s.onboardedAt);

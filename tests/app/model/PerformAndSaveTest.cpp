@@ -93,12 +93,12 @@ TEST(AppModelSave, AChangeDuringABackgroundSaveKeepsTheModelDirty) {
     EXPECT_FALSE(model.saving());
     EXPECT_TRUE(model.dirty());
     EXPECT_FALSE(model.storageError());
-    EXPECT_FALSE(f.db->loadHousehold().value()->brb);
+    EXPECT_FALSE(f.db->household().load().value()->brb);
 
     model.save(false);
     f.settle();
     EXPECT_FALSE(model.dirty());
-    EXPECT_EQ(f.db->loadHousehold().value()->brb, f.clock->now());
+    EXPECT_EQ(f.db->household().load().value()->brb, f.clock->now());
 }
 
 TEST(AppModelSave, ABackgroundSaveInFlightIgnoresTheNextAndAnImmediateOneWins) {
@@ -120,7 +120,7 @@ TEST(AppModelSave, AHouseholdWithoutPetsIsNotWrittenUntilItHadSome) {
     auto& model = f.make();
     model.save(true);
     EXPECT_EQ(model.saveAttempt(), 0u);
-    EXPECT_EQ(f.db->loadHousehold().value(), std::nullopt);
+    EXPECT_EQ(f.db->household().load().value(), std::nullopt);
 }
 
 TEST(AppModelSave, TheHouseholdIsSavedWhenItsLastPetLeaves) {
@@ -136,7 +136,7 @@ TEST(AppModelSave, TheHouseholdIsSavedWhenItsLastPetLeaves) {
     });
     f.settle();
     model.save(true);
-    const auto stored = f.db->loadHousehold().value();
+    const auto stored = f.db->household().load().value();
     ASSERT_TRUE(stored);
     EXPECT_TRUE(stored->zida.empty());
     EXPECT_FALSE(model.dirty());
@@ -208,7 +208,7 @@ TEST(AppModelSave, AHouseholdTheFullDiskRefusesIsTriedAgainWithAGrowingWait) {
     // The household keeps changing with the loop's own ticks: once a write lands, every minute writes.
     EXPECT_EQ(minuteTries(31), (std::vector<int>{30, 31}));
     EXPECT_FALSE(model.storageError());
-    EXPECT_EQ(f.db->loadHousehold().value()->zida.front().name.size(), 64u * 1024);
+    EXPECT_EQ(f.db->household().load().value()->zida.front().name.size(), 64u * 1024);
     // A write that goes through starts the waits over.
     cap("1");
     model.perform([](episodes::HouseholdEngine& engine) {

@@ -51,7 +51,7 @@ TEST(AppModelSettings, TheStageAndSoundsStartAsStored) {
     stored.petSize = stage::PetSize::large;
     stored.soundsOn = false;
     stored.homeDisplay = "*";
-    ASSERT_TRUE(f.db->setCodable(std::optional<AppSettings>(stored), "settings"));
+    ASSERT_TRUE(f.db->values().setCodable(std::optional<AppSettings>(stored), "settings"));
     f.make();
     const Calls& calls = f.stage->settings;
     EXPECT_NE(std::ranges::find(calls, "stage"), calls.end());
@@ -104,7 +104,7 @@ TEST(AppModelSettings, MomentsOffReachTheStageAndSoundsOnPlayNothing) {
     AppSettings stored;
     stored.offerMoments = true;
     stored.soundsOn = false;
-    ASSERT_TRUE(f.db->setCodable(std::optional<AppSettings>(stored), "settings"));
+    ASSERT_TRUE(f.db->values().setCodable(std::optional<AppSettings>(stored), "settings"));
     f.make();
     EXPECT_EQ(applied(f, [](AppSettings& s) { s.offerMoments = false; }),
               (Calls{"stage", "volume=0.35"}));
@@ -142,7 +142,7 @@ TEST(AppModelSettings, AnUnchangedRecordIsStoredAgain) {
     auto& model = f.make();
     ASSERT_TRUE(f.db->eraseEverything());
     model.setSettings(model.settings());
-    const auto text = f.db->value("settings");
+    const auto text = f.db->values().get("settings");
     ASSERT_TRUE(text && *text);
     EXPECT_EQ(AppSettings::readStored(**text), model.settings());
 }

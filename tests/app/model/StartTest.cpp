@@ -47,7 +47,7 @@ TEST(AppModelStart, StopWritesEvenACleanHousehold) {
     auto& model = f.make();
     ASSERT_TRUE(f.db->eraseEverything());
     model.stopLive();
-    EXPECT_TRUE(f.db->loadHousehold().value());
+    EXPECT_TRUE(f.db->household().load().value());
 }
 
 } // namespace kobble::app::KOBBLE_TEST_UNIT
@@ -69,10 +69,10 @@ TEST(AppModelStart, WithoutAnOnboardingWindowAFirstRunAdoptsTheStartingPets) {
     EXPECT_EQ(pets[0].name, "Momo");
     EXPECT_TRUE(model.settings().onboardingDone);
     EXPECT_TRUE(model.started());
-    const auto stored = f.db->loadHousehold().value();
+    const auto stored = f.db->household().load().value();
     ASSERT_TRUE(stored);
     EXPECT_EQ(stored->zida.size(), 2u);
-    EXPECT_TRUE(AppSettings::readStored(**f.db->value("settings")).onboardingDone);
+    EXPECT_TRUE(AppSettings::readStored(**f.db->values().get("settings")).onboardingDone);
 }
 
 } // namespace kobble::app::KOBBLE_TEST_UNIT

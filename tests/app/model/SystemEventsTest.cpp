@@ -52,7 +52,7 @@ TEST(AppModelSystem, SleepWaitsForTheSaveAndCountsAsAnAbsenceFromTheLastActiveSe
 
     live.system->sleep();
     EXPECT_TRUE(live.system->sleepAllowed());
-    EXPECT_TRUE(live.f.db->loadHousehold().value()); // written before sleep went on
+    EXPECT_TRUE(live.f.db->household().load().value()); // written before sleep went on
     EXPECT_EQ(model.presence().awayStart(), active);
 
     // After a night the first input is a return with the whole night counted.

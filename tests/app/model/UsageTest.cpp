@@ -42,7 +42,7 @@ struct UsageFixture : ModelFixture {
         return sessions;
     }
     double storedToday(const std::string& app) {
-        const auto rows = db->usage(model->usage().tracker().usageDay());
+        const auto rows = db->usage().of(model->usage().tracker().usageDay());
         if (!rows) return -1;
         for (const auto& row : *rows)
             if (row.first == app) return row.second;
@@ -95,11 +95,12 @@ TEST(AppModelUsage, TheRecapKeepsAsManyDaysAsTheSettingSays) {
     for (const Case& c : cases) {
         UsageFixture f(utc(3, 10, 23, 59));
         f.setSettings([&](AppSettings& s) { s.recapKeepDays = c.keepDays; });
-        for (const std::string& day : days) ASSERT_TRUE(f.db->addUsage(day, "firefox", 60).has_value());
+        for (const std::string& day : days)
+            ASSERT_TRUE(f.db->usage().add(day, "firefox", 60).has_value());
         const auto kept = [&] {
             std::vector<std::string> left;
             for (const std::string& day : days)
-                if (const auto rows = f.db->usage(day); rows && !rows->empty()) left.push_back(day);
+                if (const auto rows = f.db->usage().of(day); rows && !rows->empty()) left.push_back(day);
             return left;
         };
         f.model->start();
@@ -157,7 +158,7 @@ TEST(AppModelUsage, AnActiveLateMinuteMarksTheNightForTheHelpers) {
     const std::set<std::string> nights{"2025-03-10", "2025-03-11"};
     EXPECT_EQ(f.model->settings().lateNights, nights);
     EXPECT_EQ(f.helpers->lateNights, nights);
-    EXPECT_EQ(AppSettings::readStored(**f.db->value("settings")).lateNights, nights);
+    EXPECT_EQ(AppSettings::readStored(**f.db->values().get("settings")).lateNights, nights);
 }
 
 TEST(AppModelUsage, TheStoredLateNightsReachTheHelpersAtStart) {

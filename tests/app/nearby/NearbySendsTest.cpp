@@ -250,9 +250,9 @@ TEST_F(NearbyNotesTest, ListsFriendsByTheirLatestNoteAndReadsAThreadOnlyWhenItHa
     // A note read here but saved unread behind the glue's back shows whether the table is asked again.
     auto stale = rig.nearby->noteThread("bo")[0];
     stale.read = false;
-    ASSERT_TRUE(rig.doors.database->saveNote(stale, 30));
+    ASSERT_TRUE(rig.doors.database->notes().save(stale, 30));
     rig.nearby->markThreadRead("bo");
-    EXPECT_FALSE(rig.doors.database->notes().value()[0].read);
+    EXPECT_FALSE(rig.doors.database->notes().all().value()[0].read);
 }
 
 // A friend's note shows in their thread and among LAN Mode's notes; read in the thread, it is no
@@ -277,7 +277,7 @@ TEST_F(NearbyNotesTest, RemovingAFriendsThreadForgetsItHereAndInTheTable) {
     rig.lan->listener.received(bo, noteMessage("hello"));
     rig.nearby->removeNotes("bo");
     EXPECT_TRUE(thread().empty());
-    EXPECT_TRUE(rig.doors.database->notes().value().empty());
+    EXPECT_TRUE(rig.doors.database->notes().all().value().empty());
 }
 
 } // namespace

@@ -51,16 +51,16 @@ private:
 TEST_F(NoteThreadsTest, ReadsTheDatabaseOnceAtTheFirstAskAndPrunesWhatIsPastTheAgeLimit) {
     for (const NoteRecord& kept : {note("bo", "last month", 31 * day), note("bo", "yesterday", day),
                                    note("cy", "mine", 2 * day, true), note("cy", "hi", 3 * day)})
-        ASSERT_TRUE(doors.database->saveNote(kept, NoteRecord::keepPerFriend));
+        ASSERT_TRUE(doors.database->notes().save(kept, NoteRecord::keepPerFriend));
     NoteThreads threads(doors.doors().household, doors.doors().clock);
     EXPECT_EQ(texts(threads, "bo"), std::vector<std::string>{"yesterday"});
-    EXPECT_EQ(doors.database->notes().value().size(), 3u);
+    EXPECT_EQ(doors.database->notes().all().value().size(), 3u);
     EXPECT_EQ(threads.unreadTotal(), 2);
     EXPECT_EQ(threads.latest("cy"), now.adding(-2 * day));
     EXPECT_EQ(threads.latest("di"), std::nullopt);
 
     // Loaded once: what the table gains afterwards is not read again.
-    ASSERT_TRUE(doors.database->saveNote(note("bo", "behind its back", 0), NoteRecord::keepPerFriend));
+    ASSERT_TRUE(doors.database->notes().save(note("bo", "behind its back", 0), NoteRecord::keepPerFriend));
     EXPECT_EQ(threads.unread("bo"), 1);
 }
 
@@ -97,10 +97,10 @@ TEST_F(NoteThreadsTest, MarkingReadSaysWhetherAnythingWasUnreadAndRemovingForget
 
     threads.remove("cy");
     EXPECT_TRUE(threads.thread("cy").empty());
-    EXPECT_EQ(doors.database->notes().value().size(), 2u);
+    EXPECT_EQ(doors.database->notes().all().value().size(), 2u);
     threads.remove(std::nullopt);
     EXPECT_EQ(threads.unreadTotal(), 0);
-    EXPECT_TRUE(doors.database->notes().value().empty());
+    EXPECT_TRUE(doors.database->notes().all().value().empty());
 }
 
 } // namespace

@@ -108,20 +108,21 @@ TEST(LivePlanner, AnUnreadableStoredPlanIsKeptAsideAndSaidOnce) {
     PlannerRig rig;
     rig.setNow(noon);
     const auto& db = rig.doors.database;
-    ASSERT_TRUE(db->setValue(std::string(R"({"classes": "lots"})"), helpers::SchoolPlan::storageKey));
+    ASSERT_TRUE(db->values().set(std::string(R"({"classes": "lots"})"), helpers::SchoolPlan::storageKey));
     test::LogCapture log;
     const auto planner = rig.make();
     planner->load();
     EXPECT_TRUE(planner->plan().isEmpty());
     ASSERT_EQ(log.lines.size(), 1u);
     EXPECT_NE(log.lines[0].find("unreadable"), std::string::npos);
-    EXPECT_EQ(*db->value(LivePlanner::unreadableKey), R"({"classes": "lots"})");
+    EXPECT_EQ(*db->values().get(LivePlanner::unreadableKey), R"({"classes": "lots"})");
 
     helpers::SchoolPlan typed;
     typed.exams = {{.id = core::Uuid::random(), .title = "Maths", .at = noon.adding(86400), .minutes = 60}};
     planner->setPlan(typed);
-    EXPECT_EQ(*db->codable<helpers::SchoolPlan>(helpers::SchoolPlan::storageKey), typed);
-    EXPECT_EQ(*db->value(LivePlanner::unreadableKey), R"({"classes": "lots"})") << "the old one is still kept";
+    EXPECT_EQ(*db->values().codable<helpers::SchoolPlan>(helpers::SchoolPlan::storageKey), typed);
+    EXPECT_EQ(*db->values().get(LivePlanner::unreadableKey), R"({"classes": "lots"})")
+        << "the old one is still kept";
     EXPECT_EQ(log.lines.size(), 1u);
 }
 
@@ -133,11 +134,11 @@ TEST(LivePlanner, NothingIsWrittenWhileTheHouseholdCannotBe) {
     rig.doors.writable = false;
     const auto& db = rig.doors.database;
     const std::string unreadable = R"({"classes": "lots"})";
-    ASSERT_TRUE(db->setValue(unreadable, helpers::SchoolPlan::storageKey));
+    ASSERT_TRUE(db->values().set(unreadable, helpers::SchoolPlan::storageKey));
     test::LogCapture log;
     const auto planner = rig.make();
     planner->load();
-    EXPECT_EQ(*db->value(LivePlanner::unreadableKey), std::nullopt);
+    EXPECT_EQ(*db->values().get(LivePlanner::unreadableKey), std::nullopt);
 
     helpers::SchoolPlan typed;
     typed.exams = {{.id = core::Uuid::random(), .title = "Maths", .at = noon.adding(86400), .minutes = 60}};
@@ -145,7 +146,7 @@ TEST(LivePlanner, NothingIsWrittenWhileTheHouseholdCannotBe) {
     planner->setPlan(typed);
     EXPECT_EQ(planner->plan(), typed);
     EXPECT_EQ(rig.hub->updates, written + 1) << "the signals still follow it";
-    EXPECT_EQ(*db->value(helpers::SchoolPlan::storageKey), unreadable);
+    EXPECT_EQ(*db->values().get(helpers::SchoolPlan::storageKey), unreadable);
 }
 
 TEST(LivePlanner, TheSignalsFollowTheClockHourly) {
@@ -198,7 +199,8 @@ TEST(CalendarLinks, AConnectedFeedIsMergedUnderItsLinkAndTheAddressStaysSecret) 
     EXPECT_EQ(essay.notes, std::string(40, 'n') + " \u00B7 ENG");
     EXPECT_EQ(p.planner->calendarTag(essay.source), std::string(40, 'n'));
     EXPECT_EQ(p.rig.hub->now.plannerDue.size(), 1u);
-    EXPECT_EQ(*p.rig.doors.database->codable<helpers::SchoolPlan>(helpers::SchoolPlan::storageKey), p.planner->plan());
+    EXPECT_EQ(*p.rig.doors.database->values().codable<helpers::SchoolPlan>(helpers::SchoolPlan::storageKey),
+              p.planner->plan());
 
     AppSettings settings;
     settings.calendarLinks = p.rig.links();

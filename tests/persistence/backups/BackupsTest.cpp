@@ -90,12 +90,12 @@ TEST(BackupsTest, CheckingOrRestoringABackupWritesNothingBesideIt) {
     const fs::path folder = home.path() / "Backups ?#%41 \xc3\xa9";
     fs::create_directories(folder);
     const fs::path backup = folder / "zida-2025-03-01.sqlite";
-    ASSERT_TRUE(testing::filledFile(home.file())->snapshot(backup).has_value());
+    ASSERT_TRUE(testing::filledFile(home.file())->snapshots().write(backup).has_value());
     const auto bytes = testing::fileBytes(backup);
 
     EXPECT_TRUE(Backups::validateBackup(backup).has_value());
     ASSERT_TRUE(Backups::restore(backup, home.file("restored.sqlite")).has_value());
-    EXPECT_EQ(testing::openFile(home.file("restored.sqlite"))->loadHousehold().value(),
+    EXPECT_EQ(testing::openFile(home.file("restored.sqlite"))->household().load().value(),
               testing::smallHousehold());
     EXPECT_EQ(namesIn(folder), std::vector<std::string>{"zida-2025-03-01.sqlite"});
     EXPECT_EQ(testing::fileBytes(backup), bytes);
@@ -123,7 +123,7 @@ TEST(BackupsTest, SafetyCopiesAreSealedInPlaceAndOtherBackupsLeftAsTheyAre) {
     testing::TempFolder folder;
     const std::string stem = "zida-before-restore-1740000000-" + core::Uuid::random().text();
     const fs::path safety = folder.file((stem + ".sqlite").c_str());
-    ASSERT_TRUE(testing::filledFile(folder.file())->snapshot(safety).has_value());
+    ASSERT_TRUE(testing::filledFile(folder.file())->snapshots().write(safety).has_value());
     touch(folder.file((stem + ".sqlite-wal").c_str()), 1740000000);
     const auto plain = testing::fileBytes(safety);
     const timespec times[2] = {{1740000000, 0}, {1740000000, 0}};
@@ -153,15 +153,15 @@ TEST(BackupsTest, SnapshotReplacesTheTargetWholeAndPrivately) {
     auto db = testing::filledFile(folder.file());
     const fs::path target = folder.file("zida-2025-03-01.sqlite");
     testing::writeBytes(target, "an older backup");
-    ASSERT_TRUE(db->snapshot(target).has_value());
+    ASSERT_TRUE(db->snapshots().write(target).has_value());
     EXPECT_EQ(modeOf(target), 0600u);
     EXPECT_TRUE(filesStartingWith(folder.path(), ".snapshot-").empty());
     EXPECT_TRUE(Backups::validateBackup(target).has_value());
     auto copy = testing::openFile(target);
-    EXPECT_EQ(copy->loadHousehold().value(), testing::smallHousehold());
+    EXPECT_EQ(copy->household().load().value(), testing::smallHousehold());
 
     // A target whose folder is missing fails and leaves nothing behind.
-    EXPECT_FALSE(db->snapshot(folder.file("missing/zida.sqlite")).has_value());
+    EXPECT_FALSE(db->snapshots().write(folder.file("missing/zida.sqlite")).has_value());
     EXPECT_TRUE(filesStartingWith(folder.path(), ".snapshot-").empty());
 }
 
@@ -171,10 +171,11 @@ TEST(BackupsTest, SealedSnapshotOpensWithThePasswordAndLeavesNoPlainCopy) {
     const fs::path target = folder.file("zida-2025-03-01.kobblebak");
     // Sealed with the least work `open` accepts, as the file is the same at every count: under the
     // sanitizers this test took 5.4 and 4.8 s at the backups' count, 0.7 and 0.8 at the least.
-    ASSERT_TRUE(db->sealedSnapshot(target, "a long password", Sealed::minimumRounds).has_value());
+    ASSERT_TRUE(db->snapshots().writeSealed(target, "a long password", Sealed::minimumRounds).has_value());
     EXPECT_TRUE(Sealed::isSealedFile(target));
     EXPECT_EQ(modeOf(target), 0600u);
-    EXPECT_EQ(testing::errorOf(db->sealedSnapshot(target, "short")), StoreError(SealError::weakPassword));
+    EXPECT_EQ(testing::errorOf(db->snapshots().writeSealed(target, "short")),
+              StoreError(SealError::weakPassword));
     for (const char* prefix : {".sealing-", ".sealed-", ".snapshot-"}) {
         EXPECT_TRUE(filesStartingWith(folder.path(), prefix).empty()) << prefix;
     }
@@ -185,7 +186,7 @@ TEST(BackupsTest, SealedSnapshotOpensWithThePasswordAndLeavesNoPlainCopy) {
     const auto staged = Backups::stageUnlocked(target, "a long password", folder.path());
     ASSERT_TRUE(staged.has_value());
     EXPECT_EQ(modeOf(*staged), 0600u);
-    EXPECT_EQ(testing::openFile(*staged)->loadHousehold().value(), testing::smallHousehold());
+    EXPECT_EQ(testing::openFile(*staged)->household().load().value(), testing::smallHousehold());
     Backups::discardStaged(folder.file());
     EXPECT_TRUE(fs::exists(folder.file()));
     Backups::discardStaged(*staged);

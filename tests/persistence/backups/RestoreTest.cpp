@@ -36,7 +36,7 @@ struct RestoreFixture {
         testing::fill(*other, testing::sampleHousehold());
     }
 
-    brain::Household liveHousehold() { return testing::openFile(live)->loadHousehold().value().value(); }
+    brain::Household liveHousehold() { return testing::openFile(live)->household().load().value().value(); }
     std::vector<std::string> safetyCopies() {
         std::vector<std::string> out;
         for (const BackupFile& file : Backups::list(folder.path() / "Backups", false)) {
@@ -60,7 +60,7 @@ TEST(RestoreTest, RestoreSwapsInTheBackupAndKeepsASafetyCopy) {
     EXPECT_EQ(f.liveHousehold(), testing::sampleHousehold());
     ASSERT_EQ(f.safetyCopies().size(), 1u);
     auto safety = testing::openFile(f.folder.path() / "Backups" / f.safetyCopies()[0]);
-    EXPECT_EQ(safety->loadHousehold().value(), testing::smallHousehold());
+    EXPECT_EQ(safety->household().load().value(), testing::smallHousehold());
     EXPECT_TRUE(f.leftovers().empty());
     EXPECT_FALSE(fs::exists(f.live.string() + "-wal"));
 }
@@ -151,7 +151,7 @@ TEST(RestoreTest, TheSafetyCopyOfADatabaseHoldingOnlyFriendsRestores) {
     RestoreFixture f;
     fs::remove(f.live);
     const FriendRecord mira{"friend-1", "Mira", "{}", core::Date{1709000000}, false};
-    ASSERT_TRUE(testing::openFile(f.live)->saveFriend(mira).has_value());
+    ASSERT_TRUE(testing::openFile(f.live)->friends().save(mira).has_value());
     ASSERT_TRUE(Backups::restore(f.backup, f.live).has_value());
     EXPECT_TRUE(f.damagedCopies().empty());
     ASSERT_EQ(f.safetyCopies().size(), 1u);
@@ -160,8 +160,8 @@ TEST(RestoreTest, TheSafetyCopyOfADatabaseHoldingOnlyFriendsRestores) {
 
     ASSERT_TRUE(Backups::restore(copy, f.live).has_value());
     auto restored = testing::openFile(f.live);
-    EXPECT_EQ(restored->loadHousehold().value(), std::nullopt);
-    EXPECT_EQ(restored->friends().value(), std::vector<FriendRecord>{mira});
+    EXPECT_EQ(restored->household().load().value(), std::nullopt);
+    EXPECT_EQ(restored->friends().all().value(), std::vector<FriendRecord>{mira});
 }
 
 // Each outside file is refused with invalidBackup and the live database stays as it was.
@@ -239,16 +239,16 @@ TEST(RestoreTest, HostileAndDamagedBackupsAreRefusedAndAGoodOneStillRestores) {
 
     ASSERT_TRUE(Backups::restore(f.backup, f.live).has_value());
     auto restored = testing::openFile(f.live);
-    brain::Household household = restored->loadHousehold().value().value();
+    brain::Household household = restored->household().load().value().value();
     EXPECT_EQ(household, testing::sampleHousehold());
     household.collection.insert("owl.dusk");
-    EXPECT_TRUE(restored->saveHousehold(household, brain::Rep::fair).has_value());
+    EXPECT_TRUE(restored->household().save(household, brain::Rep::fair).has_value());
 }
 
 TEST(RestoreTest, HostileExportsAreRefused) {
     RestoreFixture f;
     const auto before = fileBytes(f.live);
-    std::string huge = testing::openFile(f.backup)->exportJSON().value();
+    std::string huge = testing::openFile(f.backup)->exchange().exportJSON().value();
     huge.insert(1, 200u << 20, ' ');
     const std::string deep = "{\"app\":\"Kobble\",\"format\":1,\"household\":[" + std::string(10000, '[') +
                              std::string(10000, ']') + "]}";
@@ -261,7 +261,7 @@ TEST(RestoreTest, HostileExportsAreRefused) {
 
 TEST(RestoreTest, ImportReplacesTheDatabaseWithASafetyCopy) {
     RestoreFixture f;
-    const std::string document = testing::openFile(f.backup)->exportJSON().value();
+    const std::string document = testing::openFile(f.backup)->exchange().exportJSON().value();
     ASSERT_TRUE(Backups::importHousehold(document, f.live).has_value());
     EXPECT_EQ(f.liveHousehold(), testing::sampleHousehold());
     EXPECT_EQ(f.safetyCopies().size(), 1u);
@@ -299,7 +299,7 @@ TEST_F(PendingRestoreTest, OpenDefaultAppliesAMarkerEndingInALineEnd) {
     EXPECT_TRUE(Backups::hasPendingRestore());
     auto db = AppDatabase::openDefault();
     ASSERT_TRUE(db.has_value()) << db.error().describe();
-    EXPECT_EQ((*db)->loadHousehold().value(), testing::sampleHousehold());
+    EXPECT_EQ((*db)->household().load().value(), testing::sampleHousehold());
     EXPECT_FALSE(Backups::hasPendingRestore());
     EXPECT_TRUE(fs::exists(backup_));
 }
@@ -308,7 +308,7 @@ TEST_F(PendingRestoreTest, FailedRestoreOpensNothingAndKeepsTheMarker) {
     ASSERT_TRUE(Backups::requestRestore(app_ / "missing.sqlite").has_value());
     EXPECT_EQ(testing::errorOf(AppDatabase::openDefault()), kInvalidBackup);
     EXPECT_TRUE(Backups::hasPendingRestore());
-    EXPECT_EQ(testing::openFile(live_)->loadHousehold().value(), testing::smallHousehold());
+    EXPECT_EQ(testing::openFile(live_)->household().load().value(), testing::smallHousehold());
     ASSERT_TRUE(Backups::cancelPendingRestore().has_value());
     EXPECT_FALSE(Backups::hasPendingRestore());
 }
@@ -321,7 +321,8 @@ TEST_F(PendingRestoreTest, CancellingRemovesOnlyAStagedCopy) {
     // The least work `open` accepts, as in the sealed snapshot's own test: 6.7 and 7.4 s under the
     // sanitizers at the backups' count, 1.2 and 1.3 at the least.
     ASSERT_TRUE(testing::openFile(backup_)
-                    ->sealedSnapshot(app_ / "zida.kobblebak", "a long password", Sealed::minimumRounds)
+                    ->snapshots()
+                    .writeSealed(app_ / "zida.kobblebak", "a long password", Sealed::minimumRounds)
                     .has_value());
     const auto staged = Backups::stageUnlocked(app_ / "zida.kobblebak", "a long password").value();
     EXPECT_EQ(staged.parent_path(), app_);

@@ -66,12 +66,12 @@ TEST(AppDatabaseTest, FirstSchemaFileGainsTheLaterMigrationsAndKeepsItsRows) {
     EXPECT_EQ(textOf(*db, "SELECT group_concat(name, ',') FROM sqlite_master WHERE name IN "
                           "('mood_tap', 'note_message', 'note_message_friend')"),
               "mood_tap,note_message,note_message_friend");
-    auto pending = db->pendingReminders().value();
+    auto pending = db->reminders().pending().value();
     ASSERT_EQ(pending.size(), 1u);
     EXPECT_EQ(pending[0].text, "water the fern");
     EXPECT_EQ(pending[0].repeats, std::nullopt);
-    EXPECT_EQ(db->value("settings").value(), "{}");
-    const auto friends = db->friends().value();
+    EXPECT_EQ(db->values().get("settings").value(), "{}");
+    const auto friends = db->friends().all().value();
     ASSERT_EQ(friends.size(), 1u);
     EXPECT_EQ(friends[0].displayName, "Ada");
     EXPECT_EQ(friends[0].fingerprint, "") << "no key was known for it";
@@ -269,9 +269,9 @@ TEST(AppDatabaseTest, TheHouseholdFileIsCopiedBeforeItsMigrationsRun) {
 TEST(AppDatabaseTest, InMemoryDatabasesAreSeparateAndHaveTheSchema) {
     auto first = testing::openMemory();
     auto second = testing::openMemory();
-    ASSERT_TRUE(first->setValue("one", "k").has_value());
-    EXPECT_EQ(second->value("k").value(), std::nullopt);
-    EXPECT_EQ(first->value("k").value(), "one");
+    ASSERT_TRUE(first->values().set("one", "k").has_value());
+    EXPECT_EQ(second->values().get("k").value(), std::nullopt);
+    EXPECT_EQ(first->values().get("k").value(), "one");
     EXPECT_EQ(textOf(*second, "SELECT count(*) FROM applied_migration"), "7");
     testing::TempFolder folder;
     auto file = testing::openFile(folder.file());
@@ -279,9 +279,9 @@ TEST(AppDatabaseTest, InMemoryDatabasesAreSeparateAndHaveTheSchema) {
     EXPECT_EQ(textOf(*second, "PRAGMA foreign_keys"), "1");
     // Each starts as a copy of the same few pages and grows past them.
     const std::string large(4 << 20, 'x');
-    ASSERT_TRUE(second->setValue(large, "large").has_value());
-    EXPECT_EQ(second->value("large").value(), large);
-    EXPECT_EQ(testing::openMemory()->value("large").value(), std::nullopt);
+    ASSERT_TRUE(second->values().set(large, "large").has_value());
+    EXPECT_EQ(second->values().get("large").value(), large);
+    EXPECT_EQ(testing::openMemory()->values().get("large").value(), std::nullopt);
 }
 
 TEST(AppDatabaseTest, ColumnDefaults) {

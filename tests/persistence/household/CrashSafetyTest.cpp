@@ -14,7 +14,7 @@ TEST(CrashSafetyTest, EveryStepOfALongRunReadsBackAsSaved) {
     const auto db = testing::openMemory();
     for (const int step : {1, 469, 470, 737, 1000}) {
         const brain::Household saved = testing::householdAt(step);
-        ASSERT_TRUE(db->saveHousehold(saved, brain::Rep::fair)) << "step " << step;
+        ASSERT_TRUE(db->household().save(saved, brain::Rep::fair)) << "step " << step;
         const auto loaded = db->loadCheckedHousehold();
         ASSERT_TRUE(loaded && *loaded) << "step " << step;
         EXPECT_EQ(**loaded, saved) << "step " << step;

@@ -22,14 +22,14 @@ constexpr core::Date kFirstSave{1710000000.5};
 constexpr core::Date kLaterSave{1710090000.5};
 
 brain::Household load(AppDatabase& db) {
-    auto loaded = db.loadHousehold();
+    auto loaded = db.household().load();
     if (!loaded) throw std::runtime_error(loaded.error().describe());
     if (!*loaded) throw std::runtime_error("no household");
     return **loaded;
 }
 
 void save(AppDatabase& db, const brain::Household& h, brain::Rep rep = brain::Rep::fair) {
-    auto saved = db.saveHousehold(h, rep);
+    auto saved = db.household().save(h, rep);
     if (!saved) throw std::runtime_error(saved.error().describe());
 }
 
@@ -40,7 +40,7 @@ TEST(HouseholdSaveTest, RoundTripThroughAFileAndAnUnchangedSaveOpensNoTransactio
     const brain::Household h = sampleHousehold();
     {
         auto db = testing::openFile(folder.file());
-        EXPECT_EQ(db->loadHousehold().value(), std::nullopt);
+        EXPECT_EQ(db->household().load().value(), std::nullopt);
         save(*db, h, brain::Rep::chaosAgent);
         testing::WriteWatch watch(*db);
         save(*db, h, brain::Rep::chaosAgent);
@@ -192,7 +192,7 @@ TEST(HouseholdSaveTest, AfterAFailedSaveTheNextWritesEverythingSinceTheLastSucce
     added.id = brain::testing::id(778);
     h.memories.push_back(added);
     exec(*db, "CREATE TEMP TRIGGER full_disk BEFORE INSERT ON memory BEGIN SELECT RAISE(ABORT, 'disk full'); END");
-    auto failed = db->saveHousehold(h, brain::Rep::fair);
+    auto failed = db->household().save(h, brain::Rep::fair);
     ASSERT_FALSE(failed.has_value());
     EXPECT_NE(failed.error().database(), nullptr);
     EXPECT_EQ(load(*db).zida[0].name, smallHousehold().zida[0].name); // rolled back whole
@@ -208,10 +208,10 @@ TEST(HouseholdSaveTest, EraseEmptiesEveryTableAndTheNextSaveWritesEverything) {
     auto db = testing::openFile(folder.file());
     const brain::Household h = smallHousehold();
     save(*db, h);
-    ASSERT_TRUE(db->setValue("x", "settings").has_value());
+    ASSERT_TRUE(db->values().set("x", "settings").has_value());
     ASSERT_TRUE(db->eraseEverything().has_value());
-    EXPECT_EQ(db->loadHousehold().value(), std::nullopt);
-    EXPECT_EQ(db->value("settings").value(), std::nullopt);
+    EXPECT_EQ(db->household().load().value(), std::nullopt);
+    EXPECT_EQ(db->values().get("settings").value(), std::nullopt);
     save(*db, h);
     EXPECT_EQ(load(*db), h);
     db.reset();
@@ -233,7 +233,7 @@ TEST(HouseholdSaveTest, PetsOnVacationLeaveRoomWhenLoading) {
     brain::Pet twelfth = eleventh;
     twelfth.id = brain::testing::id(556);
     h.zida.push_back(twelfth);
-    EXPECT_EQ(db->saveHousehold(h, brain::Rep::fair).error(), invalid("household state"));
+    EXPECT_EQ(db->household().save(h, brain::Rep::fair).error(), invalid("household state"));
     EXPECT_EQ(load(*db).zida.size(), 11u);
 }
 
@@ -266,7 +266,7 @@ TEST(HouseholdSaveTest, CoherenceChecks) {
     for (const Case& c : cases) {
         brain::Household h = sampleHousehold();
         c.change(h);
-        const auto result = AppDatabase::validate(h);
+        const auto result = HouseholdSave::validate(h);
         if (c.reason == nullptr) {
             EXPECT_TRUE(result.has_value()) << c.name;
         } else {
@@ -307,7 +307,7 @@ TEST(HouseholdSaveTest, RowsThatDoNotFormAHouseholdFailTheLoad) {
         auto db = testing::openMemory();
         save(*db, smallHousehold());
         exec(*db, c.sql);
-        const auto loaded = db->loadHousehold();
+        const auto loaded = db->household().load();
         ASSERT_FALSE(loaded.has_value()) << c.sql;
         EXPECT_EQ(loaded.error(), invalid(c.reason)) << c.sql;
     }

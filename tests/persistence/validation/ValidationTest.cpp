@@ -26,7 +26,7 @@ TEST(ValidationTest, EmptyDatabasesAndHouseholdsWithoutPets) {
     empty.zida.clear();
     empty.relationships.clear();
     empty.memories.clear();
-    ASSERT_TRUE(db->saveHousehold(empty, brain::Rep::fair).has_value());
+    ASSERT_TRUE(db->household().save(empty, brain::Rep::fair).has_value());
     EXPECT_TRUE(check(*db, false).has_value());
     EXPECT_EQ(check(*db, true).error(), StoreError(PersistenceError::invalidBackup()));
 }
@@ -66,7 +66,7 @@ TEST(ValidationTest, EveryRecordTableIsChecked) {
     };
     for (const Case& c : cases) {
         auto db = testing::openMemory();
-        ASSERT_TRUE(db->saveHousehold(testing::smallHousehold(), brain::Rep::fair).has_value());
+        ASSERT_TRUE(db->household().save(testing::smallHousehold(), brain::Rep::fair).has_value());
         exec(*db, c.sql);
         const auto result = db->loadCheckedHousehold();
         if (c.reason == nullptr) {
@@ -82,10 +82,10 @@ TEST(ValidationTest, EpisodeRowsMustCarryTheirOwnId) {
     auto db = testing::openMemory();
     episodes::Episode e;
     e.id = core::Uuid::random();
-    ASSERT_TRUE(db->saveEpisode(e, "t").has_value());
+    ASSERT_TRUE(db->episodes().save(e, "t").has_value());
     // Episodes without a household: the household is missing, not the episode.
     EXPECT_EQ(db->loadCheckedHousehold().error(), invalid("missing household"));
-    ASSERT_TRUE(db->saveHousehold(testing::smallHousehold(), brain::Rep::fair).has_value());
+    ASSERT_TRUE(db->household().save(testing::smallHousehold(), brain::Rep::fair).has_value());
     EXPECT_TRUE(db->loadCheckedHousehold().has_value());
     exec(*db, "UPDATE episode SET id = '" + core::Uuid::random().text() + "'");
     EXPECT_EQ(db->loadCheckedHousehold().error(), invalid("episode id"));
@@ -93,7 +93,7 @@ TEST(ValidationTest, EpisodeRowsMustCarryTheirOwnId) {
 
 TEST(ValidationTest, AHouseholdThatFailsLoadingFailsTheGateFirst) {
     auto db = testing::openMemory();
-    ASSERT_TRUE(db->saveHousehold(testing::smallHousehold(), brain::Rep::fair).has_value());
+    ASSERT_TRUE(db->household().save(testing::smallHousehold(), brain::Rep::fair).has_value());
     exec(*db, "UPDATE memory SET kind = 'nap'; INSERT INTO app_usage VALUES ('d', 'a', -1)");
     EXPECT_EQ(db->loadCheckedHousehold().error(), invalid("memory kind"));
     exec(*db, "DROP TABLE household");

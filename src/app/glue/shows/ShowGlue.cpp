@@ -53,7 +53,7 @@ void ShowGlue::learn(const brain::ShowOutcome& outcome, const std::vector<int>& 
     around_->later(cardSeconds, [this, alert = std::move(alert)] {
         // The card is shown all the same when the history cannot take it.
         if (const auto db = household_.database())
-            (void)db->addHistory(alert.helper, alert.createdAt, alert.card.title, alert.card.body);
+            (void)db->helpers().addHistory(alert.helper, alert.createdAt, alert.card.title, alert.card.body);
         voice_.deliverStraight(alert, false);
     });
 }

@@ -81,7 +81,9 @@ void HelperCards::record(const helpers::HelperAlert& alert) {
     const auto db = household_.database();
     if (!db) return;
     // The history is a courtesy: a failed write loses one line of it, nothing else.
-    if (const auto added = db->addHistory(alert.helper, clock_.now(), alert.card.title, alert.card.body); !added)
+    if (const auto added =
+            db->helpers().addHistory(alert.helper, clock_.now(), alert.card.title, alert.card.body);
+        !added)
         core::log(core::LogLevel::error, "helpers", "A delivery could not be noted: " + added.error().describe());
 }
 

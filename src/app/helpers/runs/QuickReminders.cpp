@@ -34,7 +34,7 @@ QuickReminders::QuickReminders(const Doors& doors, ReminderOutlets& outlets, std
 void QuickReminders::load() {
     list_.clear();
     if (!database_) return;
-    auto pending = database_->pendingReminders();
+    auto pending = database_->reminders().pending();
     if (!pending) {
         core::log(core::LogLevel::error, reminderLog, "The reminders could not be read: " + pending.error().describe());
         return;
@@ -133,7 +133,7 @@ void QuickReminders::store(const Reminder& reminder, bool done) {
 void QuickReminders::saveUnsaved() {
     std::string refusal;
     std::erase_if(unsaved_, [this, &refusal](const persistence::ReminderRecord& record) {
-        const auto saved = database_->saveReminder(record);
+        const auto saved = database_->reminders().save(record);
         if (!saved) refusal = saved.error().describe();
         return saved.has_value();
     });

@@ -91,7 +91,7 @@ struct ShowDesk {
         return cards;
     }
     // The cards kept in the helpers' history.
-    std::size_t kept() const { return doors.database->history(10).value().size(); }
+    std::size_t kept() const { return doors.database->helpers().history(10).value().size(); }
 };
 
 TEST(ShowGlue, WhatTheStagePlayedIsRecordedAndAStoppedShowIsHandedOnToo) {

@@ -71,7 +71,7 @@ TEST(HelperCards, ALowBatteryBringsTheHelpersCardWithItsPet) {
     EXPECT_EQ(card.delivery.pet, f.id(1)); // the helper's own pet, named in any case
     EXPECT_EQ(card.delivery.line, "helper.batt!");
     // Noted in the helper history.
-    const auto history = f.db->history(10);
+    const auto history = f.db->helpers().history(10);
     ASSERT_TRUE(history && history->size() == 1U);
     EXPECT_EQ(history->front().title, "Battery at 12%");
 }
@@ -105,7 +105,7 @@ TEST(HelperCards, ACardWaitingForItsPlaceIsNotedOnlyOnceOnScreen) {
     f.hooks.cardsWait = true;
     f.setBattery(12);
     ASSERT_EQ(f.hooks.cards.size(), 1U);
-    auto history = f.db->history(10);
+    auto history = f.db->helpers().history(10);
     ASSERT_TRUE(history);
     EXPECT_TRUE(history->empty()) << "noted before anyone could see it";
     // The next alert does not put the waiting card away: it goes back in line.
@@ -115,11 +115,11 @@ TEST(HelperCards, ACardWaitingForItsPlaceIsNotedOnlyOnceOnScreen) {
     EXPECT_TRUE(f.hooks.cardCloses.empty());
 
     f.send(stage::report::CardShown{f.lastCard().alert});
-    history = f.db->history(10);
+    history = f.db->helpers().history(10);
     ASSERT_TRUE(history && history->size() == 1U);
     EXPECT_EQ(history->front().title, "Battery at 12%");
     f.send(stage::report::CardShown{f.lastCard().alert});
-    EXPECT_EQ(f.db->history(10)->size(), 1U) << "shown again after studio mode, it is noted once";
+    EXPECT_EQ(f.db->helpers().history(10)->size(), 1U) << "shown again after studio mode, it is noted once";
 }
 
 // A card from outside the centre takes the place of the centre's card still waiting for its
@@ -135,7 +135,7 @@ TEST(HelperCards, AWaitingCardPutAsideByAnotherComesAgain) {
     f.helpers->evaluate();
     ASSERT_EQ(f.hooks.cards.size(), 3U);
     EXPECT_EQ(f.lastCard().model.title, "Battery at 12%");
-    const auto history = f.db->history(10);
+    const auto history = f.db->helpers().history(10);
     ASSERT_TRUE(history && history->size() == 1U);
     EXPECT_EQ(history->front().title, "Battery at 12%");
 }
@@ -217,7 +217,7 @@ TEST(HelperCards, DoneMarksTheRemindersDone) {
     alert.params["reminderID"] = reminder.text();
     f.send(stage::report::CardAction{alert, {"done", "Done"}});
     EXPECT_TRUE(f.helpers->state().reminders.empty());
-    const auto pending = f.db->pendingReminders();
+    const auto pending = f.db->reminders().pending();
     ASSERT_TRUE(pending);
     EXPECT_TRUE(pending->empty());
 }
@@ -334,7 +334,7 @@ TEST(HelperCards, AnUpdateChangesTheCardUpInPlaceAndNothingElse) {
     f.bridge->helperCards().deliver(update);
     ASSERT_EQ(f.hooks.cards.size(), 2U);
     EXPECT_EQ(f.lastCard().model.title, "Battery at 9%");
-    const auto history = f.db->history(10);
+    const auto history = f.db->helpers().history(10);
     ASSERT_TRUE(history);
     EXPECT_EQ(history->size(), 1U); // an update is no new delivery
 
@@ -422,7 +422,7 @@ TEST(HelperCards, APeekWithoutButtonsShowsInTheIslandWhereTheUserKeepsOne) {
         f.bridge->helperCards().deliver(alert);
         ASSERT_EQ(f.hooks.islandAlerts.size(), c.island ? 1U : 0U) << c.name;
         EXPECT_EQ(f.hooks.cards.size(), c.island ? 0U : 1U) << c.name;
-        const auto history = f.db->history(10);
+        const auto history = f.db->helpers().history(10);
         ASSERT_TRUE(history) << c.name;
         EXPECT_EQ(history->size(), 1U) << c.name;
         if (!c.island) continue;

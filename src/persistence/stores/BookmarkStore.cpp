@@ -1,4 +1,4 @@
-#include "persistence/database/AppDatabase.hpp"
+#include "persistence/stores/BookmarkStore.hpp"
 
 #include "persistence/database/DatabaseWriter.hpp"
 #include "persistence/database/Failure.hpp"
@@ -15,9 +15,9 @@ constexpr const char* kInsertBookmark = "INSERT INTO bookmark (id, purpose, data
 
 } // namespace
 
-Result<std::optional<std::vector<std::uint8_t>>> AppDatabase::bookmark(std::string_view purpose) {
+Result<std::optional<std::vector<std::uint8_t>>> BookmarkStore::of(std::string_view purpose) {
     return detail::guarded(detail::kSavedRecords, [&] {
-        return writer_->read([&](SQLite::Database& db) -> std::optional<std::vector<std::uint8_t>> {
+        return writer_.read([&](SQLite::Database& db) -> std::optional<std::vector<std::uint8_t>> {
             SQLite::Statement select(db, kSelectBookmark);
             detail::bindAll(select, purpose);
             if (!select.executeStep()) return std::nullopt;
@@ -26,10 +26,10 @@ Result<std::optional<std::vector<std::uint8_t>>> AppDatabase::bookmark(std::stri
     });
 }
 
-Result<void> AppDatabase::saveBookmark(const std::optional<std::vector<std::uint8_t>>& data,
-                                       std::string_view purpose) {
+Result<void> BookmarkStore::save(const std::optional<std::vector<std::uint8_t>>& data,
+                                 std::string_view purpose) {
     return detail::guarded(detail::kSavedRecords, [&] {
-        writer_->write([&](SQLite::Database& db) {
+        writer_.write([&](SQLite::Database& db) {
             SQLite::Statement remove(db, kDeleteBookmarks);
             detail::run(remove, purpose);
             if (!data) return;

@@ -1,10 +1,10 @@
-#include "persistence/database/AppDatabase.hpp"
+#include "persistence/stores/NoteStore.hpp"
 
+#include "core/codec/EnumIds.hpp"
 #include "persistence/database/DatabaseWriter.hpp"
 #include "persistence/database/Failure.hpp"
 #include "persistence/database/Row.hpp"
 #include "persistence/database/WriteOne.hpp"
-#include "persistence/stores/StoreRows.hpp"
 
 #include <SQLiteCpp/Statement.h>
 
@@ -32,15 +32,6 @@ constexpr const char* kPruneNotes = "DELETE FROM note_message WHERE at < ?";
 constexpr const char* kDeleteFriendNotes = "DELETE FROM note_message WHERE friend_id = ?";
 constexpr const char* kClearNotes = "DELETE FROM note_message";
 
-constexpr const char* kSelectFriends =
-    "SELECT id, display_name, summary, added_at, blocked, fingerprint FROM friend ORDER BY added_at";
-constexpr const char* kUpsertFriend =
-    "INSERT INTO friend (id, display_name, summary, added_at, blocked, fingerprint) VALUES (?, ?, ?, ?, ?, ?) "
-    "ON CONFLICT(id) DO UPDATE SET display_name = excluded.display_name, summary = excluded.summary, "
-    "blocked = excluded.blocked, fingerprint = excluded.fingerprint";
-constexpr const char* kDeleteFriend = "DELETE FROM friend WHERE id = ?";
-constexpr const char* kDeleteAllFriends = "DELETE FROM friend";
-
 std::optional<NoteRecord> readNote(const detail::Row& row) {
     const auto idText = row.optionalText("id");
     const auto id = idText ? core::Uuid::parse(*idText) : std::nullopt;
@@ -54,20 +45,21 @@ std::optional<NoteRecord> readNote(const detail::Row& row) {
 
 } // namespace
 
-Result<void> AppDatabase::saveNote(const NoteRecord& note, std::int64_t keepPerFriend) {
+Result<void> NoteStore::save(const NoteRecord& note, std::int64_t keepPerFriend) {
     return guarded(kSavedRecords, [&] {
-        writer_->write([&](SQLite::Database& db) {
+        writer_.write([&](SQLite::Database& db) {
             SQLite::Statement upsert(db, kUpsertNote);
-            run(upsert, note.id, note.friendID, note.mine, note.text, note.at, core::enumId(note.state), note.read);
+            run(upsert, note.id, note.friendID, note.mine, note.text, note.at, core::enumId(note.state),
+                note.read);
             SQLite::Statement trim(db, kTrimNotes);
             run(trim, note.friendID, note.friendID, keepPerFriend);
         });
     });
 }
 
-Result<std::vector<NoteRecord>> AppDatabase::notes() {
+Result<std::vector<NoteRecord>> NoteStore::all() {
     return guarded(kSavedRecords, [&] {
-        return writer_->read([](SQLite::Database& db) {
+        return writer_.read([](SQLite::Database& db) {
             std::vector<NoteRecord> out;
             SQLite::Statement select(db, kSelectNotes);
             while (select.executeStep()) {
@@ -78,42 +70,24 @@ Result<std::vector<NoteRecord>> AppDatabase::notes() {
     });
 }
 
-Result<void> AppDatabase::setNoteState(const core::Uuid& id, NoteState state) {
-    return writeOne(*writer_, kSetNoteState, core::enumId(state), id);
+Result<void> NoteStore::setState(const core::Uuid& id, NoteState state) {
+    return writeOne(writer_, kSetNoteState, core::enumId(state), id);
 }
 
-Result<void> AppDatabase::markNotesRead(std::string_view friendID) {
-    return writeOne(*writer_, kMarkNotesRead, friendID);
+Result<void> NoteStore::markRead(std::string_view friendID) {
+    return writeOne(writer_, kMarkNotesRead, friendID);
 }
 
-Result<void> AppDatabase::pruneNotes(core::Date before) { return writeOne(*writer_, kPruneNotes, before); }
-
-Result<void> AppDatabase::deleteNotes(std::string_view friendID) {
-    return writeOne(*writer_, kDeleteFriendNotes, friendID);
+Result<void> NoteStore::prune(core::Date before) {
+    return writeOne(writer_, kPruneNotes, before);
 }
 
-Result<void> AppDatabase::clearNotes() { return writeOne(*writer_, kClearNotes); }
-
-Result<std::vector<FriendRecord>> AppDatabase::friends() {
-    return guarded(kSavedRecords, [&] {
-        return writer_->read([](SQLite::Database& db) {
-            std::vector<FriendRecord> out;
-            SQLite::Statement select(db, kSelectFriends);
-            while (select.executeStep()) {
-                out.push_back(detail::friendOf(detail::Row(select)));
-            }
-            return out;
-        });
-    });
+Result<void> NoteStore::removeFor(std::string_view friendID) {
+    return writeOne(writer_, kDeleteFriendNotes, friendID);
 }
 
-Result<void> AppDatabase::saveFriend(const FriendRecord& record) {
-    return writeOne(*writer_, kUpsertFriend, record.id, record.displayName, record.summaryJSON, record.addedAt,
-                    record.blocked, record.fingerprint);
+Result<void> NoteStore::clear() {
+    return writeOne(writer_, kClearNotes);
 }
-
-Result<void> AppDatabase::deleteFriend(std::string_view id) { return writeOne(*writer_, kDeleteFriend, id); }
-
-Result<void> AppDatabase::deleteAllFriends() { return writeOne(*writer_, kDeleteAllFriends); }
 
 } // namespace kobble::persistence

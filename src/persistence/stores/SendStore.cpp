@@ -1,4 +1,4 @@
-#include "persistence/database/AppDatabase.hpp"
+#include "persistence/stores/SendStore.hpp"
 
 #include "persistence/database/DatabaseWriter.hpp"
 #include "persistence/database/Failure.hpp"
@@ -16,10 +16,12 @@ using detail::writeOne;
 
 constexpr const char* kUpsertSend =
     "INSERT INTO delivery_send (id, friend_id, friend_name, pet_id, draft, costume, sealed, made, not_sent, "
-    "not_sent_detail) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?) ON CONFLICT(id) DO UPDATE SET sealed = excluded.sealed, "
+    "not_sent_detail) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?) ON CONFLICT(id) DO UPDATE SET sealed = "
+    "excluded.sealed, "
     "not_sent = excluded.not_sent, not_sent_detail = excluded.not_sent_detail";
-constexpr const char* kSelectSends = "SELECT id, friend_id, friend_name, pet_id, draft, costume, sealed, made, not_sent, "
-                                     "not_sent_detail FROM delivery_send ORDER BY made, rowid";
+constexpr const char* kSelectSends =
+    "SELECT id, friend_id, friend_name, pet_id, draft, costume, sealed, made, not_sent, "
+    "not_sent_detail FROM delivery_send ORDER BY made, rowid";
 constexpr const char* kDeleteSend = "DELETE FROM delivery_send WHERE id = ?";
 
 constexpr std::string_view kUnreadable = "A kept special delivery does not read.";
@@ -34,31 +36,35 @@ SendRecord readSend(const detail::Row& row) {
                       .costume = row.flag("costume"),
                       .sealed = row.text("sealed"),
                       .made = row.date("made"),
-                      .notSent = notSent ? std::optional(SendRecord::NotSent{
-                                               .title = *notSent, .detail = row.optionalText("not_sent_detail")})
-                                         : std::nullopt};
+                      .notSent = notSent
+                                     ? std::optional(SendRecord::NotSent{
+                                           .title = *notSent, .detail = row.optionalText("not_sent_detail")})
+                                     : std::nullopt};
 }
 
 } // namespace
 
-Result<void> AppDatabase::keepSend(const SendRecord& send) {
-    return writeOne(*writer_, kUpsertSend, send.id, send.friendID, send.friendName, send.petID, send.draftJSON,
+Result<void> SendStore::keep(const SendRecord& send) {
+    return writeOne(writer_, kUpsertSend, send.id, send.friendID, send.friendName, send.petID, send.draftJSON,
                     send.costume, send.sealed, send.made,
                     send.notSent ? std::optional(send.notSent->title) : std::nullopt,
                     send.notSent ? send.notSent->detail : std::nullopt);
 }
 
-Result<std::vector<SendRecord>> AppDatabase::sends() {
+Result<std::vector<SendRecord>> SendStore::all() {
     return guarded(kSavedRecords, [&] {
-        return writer_->read([](SQLite::Database& db) {
+        return writer_.read([](SQLite::Database& db) {
             std::vector<SendRecord> out;
             SQLite::Statement select(db, kSelectSends);
-            while (select.executeStep()) out.push_back(readSend(detail::Row(select)));
+            while (select.executeStep())
+                out.push_back(readSend(detail::Row(select)));
             return out;
         });
     });
 }
 
-Result<void> AppDatabase::forgetSend(const core::Uuid& id) { return writeOne(*writer_, kDeleteSend, id); }
+Result<void> SendStore::forget(const core::Uuid& id) {
+    return writeOne(writer_, kDeleteSend, id);
+}
 
 } // namespace kobble::persistence

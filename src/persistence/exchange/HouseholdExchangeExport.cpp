@@ -1,16 +1,14 @@
-#include "persistence/database/AppDatabase.hpp"
-
-#include "core/text/Base64.hpp"
 #include "core/codec/Json.hpp"
+#include "core/text/Base64.hpp"
 #include "persistence/database/DatabaseWriter.hpp"
 #include "persistence/database/Failure.hpp"
 #include "persistence/exchange/ExportColumns.hpp"
+#include "persistence/exchange/HouseholdExchange.hpp"
 
 #include <SQLiteCpp/Statement.h>
-#include <sqlite3.h>
-
 #include <cmath>
 #include <ctime>
+#include <sqlite3.h>
 #include <string>
 #include <system_error>
 
@@ -40,7 +38,8 @@ core::Json textValue(std::string text, bool holdsJson) {
 
 core::Json columnValue(const SQLite::Column& column, bool holdsJson) {
     switch (column.getType()) {
-    case SQLITE_INTEGER: return column.getInt64();
+    case SQLITE_INTEGER:
+        return column.getInt64();
     case SQLITE_FLOAT: {
         const double value = column.getDouble();
         if (!std::isfinite(value)) {
@@ -48,12 +47,14 @@ core::Json columnValue(const SQLite::Column& column, bool holdsJson) {
         }
         return value;
     }
-    case SQLITE_TEXT: return textValue(column.getString(), holdsJson);
+    case SQLITE_TEXT:
+        return textValue(column.getString(), holdsJson);
     case SQLITE_BLOB: {
         const auto* data = static_cast<const std::uint8_t*>(column.getBlob());
         return core::base64Encode({data, static_cast<std::size_t>(column.getBytes())});
     }
-    default: return nullptr;
+    default:
+        return nullptr;
     }
 }
 
@@ -73,15 +74,16 @@ core::Json tableRows(SQLite::Database& db, std::string_view table) {
 
 } // namespace
 
-Result<std::string> AppDatabase::exportJSON() {
+Result<std::string> HouseholdExchange::exportJSON() {
     const core::Date now = now_();
     return detail::guarded(detail::kSavedRecords, [&] {
-        core::Json document = writer_->read([&](SQLite::Database& db) {
+        core::Json document = writer_.read([&](SQLite::Database& db) {
             core::Json out = core::Json::object();
             out["app"] = "Kobble";
             out["exportedAt"] = internetDate(now);
             out["format"] = kFormat;
-            for (std::string_view table : exportTables) out[std::string(table)] = tableRows(db, table);
+            for (std::string_view table : exportTables)
+                out[std::string(table)] = tableRows(db, table);
             return out;
         });
         // Keys come out sorted: the tree's objects are ordered maps. Compact, so that an imported

@@ -1,4 +1,4 @@
-#include "persistence/database/AppDatabase.hpp"
+#include "persistence/backups/Snapshots.hpp"
 
 #include "persistence/backups/Backups.hpp"
 #include "persistence/backups/Files.hpp"
@@ -9,13 +9,13 @@
 
 namespace kobble::persistence {
 
-Result<void> AppDatabase::snapshot(const std::filesystem::path& target) {
+Result<void> Snapshots::write(const std::filesystem::path& target) {
     const auto temporary = detail::siblingPath(target, ".snapshot-", ".sqlite");
     auto written = detail::createPrivateFile(temporary);
     if (written) {
         written = detail::guarded(detail::kSavedRecords, [&] {
             SQLite::Database copy(temporary, SQLite::OPEN_READWRITE);
-            writer_->read([&](SQLite::Database& db) { detail::copyPages(db, copy); });
+            writer_.read([&](SQLite::Database& db) { detail::copyPages(db, copy); });
         });
     }
     if (written) written = Backups::atomicRename(temporary, target);
@@ -24,15 +24,15 @@ Result<void> AppDatabase::snapshot(const std::filesystem::path& target) {
     return written;
 }
 
-Result<void> AppDatabase::sealedSnapshot(const std::filesystem::path& target, std::string_view password) {
-    return sealedSnapshot(target, password, Sealed::rounds);
+Result<void> Snapshots::writeSealed(const std::filesystem::path& target, std::string_view password) {
+    return writeSealed(target, password, Sealed::rounds);
 }
 
-Result<void> AppDatabase::sealedSnapshot(const std::filesystem::path& target, std::string_view password,
-                                         std::uint32_t rounds) {
+Result<void> Snapshots::writeSealed(const std::filesystem::path& target, std::string_view password,
+                                    std::uint32_t rounds) {
     const auto plain = detail::siblingPath(target, ".sealing-", ".sqlite");
     const auto sealedPath = detail::siblingPath(target, ".sealed-", "");
-    auto written = snapshot(plain);
+    auto written = write(plain);
     if (written) written = detail::sealFile(plain, sealedPath, password, rounds);
     if (written) written = Backups::atomicRename(sealedPath, target);
     // The plain copy never outlives the call.

@@ -1,5 +1,6 @@
-#include "persistence/database/AppDatabase.hpp"
+#include "persistence/household/HouseholdSave.hpp"
 
+#include "brain/household/Household.hpp"
 #include "core/codec/EnumIds.hpp"
 #include "core/codec/Json.hpp"
 #include "persistence/database/DatabaseWriter.hpp"
@@ -10,7 +11,6 @@
 #include "persistence/household/SavedHousehold.hpp"
 
 #include <SQLiteCpp/Statement.h>
-
 #include <algorithm>
 
 namespace kobble::persistence {
@@ -49,54 +49,62 @@ void writePlan(SQLite::Database& db, const SavedHousehold::Plan& plan, const bra
 
     if (!plan.removedZida.empty()) {
         SQLite::Statement remove(db, sql::kDeletePet);
-        for (const core::Uuid& id : plan.removedZida) run(remove, id);
+        for (const core::Uuid& id : plan.removedZida)
+            run(remove, id);
     }
     if (!plan.changedZida.empty()) {
         SQLite::Statement upsert(db, sql::kUpsertPet);
         for (std::size_t i = 0; i < household.zida.size(); ++i) {
             const brain::Pet& p = household.zida[i];
             if (!plan.changedZida.contains(p.id)) continue;
-            run(upsert, p.id, p.name, std::string(core::enumId(p.kind)), p.coat, json(p.traits), json(p.learned),
-                json(p.likes), json(p.dislikes), p.trust, p.energy, json(p.status), p.joinedDay, json(p.outfit),
-                json(p.counters), json(p), static_cast<std::int64_t>(i));
+            run(upsert, p.id, p.name, std::string(core::enumId(p.kind)), p.coat, json(p.traits),
+                json(p.learned), json(p.likes), json(p.dislikes), p.trust, p.energy, json(p.status),
+                p.joinedDay, json(p.outfit), json(p.counters), json(p), static_cast<std::int64_t>(i));
         }
     }
 
     if (!plan.removedRelationships.empty()) {
         SQLite::Statement remove(db, sql::kDeleteRelationship);
-        for (const auto& pair : plan.removedRelationships) run(remove, pair.from, pair.to);
+        for (const auto& pair : plan.removedRelationships)
+            run(remove, pair.from, pair.to);
     }
     if (!plan.changedRelationships.empty()) {
         SQLite::Statement upsert(db, sql::kUpsertRelationship);
-        forEachChanged(household.relationships, plan.changedRelationships,
-                       [](const brain::Relationship& r) { return SavedHousehold::Pair{r.from, r.to}; },
-                       [&](const brain::Relationship& r) {
-                           run(upsert, r.from, r.to, r.affinity, r.base, r.topic, r.since, r.crush);
-                       });
+        forEachChanged(
+            household.relationships, plan.changedRelationships,
+            [](const brain::Relationship& r) {
+                return SavedHousehold::Pair{r.from, r.to};
+            },
+            [&](const brain::Relationship& r) {
+                run(upsert, r.from, r.to, r.affinity, r.base, r.topic, r.since, r.crush);
+            });
     }
 
     if (!plan.removedMemories.empty()) {
         SQLite::Statement remove(db, sql::kDeleteMemory);
-        for (const core::Uuid& id : plan.removedMemories) run(remove, id);
+        for (const core::Uuid& id : plan.removedMemories)
+            run(remove, id);
     }
     if (!plan.changedMemories.empty()) {
         SQLite::Statement upsert(db, sql::kUpsertMemory);
-        forEachChanged(household.memories, plan.changedMemories, [](const brain::Memory& m) { return m.id; },
-                       [&](const brain::Memory& m) {
-                           run(upsert, m.id, m.owner, m.day, m.at, std::string(core::enumId(m.kind)), json(m.actors),
-                               m.templateText, json(m.params), m.salience, m.isGrudge, m.resolved);
-                       });
+        forEachChanged(
+            household.memories, plan.changedMemories, [](const brain::Memory& m) { return m.id; },
+            [&](const brain::Memory& m) {
+                run(upsert, m.id, m.owner, m.day, m.at, std::string(core::enumId(m.kind)), json(m.actors),
+                    m.templateText, json(m.params), m.salience, m.isGrudge, m.resolved);
+            });
     }
 
     if (!plan.newCoats.empty()) {
         SQLite::Statement insert(db, sql::kInsertCoat);
-        for (const std::string& coat : plan.newCoats) run(insert, coat, now);
+        for (const std::string& coat : plan.newCoats)
+            run(insert, coat, now);
     }
 }
 
 } // namespace
 
-Result<void> AppDatabase::saveHousehold(const brain::Household& household, brain::Rep rep) {
+Result<void> HouseholdSave::save(const brain::Household& household, brain::Rep rep) {
     LastSave last;
     std::uint64_t generation = 0;
     {
@@ -117,7 +125,7 @@ Result<void> AppDatabase::saveHousehold(const brain::Household& household, brain
     auto source = std::make_shared<const brain::Household>(household);
     if (!plan.isEmpty()) {
         auto written = detail::guarded(detail::kSavedRecords, [&] {
-            writer_->write([&](SQLite::Database& db) {
+            writer_.write([&](SQLite::Database& db) {
                 {
                     // An erase or import since the plan was made emptied the tables under it.
                     std::lock_guard lock(savedLock_);
@@ -137,17 +145,24 @@ Result<void> AppDatabase::saveHousehold(const brain::Household& household, brain
     return {};
 }
 
-Result<std::optional<brain::Household>> AppDatabase::loadHousehold() {
-    return detail::guarded(detail::kSavedRecords,
-                           [&] { return writer_->read([](SQLite::Database& db) { return detail::readHouseholdRows(db); }); });
+Result<std::optional<brain::Household>> HouseholdSave::load() {
+    return detail::guarded(detail::kSavedRecords, [&] {
+        return writer_.read([](SQLite::Database& db) { return detail::readHouseholdRows(db); });
+    });
 }
 
-Result<std::optional<brain::Household>> AppDatabase::readHousehold(SQLite::Database& db) {
+Result<std::optional<brain::Household>> HouseholdSave::read(SQLite::Database& db) {
     return detail::guarded(detail::kSavedRecords, [&] { return detail::readHouseholdRows(db); });
 }
 
-Result<void> AppDatabase::validate(const brain::Household& household) {
+Result<void> HouseholdSave::validate(const brain::Household& household) {
     return detail::guarded(detail::kSavedRecords, [&] { detail::checkHousehold(household); });
+}
+
+void HouseholdSave::startNewGeneration() {
+    std::lock_guard lock(savedLock_);
+    saved_ = {};
+    ++generation_;
 }
 
 } // namespace kobble::persistence

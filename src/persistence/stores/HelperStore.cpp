@@ -1,4 +1,4 @@
-#include "persistence/database/AppDatabase.hpp"
+#include "persistence/stores/HelperStore.hpp"
 
 #include "core/codec/Json.hpp"
 #include "persistence/database/DatabaseWriter.hpp"
@@ -15,14 +15,16 @@ using detail::guarded;
 using detail::kSavedRecords;
 using detail::run;
 
-constexpr const char* kSelectSettings = "SELECT helper_id, \"on\", options, pet_id, delivery FROM helper_settings";
+constexpr const char* kSelectSettings =
+    "SELECT helper_id, \"on\", options, pet_id, delivery FROM helper_settings";
 constexpr const char* kUpsertSetting =
     "INSERT INTO helper_settings (helper_id, \"on\", options, pet_id, delivery) VALUES (?, ?, ?, ?, ?) "
     "ON CONFLICT(helper_id) DO UPDATE SET \"on\" = excluded.\"on\", options = excluded.options, "
     "pet_id = excluded.pet_id, delivery = excluded.delivery";
 constexpr const char* kDeleteSettings = "DELETE FROM helper_settings";
 
-constexpr const char* kInsertHistory = "INSERT INTO helper_history (helper_id, at, title, body) VALUES (?, ?, ?, ?)";
+constexpr const char* kInsertHistory =
+    "INSERT INTO helper_history (helper_id, at, title, body) VALUES (?, ?, ?, ?)";
 constexpr const char* kDeleteHistoryBefore = "DELETE FROM helper_history WHERE at < ?";
 constexpr const char* kKeepNewestHistory =
     "DELETE FROM helper_history WHERE id NOT IN (SELECT id FROM helper_history ORDER BY at DESC LIMIT ?)";
@@ -31,9 +33,9 @@ constexpr const char* kSelectHistory =
 
 } // namespace
 
-Result<std::map<std::string, HelperSettingRecord>> AppDatabase::helperSettings() {
+Result<std::map<std::string, HelperSettingRecord>> HelperStore::settings() {
     return guarded(kSavedRecords, [&] {
-        return writer_->read([](SQLite::Database& db) {
+        return writer_.read([](SQLite::Database& db) {
             std::map<std::string, HelperSettingRecord> out;
             SQLite::Statement select(db, kSelectSettings);
             while (select.executeStep()) {
@@ -45,25 +47,26 @@ Result<std::map<std::string, HelperSettingRecord>> AppDatabase::helperSettings()
     });
 }
 
-Result<void> AppDatabase::saveHelperSetting(const HelperSettingRecord& record) {
+Result<void> HelperStore::saveSetting(const HelperSettingRecord& record) {
     auto options = core::encodeText(record.options);
     if (!options) return std::unexpected(StoreError(std::move(options.error())));
     return guarded(kSavedRecords, [&] {
-        writer_->write([&](SQLite::Database& db) {
+        writer_.write([&](SQLite::Database& db) {
             SQLite::Statement upsert(db, kUpsertSetting);
             run(upsert, record.helperID, record.on, *options, record.petID, record.delivery);
         });
     });
 }
 
-Result<void> AppDatabase::deleteHelperSettings() {
-    return guarded(kSavedRecords, [&] { writer_->write([](SQLite::Database& db) { db.exec(kDeleteSettings); }); });
+Result<void> HelperStore::deleteSettings() {
+    return guarded(kSavedRecords,
+                   [&] { writer_.write([](SQLite::Database& db) { db.exec(kDeleteSettings); }); });
 }
 
-Result<void> AppDatabase::addHistory(std::string_view helperID, core::Date at, std::string_view title,
+Result<void> HelperStore::addHistory(std::string_view helperID, core::Date at, std::string_view title,
                                      std::string_view body) {
     return guarded(kSavedRecords, [&] {
-        writer_->write([&](SQLite::Database& db) {
+        writer_.write([&](SQLite::Database& db) {
             SQLite::Statement insert(db, kInsertHistory);
             run(insert, helperID, at, title, body);
             SQLite::Statement old(db, kDeleteHistoryBefore);
@@ -74,9 +77,9 @@ Result<void> AppDatabase::addHistory(std::string_view helperID, core::Date at, s
     });
 }
 
-Result<std::vector<HelperHistoryRecord>> AppDatabase::history(std::int64_t limit) {
+Result<std::vector<HelperHistoryRecord>> HelperStore::history(std::int64_t limit) {
     return guarded(kSavedRecords, [&] {
-        return writer_->read([&](SQLite::Database& db) {
+        return writer_.read([&](SQLite::Database& db) {
             std::vector<HelperHistoryRecord> out;
             SQLite::Statement select(db, kSelectHistory);
             detail::bindAll(select, limit);

@@ -1,14 +1,14 @@
-#include "persistence/database/AppDatabase.hpp"
-
-#include "core/text/Base64.hpp"
 #include "core/codec/Json.hpp"
+#include "core/text/Base64.hpp"
 #include "core/text/Graphemes.hpp"
+#include "persistence/database/AppDatabase.hpp"
 #include "persistence/database/DatabaseWriter.hpp"
 #include "persistence/database/Failure.hpp"
 #include "persistence/database/Row.hpp"
+#include "persistence/exchange/HouseholdExchange.hpp"
+#include "persistence/household/HouseholdSave.hpp"
 
 #include <SQLiteCpp/Statement.h>
-
 #include <algorithm>
 #include <limits>
 #include <map>
@@ -24,7 +24,7 @@ constexpr int kMaximumKeyCharacters = 100;
 constexpr std::size_t kMaximumValueBytes = 1000000;
 
 std::optional<core::Json> parsedExport(std::string_view document) {
-    if (document.size() > AppDatabase::maximumExportBytes) return std::nullopt;
+    if (document.size() > HouseholdExchange::maximumExportBytes) return std::nullopt;
     auto parsed = core::parseJson(document);
     if (!parsed || !parsed->is_object()) return std::nullopt;
     const core::Json& j = *parsed;
@@ -45,8 +45,10 @@ bool mayBeImported(const core::Json& row) {
     const auto value = row.find("value");
     if (key == row.end() || !key->is_string() || value == row.end() || value->is_null()) return false;
     const auto& name = key->get_ref<const std::string&>();
-    if (name.empty() || core::graphemeCount(name, kMaximumKeyCharacters + 1) > kMaximumKeyCharacters) return false;
-    if (std::ranges::find(AppDatabase::neverImported, name) != AppDatabase::neverImported.end()) return false;
+    if (name.empty() || core::graphemeCount(name, kMaximumKeyCharacters + 1) > kMaximumKeyCharacters)
+        return false;
+    if (std::ranges::find(HouseholdExchange::neverImported, name) != HouseholdExchange::neverImported.end())
+        return false;
     if (value->is_string()) {
         const auto& text = value->get_ref<const std::string&>();
         return text.size() <= kMaximumValueBytes && core::parseJson(text).has_value();
@@ -59,9 +61,15 @@ bool mayBeImported(const core::Json& row) {
 // One member as a column value of the column's declared type.
 void bindMember(SQLite::Statement& insert, int index, const core::Json& value, const std::string& type) {
     switch (value.type()) {
-    case core::Json::value_t::boolean: detail::bindValue(insert, index, value.get<bool>()); return;
-    case core::Json::value_t::number_float: detail::bindValue(insert, index, value.get<double>()); return;
-    case core::Json::value_t::number_integer: detail::bindValue(insert, index, value.get<std::int64_t>()); return;
+    case core::Json::value_t::boolean:
+        detail::bindValue(insert, index, value.get<bool>());
+        return;
+    case core::Json::value_t::number_float:
+        detail::bindValue(insert, index, value.get<double>());
+        return;
+    case core::Json::value_t::number_integer:
+        detail::bindValue(insert, index, value.get<std::int64_t>());
+        return;
     case core::Json::value_t::number_unsigned: {
         const auto number = value.get<std::uint64_t>();
         if (number <= static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max())) {
@@ -89,7 +97,8 @@ void bindMember(SQLite::Statement& insert, int index, const core::Json& value, c
             return;
         }
         break;
-    default: break;
+    default:
+        break;
     }
     detail::bindValue(insert, index, std::nullopt);
 }
@@ -100,13 +109,16 @@ std::map<std::string, std::string> columnsOf(SQLite::Database& db, std::string_v
     SQLite::Statement info(db, "PRAGMA table_info(" + std::string(table) + ")");
     while (info.executeStep()) {
         std::string type = info.getColumn("type").getString();
-        std::ranges::transform(type, type.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+        std::ranges::transform(type, type.begin(),
+                               [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
         out.emplace(info.getColumn("name").getString(), std::move(type));
     }
     return out;
 }
 
-std::string quoted(const std::string& name) { return "\"" + name + "\""; }
+std::string quoted(const std::string& name) {
+    return "\"" + name + "\"";
+}
 
 // Inserts the table's rows; rows of the same columns share one prepared statement.
 void insertRows(SQLite::Database& db, std::string_view table, const core::Json& rows) {
@@ -145,33 +157,37 @@ void insertRows(SQLite::Database& db, std::string_view table, const core::Json& 
 
 } // namespace
 
-bool AppDatabase::isExport(std::string_view document) { return parsedExport(document).has_value(); }
+bool HouseholdExchange::isExport(std::string_view document) {
+    return parsedExport(document).has_value();
+}
 
-Result<void> AppDatabase::importJSON(std::string_view document) {
+Result<void> HouseholdExchange::importJSON(std::string_view document) {
     if (document.size() > maximumExportBytes) {
         return std::unexpected(StoreError(std::make_error_code(std::errc::file_too_large)));
     }
     const auto parsed = parsedExport(document);
     if (!parsed) return std::unexpected(StoreError(ImportError::notAnExport));
     auto imported = detail::guarded(detail::kSavedRecords, [&] {
-        writer_->write([&](SQLite::Database& db) {
+        writer_.write([&](SQLite::Database& db) {
             db.exec("DELETE FROM bookmark");
-            for (std::string_view table : exportTables | std::views::reverse) db.exec("DELETE FROM " + std::string(table));
+            for (std::string_view table : exportTables | std::views::reverse)
+                db.exec("DELETE FROM " + std::string(table));
             for (std::string_view table : exportTables) {
                 const auto rows = parsed->find(std::string(table));
                 if (rows != parsed->end() && rows->is_array()) insertRows(db, table, *rows);
             }
-            if (auto valid = validateContents(db, true); !valid) throw detail::StoreFailure{std::move(valid.error())};
-            startNewGeneration();
+            if (auto valid = AppDatabase::validateContents(db, true); !valid)
+                throw detail::StoreFailure{std::move(valid.error())};
+            household_.startNewGeneration();
         });
     });
     return imported;
 }
 
-Result<void> AppDatabase::validateExport(std::string_view document) {
-    auto db = inMemory();
+Result<void> HouseholdExchange::validateExport(std::string_view document) {
+    auto db = AppDatabase::inMemory();
     if (!db) return std::unexpected(std::move(db.error()));
-    return (*db)->importJSON(document);
+    return (*db)->exchange().importJSON(document);
 }
 
 } // namespace kobble::persistence
