@@ -178,13 +178,6 @@ public:
     // the main queue).
     void drainBackground();
 
-    // --- friends on the atlas (AppModelFriends.cpp) ---
-    // The friends whose cottages stand on the atlas: once the user has joined Friends under a
-    // display name, is online and old enough, the friends service's accepted friends by display
-    // name as the user's language sorts them, case not counting (equal names keep the service's
-    // order); otherwise none. They change with the service's list and with the settings.
-    std::vector<friends::Friend> atlasFriends() const;
-
     // --- saving and the settings (AppModelSettings.cpp) ---
     void save(bool now) { saver_.save(now); }
     // Stores the settings whole under "settings" and applies what changed; a write error is
