@@ -38,14 +38,14 @@ AppModel::AppModel(Options options)
 AppModel::~AppModel() {
     system_.stop();
     // Background work still queued finishes before the fields it reads go away.
-    brain_.reset();
+    engine_.stop();
     saver_.drain();
 }
 
 Doors AppModel::doors() { return doors_->doors(); }
 
 bool AppModel::gentleDayOn() const {
-    return settings_.gentleDay != 0 && settings_.gentleDay == engine_->brain.household.day;
+    return settings_.gentleDay != 0 && settings_.gentleDay == engine()->brain.household.day;
 }
 
 void AppModel::load(StoredHousehold stored) {
@@ -67,8 +67,7 @@ void AppModel::load(StoredHousehold stored) {
     if (!household) household = brain::Household::make(core::Uuid::random(), now());
     brain::Brain brain(*std::move(household), content_, clock_);
     episodes::HouseholdEngine engine(std::move(brain), latestEpisode);
-    engine_ = std::make_shared<const episodes::HouseholdEngine>(engine);
-    brain_ = std::make_unique<BrainActor>(std::move(engine), main_);
+    engine_.start(std::move(engine));
 
     // The user is here as the program starts: an absence measured from now on never reaches back
     // before this run, or before the household was made.
@@ -79,7 +78,7 @@ void AppModel::load(StoredHousehold stored) {
 // The absence since the last run: an episode is owed after two hours away, or after half an hour
 // when a new pet day began meanwhile.
 void AppModel::measureAbsence(const std::optional<episodes::Episode>& latestEpisode) {
-    const auto& stored = engine_->brain.household.lastActiveAt;
+    const auto& stored = engine()->brain.household.lastActiveAt;
     if (!stored) return;
     presence_.setLastActiveAt(*stored);
     core::Date start = *stored;

@@ -2,9 +2,9 @@
 
 #include "app/age/AgeGate.hpp"
 #include "app/doors/Doors.hpp"
-#include "app/model/BrainActor.hpp"
 #include "app/model/DisplayChoice.hpp"
 #include "app/model/ModelDesktop.hpp"
+#include "app/model/ModelEngine.hpp"
 #include "app/model/ModelPermissions.hpp"
 #include "app/model/ModelPresence.hpp"
 #include "app/model/ModelSaving.hpp"
@@ -73,8 +73,8 @@ class AppModel {
 public:
     using Database = std::shared_ptr<persistence::AppDatabase>;
     using DatabaseFactory = std::function<persistence::Result<Database>()>;
-    using Snapshot = BrainActor::Snapshot;
-    using Change = BrainActor::Change;
+    using Snapshot = ModelEngine::Snapshot;
+    using Change = ModelEngine::Change;
 
     struct Options {
         Services services;
@@ -170,20 +170,13 @@ public:
     void perform(Change change, std::function<void(episodes::EngineEvents)> done = {});
     void act(episodes::EngineInput input);
     void act(brain::BrainInput input);
-    const Snapshot& engine() const { return engine_; }
+    const Snapshot& engine() const { return engine_.snapshot(); }
     // Told on the main thread after each new copy of the engine, so that open views read again; a
     // watcher that is gone is dropped, so a view never outlives its watch.
-    void watchEngine(const core::Watch& watcher);
+    void watchEngine(const core::Watch& watcher) { engine_.watch(watcher); }
     // Waits until the brain thread and the save queue are idle (their results may still wait on
     // the main queue).
     void drainBackground();
-
-    // --- friends on the atlas (AppModelFriends.cpp) ---
-    // The friends whose cottages stand on the atlas: once the user has joined Friends under a
-    // display name, is online and old enough, the friends service's accepted friends by display
-    // name as the user's language sorts them, case not counting (equal names keep the service's
-    // order); otherwise none. They change with the service's list and with the settings.
-    std::vector<friends::Friend> atlasFriends() const;
 
     // --- saving and the settings (AppModelSettings.cpp) ---
     void save(bool now) { saver_.save(now); }
@@ -351,7 +344,6 @@ public:
 private:
     void load(StoredHousehold stored);
     void measureAbsence(const std::optional<episodes::Episode>& latestEpisode);
-    void replaceEngine(Snapshot snapshot);
     // Drops the parts that are gone and runs `round` on each of the others.
     void tellRounds(const std::function<void(ModelRounds&)>& round);
     void configureStage();
@@ -380,9 +372,7 @@ private:
     core::Watchers settingsWatchers_;
     ModelSaving saver_{*this, main_};
 
-    Snapshot engine_;
-    core::Watchers engineWatchers_;
-    std::unique_ptr<BrainActor> brain_;
+    ModelEngine engine_{main_};
 
     // start and the loop
     bool started_ = false;

@@ -36,7 +36,7 @@ std::string trimmedOfBlanks(std::string_view text) {
 
 const std::vector<content::DefaultPetDefinition>& AppModel::adoptableTemplates() const { return content_->zida.zida; }
 
-bool AppModel::hasRoom() const { return engine_ && engine_->brain.household.hasRoom(); }
+bool AppModel::hasRoom() const { return engine() && engine()->brain.household.hasRoom(); }
 
 void AppModel::adoptTemplate(const content::DefaultPetDefinition& pet, const std::optional<std::string>& name) {
     KOBBLE_ASSERT_OWNER_THREAD(thread_);

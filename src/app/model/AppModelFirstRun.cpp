@@ -39,8 +39,8 @@ void AppModel::playArrival() {
     AppSettings next = settings_;
     next.onboardedAt = now();
     setSettings(std::move(next));
-    if (!engine_) return;
-    const auto out = engine_->brain.household.outZida();
+    if (!engine()) return;
+    const auto out = engine()->brain.household.outZida();
     for (std::size_t i = 0; i < out.size(); ++i) {
         const brain::Pet pet = out[i];
         // By the name the user gave it, whatever its kind's lines were written for.
@@ -55,7 +55,7 @@ void AppModel::playArrival() {
 
 void AppModel::firstRunTick() {
     KOBBLE_ASSERT_OWNER_THREAD(thread_);
-    if (!settings_.onboardedAt || !engine_) return;
+    if (!settings_.onboardedAt || !engine()) return;
     const AppSettings& s = settings_;
     if (s.welcomeShown && s.helperIntroShown && s.holdIntroShown && s.firstSurpriseDone && s.firstEpisodeShown) return;
     const double since = now().since(*settings_.onboardedAt);
@@ -64,7 +64,7 @@ void AppModel::firstRunTick() {
     if (snapshot.idleSeconds >= availableBelow || services_.stageHooks->controls().isHidden() || presence_.screenLocked() ||
         blocked(snapshot) || (quietUntil && *quietUntil > now()) || services_.helpersGlue->showingCard())
         return;
-    const std::size_t out = engine_->brain.household.outZida().size();
+    const std::size_t out = engine()->brain.household.outZida().size();
 
     // Each step is marked done before it acts, so it never comes twice; an intro card's once it
     // has been seen, so that one waiting behind the welcome panel, or closed unseen, comes again.
@@ -128,7 +128,7 @@ void AppModel::keepEpisode(const episodes::Episode& episode) {
     KOBBLE_ASSERT_OWNER_THREAD(thread_);
     const auto& db = database();
     if (!db) return;
-    const auto names = episode.names(engine_ ? engine_->brain.household.names() : brain::PetNames{});
+    const auto names = episode.names(engine() ? engine()->brain.household.names() : brain::PetNames{});
     if (!db->episodes().save(episode, episode.shortTitle(names)))
         setStorageError(content::L("Couldn't save this episode. Your household has been kept."));
 }

@@ -124,8 +124,8 @@ HelperPetLook AppModel::helperPetLook(const content::HelperDefinition& helper) c
 }
 
 std::optional<brain::Pet> AppModel::deliveringPetPreview(const content::HelperDefinition& helper) const {
-    if (!engine_) return std::nullopt;
-    const brain::Brain& brain = engine_->brain;
+    if (!engine()) return std::nullopt;
+    const brain::Brain& brain = engine()->brain;
     const helpers::HelperPreferences preferences = services_.helpers->preferences();
     const auto sample = helpers::HelperAlert::make(helper.id, "preview", helpers::Urgency::normal, {}, now(), now());
     return deliveringPet(sample, {.household = brain.household,

@@ -12,27 +12,14 @@ void AppModel::perform(Change change, std::function<void(episodes::EngineEvents)
         if (done) done(std::move(events));
     };
     if (saver_.writesRefused()) return finish({});
-    std::weak_ptr<char> alive = alive_;
-    brain_->run(std::move(change), [this, alive, finish](episodes::EngineEvents events, Snapshot snapshot) {
-        if (alive.expired()) return;
+    engine_.run(std::move(change), [this, finish](episodes::EngineEvents events, Snapshot snapshot) {
         // A store replacement that began meanwhile keeps the views on what it restores.
         if (saver_.writesRefused()) return finish({});
-        replaceEngine(std::move(snapshot));
+        saver_.changed();
+        engine_.replace(std::move(snapshot));
         services_.stage->handle(events);
         finish(std::move(events));
     });
-}
-
-void AppModel::replaceEngine(Snapshot snapshot) {
-    KOBBLE_ASSERT_OWNER_THREAD(thread_);
-    engine_ = std::move(snapshot);
-    saver_.changed();
-    engineWatchers_.tell();
-}
-
-void AppModel::watchEngine(const core::Watch& watcher) {
-    KOBBLE_ASSERT_OWNER_THREAD(thread_);
-    engineWatchers_.watch(watcher);
 }
 
 void AppModel::act(episodes::EngineInput input) {
@@ -44,7 +31,7 @@ void AppModel::act(brain::BrainInput input) {
 }
 
 void AppModel::drainBackground() {
-    brain_->drain();
+    engine_.drain();
     saver_.drain();
 }
 

@@ -126,7 +126,7 @@ void AppModel::syncStepIn() {
     const bool phones = settings_.petPhones;
     // Switching phones back on brings no basket by itself.
     if (!phones) services_.stageHooks->cases().setPhoneJar(false);
-    if (engine_->brain.household.zida.empty()) return;
+    if (engine()->brain.household.zida.empty()) return;
     perform([askUser, phones](episodes::HouseholdEngine& engine) {
         engine.brain.household.zidaAskUser = askUser;
         engine.brain.household.petPhones = phones;

@@ -24,7 +24,7 @@ void AppModel::start() {
     verdicts_.checks().checkVersion(true, now());
     tellRounds([desktop = !headless_](ModelRounds& part) { part.started(desktop); });
     // Onboarding again when the flag is set but every pet has gone.
-    if (settings_.onboardingDone && !engine_->brain.household.zida.empty()) return startLive();
+    if (settings_.onboardingDone && !engine()->brain.household.zida.empty()) return startLive();
     if (headless_) return;
     if (!services_.views->showOnboarding()) adoptDefaultHousehold();
 }
@@ -44,7 +44,7 @@ void AppModel::adoptDefaultHousehold() {
             return episodes::EngineEvents{};
         },
         [this](const episodes::EngineEvents&) {
-            if (engine_->brain.household.zida.empty()) return;
+            if (engine()->brain.household.zida.empty()) return;
             AppSettings next = settings_;
             next.onboardingDone = true;
             setSettings(std::move(next));
@@ -79,7 +79,7 @@ void AppModel::startLive() {
                 aiAvailable_ = services_.dialogue->aiAvailable();
             });
     // The pet is chosen now: the hint goes to whoever was first out at the start.
-    if (const auto out = engine_->brain.household.outZida(); !out.empty()) {
+    if (const auto out = engine()->brain.household.outZida(); !out.empty()) {
         later(hintDelay, [this, pet = out.front().id] { services_.stageHooks->bubbles().showHint(pet); });
     }
     soon([this] { services_.friends->refresh(); });

@@ -1,5 +1,6 @@
 #include "ui/atlas/AtlasViews.hpp"
 
+#include "app/friends/AtlasFriends.hpp"
 #include "app/model/AppModel.hpp"
 #include "app/services/household/Friends.hpp"
 #include "app/services/household/Vacations.hpp"
@@ -34,7 +35,9 @@ void ModelAtlas::showProfile(const core::Uuid& pet) { router_.door().open(app::w
 
 void ModelAtlas::showAtlas(const std::string& selection) { router_.door().open(app::windows::Atlas{selection}); }
 
-std::vector<friends::Friend> ModelAtlas::atlasFriends() const { return model_.atlasFriends(); }
+std::vector<friends::Friend> ModelAtlas::atlasFriends() const {
+    return app::atlasFriends(model_.doors(), *model_.services().friends);
+}
 
 std::vector<friends::Visit> ModelAtlas::incomingVisits() const { return friends_->incomingVisits(); }
 

@@ -1,4 +1,5 @@
 #include "app/fixtures/ListedFriends.hpp"
+#include "app/friends/AtlasFriends.hpp"
 #include "app/fixtures/ModelFixture.hpp"
 #include "core/time/Calendar.hpp"
 
@@ -47,11 +48,13 @@ struct AtlasFriendsModel : ModelFixture {
             s.ageAnswer = gate.age;
         });
     }
+
+    std::vector<friends::Friend> atlas() { return atlasFriends(model->doors(), *friends); }
 };
 
 TEST(AppModelAtlasFriends, TheAcceptedFriendsByNameCaseNotCountingAndEqualNamesInTheServicesOrder) {
     AtlasFriendsModel f;
-    EXPECT_EQ(ids(f.model->atlasFriends()), (std::vector<std::string>{"2", "5", "1", "3", "4"}));
+    EXPECT_EQ(ids(f.atlas()), (std::vector<std::string>{"2", "5", "1", "3", "4"}));
 }
 
 TEST(AppModelAtlasFriends, NoneUnlessJoinedOnlineAndOldEnough) {
@@ -64,7 +67,7 @@ TEST(AppModelAtlasFriends, NoneUnlessJoinedOnlineAndOldEnough) {
     };
     for (const auto& [why, gate] : closed) {
         AtlasFriendsModel f(gate);
-        EXPECT_TRUE(f.model->atlasFriends().empty()) << why;
+        EXPECT_TRUE(f.atlas().empty()) << why;
     }
 }
 
@@ -72,10 +75,10 @@ TEST(AppModelAtlasFriends, NoneUnlessJoinedOnlineAndOldEnough) {
 TEST(AppModelAtlasFriends, FollowTheServicesListAsItChanges) {
     AtlasFriendsModel f;
     f.friends->list({{.id = "z", .displayName = "Zed"}, {.id = "a", .displayName = "Amy"}});
-    EXPECT_EQ(ids(f.model->atlasFriends()), (std::vector<std::string>{"a", "z"}));
+    EXPECT_EQ(ids(f.atlas()), (std::vector<std::string>{"a", "z"}));
 
     f.friends->list({});
-    EXPECT_TRUE(f.model->atlasFriends().empty());
+    EXPECT_TRUE(f.atlas().empty());
 }
 
 } // namespace kobble::app::KOBBLE_TEST_UNIT
