@@ -13,11 +13,13 @@
 
 #include <algorithm>
 #include <csignal>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <utility>
@@ -73,6 +75,43 @@ std::vector<Shown> kobblesWindows(platform::XcbConnection& x) {
         found.push_back(std::move(shown));
     }
     return found;
+}
+
+// Whether the window manager has handled every event the X server sent it before this call: it
+// answers a request for a new window's frame extents in turn, after the moves and shapes of
+// Kobble's windows that came before it. mutter places the windows and reads their input shapes
+// from those events, so a click made before its answer may land where a window stood before.
+bool windowManagerCaughtUp(platform::XcbConnection& x) {
+    xcb_connection_t* c = x.get();
+    const std::string_view request = "_NET_REQUEST_FRAME_EXTENTS";
+    auto atom = platform::xcbReply(xcb_intern_atom_reply(
+        c, xcb_intern_atom(c, 0, std::uint16_t(request.size()), request.data()), nullptr));
+    if (!atom) return false;
+    const xcb_window_t probe = xcb_generate_id(c);
+    const std::uint32_t watched = XCB_EVENT_MASK_PROPERTY_CHANGE;
+    xcb_create_window(c, XCB_COPY_FROM_PARENT, probe, x.root(), 0, 0, 1, 1, 0, XCB_WINDOW_CLASS_INPUT_ONLY,
+                      XCB_COPY_FROM_PARENT, XCB_CW_EVENT_MASK, &watched);
+    xcb_client_message_event_t message{};
+    message.response_type = XCB_CLIENT_MESSAGE;
+    message.format = 32;
+    message.window = probe;
+    message.type = atom->atom;
+    xcb_send_event(c, 0, x.root(), XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                   reinterpret_cast<const char*>(&message));
+    xcb_flush(c);
+    const bool answered = pollUntil(
+        [&] {
+            while (auto event = platform::xcbReply(xcb_poll_for_event(c))) {
+                if ((event->response_type & 0x7f) != XCB_PROPERTY_NOTIFY) continue;
+                const auto* changed = reinterpret_cast<const xcb_property_notify_event_t*>(event.get());
+                if (changed->window == probe && changed->atom == x.atoms().frameExtents) return true;
+            }
+            return false;
+        },
+        patience);
+    xcb_destroy_window(c, probe);
+    xcb_flush(c);
+    return answered;
 }
 
 // Kobble on GNOME's compositor as a user of GNOME starts it: mutter with XWayland, no layer
@@ -151,8 +190,9 @@ TEST_F(KobbleOnMutter, aClickBesideAPetReachesTheWaylandWindowBelowAndOneOnThePe
                           patience))
         << "the click beside the pets never reached the window below: " << below.output();
 
-    // A pet the stage holds still, in a window shown since before the hold: the click in the middle
-    // of what takes clicks there is the pet's, which answers above itself. A click may be lost on
+    // A pet the stage holds still, in a window shown since before the hold: once mutter has caught
+    // up with the held windows, the click in the middle of what takes clicks there is the pet's,
+    // which answers above itself. A click may be lost on
     // its way in, as beside the pets: then the stage goes on, a pet is picked afresh and clicked
     // again. No click on a pet may ever reach the window below.
     const auto area = [](const QRect& r) { return r.width() * r.height(); };
@@ -176,7 +216,7 @@ TEST_F(KobbleOnMutter, aClickBesideAPetReachesTheWaylandWindowBelowAndOneOnThePe
                 }
                 if (!pet) return debug({"hold", "off"}), false;
                 petTop = pet->frame.top();
-                return true;
+                return windowManagerCaughtUp(**x);
             },
             patience);
     };
