@@ -126,8 +126,8 @@ TEST_F(KobbleOnKwin, aClickBesideAPetReachesTheWaylandWindowBelowAndOneOnThePetR
 
     // A pet the stage holds still, across the output from side to side (it reaches below the
     // floor): the click in its middle is the pet's, which answers with a line of its own, in place
-    // of whatever it was saying. The held stage moves on a quarter of a second at a time until it
-    // shows, twenty times at most. No click on a pet may reach the window below.
+    // of whatever it was saying. The household answers in its own time, and the held stage puts
+    // the line up as it comes. No click on a pet may reach the window below.
     const QRect screen(QPoint(), output);
     std::optional<ToldPet> pet;
     ASSERT_TRUE(pollUntil(
@@ -151,14 +151,13 @@ TEST_F(KobbleOnKwin, aClickBesideAPetReachesTheWaylandWindowBelowAndOneOnThePetR
     const QPoint onThePet = pet->bounds.center();
     const std::size_t pressedBefore = pressesBelow();
     click(onThePet);
-    int steps = 0;
     const bool answered = pollUntil(
         [&] {
             const std::string now = saying();
-            return (!now.empty() && now != before) || ++steps > 20 || (debug({"move-on", "0.25"}), false);
+            return !now.empty() && now != before;
         },
         patience);
-    EXPECT_TRUE(answered && steps <= 20) << pet->name << " never answered the click at " << onThePet.x() << " "
+    EXPECT_TRUE(answered) << pet->name << " never answered the click at " << onThePet.x() << " "
                                          << onThePet.y();
     EXPECT_EQ(pressesBelow(), pressedBefore) << "the click on the pet went through it: " << below.output();
     debug({"hold", "off"});

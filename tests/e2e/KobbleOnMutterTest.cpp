@@ -1,5 +1,6 @@
 #include "e2e/fixtures/CompositorCpu.hpp"
 #include "e2e/fixtures/Home.hpp"
+#include "e2e/fixtures/KobbleDesktop.hpp"
 #include "e2e/fixtures/LogText.hpp"
 #include "e2e/fixtures/MutterDesktop.hpp"
 #include "e2e/fixtures/Program.hpp"
@@ -131,12 +132,20 @@ protected:
         session.push_back("QT_QPA_PLATFORM=");
     }
 
+    // What `kobble WORDS` answers the running Kobble; none when it was refused.
+    std::optional<std::string> answer(const std::vector<std::string>& words) const {
+        std::vector<std::string> arguments{KOBBLE_BINARY};
+        arguments.insert(arguments.end(), words.begin(), words.end());
+        Program verb(std::move(arguments), session, home.root / "verb.log");
+        if (verb.waitForExit(patience) != 0) return std::nullopt;
+        return verb.output();
+    }
+    std::string said(const std::vector<std::string>& words) const { return answer(words).value_or(""); }
     // `kobble debug WORDS` said to the running Kobble; whether it was taken.
     bool debug(const std::vector<std::string>& words) const {
-        std::vector<std::string> arguments{KOBBLE_BINARY, "debug"};
+        std::vector<std::string> arguments{"debug"};
         arguments.insert(arguments.end(), words.begin(), words.end());
-        Program verb(std::move(arguments), session, home.root / "debug.log");
-        return verb.waitForExit(patience) == 0;
+        return answer(arguments).has_value();
     }
 
     // The pointer's clicks, written to the pointer peer's FIFO; -1 until it reads them.
@@ -196,47 +205,74 @@ TEST_F(KobbleOnMutter, aClickBesideAPetReachesTheWaylandWindowBelowAndOneOnThePe
     // its way in, as beside the pets: then the stage goes on, a pet is picked afresh and clicked
     // again. No click on a pet may ever reach the window below.
     const auto area = [](const QRect& r) { return r.width() * r.height(); };
-    const auto pickAPet = [&](std::optional<QPoint>& onAPet, int& petTop) {
+    struct Picked {
+        QPoint at;
+        ToldPet pet;
+    };
+    const auto pickAPet = [&](std::optional<Picked>& picked) {
         return pollUntil(
             [&] {
+                picked.reset();
                 const auto before = kobblesWindows(**x);
                 if (!debug({"hold"})) return false;
                 const auto shown = kobblesWindows(**x);
-                const Shown* pet = nullptr;
+                const auto pets = petsTold(said({"debug", "pets"}));
                 int most = 0;
                 for (const Shown& s : shown) {
                     const bool stood = std::ranges::any_of(before, [&](const Shown& b) { return b.frame == s.frame; });
                     for (const QRect& r : s.takesClicks) {
-                        if (stood && area(r) > most && r.width() >= 10 && r.height() >= 10) {
+                        const auto on = std::ranges::find_if(pets, [&](const ToldPet& p) { return p.bounds.contains(r.center()); });
+                        if (stood && on != pets.end() && area(r) > most && r.width() >= 10 && r.height() >= 10) {
                             most = area(r);
-                            pet = &s;
-                            onAPet = r.center();
+                            picked = Picked{r.center(), *on};
                         }
                     }
                 }
-                if (!pet) return debug({"hold", "off"}), false;
-                petTop = pet->frame.top();
+                if (!picked) return debug({"hold", "off"}), false;
                 return windowManagerCaughtUp(**x);
             },
             patience);
     };
     bool answered = false;
     for (int attempt = 0; attempt < 3 && !answered; ++attempt) {
-        std::optional<QPoint> onAPet;
-        int petTop = 0;
-        ASSERT_TRUE(pickAPet(onAPet, petTop)) << "no pet took clicks";
-        ASSERT_TRUE(click(*onAPet));
-        const auto answeredAbove = [&] {
-            return std::ranges::any_of(kobblesWindows(**x), [&](const Shown& s) {
-                return std::ranges::any_of(s.drawn, [&](QPoint p) { return p.y() < petTop - 30; });
-            });
+        std::optional<Picked> picked;
+        ASSERT_TRUE(pickAPet(picked)) << "no pet took clicks: " << said({"debug", "pets"});
+        const QPoint onAPet = picked->at;
+        const ToldPet& clicked = picked->pet;
+        // What the pet says, as `kobble debug bubbles` tells it; empty while it says nothing.
+        const auto saying = [&] {
+            const std::string all = said({"debug", "bubbles"});
+            const auto from = all.find(clicked.name + " says");
+            return from == std::string::npos ? std::string() : all.substr(from, all.find('\n', from) - from);
         };
-        // The held stage moved on a quarter of a second at a time, twenty times at most.
-        int steps = 0;
-        answered = pollUntil([&] { return answeredAbove() || (++steps > 20) || (debug({"move-on", "0.25"}), false); },
-                             patience) &&
-                   steps <= 20;
-        const std::string through = "pressed " + std::to_string(onAPet->x()) + " " + std::to_string(onAPet->y());
+        const std::string before = saying();
+        ASSERT_TRUE(click(onAPet));
+        // The household answers the click in its own time, and the held stage puts the pet's line
+        // up as it comes; it is drawn above the pet as the stage moves on a quarter of a second at
+        // a time, twenty times at most.
+        answered = pollUntil(
+            [&] {
+                const std::string now = saying();
+                return !now.empty() && now != before;
+            },
+            patience);
+        if (answered) {
+            // Where the program says the line is, drawn on the screen, above the pet.
+            const auto bubbleDrawn = [&] {
+                const std::string now = saying();
+                const auto at = now.rfind(" at ");
+                const auto bubble = at == std::string::npos ? std::nullopt : boundsAfter(now.substr(at), " at ");
+                return bubble && bubble->center().y() < clicked.bounds.top() &&
+                       std::ranges::any_of(kobblesWindows(**x), [&](const Shown& s) {
+                           return std::ranges::any_of(s.drawn, [&](QPoint p) { return bubble->contains(p); });
+                       });
+            };
+            int steps = 0;
+            const bool drawn =
+                pollUntil([&] { return bubbleDrawn() || ++steps > 20 || (debug({"move-on", "0.25"}), false); }, patience);
+            EXPECT_TRUE(drawn && steps <= 20) << clicked.name << "'s answer was never drawn above it: " << saying();
+        }
+        const std::string through = "pressed " + std::to_string(onAPet.x()) + " " + std::to_string(onAPet.y());
         EXPECT_EQ(below.output().find(through), std::string::npos) << "the click on the pet went through it";
         if (!answered) debug({"hold", "off"});
     }
