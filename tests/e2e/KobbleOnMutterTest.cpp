@@ -136,9 +136,7 @@ protected:
     std::optional<std::string> answer(const std::vector<std::string>& words) const {
         std::vector<std::string> arguments{KOBBLE_BINARY};
         arguments.insert(arguments.end(), words.begin(), words.end());
-        Program verb(std::move(arguments), session, home.root / "verb.log");
-        if (verb.waitForExit(patience) != 0) return std::nullopt;
-        return verb.output();
+        return answerOf(std::move(arguments), session, home.root / "verb.log", patience);
     }
     std::string said(const std::vector<std::string>& words) const { return answer(words).value_or(""); }
     // `kobble debug WORDS` said to the running Kobble; whether it was taken.
