@@ -32,16 +32,16 @@ struct StageNews {
 };
 
 constexpr StageNews kNews[] = {
-    {ParcelStage::info, "On its way", "{parcel} is on its way to the carrier", Body::withEstimate, Urgency::low},
-    {ParcelStage::transit, "On its way", "{parcel} is on its way", Body::withEstimate, Urgency::low},
-    {ParcelStage::customs, "Customs", "{parcel} is in customs", Body::withEstimate, Urgency::low},
-    {ParcelStage::customsInfo, "Customs", "Customs is asking about {parcelMid}", Body::line, Urgency::normal},
-    {ParcelStage::cleared, "Customs", "{parcel} cleared customs", Body::withEstimate, Urgency::low},
-    {ParcelStage::outForDelivery, "Out for delivery", "{parcel} is out for delivery", Body::line, Urgency::normal},
-    {ParcelStage::pickup, "Ready to collect", "{parcel} is ready to collect", Body::line, Urgency::normal},
-    {ParcelStage::attempted, "Problems", "Delivery of {parcelMid} didn't go through", Body::line, Urgency::normal},
-    {ParcelStage::delivered, "Delivered", "{parcel} was delivered", Body::withDeliveryTime, Urgency::normal},
-    {ParcelStage::exception, "Problems", "Something is holding up {parcelMid}", Body::line, Urgency::normal},
+    {ParcelStage::info, "On its way", content::LK("{parcel} is on its way to the carrier"), Body::withEstimate, Urgency::low},
+    {ParcelStage::transit, "On its way", content::LK("{parcel} is on its way"), Body::withEstimate, Urgency::low},
+    {ParcelStage::customs, "Customs", content::LK("{parcel} is in customs"), Body::withEstimate, Urgency::low},
+    {ParcelStage::customsInfo, "Customs", content::LK("Customs is asking about {parcelMid}"), Body::line, Urgency::normal},
+    {ParcelStage::cleared, "Customs", content::LK("{parcel} cleared customs"), Body::withEstimate, Urgency::low},
+    {ParcelStage::outForDelivery, "Out for delivery", content::LK("{parcel} is out for delivery"), Body::line, Urgency::normal},
+    {ParcelStage::pickup, "Ready to collect", content::LK("{parcel} is ready to collect"), Body::line, Urgency::normal},
+    {ParcelStage::attempted, "Problems", content::LK("Delivery of {parcelMid} didn't go through"), Body::line, Urgency::normal},
+    {ParcelStage::delivered, "Delivered", content::LK("{parcel} was delivered"), Body::withDeliveryTime, Urgency::normal},
+    {ParcelStage::exception, "Problems", content::LK("Something is holding up {parcelMid}"), Body::line, Urgency::normal},
 };
 
 const StageNews* newsOf(ParcelStage stage) {
@@ -98,7 +98,8 @@ std::vector<HelperAlert> ParcelRule::evaluate(const HelperContext& context) {
         const std::string who = entry != entries.end() && entry->who ? *entry->who : "";
         TextMap params{
             {"parcel", who.empty() ? content::L("Your parcel") : content::L("{who}'s parcel", {{"who", who}})},
-            {"parcelMid", who.empty() ? content::L("your parcel") : content::L("{who}'s parcel", {{"who", who}})},
+            {"parcelMid",
+             who.empty() ? content::L("your parcel") : content::L("in a sentence|{who}'s parcel", {{"who", who}})},
             {"who", who},
             {"carrier", status.carrier.value_or("")},
             {"last4", lastFour(status.number)},
