@@ -17,6 +17,13 @@ HomeCardReads ModelHomeCards::reads() const {
 }
 void ModelHomeCards::store(app::AppSettings settings) { model_.setSettings(std::move(settings)); }
 
+std::vector<app::HeldItem> ModelHomeCards::heldItems() const { return services_.heldItems->heldItems(); }
+std::string ModelHomeCards::holderName(const core::Uuid& pet) const {
+    const auto& engine = model_.engine();
+    const brain::Pet* found = engine ? engine->brain.household.pet(pet) : nullptr;
+    return found ? found->name : std::string();
+}
+
 void ModelHomeCards::letOut(const core::Uuid& pet) { services_.cases->letOut(pet); }
 void ModelHomeCards::takeBack(const core::Uuid& held) { services_.heldItems->takeBack(held); }
 void ModelHomeCards::openHeld(const core::Uuid& held) { services_.heldItems->openHeld(held); }

@@ -19,6 +19,8 @@ public:
     HomeCardReads reads() const override;
     void store(app::AppSettings settings) override;
 
+    std::vector<app::HeldItem> heldItems() const override;
+    std::string holderName(const core::Uuid& pet) const override;
     void letOut(const core::Uuid& pet) override;
     void takeBack(const core::Uuid& held) override;
     void openHeld(const core::Uuid& held) override;

@@ -11,7 +11,6 @@
 #include "ui/panel/PetAvatars.hpp"
 
 #include <functional>
-#include <memory>
 #include <optional>
 #include <string>
 
@@ -65,14 +64,11 @@ public:
                              PetAvatars::Find avatars);
 
 private:
-    class ModelHeldPeek;
-
     PanelTheme theme_;
     ModelPanel panel_;
     PanelModel model_;
     ModelHomeCards homeCards_;
     HomeCardsModel cards_;
-    std::unique_ptr<ModelHeldPeek> peekSurroundings_;
     HeldPeekModel peek_;
     // The cards read again with each new copy of the engine: a goodbye called off, a postcard read.
     core::Watch engineWatch_;

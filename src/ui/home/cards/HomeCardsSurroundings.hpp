@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/held/HeldItem.hpp"
 #include "app/services/household/HouseholdLife.hpp"
 #include "brain/mind/BrainInput.hpp"
 #include "brain/mind/reports/LoanTerms.hpp"
@@ -7,16 +8,20 @@
 #include "episodes/engine/EngineInput.hpp"
 #include "ui/home/cards/HomeCards.hpp"
 
+#include <string>
+#include <vector>
+
 namespace kobble::app {
 struct AppSettings;
 }
 
 namespace kobble::ui {
 
-// What the home page's cards read and where their buttons go beyond the windows' household door:
-// the household's reads, the held items, the helpers and the stage. Each call is made on the main thread and reads anew. The panel's
-// views fill it over the application model and the program's stage (`ModelHomeCards`); where no
-// stage runs, its buttons do nothing.
+// What the home page's cards, and the peek window their held items open, read and where their
+// buttons go beyond the windows' household door: the household's reads, the held items, the
+// helpers and the stage. Each call is made on the main thread and reads anew. The panel's views
+// fill it over the application model and the program's stage (`ModelHomeCards`); where no stage
+// runs, its buttons do nothing.
 class HomeCardsSurroundings {
 public:
     virtual ~HomeCardsSurroundings();
@@ -25,6 +30,9 @@ public:
     // Stores the settings whole and applies what changed.
     virtual void store(app::AppSettings settings) = 0;
 
+    // The items the pets hold now, and the name of the pet that holds one (empty for one gone).
+    virtual std::vector<app::HeldItem> heldItems() const = 0;
+    virtual std::string holderName(const core::Uuid& pet) const = 0;
     // A pet let out of its case, and the held items taken back, opened, revealed or let go.
     virtual void letOut(const core::Uuid& pet) = 0;
     virtual void takeBack(const core::Uuid& held) = 0;
