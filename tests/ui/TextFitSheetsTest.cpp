@@ -146,7 +146,7 @@ TEST_P(TextFit, TheGuideAPeekAndAQuestion) {
     PanelOnScreen p(render::AppearanceChoice::light, rightToLeft(), GetParam());
     p.world.held = {note};
     p.world.holder = "Miso";
-    HeldPeekModel peek(p.world.homeCards(), p.router);
+    HeldPeekModel peek(p.world.panel(), p.router);
     HelpersAppViews::registerGuide(p.router, g.guide);
     p.router.provide(QStringLiteral("heldPeek"), &peek);
     p.router.registerView("HeldPeekView", PanelViews::view(QStringLiteral("panel/HeldPeek.qml")));

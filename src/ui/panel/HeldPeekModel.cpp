@@ -1,14 +1,14 @@
 #include "ui/panel/HeldPeekModel.hpp"
 
 #include "ui/kit/HeldPeek.hpp"
-#include "ui/home/cards/HomeCardsSurroundings.hpp"
+#include "ui/panel/PanelSurroundings.hpp"
 #include "ui/router/WindowRouter.hpp"
 
 #include <QByteArray>
 
 namespace kobble::ui {
 
-HeldPeekModel::HeldPeekModel(HomeCardsSurroundings& surroundings, WindowRouter& router, QObject* parent)
+HeldPeekModel::HeldPeekModel(PanelSurroundings& surroundings, WindowRouter& router, QObject* parent)
     : QObject(parent), surroundings_(surroundings), router_(router) {}
 
 void HeldPeekModel::refresh() {

@@ -8,7 +8,7 @@
 
 namespace kobble::ui {
 
-class HomeCardsSurroundings;
+class PanelSurroundings;
 class WindowRouter;
 
 // The peek window's view model (the context property `heldPeek`): the held item the window names,
@@ -21,8 +21,8 @@ class HeldPeekModel final : public QObject {
 public:
     static constexpr std::string_view window = "heldpeek";
 
-    // The home cards' `surroundings` and the router, whose window it closes, outlive the view model.
-    HeldPeekModel(HomeCardsSurroundings& surroundings, WindowRouter& router, QObject* parent = nullptr);
+    // The panel's `surroundings` and the router, whose window it closes, outlive the view model.
+    HeldPeekModel(PanelSurroundings& surroundings, WindowRouter& router, QObject* parent = nullptr);
 
     int revision() const { return revision_; }
     // The held items changed: the view reads again.
@@ -37,7 +37,7 @@ Q_SIGNALS:
     void changed();
 
 private:
-    HomeCardsSurroundings& surroundings_;
+    PanelSurroundings& surroundings_;
     WindowRouter& router_;
     int revision_ = 0;
 };

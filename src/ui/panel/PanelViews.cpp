@@ -40,8 +40,8 @@ PanelViews::PanelViews(Parts parts)
     : theme_(parts.theme, render::Theme::isRightToLeft(QLocale().name().toStdString()),
              std::move(parts.reduceMotion)),
       panel_(parts.model, parts.services, parts.scores, std::move(parts.domain), parts.stage),
-      model_(panel_, parts.router), homeCards_(parts.model, parts.services, parts.stage), cards_(parts.household, homeCards_, parts.router),
-      peek_(homeCards_, parts.router) {
+      model_(panel_, parts.router), cards_(parts.household, panel_, parts.router),
+      peek_(panel_, parts.router) {
     // The cards read again whenever the page does, and the peek with them.
     QObject::connect(&model_, &PanelModel::changed, &cards_, &HomeCardsModel::refresh);
     QObject::connect(&cards_, &HomeCardsModel::changed, &peek_, &HeldPeekModel::refresh);

@@ -4,7 +4,6 @@
 #include "ui/home/cards/HomeCardReadsOf.hpp"
 #include "ui/home/cards/HomeCardsModel.hpp"
 #include "ui/panel/HeldPeekModel.hpp"
-#include "ui/panel/ModelHomeCards.hpp"
 #include "ui/panel/ModelPanel.hpp"
 #include "ui/panel/PanelModel.hpp"
 #include "ui/panel/PanelTheme.hpp"
@@ -67,7 +66,6 @@ private:
     PanelTheme theme_;
     ModelPanel panel_;
     PanelModel model_;
-    ModelHomeCards homeCards_;
     HomeCardsModel cards_;
     HeldPeekModel peek_;
     // The cards read again with each new copy of the engine: a goodbye called off, a postcard read.

@@ -24,7 +24,7 @@ TEST(HeldPeekView, ShowsTheItemUntilItIsNoLongerHeld) {
     std::vector<app::HeldItem>& held = p.world.held;
     held = {note};
     p.world.holder = "Miso";
-    HeldPeekModel peek(p.world.homeCards(), p.router);
+    HeldPeekModel peek(p.world.panel(), p.router);
     p.router.provide(QStringLiteral("heldPeek"), &peek);
     p.router.registerView("HeldPeekView", PanelViews::view(QStringLiteral("panel/HeldPeek.qml")));
 
