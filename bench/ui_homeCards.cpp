@@ -1,9 +1,10 @@
 #include "app/fixtures/ModelFixture.hpp"
+#include "app/scores/HouseholdSport.hpp"
 #include "render/fixtures/Canvas.hpp"
 #include "ui/doors/ModelWindowHousehold.hpp"
 #include "ui/fixtures/StillStage.hpp"
 #include "ui/home/cards/HomeCardsModel.hpp"
-#include "ui/panel/ModelHomeCards.hpp"
+#include "ui/panel/ModelPanel.hpp"
 #include "ui/router/WindowRouter.hpp"
 
 #include <benchmark/benchmark.h>
@@ -20,7 +21,8 @@ struct BusyHome {
     app::test::ModelFixture fixture;
     ui::test::StillStage offstage;
     std::unique_ptr<ui::WindowRouter> router;
-    std::unique_ptr<ui::ModelHomeCards> homeCards;
+    std::unique_ptr<app::HouseholdSport> sport;
+    std::unique_ptr<ui::ModelPanel> panel;
     std::unique_ptr<ui::ModelWindowHousehold> household;
     std::unique_ptr<ui::HomeCardsModel> cards;
 
@@ -62,9 +64,10 @@ struct BusyHome {
         model.start();
         fixture.settle();
         router = std::make_unique<ui::WindowRouter>(*model.services().windows);
-        homeCards = std::make_unique<ui::ModelHomeCards>(model, model.services(), offstage);
+        sport = std::make_unique<app::HouseholdSport>(model, model.services().scores);
+        panel = std::make_unique<ui::ModelPanel>(model, model.services(), sport->scores, std::nullopt, offstage);
         household = std::make_unique<ui::ModelWindowHousehold>(model);
-        cards = std::make_unique<ui::HomeCardsModel>(*household, *homeCards, *router);
+        cards = std::make_unique<ui::HomeCardsModel>(*household, *panel, *router);
     }
 };
 

@@ -8,7 +8,6 @@
 #include "episodes/generator/EpisodeGenerator.hpp"
 #include "share/fixtures/MomentReels.hpp"
 #include "ui/fixtures/AtlasWorld.hpp"
-#include "ui/fixtures/FakeHeldPeek.hpp"
 #include "ui/fixtures/FakeReminders.hpp"
 #include "ui/fixtures/GuideDesk.hpp"
 #include "ui/fixtures/LetterDesk.hpp"
@@ -141,14 +140,13 @@ TEST_P(TextFit, TheShareSheets) {
 // Each step of the commands guide, a note Miso holds up, and the question of sitting up.
 TEST_P(TextFit, TheGuideAPeekAndAQuestion) {
     test::GuideDesk g;
-    test::FakeHeldPeek peekAround;
     app::HeldItem note{.id = test::numbered(1), .pet = test::numbered(2), .kind = app::HeldItem::Kind::note,
                        .title = "Shopping", .text = "Oat milk, lemons, the good bread"};
     note.detail = app::clipboard::charactersText(32);
-    peekAround.held = {note};
-    peekAround.holder = "Miso";
-    HeldPeekModel peek(peekAround);
     PanelOnScreen p(render::AppearanceChoice::light, rightToLeft(), GetParam());
+    p.world.held = {note};
+    p.world.holder = "Miso";
+    HeldPeekModel peek(p.world.panel(), p.router);
     HelpersAppViews::registerGuide(p.router, g.guide);
     p.router.provide(QStringLiteral("heldPeek"), &peek);
     p.router.registerView("HeldPeekView", PanelViews::view(QStringLiteral("panel/HeldPeek.qml")));

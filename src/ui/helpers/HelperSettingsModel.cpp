@@ -71,7 +71,7 @@ QVariantList snippets() {
 
 } // namespace
 
-HelperSettingsModel::HelperSettingsModel(const app::Doors& doors, HelperSettingsSurroundings& surroundings, QObject* parent)
+HelperSettingsModel::HelperSettingsModel(const app::Doors& doors, HelperWindowsSurroundings& surroundings, QObject* parent)
     : QObject(parent), household_(doors.household), changes_(doors.changes), clock_(doors.clock), online_(doors.online),
       desktop_(doors.desktop), windows_(doors.windows), surroundings_(surroundings) {}
 

@@ -4,7 +4,7 @@
 #include "content/catalogs/helpers/HelperCatalog.hpp"
 #include "helpers/prefs/HelperPreferences.hpp"
 #include "ui/helpers/HelperPreview.hpp"
-#include "ui/helpers/HelperSettingsSurroundings.hpp"
+#include "ui/helpers/HelperWindowsSurroundings.hpp"
 #include "ui/helpers/OptionEdits.hpp"
 
 #include <QObject>
@@ -29,11 +29,11 @@ class HelperSettingsModel final : public QObject {
     Q_PROPERTY(int revision READ revision NOTIFY changed)
 
 public:
-    using Pet = HelperSettingsSurroundings::Pet;
+    using Pet = HelperWindowsSurroundings::Pet;
 
     // Reads and stores through `doors`, opens and closes the options' windows through their
     // window door and reaches the rest through `surroundings`; both outlive it.
-    HelperSettingsModel(const app::Doors& doors, HelperSettingsSurroundings& surroundings, QObject* parent = nullptr);
+    HelperSettingsModel(const app::Doors& doors, HelperWindowsSurroundings& surroundings, QObject* parent = nullptr);
 
     int revision() const { return revision_; }
     void refresh();
@@ -127,7 +127,7 @@ private:
     const app::OnlineState& online_;
     const app::DesktopSituation& desktop_;
     app::WindowDoor& windows_;
-    HelperSettingsSurroundings& surroundings_;
+    HelperWindowsSurroundings& surroundings_;
     int revision_ = 0;
 };
 

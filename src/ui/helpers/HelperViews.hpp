@@ -4,14 +4,13 @@
 #include "core/watch/Watchers.hpp"
 #include "ui/helpers/FlightTrips.hpp"
 #include "ui/helpers/HelperSettingsModel.hpp"
-#include "ui/helpers/ModelHelperSettingsSurroundings.hpp"
+#include "ui/helpers/ModelHelperWindows.hpp"
 #include "ui/helpers/OptionLists.hpp"
 #include "ui/helpers/ParcelsModel.hpp"
 #include "ui/helpers/ScoresTeams.hpp"
 #include "ui/helpers/StatusServices.hpp"
 
 #include <functional>
-#include <memory>
 
 namespace kobble::app {
 class AppModel;
@@ -51,10 +50,7 @@ public:
                              std::function<app::HelperPetLook(const std::string& helperId)> look);
 
 private:
-    class ModelHelperWindows;
-
-    std::unique_ptr<ModelHelperWindows> surroundings_;
-    ModelHelperSettingsSurroundings settingsSurroundings_;
+    ModelHelperWindows surroundings_;
     HelperSettingsModel model_;
     OptionLists lists_;
     ParcelsModel parcels_;

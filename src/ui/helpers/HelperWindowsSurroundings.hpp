@@ -1,11 +1,19 @@
 #pragma once
 
+#include "ui/kit/ActionOutcome.hpp"
+
+#include <QString>
+
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
 namespace kobble::app {
 struct LeagueTeams;
+}
+namespace kobble::content {
+struct HelperDefinition;
 }
 namespace kobble::core {
 class Uuid;
@@ -18,13 +26,43 @@ struct ScoreLeague;
 
 namespace kobble::ui {
 
-// What the helpers' option editors reach beyond the model's doors: the locale's words for days,
-// times and money, how list lines read, fresh ids, the browser, and the scores service's leagues
-// and their teams. The helper views fill it over the desktop and the household's sport; the tests
-// over their own world. Main thread only.
+// What the helper windows (the settings, the catalogue and the options' editors) reach beyond the
+// model's doors: switching a helper as the model does, the needs it asks the desktop for, the pets
+// that bring the alerts, the helper centre's set-ups, the clipboard, the application chooser, the
+// locale's words for days, times, money, region and zones, how list lines read, fresh ids, the
+// browser, and the scores service's leagues and their teams. The helper views fill it over the
+// application model, the desktop and the household's sport (`ModelHelperWindows`); the tests over
+// their own world. Main thread only.
 class HelperWindowsSurroundings {
 public:
+    struct Pet {
+        std::string id; // UUID text
+        std::string name;
+        std::string templateId;
+        bool onVacation = false;
+    };
+
     virtual ~HelperWindowsSurroundings();
+
+    // Switches the helper; switched on, what a permission answers is asked for at once.
+    virtual void setHelper(const std::string& helperId, bool on) = 0;
+    // Asks for the export helper's folder; `picked` is told once one is kept.
+    virtual void pickExportFolder(std::function<void()> picked) = 0;
+    // The household's pets in its order, and the one that would bring a helper's alert now.
+    virtual std::vector<Pet> pets() const = 0;
+    virtual std::optional<std::string> previewPet(const content::HelperDefinition& helper) const = 0;
+    // What the helper still needs from the desktop, as the hub's rows say it; none when nothing.
+    virtual std::optional<std::string> missingNeed(const content::HelperDefinition& helper) const = 0;
+    // Asks for what the helper needs; `picked` is told once a folder it needed is kept.
+    virtual void grantNeed(const content::HelperDefinition& helper, std::function<void()> picked) = 0;
+    // The helper centre's set-up card: a group's helpers, and every helper back to its default.
+    virtual ActionOutcome pickGroup(const std::string& groupId) = 0;
+    virtual ActionOutcome resetChanges() = 0;
+    virtual void copy(const QString& text) = 0;
+    // The name the desktop shows for an application's desktop entry id.
+    virtual std::string appName(const std::string& id) const = 0;
+    // Asks the user for applications; `chosen` gets their desktop entry ids.
+    virtual void chooseApps(std::function<void(std::vector<std::string>)> chosen) = 0;
 
     // The locale the program writes its times and dates in ("en", "de"), as its clock style says.
     virtual std::string locale() const = 0;
@@ -32,10 +70,17 @@ public:
     virtual std::string dateText(core::Date date) const = 0;
     // A day ("2026-12-18") in the locale's full date; none when it reads as no day.
     virtual std::optional<std::string> fullDate(const std::string& day) const = 0;
-    // The locale's short time of day.
+    // A time of day in the locale's short form, and a moment's time of day in the household's zone.
     virtual std::string timeOfDay(int hour, int minute) const = 0;
+    virtual std::string timeAt(core::Date date) const = 0;
     // The locale's currency's code, "USD" when it has none.
     virtual std::string localCurrency() const = 0;
+    // The region of the user's locale ("PT"), which orders an option's sections.
+    virtual std::optional<std::string> country() const = 0;
+    // The zone a new person starts with, and the zones to choose from.
+    virtual std::string zone() const = 0;
+    virtual std::vector<std::string> zones() const = 0;
+
     // How the lines of a list option read, as the sources and rules read them.
     virtual const helpers::ListReaders& readers() const = 0;
     // An id for a new parcel or flight.

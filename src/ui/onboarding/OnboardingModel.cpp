@@ -91,11 +91,11 @@ private:
     app::OnboardingDesk& desk_;
 };
 
-OnboardingModel::OnboardingModel(const app::Doors& doors, app::OnboardingDesk& desk,
-                                 OnboardingSurroundings& surroundings, LanguageChoice& language, QObject* parent)
+OnboardingModel::OnboardingModel(const app::Doors& doors, OnboardingSurroundings& surroundings,
+                                 LanguageChoice& language, QObject* parent)
     : QObject(parent),
       doors_(doors),
-      desk_(std::make_unique<Redrawing>(*this, desk)),
+      desk_(std::make_unique<Redrawing>(*this, surroundings)),
       surroundings_(surroundings),
       language_(language) {
     restart();

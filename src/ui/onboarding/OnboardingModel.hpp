@@ -25,10 +25,10 @@ class OnboardingModel final : public QObject {
     Q_PROPERTY(int revision READ revision NOTIFY changed)
 
 public:
-    // The flow runs on `doors` and `desk`, the window beside it reads `surroundings`, all of which
+    // The flow runs on `doors` and the desk of `surroundings`, which the window reads too; they
     // outlive the view model, as does `language`, the language menu's choice.
-    OnboardingModel(const app::Doors& doors, app::OnboardingDesk& desk, OnboardingSurroundings& surroundings,
-                    LanguageChoice& language, QObject* parent = nullptr);
+    OnboardingModel(const app::Doors& doors, OnboardingSurroundings& surroundings, LanguageChoice& language,
+                    QObject* parent = nullptr);
     ~OnboardingModel() override;
 
     int revision() const { return revision_; }

@@ -1,17 +1,20 @@
 #pragma once
 
 #include "app/model/DisplayChoice.hpp"
+#include "app/onboarding/OnboardingDesk.hpp"
 
 #include <string>
 #include <vector>
 
 namespace kobble::ui {
 
-// What the onboarding window reads and does beside the flow's desk: the displays its home step
-// places the pets on, the way a household is brought over, and the screenshots folder's notice.
-class OnboardingSurroundings {
+// What the onboarding window reaches beyond the household's doors: the flow's desk, and beside it
+// the displays its home step places the pets on, the way a household is brought over, and the
+// screenshots folder's notice. The onboarding's views fill it over the application model; the
+// tests over the window they open.
+class OnboardingSurroundings : public app::OnboardingDesk {
 public:
-    virtual ~OnboardingSurroundings() = default;
+    ~OnboardingSurroundings() override = default;
 
     // The connected displays, in the desktop's order.
     virtual std::vector<app::DisplayChoice> displays() const = 0;

@@ -26,7 +26,7 @@ constexpr std::string_view noChooserText =
 
 } // namespace
 
-class OnboardingViews::ModelDesk final : public app::OnboardingDesk, public OnboardingSurroundings {
+class OnboardingViews::ModelDesk final : public OnboardingSurroundings {
 public:
     ModelDesk(app::AppModel& model, const app::Service<app::StageGlue>& stage,
               const app::Service<app::PetSounds>& sounds, const app::Service<app::Scores>& scores,
@@ -103,7 +103,7 @@ void OnboardingViews::registerWith(WindowRouter& router, OnboardingModel& model,
 OnboardingViews::OnboardingViews(WindowRouter& router, app::AppModel& model, const app::Services& services,
                                  app::HouseholdSport& sport, LanguageChoice& language)
     : desk_(std::make_unique<ModelDesk>(model, services.stage, services.sounds, services.scores, sport, router)),
-      model_(model.doors(), *desk_, *desk_, language),
+      model_(model.doors(), *desk_, language),
       // Queued: a load starts while the step reads the teams, and its news must not redraw
       // the step inside that read.
       teamsWatch_(std::make_shared<const std::function<void()>>([this] {

@@ -1,16 +1,15 @@
 #include "ui/panel/HeldPeekModel.hpp"
 
 #include "ui/kit/HeldPeek.hpp"
-#include "ui/panel/HeldPeekSurroundings.hpp"
+#include "ui/panel/PanelSurroundings.hpp"
+#include "ui/router/WindowRouter.hpp"
 
 #include <QByteArray>
 
 namespace kobble::ui {
 
-HeldPeekSurroundings::~HeldPeekSurroundings() = default;
-
-HeldPeekModel::HeldPeekModel(HeldPeekSurroundings& surroundings, QObject* parent)
-    : QObject(parent), surroundings_(surroundings) {}
+HeldPeekModel::HeldPeekModel(PanelSurroundings& surroundings, WindowRouter& router, QObject* parent)
+    : QObject(parent), surroundings_(surroundings), router_(router) {}
 
 void HeldPeekModel::refresh() {
     ++revision_;
@@ -21,7 +20,7 @@ QVariantMap HeldPeekModel::view(const QString& item) const {
     const auto id = core::Uuid::parse(item.toStdString());
     if (!id) return {{QStringLiteral("found"), false}};
     const HeldPeek peek =
-        heldPeek(surroundings_.items(), *id, [this](const core::Uuid& pet) { return surroundings_.petName(pet); });
+        heldPeek(surroundings_.heldItems(), *id, [this](const core::Uuid& pet) { return surroundings_.holderName(pet); });
     if (!peek.found) return {{QStringLiteral("found"), false}};
     static constexpr const char* contents[] = {"secret", "image", "text"};
     QVariantMap map{{QStringLiteral("found"), true},
@@ -39,10 +38,10 @@ QVariantMap HeldPeekModel::view(const QString& item) const {
 
 void HeldPeekModel::copyBack(const QString& item) {
     if (const auto id = core::Uuid::parse(item.toStdString())) surroundings_.takeBack(*id);
-    surroundings_.close();
+    done();
 }
 
-void HeldPeekModel::done() { surroundings_.close(); }
+void HeldPeekModel::done() { router_.close(std::string(window)); }
 
 } // namespace kobble::ui
 

@@ -8,7 +8,8 @@
 
 namespace kobble::ui {
 
-class HeldPeekSurroundings;
+class PanelSurroundings;
+class WindowRouter;
 
 // The peek window's view model (the context property `heldPeek`): the held item the window names,
 // followed live, so the window turns to "It's not held any more." once the item goes. "Copy it
@@ -20,8 +21,8 @@ class HeldPeekModel final : public QObject {
 public:
     static constexpr std::string_view window = "heldpeek";
 
-    // `surroundings` outlives the view model.
-    explicit HeldPeekModel(HeldPeekSurroundings& surroundings, QObject* parent = nullptr);
+    // The panel's `surroundings` and the router, whose window it closes, outlive the view model.
+    HeldPeekModel(PanelSurroundings& surroundings, WindowRouter& router, QObject* parent = nullptr);
 
     int revision() const { return revision_; }
     // The held items changed: the view reads again.
@@ -36,7 +37,8 @@ Q_SIGNALS:
     void changed();
 
 private:
-    HeldPeekSurroundings& surroundings_;
+    PanelSurroundings& surroundings_;
+    WindowRouter& router_;
     int revision_ = 0;
 };
 

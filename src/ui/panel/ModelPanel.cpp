@@ -2,12 +2,15 @@
 
 #include "app/doors/HouseholdVoice.hpp"
 #include "app/model/AppModel.hpp"
+#include "audio/names/SoundEffect.hpp"
 #include "brain/mind/BrainInput.hpp"
 #include "core/codec/EnumIds.hpp"
 #include "episodes/engine/HouseholdEngine.hpp"
 #include "render/theme/Theme.hpp"
+#include "stage/hooks/StageBubbles.hpp"
 #include "stage/hooks/StageControls.hpp"
 #include "ui/home/HomeReads.hpp"
+#include "ui/home/cards/HomeCardReadsOf.hpp"
 #include "ui/panel/PanelStage.hpp"
 
 #include <QCoreApplication>
@@ -19,6 +22,10 @@ ModelPanel::ModelPanel(app::AppModel& model, const app::Services& services, cons
     : model_(model), services_(services), scores_(scores), domain_(std::move(domain).value_or("")), stage_(stage) {}
 
 HomeReads ModelPanel::reads() const { return homeReads(model_, services_, scores_); }
+
+HomeCardReads ModelPanel::cardReads() const {
+    return homeCardReads(model_, services_, stage_, model_.clock()->now(), HomeClock::local());
+}
 
 void ModelPanel::store(app::AppSettings settings) { model_.setSettings(std::move(settings)); }
 
@@ -63,5 +70,40 @@ std::string ModelPanel::domain() const { return domain_; }
 std::string ModelPanel::version() const { return KOBBLE_VERSION; }
 
 std::string ModelPanel::build() const { return KOBBLE_BUILD; }
+
+std::vector<app::HeldItem> ModelPanel::heldItems() const { return services_.heldItems->heldItems(); }
+std::string ModelPanel::holderName(const core::Uuid& pet) const {
+    const auto& engine = model_.engine();
+    const brain::Pet* found = engine ? engine->brain.household.pet(pet) : nullptr;
+    return found ? found->name : std::string();
+}
+
+void ModelPanel::letOut(const core::Uuid& pet) { services_.cases->letOut(pet); }
+void ModelPanel::takeBack(const core::Uuid& held) { services_.heldItems->takeBack(held); }
+void ModelPanel::openHeld(const core::Uuid& held) { services_.heldItems->openHeld(held); }
+void ModelPanel::reveal(const core::Uuid& held) { services_.heldItems->reveal(held); }
+void ModelPanel::letGo(const core::Uuid& held) { services_.heldItems->letGo(held); }
+void ModelPanel::toggleOut(const core::Uuid& pet) { stage_.toggleOut(pet); }
+void ModelPanel::showHint(const core::Uuid& pet) { services_.stageHooks->bubbles().showHint(pet); }
+void ModelPanel::sayGoodbye(const core::Uuid& pet) { services_.life->sayGoodbyeAgain(pet); }
+void ModelPanel::letStay(const core::Uuid& pet) { services_.life->letThemStay(pet); }
+void ModelPanel::readPostcard() { services_.life->openPostcard(); }
+void ModelPanel::letItSleep() { services_.helpers->letComputerSleep(); }
+void ModelPanel::packAway() { stage_.packAway(); }
+void ModelPanel::saveMoment() { stage_.saveMoment(); }
+void ModelPanel::dismissMoment() { stage_.dismissMoment(); }
+void ModelPanel::quiet() { stage_.quiet(); }
+void ModelPanel::askForNote() { services_.heldItems->askForNote(); }
+void ModelPanel::surprise() {
+    model_.perform([](episodes::HouseholdEngine& engine) { return engine.surpriseMe(); });
+}
+void ModelPanel::previewVolume() {
+    services_.stage->recordAndPlay(audio::SoundEffect::pop, app::SoundReason::interaction);
+}
+void ModelPanel::respondToOpp(int response) { stage_.respondToOpp(response); }
+void ModelPanel::completeStarter(app::StarterTask task) { services_.life->completeStarter(task); }
+void ModelPanel::answerLoan(const core::Uuid& belonging, brain::LoanChoice choice) {
+    services_.life->answerLoan(belonging, choice);
+}
 
 } // namespace kobble::ui

@@ -15,14 +15,15 @@ namespace kobble::ui {
 
 class PanelStage;
 
-// The panel over the application model, its services, the scores (the home grid's sports tile) and
-// what the program's stage lends it; its quit ends the application.
+// The panel, its home cards and the peek over the application model, its services, the scores (the
+// home grid's sports tile) and what the program's stage lends it; its quit ends the application.
 class ModelPanel final : public PanelSurroundings {
 public:
     ModelPanel(app::AppModel& model, const app::Services& services, const app::ScoresModel& scores,
                std::optional<std::string> domain, PanelStage& stage);
 
     HomeReads reads() const override;
+    HomeCardReads cardReads() const override;
     void store(app::AppSettings settings) override;
     std::optional<PanelResident> resident() const override;
     std::string residentStatus() const override;
@@ -38,6 +39,30 @@ public:
     std::string domain() const override;
     std::string version() const override;
     std::string build() const override;
+
+    std::vector<app::HeldItem> heldItems() const override;
+    std::string holderName(const core::Uuid& pet) const override;
+    void letOut(const core::Uuid& pet) override;
+    void takeBack(const core::Uuid& held) override;
+    void openHeld(const core::Uuid& held) override;
+    void reveal(const core::Uuid& held) override;
+    void letGo(const core::Uuid& held) override;
+    void toggleOut(const core::Uuid& pet) override;
+    void showHint(const core::Uuid& pet) override;
+    void sayGoodbye(const core::Uuid& pet) override;
+    void letStay(const core::Uuid& pet) override;
+    void readPostcard() override;
+    void letItSleep() override;
+    void packAway() override;
+    void saveMoment() override;
+    void dismissMoment() override;
+    void quiet() override;
+    void askForNote() override;
+    void surprise() override;
+    void previewVolume() override;
+    void respondToOpp(int response) override;
+    void completeStarter(app::StarterTask task) override;
+    void answerLoan(const core::Uuid& belonging, brain::LoanChoice choice) override;
 
 private:
     app::AppModel& model_;

@@ -4,7 +4,6 @@
 #include "app/model/AppModel.hpp"
 #include "episodes/engine/HouseholdEngine.hpp"
 #include "render/theme/Theme.hpp"
-#include "ui/panel/HeldPeekSurroundings.hpp"
 #include "ui/panel/IconImages.hpp"
 #include "ui/router/WindowRouter.hpp"
 
@@ -22,27 +21,6 @@ std::optional<AvatarPet> avatarOf(const app::AppModel& model, std::string_view p
     const app::PetLooks looks(std::shared_ptr<const content::ContentBundle>(std::shared_ptr<void>(), &model.content()));
     return AvatarPet{looks.look(*pet, false), pet->mood, render::Theme::tint(pet->templateID, core::enumId(pet->kind))};
 }
-
-// The peek window over the application model, its held items and the router.
-class PanelViews::ModelHeldPeek final : public HeldPeekSurroundings {
-public:
-    ModelHeldPeek(const app::AppModel& model, const app::Service<app::HeldItems>& heldItems, WindowRouter& router)
-        : model_(model), heldItems_(heldItems), router_(router) {}
-
-    std::vector<app::HeldItem> items() const override { return heldItems_->heldItems(); }
-    std::string petName(const core::Uuid& pet) const override {
-        const auto& engine = model_.engine();
-        const brain::Pet* found = engine ? engine->brain.household.pet(pet) : nullptr;
-        return found ? found->name : std::string();
-    }
-    void takeBack(const core::Uuid& held) override { heldItems_->takeBack(held); }
-    void close() override { router_.close(std::string(HeldPeekModel::window)); }
-
-private:
-    const app::AppModel& model_;
-    const app::Service<app::HeldItems>& heldItems_;
-    WindowRouter& router_;
-};
 
 QUrl PanelViews::view(const QString& file) { return QUrl(QStringLiteral("qrc:/kobble/qml/") + file); }
 
@@ -62,9 +40,8 @@ PanelViews::PanelViews(Parts parts)
     : theme_(parts.theme, render::Theme::isRightToLeft(QLocale().name().toStdString()),
              std::move(parts.reduceMotion)),
       panel_(parts.model, parts.services, parts.scores, std::move(parts.domain), parts.stage),
-      model_(panel_, parts.router), homeCards_(parts.model, parts.services, parts.stage), cards_(parts.household, homeCards_, parts.router),
-      peekSurroundings_(std::make_unique<ModelHeldPeek>(parts.model, parts.services.heldItems, parts.router)),
-      peek_(*peekSurroundings_) {
+      model_(panel_, parts.router), cards_(parts.household, panel_, parts.router),
+      peek_(panel_, parts.router) {
     // The cards read again whenever the page does, and the peek with them.
     QObject::connect(&model_, &PanelModel::changed, &cards_, &HomeCardsModel::refresh);
     QObject::connect(&cards_, &HomeCardsModel::changed, &peek_, &HeldPeekModel::refresh);

@@ -4,14 +4,12 @@
 #include "ui/home/cards/HomeCardReadsOf.hpp"
 #include "ui/home/cards/HomeCardsModel.hpp"
 #include "ui/panel/HeldPeekModel.hpp"
-#include "ui/panel/ModelHomeCards.hpp"
 #include "ui/panel/ModelPanel.hpp"
 #include "ui/panel/PanelModel.hpp"
 #include "ui/panel/PanelTheme.hpp"
 #include "ui/panel/PetAvatars.hpp"
 
 #include <functional>
-#include <memory>
 #include <optional>
 #include <string>
 
@@ -65,14 +63,10 @@ public:
                              PetAvatars::Find avatars);
 
 private:
-    class ModelHeldPeek;
-
     PanelTheme theme_;
     ModelPanel panel_;
     PanelModel model_;
-    ModelHomeCards homeCards_;
     HomeCardsModel cards_;
-    std::unique_ptr<ModelHeldPeek> peekSurroundings_;
     HeldPeekModel peek_;
     // The cards read again with each new copy of the engine: a goodbye called off, a postcard read.
     core::Watch engineWatch_;

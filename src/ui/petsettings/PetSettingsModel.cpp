@@ -3,6 +3,8 @@
 #include "app/doors/Doors.hpp"
 #include "app/doors/HouseholdChanges.hpp"
 #include "app/doors/HouseholdReads.hpp"
+#include "app/services/Service.hpp"
+#include "app/services/household/HouseholdLife.hpp"
 #include "brain/mind/Brain.hpp"
 #include "content/text/Localization.hpp"
 
@@ -31,10 +33,8 @@ bool app::AppSettings::*switchOf(const QString& field) {
 
 } // namespace
 
-PetSettingsSurroundings::~PetSettingsSurroundings() = default;
-
-PetSettingsModel::PetSettingsModel(const app::Doors& doors, PetSettingsSurroundings& surroundings, QObject* parent)
-    : QObject(parent), household_(doors.household), changes_(doors.changes), surroundings_(surroundings) {}
+PetSettingsModel::PetSettingsModel(const app::Doors& doors, const app::Service<app::HouseholdLife>& life, QObject* parent)
+    : QObject(parent), household_(doors.household), changes_(doors.changes), life_(life) {}
 
 void PetSettingsModel::refresh() {
     ++revision_;
@@ -122,16 +122,16 @@ void PetSettingsModel::choose(const QString& field, const QVariant& value) {
         }
         return;
     }
-    if (field == "comfortPet") return surroundings_.setComfortPet(core::Uuid::parse(chosen));
+    if (field == "comfortPet") return life_->setComfortPet(core::Uuid::parse(chosen));
     if (field == "drama") {
-        if (const auto level = core::enumFromId<brain::ComfortDrama>(chosen)) surroundings_.setComfortDrama(*level);
+        if (const auto level = core::enumFromId<brain::ComfortDrama>(chosen)) life_->setComfortDrama(*level);
         return;
     }
     if (const auto flag = switchOf(field)) edit([&](app::AppSettings& s) { s.*flag = value.toBool(); });
 }
 
 void PetSettingsModel::clearTaps() {
-    const auto cleared = surroundings_.clearMoodTaps();
+    const auto cleared = life_->clearMoodTaps();
     notice_ = cleared ? QString() : settingsText(cleared.error());
     refresh();
 }

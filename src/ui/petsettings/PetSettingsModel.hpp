@@ -2,50 +2,37 @@
 
 #include "app/settings/AppSettings.hpp"
 #include "brain/household/ComfortDrama.hpp"
-#include "core/Uuid.hpp"
 
 #include <QObject>
 #include <QString>
 #include <QVariantList>
 
-#include <expected>
 #include <functional>
-#include <optional>
-#include <string>
 
 namespace kobble::app {
 class HouseholdChanges;
+class HouseholdLife;
 class HouseholdReads;
 struct Doors;
+template <class T>
+class Service;
 } // namespace kobble::app
 
 namespace kobble::ui {
 
-// What the pet settings page changes beyond the household's doors: the comfort pet and how much
-// drama it makes, and forgetting the taps on the pets' moods, which the household's life keeps.
-// Each change lands in the brain's copy once the brain has run it.
-class PetSettingsSurroundings {
-public:
-    virtual ~PetSettingsSurroundings();
-
-    // None: nobody is the comfort pet.
-    virtual void setComfortPet(const std::optional<core::Uuid>& pet) = 0;
-    virtual void setComfortDrama(brain::ComfortDrama drama) = 0;
-    // Else the sentence saying why the taps are still kept.
-    virtual std::expected<void, std::string> clearMoodTaps() = 0;
-};
-
 // The panel's pet settings page (the context property `petSettings`): how many pets may be out
 // and how they behave, and the comfort pet. It keeps nothing: every control reads the model and
-// writes back through it.
+// writes back through it; the comfort pet, its drama and forgetting the mood taps go to the
+// household's life, and land in the brain's copy once the brain has run them.
 class PetSettingsModel final : public QObject {
     Q_OBJECT
     Q_PROPERTY(int revision READ revision NOTIFY changed)
     Q_PROPERTY(QString notice READ notice NOTIFY changed)
 
 public:
-    // Reads and stores the settings and reads the household through `doors`.
-    PetSettingsModel(const app::Doors& doors, PetSettingsSurroundings& surroundings, QObject* parent = nullptr);
+    // Reads and stores the settings and reads the household through `doors`; `life` is the model's
+    // slot of the household's life, asked anew at each change.
+    PetSettingsModel(const app::Doors& doors, const app::Service<app::HouseholdLife>& life, QObject* parent = nullptr);
 
     int revision() const { return revision_; }
     // What the clear button found, when it could not clear; empty otherwise.
@@ -78,7 +65,7 @@ private:
 
     const app::HouseholdReads& household_;
     app::HouseholdChanges& changes_;
-    PetSettingsSurroundings& surroundings_;
+    const app::Service<app::HouseholdLife>& life_;
     int revision_ = 0;
     QString notice_;
 };

@@ -4,8 +4,6 @@
 #include "core/watch/Watchers.hpp"
 #include "ui/petsettings/PetSettingsModel.hpp"
 
-#include <memory>
-
 namespace kobble::app {
 class AppModel;
 class HouseholdLife;
@@ -21,7 +19,6 @@ class PetSettingsViews {
 public:
     // `life` is the model's slot.
     PetSettingsViews(WindowRouter& router, app::AppModel& model, const app::Service<app::HouseholdLife>& life);
-    ~PetSettingsViews();
     PetSettingsViews(const PetSettingsViews&) = delete;
     PetSettingsViews& operator=(const PetSettingsViews&) = delete;
 
@@ -29,10 +26,6 @@ public:
     static void registerWith(WindowRouter& router, PetSettingsModel& model);
 
 private:
-    // The comfort changes over the household's life as the model runs it.
-    class ModelSurroundings;
-
-    std::unique_ptr<ModelSurroundings> surroundings_;
     PetSettingsModel model_;
     // A settings change made elsewhere, or a new copy of the household, redraws the open page.
     core::Watch watch_;

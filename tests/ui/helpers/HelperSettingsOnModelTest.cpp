@@ -1,7 +1,8 @@
 #include "app/fixtures/ModelFixture.hpp"
+#include "app/scores/HouseholdSport.hpp"
 #include "ui/fixtures/KeptHelpers.hpp"
 #include "ui/helpers/HelperSettingsModel.hpp"
-#include "ui/helpers/ModelHelperSettingsSurroundings.hpp"
+#include "ui/helpers/ModelHelperWindows.hpp"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +13,8 @@ namespace KOBBLE_TEST_UNIT {
 TEST(HelperSettingsOnModel, TheViewsChangesReachTheModel) {
     test::HelpersOnModel on;
     auto& [centre, f, model] = on;
-    ModelHelperSettingsSurroundings surroundings(model, model.services().helpers, model.services().files);
+    app::HouseholdSport sport(model, model.services().scores);
+    ModelHelperWindows surroundings(model, model.services().helpers, model.services().files, sport, {});
     HelperSettingsModel views(model.doors(), surroundings);
 
     const auto state = [&] { return views.row("weather").value("state").toMap().value("text").toString().toStdString(); };
@@ -41,7 +43,8 @@ TEST(HelperSettingsOnModel, TheViewsChangesReachTheModel) {
 TEST(HelperSettingsOnModel, TheQuickRemindersOfferTheirCopyToTheTasks) {
     test::HelpersOnModel on;
     auto& [centre, f, model] = on;
-    ModelHelperSettingsSurroundings surroundings(model, model.services().helpers, model.services().files);
+    app::HouseholdSport sport(model, model.services().scores);
+    ModelHelperWindows surroundings(model, model.services().helpers, model.services().files, sport, {});
     HelperSettingsModel views(model.doors(), surroundings);
     const auto copyOption = [&] {
         for (const QVariant& editor : views.options("remind").value("options").toList())

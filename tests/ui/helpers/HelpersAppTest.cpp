@@ -2,6 +2,7 @@
 #include "app/version/ServiceVerdicts.hpp"
 #include "helpers/centre/RecentItem.hpp"
 #include "ui/fixtures/FakeHelpersApp.hpp"
+#include "ui/fixtures/FakeWindowHousehold.hpp"
 #include "ui/fixtures/HelperWorld.hpp"
 #include "ui/fixtures/PanelOnScreen.hpp"
 #include "ui/fixtures/PetsOnScreen.hpp"
@@ -92,12 +93,14 @@ TEST(FocusCard, TheLinesSpeakTheChosenLanguageWithTheirMarks) {
 
 // What the helpers app reads besides the helper settings, held by the test.
 struct AppDesk {
-    explicit AppDesk(HelperWorld& w) : apps({w.catalog, w.prefs, settings, switches, focus, now}) {}
+    explicit AppDesk(HelperWorld& w) : apps({w.catalog, w.prefs, settings, focus, now}) {}
 
     app::AppSettings settings;
-    app::ServiceSwitches switches;
+    // The windows' household door at noon, with no brain.
+    test::FakeWindowHousehold door{nullptr, test::at(12)};
+    app::ServiceSwitches& switches = door.services;
     std::optional<helpers::HelperState::Focus> focus;
-    core::Date now = test::at(12);
+    core::Date& now = door.at;
     test::FakeHelpersApp apps;
 };
 
@@ -117,7 +120,7 @@ struct HelpersApp : ::testing::TestWithParam<test::ScreenLook> {
     HelperWorld w;
     AppDesk desk{w};
     test::PanelOnScreen screen{GetParam().appearance, GetParam().rightToLeft};
-    HelpersAppModel model{desk.apps.door, desk.apps, screen.router};
+    HelpersAppModel model{desk.door, desk.apps, screen.router};
 
     HelpersApp() {
         w.registerWith(screen.router);

@@ -1,6 +1,7 @@
 #include "helpers/lists/OptionList.hpp"
 #include "helpers/lists/ParcelEntry.hpp"
 #include "ui/fixtures/FakeHelpersApp.hpp"
+#include "ui/fixtures/FakeWindowHousehold.hpp"
 #include "ui/fixtures/HelperWorld.hpp"
 #include "ui/fixtures/PanelOnScreen.hpp"
 #include "ui/fixtures/PetsOnScreen.hpp"
@@ -108,11 +109,10 @@ TEST(ParcelsApp, AParcelTypedInThePanelIsFollowedAndStopped) {
         test::PanelOnScreen screen{look.appearance, look.rightToLeft};
         w.registerWith(screen.router);
         app::AppSettings settings;
-        app::ServiceSwitches switches;
+        test::FakeWindowHousehold door;
         std::optional<helpers::HelperState::Focus> focus;
-        core::Date now;
-        test::FakeHelpersApp surroundings{{w.catalog, w.prefs, settings, switches, focus, now}};
-        HelpersAppModel apps{surroundings.door, surroundings, screen.router};
+        test::FakeHelpersApp surroundings{{w.catalog, w.prefs, settings, focus, door.at}};
+        HelpersAppModel apps{door, surroundings, screen.router};
         HelpersAppViews::registerWith(screen.router, apps, w.model);
         screen.open();
         screen.router.openApp(PanelApp::parcels);

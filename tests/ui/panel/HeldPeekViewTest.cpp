@@ -1,4 +1,3 @@
-#include "ui/fixtures/FakeHeldPeek.hpp"
 #include "ui/fixtures/PanelOnScreen.hpp"
 #include "app/services/shell/WindowDoor.hpp"
 #include "app/services/shell/WindowRequests.hpp"
@@ -22,14 +21,10 @@ TEST(HeldPeekView, ShowsTheItemUntilItIsNoLongerHeld) {
     note.title = "Shopping";
     note.text = "Oat milk, lemons, the good bread";
     note.detail = "6 words";
-    test::FakeHeldPeek peekAround;
-    peekAround.held = {note};
-    peekAround.holder = "Miso";
-    peekAround.router = &p.router;
-    std::vector<app::HeldItem>& held = peekAround.held;
-    const std::vector<core::Uuid>& takenBack = peekAround.takenBack;
-    const int& closes = peekAround.closes;
-    HeldPeekModel peek(peekAround);
+    std::vector<app::HeldItem>& held = p.world.held;
+    held = {note};
+    p.world.holder = "Miso";
+    HeldPeekModel peek(p.world.panel(), p.router);
     p.router.provide(QStringLiteral("heldPeek"), &peek);
     p.router.registerView("HeldPeekView", PanelViews::view(QStringLiteral("panel/HeldPeek.qml")));
 
@@ -58,8 +53,7 @@ TEST(HeldPeekView, ShowsTheItemUntilItIsNoLongerHeld) {
     p.window = nullptr;
     QMetaObject::invokeMethod(copy, "clicked");
     QCoreApplication::processEvents();
-    EXPECT_EQ(takenBack, std::vector{note.id});
-    EXPECT_EQ(closes, 1);
+    EXPECT_EQ(p.world.pressed, std::vector<std::string>{"takeBack " + note.id.text()});
     EXPECT_FALSE(p.router.window(std::string(HeldPeekModel::window)));
 }
 

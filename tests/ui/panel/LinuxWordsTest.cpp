@@ -1,5 +1,5 @@
 #include "app/fixtures/FakeDoors.hpp"
-#include "ui/fixtures/FakePetSettingsSurroundings.hpp"
+#include "ui/fixtures/FakeComfortLife.hpp"
 #include "ui/fixtures/PanelOnScreen.hpp"
 #include "ui/petsettings/PetSettingsViews.hpp"
 
@@ -55,8 +55,8 @@ TEST_P(LinuxWords, ThePanelAndPetSettingsSayItTheLinuxWay) {
     const std::string tone = GetParam() == render::AppearanceChoice::dark ? "dark" : "light";
     app::test::FakeDoors doors;
     doors.f.add("Miso");
-    test::FakePetSettingsSurroundings surroundings(doors.f.brain);
-    PetSettingsModel pets(doors.doors(), surroundings);
+    const app::Service<app::HouseholdLife> life{std::make_shared<test::FakeComfortLife>(doors.f.brain)};
+    PetSettingsModel pets(doors.doors(), life);
     test::PanelOnScreen screen(GetParam());
     screen.world.cards.quick.hasNotch = true;
     PetSettingsViews::registerWith(screen.router, pets);

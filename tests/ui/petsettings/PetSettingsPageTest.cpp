@@ -1,5 +1,5 @@
 #include "app/fixtures/FakeDoors.hpp"
-#include "ui/fixtures/FakePetSettingsSurroundings.hpp"
+#include "ui/fixtures/FakeComfortLife.hpp"
 #include "ui/fixtures/PanelOnScreen.hpp"
 #include "ui/petsettings/PetSettingsViews.hpp"
 
@@ -14,10 +14,11 @@ struct PetSettings {
     app::test::FakeDoors doors;
     brain::testing::BrainFixture& f = doors.f;
     app::AppSettings& settings = doors.settings;
-    test::FakePetSettingsSurroundings surroundings{f.brain};
-    std::optional<std::string>& clearFails = surroundings.clearFails;
-    int& cleared = surroundings.cleared;
-    PetSettingsModel model{doors.doors(), surroundings};
+    std::shared_ptr<test::FakeComfortLife> lent = std::make_shared<test::FakeComfortLife>(f.brain);
+    app::Service<app::HouseholdLife> life{lent};
+    std::optional<std::string>& clearFails = lent->clearFails;
+    int& cleared = lent->cleared;
+    PetSettingsModel model{doors.doors(), life};
     std::vector<std::string> labels(const QVariantList& options) const {
         std::vector<std::string> out;
         for (const auto& o : options) out.push_back(o.toMap()["label"].toString().toStdString());

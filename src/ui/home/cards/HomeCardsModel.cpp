@@ -2,11 +2,12 @@
 
 #include "app/services/shell/WindowDoor.hpp"
 #include "app/services/shell/WindowRequests.hpp"
-
+#include "brain/mind/BrainInput.hpp"
 #include "content/text/Localization.hpp"
 #include "core/codec/EnumIds.hpp"
+#include "episodes/engine/EngineInput.hpp"
 #include "ui/doors/WindowHousehold.hpp"
-#include "ui/home/cards/HomeCardsSurroundings.hpp"
+#include "ui/panel/PanelSurroundings.hpp"
 #include "ui/router/WindowRouter.hpp"
 
 #include <QVariantList>
@@ -36,20 +37,18 @@ QVariantMap pet(const HomePet& pet) { return {{"id", q(pet.id.text())}, {"name",
 
 } // namespace
 
-HomeCardsSurroundings::~HomeCardsSurroundings() = default;
-
-HomeCardsModel::HomeCardsModel(WindowHousehold& household, HomeCardsSurroundings& surroundings, WindowRouter& router,
+HomeCardsModel::HomeCardsModel(WindowHousehold& household, PanelSurroundings& surroundings, WindowRouter& router,
                                QObject* parent)
     : QObject(parent), household_(household), surroundings_(surroundings), router_(router) {}
 
 void HomeCardsModel::refresh() {
-    cards_ = homeCards(surroundings_.reads());
+    cards_ = homeCards(surroundings_.cardReads());
     ++revision_;
     Q_EMIT changed();
 }
 
 void HomeCardsModel::change(const std::function<void(app::AppSettings&)>& edit) {
-    app::AppSettings settings = surroundings_.reads().quick.settings;
+    app::AppSettings settings = surroundings_.cardReads().quick.settings;
     edit(settings);
     surroundings_.store(std::move(settings));
     refresh();
@@ -266,7 +265,7 @@ void HomeCardsModel::setVolume(double volume) {
 }
 
 void HomeCardsModel::volumeReleased() {
-    if (surroundings_.reads().quick.settings.soundsOn) surroundings_.previewVolume();
+    if (surroundings_.cardReads().quick.settings.soundsOn) surroundings_.previewVolume();
 }
 
 void HomeCardsModel::setTalking(bool on) {
@@ -301,7 +300,7 @@ void HomeCardsModel::quiet() {
 void HomeCardsModel::starterTask(const QString& task) {
     const auto chosen = core::enumFromId<app::StarterTask>(task.toStdString());
     if (!chosen) return;
-    const auto held = surroundings_.reads().holding.held;
+    const auto held = surroundings_.cardReads().holding.held;
     switch (*chosen) {
     case app::StarterTask::pet:
     case app::StarterTask::toss:

@@ -10,14 +10,14 @@
 
 namespace kobble::ui {
 
-class HomeCardsSurroundings;
+class PanelSurroundings;
 class WindowHousehold;
 class WindowRouter;
 
 // The home page's cards for QML (the context property `cards`): live now, up next, the cards that
 // ask for an answer, holding and staying awake, quick settings, getting started and out now, read
 // afresh at each refresh; their buttons go to the household through the windows' household door,
-// to the stage through `HomeCardsSurroundings` and to the windows through the router. Bindings name `revision`, which
+// to the stage through the panel's `PanelSurroundings` and to the windows through the router. Bindings name `revision`, which
 // moves at every refresh. Main thread only.
 class HomeCardsModel final : public QObject {
     Q_OBJECT
@@ -25,7 +25,7 @@ class HomeCardsModel final : public QObject {
 
 public:
     // `household` and `surroundings` outlive the view model.
-    HomeCardsModel(WindowHousehold& household, HomeCardsSurroundings& surroundings, WindowRouter& router,
+    HomeCardsModel(WindowHousehold& household, PanelSurroundings& surroundings, WindowRouter& router,
                    QObject* parent = nullptr);
 
     int revision() const { return revision_; }
@@ -94,7 +94,7 @@ private:
     std::optional<core::Uuid> firstOut() const;
 
     WindowHousehold& household_;
-    HomeCardsSurroundings& surroundings_;
+    PanelSurroundings& surroundings_;
     WindowRouter& router_;
     HomeCards cards_;
     int revision_ = 0;

@@ -35,7 +35,8 @@ TEST(HomeCardsModel, QuickSettingsChangeTheRecordAndTheStageFollows) {
     test::RoutedDoor routed;
     WindowRouter& router = routed.router;
     test::StillStage offstage;
-    ModelHomeCards home(model, model.services(), offstage);
+    const app::HouseholdSport sport(model, model.services().scores);
+    ModelPanel home(model, model.services(), sport.scores, std::nullopt, offstage);
     ModelWindowHousehold household(model);
     HomeCardsModel cards(household, home, router);
     cards.refresh();
@@ -85,7 +86,8 @@ TEST(HomeCardsModel, TheFarewellCardFollowsTheSceneAndItsButtonsReachTheFarewell
     test::RoutedDoor routed;
     WindowRouter& router = routed.router;
     test::StillStage offstage;
-    ModelHomeCards home(*l.f.model, l.f.model->services(), offstage);
+    const app::HouseholdSport sport(*l.f.model, l.f.model->services().scores);
+    ModelPanel home(*l.f.model, l.f.model->services(), sport.scores, std::nullopt, offstage);
     ModelWindowHousehold household(*l.f.model);
     HomeCardsModel cards(household, home, router);
     const auto card = [&] { cards.refresh(); return cards.attention().value("farewell").toMap(); };
@@ -157,7 +159,7 @@ TEST(HomeCardsModel, ButtonsReachTheModelWithTheirIds) {
     world.cards.pets = {{miso, "Miso", HomePet::Where::out}};
     test::RoutedDoor routed;
     WindowRouter& router = routed.router;
-    HomeCardsModel cards(world.door(), world.homeCards(), router);
+    HomeCardsModel cards(world.door(), world.panel(), router);
     cards.refresh();
 
     cards.starterTask(QStringLiteral("pet"));

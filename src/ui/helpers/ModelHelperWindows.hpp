@@ -1,7 +1,8 @@
 #pragma once
 
 #include "app/services/Service.hpp"
-#include "ui/helpers/HelperSettingsSurroundings.hpp"
+#include "helpers/lists/ListReaders.hpp"
+#include "ui/helpers/HelperWindowsSurroundings.hpp"
 
 #include <filesystem>
 
@@ -9,16 +10,19 @@ namespace kobble::app {
 class AppModel;
 class FileChooser;
 class Helpers;
+class HouseholdSport;
 }
 
 namespace kobble::ui {
 
-// The helper settings' surroundings over the application model, the helper centre, the clipboard, the
-// desktop's file chooser and entries, and the locale as the program started in it.
-class ModelHelperSettingsSurroundings final : public HelperSettingsSurroundings {
+// The helper windows' surroundings over the application model, the helper centre, the clipboard,
+// the desktop's file chooser, entries and browser, the household's clock and sport, the rules' list
+// readers, and the locale as the program started in it.
+class ModelHelperWindows final : public HelperWindowsSurroundings {
 public:
-    ModelHelperSettingsSurroundings(app::AppModel& model, const app::Service<app::Helpers>& helpers,
-                            const app::Service<app::FileChooser>& files);
+    ModelHelperWindows(app::AppModel& model, const app::Service<app::Helpers>& helpers,
+                       const app::Service<app::FileChooser>& files, app::HouseholdSport& scores,
+                       helpers::ListReaders readers);
 
     void setHelper(const std::string& helperId, bool on) override;
     void pickExportFolder(std::function<void()> picked) override;
@@ -31,17 +35,34 @@ public:
     void copy(const QString& text) override;
     std::string appName(const std::string& id) const override;
     void chooseApps(std::function<void(std::vector<std::string>)> chosen) override;
+
+    std::string locale() const override { return locale_; }
+    std::string dateText(core::Date date) const override;
+    std::optional<std::string> fullDate(const std::string& day) const override;
     std::string timeOfDay(int hour, int minute) const override;
     std::string timeAt(core::Date date) const override;
+    std::string localCurrency() const override { return currency_; }
     std::optional<std::string> country() const override { return country_; }
     std::string zone() const override { return zone_; }
     std::vector<std::string> zones() const override;
+
+    const helpers::ListReaders& readers() const override { return readers_; }
+    core::Uuid newId() override;
+    void openPage(const std::string& address) override;
+    std::vector<helpers::ScoreLeague> leagues() const override;
+    app::LeagueTeams teams(const std::string& league) const override;
+    void loadTeams(const std::string& league) override;
 
 private:
     app::AppModel& model_;
     const app::Service<app::Helpers>& helpers_;
     const app::Service<app::FileChooser>& files_;
+    app::HouseholdSport& scores_;
+    const helpers::ListReaders readers_;
     const std::vector<std::filesystem::path> dataDirs_;
+    // The locale's, as the program started.
+    const std::string locale_;
+    const std::string currency_;
     const std::optional<std::string> country_;
     const std::string zone_;
 };

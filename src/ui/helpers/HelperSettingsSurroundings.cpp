@@ -1,7 +1,0 @@
-#include "ui/helpers/HelperSettingsSurroundings.hpp"
-
-namespace kobble::ui {
-
-HelperSettingsSurroundings::~HelperSettingsSurroundings() = default;
-
-} // namespace kobble::ui

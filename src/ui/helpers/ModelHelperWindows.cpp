@@ -1,0 +1,139 @@
+#include "ui/helpers/ModelHelperWindows.hpp"
+
+#include "app/links/InstalledApps.hpp"
+#include "app/model/AppModel.hpp"
+#include "app/scores/HouseholdSport.hpp"
+#include "app/scores/ScoreTeams.hpp"
+#include "app/usage/DesktopApps.hpp"
+#include "brain/mind/Brain.hpp"
+#include "brain/time/BrainClock.hpp"
+#include "content/text/Localization.hpp"
+#include "core/Uuid.hpp"
+#include "core/time/ClockStyle.hpp"
+#include "core/time/ClockTexts.hpp"
+#include "episodes/engine/HouseholdEngine.hpp"
+#include "helpers/lists/OptionList.hpp"
+#include "helpers/scores/ScoreLeague.hpp"
+#include "ui/kit/LocaleClock.hpp"
+#include "ui/panel/HelperSetup.hpp"
+
+#include <QClipboard>
+#include <QDesktopServices>
+#include <QGuiApplication>
+#include <QLocale>
+#include <QTime>
+#include <QTimeZone>
+#include <QUrl>
+
+namespace kobble::ui {
+
+namespace {
+
+std::optional<std::string> localeCountry() {
+    const QLocale locale;
+    if (locale.territory() == QLocale::AnyTerritory) return std::nullopt;
+    return QLocale::territoryToCode(locale.territory()).toStdString();
+}
+
+std::string localeCurrency() {
+    const QString code = QLocale().currencySymbol(QLocale::CurrencyIsoCode);
+    return code.isEmpty() ? std::string("USD") : code.toStdString();
+}
+
+} // namespace
+
+ModelHelperWindows::ModelHelperWindows(app::AppModel& model, const app::Service<app::Helpers>& helpers,
+                                       const app::Service<app::FileChooser>& files, app::HouseholdSport& scores,
+                                       helpers::ListReaders readers)
+    : model_(model), helpers_(helpers), files_(files), scores_(scores), readers_(std::move(readers)),
+      dataDirs_(app::xdgDataDirs()), locale_(core::ClockStyle::current().locale), currency_(localeCurrency()),
+      country_(localeCountry()), zone_(QTimeZone::systemTimeZoneId().toStdString()) {}
+
+void ModelHelperWindows::setHelper(const std::string& helperId, bool on) { model_.setHelper(helperId, on); }
+
+void ModelHelperWindows::pickExportFolder(std::function<void()> picked) { model_.pickExportFolder(std::move(picked)); }
+
+std::vector<HelperWindowsSurroundings::Pet> ModelHelperWindows::pets() const {
+    std::vector<Pet> pets;
+    if (const auto& engine = model_.engine()) {
+        for (const brain::Pet& pet : engine->brain.household.zida)
+            pets.push_back({pet.id.text(), pet.name, pet.templateID.value_or(""), pet.status.is<brain::PetStatus::Vacation>()});
+    }
+    return pets;
+}
+
+std::optional<std::string> ModelHelperWindows::previewPet(const content::HelperDefinition& helper) const {
+    const auto pet = model_.deliveringPetPreview(helper);
+    return pet ? std::optional(pet->id.text()) : std::nullopt;
+}
+
+std::optional<std::string> ModelHelperWindows::missingNeed(const content::HelperDefinition& helper) const {
+    return model_.missingNeed(helper);
+}
+
+void ModelHelperWindows::grantNeed(const content::HelperDefinition& helper, std::function<void()> picked) {
+    model_.grantNeed(helper, std::move(picked));
+}
+
+ActionOutcome ModelHelperWindows::pickGroup(const std::string& groupId) {
+    return helperSetup::pickGroup(*helpers_, groupId);
+}
+
+ActionOutcome ModelHelperWindows::resetChanges() { return helperSetup::resetChanges(*helpers_); }
+
+void ModelHelperWindows::copy(const QString& text) { QGuiApplication::clipboard()->setText(text); }
+
+std::string ModelHelperWindows::appName(const std::string& id) const { return app::appDisplayName(id, dataDirs_); }
+
+void ModelHelperWindows::chooseApps(std::function<void(std::vector<std::string>)> chosen) {
+    const app::FileAsk ask{.kind = app::FileAsk::Kind::openFile,
+                           .title = content::L("Choose an application"),
+                           .acceptLabel = content::L("Add"),
+                           .startFolder = "/usr/share/applications",
+                           .suggestedName = std::nullopt,
+                           .filters = {{content::L("Applications"), {"*.desktop"}}}};
+    files_->choose(ask, [chosen = std::move(chosen)](app::FileChosen answer) {
+        if (!answer || !*answer) return;
+        // An application is known by its desktop entry's name without ".desktop".
+        const std::filesystem::path entry(**answer);
+        if (entry.extension() == ".desktop") chosen({entry.stem().string()});
+    });
+}
+
+std::string ModelHelperWindows::timeOfDay(int hour, int minute) const {
+    return LocaleClock{}.time(QTime(hour, minute)).toStdString();
+}
+
+std::string ModelHelperWindows::timeAt(core::Date date) const {
+    return LocaleClock{}.time(date, LocaleClock::zoneOf(model_.clock()->calendar())).toStdString();
+}
+
+std::string ModelHelperWindows::dateText(core::Date date) const {
+    return core::ClockTexts{.calendar = model_.clock()->calendar()}.dateText(date);
+}
+
+std::optional<std::string> ModelHelperWindows::fullDate(const std::string& day) const {
+    const core::ClockTexts texts{.calendar = model_.clock()->calendar()};
+    const auto date = helpers::OptionList::dayDate(day, texts.calendar);
+    return date ? std::optional(texts.fullDate(*date)) : std::nullopt;
+}
+
+std::vector<std::string> ModelHelperWindows::zones() const {
+    std::vector<std::string> zones;
+    for (const auto& id : QTimeZone::availableTimeZoneIds()) zones.push_back(id.toStdString());
+    return zones;
+}
+
+core::Uuid ModelHelperWindows::newId() { return core::Uuid::random(); }
+
+void ModelHelperWindows::openPage(const std::string& address) {
+    QDesktopServices::openUrl(QUrl(QString::fromStdString(address)));
+}
+
+std::vector<helpers::ScoreLeague> ModelHelperWindows::leagues() const { return scores_.scores.scoreLeagueList(); }
+
+app::LeagueTeams ModelHelperWindows::teams(const std::string& league) const { return scores_.teams.of(league); }
+
+void ModelHelperWindows::loadTeams(const std::string& league) { scores_.teams.load(league, false); }
+
+} // namespace kobble::ui
