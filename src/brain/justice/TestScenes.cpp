@@ -8,6 +8,7 @@
 
 #include "brain/justice/JusticeEvents.hpp"
 #include "brain/mind/Brain.hpp"
+#include "brain/mind/social/MoveOut.hpp"
 #include "brain/travel/Travel.hpp"
 #include "content/bundle/ContentBundle.hpp"
 
@@ -94,7 +95,7 @@ BrainEvents debugMoveOut(Brain& brain, const core::Uuid& pet) {
     constexpr double movingOutTrust = 2;
     Pet& leaving = brain.household.zida[*index];
     leaving.trust = std::min(leaving.trust, movingOutTrust);
-    return brain.moveOut(pet);
+    return moveout::moveOut(brain, pet);
 }
 
 BrainEvents debugComeHome(Brain& brain) {
@@ -102,7 +103,7 @@ BrainEvents debugComeHome(Brain& brain) {
     if (boxed == nullptr) return {};
     Pet& pet = brain.household.zida[*brain.household.index(boxed->id)];
     pet.trust = std::max(pet.trust, 5.0);
-    return brain.checkBoxReturn();
+    return moveout::checkBoxReturn(brain);
 }
 
 std::optional<std::pair<core::Uuid, core::Uuid>> debugCaseZida(Brain& brain) {

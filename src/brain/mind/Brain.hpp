@@ -16,8 +16,8 @@
 #include "brain/mind/days/ActivitySample.hpp"
 #include "brain/mind/moods/ChaosHeat.hpp"
 #include "brain/mind/moods/ComfortStyle.hpp"
-#include "brain/mind/readings/FeedItem.hpp"
 #include "brain/mind/readings/PairLabel.hpp"
+#include "brain/mind/readings/Readings.hpp"
 #include "brain/mind/SurpriseInstance.hpp"
 #include "brain/mind/moods/ComfortStyle.hpp"
 #include "brain/mind/reports/TimeOut.hpp"
@@ -68,8 +68,6 @@ public:
     using PairLabel = brain::PairLabel;
     using Roles = std::map<std::string, core::Uuid>;
     using Params = std::map<std::string, std::string>;
-    // Sets of pet ids that fought, for the nightly cooling off and the surprise director.
-    using FightPairs = std::set<std::set<core::Uuid>>;
 
     // The result of comforting a simmering pet: only counted, or its end brought forward.
     enum class Comfort { stillSimmering, cooled };
@@ -110,15 +108,21 @@ public:
     std::optional<Memory> remember(const core::Uuid& owner, MemoryKind kind, std::vector<core::Uuid> actors,
                                    std::string templateText, std::map<std::string, std::string> params = {},
                                    std::optional<double> salience = std::nullopt, bool grudge = false);
+    // Adds a memory the caller reports, or nothing when `remember` refused it.
+    void rememberInto(BrainEvents& events, const core::Uuid& owner, MemoryKind kind, std::vector<core::Uuid> actors,
+                      std::string templateText, std::map<std::string, std::string> params,
+                      std::optional<double> salience, bool grudge = false);
     void prune(const core::Uuid& owner);
     std::vector<Memory> memories(const core::Uuid& pet) const;
-    std::vector<Memory> userGrudges(const core::Uuid& pet) const;
+    std::vector<Memory> userGrudges(const core::Uuid& pet) const { return readings::userGrudges(household, pet); }
     BrainEvents changeAffinity(const core::Uuid& from, const core::Uuid& to, double by,
                                std::optional<std::string> topic = std::nullopt);
     BrainEvents changeAffinityBoth(const core::Uuid& a, const core::Uuid& b, double by,
                                    const std::optional<std::string>& topic = std::nullopt);
     BrainEvents grievance(const core::Uuid& from, const core::Uuid& to, double by);
-    RelationshipLabel label(const core::Uuid& a, const core::Uuid& b) const;
+    RelationshipLabel label(const core::Uuid& a, const core::Uuid& b) const {
+        return readings::pairLabel(household, a, b);
+    }
     bool hasCrush(const core::Uuid& pet, const core::Uuid& on) const;
     std::optional<BrainEvent> changeTrust(const core::Uuid& pet, double by, bool small);
     bool isOnStool(const core::Uuid& pet) const;
@@ -126,25 +130,20 @@ public:
     bool isOnScreen(const core::Uuid& pet) const;
     const TimeOut* timeOut() const;
     const TimeOut* timeOut(const core::Uuid& pet) const;
+    // The pet to change in place; none when it is not in the household.
+    Pet* findPet(const core::Uuid& pet);
+    // The relationship to change in place; none when the household holds none from `from` to `to`.
+    Relationship* findRelationship(const core::Uuid& from, const core::Uuid& to);
+    // Adds today's record of how the user handled the household, which the rep reads.
+    void logInteraction(InteractionRecord::Kind kind, std::optional<std::string> detail);
+    // The grudges either pet holds over a moment between the two are resolved.
+    void resolveGrudgesBetween(const core::Uuid& a, const core::Uuid& b);
 
     // --- making and adding pets (BrainPets.cpp) ---
     // The name loses control and direction-override characters.
     Pet makePet(std::string_view name, Kind kind, std::string coat);
     Pet makePet(const content::DefaultPetDefinition& templatePet);
     BrainEvents addPet(Pet pet, bool out);
-
-    // --- taking sides and jealousy (BrainSides.cpp) ---
-    BrainEvents checkSiding(const core::Uuid& pet);
-    BrainEvents takeSide(const core::Uuid& with, const core::Uuid& against);
-    BrainEvents checkJealousy(const core::Uuid& favorite);
-    int jealousyMeter(const core::Uuid& pet) const;
-    std::optional<std::pair<core::Uuid, core::Uuid>> worstPair() const;
-
-    // --- moving out (BrainMoveOut.cpp) ---
-    std::vector<std::string> moveOutBlockers(const Pet& pet) const;
-    BrainEvents checkMoveOut();
-    BrainEvents moveOut(const core::Uuid& pet);
-    BrainEvents checkBoxReturn();
 
     // --- handling (BrainHandling.cpp) ---
     BrainEvents pet(const core::Uuid& pet, bool bypassColdShoulder);
@@ -166,18 +165,6 @@ public:
     BrainEvents simmerChanged(const core::Uuid& pet);
     std::optional<Comfort> comfort(const core::Uuid& pet, bool atOnce);
     BrainEvents cooledOffSimmers();
-
-    // --- moods (moods/BrainMoods.cpp) ---
-    Mood derivedMood(const core::Uuid& pet) const;
-    BrainEvents refreshMood(const core::Uuid& pet);
-    // The pet's status sentence, in the application's language.
-    std::string feeling(const core::Uuid& pet) const;
-
-    // --- needs space (moods/BrainSpace.cpp) ---
-    BrainEvents rollNeedsSpace();
-    BrainEvents beginNeedsSpace(const core::Uuid& pet, std::optional<double> minutes = std::nullopt);
-    BrainEvents endNeedsSpace(const core::Uuid& pet, const Simmer& simmer);
-    std::vector<core::Uuid> apartZida() const;
 
     // --- chaos heat (moods/ChaosHeat.cpp), read at the brain's clock ---
     double chaosHeat(std::optional<core::Date> at = std::nullopt) const {
@@ -242,39 +229,16 @@ public:
     // --- input dispatch (BrainHandle.cpp) ---
     BrainEvents handle(const BrainInput& input);
 
-    // --- feuds cooling off (days/BrainFeuds.cpp) ---
-    FightPairs fightPairs(const std::function<bool(int)>& onDay) const;
-    FightPairs recentFightPairs() const;
-    BrainEvents coolOffFeuds();
-
     // --- clock, day and social steps (days/BrainTick.cpp) ---
     BrainEvents tick();
     BrainEvents dayTick(int to);
     BrainEvents runDayTick(const std::optional<DayActivity>& yesterday);
     BrainEvents socialTick();
 
-    // --- readings (readings/BrainMeters.cpp, readings/BrainHouseholdMood.cpp) ---
-    int grudgeMeter(const core::Uuid& pet) const;
-    int chaosMeter(const core::Uuid& pet) const;
-    Rep rep() const;
-    std::vector<PairLabel> pairLabels() const;
-    HouseholdMood householdMood() const;
-    std::string householdReason() const;
-    std::optional<std::string> topIssue() const;
-    std::vector<FeedItem> feed(std::size_t limit) const;
-
 private:
     core::PCG32& stream(std::string_view name);
-    Pet* findPet(const core::Uuid& pet);
-    Relationship* findRelationship(const core::Uuid& from, const core::Uuid& to);
-    // Adds a memory the caller reports, or nothing when `remember` refused it.
-    void rememberInto(BrainEvents& events, const core::Uuid& owner, MemoryKind kind, std::vector<core::Uuid> actors,
-                      std::string templateText, std::map<std::string, std::string> params,
-                      std::optional<double> salience, bool grudge = false);
     void appendAffronts(const core::Uuid& pet, AffrontKind kind);
     void resolveUserGrudges(const core::Uuid& pet);
-    void logInteraction(InteractionRecord::Kind kind, std::optional<std::string> detail);
-    void resolveGrudgesBetween(const core::Uuid& a, const core::Uuid& b);
 
     IdSource newID_;
 };

@@ -75,14 +75,6 @@ std::vector<Memory> Brain::memories(const core::Uuid& pet) const {
     return out;
 }
 
-std::vector<Memory> Brain::userGrudges(const core::Uuid& pet) const {
-    std::vector<Memory> out;
-    std::ranges::copy_if(household.memories, std::back_inserter(out), [&](const Memory& m) {
-        return m.owner == pet && m.kind == MemoryKind::sideTaken && isOpenGrudge(m);
-    });
-    return out;
-}
-
 BrainEvents Brain::changeAffinity(const core::Uuid& from, const core::Uuid& to, double by,
                                   std::optional<std::string> topic) {
     by = finiteOrZero(by);
@@ -132,13 +124,6 @@ BrainEvents Brain::grievance(const core::Uuid& from, const core::Uuid& to, doubl
     table[key] += amount;
     household.grievances = std::move(table);
     return changeAffinity(from, to, -amount);
-}
-
-RelationshipLabel Brain::label(const core::Uuid& a, const core::Uuid& b) const {
-    const double x = household.affinity(a, b);
-    const double y = household.affinity(b, a);
-    const double low = std::min(x, y);
-    return low <= -30 ? brain::label(low) : brain::label((x + y) / 2);
 }
 
 bool Brain::hasCrush(const core::Uuid& pet, const core::Uuid& on) const {

@@ -1,6 +1,7 @@
 #include "episodes/engine/HouseholdEngine.hpp"
 
 #include "brain/mind/PetName.hpp"
+#include "brain/mind/moods/NeedsSpace.hpp"
 #include "brain/time/PetDay.hpp"
 #include "content/bundle/ContentBundle.hpp"
 #include "core/text/Graphemes.hpp"
@@ -90,7 +91,7 @@ EngineEvents HouseholdEngine::socialTick() {
     appendBrainEvents(events, loans_.tick(brain));
     ++socialTicks_;
     if (socialTicks_ % casesEvery == 0) appendBrainEvents(events, casework_.tick(brain, casesScale));
-    appendBrainEvents(events, brain.rollNeedsSpace());
+    appendBrainEvents(events, brain::space::roll(brain));
     if (const auto surprise = surprises_.roll(brain, activeEvent())) {
         const EngineEvents begun = begin(*surprise);
         events.insert(events.end(), begun.begin(), begun.end());

@@ -5,6 +5,7 @@
 #include "brain/life/group/PhoneTexts.hpp"
 #include "brain/mind/Brain.hpp"
 #include "brain/mind/BrainInput.hpp"
+#include "brain/mind/readings/Readings.hpp"
 #include "brain/time/PetDay.hpp"
 #include "content/text/Localization.hpp"
 #include "core/codec/EnumIds.hpp"
@@ -60,8 +61,8 @@ QVariantMap talkCard(const brain::Brain& brain) {
 }
 
 QVariantMap householdRow(const brain::Brain& brain) {
-    const std::string mood = brain::label(brain.householdMood());
-    const std::string reason = brain.householdReason();
+    const std::string mood = brain::label(brain::readings::mood(brain.household));
+    const std::string reason = brain::readings::moodReason(brain.household);
     return {{"label", qUtf8(L("Household: {mood}", {{"mood", mood}}))},
             {"reason", qUtf8(reason)},
             {"accessible", qUtf8(L("Household: {mood}. {reason}. Open the household map", {{"mood", mood}, {"reason", reason}}))}};

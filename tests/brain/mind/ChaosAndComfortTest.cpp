@@ -1,4 +1,5 @@
 #include "brain/fixtures/BrainFixture.hpp"
+#include "brain/mind/moods/NeedsSpace.hpp"
 
 #include <gtest/gtest.h>
 
@@ -80,14 +81,14 @@ TEST(NeedsSpace, RollsOnlyInDaytimeAfterDayTwo) {
     BrainFixture f;
     const auto a = f.add("Ash", {"calm"});
     f.brain.household.day = 2;
-    EXPECT_TRUE(f.brain.rollNeedsSpace().empty());
+    EXPECT_TRUE(space::roll(f.brain).empty());
     EXPECT_EQ(f.brain.household.rngStates.count("space#2"), 0u) << "no draw";
     f.brain.household.day = 3;
-    const auto events = f.brain.beginNeedsSpace(a, 60);
+    const auto events = space::begin(f.brain, a, 60);
     EXPECT_TRUE(f.brain.isApart(a));
     EXPECT_EQ(f.brain.household.rngStates.count("space#3"), 0u) << "a given length draws nothing";
     EXPECT_EQ(events.back(), BrainEvent::speak(a, "space.start"));
-    EXPECT_TRUE(f.brain.rollNeedsSpace().empty());
+    EXPECT_TRUE(space::roll(f.brain).empty());
     f.advance(61 * 60);
     const auto ended = f.brain.cooledOffSimmers();
     ASSERT_GE(ended.size(), 2u);

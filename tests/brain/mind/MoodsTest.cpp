@@ -1,4 +1,5 @@
 #include "brain/fixtures/BrainFixture.hpp"
+#include "brain/mind/moods/Moods.hpp"
 
 #include <gtest/gtest.h>
 
@@ -93,21 +94,21 @@ TEST(Fuming, CoolingOffLongCrossSimmersLeavesAMemory) {
 TEST(Moods, DerivedInOrder) {
     BrainFixture f;
     const auto a = f.add("Ash");
-    EXPECT_EQ(f.brain.derivedMood(a), Mood::neutral);
+    EXPECT_EQ(moods::derived(f.brain, a), Mood::neutral);
     f.pet(a).counters.recentZida = {f.clock->now().adding(-10), f.clock->now().adding(-30), f.clock->now().adding(-60)};
-    EXPECT_EQ(f.brain.derivedMood(a), Mood::neutral) << "60 s ago no longer counts";
+    EXPECT_EQ(moods::derived(f.brain, a), Mood::neutral) << "60 s ago no longer counts";
     f.pet(a).counters.recentZida.back() = f.clock->now().adding(-59);
-    EXPECT_EQ(f.brain.derivedMood(a), Mood::love);
+    EXPECT_EQ(moods::derived(f.brain, a), Mood::love);
     f.pet(a).counters.recentZida.clear();
     f.pet(a).trust = 6.5;
     f.pet(a).lastPositiveAt = f.clock->now().adding(-20 * minute);
-    EXPECT_EQ(f.brain.derivedMood(a), Mood::happy);
+    EXPECT_EQ(moods::derived(f.brain, a), Mood::happy);
     f.pet(a).traits = {"fiery"}; // mood change 1.5: happy for 20 minutes only
-    EXPECT_EQ(f.brain.derivedMood(a), Mood::neutral);
+    EXPECT_EQ(moods::derived(f.brain, a), Mood::neutral);
     f.pet(a).lastAngryAt = f.clock->now().adding(-14 * minute);
-    EXPECT_EQ(f.brain.derivedMood(a), Mood::angry) << "angry for 15 minutes";
+    EXPECT_EQ(moods::derived(f.brain, a), Mood::angry) << "angry for 15 minutes";
     f.brain.fume(a, Simmer::Style::apart, std::nullopt, 60, false);
-    EXPECT_EQ(f.brain.derivedMood(a), Mood::neutral) << "an apart simmer calms everything";
+    EXPECT_EQ(moods::derived(f.brain, a), Mood::neutral) << "an apart simmer calms everything";
 }
 
 } // namespace

@@ -1,4 +1,6 @@
 #include "brain/fixtures/BrainFixture.hpp"
+#include "brain/mind/moods/NeedsSpace.hpp"
+#include "brain/mind/social/MoveOut.hpp"
 
 #include <gtest/gtest.h>
 
@@ -50,9 +52,9 @@ BrainEvents scriptedHour(BrainFixture& f) {
             run(f.brain.addChaos(1.5));
             break;
         case 5:
-            run(f.brain.rollNeedsSpace());
-            run(f.brain.checkMoveOut());
-            run(f.brain.checkBoxReturn());
+            run(space::roll(f.brain));
+            run(moveout::checkMoveOut(f.brain));
+            run(moveout::checkBoxReturn(f.brain));
             run(f.brain.cooledOffSimmers());
             run(f.brain.syncChaos());
             break;

@@ -6,6 +6,9 @@
 #include "brain/justice/Justice.hpp"
 #include "brain/mind/days/Activity.hpp"
 #include "brain/mind/days/Diaries.hpp"
+#include "brain/mind/days/Feuds.hpp"
+#include "brain/mind/moods/Moods.hpp"
+#include "brain/mind/social/MoveOut.hpp"
 #include "brain/opps/Opps.hpp"
 #include "brain/phones/Phones.hpp"
 #include "brain/time/PetDay.hpp"
@@ -74,7 +77,7 @@ BrainEvents Brain::tick() {
         append(events, resolveFight(surprise, std::nullopt));
     }
     append(events, expireSurprises());
-    append(events, checkBoxReturn());
+    append(events, moveout::checkBoxReturn(*this));
     append(events, belongings::returnLoansOfAwayZida(*this));
     append(events, justice::tickCases(*this));
     chaos.settle(now());
@@ -84,7 +87,7 @@ BrainEvents Brain::tick() {
     if (household.stray && household.stray->day < household.day) household.stray.reset();
     append(events, cooledOffSimmers());
     // A mood changes in place; no pet comes or goes meanwhile.
-    for (const Pet& pet : household.zida) append(events, refreshMood(pet.id));
+    for (const Pet& pet : household.zida) append(events, moods::refresh(*this, pet.id));
     return events;
 }
 
@@ -168,7 +171,7 @@ BrainEvents Brain::runDayTick(const std::optional<DayActivity>& yesterday) {
         }
     }
 
-    append(events, coolOffFeuds());
+    append(events, feuds::coolOff(*this));
     household.grievances.reset();
     for (Memory& memory : household.memories)
         if (fades(memory, household, *traits)) memory.salience = std::max(0.0, memory.salience - fadePerDay);
@@ -185,7 +188,7 @@ BrainEvents Brain::runDayTick(const std::optional<DayActivity>& yesterday) {
 
 BrainEvents Brain::socialTick() {
     if (!context.available || context.blocked) return {};
-    BrainEvents events = checkMoveOut();
+    BrainEvents events = moveout::checkMoveOut(*this);
     append(events, phones::phoneTick(*this));
     append(events, travel::tripTick(*this));
     append(events, travel::guestTick(*this));

@@ -1,4 +1,6 @@
 #include "brain/mind/Brain.hpp"
+#include "brain/mind/moods/Moods.hpp"
+#include "brain/mind/moods/NeedsSpace.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -62,7 +64,7 @@ BrainEvents Brain::fume(const core::Uuid& petID, Simmer::Style style, std::optio
 }
 
 BrainEvents Brain::simmerChanged(const core::Uuid& petID) {
-    BrainEvents events = refreshMood(petID);
+    BrainEvents events = moods::refresh(*this, petID);
     if (events.empty())
         if (const Pet* pet = household.pet(petID)) events.push_back(BrainEvent::emote(petID, pet->mood));
     return events;
@@ -92,7 +94,7 @@ BrainEvents Brain::cooledOffSimmers() {
         const core::Uuid petID = pet.id;
         pet.simmer.reset();
         if (ended.style == Simmer::Style::apart) {
-            append(events, endNeedsSpace(petID, ended));
+            append(events, space::end(*this, petID));
             continue;
         }
         if (ended.toward && household.pet(*ended.toward) != nullptr && ended.until.since(ended.since) >= longSimmer) {

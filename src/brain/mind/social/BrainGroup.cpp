@@ -2,6 +2,7 @@
 
 #include "brain/mind/PetName.hpp"
 #include "brain/mind/days/Activity.hpp"
+#include "brain/mind/social/MoveOut.hpp"
 #include "content/text/TextMeasure.hpp"
 #include "core/codec/EnumIds.hpp"
 
@@ -65,7 +66,7 @@ BrainEvents Brain::winBack(const core::Uuid& petID, WinBackStep step) {
     BrainEvents events;
     if (auto e = changeTrust(petID, winBackTrust, false)) events.push_back(std::move(*e));
     events.push_back(BrainEvent::speak(petID, "box." + id));
-    append(events, checkBoxReturn());
+    append(events, moveout::checkBoxReturn(*this));
     return events;
 }
 

@@ -1,6 +1,9 @@
 #include "brain/mind/Brain.hpp"
 
 #include "brain/justice/Justice.hpp"
+#include "brain/mind/moods/Moods.hpp"
+#include "brain/mind/social/MoveOut.hpp"
+#include "brain/mind/social/Sides.hpp"
 
 #include <algorithm>
 
@@ -47,7 +50,7 @@ BrainEvents Brain::pet(const core::Uuid& petID, bool bypassColdShoulder) {
     const bool endedTimeOut = isOnStool(petID);
     if (endedTimeOut) append(events, justice::endTimeOut(*this, TimeOutEnd::petted, petID, std::nullopt));
     markInteraction(*index);
-    append(events, checkSiding(petID));
+    append(events, sides::checkSiding(*this, petID));
 
     const bool comfortPet = isComfort(petID);
     {
@@ -110,8 +113,8 @@ BrainEvents Brain::pet(const core::Uuid& petID, bool bypassColdShoulder) {
         rememberInto(events, petID, MemoryKind::pettedALot, {petID},
                      comfortPet ? "So many pats today. I'm basically a warm pillow." : "You petted it 10 times in one day.",
                      {}, 0.3);
-    append(events, checkJealousy(petID));
-    append(events, outcome ? simmerChanged(petID) : refreshMood(petID));
+    append(events, sides::checkJealousy(*this, petID));
+    append(events, outcome ? simmerChanged(petID) : moods::refresh(*this, petID));
     return events;
 }
 
@@ -122,7 +125,7 @@ BrainEvents Brain::treat(const core::Uuid& petID) {
     if (household.zida[*index].status.is<PetStatus::Visiting>()) return {};
     const core::Date at = now();
     markInteraction(*index);
-    BrainEvents events = checkSiding(petID);
+    BrainEvents events = sides::checkSiding(*this, petID);
     const bool apart = isApart(petID);
     const double treatGain = traits->multiplier(household.zida[*index], &content::TraitDefinition::treatGain);
     const auto outcome = comfort(petID, treatGain > 1 || isComfort(petID));
@@ -144,8 +147,8 @@ BrainEvents Brain::treat(const core::Uuid& petID) {
     else
         key = before >= 2 ? "treat.more" : "treat";
     events.push_back(BrainEvent::speak(petID, std::move(key)));
-    append(events, checkJealousy(petID));
-    append(events, outcome ? simmerChanged(petID) : refreshMood(petID));
+    append(events, sides::checkJealousy(*this, petID));
+    append(events, outcome ? simmerChanged(petID) : moods::refresh(*this, petID));
     return events;
 }
 
@@ -157,7 +160,7 @@ BrainEvents Brain::boxTreat(const core::Uuid& petID) {
     BrainEvents events;
     if (auto e = changeTrust(petID, 0.5, false)) events.push_back(std::move(*e));
     events.push_back(BrainEvent::speak(petID, "box.treat"));
-    append(events, checkBoxReturn());
+    append(events, moveout::checkBoxReturn(*this));
     return events;
 }
 

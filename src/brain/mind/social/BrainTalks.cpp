@@ -1,5 +1,6 @@
 #include "brain/mind/Brain.hpp"
 
+#include "brain/mind/social/Sides.hpp"
 #include "content/text/Localization.hpp"
 
 #include <algorithm>
@@ -81,7 +82,7 @@ BrainEvents Brain::talk(TalkAnswer answer) {
         events.push_back(BrainEvent::speak(p, "talk.sorry"));
         break;
     case Cliffhanger::Issue::beef:
-        if (const auto pair = worstPair()) {
+        if (const auto pair = sides::worstPair(household)) {
             const auto [a, b] = *pair;
             append(events, changeAffinity(a, b, 15));
             append(events, changeAffinity(b, a, 15));

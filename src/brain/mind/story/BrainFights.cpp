@@ -1,6 +1,7 @@
 #include "brain/mind/Brain.hpp"
 
 #include "brain/justice/Justice.hpp"
+#include "brain/mind/moods/Moods.hpp"
 #include "content/bundle/ContentBundle.hpp"
 #include "core/codec/EnumIds.hpp"
 
@@ -105,8 +106,8 @@ BrainEvents Brain::resolveFight(const SurpriseInstance& surprise, const std::opt
         events.push_back(event::FightEnded{fight.id, "none", winner});
     }
     events.push_back(event::SurpriseResolved{surprise.id, choice});
-    append(events, refreshMood(fight.a));
-    append(events, refreshMood(fight.b));
+    append(events, moods::refresh(*this, fight.a));
+    append(events, moods::refresh(*this, fight.b));
     return events;
 }
 
