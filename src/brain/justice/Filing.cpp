@@ -6,6 +6,7 @@
 #include "brain/group/GroupLife.hpp"
 #include "brain/life/justice/CaseKindDefaults.hpp"
 #include "brain/mind/Brain.hpp"
+#include "brain/mind/moods/ComfortPet.hpp"
 #include "content/bundle/ContentBundle.hpp"
 
 #include <algorithm>
@@ -139,7 +140,8 @@ bool canFile(const Brain& brain, const core::Uuid& reporter, const core::Uuid& a
     if (!mayTakePart(brain.household.pet(reporter)) || !mayTakePart(brain.household.pet(accused))) return false;
     if (group::hasTruce(brain, reporter, accused)) return false;
     if (consequenceBeats(brain, accused) >= mostBeatsAgainst) return false;
-    if (brain.comfortKeptOutOfCases(reporter) || brain.comfortKeptOutOfCases(accused)) return false;
+    if (comfortpet::keptOutOfCases(brain.household, reporter) || comfortpet::keptOutOfCases(brain.household, accused))
+        return false;
     const int today = brain.household.day;
     const auto& all = cases(brain);
     if (std::ranges::count(all, today, &PetCase::filedDay) >= casesPerDay) return false;

@@ -8,7 +8,9 @@
 
 #include "brain/justice/JusticeEvents.hpp"
 #include "brain/mind/Brain.hpp"
+#include "brain/mind/moods/ComfortPet.hpp"
 #include "brain/mind/social/MoveOut.hpp"
+#include "brain/mind/story/Surprises.hpp"
 #include "brain/travel/Travel.hpp"
 #include "content/bundle/ContentBundle.hpp"
 
@@ -41,7 +43,7 @@ void fallOut(Brain& brain, const core::Uuid& reporter, const core::Uuid& accused
 
 bool mayBack(const Brain& brain, const core::Uuid& pet) {
     const Pet* found = brain.household.pet(pet);
-    return !brain.comfortKeptOutOfCases(pet) && !(found && found->status.is<PetStatus::Visiting>());
+    return !comfortpet::keptOutOfCases(brain.household, pet) && !(found && found->status.is<PetStatus::Visiting>());
 }
 
 // The test case of a lead, with the given backers or a caper's accomplice.
@@ -63,7 +65,7 @@ BrainEvents stage(Brain& brain, const PetCase& filed, const HearingPlan& plan, s
                   BrainEvents events) {
     const auto scene = hearing(brain, filed, plan, via);
     if (!scene) return {};
-    steps::append(events, brain.begin(*scene));
+    steps::append(events, surprises::begin(brain, *scene));
     return events;
 }
 

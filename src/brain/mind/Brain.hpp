@@ -63,7 +63,6 @@ public:
     static constexpr double comfortTrustFloor = 5;
 
     static constexpr double fightSettleSeconds = 25;
-    static constexpr double surpriseGrace = 5; // seconds a surprise may outlive its duration
 
     using PairLabel = brain::PairLabel;
     using Roles = std::map<std::string, core::Uuid>;
@@ -136,14 +135,6 @@ public:
     Relationship* findRelationship(const core::Uuid& from, const core::Uuid& to);
     // Adds today's record of how the user handled the household, which the rep reads.
     void logInteraction(InteractionRecord::Kind kind, std::optional<std::string> detail);
-    // The grudges either pet holds over a moment between the two are resolved.
-    void resolveGrudgesBetween(const core::Uuid& a, const core::Uuid& b);
-
-    // --- making and adding pets (BrainPets.cpp) ---
-    // The name loses control and direction-override characters.
-    Pet makePet(std::string_view name, Kind kind, std::string coat);
-    Pet makePet(const content::DefaultPetDefinition& templatePet);
-    BrainEvents addPet(Pet pet, bool out);
 
     // --- handling (BrainHandling.cpp) ---
     BrainEvents pet(const core::Uuid& pet, bool bypassColdShoulder);
@@ -178,51 +169,6 @@ public:
     BrainEvents syncChaos() { return chaos.sync(now()); }
     BrainEvents debugChaos(int level) { return chaos.force(level, now()); }
 
-    // --- the comfort pet (moods/BrainComfort.cpp) ---
-    const Pet* comfortPet() const;
-    bool isComfort(const core::Uuid& pet) const;
-    bool comfortKeptOutOfCases(const core::Uuid& pet) const;
-    ComfortDrama comfortDramaLevel() const;
-    static ComfortStyle comfortStyle(const Pet& pet) { return comfortStyleOf(pet.traits); }
-    static std::string comfortKey(std::string_view key, const Pet& pet);
-    static std::set<std::string> comfortAvoids(ComfortDrama drama);
-    static std::vector<std::string> comfortAvoidsBeats(ComfortDrama drama);
-    BrainEvents setComfortPet(const std::optional<core::Uuid>& pet);
-    BrainEvents comfortVisit(const core::Uuid& pet);
-
-    // --- story effects (story/BrainStoryEffects.cpp) ---
-    BrainEvents apply(const std::vector<content::StoryEffect>& effects, const Roles& roles, const Params& params,
-                      bool capped);
-
-    // --- fights (story/BrainFights.cpp) ---
-    BrainEvents startFight(const core::Uuid& id, const core::Uuid& a, const core::Uuid& b);
-    BrainEvents resolveFight(const SurpriseInstance& surprise, const std::optional<std::string>& choice);
-    BrainEvents peacemakerIntervened(const core::Uuid& fight);
-
-    // --- surprises (story/BrainSurprises.cpp) ---
-    BrainEvents begin(const SurpriseInstance& surprise);
-    BrainEvents chooseInSurprise(const core::Uuid& surprise, const std::string& choice);
-    BrainEvents endSurprise(const core::Uuid& surprise);
-    BrainEvents expireSurprises();
-    BrainEvents catchRare(const SurpriseInstance& surprise, bool caught);
-
-    // --- talks and making up (social/BrainTalks.cpp) ---
-    BrainEvents talk(TalkAnswer answer);
-    // The texts of the talk's two answers (resolve, dismiss), in the application's language.
-    std::optional<std::pair<std::string, std::string>> talkOptions() const;
-    BrainEvents answerMemoryMoment(const MemoryMoment& moment, MemoryMomentChoice choice);
-    BrainEvents makeItUp(const core::Uuid& memory);
-    BrainEvents makePeace(const core::Uuid& a, const core::Uuid& b);
-    void resolve(const core::Uuid& memory);
-
-    // --- group hang, brb, winning back, status (social/BrainGroup.cpp) ---
-    BrainEvents groupHang();
-    BrainEvents brb();
-    BrainEvents winBack(const core::Uuid& pet, WinBackStep step);
-    BrainEvents rename(const core::Uuid& pet, std::string_view name);
-    BrainEvents bringOut(const core::Uuid& pet);
-    BrainEvents sendHome(const core::Uuid& pet);
-
     // Moves `more` onto the end of `events`.
     static void append(BrainEvents& events, BrainEvents more);
 
@@ -238,7 +184,6 @@ public:
 private:
     core::PCG32& stream(std::string_view name);
     void appendAffronts(const core::Uuid& pet, AffrontKind kind);
-    void resolveUserGrudges(const core::Uuid& pet);
 
     IdSource newID_;
 };

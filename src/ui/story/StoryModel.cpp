@@ -6,6 +6,7 @@
 #include "brain/mind/Brain.hpp"
 #include "brain/mind/BrainInput.hpp"
 #include "brain/mind/readings/Readings.hpp"
+#include "brain/mind/social/Talks.hpp"
 #include "brain/time/PetDay.hpp"
 #include "content/text/Localization.hpp"
 #include "core/codec/EnumIds.hpp"
@@ -52,7 +53,7 @@ std::string tellerLine(const brain::PetNames& names, const core::Uuid& teller) {
 QVariantMap talkCard(const brain::Brain& brain) {
     const auto& household = brain.household;
     const brain::Pet* pet = household.cliffhanger ? household.pet(household.cliffhanger->pet) : nullptr;
-    const auto options = pet ? brain.talkOptions() : std::nullopt;
+    const auto options = pet ? brain::talks::options(household) : std::nullopt;
     if (!options) return {};
     return {{"pet", qUtf8(pet->id.text())},
             {"line", qUtf8(L("{name} wants to talk.", {{"name", pet->name}}))},

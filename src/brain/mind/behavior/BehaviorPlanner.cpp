@@ -1,6 +1,7 @@
 #include "brain/mind/behavior/BehaviorPlanner.hpp"
 
 #include "brain/mind/Brain.hpp"
+#include "brain/mind/moods/ComfortPet.hpp"
 
 #include <algorithm>
 #include <array>
@@ -132,7 +133,7 @@ BehaviorPlanner::Scores BehaviorPlanner::scores(const Pet& pet, const Brain& bra
         if (best) out.emplace_back(action::InstinctChase{best->first}, best->second);
     }
 
-    if (const Pet* comfort = brain.comfortPet(); comfort != nullptr && comfort->status.is<PetStatus::Out>()) {
+    if (const Pet* comfort = comfortpet::find(brain.household); comfort != nullptr && comfort->status.is<PetStatus::Out>()) {
         if (comfort->id == pet.id) {
             if (s.staysClose && context.frontWindowExists)
                 out.emplace_back(action::SitOnWindowCorner{},

@@ -9,6 +9,8 @@
 #include "brain/mind/days/Feuds.hpp"
 #include "brain/mind/moods/Moods.hpp"
 #include "brain/mind/social/MoveOut.hpp"
+#include "brain/mind/story/Fights.hpp"
+#include "brain/mind/story/Surprises.hpp"
 #include "brain/opps/Opps.hpp"
 #include "brain/phones/Phones.hpp"
 #include "brain/time/PetDay.hpp"
@@ -74,9 +76,9 @@ BrainEvents Brain::tick() {
             surprise = SurpriseInstance{.id = fight.id, .type = "fight", .roles = {{"a", fight.a}, {"b", fight.b}},
                                         .startedAt = fight.startedAt};
         }
-        append(events, resolveFight(surprise, std::nullopt));
+        append(events, fights::resolve(*this, surprise, std::nullopt));
     }
-    append(events, expireSurprises());
+    append(events, surprises::expire(*this));
     append(events, moveout::checkBoxReturn(*this));
     append(events, belongings::returnLoansOfAwayZida(*this));
     append(events, justice::tickCases(*this));

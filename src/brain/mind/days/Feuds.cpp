@@ -1,6 +1,7 @@
 #include "brain/mind/days/Feuds.hpp"
 
 #include "brain/mind/Brain.hpp"
+#include "brain/mind/social/Talks.hpp"
 
 #include <algorithm>
 #include <iterator>
@@ -90,7 +91,7 @@ BrainEvents coolOff(Brain& brain) {
                     r->topic.reset();
                 }
             }
-            brain.resolveGrudgesBetween(a.id, b.id);
+            talks::resolveGrudgesBetween(household, a.id, b.id);
             brain.logInteraction(InteractionRecord::Kind::makeUp, "coolOff");
             for (const auto& [owner, other] : {std::pair{a.id, b.id}, std::pair{b.id, a.id}}) {
                 Memory memory =

@@ -1,6 +1,7 @@
 #include "brain/mind/Brain.hpp"
 
 #include "brain/justice/Justice.hpp"
+#include "brain/mind/moods/ComfortPet.hpp"
 #include "brain/mind/moods/Moods.hpp"
 #include "brain/mind/social/MoveOut.hpp"
 #include "brain/mind/social/Sides.hpp"
@@ -52,7 +53,7 @@ BrainEvents Brain::pet(const core::Uuid& petID, bool bypassColdShoulder) {
     markInteraction(*index);
     append(events, sides::checkSiding(*this, petID));
 
-    const bool comfortPet = isComfort(petID);
+    const bool comfortPet = comfortpet::is(household, petID);
     {
         const Pet& pet = household.zida[*index];
         const bool mayTurnAway = !pet.coldShoulderUntil || *pet.coldShoulderUntil < at;
@@ -98,7 +99,7 @@ BrainEvents Brain::pet(const core::Uuid& petID, bool bypassColdShoulder) {
 
     std::string key;
     if (comfortPet)
-        key = comfortKey("pat", pet);
+        key = comfortpet::key("pat", pet);
     else if (outcome == Comfort::cooled)
         key = "petted.thaw";
     else if (simmering)
@@ -128,7 +129,7 @@ BrainEvents Brain::treat(const core::Uuid& petID) {
     BrainEvents events = sides::checkSiding(*this, petID);
     const bool apart = isApart(petID);
     const double treatGain = traits->multiplier(household.zida[*index], &content::TraitDefinition::treatGain);
-    const auto outcome = comfort(petID, treatGain > 1 || isComfort(petID));
+    const auto outcome = comfort(petID, treatGain > 1 || comfortpet::is(household, petID));
     const bool simmering = outcome == Comfort::stillSimmering;
     const int before = household.zida[*index].counters.treats;
     const double gain = before > 1 ? 0.1 : 0.5 * treatGain;
