@@ -7,6 +7,7 @@
 #include "brain/life/justice/CaseKindDefaults.hpp"
 #include "brain/mind/Brain.hpp"
 #include "brain/mind/moods/ComfortPet.hpp"
+#include "brain/mind/moods/Simmers.hpp"
 #include "content/bundle/ContentBundle.hpp"
 
 #include <algorithm>
@@ -123,7 +124,7 @@ std::optional<CaseLead> leadFrom(const Brain& brain, const core::Uuid& reporter,
 std::vector<Pet> freeOutZida(const Brain& brain) {
     std::vector<Pet> free;
     for (Pet& pet : brain.household.outZida())
-        if (!brain.isOnStool(pet.id) && !brain.isApart(pet.id) && !brain.context.occupied.contains(pet.id))
+        if (!brain.isOnStool(pet.id) && !simmers::isApart(brain, pet.id) && !brain.context.occupied.contains(pet.id))
             free.push_back(std::move(pet));
     return free;
 }

@@ -68,9 +68,6 @@ public:
     using Roles = std::map<std::string, core::Uuid>;
     using Params = std::map<std::string, std::string>;
 
-    // The result of comforting a simmering pet: only counted, or its end brought forward.
-    enum class Comfort { stillSimmering, cooled };
-
     Household household;
     std::shared_ptr<const content::ContentBundle> content;
     std::shared_ptr<const TraitBook> traits;
@@ -144,18 +141,6 @@ public:
     BrainEvents pickUp(const core::Uuid& pet);
     BrainEvents thrown(const core::Uuid& pet);
     void markInteraction(std::size_t index);
-
-    // --- simmers (moods/BrainSimmer.cpp) ---
-    // The pet's simmer while it still runs.
-    std::optional<Simmer> simmer(const core::Uuid& pet) const;
-    bool isApart(const core::Uuid& pet) const;
-    bool avoids(const core::Uuid& a, const core::Uuid& b) const;
-    double lingerScale(const Pet& pet, Simmer::Style style, bool lost) const;
-    BrainEvents fume(const core::Uuid& pet, Simmer::Style style, std::optional<core::Uuid> toward, double minutes,
-                     bool lost);
-    BrainEvents simmerChanged(const core::Uuid& pet);
-    std::optional<Comfort> comfort(const core::Uuid& pet, bool atOnce);
-    BrainEvents cooledOffSimmers();
 
     // --- chaos heat (moods/ChaosHeat.cpp), read at the brain's clock ---
     double chaosHeat(std::optional<core::Date> at = std::nullopt) const {

@@ -1,6 +1,7 @@
 #include "brain/fixtures/BrainFixture.hpp"
 #include "brain/mind/moods/ComfortPet.hpp"
 #include "brain/mind/moods/NeedsSpace.hpp"
+#include "brain/mind/moods/Simmers.hpp"
 
 #include <gtest/gtest.h>
 
@@ -86,12 +87,12 @@ TEST(NeedsSpace, RollsOnlyInDaytimeAfterDayTwo) {
     EXPECT_EQ(f.brain.household.rngStates.count("space#2"), 0u) << "no draw";
     f.brain.household.day = 3;
     const auto events = space::begin(f.brain, a, 60);
-    EXPECT_TRUE(f.brain.isApart(a));
+    EXPECT_TRUE(simmers::isApart(f.brain, a));
     EXPECT_EQ(f.brain.household.rngStates.count("space#3"), 0u) << "a given length draws nothing";
     EXPECT_EQ(events.back(), BrainEvent::speak(a, "space.start"));
     EXPECT_TRUE(space::roll(f.brain).empty());
     f.advance(61 * 60);
-    const auto ended = f.brain.cooledOffSimmers();
+    const auto ended = simmers::cooledOff(f.brain);
     ASSERT_GE(ended.size(), 2u);
     EXPECT_EQ(ended[0], BrainEvent::speak(a, "space.end"));
     EXPECT_EQ(ended[1].as<event::MemoryAdded>()->memory.salience, 0.25);

@@ -2,6 +2,7 @@
 #include "brain/mind/Adoption.hpp"
 #include "brain/mind/moods/ComfortPet.hpp"
 #include "brain/mind/moods/NeedsSpace.hpp"
+#include "brain/mind/moods/Simmers.hpp"
 #include "brain/mind/social/MoveOut.hpp"
 
 #include <gtest/gtest.h>
@@ -43,7 +44,7 @@ BrainEvents scriptedHour(BrainFixture& f) {
             run(f.brain.pickUp(other));
             break;
         case 3:
-            run(f.brain.fume(someone, Simmer::Style::cross, other, 20, false));
+            run(simmers::fume(f.brain, someone, Simmer::Style::cross, other, 20, false));
             run(f.brain.grievance(someone, other, -4));
             f.brain.household.lastFight = EndedFight{someone, other, f.clock->now(), false};
             run(f.brain.treat(other));
@@ -57,7 +58,7 @@ BrainEvents scriptedHour(BrainFixture& f) {
             run(space::roll(f.brain));
             run(moveout::checkMoveOut(f.brain));
             run(moveout::checkBoxReturn(f.brain));
-            run(f.brain.cooledOffSimmers());
+            run(simmers::cooledOff(f.brain));
             run(f.brain.syncChaos());
             break;
         }

@@ -8,6 +8,7 @@
 #include "brain/mind/days/Diaries.hpp"
 #include "brain/mind/days/Feuds.hpp"
 #include "brain/mind/moods/Moods.hpp"
+#include "brain/mind/moods/Simmers.hpp"
 #include "brain/mind/social/MoveOut.hpp"
 #include "brain/mind/story/Fights.hpp"
 #include "brain/mind/story/Surprises.hpp"
@@ -87,7 +88,7 @@ BrainEvents Brain::tick() {
     append(events, travel::expireStaleTrips(*this));
     append(events, travel::endDueVacations(*this));
     if (household.stray && household.stray->day < household.day) household.stray.reset();
-    append(events, cooledOffSimmers());
+    append(events, simmers::cooledOff(*this));
     // A mood changes in place; no pet comes or goes meanwhile.
     for (const Pet& pet : household.zida) append(events, moods::refresh(*this, pet.id));
     return events;

@@ -2,6 +2,7 @@
 
 #include "brain/mind/Brain.hpp"
 #include "brain/mind/moods/ComfortStyle.hpp"
+#include "brain/mind/moods/Simmers.hpp"
 
 #include <algorithm>
 #include <iterator>
@@ -122,7 +123,7 @@ BrainEvents visit(Brain& brain, const core::Uuid& visitedID) {
     brain.rememberInto(events, hostID, MemoryKind::peacemaker, {hostID, visitedID},
                        "{b} came to sit with me. I was a very good pillow.", {{"b", Memory::petParam(visitedID)}},
                        0.35);
-    Brain::append(events, brain.simmerChanged(visitedID));
+    Brain::append(events, simmers::changed(brain, visitedID));
     return events;
 }
 

@@ -3,6 +3,7 @@
 #include "brain/mind/Brain.hpp"
 
 #include "brain/justice/Justice.hpp"
+#include "brain/mind/moods/Simmers.hpp"
 
 #include <algorithm>
 #include <vector>
@@ -31,7 +32,7 @@ double spaceWeight(const Pet& pet) {
 }
 
 bool anyApart(const Brain& brain) {
-    return std::ranges::any_of(brain.household.zida, [&](const Pet& pet) { return brain.isApart(pet.id); });
+    return std::ranges::any_of(brain.household.zida, [&](const Pet& pet) { return simmers::isApart(brain, pet.id); });
 }
 
 } // namespace
@@ -63,7 +64,7 @@ BrainEvents begin(Brain& brain, const core::Uuid& petID, std::optional<double> m
     const double length =
         minutes ? *minutes
                 : brain.roll("space", [](core::PCG32& g) { return shortestSpell + spellSpread * g.unit(); });
-    BrainEvents events = brain.fume(petID, Simmer::Style::apart, std::nullopt, length, false);
+    BrainEvents events = simmers::fume(brain, petID, Simmer::Style::apart, std::nullopt, length, false);
     if (!household.spaceTaken) household.spaceTaken.emplace();
     (*household.spaceTaken)[petID.text()] = brain.now();
     events.push_back(BrainEvent::speak(petID, "space.start"));
@@ -89,7 +90,7 @@ BrainEvents end(Brain& brain, const core::Uuid& petID) {
     if (pet != nullptr && pet->status.is<PetStatus::Out>()) events.push_back(BrainEvent::speak(petID, "space.end"));
     brain.rememberInto(events, petID, MemoryKind::cooledOff, {petID}, "Needed a quiet hour. Got it, and felt better.",
                        {}, 0.25);
-    Brain::append(events, brain.simmerChanged(petID));
+    Brain::append(events, simmers::changed(brain, petID));
     return events;
 }
 

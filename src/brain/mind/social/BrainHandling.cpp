@@ -3,6 +3,7 @@
 #include "brain/justice/Justice.hpp"
 #include "brain/mind/moods/ComfortPet.hpp"
 #include "brain/mind/moods/Moods.hpp"
+#include "brain/mind/moods/Simmers.hpp"
 #include "brain/mind/social/MoveOut.hpp"
 #include "brain/mind/social/Sides.hpp"
 
@@ -29,8 +30,8 @@ bool isHomeOutOrVacation(const Pet& pet) {
 }
 
 // The stage effect of a petting or treat: the pet's own when all is well, else the simmer's.
-StageEffect effectFor(std::optional<Brain::Comfort> outcome, bool apart, StageEffect usual) {
-    if (outcome != Brain::Comfort::stillSimmering) return usual;
+StageEffect effectFor(std::optional<simmers::Comfort> outcome, bool apart, StageEffect usual) {
+    if (outcome != simmers::Comfort::stillSimmering) return usual;
     return apart ? StageEffect::sparkle : StageEffect::steam;
 }
 
@@ -79,10 +80,10 @@ BrainEvents Brain::pet(const core::Uuid& petID, bool bypassColdShoulder) {
         }
     }
 
-    const bool apart = isApart(petID);
+    const bool apart = simmers::isApart(*this, petID);
     const bool calms = traits->flag(household.zida[*index], &content::TraitDefinition::pettingCalms);
-    const auto outcome = comfort(petID, endedTimeOut || comfortPet || calms);
-    const bool simmering = outcome == Comfort::stillSimmering;
+    const auto outcome = simmers::comfort(*this, petID, endedTimeOut || comfortPet || calms);
+    const bool simmering = outcome == simmers::Comfort::stillSimmering;
 
     const double gain = household.zida[*index].counters.zida > 4
                             ? 0.05
@@ -100,7 +101,7 @@ BrainEvents Brain::pet(const core::Uuid& petID, bool bypassColdShoulder) {
     std::string key;
     if (comfortPet)
         key = comfortpet::key("pat", pet);
-    else if (outcome == Comfort::cooled)
+    else if (outcome == simmers::Comfort::cooled)
         key = "petted.thaw";
     else if (simmering)
         key = apart ? "space.brush" : "petted.shrug";
@@ -115,7 +116,7 @@ BrainEvents Brain::pet(const core::Uuid& petID, bool bypassColdShoulder) {
                      comfortPet ? "So many pats today. I'm basically a warm pillow." : "You petted it 10 times in one day.",
                      {}, 0.3);
     append(events, sides::checkJealousy(*this, petID));
-    append(events, outcome ? simmerChanged(petID) : moods::refresh(*this, petID));
+    append(events, outcome ? simmers::changed(*this, petID) : moods::refresh(*this, petID));
     return events;
 }
 
@@ -127,10 +128,10 @@ BrainEvents Brain::treat(const core::Uuid& petID) {
     const core::Date at = now();
     markInteraction(*index);
     BrainEvents events = sides::checkSiding(*this, petID);
-    const bool apart = isApart(petID);
+    const bool apart = simmers::isApart(*this, petID);
     const double treatGain = traits->multiplier(household.zida[*index], &content::TraitDefinition::treatGain);
-    const auto outcome = comfort(petID, treatGain > 1 || comfortpet::is(household, petID));
-    const bool simmering = outcome == Comfort::stillSimmering;
+    const auto outcome = simmers::comfort(*this, petID, treatGain > 1 || comfortpet::is(household, petID));
+    const bool simmering = outcome == simmers::Comfort::stillSimmering;
     const int before = household.zida[*index].counters.treats;
     const double gain = before > 1 ? 0.1 : 0.5 * treatGain;
     if (auto e = changeTrust(petID, simmering ? gain * simmeringShare : gain, true)) events.push_back(std::move(*e));
@@ -141,7 +142,7 @@ BrainEvents Brain::treat(const core::Uuid& petID) {
     household.log.push_back(InteractionRecord{household.day, InteractionRecord::Kind::treat, petID, std::nullopt});
     events.push_back(BrainEvent::effect(petID, effectFor(outcome, apart, StageEffect::heart)));
     std::string key;
-    if (outcome == Comfort::cooled)
+    if (outcome == simmers::Comfort::cooled)
         key = "treat.thaw";
     else if (simmering)
         key = apart ? "space.brush" : "treat.shrug";
@@ -149,7 +150,7 @@ BrainEvents Brain::treat(const core::Uuid& petID) {
         key = before >= 2 ? "treat.more" : "treat";
     events.push_back(BrainEvent::speak(petID, std::move(key)));
     append(events, sides::checkJealousy(*this, petID));
-    append(events, outcome ? simmerChanged(petID) : moods::refresh(*this, petID));
+    append(events, outcome ? simmers::changed(*this, petID) : moods::refresh(*this, petID));
     return events;
 }
 
@@ -182,7 +183,7 @@ BrainEvents Brain::pickUp(const core::Uuid& petID) {
     const auto index = household.index(petID);
     if (!index) return {};
     markInteraction(*index);
-    const auto running = simmer(petID);
+    const auto running = simmers::running(*this, petID);
     const bool cross = running && running->phase(now()) == Simmer::Phase::hot;
     BrainEvents events;
     if (isOnStool(petID)) append(events, justice::endTimeOut(*this, TimeOutEnd::petted, petID, std::nullopt));

@@ -4,6 +4,7 @@
 
 #include "brain/justice/Justice.hpp"
 #include "brain/mind/moods/Moods.hpp"
+#include "brain/mind/moods/Simmers.hpp"
 #include "brain/mind/story/StoryEffects.hpp"
 #include "content/bundle/ContentBundle.hpp"
 #include "core/codec/EnumIds.hpp"
@@ -83,8 +84,8 @@ BrainEvents resolve(Brain& brain, const SurpriseInstance& surprise, const std::o
         }
         if (picked->line) events.push_back(BrainEvent::speak(fight.a, *picked->line));
         const double minutes = breakUpMinutes(*choice);
-        Brain::append(events, brain.fume(fight.a, Simmer::Style::cross, fight.b, minutes, false));
-        Brain::append(events, brain.fume(fight.b, Simmer::Style::cross, fight.a, minutes, false));
+        Brain::append(events, simmers::fume(brain, fight.a, Simmer::Style::cross, fight.b, minutes, false));
+        Brain::append(events, simmers::fume(brain, fight.b, Simmer::Style::cross, fight.a, minutes, false));
         events.push_back(event::FightEnded{fight.id, *choice, std::nullopt});
     } else {
         const auto weight = [&](const core::Uuid& id) {
@@ -105,8 +106,8 @@ BrainEvents resolve(Brain& brain, const SurpriseInstance& surprise, const std::o
         brain.logInteraction(InteractionRecord::Kind::fightEnd, "none");
         events.push_back(BrainEvent::speak(winner, "fight.gloat"));
         events.push_back(BrainEvent::speak(loser, "fight.lose"));
-        Brain::append(events, brain.fume(winner, Simmer::Style::cross, loser, 45, false));
-        Brain::append(events, brain.fume(loser, Simmer::Style::sulk, winner, 120, true));
+        Brain::append(events, simmers::fume(brain, winner, Simmer::Style::cross, loser, 45, false));
+        Brain::append(events, simmers::fume(brain, loser, Simmer::Style::sulk, winner, 120, true));
         events.push_back(event::FightEnded{fight.id, "none", winner});
     }
     events.push_back(event::SurpriseResolved{surprise.id, choice});
@@ -135,8 +136,8 @@ BrainEvents peacemakerIntervened(Brain& brain, const core::Uuid& fightID) {
                        "Broke up a fight between {a} and {b}.",
                        {{"a", Memory::petParam(fight.a)}, {"b", Memory::petParam(fight.b)}}, 0.4);
     events.push_back(BrainEvent::speak(peacemaker, "peacemaker"));
-    Brain::append(events, brain.fume(fight.a, Simmer::Style::cross, fight.b, 20, false));
-    Brain::append(events, brain.fume(fight.b, Simmer::Style::cross, fight.a, 20, false));
+    Brain::append(events, simmers::fume(brain, fight.a, Simmer::Style::cross, fight.b, 20, false));
+    Brain::append(events, simmers::fume(brain, fight.b, Simmer::Style::cross, fight.a, 20, false));
     events.push_back(event::MemoryMoment{MemoryMoment{moment::Peacemaker{peacemaker, fight.a, fight.b, before, after}}});
     events.push_back(event::FightEnded{fightID, "peacemaker", std::nullopt});
     events.push_back(event::SurpriseResolved{fightID, std::string("peacemaker")});

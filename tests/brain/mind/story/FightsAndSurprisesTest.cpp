@@ -1,4 +1,5 @@
 #include "brain/fixtures/BrainFixture.hpp"
+#include "brain/mind/moods/Simmers.hpp"
 #include "brain/mind/story/Fights.hpp"
 #include "brain/mind/story/Giggles.hpp"
 #include "brain/mind/story/Surprises.hpp"
@@ -90,8 +91,8 @@ TEST(Fights, SprayEndsTheFightWithLogAffrontsAndLongSimmers) {
     EXPECT_EQ(log.back().kind, InteractionRecord::Kind::spray);
     for (const core::Uuid& pet : {f.a, f.b}) {
         EXPECT_EQ(std::ranges::count_if(f.pet(pet).affronts, [](const Affront& x) { return x.kind == AffrontKind::sprayed; }), 1);
-        ASSERT_TRUE(f.brain.simmer(pet));
-        EXPECT_EQ(f.brain.simmer(pet)->style, Simmer::Style::cross);
+        ASSERT_TRUE(simmers::running(f.brain, pet));
+        EXPECT_EQ(simmers::running(f.brain, pet)->style, Simmer::Style::cross);
     }
     EXPECT_EQ(only<event::Speak>(events).front().line.key, "fight.spray");
     const auto resolved = only<event::SurpriseResolved>(events);
@@ -111,7 +112,7 @@ TEST(Fights, AnUnofferedChoiceSettlesByChanceAndIsStillReported) {
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_EQ(lines[0].line.key, "fight.gloat");
     EXPECT_EQ(lines[1].line.key, "fight.lose");
-    EXPECT_EQ(f.brain.simmer(lines[1].pet)->style, Simmer::Style::sulk) << "the loser sulks";
+    EXPECT_EQ(simmers::running(f.brain, lines[1].pet)->style, Simmer::Style::sulk) << "the loser sulks";
 }
 
 TEST(Fights, APeacemakerEndsOnlyItsOwnFight) {
