@@ -3,7 +3,6 @@
 #include "brain/household/ComfortDrama.hpp"
 #include "brain/household/Household.hpp"
 #include "brain/household/HouseholdMood.hpp"
-#include "brain/life/justice/Rep.hpp"
 #include "brain/household/RelationshipLabel.hpp"
 #include "brain/life/justice/Rep.hpp"
 #include "brain/mind/Answers.hpp"
@@ -18,8 +17,6 @@
 #include "brain/mind/moods/ComfortStyle.hpp"
 #include "brain/mind/readings/PairLabel.hpp"
 #include "brain/mind/readings/Readings.hpp"
-#include "brain/mind/SurpriseInstance.hpp"
-#include "brain/mind/moods/ComfortStyle.hpp"
 #include "brain/mind/reports/TimeOut.hpp"
 #include "brain/pets/TraitBook.hpp"
 #include "brain/time/BrainClock.hpp"
@@ -50,6 +47,12 @@ namespace kobble::brain {
 // happened, in order; queries leave it alone. Only `household` is stored: everything else starts
 // empty at every launch. Content, traits and clock are shared and never changed by the brain, so
 // copies stay cheap.
+//
+// The class holds the state and what the household's concerns share: the clock, the draws, the
+// memories with affinity and trust, handling a pet, the input dispatch and the clock steps. The
+// concerns themselves are operations on it beside their own state's types: the readings, feuds,
+// moods, simmers, sides, talks, fights, surprises and the rest under mind/, and the engines in the
+// brain's other folders.
 class Brain {
 public:
     // Where new record ids come from; tests inject a counter so runs repeat exactly.
@@ -59,8 +62,6 @@ public:
     static constexpr double smallTrustCap = 2.0;
     static constexpr std::size_t maxMemoriesPerPet = 200;
     static constexpr double dailyGrievanceCap = 8.0;
-    static constexpr double simmerCap = 28800; // seconds
-    static constexpr double comfortTrustFloor = 5;
 
     static constexpr double fightSettleSeconds = 25;
 
@@ -97,6 +98,14 @@ public:
 
     std::optional<content::KindInstinct> instinct(const Pet& from, const Pet& to) const;
     double volatility(const core::Uuid& from, const core::Uuid& to) const;
+    // The pet to change in place; none when it is not in the household.
+    Pet* findPet(const core::Uuid& pet);
+    // The relationship to change in place; none when the household holds none from `from` to `to`.
+    Relationship* findRelationship(const core::Uuid& from, const core::Uuid& to);
+    // Adds today's record of how the user handled the household, which the rep reads.
+    void logInteraction(InteractionRecord::Kind kind, std::optional<std::string> detail);
+    // Moves `more` onto the end of `events`.
+    static void append(BrainEvents& events, BrainEvents more);
 
     // --- memories, affinity, trust (BrainMemories.cpp) ---
     // None when the owner or an actor is not in the household: such a memory could not be shown
@@ -126,12 +135,6 @@ public:
     bool isOnScreen(const core::Uuid& pet) const;
     const TimeOut* timeOut() const;
     const TimeOut* timeOut(const core::Uuid& pet) const;
-    // The pet to change in place; none when it is not in the household.
-    Pet* findPet(const core::Uuid& pet);
-    // The relationship to change in place; none when the household holds none from `from` to `to`.
-    Relationship* findRelationship(const core::Uuid& from, const core::Uuid& to);
-    // Adds today's record of how the user handled the household, which the rep reads.
-    void logInteraction(InteractionRecord::Kind kind, std::optional<std::string> detail);
 
     // --- handling (BrainHandling.cpp) ---
     BrainEvents pet(const core::Uuid& pet, bool bypassColdShoulder);
@@ -153,9 +156,6 @@ public:
     BrainEvents addChaos(double amount) { return chaos.add(amount, now()); }
     BrainEvents syncChaos() { return chaos.sync(now()); }
     BrainEvents debugChaos(int level) { return chaos.force(level, now()); }
-
-    // Moves `more` onto the end of `events`.
-    static void append(BrainEvents& events, BrainEvents more);
 
     // --- input dispatch (BrainHandle.cpp) ---
     BrainEvents handle(const BrainInput& input);

@@ -146,7 +146,7 @@ std::optional<BrainEvent> Brain::changeTrust(const core::Uuid& petID, double by,
         pet->counters.smallTrust += change;
     }
     // The comfort pet never drops below the floor, even from a trust it had before its role.
-    const double floor = comfortpet::is(household, petID) ? comfortTrustFloor : 0;
+    const double floor = comfortpet::is(household, petID) ? comfortpet::trustFloor : 0;
     const double old = pet->trust;
     pet->trust = std::min(10.0, std::max(floor, old + change));
     if (pet->trust == old) return std::nullopt;

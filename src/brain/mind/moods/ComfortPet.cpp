@@ -76,7 +76,7 @@ BrainEvents set(Brain& brain, const std::optional<core::Uuid>& newID) {
         Pet* chosen = brain.findPet(*newID);
         if (chosen == nullptr || chosen->status.is<PetStatus::InBox>()) return {};
         household.comfortPetID = newID;
-        chosen->trust = std::max(chosen->trust, Brain::comfortTrustFloor);
+        chosen->trust = std::max(chosen->trust, trustFloor);
         chosen->coldShoulderUntil.reset();
         chosen->ignoredDays = 0;
         events.push_back(BrainEvent::petStatusChanged(*newID));

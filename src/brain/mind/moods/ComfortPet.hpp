@@ -14,6 +14,9 @@
 // simmering pets by visiting them and keeps out of as much drama as the household asks.
 namespace kobble::brain::comfortpet {
 
+// The comfort pet's trust never drops below this.
+inline constexpr double trustFloor = 5;
+
 // The comfort pet, when it is still in the household.
 const Pet* find(const Household& household);
 bool is(const Household& household, const core::Uuid& pet);

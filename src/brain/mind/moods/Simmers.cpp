@@ -11,9 +11,10 @@ namespace kobble::brain::simmers {
 
 namespace {
 
-constexpr double shortestSimmer = 600; // seconds
-constexpr double comfortKeeps = 0.55;  // share of the rest a comfort leaves
-constexpr double longSimmer = 3600;    // seconds a simmer must span to leave a memory
+constexpr double shortestSimmer = 600;  // seconds
+constexpr double longestSimmer = 28800; // seconds
+constexpr double comfortKeeps = 0.55;   // share of the rest a comfort leaves
+constexpr double longSimmer = 3600;     // seconds a simmer must span to leave a memory
 
 // How much longer than most the pet's traits make a simmer of this style last.
 double lingerScale(const TraitBook& traits, const Pet& pet, Simmer::Style style, bool lost) {
@@ -54,7 +55,7 @@ BrainEvents fume(Brain& brain, const core::Uuid& petID, Simmer::Style style, std
     const core::Date at = brain.now();
     // A NaN length would make a simmer that never ends; treat it as the shortest.
     const double asked = minutes * 60 * lingerScale(*brain.traits, *pet, style, lost);
-    const double span = std::clamp(std::isnan(asked) ? 0.0 : asked, shortestSimmer, Brain::simmerCap);
+    const double span = std::clamp(std::isnan(asked) ? 0.0 : asked, shortestSimmer, longestSimmer);
     Simmer next{style, toward, at, at.adding(span), 0};
     if (pet->simmer && at < pet->simmer->until) {
         const Simmer& old = *pet->simmer;
