@@ -3,6 +3,7 @@
 
 #include "app/model/AppModel.hpp"
 #include "brain/fixtures/BrainFixture.hpp"
+#include "brain/mind/readings/Readings.hpp"
 #include "core/executors/MainQueue.hpp"
 #include "core/time/Calendar.hpp"
 #include "episodes/engine/HouseholdEngine.hpp"
@@ -31,7 +32,7 @@ struct BusyHousehold {
             for (int m = 0; m < 200; ++m) f.brain.remember(id, brain::MemoryKind::talk, {id}, "A chat.", {}, 0.2 + m % 7 * 0.1);
         }
         auto db = *persistence::AppDatabase::inMemory();
-        if (!db->household().save(f.brain.household, f.brain.rep())) std::abort();
+        if (!db->household().save(f.brain.household, brain::readings::rep(f.brain.household))) std::abort();
         app::AppSettings settings;
         settings.onboardingDone = true;
         if (!db->values().setCodable(std::optional<app::AppSettings>(settings), "settings")) std::abort();

@@ -1,5 +1,6 @@
 #include "Smoke.hpp"
 
+#include "brain/mind/Adoption.hpp"
 #include "brain/mind/Brain.hpp"
 #include "brain/mind/behavior/BehaviorPlanner.hpp"
 #include "brain/time/BrainClock.hpp"
@@ -117,13 +118,13 @@ public:
                  [n = 0]() mutable { return counted(++n); }),
           service_(bundle, false, seed), random_(core::PCG32::seeded(seed, 7)) {
         for (const auto* definition : {&first, &second}) {
-            brain::Pet pet = brain_.makePet(*definition);
+            brain::Pet pet = brain::adoption::makePet(brain_, *definition);
             out_.push_back(pet.id);
-            brain_.addPet(pet, true);
+            brain::adoption::addPet(brain_, pet, true);
         }
-        brain::Pet guest = brain_.makePet(visitor);
+        brain::Pet guest = brain::adoption::makePet(brain_, visitor);
         visitor_ = guest.id;
-        brain_.addPet(guest, false);
+        brain::adoption::addPet(brain_, guest, false);
         for (const auto& pet : brain_.household.zida) names_[pet.id] = pet.name;
     }
 

@@ -7,6 +7,7 @@
 // measurement can wait for one.
 // Prints the pets' names, each on a line of its own after "pet ".
 #include "app/settings/AppSettings.hpp"
+#include "brain/mind/readings/Readings.hpp"
 #include "brain/time/BrainClock.hpp"
 #include "content/bundle/ContentBundle.hpp"
 #include "content/text/Translations.hpp"
@@ -93,7 +94,7 @@ int make(const std::filesystem::path& dataFolder, std::size_t pets, std::string_
         if (resting) pet.energy = 0;
         if (pet.status.is<brain::PetStatus::Home>()) pet.status = brain::PetStatus::Out{};
     }
-    if (auto saved = (*db)->household().save(engine.brain.household, engine.brain.rep()); !saved)
+    if (auto saved = (*db)->household().save(engine.brain.household, brain::readings::rep(engine.brain.household)); !saved)
         return fail(saved.error().describe());
 
     app::AppSettings settings;

@@ -1,6 +1,7 @@
 #include "app/friends/FriendsRules.hpp"
 
 #include "brain/mind/Brain.hpp"
+#include "brain/mind/readings/Readings.hpp"
 #include "core/codec/EnumIds.hpp"
 #include "signals/SignalSnapshot.hpp"
 
@@ -49,7 +50,7 @@ friends::LiveLinkConditions liveLinkConditions(const Membership& membership,
 }
 
 friends::HouseholdSummary summary(const brain::Brain& brain) {
-    friends::HouseholdSummary summary{.mood = std::string(core::enumId(brain.householdMood()))};
+    friends::HouseholdSummary summary{.mood = std::string(core::enumId(brain::readings::mood(brain.household)))};
     for (const brain::Pet& pet : brain.household.presentZida()) {
         summary.zida.push_back({.name = pet.name,
                                 .kind = std::string(core::enumId(pet.kind)),
@@ -57,7 +58,7 @@ friends::HouseholdSummary summary(const brain::Brain& brain) {
                                 .mood = std::string(core::enumId(pet.mood)),
                                 .outfit = pet.outfit});
     }
-    summary.beefs = std::ranges::count_if(brain.pairLabels(), [](const brain::PairLabel& pair) {
+    summary.beefs = std::ranges::count_if(brain::readings::pairLabels(brain.household), [](const brain::PairLabel& pair) {
         return pair.label == brain::RelationshipLabel::beef;
     });
     return summary;

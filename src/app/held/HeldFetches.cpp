@@ -8,6 +8,7 @@
 #include "app/services/stage/StageGlue.hpp"
 #include "app/settings/AppSettings.hpp"
 #include "brain/mind/Brain.hpp"
+#include "brain/mind/moods/Simmers.hpp"
 #include "brain/time/BrainClock.hpp"
 #include "core/text/Url.hpp"
 #include "signals/SignalEvent.hpp"
@@ -50,7 +51,7 @@ std::optional<core::Uuid> HeldFetches::freeHolderPet() {
     const auto& brain = doors_.household.brain();
     std::vector<core::Uuid> free;
     for (const auto& pet : brain.household.outZida()) {
-        if (held_.canHold(pet.id) && !catching_.contains(pet.id) && !brain.isApart(pet.id) &&
+        if (held_.canHold(pet.id) && !catching_.contains(pet.id) && !brain::simmers::isApart(brain, pet.id) &&
             !doors_.stage.stations().hasDesk(pet.id))
             free.push_back(pet.id);
     }

@@ -4,6 +4,7 @@
 #include "app/doors/MainTimer.hpp"
 #include "app/services/stage/StageGlue.hpp"
 #include "brain/mind/Brain.hpp"
+#include "brain/mind/moods/Simmers.hpp"
 #include "brain/mind/social/HoldRequests.hpp"
 #include "brain/time/BrainClock.hpp"
 #include "content/text/Localization.hpp"
@@ -54,7 +55,7 @@ std::vector<core::Uuid> LiveHeldItems::helperCandidates(const core::Uuid& asker)
     const auto& handing = doors_.stage.passing();
     std::vector<core::Uuid> candidates;
     for (const auto& pet : brain.household.outZida()) {
-        if (pet.id != asker && !heldItem(pet.id) && !brain.isApart(pet.id) && handing.canTake(pet.id, asker))
+        if (pet.id != asker && !heldItem(pet.id) && !brain::simmers::isApart(brain, pet.id) && handing.canTake(pet.id, asker))
             candidates.push_back(pet.id);
     }
     return candidates;

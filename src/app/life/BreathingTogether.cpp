@@ -7,6 +7,7 @@
 #include "app/doors/MainTimer.hpp"
 #include "app/life/ComfortCards.hpp"
 #include "app/life/LifeGuard.hpp"
+#include "brain/mind/moods/ComfortStyle.hpp"
 #include "brain/time/BrainClock.hpp"
 #include "stage/hooks/StageHooks.hpp"
 
@@ -23,7 +24,7 @@ namespace kobble::app {
 namespace {
 
 std::string styled(std::string_view prefix, const brain::Pet& pet) {
-    return std::string(prefix) + std::string(core::enumId(brain::Brain::comfortStyle(pet)));
+    return std::string(prefix) + std::string(core::enumId(brain::comfortStyleOf(pet.traits)));
 }
 
 } // namespace

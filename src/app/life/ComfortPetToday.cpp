@@ -3,6 +3,7 @@
 #include "app/dates/CivilDay.hpp"
 #include "app/doors/DesktopSituation.hpp"
 #include "app/doors/HouseholdChanges.hpp"
+#include "brain/mind/moods/ComfortStyle.hpp"
 #include "signals/SignalSnapshot.hpp"
 #include "app/doors/HouseholdReads.hpp"
 #include "app/doors/HouseholdVoice.hpp"
@@ -62,7 +63,7 @@ helpers::HelperAlert ComfortPet::comfortCard(const brain::Pet& pet, std::string 
 }
 
 helpers::HelperAlert ComfortPet::checkInCard(const brain::Pet& pet) const {
-    const auto* pool = poolOf(*content_, styleKey("comfort.ask.", brain::Brain::comfortStyle(pet)));
+    const auto* pool = poolOf(*content_, styleKey("comfort.ask.", brain::comfortStyleOf(pet.traits)));
     helpers::CardContent card{.title = pool ? (*pool)[draw_.pick(pool->size())].text : content::L("how's today?")};
     for (const brain::TodayChip chip : chips)
         card.actions.push_back({std::string(todayPrefix) + std::string(core::enumId(chip)), brain::label(chip)});
@@ -100,7 +101,7 @@ void ComfortPet::answerToday(std::string_view actionId) {
     loadMoodWeek();
     const brain::Pet* pet = petOut();
     if (pet == nullptr) return;
-    const brain::ComfortStyle style = brain::Brain::comfortStyle(*pet);
+    const brain::ComfortStyle style = brain::comfortStyleOf(pet->traits);
     voice_.speak(pet->id, "comfort.mood." + std::string(core::enumId(*chip)) + "." + std::string(core::enumId(style)));
     voice_.effect(pet->id, *chip == brain::TodayChip::good ? brain::StageEffect::sparkle : brain::StageEffect::hearts);
     if (*chip == brain::TodayChip::rough && !household_.gentleDayOn()) offerGentleHelp(*pet, style);
@@ -111,7 +112,7 @@ void ComfortPet::startGentleDay() {
     editSettings(household_, changes_, [day](AppSettings& settings) { settings.gentleDay = day; });
     refreshContext();
     if (const brain::Pet* pet = petOut()) {
-        voice_.speak(pet->id, styleKey("comfort.gentle.start.", brain::Brain::comfortStyle(*pet)));
+        voice_.speak(pet->id, styleKey("comfort.gentle.start.", brain::comfortStyleOf(pet->traits)));
         voice_.effect(pet->id, brain::StageEffect::hearts);
     }
 }

@@ -8,6 +8,7 @@
 #include "app/life/LifeGuard.hpp"
 #include "app/life/LifeSurroundings.hpp"
 #include "app/settings/AppSettings.hpp"
+#include "brain/mind/moods/Simmers.hpp"
 #include "brain/time/BrainClock.hpp"
 #include "stage/hooks/StageHooks.hpp"
 
@@ -46,7 +47,7 @@ std::optional<core::Uuid> WorkAlongside::pick() const {
     const auto awake = around_.awakePet();
     std::vector<brain::Pet> candidates;
     for (brain::Pet& pet : brain.household.outZida())
-        if (!around_.holding(pet.id) && !brain.isApart(pet.id) && pet.id != awake) candidates.push_back(std::move(pet));
+        if (!around_.holding(pet.id) && !brain::simmers::isApart(brain, pet.id) && pet.id != awake) candidates.push_back(std::move(pet));
     if (candidates.empty()) return std::nullopt;
     const auto first = [&](auto test) -> std::optional<core::Uuid> {
         const auto found = std::ranges::find_if(candidates, test);

@@ -1,5 +1,6 @@
 #include "app/model/AppModel.hpp"
 
+#include "brain/mind/Adoption.hpp"
 #include "brain/mind/Brain.hpp"
 #include "brain/mind/BrainInput.hpp"
 #include "brain/pets/Kind.hpp"
@@ -20,7 +21,7 @@ episodes::EngineEvents join(episodes::HouseholdEngine& engine, brain::Pet pet) {
     if (!engine.brain.household.hasRoom()) return {};
     const core::Uuid id = pet.id;
     episodes::EngineEvents events;
-    episodes::appendBrainEvents(events, engine.brain.addPet(std::move(pet), true));
+    episodes::appendBrainEvents(events, brain::adoption::addPet(engine.brain, std::move(pet), true));
     events.emplace_back(episodes::event::Brain{brain::BrainEvent::speak(id, "welcome.new")});
     return events;
 }
@@ -42,7 +43,7 @@ void AppModel::adoptTemplate(const content::DefaultPetDefinition& pet, const std
     KOBBLE_ASSERT_OWNER_THREAD(thread_);
     if (!hasRoom()) return;
     perform([pet, name](episodes::HouseholdEngine& engine) {
-        brain::Pet made = engine.brain.makePet(pet);
+        brain::Pet made = brain::adoption::makePet(engine.brain, pet);
         if (name && !name->empty()) made.name = content::firstGraphemes(*name, adoptedNameLimit);
         return join(engine, std::move(made));
     });
@@ -54,7 +55,7 @@ void AppModel::adopt(core::Kind kind, const std::string& coat, const std::string
     const std::string given = content::firstGraphemes(trimmedOfBlanks(name), adoptedNameLimit);
     perform([kind, coat, given](episodes::HouseholdEngine& engine) {
         const std::string named = given.empty() ? brain::displayName(kind) : given;
-        return join(engine, engine.brain.makePet(named, kind, coat));
+        return join(engine, brain::adoption::makePet(engine.brain, named, kind, coat));
     });
 }
 

@@ -5,6 +5,7 @@
 #include "app/helpers/HelperPetLook.hpp"
 #include "app/helpers/cards/DeliveringPet.hpp"
 #include "brain/mind/Brain.hpp"
+#include "brain/mind/moods/Simmers.hpp"
 #include "content/bundle/ContentBundle.hpp"
 #include "content/text/Localization.hpp"
 #include "core/text/Folding.hpp"
@@ -131,7 +132,7 @@ std::optional<brain::Pet> AppModel::deliveringPetPreview(const content::HelperDe
     return deliveringPet(sample, {.household = brain.household,
                                   .preferences = preferences,
                                   .catalog = helperCatalog(),
-                                  .busy = [&brain](const core::Uuid& pet) { return brain.isApart(pet); },
+                                  .busy = [&brain](const core::Uuid& pet) { return brain::simmers::isApart(brain, pet); },
                                   .comfortSoftNudges = settings_.comfortSoftNudges});
 }
 

@@ -2,6 +2,7 @@
 
 #include "app/model/AppModel.hpp"
 #include "app/model/SaveTrouble.hpp"
+#include "brain/mind/readings/Readings.hpp"
 #include "content/text/Localization.hpp"
 #include "core/Log.hpp"
 #include "episodes/engine/HouseholdEngine.hpp"
@@ -48,7 +49,7 @@ void ModelSaving::save(bool now) {
     if (now) {
         saving_ = false;
         queue_.drain(); // a queued background write lands first
-        const auto saved = db->household().save(snapshot->brain.household, snapshot->brain.rep());
+        const auto saved = db->household().save(snapshot->brain.household, brain::readings::rep(snapshot->brain.household));
         if (saved) storedHasPets_ = hasPets;
         noteResult(saved, troubleOf(*db, saved), revision);
         return;
@@ -56,7 +57,7 @@ void ModelSaving::save(bool now) {
     saving_ = true;
     std::weak_ptr<char> alive = alive_;
     queue_.post([this, alive, db, snapshot = std::move(snapshot), attempt, revision, hasPets] {
-        auto saved = db->household().save(snapshot->brain.household, snapshot->brain.rep());
+        auto saved = db->household().save(snapshot->brain.household, brain::readings::rep(snapshot->brain.household));
         // A failure is looked into here, off the main thread: it may check the whole file.
         auto trouble = troubleOf(*db, saved);
         main_.post([this, alive, saved = std::move(saved), trouble = std::move(trouble), attempt, revision, hasPets] {

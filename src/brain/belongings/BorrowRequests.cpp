@@ -3,6 +3,7 @@
 #include "brain/belongings/BelongingsCommon.hpp"
 #include "brain/group/GroupLife.hpp"
 #include "brain/mind/Brain.hpp"
+#include "brain/mind/moods/Simmers.hpp"
 #include "content/bundle/ContentBundle.hpp"
 
 #include <algorithm>
@@ -53,7 +54,7 @@ bool canAsk(const Brain& brain, const core::Uuid& borrower, const core::Uuid& ow
     if (asking == nullptr || lending == nullptr || asking->isStray || lending->isStray) return false;
     if (!brain.isOnScreen(borrower) || !brain.isOnScreen(owner)) return false;
     if (!borrowed(brain, borrower).empty() || !itemToLend(brain, owner, borrower)) return false;
-    if (brain.avoids(borrower, owner)) return false;
+    if (simmers::avoids(brain, borrower, owner)) return false;
     if (const Relationship* toward = brain.household.relationship(borrower, owner);
         toward != nullptr && toward->affinity < lowestAskingAffinity)
         return false;

@@ -3,6 +3,7 @@
 #include "brain/belongings/BelongingsCommon.hpp"
 #include "brain/justice/Justice.hpp"
 #include "brain/mind/Brain.hpp"
+#include "brain/mind/story/Surprises.hpp"
 #include "content/bundle/ContentBundle.hpp"
 
 #include <algorithm>
@@ -102,7 +103,7 @@ BrainEvents startLoanReport(Brain& brain) {
     const core::Uuid id = thing.id, owner = thing.owner, borrower = thing.loan->borrower;
     const bool mayFile = justice::canFile(brain, owner, borrower);
 
-    if (justice::asksUser(brain)) return brain.begin(loanCard(brain, *card, thing, *item, mayFile));
+    if (justice::asksUser(brain)) return surprises::begin(brain, loanCard(brain, *card, thing, *item, mayFile));
 
     const bool officer = mayFile && brain.isOnScreen(borrower) && brain.activeSurprises.empty();
     LoanChoice choice = ownerDecidesLoan(brain, owner, borrower, officer);

@@ -3,6 +3,7 @@
 #include "brain/belongings/BelongingsCommon.hpp"
 #include "brain/justice/Justice.hpp"
 #include "brain/mind/Brain.hpp"
+#include "brain/mind/moods/Simmers.hpp"
 #include "content/bundle/ContentBundle.hpp"
 #include "core/codec/EnumIds.hpp"
 
@@ -84,7 +85,7 @@ struct Answer {
             say(owner, "loan.gift");
         }
         say(borrower, "loan.thanks");
-        add(brain.fume(owner, Simmer::Style::sulk, std::nullopt, 30, false));
+        add(simmers::fume(brain, owner, Simmer::Style::sulk, std::nullopt, 30, false));
     }
 };
 

@@ -2,6 +2,7 @@
 
 #include "brain/belongings/BelongingsCommon.hpp"
 #include "brain/mind/Brain.hpp"
+#include "brain/mind/moods/Simmers.hpp"
 #include "content/bundle/ContentBundle.hpp"
 #include "core/codec/EnumIds.hpp"
 
@@ -86,7 +87,7 @@ struct Borrow {
             remember(owner, "{other} broke my {item}. I'm not over it.", 0.55);
         else
             remember(owner, "{other} broke my {item}.", 0.6, true);
-        add(brain.fume(owner, sad ? Simmer::Style::sulk : Simmer::Style::cross, borrower, sad ? 35 : 40,
+        add(simmers::fume(brain, owner, sad ? Simmer::Style::sulk : Simmer::Style::cross, borrower, sad ? 35 : 40,
                        false));
         events.push_back(BrainEvent::emote(owner, sad ? Mood::sad : Mood::angry));
         events.push_back(BrainEvent::emote(borrower, Mood::sad));

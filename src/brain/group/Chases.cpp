@@ -4,6 +4,7 @@
 
 #include "brain/group/GroupCommon.hpp"
 #include "brain/mind/Brain.hpp"
+#include "brain/mind/moods/Simmers.hpp"
 
 namespace kobble::brain::group {
 namespace {
@@ -27,11 +28,11 @@ BrainEvents instinctChased(Brain& brain, const core::Uuid& chaser, const core::U
     BrainEvents events = brain.changeAffinity(target, chaser, caught ? -4 : -2, chase);
     detail::append(events, brain.changeAffinity(chaser, target, -1, chase));
     if (caught) {
-        detail::append(events, brain.fume(target, Simmer::Style::cross, chaser, 90, false));
+        detail::append(events, simmers::fume(brain, target, Simmer::Style::cross, chaser, 90, false));
         brain.remember(target, MemoryKind::fight, {target, chaser}, "{b} chased me across the whole screen.",
                        {{"b", Memory::petParam(chaser)}}, 0.3);
     } else {
-        detail::append(events, brain.fume(chaser, Simmer::Style::sulk, target, 45, false));
+        detail::append(events, simmers::fume(brain, chaser, Simmer::Style::sulk, target, 45, false));
     }
     return events;
 }
@@ -46,7 +47,7 @@ BrainEvents bonked(Brain& brain, const core::Uuid& flung, const core::Uuid& onto
     }
     BrainEvents events = brain.changeAffinity(onto, flung, -5, bonk);
     detail::append(events, brain.changeAffinity(flung, onto, -1, bonk));
-    detail::append(events, brain.fume(onto, Simmer::Style::cross, flung, 25, false));
+    detail::append(events, simmers::fume(brain, onto, Simmer::Style::cross, flung, 25, false));
     brain.remember(onto, MemoryKind::fight, {onto, flung}, "{b} fell out of the sky onto me.",
                    {{"b", Memory::petParam(flung)}}, 0.3);
     return events;

@@ -4,6 +4,7 @@
 
 #include "brain/group/GroupCommon.hpp"
 #include "brain/mind/Brain.hpp"
+#include "brain/mind/moods/Simmers.hpp"
 #include "content/text/Localization.hpp"
 
 #include <algorithm>
@@ -99,17 +100,17 @@ BrainEvents projectWrecked(Brain& brain, const core::Uuid& builder, const core::
                    {{"b", Memory::petParam(vandal)}, {"project", project}}, 0.5, true);
     brain.remember(vandal, MemoryKind::project, {vandal, builder}, "Knocked over {b}'s {project}. Worth it.",
                    {{"b", Memory::petParam(builder)}, {"project", project}}, 0.3);
-    detail::append(events, brain.fume(builder, Simmer::Style::cross, vandal, 180, false));
+    detail::append(events, simmers::fume(brain, builder, Simmer::Style::cross, vandal, 180, false));
     return events;
 }
 
 BrainEvents projectDefended(Brain& brain, const core::Uuid& builder, const std::vector<core::Uuid>& defenders,
                             const core::Uuid& vandal, const std::string& project) {
     if (!detail::isPet(brain, builder) || !detail::isPet(brain, vandal)) return {};
-    BrainEvents events = brain.fume(vandal, Simmer::Style::sulk, builder, 90, false);
+    BrainEvents events = simmers::fume(brain, vandal, Simmer::Style::sulk, builder, 90, false);
     for (const core::Uuid& defender : defenders) {
         if (defender == builder || defender == vandal || !detail::isPet(brain, defender)) continue;
-        detail::append(events, brain.fume(defender, Simmer::Style::cross, vandal, 45, false));
+        detail::append(events, simmers::fume(brain, defender, Simmer::Style::cross, vandal, 45, false));
         detail::append(events, brain.changeAffinity(builder, defender, 4, kProjectTopic));
         detail::append(events, brain.changeAffinity(defender, builder, 4, kProjectTopic));
         detail::append(events, brain.changeAffinity(defender, vandal, -5, kProjectTopic));
@@ -125,7 +126,7 @@ BrainEvents windowDefended(Brain& brain, const core::Uuid& owner, const core::Uu
     if (!detail::isPet(brain, owner) || !detail::isPet(brain, intruder)) return {};
     BrainEvents events = brain.changeAffinity(intruder, owner, -4, "window");
     detail::append(events, brain.changeAffinity(owner, intruder, -1, "window"));
-    detail::append(events, brain.fume(intruder, Simmer::Style::sulk, owner, 45, false));
+    detail::append(events, simmers::fume(brain, intruder, Simmer::Style::sulk, owner, 45, false));
     brain.remember(intruder, MemoryKind::territory, {intruder, owner}, "{b} chased me off their window.",
                    {{"b", Memory::petParam(owner)}}, 0.3);
     return events;

@@ -2,6 +2,7 @@
 #include "brain/justice/Justice.hpp"
 
 #include "brain/mind/Brain.hpp"
+#include "brain/mind/moods/Simmers.hpp"
 #include "content/bundle/ContentBundle.hpp"
 
 #include <algorithm>
@@ -79,7 +80,7 @@ double fussWeight(const Pet& pet) { return std::max(0.0, complainerScore(pet) - 
 
 bool canFuss(const Brain& brain, const core::Uuid& reporter, const core::Uuid& accused) {
     const Pet* pet = brain.household.pet(reporter);
-    if (pet == nullptr || !isComplainer(*pet) || brain.isApart(reporter) || !canFile(brain, reporter, accused))
+    if (pet == nullptr || !isComplainer(*pet) || simmers::isApart(brain, reporter) || !canFile(brain, reporter, accused))
         return false;
     const int today = brain.household.day;
     const bool fussedToday = std::ranges::any_of(cases(brain), [&](const PetCase& filed) {

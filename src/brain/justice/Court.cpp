@@ -3,6 +3,7 @@
 #include "brain/justice/Justice.hpp"
 
 #include "brain/mind/Brain.hpp"
+#include "brain/mind/moods/Simmers.hpp"
 
 #include <algorithm>
 #include <array>
@@ -46,7 +47,7 @@ std::vector<TimeOut> longRulings(const Brain& brain) { return running(brain, fal
 bool canServe(const Brain& brain, const core::Uuid& pet) {
     if (brain.isOnStool(pet) || !longRulings(brain).empty()) return false;
     const Pet* sitter = brain.household.pet(pet);
-    return sitter != nullptr && sitter->status.is<PetStatus::Out>() && !brain.isApart(pet) && desktopQuiet(brain);
+    return sitter != nullptr && sitter->status.is<PetStatus::Out>() && !simmers::isApart(brain, pet) && desktopQuiet(brain);
 }
 
 int recentTimeOuts(const Brain& brain, const core::Uuid& pet) {

@@ -6,6 +6,8 @@
 #include "brain/group/GroupLife.hpp"
 #include "brain/life/justice/CaseKindDefaults.hpp"
 #include "brain/mind/Brain.hpp"
+#include "brain/mind/moods/ComfortPet.hpp"
+#include "brain/mind/moods/Simmers.hpp"
 #include "content/bundle/ContentBundle.hpp"
 
 #include <algorithm>
@@ -122,7 +124,7 @@ std::optional<CaseLead> leadFrom(const Brain& brain, const core::Uuid& reporter,
 std::vector<Pet> freeOutZida(const Brain& brain) {
     std::vector<Pet> free;
     for (Pet& pet : brain.household.outZida())
-        if (!brain.isOnStool(pet.id) && !brain.isApart(pet.id) && !brain.context.occupied.contains(pet.id))
+        if (!brain.isOnStool(pet.id) && !simmers::isApart(brain, pet.id) && !brain.context.occupied.contains(pet.id))
             free.push_back(std::move(pet));
     return free;
 }
@@ -139,7 +141,8 @@ bool canFile(const Brain& brain, const core::Uuid& reporter, const core::Uuid& a
     if (!mayTakePart(brain.household.pet(reporter)) || !mayTakePart(brain.household.pet(accused))) return false;
     if (group::hasTruce(brain, reporter, accused)) return false;
     if (consequenceBeats(brain, accused) >= mostBeatsAgainst) return false;
-    if (brain.comfortKeptOutOfCases(reporter) || brain.comfortKeptOutOfCases(accused)) return false;
+    if (comfortpet::keptOutOfCases(brain.household, reporter) || comfortpet::keptOutOfCases(brain.household, accused))
+        return false;
     const int today = brain.household.day;
     const auto& all = cases(brain);
     if (std::ranges::count(all, today, &PetCase::filedDay) >= casesPerDay) return false;

@@ -6,6 +6,8 @@
 
 #include "brain/justice/JusticeEvents.hpp"
 #include "brain/mind/Brain.hpp"
+#include "brain/mind/moods/ComfortPet.hpp"
+#include "brain/mind/story/Surprises.hpp"
 #include "brain/travel/Travel.hpp"
 #include "content/bundle/ContentBundle.hpp"
 
@@ -87,14 +89,14 @@ BrainEvents answerNow(Brain& brain, std::size_t index, const PetCase& petCase, C
         if (!canSendOfficer(brain, petCase)) return {};
         const HearingPlan plan = planHearing(brain, petCase, std::nullopt);
         const auto scene = hearing(brain, petCase, plan, "sent");
-        return scene ? brain.begin(*scene) : BrainEvents{};
+        return scene ? surprises::begin(brain, *scene) : BrainEvents{};
     }
     case CaseAnswer::decide: {
         if (!brain.isOnScreen(petCase.reporter) || !brain.activeSurprises.empty()) return {};
         auto params = caseParams(brain, petCase, std::nullopt);
         params["judge"] = "yes";
         const auto ruling = card(brain, rulingType, petCase, std::move(params));
-        return ruling ? brain.begin(*ruling) : BrainEvents{};
+        return ruling ? surprises::begin(brain, *ruling) : BrainEvents{};
     }
     case CaseAnswer::sortItOut: return sortItOut(brain, index, petCase);
     case CaseAnswer::dismiss: return closeCase(brain, index, CaseStatus::dismissed, CaseDecider::user, true);
@@ -114,7 +116,7 @@ PetCase openCase(Brain& brain, const core::Uuid& reporter, const core::Uuid& acc
     if (overnight) opened.overnight = true;
     if (const auto& other = lead.subject.other; lead.kind == CaseKind::caper && other && *other != reporter &&
                                                 *other != accused && brain.household.pet(*other) &&
-                                                !brain.comfortKeptOutOfCases(*other) && !travel::isAwayOnVisit(brain, *other))
+                                                !comfortpet::keptOutOfCases(brain.household, *other) && !travel::isAwayOnVisit(brain, *other))
         opened.supporters = std::vector<core::Uuid>{*other};
     auto& list = brain.household.cases;
     if (!list) list.emplace();
@@ -148,7 +150,7 @@ BrainEvents startCaseReport(Brain& brain, const core::Uuid& reporter, const core
         params["officer"] = accusedOut ? "yes" : "no";
         params["judge"] = "yes";
         if (const auto report = card(brain, reportType, opened, std::move(params)))
-            steps::append(events, brain.begin(*report));
+            steps::append(events, surprises::begin(brain, *report));
         return events;
     }
     const bool officerPossible = accusedOut && canSendOfficer(brain, opened);

@@ -2,6 +2,7 @@
 // and the court's audience remember, their records, the case's close and its consequences.
 #include "brain/justice/CaseSteps.hpp"
 #include "brain/justice/Justice.hpp"
+#include "brain/mind/moods/Simmers.hpp"
 #include "content/text/Localization.hpp"
 
 #include "brain/belongings/Belongings.hpp"
@@ -91,7 +92,7 @@ struct Effects {
         switch (verdict) {
         case CaseVerdict::dismissed:
             steps::append(events, brain.grievance(a, r, -1));
-            steps::append(events, brain.fume(r, Simmer::Style::sulk, std::nullopt, dismissedSulkMinutes, false));
+            steps::append(events, simmers::fume(brain, r, Simmer::Style::sulk, std::nullopt, dismissedSulkMinutes, false));
             emotes(Mood::sad, Mood::happy);
             remember(r, MemoryKind::caseFile,
                      fuss ? "I called the police about {b} and filmed it. For the record." : said.reporter,

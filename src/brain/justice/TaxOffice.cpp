@@ -5,6 +5,7 @@
 
 #include "brain/belongings/Belongings.hpp"
 #include "brain/mind/Brain.hpp"
+#include "brain/mind/moods/Simmers.hpp"
 #include "brain/phones/PhonesEvents.hpp"
 #include "content/bundle/ContentBundle.hpp"
 #include "content/text/Localization.hpp"
@@ -79,7 +80,7 @@ struct Visit {
             if (informant) {
                 steps::append(events, brain.grievance(pet, *informant, -1));
                 if (officer) steps::append(events, brain.grievance(*officer, *informant, -1));
-                steps::append(events, brain.fume(*informant, Simmer::Style::sulk, std::nullopt, 10, false));
+                steps::append(events, simmers::fume(brain, *informant, Simmer::Style::sulk, std::nullopt, 10, false));
             }
             events.push_back(BrainEvent::emote(pet, Mood::happy));
             remember(pet, "The Tax Office found nothing. Obviously.", 0.35);

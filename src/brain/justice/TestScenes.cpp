@@ -8,6 +8,9 @@
 
 #include "brain/justice/JusticeEvents.hpp"
 #include "brain/mind/Brain.hpp"
+#include "brain/mind/moods/ComfortPet.hpp"
+#include "brain/mind/social/MoveOut.hpp"
+#include "brain/mind/story/Surprises.hpp"
 #include "brain/travel/Travel.hpp"
 #include "content/bundle/ContentBundle.hpp"
 
@@ -40,7 +43,7 @@ void fallOut(Brain& brain, const core::Uuid& reporter, const core::Uuid& accused
 
 bool mayBack(const Brain& brain, const core::Uuid& pet) {
     const Pet* found = brain.household.pet(pet);
-    return !brain.comfortKeptOutOfCases(pet) && !(found && found->status.is<PetStatus::Visiting>());
+    return !comfortpet::keptOutOfCases(brain.household, pet) && !(found && found->status.is<PetStatus::Visiting>());
 }
 
 // The test case of a lead, with the given backers or a caper's accomplice.
@@ -62,7 +65,7 @@ BrainEvents stage(Brain& brain, const PetCase& filed, const HearingPlan& plan, s
                   BrainEvents events) {
     const auto scene = hearing(brain, filed, plan, via);
     if (!scene) return {};
-    steps::append(events, brain.begin(*scene));
+    steps::append(events, surprises::begin(brain, *scene));
     return events;
 }
 
@@ -94,7 +97,7 @@ BrainEvents debugMoveOut(Brain& brain, const core::Uuid& pet) {
     constexpr double movingOutTrust = 2;
     Pet& leaving = brain.household.zida[*index];
     leaving.trust = std::min(leaving.trust, movingOutTrust);
-    return brain.moveOut(pet);
+    return moveout::moveOut(brain, pet);
 }
 
 BrainEvents debugComeHome(Brain& brain) {
@@ -102,7 +105,7 @@ BrainEvents debugComeHome(Brain& brain) {
     if (boxed == nullptr) return {};
     Pet& pet = brain.household.zida[*brain.household.index(boxed->id)];
     pet.trust = std::max(pet.trust, 5.0);
-    return brain.checkBoxReturn();
+    return moveout::checkBoxReturn(brain);
 }
 
 std::optional<std::pair<core::Uuid, core::Uuid>> debugCaseZida(Brain& brain) {

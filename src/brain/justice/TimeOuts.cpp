@@ -6,6 +6,7 @@
 
 #include "brain/justice/JusticeEvents.hpp"
 #include "brain/mind/Brain.hpp"
+#include "brain/mind/moods/Simmers.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -62,7 +63,7 @@ std::optional<core::Uuid> friendToWelcome(const Brain& brain, const TimeOut& tim
     std::optional<core::Uuid> best;
     double bestAffinity = 0;
     for (const Pet& pet : brain.household.zida) {
-        if (!aroundAndFree(brain, pet, timeOut.pet) || brain.isApart(pet.id)) continue;
+        if (!aroundAndFree(brain, pet, timeOut.pet) || simmers::isApart(brain, pet.id)) continue;
         const Relationship* bond = brain.household.relationship(pet.id, timeOut.pet);
         if (bond != nullptr && bond->affinity < welcomeAffinityFloor) continue;
         const double affinity = bond != nullptr ? bond->affinity : 0;
@@ -86,7 +87,7 @@ BrainEvents welcomeBack(Brain& brain, const core::Uuid& pet, const core::Uuid& f
 
 std::optional<core::Uuid> friendToCheer(const Brain& brain, const TimeOut& timeOut) {
     for (const Pet& pet : brain.household.zida) {
-        if (!aroundAndFree(brain, pet, timeOut.pet) || brain.simmer(pet.id)) continue;
+        if (!aroundAndFree(brain, pet, timeOut.pet) || simmers::running(brain, pet.id)) continue;
         const Relationship* bond = brain.household.relationship(pet.id, timeOut.pet);
         if (bond != nullptr && bond->affinity >= cheerAffinity) return pet.id;
     }
@@ -152,7 +153,7 @@ BrainEvents startTimeOut(Brain& brain, const core::Uuid& pet, int minutes, const
     BrainEvents events{BrainEvent{event::TimeOutStarted{timeOut}}};
     if (!isLong(kind)) steps::append(events, brain.addChaos(stoolChaos));
     const int sulk = std::min(length, isLong(kind) ? longSulkCap : stoolSulkCap);
-    steps::append(events, brain.fume(pet, Simmer::Style::sulk, other, sulk, false));
+    steps::append(events, simmers::fume(brain, pet, Simmer::Style::sulk, other, sulk, false));
     return events;
 }
 

@@ -53,6 +53,10 @@ Relationship* Brain::findRelationship(const core::Uuid& from, const core::Uuid& 
     return found == household.relationships.end() ? nullptr : &*found;
 }
 
+void Brain::logInteraction(InteractionRecord::Kind kind, std::optional<std::string> detail) {
+    household.log.push_back(InteractionRecord{household.day, kind, std::nullopt, std::move(detail)});
+}
+
 void Brain::append(BrainEvents& events, BrainEvents more) {
     events.insert(events.end(), std::make_move_iterator(more.begin()), std::make_move_iterator(more.end()));
 }

@@ -3,7 +3,6 @@
 #include "brain/household/ComfortDrama.hpp"
 #include "brain/household/Household.hpp"
 #include "brain/household/HouseholdMood.hpp"
-#include "brain/life/justice/Rep.hpp"
 #include "brain/household/RelationshipLabel.hpp"
 #include "brain/life/justice/Rep.hpp"
 #include "brain/mind/Answers.hpp"
@@ -16,10 +15,8 @@
 #include "brain/mind/days/ActivitySample.hpp"
 #include "brain/mind/moods/ChaosHeat.hpp"
 #include "brain/mind/moods/ComfortStyle.hpp"
-#include "brain/mind/readings/FeedItem.hpp"
 #include "brain/mind/readings/PairLabel.hpp"
-#include "brain/mind/SurpriseInstance.hpp"
-#include "brain/mind/moods/ComfortStyle.hpp"
+#include "brain/mind/readings/Readings.hpp"
 #include "brain/mind/reports/TimeOut.hpp"
 #include "brain/pets/TraitBook.hpp"
 #include "brain/time/BrainClock.hpp"
@@ -50,6 +47,12 @@ namespace kobble::brain {
 // happened, in order; queries leave it alone. Only `household` is stored: everything else starts
 // empty at every launch. Content, traits and clock are shared and never changed by the brain, so
 // copies stay cheap.
+//
+// The class holds the state and what the household's concerns share: the clock, the draws, the
+// memories with affinity and trust, handling a pet, the input dispatch and the clock steps. The
+// concerns themselves are operations on it beside their own state's types: the readings, feuds,
+// moods, simmers, sides, talks, fights, surprises and the rest under mind/, and the engines in the
+// brain's other folders.
 class Brain {
 public:
     // Where new record ids come from; tests inject a counter so runs repeat exactly.
@@ -59,20 +62,12 @@ public:
     static constexpr double smallTrustCap = 2.0;
     static constexpr std::size_t maxMemoriesPerPet = 200;
     static constexpr double dailyGrievanceCap = 8.0;
-    static constexpr double simmerCap = 28800; // seconds
-    static constexpr double comfortTrustFloor = 5;
 
     static constexpr double fightSettleSeconds = 25;
-    static constexpr double surpriseGrace = 5; // seconds a surprise may outlive its duration
 
     using PairLabel = brain::PairLabel;
     using Roles = std::map<std::string, core::Uuid>;
     using Params = std::map<std::string, std::string>;
-    // Sets of pet ids that fought, for the nightly cooling off and the surprise director.
-    using FightPairs = std::set<std::set<core::Uuid>>;
-
-    // The result of comforting a simmering pet: only counted, or its end brought forward.
-    enum class Comfort { stillSimmering, cooled };
 
     Household household;
     std::shared_ptr<const content::ContentBundle> content;
@@ -103,6 +98,14 @@ public:
 
     std::optional<content::KindInstinct> instinct(const Pet& from, const Pet& to) const;
     double volatility(const core::Uuid& from, const core::Uuid& to) const;
+    // The pet to change in place; none when it is not in the household.
+    Pet* findPet(const core::Uuid& pet);
+    // The relationship to change in place; none when the household holds none from `from` to `to`.
+    Relationship* findRelationship(const core::Uuid& from, const core::Uuid& to);
+    // Adds today's record of how the user handled the household, which the rep reads.
+    void logInteraction(InteractionRecord::Kind kind, std::optional<std::string> detail);
+    // Moves `more` onto the end of `events`.
+    static void append(BrainEvents& events, BrainEvents more);
 
     // --- memories, affinity, trust (BrainMemories.cpp) ---
     // None when the owner or an actor is not in the household: such a memory could not be shown
@@ -110,15 +113,21 @@ public:
     std::optional<Memory> remember(const core::Uuid& owner, MemoryKind kind, std::vector<core::Uuid> actors,
                                    std::string templateText, std::map<std::string, std::string> params = {},
                                    std::optional<double> salience = std::nullopt, bool grudge = false);
+    // Adds a memory the caller reports, or nothing when `remember` refused it.
+    void rememberInto(BrainEvents& events, const core::Uuid& owner, MemoryKind kind, std::vector<core::Uuid> actors,
+                      std::string templateText, std::map<std::string, std::string> params,
+                      std::optional<double> salience, bool grudge = false);
     void prune(const core::Uuid& owner);
     std::vector<Memory> memories(const core::Uuid& pet) const;
-    std::vector<Memory> userGrudges(const core::Uuid& pet) const;
+    std::vector<Memory> userGrudges(const core::Uuid& pet) const { return readings::userGrudges(household, pet); }
     BrainEvents changeAffinity(const core::Uuid& from, const core::Uuid& to, double by,
                                std::optional<std::string> topic = std::nullopt);
     BrainEvents changeAffinityBoth(const core::Uuid& a, const core::Uuid& b, double by,
                                    const std::optional<std::string>& topic = std::nullopt);
     BrainEvents grievance(const core::Uuid& from, const core::Uuid& to, double by);
-    RelationshipLabel label(const core::Uuid& a, const core::Uuid& b) const;
+    RelationshipLabel label(const core::Uuid& a, const core::Uuid& b) const {
+        return readings::pairLabel(household, a, b);
+    }
     bool hasCrush(const core::Uuid& pet, const core::Uuid& on) const;
     std::optional<BrainEvent> changeTrust(const core::Uuid& pet, double by, bool small);
     bool isOnStool(const core::Uuid& pet) const;
@@ -126,25 +135,6 @@ public:
     bool isOnScreen(const core::Uuid& pet) const;
     const TimeOut* timeOut() const;
     const TimeOut* timeOut(const core::Uuid& pet) const;
-
-    // --- making and adding pets (BrainPets.cpp) ---
-    // The name loses control and direction-override characters.
-    Pet makePet(std::string_view name, Kind kind, std::string coat);
-    Pet makePet(const content::DefaultPetDefinition& templatePet);
-    BrainEvents addPet(Pet pet, bool out);
-
-    // --- taking sides and jealousy (BrainSides.cpp) ---
-    BrainEvents checkSiding(const core::Uuid& pet);
-    BrainEvents takeSide(const core::Uuid& with, const core::Uuid& against);
-    BrainEvents checkJealousy(const core::Uuid& favorite);
-    int jealousyMeter(const core::Uuid& pet) const;
-    std::optional<std::pair<core::Uuid, core::Uuid>> worstPair() const;
-
-    // --- moving out (BrainMoveOut.cpp) ---
-    std::vector<std::string> moveOutBlockers(const Pet& pet) const;
-    BrainEvents checkMoveOut();
-    BrainEvents moveOut(const core::Uuid& pet);
-    BrainEvents checkBoxReturn();
 
     // --- handling (BrainHandling.cpp) ---
     BrainEvents pet(const core::Uuid& pet, bool bypassColdShoulder);
@@ -154,30 +144,6 @@ public:
     BrainEvents pickUp(const core::Uuid& pet);
     BrainEvents thrown(const core::Uuid& pet);
     void markInteraction(std::size_t index);
-
-    // --- simmers (moods/BrainSimmer.cpp) ---
-    // The pet's simmer while it still runs.
-    std::optional<Simmer> simmer(const core::Uuid& pet) const;
-    bool isApart(const core::Uuid& pet) const;
-    bool avoids(const core::Uuid& a, const core::Uuid& b) const;
-    double lingerScale(const Pet& pet, Simmer::Style style, bool lost) const;
-    BrainEvents fume(const core::Uuid& pet, Simmer::Style style, std::optional<core::Uuid> toward, double minutes,
-                     bool lost);
-    BrainEvents simmerChanged(const core::Uuid& pet);
-    std::optional<Comfort> comfort(const core::Uuid& pet, bool atOnce);
-    BrainEvents cooledOffSimmers();
-
-    // --- moods (moods/BrainMoods.cpp) ---
-    Mood derivedMood(const core::Uuid& pet) const;
-    BrainEvents refreshMood(const core::Uuid& pet);
-    // The pet's status sentence, in the application's language.
-    std::string feeling(const core::Uuid& pet) const;
-
-    // --- needs space (moods/BrainSpace.cpp) ---
-    BrainEvents rollNeedsSpace();
-    BrainEvents beginNeedsSpace(const core::Uuid& pet, std::optional<double> minutes = std::nullopt);
-    BrainEvents endNeedsSpace(const core::Uuid& pet, const Simmer& simmer);
-    std::vector<core::Uuid> apartZida() const;
 
     // --- chaos heat (moods/ChaosHeat.cpp), read at the brain's clock ---
     double chaosHeat(std::optional<core::Date> at = std::nullopt) const {
@@ -191,61 +157,8 @@ public:
     BrainEvents syncChaos() { return chaos.sync(now()); }
     BrainEvents debugChaos(int level) { return chaos.force(level, now()); }
 
-    // --- the comfort pet (moods/BrainComfort.cpp) ---
-    const Pet* comfortPet() const;
-    bool isComfort(const core::Uuid& pet) const;
-    bool comfortKeptOutOfCases(const core::Uuid& pet) const;
-    ComfortDrama comfortDramaLevel() const;
-    static ComfortStyle comfortStyle(const Pet& pet) { return comfortStyleOf(pet.traits); }
-    static std::string comfortKey(std::string_view key, const Pet& pet);
-    static std::set<std::string> comfortAvoids(ComfortDrama drama);
-    static std::vector<std::string> comfortAvoidsBeats(ComfortDrama drama);
-    BrainEvents setComfortPet(const std::optional<core::Uuid>& pet);
-    BrainEvents comfortVisit(const core::Uuid& pet);
-
-    // --- story effects (story/BrainStoryEffects.cpp) ---
-    BrainEvents apply(const std::vector<content::StoryEffect>& effects, const Roles& roles, const Params& params,
-                      bool capped);
-
-    // --- fights (story/BrainFights.cpp) ---
-    BrainEvents startFight(const core::Uuid& id, const core::Uuid& a, const core::Uuid& b);
-    BrainEvents resolveFight(const SurpriseInstance& surprise, const std::optional<std::string>& choice);
-    BrainEvents peacemakerIntervened(const core::Uuid& fight);
-
-    // --- surprises (story/BrainSurprises.cpp) ---
-    BrainEvents begin(const SurpriseInstance& surprise);
-    BrainEvents chooseInSurprise(const core::Uuid& surprise, const std::string& choice);
-    BrainEvents endSurprise(const core::Uuid& surprise);
-    BrainEvents expireSurprises();
-    BrainEvents catchRare(const SurpriseInstance& surprise, bool caught);
-
-    // --- talks and making up (social/BrainTalks.cpp) ---
-    BrainEvents talk(TalkAnswer answer);
-    // The texts of the talk's two answers (resolve, dismiss), in the application's language.
-    std::optional<std::pair<std::string, std::string>> talkOptions() const;
-    BrainEvents answerMemoryMoment(const MemoryMoment& moment, MemoryMomentChoice choice);
-    BrainEvents makeItUp(const core::Uuid& memory);
-    BrainEvents makePeace(const core::Uuid& a, const core::Uuid& b);
-    void resolve(const core::Uuid& memory);
-
-    // --- group hang, brb, winning back, status (social/BrainGroup.cpp) ---
-    BrainEvents groupHang();
-    BrainEvents brb();
-    BrainEvents winBack(const core::Uuid& pet, WinBackStep step);
-    BrainEvents rename(const core::Uuid& pet, std::string_view name);
-    BrainEvents bringOut(const core::Uuid& pet);
-    BrainEvents sendHome(const core::Uuid& pet);
-
-    // Moves `more` onto the end of `events`.
-    static void append(BrainEvents& events, BrainEvents more);
-
     // --- input dispatch (BrainHandle.cpp) ---
     BrainEvents handle(const BrainInput& input);
-
-    // --- feuds cooling off (days/BrainFeuds.cpp) ---
-    FightPairs fightPairs(const std::function<bool(int)>& onDay) const;
-    FightPairs recentFightPairs() const;
-    BrainEvents coolOffFeuds();
 
     // --- clock, day and social steps (days/BrainTick.cpp) ---
     BrainEvents tick();
@@ -253,28 +166,9 @@ public:
     BrainEvents runDayTick(const std::optional<DayActivity>& yesterday);
     BrainEvents socialTick();
 
-    // --- readings (readings/BrainMeters.cpp, readings/BrainHouseholdMood.cpp) ---
-    int grudgeMeter(const core::Uuid& pet) const;
-    int chaosMeter(const core::Uuid& pet) const;
-    Rep rep() const;
-    std::vector<PairLabel> pairLabels() const;
-    HouseholdMood householdMood() const;
-    std::string householdReason() const;
-    std::optional<std::string> topIssue() const;
-    std::vector<FeedItem> feed(std::size_t limit) const;
-
 private:
     core::PCG32& stream(std::string_view name);
-    Pet* findPet(const core::Uuid& pet);
-    Relationship* findRelationship(const core::Uuid& from, const core::Uuid& to);
-    // Adds a memory the caller reports, or nothing when `remember` refused it.
-    void rememberInto(BrainEvents& events, const core::Uuid& owner, MemoryKind kind, std::vector<core::Uuid> actors,
-                      std::string templateText, std::map<std::string, std::string> params,
-                      std::optional<double> salience, bool grudge = false);
     void appendAffronts(const core::Uuid& pet, AffrontKind kind);
-    void resolveUserGrudges(const core::Uuid& pet);
-    void logInteraction(InteractionRecord::Kind kind, std::optional<std::string> detail);
-    void resolveGrudgesBetween(const core::Uuid& a, const core::Uuid& b);
 
     IdSource newID_;
 };

@@ -5,6 +5,11 @@
 #include "brain/group/GroupLife.hpp"
 #include "brain/justice/Justice.hpp"
 #include "brain/mind/BrainInput.hpp"
+#include "brain/mind/moods/ComfortPet.hpp"
+#include "brain/mind/social/Gestures.hpp"
+#include "brain/mind/social/Talks.hpp"
+#include "brain/mind/story/Fights.hpp"
+#include "brain/mind/story/Surprises.hpp"
 #include "brain/opps/Opps.hpp"
 #include "brain/travel/Travel.hpp"
 
@@ -24,24 +29,24 @@ struct Router {
     BrainEvents operator()(const input::Thrown& in) const { return brain.thrown(in.pet); }
     BrainEvents operator()(const input::DragOffWork& in) const { return {BrainEvent::speak(in.pet, "sits.dragged")}; }
     BrainEvents operator()(const input::SurpriseChoice& in) const {
-        return brain.chooseInSurprise(in.surprise, in.choice);
+        return surprises::choose(brain, in.surprise, in.choice);
     }
-    BrainEvents operator()(const input::SurpriseEnded& in) const { return brain.endSurprise(in.surprise); }
-    BrainEvents operator()(const input::FightIntervened& in) const { return brain.peacemakerIntervened(in.fight); }
+    BrainEvents operator()(const input::SurpriseEnded& in) const { return surprises::end(brain, in.surprise); }
+    BrainEvents operator()(const input::FightIntervened& in) const { return fights::peacemakerIntervened(brain, in.fight); }
     BrainEvents operator()(const input::MemoryMomentChoice& in) const {
-        return brain.answerMemoryMoment(in.moment, in.choice);
+        return talks::answerMemoryMoment(brain, in.moment, in.choice);
     }
-    BrainEvents operator()(const input::MakeItUp& in) const { return brain.makeItUp(in.memory); }
-    BrainEvents operator()(const input::MakePeace& in) const { return brain.makePeace(in.a, in.b); }
-    BrainEvents operator()(const input::GroupHang&) const { return brain.groupHang(); }
+    BrainEvents operator()(const input::MakeItUp& in) const { return talks::makeItUp(brain, in.memory); }
+    BrainEvents operator()(const input::MakePeace& in) const { return talks::makePeace(brain, in.a, in.b); }
+    BrainEvents operator()(const input::GroupHang&) const { return gestures::groupHang(brain); }
     BrainEvents operator()(const input::TreatsForAll&) const { return brain.treatsForAll(); }
-    BrainEvents operator()(const input::Brb&) const { return brain.brb(); }
-    BrainEvents operator()(const input::Talk& in) const { return brain.talk(in.answer); }
-    BrainEvents operator()(const input::WinBack& in) const { return brain.winBack(in.pet, in.step); }
+    BrainEvents operator()(const input::Brb&) const { return gestures::brb(brain); }
+    BrainEvents operator()(const input::Talk& in) const { return talks::talk(brain, in.answer); }
+    BrainEvents operator()(const input::WinBack& in) const { return gestures::winBack(brain, in.pet, in.step); }
     BrainEvents operator()(const input::BoxTreat& in) const { return brain.boxTreat(in.pet); }
-    BrainEvents operator()(const input::Rename& in) const { return brain.rename(in.pet, in.name); }
-    BrainEvents operator()(const input::BringOut& in) const { return brain.bringOut(in.pet); }
-    BrainEvents operator()(const input::SendHome& in) const { return brain.sendHome(in.pet); }
+    BrainEvents operator()(const input::Rename& in) const { return gestures::rename(brain, in.pet, in.name); }
+    BrainEvents operator()(const input::BringOut& in) const { return gestures::bringOut(brain, in.pet); }
+    BrainEvents operator()(const input::SendHome& in) const { return gestures::sendHome(brain, in.pet); }
     BrainEvents operator()(const input::SetChaos& in) const {
         brain.household.chaos = in.level;
         return {};
@@ -58,8 +63,8 @@ struct Router {
         brain.household.zida[*index].dressesThemselves = in.on;
         return {BrainEvent::petStatusChanged(in.pet)};
     }
-    BrainEvents operator()(const input::SetComfortPet& in) const { return brain.setComfortPet(in.pet); }
-    BrainEvents operator()(const input::ComfortVisit& in) const { return brain.comfortVisit(in.pet); }
+    BrainEvents operator()(const input::SetComfortPet& in) const { return comfortpet::set(brain, in.pet); }
+    BrainEvents operator()(const input::ComfortVisit& in) const { return comfortpet::visit(brain, in.pet); }
     BrainEvents operator()(const input::SetComfortDrama& in) const {
         brain.household.comfortDrama = in.drama;
         return {};

@@ -1,6 +1,7 @@
 #include "brain/mind/Brain.hpp"
 
 #include "brain/group/GroupLife.hpp"
+#include "brain/mind/moods/ComfortPet.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -75,14 +76,6 @@ std::vector<Memory> Brain::memories(const core::Uuid& pet) const {
     return out;
 }
 
-std::vector<Memory> Brain::userGrudges(const core::Uuid& pet) const {
-    std::vector<Memory> out;
-    std::ranges::copy_if(household.memories, std::back_inserter(out), [&](const Memory& m) {
-        return m.owner == pet && m.kind == MemoryKind::sideTaken && isOpenGrudge(m);
-    });
-    return out;
-}
-
 BrainEvents Brain::changeAffinity(const core::Uuid& from, const core::Uuid& to, double by,
                                   std::optional<std::string> topic) {
     by = finiteOrZero(by);
@@ -134,13 +127,6 @@ BrainEvents Brain::grievance(const core::Uuid& from, const core::Uuid& to, doubl
     return changeAffinity(from, to, -amount);
 }
 
-RelationshipLabel Brain::label(const core::Uuid& a, const core::Uuid& b) const {
-    const double x = household.affinity(a, b);
-    const double y = household.affinity(b, a);
-    const double low = std::min(x, y);
-    return low <= -30 ? brain::label(low) : brain::label((x + y) / 2);
-}
-
 bool Brain::hasCrush(const core::Uuid& pet, const core::Uuid& on) const {
     const Relationship* relationship = household.relationship(pet, on);
     return relationship != nullptr && relationship->crush;
@@ -160,7 +146,7 @@ std::optional<BrainEvent> Brain::changeTrust(const core::Uuid& petID, double by,
         pet->counters.smallTrust += change;
     }
     // The comfort pet never drops below the floor, even from a trust it had before its role.
-    const double floor = isComfort(petID) ? comfortTrustFloor : 0;
+    const double floor = comfortpet::is(household, petID) ? comfortpet::trustFloor : 0;
     const double old = pet->trust;
     pet->trust = std::min(10.0, std::max(floor, old + change));
     if (pet->trust == old) return std::nullopt;

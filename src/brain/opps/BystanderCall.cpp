@@ -1,5 +1,7 @@
 // An onlooker phoned the police about a trouble: a case against the culprit on its word, backed by
 // the pets who cheered the culprit on, heard in a scene of its own or dismissed when none can play.
+#include "brain/mind/moods/ComfortPet.hpp"
+#include "brain/mind/story/Surprises.hpp"
 #include "brain/opps/Opps.hpp"
 #include "brain/opps/OppSteps.hpp"
 
@@ -51,7 +53,7 @@ std::optional<std::vector<core::Uuid>> takeSupporters(Brain& brain, const core::
     brain.troubleBackers.erase(entry);
     std::erase_if(backers, [&](const core::Uuid& pet) {
         const Pet* found = brain.household.pet(pet);
-        return pet == reporter || brain.comfortKeptOutOfCases(pet) ||
+        return pet == reporter || comfortpet::keptOutOfCases(brain.household, pet) ||
                (found != nullptr && found->status.is<PetStatus::Visiting>());
     });
     if (backers.empty()) return std::nullopt;
@@ -79,7 +81,7 @@ BrainEvents bystanderCallsPolice(Brain& brain, const core::Uuid& reporter, const
     justice::trimCases(brain);
 
     const HearingPlan plan = justice::planHearing(brain, filed, trouble.kind);
-    if (const auto scene = justice::hearing(brain, filed, plan, "call")) return brain.begin(*scene);
+    if (const auto scene = justice::hearing(brain, filed, plan, "call")) return surprises::begin(brain, *scene);
     BrainEvents events{BrainEvent{event::CaseFiled{filed}}};
     if (const auto index = justice::caseIndex(brain, filed.id))
         append(events, justice::closeCase(brain, *index, CaseStatus::dismissed, std::nullopt, true));

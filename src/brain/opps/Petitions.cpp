@@ -1,6 +1,7 @@
 // Pets keep count of scares that went badly for them. After two they file complaints now and
 // then, up to three; the next unhandled scare makes them fed up. A handled scare eases one
 // complaint, and three quiet pet days clear the counts.
+#include "brain/mind/moods/ComfortPet.hpp"
 #include "brain/opps/Opps.hpp"
 #include "brain/opps/OppSteps.hpp"
 
@@ -142,7 +143,7 @@ BrainEvents petitionVisit(Brain& brain, const OppScareReport& report) {
     if (visit.outcome == "left") return {};
     const bool handled = std::ranges::find(handledOutcomes, visit.outcome) != handledOutcomes.end() ||
                          report.police == PoliceResponse::helps;
-    const bool victimStep = visit.victim && brain.household.pet(*visit.victim) && !brain.isComfort(*visit.victim);
+    const bool victimStep = visit.victim && brain.household.pet(*visit.victim) && !comfortpet::is(brain.household, *visit.victim);
     if (handled) {
         if (!victimStep) return {};
         const auto standing = petition(brain, *visit.victim);
@@ -209,7 +210,7 @@ void petitionDayTick(Brain& brain) {
 }
 
 BrainEvents petitionFedUp(Brain& brain, const core::Uuid& pet) {
-    if (!brain.household.pet(pet) || brain.isComfort(pet)) return {};
+    if (!brain.household.pet(pet) || comfortpet::is(brain.household, pet)) return {};
     const int today = brain.household.day;
     std::vector<int> recent;
     if (const auto standing = petition(brain, pet))

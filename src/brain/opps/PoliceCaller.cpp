@@ -1,5 +1,6 @@
 // Which onlooker, if any, phones the police when a chase or a wreck gets out of hand. Reads the
 // brain only; draws from the caller's generator.
+#include "brain/mind/moods/Simmers.hpp"
 #include "brain/opps/Opps.hpp"
 #include "brain/opps/OppSteps.hpp"
 
@@ -30,7 +31,7 @@ std::optional<core::Uuid> policeCaller(const Brain& brain, const Trouble& troubl
     if (!mayCall(brain, trouble)) return std::nullopt;
     std::vector<std::pair<core::Uuid, double>> weights;
     for (const core::Uuid& id : bystanderCandidates(brain, among, trouble)) {
-        if (brain.isApart(id) || !justice::canFile(brain, id, trouble.culprit)) continue;
+        if (simmers::isApart(brain, id) || !justice::canFile(brain, id, trouble.culprit)) continue;
         const Pet* pet = brain.household.pet(id);
         if (pet == nullptr) continue;
         const double lean = std::max(bystanderLean(brain, id, trouble), 0.0);

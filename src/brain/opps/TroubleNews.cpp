@@ -1,5 +1,6 @@
 // What gets out of a trouble the pets watched: an onlooker's footage on the feed, and a rumour told
 // to the teller's closest friend.
+#include "brain/mind/moods/Simmers.hpp"
 #include "brain/opps/Opps.hpp"
 #include "brain/opps/OppSteps.hpp"
 
@@ -36,7 +37,7 @@ std::optional<core::Uuid> closestListener(const Brain& brain, const core::Uuid& 
     double bestAffinity = 0;
     for (const Pet& pet : brain.household.zida) {
         if (pet.id == teller || pet.id == trouble.culprit || pet.id == trouble.victim) continue;
-        if (!pet.status.is<petstatus::Out>() || pet.isStray || brain.isApart(pet.id) || inTimeOut(brain, pet.id))
+        if (!pet.status.is<petstatus::Out>() || pet.isStray || simmers::isApart(brain, pet.id) || inTimeOut(brain, pet.id))
             continue;
         const double affinity = brain.household.affinity(teller, pet.id);
         if (!best || affinity > bestAffinity) {

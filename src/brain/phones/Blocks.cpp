@@ -2,6 +2,7 @@
 // the phones whichever of the two made it.
 #include "brain/group/GroupLife.hpp"
 #include "brain/mind/Brain.hpp"
+#include "brain/mind/moods/Simmers.hpp"
 #include "brain/phones/Phones.hpp"
 #include "brain/phones/PhoneStore.hpp"
 #include "brain/phones/PhonesEvents.hpp"
@@ -92,7 +93,7 @@ BrainEvents maybeBlock(Brain& brain, const core::Uuid& blocker, const core::Uuid
     const PhoneBlock made{brain.newID(), blocker, blocked, today, today + blockDays, false};
     storedPhones(brain).blocks.push_back(made);
     BrainEvents events{event::Blocked{made}};
-    append(events, brain.fume(blocker, Simmer::Style::cross, blocked, 60, false));
+    append(events, simmers::fume(brain, blocker, Simmer::Style::cross, blocked, 60, false));
     append(events, brain.grievance(blocked, blocker, -2));
     remember(brain, events, blocker, MemoryKind::phone, {blocker, blocked}, "Blocked {b}. Peace and quiet.",
              {{"b", Memory::petParam(blocked)}}, 0.45);

@@ -2,6 +2,7 @@
 // a message left on read, a direct message to a crush, and a call picked up or declined. Each check
 // is asked by whoever schedules the drama; the operations don't ask it again.
 #include "brain/mind/Brain.hpp"
+#include "brain/mind/moods/Simmers.hpp"
 #include "brain/phones/Phones.hpp"
 #include "brain/phones/PhoneStore.hpp"
 #include "brain/phones/PhonesEvents.hpp"
@@ -49,8 +50,8 @@ BrainEvents wrongChat(Brain& brain, const core::Uuid& sender, const core::Uuid& 
     const std::vector<core::Uuid> actors{sender, intended, subject};
     const auto params = petParams({{"a", sender}, {"b", intended}, {"c", subject}});
     BrainEvents events = brain.grievance(subject, sender, -6);
-    append(events, brain.fume(sender, Simmer::Style::sulk, subject, 15, false));
-    append(events, brain.fume(subject, Simmer::Style::cross, sender, 30, false));
+    append(events, simmers::fume(brain, sender, Simmer::Style::sulk, subject, 15, false));
+    append(events, simmers::fume(brain, subject, Simmer::Style::cross, sender, 30, false));
     remember(brain, events, subject, MemoryKind::phone, actors, "{a} sent me a message about me by mistake.", params,
              0.6, true);
     remember(brain, events, sender, MemoryKind::phone, actors, "Sent the wrong chat to {c}. NO.", params, 0.5);
@@ -76,7 +77,7 @@ bool canLeaveOnRead(const Brain& brain, const core::Uuid& sender, const core::Uu
 BrainEvents leftOnRead(Brain& brain, const core::Uuid& sender, const core::Uuid& reader) {
     if (!bothExist(brain, sender, reader)) return {};
     BrainEvents events = brain.grievance(sender, reader, -3);
-    append(events, brain.fume(sender, Simmer::Style::sulk, reader, 10, false));
+    append(events, simmers::fume(brain, sender, Simmer::Style::sulk, reader, 10, false));
     const auto params = petParams({{"a", sender}, {"b", reader}});
     remember(brain, events, sender, MemoryKind::phone, {sender, reader}, "{b} left me on read.", params, 0.4);
     remember(brain, events, reader, MemoryKind::phone, {reader, sender}, "Left {a} on read. Not ready to talk.", params,
@@ -124,7 +125,7 @@ BrainEvents phoneCall(Brain& brain, const core::Uuid& from, const core::Uuid& to
         remember(brain, events, to, MemoryKind::talk, {to, from}, "Picked up when {a} called. Good talk.", params, 0.35);
     } else {
         events = brain.grievance(from, to, -2);
-        append(events, brain.fume(from, Simmer::Style::sulk, to, 10, false));
+        append(events, simmers::fume(brain, from, Simmer::Style::sulk, to, 10, false));
         remember(brain, events, from, MemoryKind::phone, {from, to}, "{b} declined my call.", params, 0.4);
         remember(brain, events, to, MemoryKind::phone, {to, from}, "Declined {a}'s call. Not now.", params, 0.25);
     }

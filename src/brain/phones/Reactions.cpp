@@ -1,6 +1,7 @@
 // The household reads a new post: friends like and reply, pets who dislike the author throw shade,
 // a shade reply with more backing than the post ratios it, and a vent reaches the pet it is about.
 #include "brain/mind/Brain.hpp"
+#include "brain/mind/moods/Simmers.hpp"
 #include "brain/phones/Phones.hpp"
 #include "brain/phones/PhoneStore.hpp"
 #include "brain/phones/PhonesEvents.hpp"
@@ -93,7 +94,7 @@ BrainEvents react(Brain& brain, const core::Uuid& id) {
         shader = top->pet;
         post.ratioed = true;
         append(events, brain.grievance(author, *shader, -2.0));
-        append(events, brain.fume(author, Simmer::Style::sulk, *shader, 20, false));
+        append(events, simmers::fume(brain, author, Simmer::Style::sulk, *shader, 20, false));
         remember(brain, events, author, MemoryKind::phone, {author, *shader}, "{b} ratioed me. Brutal.",
                  {{"b", Memory::petParam(*shader)}}, 0.45);
         remember(brain, events, *shader, MemoryKind::phone, {*shader, author}, "Ratioed {a}. It was just there.",
@@ -113,7 +114,7 @@ BrainEvents targetSees(Brain& brain, const Post& post, const core::Uuid& target)
     const std::string templateText = post.subtweet ? "I think {a} was subtweeting me." : "{a} posted about me. By name.";
     const double drop = post.subtweet ? -2.5 : -3.0;
     BrainEvents events = brain.grievance(target, post.author, drop);
-    append(events, brain.fume(target, Simmer::Style::cross, post.author, 20, false));
+    append(events, simmers::fume(brain, target, Simmer::Style::cross, post.author, 20, false));
     remember(brain, events, target, MemoryKind::phone, {post.author, target}, templateText,
              {{"a", Memory::petParam(post.author)}}, 0.35);
     append(events, maybeBlock(brain, target, post.author, 1.0));

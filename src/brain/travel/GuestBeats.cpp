@@ -2,6 +2,7 @@
 // a crush, a squabble, making up or gossip, each moving its bond with the host and its warmth.
 #include "brain/justice/Justice.hpp"
 #include "brain/mind/Brain.hpp"
+#include "brain/mind/moods/ComfortPet.hpp"
 #include "brain/travel/Travel.hpp"
 #include "brain/travel/TravelStore.hpp"
 
@@ -108,7 +109,7 @@ BrainEvents guestTick(Brain& brain) {
 GuestBeat chooseBeat(Brain& brain, const GuestStay& stay, const Pet& host, const GuestBond& bond, bool seen) {
     if (!seen) return GuestBeat::hello;
     const Pet g = guestPet(brain, stay);
-    const bool comfort = brain.isComfort(host.id);
+    const bool comfort = comfortpet::is(brain.household, host.id);
     std::vector<std::pair<GuestBeat, double>> candidates{{GuestBeat::play, 3.0}};
     if (bond.affinity >= crushFrom && !bond.crush) candidates.emplace_back(GuestBeat::crush, 1.2);
     if (!comfort && (bond.affinity <= squabbleBelow || prone(host) || prone(g)) &&
@@ -116,7 +117,7 @@ GuestBeat chooseBeat(Brain& brain, const GuestStay& stay, const Pet& host, const
         candidates.emplace_back(GuestBeat::squabble, bond.affinity <= -10 ? 3.0 : 1.4);
     if (bond.affinity < makeUpBelow && stay.warmth < 0) candidates.emplace_back(GuestBeat::makeUp, 3.5);
     // The comfort pet keeps out of gossip only where the household turned its drama off.
-    const bool gossipKept = comfort && brain.comfortDramaLevel() == ComfortDrama::out;
+    const bool gossipKept = comfort && comfortpet::drama(brain.household) == ComfortDrama::out;
     if (!stay.bonds.empty() && !gossipKept) candidates.emplace_back(GuestBeat::gossip, 1.0);
     return brain.roll("guest.kind", [&](core::PCG32& generator) { return generator.weighted(candidates); })
         .value_or(GuestBeat::play);

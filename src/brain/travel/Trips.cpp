@@ -3,6 +3,7 @@
 #include "brain/belongings/Belongings.hpp"
 #include "brain/justice/Justice.hpp"
 #include "brain/mind/Brain.hpp"
+#include "brain/mind/moods/Simmers.hpp"
 #include "brain/travel/Travel.hpp"
 #include "brain/travel/TravelStore.hpp"
 #include "content/text/Localization.hpp"
@@ -86,7 +87,7 @@ std::optional<VisitHold> visitHold(const Brain& brain, const core::Uuid& petID) 
     if (pet == nullptr) return std::nullopt;
     if (const TimeOut* sentence = brain.timeOut(petID)) return VisitHold{.kind = Kind::timeOut, .until = sentence->until};
     const auto& simmer = pet->simmer;
-    if (brain.isApart(petID)) return VisitHold{.kind = Kind::apart, .until = simmer ? std::optional(simmer->until) : std::nullopt};
+    if (simmers::isApart(brain, petID)) return VisitHold{.kind = Kind::apart, .until = simmer ? std::optional(simmer->until) : std::nullopt};
     if (brain.context.occupied.contains(petID)) return VisitHold{.kind = Kind::onStage};
     if (simmer && brain.now() < simmer->until)
         return VisitHold{.kind = Kind::simmer, .until = simmer->until, .toward = simmer->toward,

@@ -1,5 +1,6 @@
 // Vacations at atlas places: one, two or four hours away on the trip record, a place set on it.
 #include "brain/mind/Brain.hpp"
+#include "brain/mind/moods/ComfortPet.hpp"
 #include "brain/opps/Opps.hpp"
 #include "brain/travel/Travel.hpp"
 #include "brain/travel/TravelStore.hpp"
@@ -19,7 +20,7 @@ std::optional<AwayTrip> vacation(const Brain& brain, const core::Uuid& pet) {
 }
 
 bool canGoOnVacation(const Brain& brain, const core::Uuid& pet) {
-    return canGoOnVisit(brain, pet) && !brain.isComfort(pet) &&
+    return canGoOnVisit(brain, pet) && !comfortpet::is(brain.household, pet) &&
            awayZida(brain).size() < static_cast<std::size_t>(Household::awayLimit);
 }
 

@@ -1,6 +1,9 @@
 #include "episodes/engine/HouseholdEngine.hpp"
 
+#include "brain/mind/Adoption.hpp"
 #include "brain/mind/PetName.hpp"
+#include "brain/mind/moods/NeedsSpace.hpp"
+#include "brain/mind/story/Surprises.hpp"
 #include "brain/time/PetDay.hpp"
 #include "content/bundle/ContentBundle.hpp"
 #include "core/text/Graphemes.hpp"
@@ -38,12 +41,12 @@ HouseholdEngine HouseholdEngine::newHousehold(const core::Uuid& id,
         if (added == maxStartingPets) break;
         const content::DefaultPetDefinition* definition = brain.content->zida.pet(templateID);
         if (definition == nullptr) continue;
-        brain::Pet pet = brain.makePet(*definition);
+        brain::Pet pet = brain::adoption::makePet(brain, *definition);
         if (const auto named = names.find(templateID); named != names.end()) {
             const std::string typed = brain::typedPetName(named->second);
             if (!typed.empty()) pet.name = core::firstGraphemes(typed, nameLimit);
         }
-        brain.addPet(std::move(pet), true);
+        brain::adoption::addPet(brain, std::move(pet), true);
         ++added;
     }
     return HouseholdEngine(std::move(brain), std::nullopt);
@@ -90,7 +93,7 @@ EngineEvents HouseholdEngine::socialTick() {
     appendBrainEvents(events, loans_.tick(brain));
     ++socialTicks_;
     if (socialTicks_ % casesEvery == 0) appendBrainEvents(events, casework_.tick(brain, casesScale));
-    appendBrainEvents(events, brain.rollNeedsSpace());
+    appendBrainEvents(events, brain::space::roll(brain));
     if (const auto surprise = surprises_.roll(brain, activeEvent())) {
         const EngineEvents begun = begin(*surprise);
         events.insert(events.end(), begun.begin(), begun.end());
@@ -114,7 +117,7 @@ EngineEvents HouseholdEngine::surpriseMe() {
 
 EngineEvents HouseholdEngine::begin(const brain::SurpriseInstance& surprise) {
     lastSurprise_ = surprise;
-    return wrap(brain.begin(surprise));
+    return wrap(brain::surprises::begin(brain, surprise));
 }
 
 EngineEvents HouseholdEngine::wrap(const brain::BrainEvents& brainEvents) {

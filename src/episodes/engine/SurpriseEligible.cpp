@@ -1,5 +1,6 @@
 #include "brain/justice/Justice.hpp"
 #include "brain/mind/days/Activity.hpp"
+#include "brain/mind/days/Feuds.hpp"
 #include "content/bundle/ContentBundle.hpp"
 #include "content/text/Localization.hpp"
 #include "episodes/engine/SurpriseCasting.hpp"
@@ -49,7 +50,7 @@ using casting::offer;
 using casting::roles;
 
 void fight(std::vector<Candidate>& out, const FreePets& c, const SurpriseDirector::Weight& weight, bool forced) {
-    const auto recent = c.brain.recentFightPairs();
+    const auto recent = brain::feuds::recentFightPairs(c.brain.household);
     std::vector<std::pair<Roles, double>> casts;
     c.pairs([&](const brain::Pet& a, const brain::Pet& b) {
         const auto affinity = c.affinity(a, b);

@@ -1,4 +1,5 @@
 #include "brain/group/GroupLife.hpp"
+#include "brain/mind/moods/ComfortPet.hpp"
 #include "brain/phones/Phones.hpp"
 #include "content/bundle/ContentBundle.hpp"
 #include "episodes/engine/SurpriseDirectors.hpp"
@@ -68,7 +69,7 @@ std::optional<Candidate> SurpriseDirector::withoutBlocks(Candidate candidate, co
 
 std::optional<Candidate> SurpriseDirector::withoutComfort(Candidate candidate, const brain::Brain& brain) {
     const auto& comfort = brain.household.comfortPetID;
-    const auto avoided = brain::Brain::comfortAvoids(brain.household.comfortDrama.value_or(brain::ComfortDrama::light));
+    const auto avoided = brain::comfortpet::avoids(brain::comfortpet::drama(brain.household));
     if (!comfort || !avoided.contains(candidate.type)) return candidate;
     return keepCasts(std::move(candidate), [&](const Roles& roles) {
         return std::ranges::any_of(roles, [&](const auto& role) { return role.second == *comfort; });

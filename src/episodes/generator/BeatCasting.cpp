@@ -2,6 +2,7 @@
 
 #include "brain/group/GroupLife.hpp"
 #include "brain/justice/Justice.hpp"
+#include "brain/mind/moods/ComfortPet.hpp"
 #include "brain/phones/Phones.hpp"
 #include "core/codec/EnumIds.hpp"
 #include "episodes/generator/GeneratorSupport.hpp"
@@ -34,7 +35,7 @@ bool testsTheCast(const content::RoleRequirement& r) {
 }
 
 bool avoidedByComfort(const content::BeatTemplate& beat, const brain::Brain& brain) {
-    const auto prefixes = brain::Brain::comfortAvoidsBeats(brain.comfortDramaLevel());
+    const auto prefixes = brain::comfortpet::avoidsBeats(brain::comfortpet::drama(brain.household));
     return std::ranges::any_of(prefixes, [&](const std::string& prefix) { return beat.id.starts_with(prefix); });
 }
 

@@ -1,6 +1,7 @@
 #include "episodes/generator/EpisodeGenerator.hpp"
 
 #include "brain/group/GroupLife.hpp"
+#include "brain/mind/readings/Readings.hpp"
 
 #include <algorithm>
 
@@ -23,7 +24,7 @@ bool night(const brain::Brain& brain, const EpisodeGenerator::Situation& situati
 }
 
 bool anyBeef(const brain::Brain& brain) {
-    return std::ranges::any_of(brain.pairLabels(), [](const brain::PairLabel& pair) {
+    return std::ranges::any_of(brain::readings::pairLabels(brain.household), [](const brain::PairLabel& pair) {
         return pair.label == brain::RelationshipLabel::beef;
     });
 }

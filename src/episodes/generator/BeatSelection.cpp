@@ -1,6 +1,7 @@
 #include "episodes/generator/EpisodeGenerator.hpp"
 
 #include "brain/group/GroupLife.hpp"
+#include "brain/mind/story/StoryEffects.hpp"
 #include "content/bundle/ContentBundle.hpp"
 #include "episodes/generator/BeatCasting.hpp"
 #include "episodes/generator/GeneratorSupport.hpp"
@@ -110,7 +111,7 @@ std::optional<EpisodeBeat> EpisodeGenerator::pickBeat(brain::Brain& brain, const
         if (!value.starts_with("pet:")) effectParams.emplace(key, value);
     effectParams["overnight"] = "yes";
     // What the effects did is told by the beat itself.
-    brain.apply(beat.effects.value_or(std::vector<content::StoryEffect>{}), cast, effectParams, true);
+    brain::story::apply(brain, beat.effects.value_or(std::vector<content::StoryEffect>{}), cast, effectParams, true);
     noteStrayArrival(brain, beat, situation);
 
     std::vector<core::Uuid> actors;

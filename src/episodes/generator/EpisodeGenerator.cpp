@@ -1,6 +1,7 @@
 #include "episodes/generator/EpisodeGenerator.hpp"
 
 #include "brain/justice/Justice.hpp"
+#include "brain/mind/readings/Readings.hpp"
 #include "content/bundle/ContentBundle.hpp"
 #include "episodes/generator/GeneratorSupport.hpp"
 
@@ -64,7 +65,7 @@ void EpisodeGenerator::simulateAway(brain::Brain& brain, double hours) {
 }
 
 bool EpisodeGenerator::hasPendingDrama(const brain::Brain& brain) {
-    const bool tense = std::ranges::any_of(brain.pairLabels(), [](const brain::PairLabel& pair) {
+    const bool tense = std::ranges::any_of(brain::readings::pairLabels(brain.household), [](const brain::PairLabel& pair) {
         return pair.label == brain::RelationshipLabel::tension || pair.label == brain::RelationshipLabel::beef ||
                pair.crushAB || pair.crushBA;
     });

@@ -1,5 +1,6 @@
 #include "episodes/strays/StrayDirector.hpp"
 
+#include "brain/mind/Adoption.hpp"
 #include "brain/random/Seed.hpp"
 #include "brain/time/PetDay.hpp"
 #include "content/bundle/ContentBundle.hpp"
@@ -28,7 +29,7 @@ void reactToArrival(const brain::Brain& brain, EngineEvents& events) {
 
 brain::Pet newcomer(brain::Brain& brain, const content::StrayDefinition& stray) {
     const brain::Kind kind = core::enumFromId<brain::Kind>(stray.kind).value_or(brain::Kind::cat);
-    brain::Pet pet = brain.makePet(stray.name, kind, "stray." + stray.id);
+    brain::Pet pet = brain::adoption::makePet(brain, stray.name, kind, "stray." + stray.id);
     pet.isStray = true;
     pet.templateID = stray.id;
     pet.traits = stray.traits;
@@ -147,7 +148,7 @@ EngineEvents StrayDirector::acceptMoveIn(brain::Brain& brain) {
         return {event::StrayNoRoom{*stray}};
     }
     const brain::Pet pet = newcomer(brain, *stray);
-    const brain::BrainEvents joinEvents = brain.addPet(pet, true);
+    const brain::BrainEvents joinEvents = brain::adoption::addPet(brain, pet, true);
     // Pets with a taste for heists eye the newcomer; what that does is not reported.
     for (const brain::Pet& other : household.zida)
         if (other.id != pet.id && brain.traits->flag(other, &content::TraitDefinition::heist))

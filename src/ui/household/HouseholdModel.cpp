@@ -4,6 +4,7 @@
 #include "app/services/shell/WindowRequests.hpp"
 
 #include "brain/mind/Brain.hpp"
+#include "brain/mind/readings/Readings.hpp"
 #include "content/text/Localization.hpp"
 #include "core/text/Graphemes.hpp"
 #include "episodes/engine/HouseholdEngine.hpp"
@@ -71,13 +72,13 @@ QVariantMap HouseholdModel::header() const {
     const brain::Brain* brain = household_.brain();
     if (brain == nullptr) return {};
     const brain::Household& household = brain->household;
-    const auto labels = brain->pairLabels();
+    const auto labels = brain::readings::pairLabels(household);
     const auto beefs = std::ranges::count(labels, brain::RelationshipLabel::beef, &brain::PairLabel::label);
     const std::string count = std::to_string(household.countedZida().size());
     QVariantMap made{
         {"title", pets::qText(content::L("{count, plural, one {# pet} other {# pets}} · day {day} together", {{"count", count}, {"day", content::LN(household.day)}}))},
-        {"mood", pets::qText(content::L("Mood: {mood}", {{"mood", brain::label(brain->householdMood())}}))},
-        {"rep", pets::qText(content::L("Your rep: {rep}", {{"rep", brain::label(brain->rep())}}))},
+        {"mood", pets::qText(content::L("Mood: {mood}", {{"mood", brain::label(brain::readings::mood(household))}}))},
+        {"rep", pets::qText(content::L("Your rep: {rep}", {{"rep", brain::label(brain::readings::rep(household))}}))},
         {"hangDone", household.groupHangDay == household.day},
     };
     if (beefs > 0) made["beefs"] = pets::qText(content::L("{count, plural, one {# beef going on} other {# beefs going on}}", {{"count", std::to_string(beefs)}}));
@@ -88,7 +89,7 @@ QVariantMap HouseholdModel::map(double width, double height) const {
     const brain::Brain* brain = household_.brain();
     if (brain == nullptr) return {};
     const brain::Household& household = brain->household;
-    const auto labels = brain->pairLabels();
+    const auto labels = brain::readings::pairLabels(household);
     const auto order = map::ringOrder(household.presentZida(), labels);
     const map::Ring ring = map::ring(QSizeF(width, height), order.size());
 
@@ -144,7 +145,7 @@ QVariantList HouseholdModel::feed() const {
     const core::Date now = household_.now();
     static constexpr std::string_view keys[] = {"makeItUp", "splitTheDock", "stayOut", "giveTreat", "sayHi"};
     QVariantList items;
-    for (const brain::FeedItem& item : brain->feed(feedLimit)) {
+    for (const brain::FeedItem& item : brain::readings::feed(brain->household, brain->calendar(), feedLimit)) {
         QVariantList actions;
         for (const auto action : item.actions) {
             const std::string key(keys[static_cast<int>(action)]);

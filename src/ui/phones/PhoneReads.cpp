@@ -4,6 +4,8 @@
 #include "brain/household/Household.hpp"
 #include "brain/life/group/PhoneTexts.hpp"
 #include "brain/mind/Brain.hpp"
+#include "brain/mind/moods/Moods.hpp"
+#include "brain/mind/moods/Simmers.hpp"
 #include "brain/phones/Phones.hpp"
 #include "brain/time/DisplayLocale.hpp"
 #include "content/text/Localization.hpp"
@@ -150,7 +152,7 @@ WallpaperLook wallpaperLook(const brain::Brain& brain, const brain::Pet& pet, co
         if (household.pet(contact.pet)) look.friends.push_back(contact.pet);
     }
     look.night = isNight(now, calendar);
-    look.mood = brain.simmer(pet.id) ? pet.mood : brain.derivedMood(pet.id);
+    look.mood = brain::simmers::running(brain, pet.id) ? pet.mood : brain::moods::derived(brain, pet.id);
     if (const auto arc = bp::arc(brain, pet.id)) {
         look.famous = arc->phase == brain::FamePhase::viral;
         look.cancelled = arc->phase == brain::FamePhase::cancelled;

@@ -5,6 +5,7 @@
 
 #include "brain/mind/Brain.hpp"
 #include "brain/mind/days/Diaries.hpp"
+#include "brain/mind/moods/Moods.hpp"
 #include "brain/time/DisplayLocale.hpp"
 #include "content/bundle/ContentBundle.hpp"
 #include "content/text/Localization.hpp"
@@ -74,7 +75,7 @@ QVariantMap ProfileModel::profile(const QString& petText, bool allPages) const {
 
 QVariantMap ProfileModel::header(const brain::Brain& brain, const brain::Pet& pet) const {
     const brain::Household& household = brain.household;
-    const auto parts = profile::feelingParts(brain.feeling(pet.id));
+    const auto parts = profile::feelingParts(brain::moods::feeling(brain, pet.id));
     const MoodStyle shown = moodStyle(profile::shownMood(brain, pet));
     const profile::TrustShown trust = profile::trustShown(pet.trust);
     const bool comfort = household.comfortPetID == pet.id;

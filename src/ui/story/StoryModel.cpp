@@ -5,6 +5,8 @@
 #include "brain/life/group/PhoneTexts.hpp"
 #include "brain/mind/Brain.hpp"
 #include "brain/mind/BrainInput.hpp"
+#include "brain/mind/readings/Readings.hpp"
+#include "brain/mind/social/Talks.hpp"
 #include "brain/time/PetDay.hpp"
 #include "content/text/Localization.hpp"
 #include "core/codec/EnumIds.hpp"
@@ -51,7 +53,7 @@ std::string tellerLine(const brain::PetNames& names, const core::Uuid& teller) {
 QVariantMap talkCard(const brain::Brain& brain) {
     const auto& household = brain.household;
     const brain::Pet* pet = household.cliffhanger ? household.pet(household.cliffhanger->pet) : nullptr;
-    const auto options = pet ? brain.talkOptions() : std::nullopt;
+    const auto options = pet ? brain::talks::options(household) : std::nullopt;
     if (!options) return {};
     return {{"pet", qUtf8(pet->id.text())},
             {"line", qUtf8(L("{name} wants to talk.", {{"name", pet->name}}))},
@@ -60,8 +62,8 @@ QVariantMap talkCard(const brain::Brain& brain) {
 }
 
 QVariantMap householdRow(const brain::Brain& brain) {
-    const std::string mood = brain::label(brain.householdMood());
-    const std::string reason = brain.householdReason();
+    const std::string mood = brain::label(brain::readings::mood(brain.household));
+    const std::string reason = brain::readings::moodReason(brain.household);
     return {{"label", qUtf8(L("Household: {mood}", {{"mood", mood}}))},
             {"reason", qUtf8(reason)},
             {"accessible", qUtf8(L("Household: {mood}. {reason}. Open the household map", {{"mood", mood}, {"reason", reason}}))}};

@@ -2,6 +2,7 @@
 
 #include "brain/mind/Brain.hpp"
 #include "brain/mind/BrainInput.hpp"
+#include "brain/mind/social/Talks.hpp"
 #include "content/text/Localization.hpp"
 #include "ui/doors/WindowHousehold.hpp"
 #include "ui/kit/Utf8.hpp"
@@ -20,7 +21,7 @@ QVariantMap TalkModel::waiting() const {
     const brain::Brain* brain = household_.brain();
     if (!brain || !brain->household.cliffhanger) return {};
     const brain::Pet* pet = brain->household.pet(brain->household.cliffhanger->pet);
-    const auto options = brain->talkOptions();
+    const auto options = brain::talks::options(brain->household);
     if (!pet || !options) return {};
     return {{"pet", qUtf8(pet->id.text())},
             {"line", qUtf8(content::L("{name} wants to talk.", {{"name", pet->name}}))},

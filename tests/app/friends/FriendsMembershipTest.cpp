@@ -1,6 +1,7 @@
 #include "app/fixtures/FriendsRig.hpp"
 #include "app/settings/AppSettings.hpp"
 #include "brain/fixtures/BrainFixture.hpp"
+#include "brain/mind/readings/Readings.hpp"
 #include "brain/travel/Travel.hpp"
 #include "core/time/Calendar.hpp"
 #include "episodes/engine/HouseholdEngine.hpp"
@@ -148,7 +149,7 @@ TEST(FriendsSummary, ThePresentPetsTheMoodAndTheBeefs) {
     EXPECT_EQ(summary.zida[0].name, "Ada");
     EXPECT_EQ(summary.zida[0].outfit, (Strings{"hat.red"}));
     EXPECT_EQ(summary.zida[1].kind, "dog");
-    EXPECT_EQ(summary.mood, std::string(core::enumId(f.model->engine()->brain.householdMood())));
+    EXPECT_EQ(summary.mood, std::string(core::enumId(brain::readings::mood(f.model->engine()->brain.household))));
     EXPECT_EQ(summary.beefs, 0);
 }
 

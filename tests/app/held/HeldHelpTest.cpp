@@ -4,6 +4,7 @@
 #include "app/fixtures/HeldRig.hpp"
 #include "app/fixtures/ModelFixture.hpp"
 #include "brain/fixtures/BrainFixture.hpp"
+#include "brain/mind/moods/Simmers.hpp"
 #include "brain/mind/social/HoldRequests.hpp"
 #include "episodes/engine/HouseholdEngine.hpp"
 
@@ -142,7 +143,7 @@ TEST(HeldHelp, OnlyAFreeHousemateWithinReachIsAskedAndNobodyIsSaidOnlyToTheUser)
         {"Pip out of reach on the stage", [](Helping& h) { h.rig.stage.cannotTake.insert(h.pip); }},
         {"Pip keeping apart",
          [](Helping& h) {
-             (void)h.rig.f.brain.fume(h.pip, brain::Simmer::Style::apart, std::nullopt, 60, false);
+             (void)brain::simmers::fume(h.rig.f.brain, h.pip, brain::Simmer::Style::apart, std::nullopt, 60, false);
          }},
     };
     for (const auto& c : cases) {

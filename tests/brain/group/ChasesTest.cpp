@@ -1,6 +1,7 @@
 #include "brain/fixtures/GroupWorld.hpp"
 #include "brain/group/GroupLife.hpp"
 #include "brain/mind/BrainInput.hpp"
+#include "brain/mind/moods/Simmers.hpp"
 
 #include <gtest/gtest.h>
 
@@ -22,14 +23,14 @@ TEST_F(Chases, ATargetThatLikesTheChaserAtTwentyPlaysEvenWhenCaught) {
     EXPECT_DOUBLE_EQ(affinity(chaser, target), -48);
     EXPECT_EQ(events.back(), BrainEvent::speak(target, "chase.play"));
     EXPECT_TRUE(world.brain.memories(target).empty());
-    EXPECT_FALSE(world.brain.simmer(target));
+    EXPECT_FALSE(simmers::running(world.brain, target));
 }
 
 TEST_F(Chases, BelowTwentyACaughtTargetFumesAndRemembersAndAnEscapeMakesTheChaserSulk) {
     world.setAffinity(target, chaser, 19.9);
     (void)group::instinctChased(world.brain, chaser, target, true);
     EXPECT_DOUBLE_EQ(affinity(target, chaser), 15.9);
-    EXPECT_EQ(world.brain.simmer(target)->style, Simmer::Style::cross);
+    EXPECT_EQ(simmers::running(world.brain, target)->style, Simmer::Style::cross);
     ASSERT_EQ(world.brain.memories(target).size(), 1u);
     EXPECT_EQ(world.brain.memories(target)[0].kind, MemoryKind::fight);
 
@@ -41,8 +42,8 @@ TEST_F(Chases, BelowTwentyACaughtTargetFumesAndRemembersAndAnEscapeMakesTheChase
     (void)group::instinctChased(again.brain, c, t, false);
     EXPECT_DOUBLE_EQ(again.brain.household.affinity(t, c), 17.9);
     EXPECT_TRUE(again.brain.memories(t).empty());
-    EXPECT_FALSE(again.brain.simmer(t));
-    EXPECT_EQ(again.brain.simmer(c)->style, Simmer::Style::sulk);
+    EXPECT_FALSE(simmers::running(again.brain, t));
+    EXPECT_EQ(simmers::running(again.brain, c)->style, Simmer::Style::sulk);
 }
 
 TEST_F(Chases, AFriendlyBonkLeavesNoMarkAndAHostileOneStingsThePetLandedOn) {
@@ -56,8 +57,8 @@ TEST_F(Chases, AFriendlyBonkLeavesNoMarkAndAHostileOneStingsThePetLandedOn) {
     world.setAffinity(onto, flung, 0);
     (void)world.brain.handle(BrainInput{input::Bonked{flung, onto}});
     EXPECT_DOUBLE_EQ(affinity(onto, flung), -5);
-    EXPECT_EQ(world.brain.simmer(onto)->toward, flung);
-    EXPECT_FALSE(world.brain.simmer(flung));
+    EXPECT_EQ(simmers::running(world.brain, onto)->toward, flung);
+    EXPECT_FALSE(simmers::running(world.brain, flung));
     ASSERT_EQ(world.brain.memories(onto).size(), 1u);
     EXPECT_EQ(world.brain.memories(onto)[0].templateText, "{b} fell out of the sky onto me.");
 }

@@ -1,5 +1,6 @@
 #include "brain/fixtures/GroupWorld.hpp"
 #include "brain/group/GroupLife.hpp"
+#include "brain/mind/story/StoryEffects.hpp"
 #include "content/catalogs/story/StoryEffect.hpp"
 
 #include <gtest/gtest.h>
@@ -15,13 +16,13 @@ struct GroupWiring : testing::GroupWorld {
 };
 
 TEST_F(GroupWiring, StoryEffectsFormCrewsAndMakeTrucesThatTheNightSeesHeld) {
-    (void)world.brain.apply({content::StoryEffect{.crewForm = std::vector<std::string>{"a", "b", "nobody"}}}, roles,
+    (void)story::apply(world.brain, {content::StoryEffect{.crewForm = std::vector<std::string>{"a", "b", "nobody"}}}, roles,
                             {{"crew", "Night Owls"}}, false);
     ASSERT_TRUE(group::crew(world.brain, b));
     EXPECT_EQ(group::crew(world.brain, b)->members, (std::vector<core::Uuid>{a, b}));
 
     const BrainEvents made =
-        world.brain.apply({content::StoryEffect{.truce = std::vector<std::string>{"a", "c", "b"}}}, roles, {}, false);
+        story::apply(world.brain, {content::StoryEffect{.truce = std::vector<std::string>{"a", "c", "b"}}}, roles, {}, false);
     EXPECT_TRUE(std::ranges::any_of(made, [](const BrainEvent& e) { return e.is<event::TruceMade>(); }));
     EXPECT_EQ(group::truce(world.brain, c, a)->mediator, b);
 

@@ -1,6 +1,7 @@
 #include "brain/fixtures/GroupWorld.hpp"
 #include "brain/fixtures/ShippedPetTexts.hpp"
 #include "brain/group/GroupLife.hpp"
+#include "brain/mind/moods/Simmers.hpp"
 
 #include <gtest/gtest.h>
 
@@ -31,7 +32,7 @@ TEST_F(Projects, AWreckLeavesAGrudgeThatChasesTheVandalOffWhateverTheAffinity) {
     EXPECT_EQ(group::windowWelcome(world.brain.household, builder, other), WindowWelcome::welcome);
     (void)group::projectWrecked(world.brain, builder, other, "Tower");
     EXPECT_TRUE(world.brain.memories(builder)[0].isGrudge);
-    EXPECT_EQ(world.brain.simmer(builder)->toward, other);
+    EXPECT_EQ(simmers::running(world.brain, builder)->toward, other);
     EXPECT_GT(affinity(builder, other), 25);
     EXPECT_EQ(group::windowWelcome(world.brain.household, builder, other), WindowWelcome::chaseOff);
 }
@@ -61,8 +62,8 @@ TEST_F(Projects, DefendersChaseTheVandalAndSkipTheBuilderTheVandalAndStrangers) 
     const core::Uuid vandal = world.add("Vandal");
     const BrainEvents events =
         group::projectDefended(world.brain, builder, {builder, vandal, core::Uuid::random(), other}, vandal, "Tower");
-    EXPECT_EQ(world.brain.simmer(vandal)->style, Simmer::Style::sulk);
-    EXPECT_EQ(world.brain.simmer(other)->toward, vandal);
+    EXPECT_EQ(simmers::running(world.brain, vandal)->style, Simmer::Style::sulk);
+    EXPECT_EQ(simmers::running(world.brain, other)->toward, vandal);
     ASSERT_EQ(world.brain.memories(other).size(), 1u);
     EXPECT_EQ(world.brain.memories(other)[0].actors, (std::vector<core::Uuid>{other, vandal, builder}));
     EXPECT_TRUE(world.brain.memories(builder).empty());
@@ -71,7 +72,7 @@ TEST_F(Projects, DefendersChaseTheVandalAndSkipTheBuilderTheVandalAndStrangers) 
 
 TEST_F(Projects, AnIntruderChasedOffSulksAndRemembers) {
     (void)group::windowDefended(world.brain, builder, other);
-    EXPECT_EQ(world.brain.simmer(other)->style, Simmer::Style::sulk);
+    EXPECT_EQ(simmers::running(world.brain, other)->style, Simmer::Style::sulk);
     EXPECT_EQ(world.brain.memories(other)[0].kind, MemoryKind::territory);
 }
 

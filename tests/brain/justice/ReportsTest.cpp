@@ -1,6 +1,7 @@
 #include "brain/fixtures/JusticeWorld.hpp"
 #include "brain/justice/Justice.hpp"
 #include "brain/justice/JusticeEvents.hpp"
+#include "brain/mind/story/Surprises.hpp"
 #include "content/bundle/ContentBundle.hpp"
 
 #include <gtest/gtest.h>
@@ -121,7 +122,7 @@ TEST_F(Reports, ABystandersHearingOpensItsOwnCaseAndRaisesChaos) {
     call.roles["a"] = world.miso;
     call.roles["b"] = world.pip;
     const double chaos = brain.chaosHeat();
-    const BrainEvents events = brain.begin(call);
+    const BrainEvents events = surprises::begin(brain, call);
     EXPECT_EQ(std::ranges::count(JusticeWorld::tags(events), "caseFiled"), 2);
     EXPECT_EQ(only().kind, CaseKind::prank);
     EXPECT_EQ(only().status, CaseStatus::hearing);
@@ -135,7 +136,7 @@ TEST_F(Reports, ABystandersHearingOpensItsOwnCaseAndRaisesChaos) {
     other.scenes({"case.call.warning"});
     SurpriseInstance broken = call;
     broken.params["policeCrew"] = "{not a crew";
-    other.brain.begin(broken);
+    surprises::begin(other.brain, broken);
     EXPECT_EQ(other.brain.household.cases->front().crew, std::nullopt);
     EXPECT_EQ(other.brain.chaosHeat(), 0);
 }

@@ -1,6 +1,7 @@
 #include "brain/fixtures/JusticeWorld.hpp"
 #include "brain/justice/Justice.hpp"
 #include "brain/justice/JusticeEvents.hpp"
+#include "brain/mind/moods/Simmers.hpp"
 
 #include <gtest/gtest.h>
 
@@ -71,7 +72,7 @@ TEST_F(Settlement, ABackfireOnAnOftenBlamedReporterIsDismissed) {
     const PetCase& settled = brain.household.cases->back();
     EXPECT_EQ(settled.status, CaseStatus::dismissed);
     EXPECT_EQ(settled.decidedBy, CaseDecider::officer);
-    EXPECT_TRUE(brain.simmer(world.miso)) << "the reporter fumes";
+    EXPECT_TRUE(simmers::running(brain, world.miso)) << "the reporter fumes";
     EXPECT_DOUBLE_EQ(justice::record(brain, world.miso).falseAlarms, 1);
     EXPECT_DOUBLE_EQ(justice::record(brain, world.pip).good, 0.4);
     EXPECT_TRUE(brain.timeOuts.empty());

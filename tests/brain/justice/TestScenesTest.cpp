@@ -2,6 +2,7 @@
 
 #include "brain/fixtures/JusticeWorld.hpp"
 #include "brain/justice/Justice.hpp"
+#include "brain/mind/social/MoveOut.hpp"
 
 #include <gtest/gtest.h>
 
@@ -94,7 +95,7 @@ TEST(TestScenes, ATrustingPetMovedOutStaysInTheBoxUntilItIsWonBack) {
     auto& household = world.brain.household;
     household.zida[*household.index(world.miso)].trust = 9;
     ASSERT_FALSE(justice::debugMoveOut(world.brain, world.miso).empty());
-    EXPECT_TRUE(world.brain.checkBoxReturn().empty()) << "the household's next tick leaves it in the box";
+    EXPECT_TRUE(moveout::checkBoxReturn(world.brain).empty()) << "the household's next tick leaves it in the box";
     const Pet* boxed = household.petInBox();
     ASSERT_NE(boxed, nullptr);
     EXPECT_EQ(boxed->trust, 2);

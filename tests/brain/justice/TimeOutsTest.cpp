@@ -2,6 +2,7 @@
 #include "brain/fixtures/JusticeWorld.hpp"
 #include "brain/justice/Justice.hpp"
 #include "brain/justice/JusticeEvents.hpp"
+#include "brain/mind/moods/Simmers.hpp"
 
 #include <gtest/gtest.h>
 
@@ -40,7 +41,7 @@ TEST_F(TimeOuts, LengthsAreHeldWithinTheirKindsRange) {
         const BrainEvents events = start(world.miso, row.asked, row.kind);
         ASSERT_FALSE(events.empty());
         EXPECT_EQ(events.front().as<event::TimeOutStarted>()->timeOut.minutes(), row.minutes);
-        EXPECT_TRUE(brain.simmer(world.miso)) << "the sitter sulks";
+        EXPECT_TRUE(simmers::running(brain, world.miso)) << "the sitter sulks";
     }
 }
 

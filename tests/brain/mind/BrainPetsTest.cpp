@@ -1,5 +1,6 @@
 #include "brain/fixtures/BrainFixture.hpp"
 
+#include "brain/mind/Adoption.hpp"
 #include "brain/mind/PetName.hpp"
 #include "brain/random/Seed.hpp"
 
@@ -10,7 +11,7 @@ namespace KOBBLE_TEST_UNIT {
 
 TEST(BrainPets, MakingByNameDrawsFromAdopt) {
     BrainFixture f;
-    const Pet made = f.brain.makePet("Ash", Kind::cat, "tabby");
+    const Pet made = adoption::makePet(f.brain, "Ash", Kind::cat, "tabby");
     core::PCG32 g = Seed::generator(f.brain.household.id, 1, "adopt");
     const std::size_t count = 2 + g.next32() % 2;
     auto pool = g.shuffled(std::vector<std::string>{"calm", "chill", "dramatic", "fiery"});
@@ -23,14 +24,14 @@ TEST(BrainPets, MakingByNameDrawsFromAdopt) {
     EXPECT_EQ(made.energy, 80);
     EXPECT_TRUE(made.status.is<PetStatus::Home>());
 
-    const Pet unknown = f.brain.makePet("Odd", Kind::owl, "grey");
+    const Pet unknown = adoption::makePet(f.brain, "Odd", Kind::owl, "grey");
     EXPECT_EQ(unknown.traits, std::vector<std::string>{"chill"});
     EXPECT_TRUE(unknown.likes.empty() && unknown.dislikes.empty());
 }
 
 TEST(BrainPets, TypedNamesLoseControlAndDirectionCharacters) {
     BrainFixture f;
-    EXPECT_EQ(f.brain.makePet("Mo\u202Echi\n\x07", Kind::cat, "tabby").name, "Mochi");
+    EXPECT_EQ(adoption::makePet(f.brain, "Mo\u202Echi\n\x07", Kind::cat, "tabby").name, "Mochi");
     EXPECT_EQ(cleanPetName("Ze\u0301\u2066ro\u200F"), "Z\u00E9ro") << "composed, marks and isolates gone";
 }
 
@@ -59,9 +60,9 @@ TEST(BrainPets, AddingDrawsTwoAffinitiesPerHousemate) {
 TEST(BrainPets, JoiningEventsAndPlace) {
     BrainFixture f;
     for (int i = 0; i < 10; ++i) f.add("P" + std::to_string(i));
-    Pet stray = f.brain.makePet("Big Tom", Kind::cat, "stray.tom");
+    Pet stray = adoption::makePet(f.brain, "Big Tom", Kind::cat, "stray.tom");
     stray.isStray = true;
-    const auto events = f.brain.addPet(stray, true);
+    const auto events = adoption::addPet(f.brain, stray, true);
     ASSERT_EQ(events.size(), 2u);
     EXPECT_EQ(events[0], BrainEvent(event::PetJoined{stray.id}));
     const auto* added = events[1].as<event::MemoryAdded>();

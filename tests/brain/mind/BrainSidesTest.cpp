@@ -1,4 +1,5 @@
 #include "brain/fixtures/BrainFixture.hpp"
+#include "brain/mind/social/Sides.hpp"
 
 #include <gtest/gtest.h>
 
@@ -35,44 +36,44 @@ TEST_F(Sides, TheFirstPetWithinThirtySecondsTakesASideInOrder) {
     EXPECT_EQ(events[7], BrainEvent::emote(a, Mood::angry));
     EXPECT_EQ(f.pet(a).affronts.size(), 1u);
     EXPECT_EQ(f.brain.userGrudges(a).size(), 1u);
-    EXPECT_TRUE(f.brain.checkSiding(a).empty()) << "only once per fight";
+    EXPECT_TRUE(sides::checkSiding(f.brain, a).empty()) << "only once per fight";
 }
 
 TEST_F(Sides, TooLateOrNotAFighter) {
     fightEnded();
     f.advance(31);
-    EXPECT_TRUE(f.brain.checkSiding(a).empty());
+    EXPECT_TRUE(sides::checkSiding(f.brain, a).empty());
     fightEnded();
-    EXPECT_TRUE(f.brain.checkSiding(c).empty());
+    EXPECT_TRUE(sides::checkSiding(f.brain, c).empty());
     EXPECT_FALSE(f.brain.household.lastFight->sideTaken) << "still open for a fighter";
-    EXPECT_FALSE(f.brain.checkSiding(a).empty());
+    EXPECT_FALSE(sides::checkSiding(f.brain, a).empty());
 }
 
 TEST_F(Sides, JealousyMeterAndOneJealousPetADay) {
     f.pet(b).counters.zida = 8;
-    EXPECT_EQ(f.brain.jealousyMeter(a), 2);
+    EXPECT_EQ(sides::jealousyMeter(f.brain, a), 2);
     f.pet(b).counters.zida = 4;
-    EXPECT_EQ(f.brain.jealousyMeter(a), 0) << "nobody has five";
+    EXPECT_EQ(sides::jealousyMeter(f.brain, a), 0) << "nobody has five";
     f.pet(a).traits = {"envious"};
     f.pet(b).counters.zida = 6;
-    EXPECT_EQ(f.brain.jealousyMeter(a), 3);
+    EXPECT_EQ(sides::jealousyMeter(f.brain, a), 3);
     f.pet(b).counters.zida = 11;
     f.pet(c).counters.zida = 1;
-    const auto events = f.brain.checkJealousy(b);
+    const auto events = sides::checkJealousy(f.brain, b);
     ASSERT_EQ(events.size(), 4u);
     EXPECT_EQ(events[0], BrainEvent::emote(a, Mood::sad));
     EXPECT_EQ(events[1], BrainEvent::speak(a, "jealous", {{"other", Memory::petParam(b)}}));
     EXPECT_EQ(events[2], BrainEvent(event::MemoryMoment{MemoryMoment{moment::Jealous{a, b, 0, 11}}}));
-    EXPECT_TRUE(f.brain.checkJealousy(b).empty()) << "once a day, and Cy's meter is only 2";
+    EXPECT_TRUE(sides::checkJealousy(f.brain, b).empty()) << "once a day, and Cy's meter is only 2";
     EXPECT_TRUE(f.pet(a).counters.jealousFired);
 }
 
 TEST_F(Sides, WorstPair) {
-    EXPECT_FALSE(f.brain.worstPair()) << "the fixture's cats like each other";
+    EXPECT_FALSE(sides::worstPair(f.brain.household)) << "the fixture's cats like each other";
     for (Relationship& r : f.brain.household.relationships) r.affinity = 5;
     f.setAffinity(b, c, -40);
     f.setAffinity(c, a, -40);
-    const auto worst = f.brain.worstPair();
+    const auto worst = sides::worstPair(f.brain.household);
     ASSERT_TRUE(worst);
     EXPECT_EQ(*worst, std::pair(a, c)) << "a tie goes to the pair met first";
 }

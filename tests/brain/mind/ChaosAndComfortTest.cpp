@@ -1,4 +1,7 @@
 #include "brain/fixtures/BrainFixture.hpp"
+#include "brain/mind/moods/ComfortPet.hpp"
+#include "brain/mind/moods/NeedsSpace.hpp"
+#include "brain/mind/moods/Simmers.hpp"
 
 #include <gtest/gtest.h>
 
@@ -39,8 +42,8 @@ TEST(ComfortPet, HandoverOrderAndFloor) {
     const auto a = f.add("Ash", {"chill"});
     const auto b = f.add("Bo", {"dramatic"});
     f.pet(b).trust = 2;
-    f.brain.setComfortPet(a);
-    const auto events = f.brain.setComfortPet(b);
+    comfortpet::set(f.brain, a);
+    const auto events = comfortpet::set(f.brain, b);
     ASSERT_EQ(events.size(), 5u);
     EXPECT_EQ(events[0], BrainEvent::petStatusChanged(b));
     EXPECT_EQ(events[1], BrainEvent::effect(b, StageEffect::hearts));
@@ -48,11 +51,11 @@ TEST(ComfortPet, HandoverOrderAndFloor) {
     EXPECT_EQ(events[3], BrainEvent::petStatusChanged(a));
     EXPECT_EQ(events[4], BrainEvent::speak(a, "comfort.handover"));
     EXPECT_EQ(f.pet(b).trust, 5);
-    EXPECT_TRUE(f.brain.setComfortPet(b).empty());
+    EXPECT_TRUE(comfortpet::set(f.brain, b).empty());
     f.pet(a).status = PetStatus{PetStatus::InBox{f.clock->now(), f.clock->now()}};
-    EXPECT_TRUE(f.brain.setComfortPet(a).empty());
+    EXPECT_TRUE(comfortpet::set(f.brain, a).empty());
     EXPECT_EQ(f.brain.household.comfortPetID, b);
-    EXPECT_EQ(Brain::comfortAvoids(f.brain.comfortDramaLevel()).size(), 16u);
+    EXPECT_EQ(comfortpet::avoids(comfortpet::drama(f.brain.household)).size(), 16u);
     EXPECT_EQ(comfortStyleOf({"sleepy", "loud"}), ComfortStyle::easygoing);
 }
 
@@ -60,36 +63,36 @@ TEST(ComfortPet, VisitHalvesTheRestOncePerHour) {
     BrainFixture f;
     const auto host = f.add("Ash");
     const auto sulker = f.add("Bo");
-    f.brain.setComfortPet(host);
+    comfortpet::set(f.brain, host);
     f.pet(sulker).simmer = Simmer{Simmer::Style::sulk, std::nullopt, f.clock->now(), f.clock->now().adding(300 * 60), 0};
-    const auto events = f.brain.comfortVisit(sulker);
+    const auto events = comfortpet::visit(f.brain, sulker);
     ASSERT_GE(events.size(), 6u);
     EXPECT_EQ(events[0], BrainEvent::speak(host, "comfort.host.warm"));
     EXPECT_EQ(events[1], BrainEvent::speak(sulker, "comfort.visit"));
     EXPECT_DOUBLE_EQ(f.pet(sulker).simmer->until.since(f.clock->now()), 150 * 60);
     f.advance(59 * 60);
-    EXPECT_TRUE(f.brain.comfortVisit(sulker).empty());
+    EXPECT_TRUE(comfortpet::visit(f.brain, sulker).empty());
     f.advance(2 * 60);
-    EXPECT_FALSE(f.brain.comfortVisit(sulker).empty());
+    EXPECT_FALSE(comfortpet::visit(f.brain, sulker).empty());
     EXPECT_DOUBLE_EQ(f.pet(sulker).simmer->until.since(f.clock->now()), 44.5 * 60);
     EXPECT_EQ(f.pet(sulker).simmer->comforts, 2);
-    EXPECT_TRUE(f.brain.comfortVisit(host).empty());
+    EXPECT_TRUE(comfortpet::visit(f.brain, host).empty());
 }
 
 TEST(NeedsSpace, RollsOnlyInDaytimeAfterDayTwo) {
     BrainFixture f;
     const auto a = f.add("Ash", {"calm"});
     f.brain.household.day = 2;
-    EXPECT_TRUE(f.brain.rollNeedsSpace().empty());
+    EXPECT_TRUE(space::roll(f.brain).empty());
     EXPECT_EQ(f.brain.household.rngStates.count("space#2"), 0u) << "no draw";
     f.brain.household.day = 3;
-    const auto events = f.brain.beginNeedsSpace(a, 60);
-    EXPECT_TRUE(f.brain.isApart(a));
+    const auto events = space::begin(f.brain, a, 60);
+    EXPECT_TRUE(simmers::isApart(f.brain, a));
     EXPECT_EQ(f.brain.household.rngStates.count("space#3"), 0u) << "a given length draws nothing";
     EXPECT_EQ(events.back(), BrainEvent::speak(a, "space.start"));
-    EXPECT_TRUE(f.brain.rollNeedsSpace().empty());
+    EXPECT_TRUE(space::roll(f.brain).empty());
     f.advance(61 * 60);
-    const auto ended = f.brain.cooledOffSimmers();
+    const auto ended = simmers::cooledOff(f.brain);
     ASSERT_GE(ended.size(), 2u);
     EXPECT_EQ(ended[0], BrainEvent::speak(a, "space.end"));
     EXPECT_EQ(ended[1].as<event::MemoryAdded>()->memory.salience, 0.25);

@@ -1,4 +1,6 @@
 #include "brain/fixtures/BrainFixture.hpp"
+#include "brain/mind/moods/Moods.hpp"
+#include "brain/mind/moods/Simmers.hpp"
 
 #include <gtest/gtest.h>
 
@@ -36,16 +38,16 @@ TEST(Fuming, SpansAreScaledAndCapped) {
         const Simmer& s = *f.pet(pet).simmer;
         return s.until.since(s.since) / minute;
     };
-    f.brain.fume(a, Simmer::Style::sulk, std::nullopt, 1, false);
+    simmers::fume(f.brain, a, Simmer::Style::sulk, std::nullopt, 1, false);
     EXPECT_EQ(span(a), 10);
     f.pet(a).simmer.reset();
-    f.brain.fume(a, Simmer::Style::sulk, std::nullopt, 600, false);
+    simmers::fume(f.brain, a, Simmer::Style::sulk, std::nullopt, 600, false);
     EXPECT_EQ(span(a), 480);
-    f.brain.fume(hot, Simmer::Style::cross, a, 30, false);
+    simmers::fume(f.brain, hot, Simmer::Style::cross, a, 30, false);
     EXPECT_DOUBLE_EQ(span(hot), 90) << "lingers 2 times mood change 1.5";
 
     f.advance(20 * minute);
-    f.brain.fume(hot, Simmer::Style::sulk, std::nullopt, 10, false);
+    simmers::fume(f.brain, hot, Simmer::Style::sulk, std::nullopt, 10, false);
     const Simmer& renewed = *f.pet(hot).simmer;
     EXPECT_EQ(renewed.style, Simmer::Style::cross) << "cross stays cross";
     EXPECT_EQ(renewed.toward, a);
@@ -54,20 +56,20 @@ TEST(Fuming, SpansAreScaledAndCapped) {
 
     f.pet(a).status = PetStatus{PetStatus::InBox{f.clock->now(), f.clock->now()}};
     f.pet(a).simmer.reset();
-    EXPECT_TRUE(f.brain.fume(a, Simmer::Style::cross, hot, 30, false).empty());
+    EXPECT_TRUE(simmers::fume(f.brain, a, Simmer::Style::cross, hot, 30, false).empty());
     EXPECT_FALSE(f.pet(a).simmer);
 }
 
 TEST(Fuming, ComfortCountsOnceThenCools) {
     BrainFixture f;
     const auto a = f.add("Ash");
-    f.brain.fume(a, Simmer::Style::cross, std::nullopt, 100, false);
-    EXPECT_EQ(f.brain.comfort(a, false), Brain::Comfort::stillSimmering);
+    simmers::fume(f.brain, a, Simmer::Style::cross, std::nullopt, 100, false);
+    EXPECT_EQ(simmers::comfort(f.brain, a, false), simmers::Comfort::stillSimmering);
     EXPECT_EQ(f.pet(a).simmer->until, BrainFixture::start.adding(100 * minute));
-    EXPECT_EQ(f.brain.comfort(a, false), Brain::Comfort::cooled);
+    EXPECT_EQ(simmers::comfort(f.brain, a, false), simmers::Comfort::cooled);
     EXPECT_DOUBLE_EQ(f.pet(a).simmer->until.since(f.clock->now()), 55 * minute);
     f.advance(56 * minute);
-    EXPECT_FALSE(f.brain.comfort(a, true)) << "run out";
+    EXPECT_FALSE(simmers::comfort(f.brain, a, true)) << "run out";
     EXPECT_EQ(f.pet(a).simmer->comforts, 2);
 }
 
@@ -78,36 +80,36 @@ TEST(Fuming, CoolingOffLongCrossSimmersLeavesAMemory) {
     const auto c = f.add("Cy");
     f.setAffinity(a, b, 0);
     f.setAffinity(c, b, 0);
-    f.brain.fume(a, Simmer::Style::cross, b, 60, false);
-    f.brain.fume(c, Simmer::Style::cross, b, 59, false);
+    simmers::fume(f.brain, a, Simmer::Style::cross, b, 60, false);
+    simmers::fume(f.brain, c, Simmer::Style::cross, b, 59, false);
     f.advance(61 * minute);
-    const auto events = f.brain.cooledOffSimmers();
+    const auto events = simmers::cooledOff(f.brain);
     EXPECT_EQ(f.brain.household.affinity(a, b), 2);
     EXPECT_EQ(f.brain.household.affinity(c, b), 0);
     ASSERT_FALSE(events.empty());
     EXPECT_EQ(events[0].as<event::MemoryAdded>()->memory.templateText, "Stopped being cross with {b}. Mostly.");
     EXPECT_FALSE(f.pet(a).simmer || f.pet(c).simmer);
-    EXPECT_FALSE(f.brain.avoids(a, b));
+    EXPECT_FALSE(simmers::avoids(f.brain, a, b));
 }
 
 TEST(Moods, DerivedInOrder) {
     BrainFixture f;
     const auto a = f.add("Ash");
-    EXPECT_EQ(f.brain.derivedMood(a), Mood::neutral);
+    EXPECT_EQ(moods::derived(f.brain, a), Mood::neutral);
     f.pet(a).counters.recentZida = {f.clock->now().adding(-10), f.clock->now().adding(-30), f.clock->now().adding(-60)};
-    EXPECT_EQ(f.brain.derivedMood(a), Mood::neutral) << "60 s ago no longer counts";
+    EXPECT_EQ(moods::derived(f.brain, a), Mood::neutral) << "60 s ago no longer counts";
     f.pet(a).counters.recentZida.back() = f.clock->now().adding(-59);
-    EXPECT_EQ(f.brain.derivedMood(a), Mood::love);
+    EXPECT_EQ(moods::derived(f.brain, a), Mood::love);
     f.pet(a).counters.recentZida.clear();
     f.pet(a).trust = 6.5;
     f.pet(a).lastPositiveAt = f.clock->now().adding(-20 * minute);
-    EXPECT_EQ(f.brain.derivedMood(a), Mood::happy);
+    EXPECT_EQ(moods::derived(f.brain, a), Mood::happy);
     f.pet(a).traits = {"fiery"}; // mood change 1.5: happy for 20 minutes only
-    EXPECT_EQ(f.brain.derivedMood(a), Mood::neutral);
+    EXPECT_EQ(moods::derived(f.brain, a), Mood::neutral);
     f.pet(a).lastAngryAt = f.clock->now().adding(-14 * minute);
-    EXPECT_EQ(f.brain.derivedMood(a), Mood::angry) << "angry for 15 minutes";
-    f.brain.fume(a, Simmer::Style::apart, std::nullopt, 60, false);
-    EXPECT_EQ(f.brain.derivedMood(a), Mood::neutral) << "an apart simmer calms everything";
+    EXPECT_EQ(moods::derived(f.brain, a), Mood::angry) << "angry for 15 minutes";
+    simmers::fume(f.brain, a, Simmer::Style::apart, std::nullopt, 60, false);
+    EXPECT_EQ(moods::derived(f.brain, a), Mood::neutral) << "an apart simmer calms everything";
 }
 
 } // namespace

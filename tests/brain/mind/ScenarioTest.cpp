@@ -1,4 +1,9 @@
 #include "brain/fixtures/BrainFixture.hpp"
+#include "brain/mind/Adoption.hpp"
+#include "brain/mind/moods/ComfortPet.hpp"
+#include "brain/mind/moods/NeedsSpace.hpp"
+#include "brain/mind/moods/Simmers.hpp"
+#include "brain/mind/social/MoveOut.hpp"
 
 #include <gtest/gtest.h>
 
@@ -14,15 +19,15 @@ BrainEvents scriptedHour(BrainFixture& f) {
     std::vector<core::Uuid> ids;
     BrainEvents all;
     for (std::size_t i = 0; i < traits.size(); ++i) {
-        const Pet made = f.brain.makePet("Pet " + std::to_string(i), i % 3 == 0 ? Kind::dog : Kind::cat, "tabby");
+        const Pet made = adoption::makePet(f.brain, "Pet " + std::to_string(i), i % 3 == 0 ? Kind::dog : Kind::cat, "tabby");
         ids.push_back(made.id);
-        auto joined = f.brain.addPet(made, true);
+        auto joined = adoption::addPet(f.brain, made, true);
         all.insert(all.end(), joined.begin(), joined.end());
         f.pet(made.id).traits = traits[i];
     }
     f.brain.household.day = 9;
     const auto run = [&](BrainEvents events) { all.insert(all.end(), events.begin(), events.end()); };
-    run(f.brain.setComfortPet(ids[5]));
+    run(comfortpet::set(f.brain, ids[5]));
     for (int minute = 0; minute < 60; ++minute) {
         f.advance(60);
         const core::Uuid& someone = ids[static_cast<std::size_t>(minute * 7 % 10)];
@@ -39,21 +44,21 @@ BrainEvents scriptedHour(BrainFixture& f) {
             run(f.brain.pickUp(other));
             break;
         case 3:
-            run(f.brain.fume(someone, Simmer::Style::cross, other, 20, false));
+            run(simmers::fume(f.brain, someone, Simmer::Style::cross, other, 20, false));
             run(f.brain.grievance(someone, other, -4));
             f.brain.household.lastFight = EndedFight{someone, other, f.clock->now(), false};
             run(f.brain.treat(other));
             break;
         case 4:
             run(f.brain.pet(other, false));
-            run(f.brain.comfortVisit(someone));
+            run(comfortpet::visit(f.brain, someone));
             run(f.brain.addChaos(1.5));
             break;
         case 5:
-            run(f.brain.rollNeedsSpace());
-            run(f.brain.checkMoveOut());
-            run(f.brain.checkBoxReturn());
-            run(f.brain.cooledOffSimmers());
+            run(space::roll(f.brain));
+            run(moveout::checkMoveOut(f.brain));
+            run(moveout::checkBoxReturn(f.brain));
+            run(simmers::cooledOff(f.brain));
             run(f.brain.syncChaos());
             break;
         }

@@ -1,6 +1,7 @@
 #include "episodes/engine/SurpriseDirectors.hpp"
 
 #include "brain/fixtures/BrainFixture.hpp"
+#include "brain/mind/moods/ComfortPet.hpp"
 #include "content/bundle/ContentBundle.hpp"
 
 #include <gtest/gtest.h>
@@ -165,7 +166,7 @@ TEST(SurpriseDirector, FiltersKeepTrucesBlocksAndTheComfortPetOutOfTheirCasts) {
     EXPECT_EQ(SurpriseDirector::withoutTruces(zoomies, f.brain), zoomies) << "not a quarrel";
 
     f.brain.household.comfortPetID = f.bo;
-    const auto avoided = brain::Brain::comfortAvoids(brain::ComfortDrama::light);
+    const auto avoided = brain::comfortpet::avoids(brain::ComfortDrama::light);
     ASSERT_FALSE(avoided.empty());
     Candidate avoidedOne = fight;
     avoidedOne.type = *avoided.begin();

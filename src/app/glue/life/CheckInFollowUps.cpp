@@ -2,6 +2,7 @@
 
 #include "app/doors/HouseholdChanges.hpp"
 #include "app/doors/HouseholdReads.hpp"
+#include "brain/mind/story/Surprises.hpp"
 #include "content/bundle/ContentBundle.hpp"
 #include "content/text/Localization.hpp"
 #include "episodes/engine/HouseholdEngine.hpp"
@@ -27,7 +28,7 @@ episodes::EngineEvents CheckInFollowUps::beginRareVisit(episodes::HouseholdEngin
                                         .duration = rareSeconds,
                                         .rareCoat = coat};
     episodes::EngineEvents events;
-    episodes::appendBrainEvents(events, brain.begin(visit));
+    episodes::appendBrainEvents(events, brain::surprises::begin(brain, visit));
     return events;
 }
 

@@ -11,6 +11,7 @@
 #include "app/services/shell/WindowRequests.hpp"
 #include "app/settings/AppSettings.hpp"
 #include "brain/mind/Brain.hpp"
+#include "brain/mind/moods/Simmers.hpp"
 #include "brain/time/BrainClock.hpp"
 #include "content/bundle/ContentBundle.hpp"
 #include "content/text/Localization.hpp"
@@ -94,7 +95,7 @@ std::optional<brain::Pet> HelperCards::deliveringPet(const helpers::HelperAlert&
     return app::deliveringPet(alert, {.household = brain.household,
                                       .preferences = preferences,
                                       .catalog = helpers.catalog(),
-                                      .busy = [&brain](const core::Uuid& pet) { return brain.isApart(pet); },
+                                      .busy = [&brain](const core::Uuid& pet) { return brain::simmers::isApart(brain, pet); },
                                       .comfortSoftNudges = household_.settings().comfortSoftNudges});
 }
 

@@ -6,6 +6,7 @@
 #include "app/helpers/runs/AgentRuns.hpp"
 #include "app/settings/AppSettings.hpp"
 #include "brain/mind/Brain.hpp"
+#include "brain/mind/moods/Simmers.hpp"
 #include "brain/time/BrainClock.hpp"
 #include "content/text/Localization.hpp"
 #include "core/time/ClockTexts.hpp"
@@ -140,7 +141,7 @@ std::optional<core::Uuid> SitUp::pickPet() {
     const auto& brain = household_.brain();
     std::vector<brain::Pet> candidates;
     for (const auto& pet : brain.household.outZida()) {
-        if (!brain.isApart(pet.id) && !hooks_.stations().hasDesk(pet.id)) candidates.push_back(pet);
+        if (!brain::simmers::isApart(brain, pet.id) && !hooks_.stations().hasDesk(pet.id)) candidates.push_back(pet);
     }
     std::vector<brain::Pet> free;
     for (const auto& pet : candidates) {

@@ -1,6 +1,8 @@
 #include "brain/mind/behavior/BehaviorPlanner.hpp"
 
 #include "brain/mind/Brain.hpp"
+#include "brain/mind/moods/ComfortPet.hpp"
+#include "brain/mind/moods/Simmers.hpp"
 
 #include <algorithm>
 #include <array>
@@ -60,7 +62,7 @@ BehaviorPlanner::Scores BehaviorPlanner::scores(const Pet& pet, const Brain& bra
     std::ranges::copy_if(s.outZida, std::back_inserter(others), [&](const core::Uuid& id) { return id != pet.id; });
     std::vector<core::Uuid> company;
     std::ranges::copy_if(others, std::back_inserter(company),
-                         [&](const core::Uuid& id) { return !brain.avoids(pet.id, id); });
+                         [&](const core::Uuid& id) { return !simmers::avoids(brain, pet.id, id); });
 
     Scores out;
     out.emplace_back(action::Wander{},
@@ -86,7 +88,7 @@ BehaviorPlanner::Scores BehaviorPlanner::scores(const Pet& pet, const Brain& bra
     if (pet.hasLearned(LearnedID::nightOwl) != night) nap += 0.45;
     if (context.userIdleSeconds > noticedIdle) nap += 0.4;
     if (context.lowBattery) nap += 0.5;
-    if (brain.isApart(pet.id)) {
+    if (simmers::isApart(brain, pet.id)) {
         nap += 0.35;
         scale<action::Wander>(out, 0.5);
     }
@@ -132,13 +134,13 @@ BehaviorPlanner::Scores BehaviorPlanner::scores(const Pet& pet, const Brain& bra
         if (best) out.emplace_back(action::InstinctChase{best->first}, best->second);
     }
 
-    if (const Pet* comfort = brain.comfortPet(); comfort != nullptr && comfort->status.is<PetStatus::Out>()) {
+    if (const Pet* comfort = comfortpet::find(brain.household); comfort != nullptr && comfort->status.is<PetStatus::Out>()) {
         if (comfort->id == pet.id) {
             if (s.staysClose && context.frontWindowExists)
                 out.emplace_back(action::SitOnWindowCorner{},
                                  focus ? 1.2 : (context.userIdleSeconds < recentIdle ? 0.45 : 0.15));
         } else if (std::ranges::find(company, comfort->id) != company.end()) {
-            const auto simmer = brain.simmer(pet.id);
+            const auto simmer = simmers::running(brain, pet.id);
             if (simmer && simmer->style != Simmer::Style::apart)
                 out.emplace_back(action::Visit{comfort->id}, 1.1 * T * F * A);
             if (context.gentleDay) out.emplace_back(action::Visit{comfort->id}, 0.55 * T * A);

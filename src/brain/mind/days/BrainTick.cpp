@@ -6,6 +6,12 @@
 #include "brain/justice/Justice.hpp"
 #include "brain/mind/days/Activity.hpp"
 #include "brain/mind/days/Diaries.hpp"
+#include "brain/mind/days/Feuds.hpp"
+#include "brain/mind/moods/Moods.hpp"
+#include "brain/mind/moods/Simmers.hpp"
+#include "brain/mind/social/MoveOut.hpp"
+#include "brain/mind/story/Fights.hpp"
+#include "brain/mind/story/Surprises.hpp"
 #include "brain/opps/Opps.hpp"
 #include "brain/phones/Phones.hpp"
 #include "brain/time/PetDay.hpp"
@@ -71,10 +77,10 @@ BrainEvents Brain::tick() {
             surprise = SurpriseInstance{.id = fight.id, .type = "fight", .roles = {{"a", fight.a}, {"b", fight.b}},
                                         .startedAt = fight.startedAt};
         }
-        append(events, resolveFight(surprise, std::nullopt));
+        append(events, fights::resolve(*this, surprise, std::nullopt));
     }
-    append(events, expireSurprises());
-    append(events, checkBoxReturn());
+    append(events, surprises::expire(*this));
+    append(events, moveout::checkBoxReturn(*this));
     append(events, belongings::returnLoansOfAwayZida(*this));
     append(events, justice::tickCases(*this));
     chaos.settle(now());
@@ -82,9 +88,9 @@ BrainEvents Brain::tick() {
     append(events, travel::expireStaleTrips(*this));
     append(events, travel::endDueVacations(*this));
     if (household.stray && household.stray->day < household.day) household.stray.reset();
-    append(events, cooledOffSimmers());
+    append(events, simmers::cooledOff(*this));
     // A mood changes in place; no pet comes or goes meanwhile.
-    for (const Pet& pet : household.zida) append(events, refreshMood(pet.id));
+    for (const Pet& pet : household.zida) append(events, moods::refresh(*this, pet.id));
     return events;
 }
 
@@ -168,7 +174,7 @@ BrainEvents Brain::runDayTick(const std::optional<DayActivity>& yesterday) {
         }
     }
 
-    append(events, coolOffFeuds());
+    append(events, feuds::coolOff(*this));
     household.grievances.reset();
     for (Memory& memory : household.memories)
         if (fades(memory, household, *traits)) memory.salience = std::max(0.0, memory.salience - fadePerDay);
@@ -185,7 +191,7 @@ BrainEvents Brain::runDayTick(const std::optional<DayActivity>& yesterday) {
 
 BrainEvents Brain::socialTick() {
     if (!context.available || context.blocked) return {};
-    BrainEvents events = checkMoveOut();
+    BrainEvents events = moveout::checkMoveOut(*this);
     append(events, phones::phoneTick(*this));
     append(events, travel::tripTick(*this));
     append(events, travel::guestTick(*this));

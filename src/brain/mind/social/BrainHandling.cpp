@@ -1,6 +1,11 @@
 #include "brain/mind/Brain.hpp"
 
 #include "brain/justice/Justice.hpp"
+#include "brain/mind/moods/ComfortPet.hpp"
+#include "brain/mind/moods/Moods.hpp"
+#include "brain/mind/moods/Simmers.hpp"
+#include "brain/mind/social/MoveOut.hpp"
+#include "brain/mind/social/Sides.hpp"
 
 #include <algorithm>
 
@@ -25,8 +30,8 @@ bool isHomeOutOrVacation(const Pet& pet) {
 }
 
 // The stage effect of a petting or treat: the pet's own when all is well, else the simmer's.
-StageEffect effectFor(std::optional<Brain::Comfort> outcome, bool apart, StageEffect usual) {
-    if (outcome != Brain::Comfort::stillSimmering) return usual;
+StageEffect effectFor(std::optional<simmers::Comfort> outcome, bool apart, StageEffect usual) {
+    if (outcome != simmers::Comfort::stillSimmering) return usual;
     return apart ? StageEffect::sparkle : StageEffect::steam;
 }
 
@@ -47,9 +52,9 @@ BrainEvents Brain::pet(const core::Uuid& petID, bool bypassColdShoulder) {
     const bool endedTimeOut = isOnStool(petID);
     if (endedTimeOut) append(events, justice::endTimeOut(*this, TimeOutEnd::petted, petID, std::nullopt));
     markInteraction(*index);
-    append(events, checkSiding(petID));
+    append(events, sides::checkSiding(*this, petID));
 
-    const bool comfortPet = isComfort(petID);
+    const bool comfortPet = comfortpet::is(household, petID);
     {
         const Pet& pet = household.zida[*index];
         const bool mayTurnAway = !pet.coldShoulderUntil || *pet.coldShoulderUntil < at;
@@ -75,10 +80,10 @@ BrainEvents Brain::pet(const core::Uuid& petID, bool bypassColdShoulder) {
         }
     }
 
-    const bool apart = isApart(petID);
+    const bool apart = simmers::isApart(*this, petID);
     const bool calms = traits->flag(household.zida[*index], &content::TraitDefinition::pettingCalms);
-    const auto outcome = comfort(petID, endedTimeOut || comfortPet || calms);
-    const bool simmering = outcome == Comfort::stillSimmering;
+    const auto outcome = simmers::comfort(*this, petID, endedTimeOut || comfortPet || calms);
+    const bool simmering = outcome == simmers::Comfort::stillSimmering;
 
     const double gain = household.zida[*index].counters.zida > 4
                             ? 0.05
@@ -95,8 +100,8 @@ BrainEvents Brain::pet(const core::Uuid& petID, bool bypassColdShoulder) {
 
     std::string key;
     if (comfortPet)
-        key = comfortKey("pat", pet);
-    else if (outcome == Comfort::cooled)
+        key = comfortpet::key("pat", pet);
+    else if (outcome == simmers::Comfort::cooled)
         key = "petted.thaw";
     else if (simmering)
         key = apart ? "space.brush" : "petted.shrug";
@@ -110,8 +115,8 @@ BrainEvents Brain::pet(const core::Uuid& petID, bool bypassColdShoulder) {
         rememberInto(events, petID, MemoryKind::pettedALot, {petID},
                      comfortPet ? "So many pats today. I'm basically a warm pillow." : "You petted it 10 times in one day.",
                      {}, 0.3);
-    append(events, checkJealousy(petID));
-    append(events, outcome ? simmerChanged(petID) : refreshMood(petID));
+    append(events, sides::checkJealousy(*this, petID));
+    append(events, outcome ? simmers::changed(*this, petID) : moods::refresh(*this, petID));
     return events;
 }
 
@@ -122,11 +127,11 @@ BrainEvents Brain::treat(const core::Uuid& petID) {
     if (household.zida[*index].status.is<PetStatus::Visiting>()) return {};
     const core::Date at = now();
     markInteraction(*index);
-    BrainEvents events = checkSiding(petID);
-    const bool apart = isApart(petID);
+    BrainEvents events = sides::checkSiding(*this, petID);
+    const bool apart = simmers::isApart(*this, petID);
     const double treatGain = traits->multiplier(household.zida[*index], &content::TraitDefinition::treatGain);
-    const auto outcome = comfort(petID, treatGain > 1 || isComfort(petID));
-    const bool simmering = outcome == Comfort::stillSimmering;
+    const auto outcome = simmers::comfort(*this, petID, treatGain > 1 || comfortpet::is(household, petID));
+    const bool simmering = outcome == simmers::Comfort::stillSimmering;
     const int before = household.zida[*index].counters.treats;
     const double gain = before > 1 ? 0.1 : 0.5 * treatGain;
     if (auto e = changeTrust(petID, simmering ? gain * simmeringShare : gain, true)) events.push_back(std::move(*e));
@@ -137,15 +142,15 @@ BrainEvents Brain::treat(const core::Uuid& petID) {
     household.log.push_back(InteractionRecord{household.day, InteractionRecord::Kind::treat, petID, std::nullopt});
     events.push_back(BrainEvent::effect(petID, effectFor(outcome, apart, StageEffect::heart)));
     std::string key;
-    if (outcome == Comfort::cooled)
+    if (outcome == simmers::Comfort::cooled)
         key = "treat.thaw";
     else if (simmering)
         key = apart ? "space.brush" : "treat.shrug";
     else
         key = before >= 2 ? "treat.more" : "treat";
     events.push_back(BrainEvent::speak(petID, std::move(key)));
-    append(events, checkJealousy(petID));
-    append(events, outcome ? simmerChanged(petID) : refreshMood(petID));
+    append(events, sides::checkJealousy(*this, petID));
+    append(events, outcome ? simmers::changed(*this, petID) : moods::refresh(*this, petID));
     return events;
 }
 
@@ -157,7 +162,7 @@ BrainEvents Brain::boxTreat(const core::Uuid& petID) {
     BrainEvents events;
     if (auto e = changeTrust(petID, 0.5, false)) events.push_back(std::move(*e));
     events.push_back(BrainEvent::speak(petID, "box.treat"));
-    append(events, checkBoxReturn());
+    append(events, moveout::checkBoxReturn(*this));
     return events;
 }
 
@@ -178,7 +183,7 @@ BrainEvents Brain::pickUp(const core::Uuid& petID) {
     const auto index = household.index(petID);
     if (!index) return {};
     markInteraction(*index);
-    const auto running = simmer(petID);
+    const auto running = simmers::running(*this, petID);
     const bool cross = running && running->phase(now()) == Simmer::Phase::hot;
     BrainEvents events;
     if (isOnStool(petID)) append(events, justice::endTimeOut(*this, TimeOutEnd::petted, petID, std::nullopt));

@@ -1,6 +1,7 @@
 #include "brain/mind/social/HoldRequests.hpp"
 
 #include "brain/mind/Brain.hpp"
+#include "brain/mind/moods/Simmers.hpp"
 
 #include <algorithm>
 #include <string>
@@ -36,7 +37,7 @@ double odds(const Brain& brain, const core::Uuid& asker, const core::Uuid& helpe
     if (helper->hasAny({"independent", "sleepy"})) odds -= 0.12;
     if (helper->hasAny({"proud", "judgy", "moody"})) odds -= 0.1;
     if (helper->energy < tiredEnergy) odds -= 0.1;
-    if (brain.avoids(asker, helperID)) odds *= 0.25;
+    if (simmers::avoids(brain, asker, helperID)) odds *= 0.25;
     if (brain.label(asker, helperID) == RelationshipLabel::beef) odds = std::min(odds, beefOdds);
     return std::clamp(odds, leastOdds, mostOdds);
 }

@@ -1,6 +1,7 @@
 #include "brain/mind/story/Giggles.hpp"
 
 #include "brain/mind/Brain.hpp"
+#include "brain/mind/story/StoryEffects.hpp"
 #include "content/bundle/ContentBundle.hpp"
 
 namespace kobble::brain::giggles {
@@ -27,7 +28,7 @@ BrainEvents end(Brain& brain, const SurpriseInstance& surprise, const std::optio
     BrainEvents events{event::SurpriseResolved{surprise.id, caught}};
     const content::SurpriseDefinition* definition = brain.content->surprises.surprise(surprise.type);
     if (definition != nullptr && definition->effects)
-        Brain::append(events, brain.apply(*definition->effects, surprise.roles, surprise.params, true));
+        Brain::append(events, story::apply(brain, *definition->effects, surprise.roles, surprise.params, true));
     if (!caught || !caught->starts_with(caughtPrefix)) return events;
     const auto spotted = surprise.roles.find(caught->substr(caughtPrefix.size()));
     if (spotted == surprise.roles.end() || brain.household.pet(spotted->second) == nullptr) return events;

@@ -2,6 +2,7 @@
 
 #include "app/glue/cases/CaseDesk.hpp"
 #include "app/model/AppModel.hpp"
+#include "brain/mind/readings/Readings.hpp"
 #include "helpers/plans/PlannerSignals.hpp"
 #include "brain/travel/Travel.hpp"
 #include "content/bundle/ContentBundle.hpp"
@@ -32,8 +33,8 @@ void readHousehold(HomeCardReads& reads, const app::AppModel& model, const app::
     const brain::Brain& brain = engine->brain;
     const brain::Household& household = brain.household;
     for (const brain::Pet& pet : household.zida) reads.pets.push_back({pet.id, pet.name, whereOf(pet.status)});
-    reads.mood = brain.householdMood();
-    reads.moodReason = brain.householdReason();
+    reads.mood = brain::readings::mood(household);
+    reads.moodReason = brain::readings::moodReason(household);
     reads.quick.chaos = household.chaos;
 
     auto& attention = reads.attention;

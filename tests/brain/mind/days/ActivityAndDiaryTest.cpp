@@ -1,5 +1,6 @@
 #include "brain/fixtures/BrainFixture.hpp"
 
+#include "brain/mind/Adoption.hpp"
 #include "brain/mind/days/Activity.hpp"
 #include "brain/mind/days/Diaries.hpp"
 
@@ -88,12 +89,12 @@ TEST(Diaries, PagesKeepTheFourMostSalientInRecordedOrder) {
 
 TEST(Diaries, OpeningAndClosingComeFromTheIdsLastBytes) {
     BrainFixture f;
-    Pet pet = f.brain.makePet("Ash", Kind::cat, "tabby");
+    Pet pet = adoption::makePet(f.brain, "Ash", Kind::cat, "tabby");
     std::array<std::uint8_t, 16> bytes{};
     bytes[14] = 0x10;
     bytes[15] = 0x20;
     pet.id = core::Uuid(bytes);
-    f.brain.addPet(pet, true);
+    adoption::addPet(f.brain, pet, true);
     const auto page = diaryEntry(f.brain.household, pet.id, 5);
     ASSERT_TRUE(page);
     EXPECT_EQ(page->opening, 576);

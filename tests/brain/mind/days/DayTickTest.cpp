@@ -1,4 +1,5 @@
 #include "brain/fixtures/BrainFixture.hpp"
+#include "brain/mind/days/Feuds.hpp"
 #include "content/bundle/ContentBundle.hpp"
 
 #include <gtest/gtest.h>
@@ -119,7 +120,7 @@ TEST(FeudsCoolOff, ACooledFeudLandsOnExactlyZero) {
     f.setAffinity(dog, cat, 15);
     for (Relationship& r : f.brain.household.relationships) r.topic = "the sofa";
     f.brain.household.day = 5;
-    const BrainEvents events = f.brain.coolOffFeuds();
+    const BrainEvents events = feuds::coolOff(f.brain);
     EXPECT_EQ(f.brain.household.affinity(cat, dog), 0.0);
     EXPECT_EQ(f.brain.household.affinity(dog, cat), 15) << "a friendly side is left as it is";
     EXPECT_TRUE(std::ranges::none_of(f.brain.household.relationships, [](const Relationship& r) { return r.topic.has_value(); }));
@@ -137,15 +138,15 @@ TEST(FeudsCoolOff, PairsThatFoughtYesterdayAreSkippedWithoutADraw) {
     f.setAffinity(b, a, -80);
     f.brain.household.day = 5;
     f.brain.remember(p, MemoryKind::peacemaker, {p, a, b}, "Broke it up.");
-    EXPECT_EQ(f.brain.recentFightPairs(), (Brain::FightPairs{{a, b}})) << "the peacemaker did not fight";
+    EXPECT_EQ(feuds::recentFightPairs(f.brain.household), (feuds::FightPairs{{a, b}})) << "the peacemaker did not fight";
     f.brain.household.day = 6;
-    f.brain.coolOffFeuds();
+    feuds::coolOff(f.brain);
     EXPECT_FALSE(f.brain.household.rngStates.contains("coolOff#6"));
     f.brain.household.day = 7;
-    f.brain.coolOffFeuds();
+    feuds::coolOff(f.brain);
     EXPECT_TRUE(f.brain.household.rngStates.contains("coolOff#7"));
     f.brain.household.day = 8;
-    EXPECT_TRUE(f.brain.recentFightPairs().empty());
+    EXPECT_TRUE(feuds::recentFightPairs(f.brain.household).empty());
 }
 
 TEST(SocialTick, NothingHappensWhileBlocked) {

@@ -1,4 +1,5 @@
 #include "brain/fixtures/BrainFixture.hpp"
+#include "brain/mind/readings/Readings.hpp"
 #include "brain/mind/social/HoldRequests.hpp"
 
 #include <gtest/gtest.h>
@@ -23,33 +24,33 @@ struct Trio : BrainFixture {
 
 TEST(HouseholdMood, ReasonLineCountsFeudsWithPluralsAndNamesTheTopIssue) {
     Trio f;
-    EXPECT_EQ(f.brain.householdMood(), HouseholdMood::calm);
-    EXPECT_EQ(f.brain.householdReason(), "everyone gets along");
+    EXPECT_EQ(readings::mood(f.brain.household), HouseholdMood::calm);
+    EXPECT_EQ(readings::moodReason(f.brain.household), "everyone gets along");
     f.feud(f.a, f.b, -40);
-    EXPECT_EQ(f.brain.householdMood(), HouseholdMood::fine);
-    EXPECT_EQ(f.brain.householdReason(), "1 tension brewing");
+    EXPECT_EQ(readings::mood(f.brain.household), HouseholdMood::fine);
+    EXPECT_EQ(readings::moodReason(f.brain.household), "1 tension brewing");
     f.feud(f.a, f.c, -40);
-    EXPECT_EQ(f.brain.householdMood(), HouseholdMood::tense);
-    EXPECT_EQ(f.brain.householdReason(), "2 tensions brewing");
+    EXPECT_EQ(readings::mood(f.brain.household), HouseholdMood::tense);
+    EXPECT_EQ(readings::moodReason(f.brain.household), "2 tensions brewing");
     f.feud(f.b, f.c, -80);
-    EXPECT_EQ(f.brain.householdReason(), "1 beef going on");
+    EXPECT_EQ(readings::moodReason(f.brain.household), "1 beef going on");
     f.feud(f.a, f.b, -80);
     f.feud(f.a, f.c, -80);
-    EXPECT_EQ(f.brain.householdMood(), HouseholdMood::chaos);
-    EXPECT_EQ(f.brain.householdReason(), "3 beefs going on");
+    EXPECT_EQ(readings::mood(f.brain.household), HouseholdMood::chaos);
+    EXPECT_EQ(readings::moodReason(f.brain.household), "3 beefs going on");
 
     Trio calm;
     calm.pet(calm.c).status = PetStatus{PetStatus::InBox{calm.clock->now(), calm.clock->now().adding(60)}};
-    EXPECT_EQ(calm.brain.householdReason(), "everyone gets along \u00B7 Cy moved into the box");
+    EXPECT_EQ(readings::moodReason(calm.brain.household), "everyone gets along \u00B7 Cy moved into the box");
 }
 
 TEST(HouseholdMood, TopIssueOrder) {
     Trio f;
     f.pet(f.c).trust = 2;
     f.pet(f.b).trust = 1;
-    EXPECT_EQ(f.brain.topIssue(), "Bea is keeping its distance");
+    EXPECT_EQ(readings::topIssue(f.brain.household), "Bea is keeping its distance");
     f.brain.remember(f.c, MemoryKind::sideTaken, {f.c, f.a}, "grudge", {}, 0.9, true);
-    EXPECT_EQ(f.brain.topIssue(), "Cy is ignoring you") << "a grudge comes before low trust";
+    EXPECT_EQ(readings::topIssue(f.brain.household), "Cy is ignoring you") << "a grudge comes before low trust";
 }
 
 TEST(Meters, ChaosCountsDistinctRecentTroubleItStarted) {
@@ -57,15 +58,15 @@ TEST(Meters, ChaosCountsDistinctRecentTroubleItStarted) {
     f.brain.household.day = 10;
     f.brain.remember(f.a, MemoryKind::fight, {f.a, f.b}, "fought");
     f.brain.remember(f.b, MemoryKind::fight, {f.a, f.b}, "fought");
-    EXPECT_EQ(f.brain.chaosMeter(f.a), 1) << "the same fight told twice";
+    EXPECT_EQ(readings::chaosMeter(f.brain.household, f.a), 1) << "the same fight told twice";
     f.brain.remember(f.b, MemoryKind::fight, {f.a, f.b}, "fought hard");
-    EXPECT_EQ(f.brain.chaosMeter(f.a), 2);
+    EXPECT_EQ(readings::chaosMeter(f.brain.household, f.a), 2);
     f.brain.remember(f.b, MemoryKind::prank, {f.b, f.a}, "pranked");
     f.brain.household.day = 13;
     f.brain.remember(f.a, MemoryKind::prank, {f.a}, "pranked today");
-    EXPECT_EQ(f.brain.chaosMeter(f.a), 1) << "three days ago no longer counts";
+    EXPECT_EQ(readings::chaosMeter(f.brain.household, f.a), 1) << "three days ago no longer counts";
     for (int i = 0; i < 5; ++i) f.brain.remember(f.a, MemoryKind::sideTaken, {f.a}, "g", {}, 0.5, true);
-    EXPECT_EQ(f.brain.grudgeMeter(f.a), 3);
+    EXPECT_EQ(readings::grudgeMeter(f.brain.household, f.a), 3);
 }
 
 TEST(Reputation, FromTheLastFortnightOfTheLog) {
@@ -77,18 +78,18 @@ TEST(Reputation, FromTheLastFortnightOfTheLog) {
     for (int i = 0; i < 4; ++i) log(InteractionRecord::Kind::spray, std::nullopt);
     for (int i = 0; i < 9; ++i) log(InteractionRecord::Kind::throw_, std::nullopt);
     log(InteractionRecord::Kind::spray, std::nullopt, 6);
-    EXPECT_EQ(f.brain.rep(), Rep::fair);
+    EXPECT_EQ(readings::rep(f.brain.household), Rep::fair);
     log(InteractionRecord::Kind::spray, std::nullopt);
-    EXPECT_EQ(f.brain.rep(), Rep::chaosAgent);
+    EXPECT_EQ(readings::rep(f.brain.household), Rep::chaosAgent);
     log(InteractionRecord::Kind::fightEnd, "treat");
     log(InteractionRecord::Kind::fightEnd, "treat");
     log(InteractionRecord::Kind::fightEnd, "spray");
     log(InteractionRecord::Kind::fightEnd, "peacemaker");
-    EXPECT_EQ(f.brain.rep(), Rep::chaosAgent) << "two treats in three fights are not enough";
+    EXPECT_EQ(readings::rep(f.brain.household), Rep::chaosAgent) << "two treats in three fights are not enough";
     log(InteractionRecord::Kind::fightEnd, "pullApart");
     log(InteractionRecord::Kind::fightEnd, "pullApart");
     log(InteractionRecord::Kind::makeUp, "split");
-    EXPECT_EQ(f.brain.rep(), Rep::peacekeeper);
+    EXPECT_EQ(readings::rep(f.brain.household), Rep::peacekeeper);
 }
 
 TEST(PairLabels, InHouseholdOrderWithCrushesAndTopics) {
@@ -99,7 +100,7 @@ TEST(PairLabels, InHouseholdOrderWithCrushesAndTopics) {
             r.crush = true;
             r.topic = "the window";
         }
-    const auto labels = f.brain.pairLabels();
+    const auto labels = readings::pairLabels(f.brain.household);
     ASSERT_EQ(labels.size(), 3u);
     EXPECT_EQ(labels[0].b, f.b);
     EXPECT_EQ(labels[1].b, f.c);
@@ -121,7 +122,7 @@ TEST(Feed, ShowsEachMomentOnceWithItsButtons) {
     f.brain.remember(f.c, MemoryKind::fight, {f.c}, "Lost a staring contest.");
     f.brain.remember(f.c, MemoryKind::talk, {f.c}, "quiet", {}, 0.29);
     f.brain.household.day = 17;
-    const auto items = f.brain.feed(20);
+    const auto items = readings::feed(f.brain.household, f.brain.calendar(), 20);
     std::vector<std::string> texts;
     for (const FeedItem& item : items) texts.push_back(item.text);
     ASSERT_GE(items.size(), 2u);
@@ -131,7 +132,7 @@ TEST(Feed, ShowsEachMomentOnceWithItsButtons) {
     EXPECT_EQ(items[1].actions, (std::vector<FeedItem::Action>{FeedItem::Action::splitTheDock, FeedItem::Action::stayOut}));
     EXPECT_EQ(std::ranges::count(texts, "Fought over the taskbar."), 1);
     EXPECT_EQ(std::ranges::count(texts, "Cy: quiet"), 0);
-    EXPECT_EQ(f.brain.feed(1).size(), 1u);
+    EXPECT_EQ(readings::feed(f.brain.household, f.brain.calendar(), 1).size(), 1u);
 }
 
 TEST(HoldRequests, OddsAndAnswers) {

@@ -1,4 +1,5 @@
 #include "brain/fixtures/BrainFixture.hpp"
+#include "brain/mind/social/MoveOut.hpp"
 
 #include <gtest/gtest.h>
 
@@ -94,17 +95,17 @@ TEST(MovingOut, AnAffrontedDramaticPetMovesOutAndComesBackAfterAWeek) {
     f.add("Bea");
     f.brain.household.day = 10;
     f.pet(a).trust = 1.5;
-    EXPECT_EQ(f.brain.moveOutBlockers(f.pet(a)), std::vector<std::string>{"no recent affront"});
+    EXPECT_EQ(moveout::blockers(f.brain.household, f.pet(a), f.brain.now()), std::vector<std::string>{"no recent affront"});
     f.pet(a).affronts.push_back(Affront{AffrontKind::ignored, f.clock->now()});
-    const BrainEvents moved = f.brain.checkMoveOut();
+    const BrainEvents moved = moveout::checkMoveOut(f.brain);
     ASSERT_FALSE(moved.empty());
     EXPECT_TRUE(moved.front().is<event::MovedOut>());
     EXPECT_TRUE(f.pet(a).status.is<PetStatus::InBox>());
-    EXPECT_TRUE(f.brain.checkMoveOut().empty()) << "one pet in the box at a time";
+    EXPECT_TRUE(moveout::checkMoveOut(f.brain).empty()) << "one pet in the box at a time";
     f.advance(604799);
-    EXPECT_TRUE(f.brain.checkBoxReturn().empty());
+    EXPECT_TRUE(moveout::checkBoxReturn(f.brain).empty());
     f.advance(1);
-    const BrainEvents back = f.brain.checkBoxReturn();
+    const BrainEvents back = moveout::checkBoxReturn(f.brain);
     ASSERT_FALSE(back.empty());
     EXPECT_EQ(back.front(), BrainEvent(event::CameHome{a}));
     EXPECT_TRUE(f.pet(a).status.is<PetStatus::Out>());

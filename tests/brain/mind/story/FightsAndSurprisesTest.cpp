@@ -1,5 +1,8 @@
 #include "brain/fixtures/BrainFixture.hpp"
+#include "brain/mind/moods/Simmers.hpp"
+#include "brain/mind/story/Fights.hpp"
 #include "brain/mind/story/Giggles.hpp"
+#include "brain/mind/story/Surprises.hpp"
 #include "content/bundle/ContentBundle.hpp"
 
 #include <gtest/gtest.h>
@@ -44,7 +47,7 @@ struct FightFixture : BrainFixture {
 TEST(Fights, SettleByChanceOnlyAfterTwentyFiveSeconds) {
     FightFixture f;
     const SurpriseInstance s = f.fight();
-    ASSERT_FALSE(only<event::FightStarted>(f.brain.begin(s)).empty());
+    ASSERT_FALSE(only<event::FightStarted>(surprises::begin(f.brain, s)).empty());
     f.advance(25);
     EXPECT_TRUE(only<event::FightEnded>(f.brain.tick()).empty()) << "25.0 s is not past the settle time";
     EXPECT_TRUE(f.brain.household.fight);
@@ -63,20 +66,20 @@ TEST(Fights, SettleByChanceOnlyAfterTwentyFiveSeconds) {
 
 TEST(Fights, AStoredFightWithoutItsSceneIsSettledAfterARestart) {
     FightFixture f;
-    f.brain.begin(f.fight());
+    surprises::begin(f.brain, f.fight());
     f.brain.activeSurprises.clear(); // what a restart leaves: the fight is stored, the scene is not
     f.advance(30);
     const auto ended = only<event::FightEnded>(f.brain.tick());
     ASSERT_EQ(ended.size(), 1u);
     EXPECT_EQ(ended[0].fight, f.fight().id);
-    EXPECT_FALSE(only<event::FightStarted>(f.brain.begin(f.fight(101))).empty()) << "later fights are not blocked";
+    EXPECT_FALSE(only<event::FightStarted>(surprises::begin(f.brain, f.fight(101))).empty()) << "later fights are not blocked";
 }
 
 TEST(Fights, SprayEndsTheFightWithLogAffrontsAndLongSimmers) {
     FightFixture f;
     const SurpriseInstance s = f.fight();
-    f.brain.begin(s);
-    const BrainEvents events = f.brain.chooseInSurprise(s.id, "spray");
+    surprises::begin(f.brain, s);
+    const BrainEvents events = surprises::choose(f.brain, s.id, "spray");
     const auto ended = only<event::FightEnded>(events);
     ASSERT_EQ(ended.size(), 1u);
     EXPECT_EQ(ended[0].outcome, "spray");
@@ -88,41 +91,41 @@ TEST(Fights, SprayEndsTheFightWithLogAffrontsAndLongSimmers) {
     EXPECT_EQ(log.back().kind, InteractionRecord::Kind::spray);
     for (const core::Uuid& pet : {f.a, f.b}) {
         EXPECT_EQ(std::ranges::count_if(f.pet(pet).affronts, [](const Affront& x) { return x.kind == AffrontKind::sprayed; }), 1);
-        ASSERT_TRUE(f.brain.simmer(pet));
-        EXPECT_EQ(f.brain.simmer(pet)->style, Simmer::Style::cross);
+        ASSERT_TRUE(simmers::running(f.brain, pet));
+        EXPECT_EQ(simmers::running(f.brain, pet)->style, Simmer::Style::cross);
     }
     EXPECT_EQ(only<event::Speak>(events).front().line.key, "fight.spray");
     const auto resolved = only<event::SurpriseResolved>(events);
     ASSERT_EQ(resolved.size(), 1u);
     EXPECT_EQ(resolved[0].choice, "spray");
-    EXPECT_TRUE(f.brain.chooseInSurprise(s.id, "spray").empty()) << "the surprise is gone";
+    EXPECT_TRUE(surprises::choose(f.brain, s.id, "spray").empty()) << "the surprise is gone";
 }
 
 TEST(Fights, AnUnofferedChoiceSettlesByChanceAndIsStillReported) {
     FightFixture f;
     const SurpriseInstance s = f.fight();
-    f.brain.begin(s);
-    const BrainEvents events = f.brain.chooseInSurprise(s.id, "dance");
+    surprises::begin(f.brain, s);
+    const BrainEvents events = surprises::choose(f.brain, s.id, "dance");
     EXPECT_EQ(only<event::FightEnded>(events).at(0).outcome, "none");
     EXPECT_EQ(only<event::SurpriseResolved>(events).at(0).choice, "dance");
     const auto lines = only<event::Speak>(events);
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_EQ(lines[0].line.key, "fight.gloat");
     EXPECT_EQ(lines[1].line.key, "fight.lose");
-    EXPECT_EQ(f.brain.simmer(lines[1].pet)->style, Simmer::Style::sulk) << "the loser sulks";
+    EXPECT_EQ(simmers::running(f.brain, lines[1].pet)->style, Simmer::Style::sulk) << "the loser sulks";
 }
 
 TEST(Fights, APeacemakerEndsOnlyItsOwnFight) {
     FightFixture f;
     const core::Uuid p = f.add("Pip");
     const SurpriseInstance s = f.fight();
-    f.brain.begin(s);
-    EXPECT_TRUE(f.brain.peacemakerIntervened(s.id).empty()) << "no intervener was picked";
+    surprises::begin(f.brain, s);
+    EXPECT_TRUE(fights::peacemakerIntervened(f.brain, s.id).empty()) << "no intervener was picked";
     f.brain.household.fight->intervener = p;
-    EXPECT_TRUE(f.brain.peacemakerIntervened(f.fight(7).id).empty()) << "a stale fight id";
+    EXPECT_TRUE(fights::peacemakerIntervened(f.brain, f.fight(7).id).empty()) << "a stale fight id";
     ASSERT_TRUE(f.brain.household.fight);
 
-    const BrainEvents events = f.brain.peacemakerIntervened(s.id);
+    const BrainEvents events = fights::peacemakerIntervened(f.brain, s.id);
     EXPECT_FALSE(f.brain.household.fight);
     EXPECT_FALSE(f.brain.activeSurprises.contains(s.id));
     EXPECT_TRUE(f.brain.household.lastFight->sideTaken);
@@ -142,20 +145,20 @@ TEST(Surprises, RunUntilTheirDurationPlusGraceHasPassed) {
     SurpriseInstance s{.id = f.fight(5).id, .type = "nap", .roles = {{"a", f.a}}, .startedAt = f.clock->now(),
                        .duration = 30};
     f.advance(-1);
-    f.brain.begin(s);
+    surprises::begin(f.brain, s);
     EXPECT_EQ(f.brain.household.lastSurpriseAt, s.startedAt) << "the instance's start, not the clock's";
     f.advance(36); // exactly duration + grace after the start
-    EXPECT_TRUE(f.brain.expireSurprises().empty());
+    EXPECT_TRUE(surprises::expire(f.brain).empty());
     f.advance(0.001);
-    const BrainEvents ended = f.brain.expireSurprises();
+    const BrainEvents ended = surprises::expire(f.brain);
     ASSERT_EQ(ended.size(), 1u);
     EXPECT_EQ(ended[0], BrainEvent(event::SurpriseResolved{s.id, std::nullopt}));
 }
 
 TEST(Surprises, ASecondFightIsRefusedWhileOneRuns) {
     FightFixture f;
-    f.brain.begin(f.fight(1));
-    EXPECT_TRUE(f.brain.begin(f.fight(2)).empty());
+    surprises::begin(f.brain, f.fight(1));
+    EXPECT_TRUE(surprises::begin(f.brain, f.fight(2)).empty());
     EXPECT_EQ(f.brain.activeSurprises.size(), 1u);
 }
 
@@ -166,8 +169,8 @@ TEST(Surprises, CatchingARareVisitorRecordsTheCoatAndJoinsOnlyWhenRoomAndNew) {
     });
     SurpriseInstance s{.id = f.fight(9).id, .type = "rareSpawn", .startedAt = f.clock->now(), .duration = 20,
                        .rareCoat = "rare.star"};
-    f.brain.begin(s);
-    const BrainEvents caught = f.brain.chooseInSurprise(s.id, "catch");
+    surprises::begin(f.brain, s);
+    const BrainEvents caught = surprises::choose(f.brain, s.id, "catch");
     EXPECT_EQ(caught.front(), BrainEvent(event::SurpriseResolved{s.id, std::string("catch")}));
     EXPECT_TRUE(f.brain.household.collection.contains("rare.star"));
     const auto joined = only<event::PetJoined>(caught);
@@ -178,11 +181,11 @@ TEST(Surprises, CatchingARareVisitorRecordsTheCoatAndJoinsOnlyWhenRoomAndNew) {
     EXPECT_EQ(visitor->templateID, "stella");
 
     s.id = f.fight(10).id;
-    f.brain.begin(s);
-    EXPECT_TRUE(only<event::PetJoined>(f.brain.chooseInSurprise(s.id, "catch")).empty()) << "its coat is worn already";
+    surprises::begin(f.brain, s);
+    EXPECT_TRUE(only<event::PetJoined>(surprises::choose(f.brain, s.id, "catch")).empty()) << "its coat is worn already";
     s.id = f.fight(11).id;
-    f.brain.begin(s);
-    EXPECT_EQ(f.brain.endSurprise(s.id), (BrainEvents{event::SurpriseResolved{s.id, std::nullopt}}));
+    surprises::begin(f.brain, s);
+    EXPECT_EQ(surprises::end(f.brain, s.id), (BrainEvents{event::SurpriseResolved{s.id, std::nullopt}}));
 }
 
 TEST(Giggles, SpottingARoleRemembersTheOthers) {
@@ -201,9 +204,9 @@ TEST(Giggles, SpottingARoleRemembersTheOthers) {
 
     const SurpriseInstance s{.id = f.fight(3).id, .type = "chat.giggles", .roles = {{"a", f.a}, {"b", f.b}},
                              .startedAt = f.clock->now(), .duration = 20};
-    f.brain.begin(s);
+    surprises::begin(f.brain, s);
     EXPECT_EQ(f.brain.household.lastGigglesAt, s.startedAt);
-    const BrainEvents events = f.brain.chooseInSurprise(s.id, "caught.b");
+    const BrainEvents events = surprises::choose(f.brain, s.id, "caught.b");
     const auto memories = only<event::MemoryAdded>(events);
     ASSERT_EQ(memories.size(), 1u);
     EXPECT_EQ(memories[0].memory.owner, f.b);

@@ -1,4 +1,5 @@
 #include "brain/fixtures/BrainFixture.hpp"
+#include "brain/mind/story/StoryEffects.hpp"
 
 #include <gtest/gtest.h>
 
@@ -19,11 +20,11 @@ TEST(StoryEffects, CappedDropsCountAgainstTheDailyCapUncappedOnesDoNot) {
     const auto b = f.add("Bea");
     const Brain::Roles roles{{"a", a}, {"b", b}};
     f.setAffinity(a, b, 0);
-    f.brain.apply({affinity({"a", "b", "-12"})}, roles, {}, true);
+    story::apply(f.brain, {affinity({"a", "b", "-12"})}, roles, {}, true);
     EXPECT_DOUBLE_EQ(f.brain.household.affinity(a, b), -8);
-    f.brain.apply({affinity({"a", "b", "-12"})}, roles, {}, true);
+    story::apply(f.brain, {affinity({"a", "b", "-12"})}, roles, {}, true);
     EXPECT_DOUBLE_EQ(f.brain.household.affinity(a, b), -8) << "the day's cap is used up";
-    f.brain.apply({affinity({"a", "b", "-12"})}, roles, {}, false);
+    story::apply(f.brain, {affinity({"a", "b", "-12"})}, roles, {}, false);
     EXPECT_DOUBLE_EQ(f.brain.household.affinity(a, b), -20);
 }
 
@@ -33,7 +34,7 @@ TEST(StoryEffects, MalformedFieldsAreSkippedAlone) {
     const auto b = f.add("Bea");
     f.setAffinity(a, b, 0);
     const Brain::Roles roles{{"a", a}, {"b", b}};
-    f.brain.apply({affinity({"a", "b"}), affinity({"a", "b", "3", "x"}), affinity({"a", "b", "lots"}),
+    story::apply(f.brain, {affinity({"a", "b"}), affinity({"a", "b", "3", "x"}), affinity({"a", "b", "lots"}),
                    affinity({"a", "zed", "5"}), affinity({"a", "b", "4"})},
                   roles, {}, false);
     EXPECT_DOUBLE_EQ(f.brain.household.affinity(a, b), 4);
@@ -51,7 +52,7 @@ TEST(StoryEffects, AffinityAllTouchesEveryPresentPairOnly) {
             if (x != y) f.setAffinity(x, y, 0);
     content::StoryEffect all;
     all.affinityAll = 2;
-    f.brain.apply({all}, {}, {}, false);
+    story::apply(f.brain, {all}, {}, {}, false);
     for (const auto& x : {p, q, r})
         for (const auto& y : {p, q, r})
             if (x != y) { EXPECT_DOUBLE_EQ(f.brain.household.affinity(x, y), 2); }
@@ -67,7 +68,7 @@ TEST(StoryEffects, MemoriesBindRolesAndComeAfterEarlierFields) {
     effect.memory = content::MemoryEffect{.kind = "gossip", .owners = {"a", "z"}, .actors = {"a", "z", "b"},
                                           .templateText = "Heard about {b}."};
     effect.crush = Strings{"a", "b"};
-    const BrainEvents events = f.brain.apply({effect}, {{"a", a}, {"b", b}}, {{"b", "someone"}, {"crew", "x"}}, true);
+    const BrainEvents events = story::apply(f.brain, {effect}, {{"a", a}, {"b", b}}, {{"b", "someone"}, {"crew", "x"}}, true);
     ASSERT_EQ(events.size(), 2u);
     EXPECT_EQ(events[0], BrainEvent(event::CrushStarted{a, b})) << "field order, not key order";
     const Memory& memory = events[1].as<event::MemoryAdded>()->memory;
@@ -79,7 +80,7 @@ TEST(StoryEffects, MemoriesBindRolesAndComeAfterEarlierFields) {
 
     effect.memory->kind = "notAKind";
     effect.crush.reset();
-    EXPECT_TRUE(f.brain.apply({effect}, {{"a", a}}, {}, true).empty());
+    EXPECT_TRUE(story::apply(f.brain, {effect}, {{"a", a}}, {}, true).empty());
 }
 
 TEST(StoryEffects, TrustEnergyAndCliffhanger) {
@@ -91,7 +92,7 @@ TEST(StoryEffects, TrustEnergyAndCliffhanger) {
     effect.energy = Strings{"a", "10"};
     effect.cliffhanger = content::CliffhangerEffect{"a", "letter"};
     effect.startStray = true;
-    const BrainEvents events = f.brain.apply({effect}, {{"a", a}}, {}, true);
+    const BrainEvents events = story::apply(f.brain, {effect}, {{"a", a}}, {}, true);
     EXPECT_EQ(events, (BrainEvents{event::TrustChanged{a, 5, 6.5}}));
     EXPECT_EQ(f.pet(a).energy, 100);
     ASSERT_TRUE(f.brain.household.cliffhanger);

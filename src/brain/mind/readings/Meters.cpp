@@ -1,8 +1,12 @@
-#include "brain/mind/Brain.hpp"
+#include "brain/mind/readings/Readings.hpp"
 
 #include <algorithm>
+#include <iterator>
+#include <map>
+#include <set>
+#include <utility>
 
-namespace kobble::brain {
+namespace kobble::brain::readings {
 
 namespace {
 
@@ -19,14 +23,29 @@ bool isTrouble(MemoryKind kind) {
 
 } // namespace
 
-int Brain::grudgeMeter(const core::Uuid& pet) const {
+RelationshipLabel pairLabel(const Household& household, const core::Uuid& a, const core::Uuid& b) {
+    const double x = household.affinity(a, b);
+    const double y = household.affinity(b, a);
+    const double low = std::min(x, y);
+    return low <= -30 ? label(low) : label((x + y) / 2);
+}
+
+std::vector<Memory> userGrudges(const Household& household, const core::Uuid& pet) {
+    std::vector<Memory> out;
+    std::ranges::copy_if(household.memories, std::back_inserter(out), [&](const Memory& m) {
+        return m.owner == pet && m.kind == MemoryKind::sideTaken && m.isGrudge && !m.resolved;
+    });
+    return out;
+}
+
+int grudgeMeter(const Household& household, const core::Uuid& pet) {
     const auto count = std::ranges::count_if(household.memories, [&](const Memory& m) {
         return m.owner == pet && m.isGrudge && !m.resolved;
     });
     return static_cast<int>(std::min<std::ptrdiff_t>(count, meterTop));
 }
 
-int Brain::chaosMeter(const core::Uuid& pet) const {
+int chaosMeter(const Household& household, const core::Uuid& pet) {
     std::set<std::pair<int, std::string>> stirred;
     for (const Memory& m : household.memories)
         if (isTrouble(m.kind) && !m.actors.empty() && m.actors.front() == pet &&
@@ -35,7 +54,7 @@ int Brain::chaosMeter(const core::Uuid& pet) const {
     return static_cast<int>(std::min<std::size_t>(stirred.size(), meterTop));
 }
 
-Rep Brain::rep() const {
+Rep rep(const Household& household) {
     using Kind = InteractionRecord::Kind;
     std::vector<const InteractionRecord*> recent;
     for (const InteractionRecord& r : household.log)
@@ -68,7 +87,7 @@ Rep Brain::rep() const {
     return Rep::fair;
 }
 
-std::vector<PairLabel> Brain::pairLabels() const {
+std::vector<PairLabel> pairLabels(const Household& household) {
     const std::vector<Pet> present = household.presentZida();
     std::vector<PairLabel> labels;
     for (std::size_t i = 0; i < present.size(); ++i) {
@@ -79,11 +98,11 @@ std::vector<PairLabel> Brain::pairLabels() const {
             const Relationship* ba = household.relationship(b, a);
             std::optional<std::string> topic = ab != nullptr ? ab->topic : std::nullopt;
             if (!topic && ba != nullptr) topic = ba->topic;
-            labels.push_back(PairLabel{a, b, label(a, b), ab != nullptr && ab->crush, ba != nullptr && ba->crush,
+            labels.push_back(PairLabel{a, b, pairLabel(household, a, b), ab != nullptr && ab->crush, ba != nullptr && ba->crush,
                                        std::move(topic)});
         }
     }
     return labels;
 }
 
-} // namespace kobble::brain
+} // namespace kobble::brain::readings

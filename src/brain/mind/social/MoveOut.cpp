@@ -1,8 +1,11 @@
+#include "brain/mind/social/MoveOut.hpp"
+
 #include "brain/mind/Brain.hpp"
 
 #include <algorithm>
+#include <string_view>
 
-namespace kobble::brain {
+namespace kobble::brain::moveout {
 
 namespace {
 
@@ -17,13 +20,12 @@ constexpr int petPauseDays = 29;
 
 } // namespace
 
-std::vector<std::string> Brain::moveOutBlockers(const Pet& pet) const {
+std::vector<std::string> blockers(const Household& household, const Pet& pet, core::Date at) {
     std::vector<std::string> blockers;
     const auto has = [&](std::string_view trait) { return std::ranges::find(pet.traits, trait) != pet.traits.end(); };
     if (!(has("dramatic") || (has("independent") && has("holdsGrudges")))) blockers.emplace_back("personality");
     if (household.comfortPetID == pet.id) blockers.emplace_back("comfort pet");
     if (pet.trust > blockingTrust) blockers.emplace_back("trust");
-    const core::Date at = now();
     if (std::ranges::none_of(pet.affronts, [&](const Affront& a) { return at.since(a.at) <= affrontCounts; }))
         blockers.emplace_back("no recent affront");
     const int day = household.day;
@@ -36,41 +38,46 @@ std::vector<std::string> Brain::moveOutBlockers(const Pet& pet) const {
     return blockers;
 }
 
-BrainEvents Brain::checkMoveOut() {
+BrainEvents checkMoveOut(Brain& brain) {
+    const Household& household = brain.household;
     if (household.petInBox() != nullptr) return {};
+    const core::Date at = brain.now();
     for (const Pet& pet : household.zida)
-        if (moveOutBlockers(pet).empty()) return moveOut(pet.id);
+        if (blockers(household, pet, at).empty()) return moveOut(brain, pet.id);
     return {};
 }
 
-BrainEvents Brain::moveOut(const core::Uuid& petID) {
-    Pet* pet = findPet(petID);
+BrainEvents moveOut(Brain& brain, const core::Uuid& petID) {
+    Household& household = brain.household;
+    Pet* pet = brain.findPet(petID);
     if (pet == nullptr) return {};
-    const core::Date at = now();
+    const core::Date at = brain.now();
     pet->status = PetStatus{PetStatus::InBox{at, at.adding(longestStay)}};
     pet->lastMovedOutDay = household.day;
     household.lastMoveOutDay = household.day;
     pet->winBackSteps.clear();
     BrainEvents events{event::MovedOut{petID, at}};
-    rememberInto(events, petID, MemoryKind::movedOut, {petID}, "Moved into the box at {time}.",
-                 {{"time", Memory::timeParam(at)}}, 0.9);
+    brain.rememberInto(events, petID, MemoryKind::movedOut, {petID}, "Moved into the box at {time}.",
+                       {{"time", Memory::timeParam(at)}}, 0.9);
     events.push_back(BrainEvent::petStatusChanged(petID));
     return events;
 }
 
-BrainEvents Brain::checkBoxReturn() {
+BrainEvents checkBoxReturn(Brain& brain) {
+    const Household& household = brain.household;
     const Pet* boxed = household.petInBox();
     if (boxed == nullptr) return {};
     const core::Uuid petID = boxed->id;
-    const core::Date at = now();
+    const core::Date at = brain.now();
     if (boxed->trust < returnTrust && at < boxed->status.as<PetStatus::InBox>()->returnsBy) return {};
-    const bool room = household.outZida().size() < outLimit;
-    Pet& pet = *findPet(petID);
+    const bool room = household.outZida().size() < Brain::outLimit;
+    Pet& pet = *brain.findPet(petID);
     pet.trust = std::max(pet.trust, trustAfterReturn);
     pet.status = room ? PetStatus{PetStatus::Out{}} : PetStatus{PetStatus::Home{}};
     pet.winBackSteps.clear();
     BrainEvents events{event::CameHome{petID}, BrainEvent::petStatusChanged(petID), event::WelcomeHomeParty{petID}};
-    rememberInto(events, petID, MemoryKind::cameHome, {petID}, "Moved back in. Forgave you. Did not forget.", {}, 0.9);
+    brain.rememberInto(events, petID, MemoryKind::cameHome, {petID}, "Moved back in. Forgave you. Did not forget.", {},
+                       0.9);
     events.push_back(BrainEvent::speak(petID, "welcome.home.pet"));
     for (const Pet& other : household.zida) {
         if (other.id != petID && other.status.is<PetStatus::Out>()) {
@@ -81,4 +88,4 @@ BrainEvents Brain::checkBoxReturn() {
     return events;
 }
 
-} // namespace kobble::brain
+} // namespace kobble::brain::moveout

@@ -1,3 +1,5 @@
+#include "brain/mind/moods/Moods.hpp"
+
 #include "brain/mind/Brain.hpp"
 
 #include "brain/time/DisplayLocale.hpp"
@@ -5,8 +7,11 @@
 #include "content/text/Translations.hpp"
 
 #include <algorithm>
+#include <optional>
+#include <set>
+#include <string_view>
 
-namespace kobble::brain {
+namespace kobble::brain::moods {
 
 namespace {
 
@@ -24,12 +29,13 @@ bool hasTrait(const Pet& pet, std::string_view trait) {
 
 } // namespace
 
-Mood Brain::derivedMood(const core::Uuid& petID) const {
+Mood derived(const Brain& brain, const core::Uuid& petID) {
+    const Household& household = brain.household;
     const Pet* found = household.pet(petID);
     if (found == nullptr) return Mood::neutral;
     const Pet& pet = *found;
     if (pet.status.is<PetStatus::InBox>()) return Mood::sad;
-    const core::Date at = now();
+    const core::Date at = brain.now();
     if (pet.simmer) {
         const auto phase = pet.simmer->phase(at);
         const auto style = pet.simmer->style;
@@ -37,15 +43,17 @@ Mood Brain::derivedMood(const core::Uuid& petID) const {
             return style == Simmer::Style::cross ? Mood::angry : style == Simmer::Style::sulk ? Mood::sad : Mood::neutral;
         if (phase == Simmer::Phase::cooling) return style == Simmer::Style::apart ? Mood::neutral : Mood::sus;
     }
-    const double m = traits->multiplier(pet, &content::TraitDefinition::moodChange);
+    const double m = brain.traits->multiplier(pet, &content::TraitDefinition::moodChange);
     if (pet.lastAngryAt && at.since(*pet.lastAngryAt) < angryFor * m) return Mood::angry;
     if (pet.coldShoulderUntil && *pet.coldShoulderUntil > at) return Mood::angry;
     const auto recent = std::ranges::count_if(pet.counters.recentZida, [&](core::Date t) { return at.since(t) < lovedWithin; });
     if (recent >= pettingsForLove) return Mood::love;
-    const auto nearbyFound = context.nearby.find(petID);
+    const auto& nearby = brain.context.nearby;
+    const auto nearbyFound = nearby.find(petID);
     static const std::set<core::Uuid> nobody;
-    const std::set<core::Uuid>& near = nearbyFound == context.nearby.end() ? nobody : nearbyFound->second;
-    if (std::ranges::any_of(near, [&](const core::Uuid& other) { return hasCrush(petID, other); })) return Mood::love;
+    const std::set<core::Uuid>& near = nearbyFound == nearby.end() ? nobody : nearbyFound->second;
+    if (std::ranges::any_of(near, [&](const core::Uuid& other) { return brain.hasCrush(petID, other); }))
+        return Mood::love;
     if (pet.trust >= happyTrust && pet.lastPositiveAt && at.since(*pet.lastPositiveAt) < happyFor / m)
         return Mood::happy;
     if (pet.trust < lowTrust || pet.counters.jealousFired) return Mood::sad;
@@ -59,18 +67,19 @@ Mood Brain::derivedMood(const core::Uuid& petID) const {
     return Mood::neutral;
 }
 
-BrainEvents Brain::refreshMood(const core::Uuid& petID) {
-    const auto index = household.index(petID);
+BrainEvents refresh(Brain& brain, const core::Uuid& petID) {
+    const auto index = brain.household.index(petID);
     if (!index) return {};
-    const Mood mood = derivedMood(petID);
-    Pet& pet = household.zida[*index];
+    const Mood mood = derived(brain, petID);
+    Pet& pet = brain.household.zida[*index];
     if (mood == pet.mood) return {};
     pet.mood = mood;
-    pet.moodSince = now();
+    pet.moodSince = brain.now();
     return {BrainEvent::emote(petID, mood)};
 }
 
-std::string Brain::feeling(const core::Uuid& petID) const {
+std::string feeling(const Brain& brain, const core::Uuid& petID) {
+    const Household& household = brain.household;
     const Pet* found = household.pet(petID);
     if (found == nullptr) return "";
     const Pet& pet = *found;
@@ -82,13 +91,13 @@ std::string Brain::feeling(const core::Uuid& petID) const {
         return name == names.end() ? std::nullopt : std::optional{name->second};
     };
 
-    const auto grudges = userGrudges(petID);
+    const auto grudges = readings::userGrudges(household, petID);
     if (!grudges.empty()) {
         const Memory* latest = &grudges.front();
         for (const Memory& grudge : grudges)
             if (grudge.at > latest->at) latest = &grudge;
         const auto other = std::ranges::find_if(latest->actors, [&](const core::Uuid& a) { return a != petID; });
-        const DisplayLocale locale{DisplayLocale::current().id, calendar()};
+        const DisplayLocale locale{DisplayLocale::current().id, brain.calendar()};
         const std::string weekday = Memory::renderParam(Memory::weekdayParam(latest->at), names, locale,
                                                         content::Translations::english());
         const auto otherName = nameOf(other == latest->actors.end() ? std::nullopt : std::optional{*other});
@@ -97,7 +106,7 @@ std::string Brain::feeling(const core::Uuid& petID) const {
                            {"weekday", weekday}});
     }
 
-    const core::Date at = now();
+    const core::Date at = brain.now();
     if (pet.simmer && at < pet.simmer->until && pet.simmer->phase(at) != Simmer::Phase::over) {
         const Simmer& s = *pet.simmer;
         const auto name = nameOf(s.toward);
@@ -134,4 +143,4 @@ std::string Brain::feeling(const core::Uuid& petID) const {
                                      : content::L("Fine. Keeping an eye on things.");
 }
 
-} // namespace kobble::brain
+} // namespace kobble::brain::moods

@@ -1,8 +1,14 @@
+#include "brain/mind/moods/ComfortPet.hpp"
+
 #include "brain/mind/Brain.hpp"
+#include "brain/mind/moods/ComfortStyle.hpp"
+#include "brain/mind/moods/Simmers.hpp"
 
+#include <algorithm>
 #include <iterator>
+#include <map>
 
-namespace kobble::brain {
+namespace kobble::brain::comfortpet {
 
 namespace {
 
@@ -21,27 +27,27 @@ const std::vector<std::string>& baseAvoids() {
 
 } // namespace
 
-const Pet* Brain::comfortPet() const {
+const Pet* find(const Household& household) {
     return household.comfortPetID ? household.pet(*household.comfortPetID) : nullptr;
 }
 
-bool Brain::isComfort(const core::Uuid& pet) const {
+bool is(const Household& household, const core::Uuid& pet) {
     return household.comfortPetID == pet && household.pet(pet) != nullptr;
 }
 
-bool Brain::comfortKeptOutOfCases(const core::Uuid& pet) const {
-    return household.comfortPetID == pet && comfortDramaLevel() != ComfortDrama::heavy;
+bool keptOutOfCases(const Household& household, const core::Uuid& pet) {
+    return household.comfortPetID == pet && drama(household) != ComfortDrama::heavy;
 }
 
-ComfortDrama Brain::comfortDramaLevel() const {
+ComfortDrama drama(const Household& household) {
     return household.comfortDrama.value_or(ComfortDrama::light);
 }
 
-std::string Brain::comfortKey(std::string_view key, const Pet& pet) {
-    return "comfort." + std::string(key) + "." + std::string(core::enumId(comfortStyle(pet)));
+std::string key(std::string_view key, const Pet& pet) {
+    return "comfort." + std::string(key) + "." + std::string(core::enumId(comfortStyleOf(pet.traits)));
 }
 
-std::set<std::string> Brain::comfortAvoids(ComfortDrama drama) {
+std::set<std::string> avoids(ComfortDrama drama) {
     std::set<std::string> types;
     if (drama == ComfortDrama::heavy) return types;
     types.insert(baseAvoids().begin(), baseAvoids().end());
@@ -50,7 +56,7 @@ std::set<std::string> Brain::comfortAvoids(ComfortDrama drama) {
     return types;
 }
 
-std::vector<std::string> Brain::comfortAvoidsBeats(ComfortDrama drama) {
+std::vector<std::string> avoidsBeats(ComfortDrama drama) {
     std::vector<std::string> prefixes{"remembered.grudge", "jealous."};
     if (drama == ComfortDrama::heavy) return prefixes;
     prefixes.insert(prefixes.end(), {"heist.", "case.", "caper."});
@@ -59,23 +65,24 @@ std::vector<std::string> Brain::comfortAvoidsBeats(ComfortDrama drama) {
     return prefixes;
 }
 
-BrainEvents Brain::setComfortPet(const std::optional<core::Uuid>& newID) {
+BrainEvents set(Brain& brain, const std::optional<core::Uuid>& newID) {
+    Household& household = brain.household;
     const std::optional<core::Uuid> oldID = household.comfortPetID;
     if (oldID == newID) return {};
     BrainEvents events;
     if (!newID) {
         household.comfortPetID.reset();
     } else {
-        Pet* chosen = findPet(*newID);
+        Pet* chosen = brain.findPet(*newID);
         if (chosen == nullptr || chosen->status.is<PetStatus::InBox>()) return {};
         household.comfortPetID = newID;
-        chosen->trust = std::max(chosen->trust, comfortTrustFloor);
+        chosen->trust = std::max(chosen->trust, trustFloor);
         chosen->coldShoulderUntil.reset();
         chosen->ignoredDays = 0;
         events.push_back(BrainEvent::petStatusChanged(*newID));
         if (chosen->status.is<PetStatus::Out>()) {
             events.push_back(BrainEvent::effect(*newID, StageEffect::hearts));
-            events.push_back(BrainEvent::speak(*newID, comfortKey("set", *chosen)));
+            events.push_back(BrainEvent::speak(*newID, key("set", *chosen)));
         }
     }
     if (const Pet* old = oldID ? household.pet(*oldID) : nullptr) {
@@ -86,18 +93,20 @@ BrainEvents Brain::setComfortPet(const std::optional<core::Uuid>& newID) {
     return events;
 }
 
-BrainEvents Brain::comfortVisit(const core::Uuid& visitedID) {
-    const Pet* host = comfortPet();
+BrainEvents visit(Brain& brain, const core::Uuid& visitedID) {
+    Household& household = brain.household;
+    const Pet* host = find(household);
     if (host == nullptr || host->id == visitedID || !host->status.is<PetStatus::Out>()) return {};
-    Pet* visited = findPet(visitedID);
-    const core::Date at = now();
+    Pet* visited = brain.findPet(visitedID);
+    const core::Date at = brain.now();
     if (visited == nullptr || !visited->simmer || !(at < visited->simmer->until) ||
         visited->simmer->style == Simmer::Style::apart)
         return {};
     auto visits = household.comfortVisited.value_or(std::map<std::string, core::Date>{});
-    const std::string key = visitedID.text();
-    if (const auto last = visits.find(key); last != visits.end() && at.since(last->second) < visitPause) return {};
-    visits[key] = at;
+    const std::string visitedKey = visitedID.text();
+    if (const auto last = visits.find(visitedKey); last != visits.end() && at.since(last->second) < visitPause)
+        return {};
+    visits[visitedKey] = at;
     std::erase_if(visits, [&](const auto& entry) { return !(at.since(entry.second) < visitsKept); });
     household.comfortVisited = std::move(visits);
 
@@ -106,15 +115,16 @@ BrainEvents Brain::comfortVisit(const core::Uuid& visitedID) {
     simmer.until = at.adding(simmer.until.since(at) * visitKeeps);
 
     const core::Uuid hostID = host->id;
-    BrainEvents events{BrainEvent::speak(hostID, comfortKey("host", *host)), BrainEvent::speak(visitedID, "comfort.visit"),
+    BrainEvents events{BrainEvent::speak(hostID, key("host", *host)), BrainEvent::speak(visitedID, "comfort.visit"),
                        BrainEvent::effect(visitedID, StageEffect::hearts)};
-    append(events, changeAffinity(visitedID, hostID, 3));
-    rememberInto(events, visitedID, MemoryKind::cooledOff, {visitedID, hostID},
-                 "Sat with {b} until the grumpies got small.", {{"b", Memory::petParam(hostID)}}, 0.3);
-    rememberInto(events, hostID, MemoryKind::peacemaker, {hostID, visitedID},
-                 "{b} came to sit with me. I was a very good pillow.", {{"b", Memory::petParam(visitedID)}}, 0.35);
-    append(events, simmerChanged(visitedID));
+    Brain::append(events, brain.changeAffinity(visitedID, hostID, 3));
+    brain.rememberInto(events, visitedID, MemoryKind::cooledOff, {visitedID, hostID},
+                       "Sat with {b} until the grumpies got small.", {{"b", Memory::petParam(hostID)}}, 0.3);
+    brain.rememberInto(events, hostID, MemoryKind::peacemaker, {hostID, visitedID},
+                       "{b} came to sit with me. I was a very good pillow.", {{"b", Memory::petParam(visitedID)}},
+                       0.35);
+    Brain::append(events, simmers::changed(brain, visitedID));
     return events;
 }
 
-} // namespace kobble::brain
+} // namespace kobble::brain::comfortpet

@@ -1,11 +1,12 @@
-#include "brain/mind/Brain.hpp"
+#include "brain/mind/readings/Readings.hpp"
 
 #include "content/text/Localization.hpp"
 #include "content/text/Localizer.hpp"
 
 #include <algorithm>
+#include <set>
 
-namespace kobble::brain {
+namespace kobble::brain::readings {
 
 namespace {
 
@@ -42,16 +43,16 @@ std::string momentKey(const Memory& memory) {
 
 } // namespace
 
-HouseholdMood Brain::householdMood() const {
-    const Feuds feuds = countFeuds(pairLabels());
+HouseholdMood mood(const Household& household) {
+    const Feuds feuds = countFeuds(pairLabels(household));
     if (feuds.beefs > 2) return HouseholdMood::chaos;
     if (feuds.beefs >= 1 || feuds.tensions >= 2) return HouseholdMood::tense;
     if (feuds.tensions == 1) return HouseholdMood::fine;
     return HouseholdMood::calm;
 }
 
-std::string Brain::householdReason() const {
-    const Feuds feuds = countFeuds(pairLabels());
+std::string moodReason(const Household& household) {
+    const Feuds feuds = countFeuds(pairLabels(household));
     std::string reason;
     if (feuds.beefs >= 1)
         reason = content::L("{count, plural, one {# beef going on} other {# beefs going on}}",
@@ -61,15 +62,15 @@ std::string Brain::householdReason() const {
                             {{"count", std::to_string(feuds.tensions)}});
     else
         reason = content::L("everyone gets along");
-    if (const auto issue = topIssue()) reason += " \u00B7 " + *issue;
+    if (const auto issue = topIssue(household)) reason += " \u00B7 " + *issue;
     return reason;
 }
 
-std::optional<std::string> Brain::topIssue() const {
+std::optional<std::string> topIssue(const Household& household) {
     if (const Pet* boxed = household.petInBox())
         return content::L("{name} moved into the box", {{"name", boxed->name}});
     for (const Pet& pet : household.zida)
-        if (!userGrudges(pet.id).empty()) return content::L("{name} is ignoring you", {{"name", pet.name}});
+        if (!userGrudges(household, pet.id).empty()) return content::L("{name} is ignoring you", {{"name", pet.name}});
     const std::vector<Pet> present = household.presentZida();
     const Pet* distant = nullptr;
     for (const Pet& pet : present)
@@ -83,14 +84,14 @@ std::optional<std::string> Brain::topIssue() const {
     return content::L("{a} has a crush on {b}", {{"a", from->name}, {"b", to->name}});
 }
 
-std::vector<FeedItem> Brain::feed(std::size_t limit) const {
+std::vector<FeedItem> feed(const Household& household, const core::Calendar& calendar, std::size_t limit) {
     std::vector<const Memory*> candidates;
     for (const Memory& m : household.memories)
         if (household.day - m.day <= feedDays && m.salience >= feedSalience) candidates.push_back(&m);
     std::ranges::stable_sort(candidates, [](const Memory* a, const Memory* b) { return a->at > b->at; });
 
     const PetNames names = household.names();
-    const DisplayLocale locale{DisplayLocale::current().id, calendar()};
+    const DisplayLocale locale{DisplayLocale::current().id, calendar};
     const auto petTexts = content::Localizer::zida();
     std::set<std::string> seen;
     std::vector<FeedItem> items;
@@ -109,7 +110,7 @@ std::vector<FeedItem> Brain::feed(std::size_t limit) const {
         if (isQuarrel(memory->kind)) {
             item.text = text.starts_with(name) || memory->actors.size() > 1 ? text : prefixed;
             if (memory->actors.size() >= 2 && !memory->resolved) {
-                const RelationshipLabel pair = label(memory->actors[0], memory->actors[1]);
+                const RelationshipLabel pair = pairLabel(household, memory->actors[0], memory->actors[1]);
                 if (pair == RelationshipLabel::beef || pair == RelationshipLabel::tension)
                     item.actions = {memory->templateText.find("taskbar") != std::string::npos ? Action::splitTheDock
                                                                                               : Action::makeItUp,
@@ -129,4 +130,4 @@ std::vector<FeedItem> Brain::feed(std::size_t limit) const {
     return items;
 }
 
-} // namespace kobble::brain
+} // namespace kobble::brain::readings

@@ -1,10 +1,14 @@
+#include "brain/mind/moods/NeedsSpace.hpp"
+
 #include "brain/mind/Brain.hpp"
 
 #include "brain/justice/Justice.hpp"
+#include "brain/mind/moods/Simmers.hpp"
 
 #include <algorithm>
+#include <vector>
 
-namespace kobble::brain {
+namespace kobble::brain::space {
 
 namespace {
 
@@ -27,47 +31,47 @@ double spaceWeight(const Pet& pet) {
     return weight;
 }
 
-} // namespace
-
-std::vector<core::Uuid> Brain::apartZida() const {
-    std::vector<core::Uuid> ids;
-    for (const Pet& pet : household.zida)
-        if (isApart(pet.id)) ids.push_back(pet.id);
-    return ids;
+bool anyApart(const Brain& brain) {
+    return std::ranges::any_of(brain.household.zida, [&](const Pet& pet) { return simmers::isApart(brain, pet.id); });
 }
 
-BrainEvents Brain::rollNeedsSpace() {
-    const core::Date at = now();
-    const int hour = calendar().hour(at);
+} // namespace
+
+BrainEvents roll(Brain& brain) {
+    const Household& household = brain.household;
+    const BrainContext& context = brain.context;
+    const core::Date at = brain.now();
+    const int hour = brain.calendar().hour(at);
     if (!context.available || context.blocked || context.zidaHidden || household.day < firstSpaceDay ||
-        !apartZida().empty() || hour < firstHour || hour > lastHour)
+        anyApart(brain) || hour < firstHour || hour > lastHour)
         return {};
     const auto& taken = household.spaceTaken;
-    for (const Pet& pet : justice::freeOutZida(*this)) {
+    for (const Pet& pet : justice::freeOutZida(brain)) {
         if (pet.isStray || household.comfortPetID == pet.id || (pet.simmer && at < pet.simmer->until)) continue;
         if (taken) {
             const auto last = taken->find(pet.id.text());
             if (last != taken->end() && at.since(last->second) < spaceRest) continue;
         }
         const double p = spaceWeight(pet) / oddsDivisor;
-        if (roll("space", [&](core::PCG32& g) { return g.chance(p); })) return beginNeedsSpace(pet.id);
+        if (brain.roll("space", [&](core::PCG32& g) { return g.chance(p); })) return begin(brain, pet.id);
     }
     return {};
 }
 
-BrainEvents Brain::beginNeedsSpace(const core::Uuid& petID, std::optional<double> minutes) {
+BrainEvents begin(Brain& brain, const core::Uuid& petID, std::optional<double> minutes) {
+    Household& household = brain.household;
     if (household.pet(petID) == nullptr) return {};
     const double length =
         minutes ? *minutes
-                : roll("space", [](core::PCG32& g) { return shortestSpell + spellSpread * g.unit(); });
-    BrainEvents events = fume(petID, Simmer::Style::apart, std::nullopt, length, false);
+                : brain.roll("space", [](core::PCG32& g) { return shortestSpell + spellSpread * g.unit(); });
+    BrainEvents events = simmers::fume(brain, petID, Simmer::Style::apart, std::nullopt, length, false);
     if (!household.spaceTaken) household.spaceTaken.emplace();
-    (*household.spaceTaken)[petID.text()] = now();
+    (*household.spaceTaken)[petID.text()] = brain.now();
     events.push_back(BrainEvent::speak(petID, "space.start"));
     const Pet* friendly = nullptr;
     double best = 0;
     for (const Pet& other : household.zida) {
-        if (other.id == petID || !other.status.is<PetStatus::Out>() || isOnStool(other.id)) continue;
+        if (other.id == petID || !other.status.is<PetStatus::Out>() || brain.isOnStool(other.id)) continue;
         const Relationship* bond = household.relationship(other.id, petID);
         if (bond == nullptr || bond->affinity < respectAffinity) continue;
         if (friendly == nullptr || bond->affinity > best) {
@@ -80,14 +84,14 @@ BrainEvents Brain::beginNeedsSpace(const core::Uuid& petID, std::optional<double
     return events;
 }
 
-BrainEvents Brain::endNeedsSpace(const core::Uuid& petID, const Simmer&) {
+BrainEvents end(Brain& brain, const core::Uuid& petID) {
     BrainEvents events;
-    const Pet* pet = household.pet(petID);
+    const Pet* pet = brain.household.pet(petID);
     if (pet != nullptr && pet->status.is<PetStatus::Out>()) events.push_back(BrainEvent::speak(petID, "space.end"));
-    rememberInto(events, petID, MemoryKind::cooledOff, {petID}, "Needed a quiet hour. Got it, and felt better.", {},
-                 0.25);
-    append(events, simmerChanged(petID));
+    brain.rememberInto(events, petID, MemoryKind::cooledOff, {petID}, "Needed a quiet hour. Got it, and felt better.",
+                       {}, 0.25);
+    Brain::append(events, simmers::changed(brain, petID));
     return events;
 }
 
-} // namespace kobble::brain
+} // namespace kobble::brain::space

@@ -1,3 +1,5 @@
+#include "brain/mind/story/StoryEffects.hpp"
+
 #include "brain/mind/Brain.hpp"
 
 #include "brain/belongings/Belongings.hpp"
@@ -10,7 +12,7 @@
 #include <charconv>
 #include <cmath>
 
-namespace kobble::brain {
+namespace kobble::brain::story {
 
 namespace {
 
@@ -24,25 +26,26 @@ double amount(const std::string& text) {
     return value;
 }
 
-std::optional<core::Uuid> bound(const Brain::Roles& roles, const std::string& role) {
+std::optional<core::Uuid> bound(const Roles& roles, const std::string& role) {
     const auto found = roles.find(role);
     return found == roles.end() ? std::nullopt : std::optional{found->second};
 }
 
 // The list when it has exactly `size` elements and roles are bound at all.
-const Strings* sized(const std::optional<Strings>& list, std::size_t size, const Brain::Roles& roles) {
+const Strings* sized(const std::optional<Strings>& list, std::size_t size, const Roles& roles) {
     return list && list->size() == size && !roles.empty() ? &*list : nullptr;
 }
 
 } // namespace
 
-BrainEvents Brain::apply(const std::vector<content::StoryEffect>& effects, const Roles& roles, const Params& params,
-                         bool capped) {
+BrainEvents apply(Brain& brain, const std::vector<content::StoryEffect>& effects, const Roles& roles,
+                  const Params& params, bool capped) {
+    Household& household = brain.household;
     const std::vector<Pet> present = household.presentZida();
     BrainEvents events;
     const auto role = [&](const std::string& name) { return bound(roles, name); };
     const auto move = [&](const core::Uuid& from, const core::Uuid& to, double by) {
-        append(events, capped ? grievance(from, to, by) : changeAffinity(from, to, by));
+        Brain::append(events, capped ? brain.grievance(from, to, by) : brain.changeAffinity(from, to, by));
     };
 
     for (const content::StoryEffect& effect : effects) {
@@ -73,16 +76,16 @@ BrainEvents Brain::apply(const std::vector<content::StoryEffect>& effects, const
         }
         if (const Strings* list = sized(effect.trust, 2, roles)) {
             if (const auto pet = role((*list)[0]))
-                if (auto e = changeTrust(*pet, amount((*list)[1]), false)) events.push_back(std::move(*e));
+                if (auto e = brain.changeTrust(*pet, amount((*list)[1]), false)) events.push_back(std::move(*e));
         }
         if (const Strings* list = sized(effect.energy, 2, roles)) {
             if (const auto id = role((*list)[0]))
-                if (Pet* pet = findPet(*id)) pet->energy = std::clamp(pet->energy + amount((*list)[1]), 0.0, 100.0);
+                if (Pet* pet = brain.findPet(*id)) pet->energy = std::clamp(pet->energy + amount((*list)[1]), 0.0, 100.0);
         }
         if (const Strings* list = sized(effect.crush, 2, roles)) {
             const auto a = role((*list)[0]), b = role((*list)[1]);
             if (a && b)
-                if (Relationship* r = findRelationship(*a, *b); r != nullptr && !r->crush) {
+                if (Relationship* r = brain.findRelationship(*a, *b); r != nullptr && !r->crush) {
                     r->crush = true;
                     events.push_back(event::CrushStarted{*a, *b});
                 }
@@ -97,7 +100,7 @@ BrainEvents Brain::apply(const std::vector<content::StoryEffect>& effects, const
                     if (const auto pet = role(actor)) actors.push_back(*pet);
                 for (const std::string& owner : memory.owners)
                     if (const auto pet = role(owner))
-                        rememberInto(events, *pet, *kind, actors, memory.templateText, memoryParams,
+                        brain.rememberInto(events, *pet, *kind, actors, memory.templateText, memoryParams,
                                      memory.salience ? *memory.salience : startSalience(*kind),
                                      memory.grudge.value_or(false));
             }
@@ -112,55 +115,55 @@ BrainEvents Brain::apply(const std::vector<content::StoryEffect>& effects, const
                 std::vector<core::Uuid> members;
                 for (const std::string& member : *effect.crewForm)
                     if (const auto pet = role(member)) members.push_back(*pet);
-                group::formCrew(*this, name->second, members);
+                group::formCrew(brain, name->second, members);
             }
         }
         if (effect.crewJoin && !roles.empty()) {
             const auto joiner = role(*effect.crewJoin);
             const auto of = role(effect.crewOf.value_or("a"));
-            if (joiner && of) group::joinCrew(*this, *joiner, *of);
+            if (joiner && of) group::joinCrew(brain, *joiner, *of);
         }
         if (effect.crewLeave && !roles.empty())
-            if (const auto pet = role(*effect.crewLeave)) group::leaveCrew(*this, *pet);
+            if (const auto pet = role(*effect.crewLeave)) group::leaveCrew(brain, *pet);
         if (effect.truce && effect.truce->size() >= 2 && !roles.empty()) {
             const Strings& list = *effect.truce;
             const auto a = role(list[0]), b = role(list[1]);
-            if (a && b) append(events, group::makeTruce(*this, *a, *b, list.size() > 2 ? role(list[2]) : std::nullopt));
+            if (a && b) Brain::append(events, group::makeTruce(brain, *a, *b, list.size() > 2 ? role(list[2]) : std::nullopt));
         }
         if (const Strings* list = sized(effect.caper, 3, roles)) {
             const auto a = role((*list)[0]), b = role((*list)[1]), victim = role((*list)[2]);
-            if (a && b && victim) append(events, group::caper(*this, *a, *b, *victim));
+            if (a && b && victim) Brain::append(events, group::caper(brain, *a, *b, *victim));
         }
         if (effect.gossip && effect.gossip->size() >= 2 && !roles.empty()) {
             const Strings& list = *effect.gossip;
             const auto teller = role(list[0]), listener = role(list[1]);
             if (teller && listener)
-                append(events,
-                       phones::gossip(*this, *teller, *listener, list.size() > 2 ? role(list[2]) : std::nullopt));
+                Brain::append(events,
+                       phones::gossip(brain, *teller, *listener, list.size() > 2 ? role(list[2]) : std::nullopt));
         }
         if (const Strings* list = sized(effect.borrow, 3, roles)) {
             const auto borrower = role((*list)[0]), owner = role((*list)[1]);
             const auto outcome = core::enumFromId<BorrowOutcome>((*list)[2]);
             if (borrower && owner && outcome)
-                append(events, belongings::settleBorrow(*this, *outcome, *borrower, *owner, params));
+                Brain::append(events, belongings::settleBorrow(brain, *outcome, *borrower, *owner, params));
         }
-        if (effect.phone && effect.phone->size() >= 2) append(events, phones::applyPhone(*this, *effect.phone, roles));
-        if (effect.tax && effect.tax->size() >= 3) append(events, phones::applyTax(*this, *effect.tax, roles, params));
+        if (effect.phone && effect.phone->size() >= 2) Brain::append(events, phones::applyPhone(brain, *effect.phone, roles));
+        if (effect.tax && effect.tax->size() >= 3) Brain::append(events, phones::applyTax(brain, *effect.tax, roles, params));
         const auto caseID = [&]() -> std::optional<core::Uuid> {
             const auto found = params.find("case");
             return found == params.end() ? std::nullopt : core::Uuid::parse(found->second);
         };
         if (effect.caseAnswer && effect.caseAnswer->size() == 1)
             if (const auto answer = core::enumFromId<CaseAnswer>(effect.caseAnswer->front()))
-                if (const auto id = caseID()) append(events, justice::answerCase(*this, *id, *answer));
+                if (const auto id = caseID()) Brain::append(events, justice::answerCase(brain, *id, *answer));
         if (effect.caseRuling && effect.caseRuling->size() == 1)
             if (const auto ruling = core::enumFromId<CaseRuling>(effect.caseRuling->front()))
-                if (const auto id = caseID()) append(events, justice::ruleCase(*this, *id, *ruling));
+                if (const auto id = caseID()) Brain::append(events, justice::ruleCase(brain, *id, *ruling));
         if (const Strings* list = sized(effect.caseVerdict, 4, roles)) {
             const auto reporter = role((*list)[0]), accused = role((*list)[1]);
             const auto verdict = core::enumFromId<CaseVerdict>((*list)[3]);
             if (reporter && accused && verdict)
-                append(events, justice::settleCase(*this, *verdict, *reporter, *accused, role((*list)[2]), params));
+                Brain::append(events, justice::settleCase(brain, *verdict, *reporter, *accused, role((*list)[2]), params));
         }
         if (const Strings* list = sized(effect.loan, 3, roles)) {
             const auto owner = role((*list)[0]), borrower = role((*list)[1]);
@@ -170,11 +173,11 @@ BrainEvents Brain::apply(const std::vector<content::StoryEffect>& effects, const
                     return b.owner == *owner && b.loan && b.loan->borrower == *borrower;
                 });
                 if (lent != household.belongings->end())
-                    append(events, belongings::answerLoan(*this, lent->id, *choice));
+                    Brain::append(events, belongings::answerLoan(brain, lent->id, *choice));
             }
         }
     }
     return events;
 }
 
-} // namespace kobble::brain
+} // namespace kobble::brain::story

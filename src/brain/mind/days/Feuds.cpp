@@ -1,8 +1,14 @@
+#include "brain/mind/days/Feuds.hpp"
+
 #include "brain/mind/Brain.hpp"
+#include "brain/mind/social/Talks.hpp"
 
 #include <algorithm>
+#include <iterator>
+#include <utility>
+#include <vector>
 
-namespace kobble::brain {
+namespace kobble::brain::feuds {
 
 namespace {
 
@@ -28,7 +34,7 @@ double coolOffChaosFactor(ChaosLevel chaos) {
 
 } // namespace
 
-Brain::FightPairs Brain::fightPairs(const std::function<bool(int)>& onDay) const {
+FightPairs fightPairs(const Household& household, const std::function<bool(int)>& onDay) {
     FightPairs pairs;
     for (const Memory& memory : household.memories) {
         if (!isFightLike(memory.kind) || !onDay(memory.day)) continue;
@@ -41,16 +47,19 @@ Brain::FightPairs Brain::fightPairs(const std::function<bool(int)>& onDay) const
     return pairs;
 }
 
-Brain::FightPairs Brain::recentFightPairs() const {
+FightPairs recentFightPairs(const Household& household) {
     const int today = household.day;
-    return fightPairs([today](int day) { return today - day < 2; });
+    return fightPairs(household, [today](int day) { return today - day < 2; });
 }
 
-BrainEvents Brain::coolOffFeuds() {
+BrainEvents coolOff(Brain& brain) {
+    Household& household = brain.household;
     const int today = household.day;
-    const FightPairs foughtYesterday = fightPairs([today](int day) { return day == today - 1; });
+    const FightPairs foughtYesterday = fightPairs(household, [today](int day) { return day == today - 1; });
     const std::vector<Pet> present = household.presentZida();
-    const auto intervenes = [&](const Pet& pet) { return traits->multiplier(pet, &content::TraitDefinition::intervene) < 1; };
+    const auto intervenes = [&](const Pet& pet) {
+        return brain.traits->multiplier(pet, &content::TraitDefinition::intervene) < 1;
+    };
     const double calm = std::ranges::any_of(present, intervenes) ? 1.5 : 1.0;
     const double chaos = coolOffChaosFactor(household.chaos);
 
@@ -65,31 +74,32 @@ BrainEvents Brain::coolOffFeuds() {
             const RelationshipLabel feud = brain::label(lower <= lowSideBound ? lower : (ab + ba) / 2);
             if (feud != RelationshipLabel::tension && feud != RelationshipLabel::beef) continue;
             if (foughtYesterday.contains({a.id, b.id})) continue;
-            const double drift = std::min(traits->multiplier(a, &content::TraitDefinition::affinityDrift),
-                                          traits->multiplier(b, &content::TraitDefinition::affinityDrift));
+            const double drift = std::min(brain.traits->multiplier(a, &content::TraitDefinition::affinityDrift),
+                                          brain.traits->multiplier(b, &content::TraitDefinition::affinityDrift));
             const double chance =
                 baseCoolOff * drift * calm * chaos * (feud == RelationshipLabel::beef ? 0.7 : 1.0);
-            if (!roll("coolOff", [&](core::PCG32& g) { return g.chance(chance); })) continue;
+            if (!brain.roll("coolOff", [&](core::PCG32& g) { return g.chance(chance); })) continue;
 
             for (const auto& [from, to] : {std::pair{a.id, b.id}, std::pair{b.id, a.id}}) {
                 const double v = household.affinity(from, to);
                 // The change is scaled by the pair's volatility, so ask for the unscaled step and
                 // land on zero exactly.
-                const double vol = volatility(from, to);
-                append(events, changeAffinity(from, to, v <= 0 && vol > 0 ? -v / vol : 0));
-                if (Relationship* r = findRelationship(from, to)) {
+                const double vol = brain.volatility(from, to);
+                Brain::append(events, brain.changeAffinity(from, to, v <= 0 && vol > 0 ? -v / vol : 0));
+                if (Relationship* r = brain.findRelationship(from, to)) {
                     if (v <= 0) r->affinity = 0;
                     r->topic.reset();
                 }
             }
-            resolveGrudgesBetween(a.id, b.id);
-            logInteraction(InteractionRecord::Kind::makeUp, "coolOff");
+            talks::resolveGrudgesBetween(household, a.id, b.id);
+            brain.logInteraction(InteractionRecord::Kind::makeUp, "coolOff");
             for (const auto& [owner, other] : {std::pair{a.id, b.id}, std::pair{b.id, a.id}}) {
-                Memory memory = Memory::make(newID(), owner, today, now(), MemoryKind::makeUp, {owner, other},
-                                             "Called it even with {other}.", {{"other", Memory::petParam(other)}}, 0.4,
-                                             false, false);
+                Memory memory =
+                    Memory::make(brain.newID(), owner, today, brain.now(), MemoryKind::makeUp, {owner, other},
+                                 "Called it even with {other}.", {{"other", Memory::petParam(other)}}, 0.4, false,
+                                 false);
                 household.memories.push_back(memory);
-                prune(owner);
+                brain.prune(owner);
                 events.push_back(BrainEvent::memoryAdded(std::move(memory)));
             }
         }
@@ -97,4 +107,4 @@ BrainEvents Brain::coolOffFeuds() {
     return events;
 }
 
-} // namespace kobble::brain
+} // namespace kobble::brain::feuds

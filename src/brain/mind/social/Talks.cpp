@@ -1,10 +1,14 @@
+#include "brain/mind/social/Talks.hpp"
+
 #include "brain/mind/Brain.hpp"
 
+#include "brain/mind/social/Sides.hpp"
 #include "content/text/Localization.hpp"
 
 #include <algorithm>
+#include <set>
 
-namespace kobble::brain {
+namespace kobble::brain::talks {
 
 namespace {
 
@@ -18,25 +22,25 @@ bool sameActors(const Memory& memory, const core::Uuid& a, const core::Uuid& b) 
     return actors == std::set<core::Uuid>{a, b};
 }
 
-} // namespace
-
-void Brain::resolve(const core::Uuid& memoryID) {
+void resolve(Household& household, const core::Uuid& memoryID) {
     const auto found = std::ranges::find_if(household.memories, [&](const Memory& m) { return m.id == memoryID; });
     if (found != household.memories.end()) found->resolved = true;
 }
 
-void Brain::resolveUserGrudges(const core::Uuid& petID) {
+void resolveUserGrudges(Household& household, const core::Uuid& petID) {
     for (Memory& memory : household.memories)
         if (memory.owner == petID && memory.kind == MemoryKind::sideTaken && memory.isGrudge && !memory.resolved)
             memory.resolved = true;
 }
 
-void Brain::resolveGrudgesBetween(const core::Uuid& a, const core::Uuid& b) {
+} // namespace
+
+void resolveGrudgesBetween(Household& household, const core::Uuid& a, const core::Uuid& b) {
     for (Memory& memory : household.memories)
         if (memory.isGrudge && sameActors(memory, a, b)) memory.resolved = true;
 }
 
-std::optional<std::pair<std::string, std::string>> Brain::talkOptions() const {
+std::optional<std::pair<std::string, std::string>> options(const Household& household) {
     if (!household.cliffhanger) return std::nullopt;
     const Pet* pet = household.pet(household.cliffhanger->pet);
     if (pet == nullptr) return std::nullopt;
@@ -54,14 +58,15 @@ std::optional<std::pair<std::string, std::string>> Brain::talkOptions() const {
     return std::nullopt;
 }
 
-BrainEvents Brain::talk(TalkAnswer answer) {
+BrainEvents talk(Brain& brain, TalkAnswer answer) {
+    Household& household = brain.household;
     if (!household.cliffhanger || household.pet(household.cliffhanger->pet) == nullptr) return {};
     const Cliffhanger cliffhanger = *household.cliffhanger;
     household.cliffhanger.reset();
     const core::Uuid p = cliffhanger.pet;
     BrainEvents events;
     const auto trust = [&](double by, bool small) {
-        if (auto e = changeTrust(p, by, small)) events.push_back(std::move(*e));
+        if (auto e = brain.changeTrust(p, by, small)) events.push_back(std::move(*e));
     };
     if (answer == TalkAnswer::dismiss) {
         if (cliffhanger.issue == Cliffhanger::Issue::beef) trust(-0.5, false);
@@ -70,10 +75,10 @@ BrainEvents Brain::talk(TalkAnswer answer) {
     }
     switch (cliffhanger.issue) {
     case Cliffhanger::Issue::grudge:
-        resolveUserGrudges(p);
+        resolveUserGrudges(household, p);
         trust(1.0, false);
         events.push_back(BrainEvent::speak(p, "talk.sorry"));
-        rememberInto(events, p, MemoryKind::talk, {p}, "You talked it out. You said sorry.", {}, 0.3);
+        brain.rememberInto(events, p, MemoryKind::talk, {p}, "You talked it out. You said sorry.", {}, 0.3);
         break;
     case Cliffhanger::Issue::plan:
     case Cliffhanger::Issue::letter:
@@ -81,12 +86,13 @@ BrainEvents Brain::talk(TalkAnswer answer) {
         events.push_back(BrainEvent::speak(p, "talk.sorry"));
         break;
     case Cliffhanger::Issue::beef:
-        if (const auto pair = worstPair()) {
+        if (const auto pair = sides::worstPair(household)) {
             const auto [a, b] = *pair;
-            append(events, changeAffinity(a, b, 15));
-            append(events, changeAffinity(b, a, 15));
-            rememberInto(events, p, MemoryKind::peacemaker, {p, a, b}, "Helped {a} and {b} make peace, with your help.",
-                         {{"a", Memory::petParam(a)}, {"b", Memory::petParam(b)}}, 0.4);
+            Brain::append(events, brain.changeAffinity(a, b, 15));
+            Brain::append(events, brain.changeAffinity(b, a, 15));
+            brain.rememberInto(events, p, MemoryKind::peacemaker, {p, a, b},
+                               "Helped {a} and {b} make peace, with your help.",
+                               {{"a", Memory::petParam(a)}, {"b", Memory::petParam(b)}}, 0.4);
         }
         trust(0.3, false);
         events.push_back(BrainEvent::speak(p, "peacemaker"));
@@ -95,32 +101,33 @@ BrainEvents Brain::talk(TalkAnswer answer) {
     return events;
 }
 
-BrainEvents Brain::answerMemoryMoment(const MemoryMoment& moment, MemoryMomentChoice choice) {
+BrainEvents answerMemoryMoment(Brain& brain, const MemoryMoment& moment, MemoryMomentChoice choice) {
+    Household& household = brain.household;
     BrainEvents events;
     if (const auto* cold = moment.as<moment::ColdShoulder>()) {
         const core::Uuid p = cold->pet;
-        Pet* pet = findPet(p);
+        Pet* pet = brain.findPet(p);
         switch (choice) {
         case MemoryMomentChoice::treat: {
-            if (pet != nullptr) pet->coldShoulderUntil = now().adding(1800);
+            if (pet != nullptr) pet->coldShoulderUntil = brain.now().adding(1800);
             const bool special =
-                pet != nullptr && traits->multiplier(*pet, &content::TraitDefinition::treatGain) > 1;
+                pet != nullptr && brain.traits->multiplier(*pet, &content::TraitDefinition::treatGain) > 1;
             for (Memory& memory : household.memories) {
                 if (memory.owner != p || memory.kind != MemoryKind::sideTaken || !memory.isGrudge || memory.resolved)
                     continue;
                 memory.salience = std::max(0.0, memory.salience - 0.2);
                 if (special) memory.resolved = true;
             }
-            return treat(p);
+            return brain.treat(p);
         }
         case MemoryMomentChoice::sorry:
-            resolveUserGrudges(p);
-            if (auto e = changeTrust(p, 0.3, true)) events.push_back(std::move(*e));
+            resolveUserGrudges(household, p);
+            if (auto e = brain.changeTrust(p, 0.3, true)) events.push_back(std::move(*e));
             events.push_back(BrainEvent::speak(p, "talk.sorry"));
-            rememberInto(events, p, MemoryKind::talk, {p}, "You said sorry.", {}, 0.3);
+            brain.rememberInto(events, p, MemoryKind::talk, {p}, "You said sorry.", {}, 0.3);
             return events;
         case MemoryMomentChoice::space:
-            if (pet != nullptr) pet->coldShoulderUntil = now().adding(7200);
+            if (pet != nullptr) pet->coldShoulderUntil = brain.now().adding(7200);
             events.push_back(BrainEvent::speak(p, "talk.space"));
             return events;
         default:
@@ -128,28 +135,29 @@ BrainEvents Brain::answerMemoryMoment(const MemoryMoment& moment, MemoryMomentCh
         }
     }
     if (const auto* jealous = moment.as<moment::Jealous>(); jealous && choice == MemoryMomentChoice::petIt) {
-        events = pet(jealous->pet, true);
+        events = brain.pet(jealous->pet, true);
         events.push_back(BrainEvent::emote(jealous->pet, Mood::happy));
         return events;
     }
     if (const auto* peace = moment.as<moment::Peacemaker>(); peace && choice == MemoryMomentChoice::reward) {
-        events = treat(peace->peacemaker);
+        events = brain.treat(peace->peacemaker);
         events.push_back(BrainEvent::speak(peace->peacemaker, "peacemaker.reward"));
         return events;
     }
     return {};
 }
 
-BrainEvents Brain::makeItUp(const core::Uuid& memoryID) {
+BrainEvents makeItUp(Brain& brain, const core::Uuid& memoryID) {
+    Household& household = brain.household;
     const auto found = std::ranges::find_if(household.memories, [&](const Memory& m) { return m.id == memoryID; });
     if (found == household.memories.end()) return {};
     const Memory memory = *found;
     BrainEvents events;
     if (isUserGrudgeKind(memory.kind)) {
         const core::Uuid owner = memory.owner;
-        resolveUserGrudges(owner);
-        resolve(memoryID);
-        if (auto e = changeTrust(owner, 0.5, false)) events.push_back(std::move(*e));
+        resolveUserGrudges(household, owner);
+        resolve(household, memoryID);
+        if (auto e = brain.changeTrust(owner, 0.5, false)) events.push_back(std::move(*e));
         events.push_back(BrainEvent::speak(owner, "makeup"));
         events.push_back(BrainEvent::effect(owner, StageEffect::heart));
         return events;
@@ -157,25 +165,25 @@ BrainEvents Brain::makeItUp(const core::Uuid& memoryID) {
     if (memory.actors.size() < 2) return {};
     const core::Uuid a = memory.actors[0];
     const core::Uuid b = memory.actors[1];
-    append(events, changeAffinity(a, b, 30));
-    append(events, changeAffinity(b, a, 30));
-    resolveGrudgesBetween(a, b);
-    resolve(memoryID);
-    logInteraction(InteractionRecord::Kind::makeUp, "makeItUp");
-    rememberInto(events, a, MemoryKind::makeUp, {a, b}, "Made up with {b}.", {{"b", Memory::petParam(b)}}, 0.4);
-    rememberInto(events, b, MemoryKind::makeUp, {b, a}, "Made up with {a}.", {{"a", Memory::petParam(a)}}, 0.4);
+    Brain::append(events, brain.changeAffinity(a, b, 30));
+    Brain::append(events, brain.changeAffinity(b, a, 30));
+    resolveGrudgesBetween(household, a, b);
+    resolve(household, memoryID);
+    brain.logInteraction(InteractionRecord::Kind::makeUp, "makeItUp");
+    brain.rememberInto(events, a, MemoryKind::makeUp, {a, b}, "Made up with {b}.", {{"b", Memory::petParam(b)}}, 0.4);
+    brain.rememberInto(events, b, MemoryKind::makeUp, {b, a}, "Made up with {a}.", {{"a", Memory::petParam(a)}}, 0.4);
     events.push_back(BrainEvent::speak(a, "makeup"));
     return events;
 }
 
-BrainEvents Brain::makePeace(const core::Uuid& a, const core::Uuid& b) {
-    BrainEvents events = changeAffinity(a, b, 15);
-    append(events, changeAffinity(b, a, 15));
-    for (Relationship& r : household.relationships)
+BrainEvents makePeace(Brain& brain, const core::Uuid& a, const core::Uuid& b) {
+    BrainEvents events = brain.changeAffinity(a, b, 15);
+    Brain::append(events, brain.changeAffinity(b, a, 15));
+    for (Relationship& r : brain.household.relationships)
         if ((r.from == a && r.to == b) || (r.from == b && r.to == a)) r.topic.reset();
-    logInteraction(InteractionRecord::Kind::makeUp, "split");
+    brain.logInteraction(InteractionRecord::Kind::makeUp, "split");
     events.push_back(BrainEvent::speak(a, "makeup"));
     return events;
 }
 
-} // namespace kobble::brain
+} // namespace kobble::brain::talks
