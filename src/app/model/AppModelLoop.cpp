@@ -22,7 +22,7 @@ void AppModel::secondTick() {
     services_.helpers->focusTick();
     services_.helpers->awakeTick();
     services_.helpers->updateNotchIsland();
-    firstRunTick();
+    firstRun_.tick();
     applyHiding();
     presence_.updateActivity(snapshot);
     services_.stage->everySecond();

@@ -32,9 +32,13 @@ ModelHelperSettingsSurroundings::ModelHelperSettingsSurroundings(app::AppModel& 
     : model_(model), helpers_(helpers), files_(files), dataDirs_(app::xdgDataDirs()), country_(localeCountry()),
       zone_(QTimeZone::systemTimeZoneId().toStdString()) {}
 
-void ModelHelperSettingsSurroundings::setHelper(const std::string& helperId, bool on) { model_.setHelper(helperId, on); }
+void ModelHelperSettingsSurroundings::setHelper(const std::string& helperId, bool on) {
+    model_.helperSwitches().setHelper(helperId, on);
+}
 
-void ModelHelperSettingsSurroundings::pickExportFolder(std::function<void()> picked) { model_.pickExportFolder(std::move(picked)); }
+void ModelHelperSettingsSurroundings::pickExportFolder(std::function<void()> picked) {
+    model_.folders().pickExportFolder(std::move(picked));
+}
 
 std::vector<HelperSettingsSurroundings::Pet> ModelHelperSettingsSurroundings::pets() const {
     std::vector<Pet> pets;
@@ -46,16 +50,16 @@ std::vector<HelperSettingsSurroundings::Pet> ModelHelperSettingsSurroundings::pe
 }
 
 std::optional<std::string> ModelHelperSettingsSurroundings::previewPet(const content::HelperDefinition& helper) const {
-    const auto pet = model_.deliveringPetPreview(helper);
+    const auto pet = model_.helperSwitches().deliveringPetPreview(helper);
     return pet ? std::optional(pet->id.text()) : std::nullopt;
 }
 
 std::optional<std::string> ModelHelperSettingsSurroundings::missingNeed(const content::HelperDefinition& helper) const {
-    return model_.missingNeed(helper);
+    return model_.helperSwitches().missingNeed(helper);
 }
 
 void ModelHelperSettingsSurroundings::grantNeed(const content::HelperDefinition& helper, std::function<void()> picked) {
-    model_.grantNeed(helper, std::move(picked));
+    model_.helperSwitches().grantNeed(helper, std::move(picked));
 }
 
 ActionOutcome ModelHelperSettingsSurroundings::pickGroup(const std::string& groupId) {
