@@ -7,6 +7,7 @@
 #include "app/model/FirstRun.hpp"
 #include "app/model/HelperSwitches.hpp"
 #include "app/model/HomeDisplays.hpp"
+#include "app/model/LoopSchedule.hpp"
 #include "app/model/ModelDesktop.hpp"
 #include "app/model/ModelEngine.hpp"
 #include "app/model/ModelPermissions.hpp"
@@ -177,6 +178,9 @@ public:
     // --- the one-second loop (AppModelLoop.cpp) ---
     void secondTick();
     bool blocked(const SignalSnapshot& snapshot) const;
+    // The loop's count of seconds and the friends service's last answer.
+    LoopSchedule& loop() { return loop_; }
+    const LoopSchedule& loop() const { return loop_; }
 
     // --- the parts the model is made of ---
     // Taking in a new pet and renaming one.
@@ -247,8 +251,6 @@ public:
     std::uint64_t saveRevision() const { return saver_.revision(); }
     std::uint64_t saveAttempt() const { return saver_.attempt(); }
     bool started() const { return started_; }
-    int tickCount() const { return tickCount_; }
-    int availableSeconds() const { return availableSeconds_; }
     bool aiAvailable() const { return aiAvailable_; }
     const Database& database() const { return db_; }
     const Services& services() const { return services_; }
@@ -278,10 +280,6 @@ public:
     void setFriends(std::shared_ptr<Friends> friends) { services_.friends = std::move(friends); }
     void setLanMode(std::shared_ptr<LanMode> lanMode) { services_.lanMode = std::move(lanMode); }
     void setLookAround(std::shared_ptr<LookAround> look) { services_.lookAround = std::move(look); }
-    // The friends service answered a sync: the poll waits its interval from now.
-    void friendsRefreshed(core::Date at) { lastFriendsRefresh_ = at; }
-    // None before the first poll of this run.
-    const std::optional<core::Date>& lastFriendsRefresh() const { return lastFriendsRefresh_; }
     // None clears it.
     void setStorageError(std::optional<std::string> text) { saver_.setError(std::move(text)); }
     // A part held beside the model (the backups, the packs, the sport) takes part in its start, its
@@ -326,9 +324,7 @@ private:
     // start and the loop
     bool started_ = false;
     bool aiAvailable_ = false;
-    int tickCount_ = 0;
-    int availableSeconds_ = 0;
-    std::optional<core::Date> lastFriendsRefresh_; // none: never polled
+    LoopSchedule loop_;
     ModelVerdicts verdicts_;
 
     ModelPresence presence_;
