@@ -148,10 +148,8 @@ struct WaitingCards : HelpersGlue {
     bool showingCard() const override { return bool(seen); }
 };
 
-// An intro card counts as done once it was seen: while it waits the next step waits with it, and
-// one closed unseen comes again.
-TEST(OnboardingCompletion, AnIntroCardIsDoneOnlyOnceSeen) {
-    Onboarding o;
+// A household of two past the welcome, whose cards wait to be seen.
+std::shared_ptr<WaitingCards> welcomedWithWaitingCards(Onboarding& o) {
     o.model->newHousehold().completeOnboarding({.picks = {{"tabs", ""}, {"rex", ""}}});
     o.f.settle();
     auto cards = std::make_shared<WaitingCards>();
@@ -159,6 +157,14 @@ TEST(OnboardingCompletion, AnIntroCardIsDoneOnlyOnceSeen) {
     AppSettings welcomed = o.model->settings();
     welcomed.welcomeShown = true;
     o.model->setSettings(welcomed);
+    return cards;
+}
+
+// An intro card counts as done once it was seen: while it waits the next step waits with it, and
+// one closed unseen comes again.
+TEST(OnboardingCompletion, AnIntroCardIsDoneOnlyOnceSeen) {
+    Onboarding o;
+    const auto cards = welcomedWithWaitingCards(o);
     o.f.clock->set(o.model->settings().onboardedAt->adding(80)); // past both intro cards' times
 
     o.model->firstRun().tick();
@@ -179,6 +185,23 @@ TEST(OnboardingCompletion, AnIntroCardIsDoneOnlyOnceSeen) {
     EXPECT_EQ(cards->delivered.back(), "intro-hold");
     std::exchange(cards->seen, nullptr)();
     EXPECT_TRUE(o.model->settings().holdIntroShown);
+}
+
+// The card outlives the model it came from: seen after the model went, it marks nothing.
+TEST(OnboardingCompletion, AnIntroCardSeenOnceTheModelIsGoneMarksNothing) {
+    Onboarding o;
+    const auto cards = welcomedWithWaitingCards(o);
+    o.f.clock->set(o.model->settings().onboardedAt->adding(30));
+    o.model->firstRun().tick();
+    ASSERT_TRUE(cards->seen);
+
+    o.model = nullptr;
+    o.f.model.reset();
+    std::exchange(cards->seen, nullptr)();
+    const auto stored = o.f.db->values().get("settings");
+    ASSERT_TRUE(stored && *stored);
+    EXPECT_FALSE(AppSettings::readStored(**stored).helperIntroShown);
+    EXPECT_TRUE(AppSettings::readStored(**stored).welcomeShown);
 }
 
 TEST(OnboardingCompletion, FirstRunCoachingComesOneStepASecondInItsOrder) {
