@@ -19,7 +19,6 @@
 #include "app/model/ModelVerdicts.hpp"
 #include "app/model/NewHousehold.hpp"
 #include "app/network/NetworkUses.hpp"
-#include "app/onboarding/OnboardingAnswers.hpp"
 #include "app/permissions/Permissions.hpp"
 #include "app/services/Services.hpp"
 #include "app/session/SystemEvents.hpp"
@@ -30,8 +29,6 @@
 #include "brain/mind/BrainContext.hpp"
 #include "brain/mind/BrainFwd.hpp"
 #include "brain/time/BrainClock.hpp"
-#include "content/catalogs/pets/DefaultZidaCatalog.hpp"
-#include "core/Kind.hpp"
 #include "content/catalogs/helpers/HelperCatalog.hpp"
 #include "content/text/Localization.hpp"
 #include "core/time/Backoff.hpp"
@@ -54,21 +51,12 @@
 #include <utility>
 #include <vector>
 
-namespace kobble::scene {
-class PetMenuItem;
-}
-
 namespace kobble::content {
 struct ContentBundle;
 }
 
-namespace kobble::helpers {
-struct HelperSetting;
-}
-
 namespace kobble::app {
 
-struct HelperPetLook;
 class ModelDoors;
 struct StoredHousehold;
 

@@ -1,12 +1,10 @@
 #include "app/model/AppModel.hpp"
 
-#include "content/bundle/ContentBundle.hpp"
 #include "content/text/Localization.hpp"
 #include "core/Log.hpp"
 #include "episodes/engine/HouseholdEngine.hpp"
 #include "stage/hooks/StageBubbles.hpp"
 
-#include <map>
 #include <string>
 #include <utility>
 #include <vector>
