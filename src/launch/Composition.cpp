@@ -447,7 +447,7 @@ void Composition::startSecondTicks() {
 void Composition::secondTick() {
     model_.secondTick();
     storageNotice_.update(model_.storageError());
-    if (model_.tickCount() % 5 == 0)
+    if (model_.loop().ticks() % 5 == 0)
         tray_.setMarks(platform::trayMarks(model_, model_.services().stageHooks));
 }
 

@@ -19,7 +19,7 @@ bool ModelFriendsMailbox::anyFriends() const {
 
 std::optional<core::Date> ModelFriendsMailbox::lastSync() const {
     if (friends_.expired()) return std::nullopt;
-    return model_.lastFriendsRefresh();
+    return model_.loop().lastFriendsRefresh();
 }
 
 double ModelFriendsMailbox::pollInterval() const {

@@ -34,7 +34,7 @@ std::vector<friends::Friend> ModelDeliverySurroundings::friends() const {
 
 core::Uuid ModelDeliverySurroundings::newID() { return core::Uuid::random(); }
 
-std::int64_t ModelDeliverySurroundings::tickCount() const { return std::int64_t{model_.tickCount()}; }
+std::int64_t ModelDeliverySurroundings::tickCount() const { return std::int64_t{model_.loop().ticks()}; }
 
 // A write that fails is mended by the next one: the model keeps the inbox.
 void ModelDeliverySurroundings::saveInbox(const deliveries::DeliveryInbox& inbox) {

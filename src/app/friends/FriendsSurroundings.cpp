@@ -25,7 +25,7 @@ void ModelFriendsSurroundings::refreshStageZida() { cast_->refreshStageZida(); }
 
 void ModelFriendsSurroundings::sendStrayAway() { cast_->sendStrayAway(); }
 
-void ModelFriendsSurroundings::serviceAnswered(core::Date at) { model_.friendsRefreshed(at); }
+void ModelFriendsSurroundings::serviceAnswered(core::Date at) { model_.loop().friendsRefreshed(at); }
 
 void ModelFriendsSurroundings::copyText(const std::string& text) { clipboard_->writeText(text, false); }
 

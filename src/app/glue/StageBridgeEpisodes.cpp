@@ -13,7 +13,7 @@ namespace kobble::app {
 void StageBridge::presentEpisode(const episodes::Episode& episode) {
     KOBBLE_ASSERT_OWNER_THREAD(thread_);
     if (model_.suppressSaves() || model_.storageRecoveryRequired()) return;
-    model_.keepEpisode(episode);
+    model_.firstRun().keepEpisode(episode);
     if (model_.headless()) return;
     const auto names = episode.names(household().names());
     switch (model_.settings().episodeStyle) {

@@ -30,7 +30,10 @@ AppModel::AppModel(Options options)
       verdicts_(*this, content_->helpers, services_.verdicts, clock_->now()),
       presence_(*this, clock_->now()),
       usage_(*this, desktop_, std::move(options.usagePingSender), std::move(options.usagePingSystem)),
-      system_(*this, std::move(options.systemEvents)) {
+      system_(*this, std::move(options.systemEvents)),
+      adoption_(doors_->doors()),
+      displays_(doors_->doors(), services_.stage),
+      newHousehold_(*this, desktop_) {
     load(options.storedHousehold ? options.storedHousehold() : StoredHousehold::read(options.databaseFactory));
     configureStage();
 }

@@ -2,7 +2,12 @@
 
 #include "app/age/AgeGate.hpp"
 #include "app/doors/Doors.hpp"
-#include "app/model/DisplayChoice.hpp"
+#include "app/model/Adoption.hpp"
+#include "app/model/ChosenFolders.hpp"
+#include "app/model/FirstRun.hpp"
+#include "app/model/HelperSwitches.hpp"
+#include "app/model/HomeDisplays.hpp"
+#include "app/model/LoopSchedule.hpp"
 #include "app/model/ModelDesktop.hpp"
 #include "app/model/ModelEngine.hpp"
 #include "app/model/ModelPermissions.hpp"
@@ -12,8 +17,8 @@
 #include "app/model/ModelSystemWatch.hpp"
 #include "app/model/ModelUsage.hpp"
 #include "app/model/ModelVerdicts.hpp"
+#include "app/model/NewHousehold.hpp"
 #include "app/network/NetworkUses.hpp"
-#include "app/onboarding/OnboardingAnswers.hpp"
 #include "app/permissions/Permissions.hpp"
 #include "app/services/Services.hpp"
 #include "app/session/SystemEvents.hpp"
@@ -24,8 +29,6 @@
 #include "brain/mind/BrainContext.hpp"
 #include "brain/mind/BrainFwd.hpp"
 #include "brain/time/BrainClock.hpp"
-#include "content/catalogs/pets/DefaultZidaCatalog.hpp"
-#include "core/Kind.hpp"
 #include "content/catalogs/helpers/HelperCatalog.hpp"
 #include "content/text/Localization.hpp"
 #include "core/time/Backoff.hpp"
@@ -48,21 +51,12 @@
 #include <utility>
 #include <vector>
 
-namespace kobble::scene {
-class PetMenuItem;
-}
-
 namespace kobble::content {
 struct ContentBundle;
 }
 
-namespace kobble::helpers {
-struct HelperSetting;
-}
-
 namespace kobble::app {
 
-struct HelperPetLook;
 class ModelDoors;
 struct StoredHousehold;
 
@@ -133,35 +127,6 @@ public:
     // Stops the loop's work and writes the household at once; a write that fails is the last
     // chance gone, and the log and the storage note say the changes are lost.
     void stopLive();
-    // The household the onboarding makes when the user changes nothing: the starting pets under
-    // their own names. Used where no onboarding window is shown, or the user asked to skip it.
-    void adoptDefaultHousehold();
-
-    // --- onboarding and the first run (AppModelOnboarding.cpp, AppModelFirstRun.cpp) ---
-    // Makes the new household from the onboarding's answers, stores the rest, starts the live
-    // parts and plays the pets' arrival. The household is swapped in on the brain thread.
-    void completeOnboarding(const OnboardingAnswers& answers);
-    // The out pets introduce themselves one after another; the first-run clock starts.
-    void playArrival();
-    // One step of the first-run coaching, when the user is at the computer and nothing else goes on.
-    void firstRunTick();
-    // Keeps the episode in the household's database with its short title; a failed write is told
-    // as a storage error and the household is kept.
-    void keepEpisode(const episodes::Episode& episode);
-    static constexpr double introFirst = 3.0;   // seconds after the arrival
-    static constexpr double introEvery = 2.4;   // seconds between the pets' introductions
-
-    // --- adoption and renaming (AppModelAdoption.cpp) ---
-    // Every starting pet of the content, in catalogue order, adopted or not.
-    const std::vector<content::DefaultPetDefinition>& adoptableTemplates() const;
-    // Room for one more pet in the household as it stands now: fewer than ten counted pets.
-    bool hasRoom() const;
-    // Each adoption checks the room again on the brain thread, against the household as it is
-    // when the pet joins, so two quick adoptions never make an eleventh counted pet.
-    void adoptTemplate(const content::DefaultPetDefinition& pet, const std::optional<std::string>& name);
-    void adopt(core::Kind kind, const std::string& coat, const std::string& name);
-    void rename(const core::Uuid& pet, const std::string& name);
-    static constexpr std::int64_t adoptedNameLimit = 24; // user-perceived characters
 
     // --- engine changes (AppModelPerform.cpp) ---
     // Runs the change on the brain thread; back on the main thread the views' snapshot is
@@ -195,22 +160,33 @@ public:
     // Hides the stage during calls and full-screen use, as the settings ask.
     void applyHiding();
 
-    // --- home displays (AppModelDisplays.cpp) ---
-    std::vector<DisplayChoice> connectedDisplays() const;
-    std::optional<std::string> homeChoice(const core::Uuid& pet) const;
-    // None removes the pet's own choice: it follows the household's.
-    void setHomeChoice(std::optional<std::string> display, const core::Uuid& pet);
-    std::optional<std::string> roomName(const core::Uuid& pet) const;
-    std::vector<scene::PetMenuItem> roomMenuItems(const brain::Pet& pet);
-
     // --- step-in choices (AppModelSettings.cpp) ---
     void syncStepIn();
 
     // --- the one-second loop (AppModelLoop.cpp) ---
     void secondTick();
     bool blocked(const SignalSnapshot& snapshot) const;
+    // The loop's count of seconds and the friends service's last answer.
+    LoopSchedule& loop() { return loop_; }
+    const LoopSchedule& loop() const { return loop_; }
 
-    // --- presence and usage ---
+    // --- the parts the model is made of ---
+    // Taking in a new pet and renaming one.
+    Adoption& adoption() { return adoption_; }
+    const Adoption& adoption() const { return adoption_; }
+    // The screen each pet calls its room.
+    HomeDisplays& displays() { return displays_; }
+    const HomeDisplays& displays() const { return displays_; }
+    // The household a first run makes, from the onboarding's answers or by default.
+    NewHousehold& newHousehold() { return newHousehold_; }
+    // The pets' arrival and the coaching of the first hours.
+    FirstRun& firstRun() { return firstRun_; }
+    // The folders the user chose for the pets to watch.
+    ChosenFolders& folders() { return folders_; }
+    const ChosenFolders& folders() const { return folders_; }
+    // Each helper's switch and settings, and what it still needs.
+    HelperSwitches& helperSwitches() { return helperSwitches_; }
+    const HelperSwitches& helperSwitches() const { return helperSwitches_; }
     // The user at the computer or away, the greetings and the brain's context.
     ModelPresence& presence() { return presence_; }
     const ModelPresence& presence() const { return presence_; }
@@ -241,37 +217,6 @@ public:
     void turnOnHelpers(PermissionNeed need) { permissions_.turnOnHelpers(need); }
     void openPrivacySettings(PermissionNeed need) { permissions_.openPrivacySettings(need); }
 
-    // --- chosen folders (AppModelFolders.cpp) ---
-    // Asks the user for the folder the pets watch for screenshots, starting at `startAt`; a folder
-    // chosen is kept for the screenshots source and its path handed on (the caller keeps its
-    // name in the settings). A cancelled choice, or a path that is no folder, keeps what was.
-    void pickScreenshotsFolder(std::optional<std::string> startAt, std::function<void(FileChosen)> chosen);
-    static constexpr std::string_view screenshotsBookmark = "screenshots";
-    // Stops watching for screenshots: the kept folder and its name go; the sources follow.
-    void clearScreenshotsFolder();
-    // Asks for the folder the export helper watches; a folder chosen is kept by its path under
-    // `exportBookmark`, its name goes into the export helper's "folder" option and the sources
-    // follow; `picked` is told then. A cancelled choice, or a path that is no folder, keeps what was.
-    void pickExportFolder(std::function<void()> picked = {});
-    static constexpr std::string_view exportBookmark = "export";
-
-    // --- helper settings (AppModelHelpers.cpp) ---
-    // Switches the helper with this id; a helper still coming soon keeps its setting. An id the
-    // catalogue does not know is stored all the same. Switching on asks at once for a missing
-    // permission, which here is only the rough location.
-    void setHelper(const std::string& helperId, bool on);
-    // Changes one helper's setting; the preferences are stored and the sources follow.
-    void updateHelper(const std::string& helperId, const std::function<void(helpers::HelperSetting&)>& change);
-    // What the helper still needs before it works, in a few words ("Pick a folder"); none when
-    // it has what it needs.
-    std::optional<std::string> missingNeed(const content::HelperDefinition& helper) const;
-    // Asks for what the helper needs: the location's permission, the export folder, or else the
-    // helper's options window, where the user gives it. `picked` is told once a folder is kept.
-    void grantNeed(const content::HelperDefinition& helper, std::function<void()> picked = {});
-    HelperPetLook helperPetLook(const content::HelperDefinition& helper) const;
-    // The pet that would bring an alert of this helper now; none when no pet can.
-    std::optional<brain::Pet> deliveringPetPreview(const content::HelperDefinition& helper) const;
-
     // --- state ---
     const AppSettings& settings() const { return settings_; }
     // The user asked for a calm day, and it is still that pet day.
@@ -294,8 +239,6 @@ public:
     std::uint64_t saveRevision() const { return saver_.revision(); }
     std::uint64_t saveAttempt() const { return saver_.attempt(); }
     bool started() const { return started_; }
-    int tickCount() const { return tickCount_; }
-    int availableSeconds() const { return availableSeconds_; }
     bool aiAvailable() const { return aiAvailable_; }
     const Database& database() const { return db_; }
     const Services& services() const { return services_; }
@@ -325,16 +268,14 @@ public:
     void setFriends(std::shared_ptr<Friends> friends) { services_.friends = std::move(friends); }
     void setLanMode(std::shared_ptr<LanMode> lanMode) { services_.lanMode = std::move(lanMode); }
     void setLookAround(std::shared_ptr<LookAround> look) { services_.lookAround = std::move(look); }
-    // The friends service answered a sync: the poll waits its interval from now.
-    void friendsRefreshed(core::Date at) { lastFriendsRefresh_ = at; }
-    // None before the first poll of this run.
-    const std::optional<core::Date>& lastFriendsRefresh() const { return lastFriendsRefresh_; }
     // None clears it.
     void setStorageError(std::optional<std::string> text) { saver_.setError(std::move(text)); }
     // A part held beside the model (the backups, the packs, the sport) takes part in its start, its
     // loop and its network changes from now on; one that is gone is dropped.
     void follow(std::weak_ptr<ModelRounds> part);
     const content::ContentBundle& content() const { return *content_; }
+    // The same, for what keeps a share of it (a household made anew).
+    const std::shared_ptr<const content::ContentBundle>& sharedContent() const { return content_; }
     const std::shared_ptr<const brain::BrainClock>& clock() const { return clock_; }
     // Work for the main thread `seconds` from now, dropped once the model is gone.
     void later(double seconds, std::function<void()> job);
@@ -347,12 +288,6 @@ private:
     // Drops the parts that are gone and runs `round` on each of the others.
     void tellRounds(const std::function<void(ModelRounds&)>& round);
     void configureStage();
-    // The path kept under this purpose when the user chose a folder; none when there is none, no
-    // database is open or it cannot be read.
-    std::optional<std::string> bookmarkedPath(std::string_view purpose) const;
-    // Asks for a folder and keeps the path of one chosen under `purpose`; `chosen` gets that path,
-    // or none when the choice is no absolute path of a folder, or the chooser's own answer.
-    void chooseFolder(const FileAsk& ask, std::string_view purpose, std::function<void(FileChosen)> chosen);
     // Work for the main thread that is dropped once the model is gone.
     std::function<void()> guarded(std::function<void()> job) const;
     core::Date now() const { return clock_->now(); }
@@ -377,9 +312,7 @@ private:
     // start and the loop
     bool started_ = false;
     bool aiAvailable_ = false;
-    int tickCount_ = 0;
-    int availableSeconds_ = 0;
-    std::optional<core::Date> lastFriendsRefresh_; // none: never polled
+    LoopSchedule loop_;
     ModelVerdicts verdicts_;
 
     ModelPresence presence_;
@@ -387,6 +320,12 @@ private:
     ModelPermissions permissions_{*this};
     // Sleep, wake and the screen lock, observed from the first startLive().
     ModelSystemWatch system_;
+    Adoption adoption_;
+    HomeDisplays displays_;
+    NewHousehold newHousehold_;
+    FirstRun firstRun_{*this};
+    ChosenFolders folders_{*this};
+    HelperSwitches helperSwitches_{*this};
 
     // The parts held beside the model that its rounds drive, in the order they were given.
     std::vector<std::weak_ptr<ModelRounds>> rounds_;

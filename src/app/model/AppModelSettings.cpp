@@ -154,8 +154,9 @@ void AppModel::updateSources() {
     std::ranges::for_each(pausedSourceKinds(), drop);
     signals::SourceConfig config = services_.helpers->sourceConfig();
     // The folders the user chose, by the paths kept when they chose them.
-    if (settings_.screenshotsFolder) config.screenshotsBookmark = bookmarkedPath(screenshotsBookmark);
-    config.folderBookmark = bookmarkedPath(exportBookmark);
+    if (settings_.screenshotsFolder)
+        config.screenshotsBookmark = folders_.bookmarkedPath(ChosenFolders::screenshotsBookmark);
+    config.folderBookmark = folders_.bookmarkedPath(ChosenFolders::exportBookmark);
     if (const auto* exportHelper = helperCatalog().helper("export")) {
         const helpers::HelperOptions options(*exportHelper, services_.helpers->preferences().setting("export").options);
         if (const auto* extensions = helpers::exportExtensions(options.string("types")))

@@ -1,12 +1,10 @@
 #include "app/model/AppModel.hpp"
 
-#include "content/bundle/ContentBundle.hpp"
 #include "content/text/Localization.hpp"
 #include "core/Log.hpp"
 #include "episodes/engine/HouseholdEngine.hpp"
 #include "stage/hooks/StageBubbles.hpp"
 
-#include <map>
 #include <string>
 #include <utility>
 #include <vector>
@@ -26,31 +24,7 @@ void AppModel::start() {
     // Onboarding again when the flag is set but every pet has gone.
     if (settings_.onboardingDone && !engine()->brain.household.zida.empty()) return startLive();
     if (headless_) return;
-    if (!services_.views->showOnboarding()) adoptDefaultHousehold();
-}
-
-void AppModel::adoptDefaultHousehold() {
-    KOBBLE_ASSERT_OWNER_THREAD(thread_);
-    std::vector<std::string> templates;
-    std::map<std::string, std::string> names;
-    for (const auto& pet : content_->zida.zida) {
-        if (templates.size() == episodes::HouseholdEngine::maxStartingPets) break;
-        templates.push_back(pet.id);
-        names[pet.id] = pet.name;
-    }
-    perform(
-        [content = content_, clock = clock_, templates, names](episodes::HouseholdEngine& engine) {
-            engine = episodes::HouseholdEngine::newHousehold(engine.brain.household.id, content, clock, templates, names);
-            return episodes::EngineEvents{};
-        },
-        [this](const episodes::EngineEvents&) {
-            if (engine()->brain.household.zida.empty()) return;
-            AppSettings next = settings_;
-            next.onboardingDone = true;
-            setSettings(std::move(next));
-            save(false);
-            startLive();
-        });
+    if (!services_.views->showOnboarding()) newHousehold_.adoptDefaultHousehold();
 }
 
 void AppModel::startLive() {

@@ -16,7 +16,7 @@ Scores& ModelScoresSurroundings::service() { return *service_; }
 
 std::string ModelScoresSurroundings::domain() const { return model_.serviceDomain().value_or(""); }
 
-void ModelScoresSurroundings::turnOn(const std::string& helper) { model_.setHelper(helper, true); }
+void ModelScoresSurroundings::turnOn(const std::string& helper) { model_.helperSwitches().setHelper(helper, true); }
 
 void ModelScoresSurroundings::updateSources() { model_.updateSources(); }
 

@@ -17,7 +17,7 @@ HelperViews::HelperViews(WindowRouter& router, app::AppModel& model, const app::
       services_(model.doors(), surroundings_), flights_(model.doors(), surroundings_), teams_(model.doors(), surroundings_) {
     registerWith(router, {model_, lists_, parcels_, services_, flights_, teams_}, [&model](const std::string& id) {
         const auto* helper = model.helperCatalog().helper(id);
-        return helper ? model.helperPetLook(*helper) : app::HelperPetLook{};
+        return helper ? model.helperSwitches().helperPetLook(*helper) : app::HelperPetLook{};
     });
     watch_ = router.inSight().watch([this] { model_.refresh(); });
     model.watchEngine(watch_);

@@ -35,7 +35,7 @@ public:
     void setSettings(app::AppSettings settings) override { model_.setSettings(std::move(settings)); }
     void pickScreenshotsFolder(std::function<void(std::string name)> named) override {
         const QString desktop = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
-        model_.pickScreenshotsFolder(desktop.isEmpty() ? std::nullopt : std::optional(desktop.toStdString()),
+        model_.folders().pickScreenshotsFolder(desktop.isEmpty() ? std::nullopt : std::optional(desktop.toStdString()),
                                      [named = std::move(named)](app::FileChosen answer) {
                                          if (!answer || !*answer) return;
                                          // The root has no name of its own: it shows as its path.
@@ -43,7 +43,7 @@ public:
                                          named(name.empty() ? **answer : name);
                                      });
     }
-    void clearScreenshotsFolder() override { model_.clearScreenshotsFolder(); }
+    void clearScreenshotsFolder() override { model_.folders().clearScreenshotsFolder(); }
 
     std::optional<helpers::HelperState::Focus> focus() const override { return centre().focus(); }
     // No minutes: the focus helper's length.

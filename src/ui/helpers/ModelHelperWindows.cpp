@@ -49,9 +49,9 @@ ModelHelperWindows::ModelHelperWindows(app::AppModel& model, const app::Service<
       dataDirs_(app::xdgDataDirs()), locale_(core::ClockStyle::current().locale), currency_(localeCurrency()),
       country_(localeCountry()), zone_(QTimeZone::systemTimeZoneId().toStdString()) {}
 
-void ModelHelperWindows::setHelper(const std::string& helperId, bool on) { model_.setHelper(helperId, on); }
+void ModelHelperWindows::setHelper(const std::string& helperId, bool on) { model_.helperSwitches().setHelper(helperId, on); }
 
-void ModelHelperWindows::pickExportFolder(std::function<void()> picked) { model_.pickExportFolder(std::move(picked)); }
+void ModelHelperWindows::pickExportFolder(std::function<void()> picked) { model_.folders().pickExportFolder(std::move(picked)); }
 
 std::vector<HelperWindowsSurroundings::Pet> ModelHelperWindows::pets() const {
     std::vector<Pet> pets;
@@ -63,16 +63,16 @@ std::vector<HelperWindowsSurroundings::Pet> ModelHelperWindows::pets() const {
 }
 
 std::optional<std::string> ModelHelperWindows::previewPet(const content::HelperDefinition& helper) const {
-    const auto pet = model_.deliveringPetPreview(helper);
+    const auto pet = model_.helperSwitches().deliveringPetPreview(helper);
     return pet ? std::optional(pet->id.text()) : std::nullopt;
 }
 
 std::optional<std::string> ModelHelperWindows::missingNeed(const content::HelperDefinition& helper) const {
-    return model_.missingNeed(helper);
+    return model_.helperSwitches().missingNeed(helper);
 }
 
 void ModelHelperWindows::grantNeed(const content::HelperDefinition& helper, std::function<void()> picked) {
-    model_.grantNeed(helper, std::move(picked));
+    model_.helperSwitches().grantNeed(helper, std::move(picked));
 }
 
 ActionOutcome ModelHelperWindows::pickGroup(const std::string& groupId) {

@@ -33,12 +33,12 @@ public:
               app::HouseholdSport& sport, WindowRouter& router)
         : model_(model), stage_(stage), sounds_(sounds), scores_(scores), sport_(sport), teams_(sport.teams), router_(router) {}
 
-    std::vector<app::DisplayChoice> displays() const override { return model_.connectedDisplays(); }
+    std::vector<app::DisplayChoice> displays() const override { return model_.displays().connectedDisplays(); }
     // A household comes over from another computer through an export or a backup listed there.
     void bringHousehold() override { router_.present(*windows::fixed(RecoveryViews::bringWindow)); }
     std::string folderNotice() const override { return *notice_; }
 
-    int screens() const override { return static_cast<int>(model_.connectedDisplays().size()); }
+    int screens() const override { return static_cast<int>(model_.displays().connectedDisplays().size()); }
     // Only the rough location is guarded on this desktop, and its portal asks once the source
     // runs: a need not answered yet stays off and waits in the permissions window, as skipped.
     void askPermission(app::PermissionNeed need, std::function<void(bool)> answer) override {
@@ -50,7 +50,7 @@ public:
         }
         answer(status == signals::PermissionStatus::granted);
     }
-    void complete(const app::OnboardingAnswers& answers) override { model_.completeOnboarding(answers); }
+    void complete(const app::OnboardingAnswers& answers) override { model_.newHousehold().completeOnboarding(answers); }
     void updateSources() override { model_.updateSources(); }
     void close() override { model_.doors().windows.close("onboarding"); }
     bool soundsAllowedNow() const override { return stage_->soundsAllowedNow(); }
@@ -74,7 +74,7 @@ public:
     }
     void pickFolder(std::function<void(std::optional<std::string>)> chosen) override {
         const QString desktop = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
-        model_.pickScreenshotsFolder(desktop.isEmpty() ? std::nullopt : std::optional(desktop.toStdString()),
+        model_.folders().pickScreenshotsFolder(desktop.isEmpty() ? std::nullopt : std::optional(desktop.toStdString()),
                                      [notice = notice_, chosen = std::move(chosen)](app::FileChosen answer) {
                                          *notice = answer ? std::string() : content::L(noChooserText);
                                          chosen(answer ? *answer : std::nullopt);

@@ -106,8 +106,12 @@ void ModelPets::letThemStay(const core::Uuid& pet) { life().letThemStay(pet); }
 void ModelPets::sayGoodbyeAgain(const core::Uuid& pet) { life().sayGoodbyeAgain(pet); }
 bool ModelPets::playingFarewell() const { return services_.stageHooks->farewell().farewellRunning(); }
 
-void ModelPets::adoptTemplate(const content::DefaultPetDefinition& pet) { model_.adoptTemplate(pet, std::nullopt); }
-void ModelPets::adopt(core::Kind kind, const std::string& coat, const std::string& name) { model_.adopt(kind, coat, name); }
+void ModelPets::adoptTemplate(const content::DefaultPetDefinition& pet) {
+    model_.adoption().adoptTemplate(pet, std::nullopt);
+}
+void ModelPets::adopt(core::Kind kind, const std::string& coat, const std::string& name) {
+    model_.adoption().adopt(kind, coat, name);
+}
 void ModelPets::swapVacation(const core::Uuid& bringBack, const core::Uuid& sendAway) {
     app::swapVacation(model_, bringBack, sendAway);
 }
@@ -117,16 +121,18 @@ void ModelPets::callBack(const core::Uuid& pet, std::function<void(ActionOutcome
 
 std::vector<std::pair<std::string, std::string>> ModelPets::displays() const {
     std::vector<std::pair<std::string, std::string>> displays;
-    for (const auto& display : model_.connectedDisplays()) {
+    for (const auto& display : model_.displays().connectedDisplays()) {
         if (!display.id.empty()) displays.emplace_back(display.id, display.name);
     }
     return displays;
 }
 bool ModelPets::onlyMainDisplay() const { return model_.settings().onlyMainDisplay; }
-std::optional<std::string> ModelPets::homeChoice(const core::Uuid& pet) const { return model_.homeChoice(pet); }
-std::optional<std::string> ModelPets::roomName(const core::Uuid& pet) const { return model_.roomName(pet); }
+std::optional<std::string> ModelPets::homeChoice(const core::Uuid& pet) const {
+    return model_.displays().homeChoice(pet);
+}
+std::optional<std::string> ModelPets::roomName(const core::Uuid& pet) const { return model_.displays().roomName(pet); }
 void ModelPets::setHomeChoice(std::optional<std::string> display, const core::Uuid& pet) {
-    model_.setHomeChoice(std::move(display), pet);
+    model_.displays().setHomeChoice(std::move(display), pet);
 }
 
 app::HouseholdLife& ModelPets::life() { return *services_.life; }

@@ -109,7 +109,7 @@ bool ModelSettingsSurroundings::soundsAllowedNow() const { return services_.stag
 std::vector<std::pair<std::string, std::string>> ModelSettingsSurroundings::displays() const { return namedDisplays(model_); }
 
 void ModelSettingsSurroundings::setPetHome(const std::string& pet, std::optional<std::string> display) {
-    if (const auto id = core::Uuid::parse(pet)) model_.setHomeChoice(std::move(display), *id);
+    if (const auto id = core::Uuid::parse(pet)) model_.displays().setHomeChoice(std::move(display), *id);
 }
 
 std::vector<std::string> ModelSettingsSurroundings::appliedPacks() const { return packs_.applied(); }

@@ -12,7 +12,7 @@ namespace kobble::ui {
 
 std::vector<std::pair<std::string, std::string>> namedDisplays(const app::AppModel& model) {
     std::vector<std::pair<std::string, std::string>> displays;
-    for (const auto& display : model.connectedDisplays()) {
+    for (const auto& display : model.displays().connectedDisplays()) {
         if (!display.id.empty()) displays.emplace_back(display.id, display.name);
     }
     return displays;

@@ -42,7 +42,7 @@ std::string joinedNames(const std::vector<std::string>& names, const std::string
 SportsSurroundings::~SportsSurroundings() = default;
 
 void ModelSportsSurroundings::turnOnScores() {
-    model_.setHelper(std::string(scoresHelper), true);
+    model_.helperSwitches().setHelper(std::string(scoresHelper), true);
     model_.updateSources();
 }
 
@@ -52,7 +52,8 @@ void ModelSportsSurroundings::openGame(const std::string& game) { router_.openSp
 
 void ModelSportsSurroundings::saveTeams(const std::vector<helpers::FollowedTeam>& teams) {
     if (const auto setting = helpers::ScoresFollows(scores_.setting()).withTeams(scores_.withCheerers(teams)))
-        model_.updateHelper(std::string(scoresHelper), [&setting](helpers::HelperSetting& stored) { stored = *setting; });
+        model_.helperSwitches().updateHelper(std::string(scoresHelper),
+                                             [&setting](helpers::HelperSetting& stored) { stored = *setting; });
     if (!teams.empty()) scores_.ensureLiveScoresOn();
     model_.updateSources();
 }

@@ -342,7 +342,7 @@ TEST(LiveBackups, ARestoreIsAskedForTheNextStartAndThisRunNeverSavesAgain) {
 
     // The way out writes nothing over what the next start restores.
     const auto pet = r.f.model->engine()->brain.household.zida.front().id;
-    r.f.model->rename(pet, "Changed");
+    r.f.model->adoption().rename(pet, "Changed");
     r.settle();
     r.f.model->stopLive();
     const auto stored = r.f.db->household().load();

@@ -85,7 +85,7 @@ struct FromTheSync : ::testing::Test {
     }
     // The model's loop up to tick `count`, on a clock that stands.
     void tickTo(std::int64_t count) {
-        while (rig->model->tickCount() < count)
+        while (rig->model->loop().ticks() < count)
             rig->model->secondTick();
         rig->deliver();
     }
@@ -210,11 +210,11 @@ TEST_F(FromTheSync, TheMailboxIsAskedOnlyWhileTheRegularSyncIsNotNear) {
     sync({}, {test::deliverySender(), test::friendNamed("h-Pal4", "Pal", friends::Friend::Status::pending)});
     rig->calls->asked.clear();
     ASSERT_EQ(rig->friends->pollInterval(), 300);
-    rig->model->friendsRefreshed(rig->clock->now().adding(-296));
+    rig->model->loop().friendsRefreshed(rig->clock->now().adding(-296));
     tickTo(30);
     EXPECT_TRUE(asked("mailbox").empty());
 
-    rig->model->friendsRefreshed(rig->clock->now().adding(-294));
+    rig->model->loop().friendsRefreshed(rig->clock->now().adding(-294));
     rig->calls->mailboxAnswer = friends::Mailbox{.waiting = 1, .pulse = std::nullopt};
     tickTo(89);
     EXPECT_TRUE(asked("mailbox").empty());
@@ -236,13 +236,13 @@ TEST_F(FromTheSync, AHealthyLiveLinkLeavesTheMailboxToEveryFifthMinute) {
     rig->deliver();
     ASSERT_EQ(rig->friends->liveLinkState(), Friends::LinkState::open);
 
-    rig->model->friendsRefreshed(rig->clock->now().adding(-100));
+    rig->model->loop().friendsRefreshed(rig->clock->now().adding(-100));
     rig->calls->mailboxAnswer = friends::Mailbox{.waiting = 0, .pulse = std::nullopt};
     rig->calls->asked.clear();
     std::vector<std::int64_t> askedAt;
-    while (rig->model->tickCount() < 700) {
-        tickTo(rig->model->tickCount() + 1);
-        if (!asked("mailbox").empty()) askedAt.push_back(rig->model->tickCount());
+    while (rig->model->loop().ticks() < 700) {
+        tickTo(rig->model->loop().ticks() + 1);
+        if (!asked("mailbox").empty()) askedAt.push_back(rig->model->loop().ticks());
         rig->calls->asked.clear();
     }
     EXPECT_EQ(askedAt, (std::vector<std::int64_t>{30, 330, 630}));

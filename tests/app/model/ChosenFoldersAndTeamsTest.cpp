@@ -43,14 +43,14 @@ struct Desktop {
         std::filesystem::remove_all(folder, ignored);
     }
     std::optional<std::string> kept() const {
-        const auto bookmark = f.db->bookmarks().of(AppModel::screenshotsBookmark);
+        const auto bookmark = f.db->bookmarks().of(ChosenFolders::screenshotsBookmark);
         if (!bookmark || !*bookmark) return std::nullopt;
         return std::string((*bookmark)->begin(), (*bookmark)->end());
     }
     // Picks the folder as the onboarding does: the name of what comes back goes into the settings.
     std::optional<FileChosen> pick() {
         std::optional<FileChosen> chosen;
-        f.model->pickScreenshotsFolder("/home/ada/Desktop", [&](FileChosen answer) {
+        f.model->folders().pickScreenshotsFolder("/home/ada/Desktop", [&](FileChosen answer) {
             chosen = answer;
             if (answer && *answer)
                 f.setSettings([&](AppSettings& s) { s.screenshotsFolder = std::filesystem::path(**answer).filename().string(); });
@@ -107,11 +107,32 @@ TEST(AppModelFolders, StoppingTheScreenshotsFolderForgetsItsPathAndItsName) {
     d.chooser->answer = (d.folder / "Shots").string();
     ASSERT_TRUE(d.pick());
     ASSERT_TRUE(d.f.model->settings().screenshotsFolder);
-    d.f.model->clearScreenshotsFolder();
+    d.f.model->folders().clearScreenshotsFolder();
     EXPECT_EQ(d.kept(), std::nullopt) << "the path is no longer kept";
     EXPECT_FALSE(d.f.model->settings().screenshotsFolder);
     ASSERT_FALSE(d.sources->told.empty());
     EXPECT_EQ(d.sources->told.back().screenshotsBookmark, std::nullopt) << "the source stops watching";
+}
+
+// A chooser still open when the model goes: its answer then keeps no folder and tells no one.
+TEST(AppModelFolders, AnAnswerOnceTheModelIsGoneKeepsNothing) {
+    struct OpenChooser final : FileChooser {
+        std::function<void(FileChosen)> waiting;
+        void choose(const FileAsk&, std::function<void(FileChosen)> done) override { waiting = std::move(done); }
+    };
+    const auto chooser = std::make_shared<OpenChooser>();
+    ModelFixture f;
+    f.store(1);
+    f.make({.files = chooser});
+    bool told = false;
+    f.model->folders().pickExportFolder([&told] { told = true; });
+    ASSERT_TRUE(chooser->waiting);
+    f.model.reset();
+    chooser->waiting(std::filesystem::temp_directory_path().string());
+    EXPECT_FALSE(told);
+    const auto kept = f.db->bookmarks().of(ChosenFolders::exportBookmark);
+    ASSERT_TRUE(kept);
+    EXPECT_FALSE(*kept);
 }
 
 TEST(HouseholdSport, TeamsLoadFromTheModelsScoresServiceOnlyOnline) {

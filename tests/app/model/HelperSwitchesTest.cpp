@@ -74,9 +74,11 @@ struct Household {
         f.settle();
     }
     const content::HelperDefinition& definition(std::string_view id) const { return *model->helperCatalog().helper(id); }
-    std::optional<std::string> missing(std::string_view id) const { return model->missingNeed(definition(id)); }
+    std::optional<std::string> missing(std::string_view id) const {
+        return model->helperSwitches().missingNeed(definition(id));
+    }
     void storeOption(const std::string& helperId, const std::string& id, const std::string& value) {
-        model->updateHelper(helperId, [&](helpers::HelperSetting& s) { s.options[id] = value; });
+        model->helperSwitches().updateHelper(helperId, [&](helpers::HelperSetting& s) { s.options[id] = value; });
     }
 };
 
@@ -134,26 +136,26 @@ TEST(HelperSwitches, SwitchingOnAsksOnlyForAMissingPermissionAndAHelperComingSoo
     h.helpers->prefs.helpers["soon"] = {.on = false};
 
     const std::size_t told = h.sources->told.size();
-    h.model->setHelper("weather", false);
+    h.model->helperSwitches().setHelper("weather", false);
     EXPECT_EQ(h.sources->told.size(), told) << "switching off asks for nothing";
-    h.model->setHelper("weather", true);
+    h.model->helperSwitches().setHelper("weather", true);
     EXPECT_EQ(h.helpers->prefs.setting("weather").on, true);
     EXPECT_GT(h.sources->told.size(), told) << "the location source asks the portal once it runs";
     EXPECT_EQ(h.shell->locationSettings, 0);
 
     h.sources->now.locationAccess = PermissionStatus::denied;
-    h.model->setHelper("weather", true);
+    h.model->helperSwitches().setHelper("weather", true);
     EXPECT_EQ(h.shell->locationSettings, 1) << "a refusal is mended where the desktop keeps it";
 
-    h.model->setHelper("site", true);
+    h.model->helperSwitches().setHelper("site", true);
     EXPECT_TRUE(h.optionsOpened.empty()) << "an address is given in the options, not asked for";
     EXPECT_EQ(h.missing("site"), "Add your URL");
-    h.model->grantNeed(h.definition("site"));
+    h.model->helperSwitches().grantNeed(h.definition("site"));
     EXPECT_EQ(h.optionsOpened, std::vector<std::string>{"site"});
 
-    h.model->setHelper("soon", true);
+    h.model->helperSwitches().setHelper("soon", true);
     EXPECT_EQ(h.helpers->prefs.setting("soon").on, false);
-    h.model->setHelper("unknown", true);
+    h.model->helperSwitches().setHelper("unknown", true);
     EXPECT_EQ(h.helpers->prefs.setting("unknown").on, true) << "stored all the same";
 }
 
@@ -180,7 +182,7 @@ TEST(HelperPetLooks, AStartingPetARarePetOrElseTheSpecies) {
         auto definition = helper("h", std::nullopt);
         definition.pet = row.pet;
         definition.petSpecies = row.species;
-        EXPECT_EQ(h.model->helperPetLook(definition), row.look) << row.pet << " " << row.species;
+        EXPECT_EQ(h.model->helperSwitches().helperPetLook(definition), row.look) << row.pet << " " << row.species;
     }
 }
 
@@ -192,14 +194,14 @@ TEST(HelperExportFolder, AChosenFolderIsNamedInTheOptionsAndWatchedForTheChosenF
     std::filesystem::create_directories(folder);
 
     h.chooser->answer = std::nullopt;
-    h.model->grantNeed(h.definition("export"));
+    h.model->helperSwitches().grantNeed(h.definition("export"));
     ASSERT_EQ(h.chooser->asked.size(), 1u);
     EXPECT_EQ(h.chooser->asked[0].acceptLabel, "Watch this folder");
     EXPECT_EQ(h.missing("export"), "Pick a folder") << "cancelled: nothing changes";
 
     h.storeOption("export", "types", "Video");
     h.chooser->answer = folder.string() + "/";
-    h.model->pickExportFolder();
+    h.model->folders().pickExportFolder();
     EXPECT_EQ(h.helpers->prefs.setting("export").options.at("folder"), "Renders");
     EXPECT_EQ(h.missing("export"), std::nullopt);
     ASSERT_FALSE(h.sources->told.empty());
@@ -219,8 +221,8 @@ TEST(HelperPreviewPet, TheUsersChoiceForTheHelperBringsThePreview) {
     const auto& pets = h.model->engine()->brain.household.zida;
     ASSERT_EQ(pets.size(), 2u);
     const auto chosen = pets[1].id;
-    h.model->updateHelper("batt", [&](helpers::HelperSetting& s) { s.pet = chosen.text(); });
-    const auto preview = h.model->deliveringPetPreview(h.definition("batt"));
+    h.model->helperSwitches().updateHelper("batt", [&](helpers::HelperSetting& s) { s.pet = chosen.text(); });
+    const auto preview = h.model->helperSwitches().deliveringPetPreview(h.definition("batt"));
     ASSERT_TRUE(preview);
     EXPECT_EQ(preview->id, chosen);
 }

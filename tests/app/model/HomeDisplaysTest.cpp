@@ -1,3 +1,4 @@
+#include "app/fixtures/FakeDoors.hpp"
 #include "app/fixtures/ModelFixture.hpp"
 #include "scene/views/menus/PetMenuItem.hpp"
 
@@ -70,11 +71,33 @@ TEST(HomeDisplays, ARoomIsNamedByThePetsOwnChoiceElseTheHouseholds) {
         AppSettings next = model.settings();
         next.homeDisplay = c.household;
         model.setSettings(next);
-        model.setHomeChoice(c.own, pet);
-        EXPECT_EQ(model.homeChoice(pet), c.own) << c.name;
-        EXPECT_EQ(model.roomName(pet), c.room) << c.name;
+        model.displays().setHomeChoice(c.own, pet);
+        EXPECT_EQ(model.displays().homeChoice(pet), c.own) << c.name;
+        EXPECT_EQ(model.displays().roomName(pet), c.room) << c.name;
         EXPECT_EQ(f.stage->given.petHomes.size(), c.own ? 1u : 0u) << c.name;
     }
+}
+
+// The choices are the settings the doors hold, over the screens the stage glue reports.
+TEST(HomeDisplays, TheChoicesAreTheDoorsSettingsOverTheStagesScreens) {
+    test::FakeDoors doors;
+    const auto stage = std::make_shared<test::RecordingStage>();
+    stage->connected = twoScreens();
+    const Service<StageGlue> glue = stage;
+    HomeDisplays displays(doors.doors(), glue);
+    const core::Uuid pet = core::Uuid::random();
+    doors.settings.homeDisplay = left;
+    EXPECT_EQ(displays.roomName(pet), "Left");
+
+    displays.setHomeChoice(right, pet);
+    EXPECT_EQ(doors.settingsStored, 1);
+    EXPECT_EQ(doors.settings.petHomeDisplays, (std::map<std::string, std::string>{{pet.text(), right}}));
+    EXPECT_EQ(displays.roomName(pet), "Right");
+    displays.setHomeChoice(std::nullopt, pet);
+    EXPECT_TRUE(doors.settings.petHomeDisplays.empty());
+    EXPECT_EQ(displays.roomName(pet), "Left") << "it follows the household's choice again";
+    stage->connected.clear();
+    EXPECT_EQ(displays.roomName(pet), std::nullopt) << "that screen is gone";
 }
 
 // A model with one pet over two screens.
@@ -95,37 +118,37 @@ TEST(HomeDisplays, ThePetMenuOffersTheScreenThePetStandsOnAsItsRoom) {
     TwoScreens two;
     auto& [f, model, pet] = two;
 
-    EXPECT_TRUE(model.roomMenuItems(pet).empty()); // the stage does not know where it is
+    EXPECT_TRUE(model.displays().roomMenuItems(pet).empty()); // the stage does not know where it is
     f.stage->standingOn[pet.id] = left;
-    auto items = model.roomMenuItems(pet);
+    auto items = model.displays().roomMenuItems(pet);
     ASSERT_EQ(items.size(), 1u);
     EXPECT_EQ(items[0].id(), "room");
     EXPECT_EQ(items[0].title, "Make this screen " + pet.name + "'s room");
     items[0].run();
-    EXPECT_EQ(model.homeChoice(pet.id), left);
+    EXPECT_EQ(model.displays().homeChoice(pet.id), left);
     EXPECT_EQ(f.stage->given.petHomes.at(pet.id), left);
-    EXPECT_TRUE(model.roomMenuItems(pet).empty()); // it is home
+    EXPECT_TRUE(model.displays().roomMenuItems(pet).empty()); // it is home
     f.stage->standingOn[pet.id] = right;
-    EXPECT_EQ(model.roomMenuItems(pet).size(), 1u);
+    EXPECT_EQ(model.displays().roomMenuItems(pet).size(), 1u);
 
-    model.setHomeChoice("*", pet.id);
-    EXPECT_EQ(model.roomMenuItems(pet).size(), 1u); // "everywhere" is no room
+    model.displays().setHomeChoice("*", pet.id);
+    EXPECT_EQ(model.displays().roomMenuItems(pet).size(), 1u); // "everywhere" is no room
 
     AppSettings only = model.settings();
     only.onlyMainDisplay = true;
     model.setSettings(only);
-    EXPECT_TRUE(model.roomMenuItems(pet).empty());
+    EXPECT_TRUE(model.displays().roomMenuItems(pet).empty());
     only.onlyMainDisplay = false;
     model.setSettings(only);
     f.stage->connected.pop_back();
-    EXPECT_TRUE(model.roomMenuItems(pet).empty()); // one screen
+    EXPECT_TRUE(model.displays().roomMenuItems(pet).empty()); // one screen
 }
 
 TEST(HomeDisplays, TheRoomItemDoesNothingOnceTheModelIsGone) {
     TwoScreens two;
     auto& [f, model, pet] = two;
     f.stage->standingOn[pet.id] = left;
-    auto items = model.roomMenuItems(pet);
+    auto items = model.displays().roomMenuItems(pet);
     ASSERT_EQ(items.size(), 1u);
     f.model.reset();
     items[0].run();

@@ -52,7 +52,7 @@ TEST(AppModelLoop, PeriodicJobsFirstRunOnTheirOwnTicks) {
     // The tick at which each job first ran.
     std::map<std::string, int> first;
     auto note = [&](const char* job, int value) {
-        if (value > 0 && !first.contains(job)) first[job] = model.tickCount();
+        if (value > 0 && !first.contains(job)) first[job] = model.loop().ticks();
     };
     for (int i = 0; i < 3600; ++i) {
         model.secondTick();
@@ -95,14 +95,14 @@ TEST(AppModelLoop, OnlyAvailableSecondsCountTowardTheSocialTick) {
     auto& model = f.make();
     f.hub->now.call = true;
     for (int i = 0; i < 40; ++i) model.secondTick();
-    EXPECT_EQ(model.availableSeconds(), 0);
+    EXPECT_EQ(model.loop().availableSeconds(), 0);
     f.hub->now.call = false;
     f.hub->now.idleSeconds = 300;
     for (int i = 0; i < 10; ++i) model.secondTick();
-    EXPECT_EQ(model.availableSeconds(), 0);
+    EXPECT_EQ(model.loop().availableSeconds(), 0);
     f.hub->now.idleSeconds = 299;
     for (int i = 0; i < 10; ++i) model.secondTick();
-    EXPECT_EQ(model.availableSeconds(), 10);
+    EXPECT_EQ(model.loop().availableSeconds(), 10);
 }
 
 struct ReturnCase {

@@ -96,7 +96,7 @@ TEST(ModelRounds, TheLoopAndTheNetworkDriveThePartsInTheirOrderUntilTheyGo) {
 
     second.reset();
     told.clear();
-    for (int tick = model.tickCount(); tick < 3600; ++tick)
+    for (int tick = model.loop().ticks(); tick < 3600; ++tick)
         model.secondTick();
     f.settle();
     EXPECT_EQ(std::ranges::count(told, "first: minute"), 59);

@@ -78,14 +78,15 @@ TEST(OnboardingCompletion, TheAnswersMakeTheHouseholdAndTheRestLandsWhereItBelon
     Onboarding o;
     ASSERT_EQ(o.f.views->onboardingShown, 1) << "a first run shows the onboarding";
     ASSERT_FALSE(o.model->started());
-    o.model->completeOnboarding({.picks = {{"gerald", "Gerry"}, {"tabs", ""}, {"ghost", "Boo"}, {"gerald", "Other"}},
-                                 .groups = {"work"},
-                                 .openAtLogin = true,
-                                 .chaos = brain::ChaosLevel::unhinged,
-                                 .petHomes = {{"tabs", "D2"}, {"rex", "D1"}},
-                                 .comfort = "tabs",
-                                 .petHelpers = true,
-                                 .petDrama = brain::ComfortDrama::out});
+    o.model->newHousehold().completeOnboarding(
+        {.picks = {{"gerald", "Gerry"}, {"tabs", ""}, {"ghost", "Boo"}, {"gerald", "Other"}},
+         .groups = {"work"},
+         .openAtLogin = true,
+         .chaos = brain::ChaosLevel::unhinged,
+         .petHomes = {{"tabs", "D2"}, {"rex", "D1"}},
+         .comfort = "tabs",
+         .petHelpers = true,
+         .petDrama = brain::ComfortDrama::out});
     o.f.settle();
     const auto& pets = o.household().zida;
     ASSERT_EQ(pets.size(), 3u) << "an unknown starting pet is skipped";
@@ -128,7 +129,7 @@ TEST(OnboardingCompletion, TheAnswersMakeTheHouseholdAndTheRestLandsWhereItBelon
 
 TEST(OnboardingCompletion, WithoutAComfortPetTheDramaAndTheNudgesStayAsTheyWere) {
     Onboarding o;
-    o.model->completeOnboarding({.picks = {{"rex", ""}}, .comfort = std::nullopt, .petHelpers = true});
+    o.model->newHousehold().completeOnboarding({.picks = {{"rex", ""}}, .comfort = std::nullopt, .petHelpers = true});
     o.f.settle();
     EXPECT_EQ(o.household().comfortPetID, std::nullopt);
     EXPECT_FALSE(o.helpers->prefs.setting("brk").on.has_value());
@@ -147,42 +148,65 @@ struct WaitingCards : HelpersGlue {
     bool showingCard() const override { return bool(seen); }
 };
 
-// An intro card counts as done once it was seen: while it waits the next step waits with it, and
-// one closed unseen comes again.
-TEST(OnboardingCompletion, AnIntroCardIsDoneOnlyOnceSeen) {
-    Onboarding o;
-    o.model->completeOnboarding({.picks = {{"tabs", ""}, {"rex", ""}}});
+// A household of two past the welcome, whose cards wait to be seen.
+std::shared_ptr<WaitingCards> welcomedWithWaitingCards(Onboarding& o) {
+    o.model->newHousehold().completeOnboarding({.picks = {{"tabs", ""}, {"rex", ""}}});
     o.f.settle();
     auto cards = std::make_shared<WaitingCards>();
     o.model->setHelpersGlue(cards);
     AppSettings welcomed = o.model->settings();
     welcomed.welcomeShown = true;
     o.model->setSettings(welcomed);
+    return cards;
+}
+
+// An intro card counts as done once it was seen: while it waits the next step waits with it, and
+// one closed unseen comes again.
+TEST(OnboardingCompletion, AnIntroCardIsDoneOnlyOnceSeen) {
+    Onboarding o;
+    const auto cards = welcomedWithWaitingCards(o);
     o.f.clock->set(o.model->settings().onboardedAt->adding(80)); // past both intro cards' times
 
-    o.model->firstRunTick();
+    o.model->firstRun().tick();
     ASSERT_EQ(cards->delivered, std::vector<std::string>{"intro"});
     EXPECT_FALSE(o.model->settings().helperIntroShown) << "not seen yet";
-    o.model->firstRunTick();
+    o.model->firstRun().tick();
     EXPECT_EQ(cards->delivered.size(), 1u) << "nothing more while it waits";
 
     cards->seen = nullptr; // closed unseen
-    o.model->firstRunTick();
+    o.model->firstRun().tick();
     ASSERT_EQ(cards->delivered, (std::vector<std::string>{"intro", "intro"}));
     EXPECT_FALSE(o.model->settings().helperIntroShown);
 
     std::exchange(cards->seen, nullptr)();
     EXPECT_TRUE(o.model->settings().helperIntroShown);
     EXPECT_FALSE(o.model->settings().holdIntroShown);
-    o.model->firstRunTick();
+    o.model->firstRun().tick();
     EXPECT_EQ(cards->delivered.back(), "intro-hold");
     std::exchange(cards->seen, nullptr)();
     EXPECT_TRUE(o.model->settings().holdIntroShown);
 }
 
+// The card outlives the model it came from: seen after the model went, it marks nothing.
+TEST(OnboardingCompletion, AnIntroCardSeenOnceTheModelIsGoneMarksNothing) {
+    Onboarding o;
+    const auto cards = welcomedWithWaitingCards(o);
+    o.f.clock->set(o.model->settings().onboardedAt->adding(30));
+    o.model->firstRun().tick();
+    ASSERT_TRUE(cards->seen);
+
+    o.model = nullptr;
+    o.f.model.reset();
+    std::exchange(cards->seen, nullptr)();
+    const auto stored = o.f.db->values().get("settings");
+    ASSERT_TRUE(stored && *stored);
+    EXPECT_FALSE(AppSettings::readStored(**stored).helperIntroShown);
+    EXPECT_TRUE(AppSettings::readStored(**stored).welcomeShown);
+}
+
 TEST(OnboardingCompletion, FirstRunCoachingComesOneStepASecondInItsOrder) {
     Onboarding o;
-    o.model->completeOnboarding({.picks = {{"tabs", ""}, {"rex", ""}}});
+    o.model->newHousehold().completeOnboarding({.picks = {{"tabs", ""}, {"rex", ""}}});
     o.f.settle();
     struct Case {
         double at;
@@ -193,7 +217,7 @@ TEST(OnboardingCompletion, FirstRunCoachingComesOneStepASecondInItsOrder) {
                           Case{301, &AppSettings::firstEpisodeShown}}) {
         o.f.clock->set(o.model->settings().onboardedAt->adding(c.at));
         const AppSettings before = o.model->settings();
-        o.model->firstRunTick();
+        o.model->firstRun().tick();
         o.f.settle();
         const AppSettings& after = o.model->settings();
         int changed = 0;
@@ -211,14 +235,14 @@ TEST(OnboardingCompletion, FirstRunCoachingComesOneStepASecondInItsOrder) {
 TEST(OnboardingCompletion, TheFirstStoryOpensAsTheMoveInsRecapWhateverTheEpisodeStyle) {
     content::BeatTemplate nap{.id = "nap", .tag = "NAP", .weight = 1, .roleOrder = {"a"}, .text = "{a} napped."};
     Onboarding o({nap});
-    o.model->completeOnboarding({.picks = {{"tabs", ""}, {"rex", ""}}});
+    o.model->newHousehold().completeOnboarding({.picks = {{"tabs", ""}, {"rex", ""}}});
     o.f.settle();
     AppSettings style = o.model->settings();
     style.episodeStyle = AppSettings::EpisodeStyle::card;
     o.model->setSettings(style);
     o.f.clock->set(o.model->settings().onboardedAt->adding(301));
     for (int step = 0; step < 5 && !o.model->settings().firstEpisodeShown; ++step) {
-        o.model->firstRunTick();
+        o.model->firstRun().tick();
         o.f.settle();
     }
     ASSERT_TRUE(o.model->settings().firstEpisodeShown);
@@ -237,19 +261,19 @@ TEST(OnboardingCompletion, TheFirstStoryOpensAsTheMoveInsRecapWhateverTheEpisode
 TEST(OnboardingCompletion, TheFirstStoryWaitsForTheUsersWindowAndStartsAtTheMoveIn) {
     content::BeatTemplate nap{.id = "nap", .tag = "NAP", .weight = 1, .roleOrder = {"a"}, .text = "{a} napped."};
     Onboarding o({nap});
-    o.model->completeOnboarding({.picks = {{"tabs", ""}, {"rex", ""}}});
+    o.model->newHousehold().completeOnboarding({.picks = {{"tabs", ""}, {"rex", ""}}});
     o.f.settle();
     AppSettings shown = o.model->settings();
     shown.welcomeShown = shown.helperIntroShown = shown.holdIntroShown = shown.firstSurpriseDone = true;
     o.model->setSettings(shown);
     o.f.clock->set(o.model->settings().onboardedAt->adding(400));
     o.shell->focused = true;
-    o.model->firstRunTick();
+    o.model->firstRun().tick();
     o.f.settle();
     EXPECT_FALSE(o.model->settings().firstEpisodeShown) << "not over the panel the user works in";
     EXPECT_TRUE(o.opened.recaps.empty());
     o.shell->focused = false;
-    o.model->firstRunTick();
+    o.model->firstRun().tick();
     o.f.settle();
     ASSERT_TRUE(o.model->settings().firstEpisodeShown);
     ASSERT_EQ(o.opened.recaps.size(), 1u);
@@ -262,14 +286,14 @@ TEST(OnboardingCompletion, TheFirstStoryWaitsForTheUsersWindowAndStartsAtTheMove
 
 TEST(OnboardingCompletion, AnAwayUserHoldsTheCoachingBack) {
     Onboarding o;
-    o.model->completeOnboarding({.picks = {{"tabs", ""}}});
+    o.model->newHousehold().completeOnboarding({.picks = {{"tabs", ""}}});
     o.f.settle();
     o.f.clock->set(o.model->settings().onboardedAt->adding(30));
     o.f.hub->now.idleSeconds = 400;
-    o.model->firstRunTick();
+    o.model->firstRun().tick();
     EXPECT_FALSE(o.model->settings().welcomeShown);
     o.f.hub->now.idleSeconds = 0;
-    o.model->firstRunTick();
+    o.model->firstRun().tick();
     EXPECT_TRUE(o.model->settings().welcomeShown);
 }
 
@@ -289,9 +313,9 @@ TEST(Adoption, QuickAdoptionsNeverPassTenCountedPets) {
         f.content = content;
         f.store(c.pets);
         auto& model = f.make();
-        ASSERT_EQ(model.adoptableTemplates().size(), 1u);
-        const auto pet = model.adoptableTemplates().front();
-        for (int i = 0; i < c.adoptions; ++i) model.adoptTemplate(pet, std::string("  Spaced  "));
+        ASSERT_EQ(model.adoption().adoptableTemplates().size(), 1u);
+        const auto pet = model.adoption().adoptableTemplates().front();
+        for (int i = 0; i < c.adoptions; ++i) model.adoption().adoptTemplate(pet, std::string("  Spaced  "));
         f.settle();
         const auto& household = model.engine()->brain.household;
         EXPECT_EQ(household.countedZida().size(), c.counted) << c.name;
@@ -305,8 +329,8 @@ TEST(Adoption, AMadeUpPetIsTrimmedOfBlanksAndCutAndSaysHello) {
     ModelFixture f;
     f.store(2);
     auto& model = f.make();
-    model.adopt(core::Kind::dog, "brown", "\t Abcdefghijklmnopqrstuvwxyz1234 ");
-    model.adopt(core::Kind::cat, "", "   ");
+    model.adoption().adopt(core::Kind::dog, "brown", "\t Abcdefghijklmnopqrstuvwxyz1234 ");
+    model.adoption().adopt(core::Kind::cat, "", "   ");
     f.settle();
     const auto& pets = model.engine()->brain.household.zida;
     ASSERT_EQ(pets.size(), 4u);

@@ -4,6 +4,8 @@
 
 namespace kobble::app {
 
-std::vector<scene::PetMenuItem> RoomRows::of(const brain::Pet& pet) const { return model_.roomMenuItems(pet); }
+std::vector<scene::PetMenuItem> RoomRows::of(const brain::Pet& pet) const {
+    return model_.displays().roomMenuItems(pet);
+}
 
 } // namespace kobble::app

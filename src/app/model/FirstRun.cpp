@@ -1,6 +1,7 @@
+#include "app/model/FirstRun.hpp"
+
 #include "app/model/AppModel.hpp"
 #include "app/services/shell/WindowRequests.hpp"
-
 #include "brain/mind/Brain.hpp"
 #include "content/text/Localization.hpp"
 #include "episodes/engine/HouseholdEngine.hpp"
@@ -17,7 +18,7 @@ namespace kobble::app {
 
 namespace {
 
-constexpr double welcomeAfter = 8;      // seconds after the arrival
+constexpr double welcomeAfter = 8; // seconds after the arrival
 constexpr double helperCardAfter = 25;
 constexpr double holdCardAfter = 70;
 constexpr double firstDramaAfter = 100;
@@ -28,63 +29,70 @@ constexpr double storyHoursAway = 2.0;
 helpers::CardContent introCard(std::string_view title, std::string_view body,
                                std::vector<std::pair<std::string, std::string>> buttons) {
     helpers::CardContent card{.title = content::L(title), .body = content::L(body)};
-    for (auto& [id, label] : buttons) card.actions.push_back({.id = std::move(id), .label = content::L(label)});
+    for (auto& [id, label] : buttons)
+        card.actions.push_back({.id = std::move(id), .label = content::L(label)});
     return card;
 }
 
 } // namespace
 
-void AppModel::playArrival() {
+void FirstRun::playArrival() {
     KOBBLE_ASSERT_OWNER_THREAD(thread_);
-    AppSettings next = settings_;
-    next.onboardedAt = now();
-    setSettings(std::move(next));
-    if (!engine()) return;
-    const auto out = engine()->brain.household.outZida();
+    AppSettings next = model_.settings();
+    next.onboardedAt = model_.clock()->now();
+    model_.setSettings(std::move(next));
+    if (!model_.engine()) return;
+    const auto out = model_.engine()->brain.household.outZida();
     for (std::size_t i = 0; i < out.size(); ++i) {
         const brain::Pet pet = out[i];
         // By the name the user gave it, whatever its kind's lines were written for.
-        later(introFirst + static_cast<double>(i) * introEvery, [this, pet] {
-            services_.stage->speak(pet.id,
-                                   brain::LineRequest{"intro." + pet.templateID.value_or(""),
-                                                      {{"name", "pet:" + pet.id.text()}}},
-                                   0, std::nullopt, SoundReason::ambient);
+        model_.later(introFirst + static_cast<double>(i) * introEvery, [this, pet] {
+            model_.services().stage->speak(pet.id,
+                                           brain::LineRequest{"intro." + pet.templateID.value_or(""),
+                                                              {{"name", "pet:" + pet.id.text()}}},
+                                           0, std::nullopt, SoundReason::ambient);
         });
     }
 }
 
-void AppModel::firstRunTick() {
+void FirstRun::tick() {
     KOBBLE_ASSERT_OWNER_THREAD(thread_);
-    if (!settings_.onboardedAt || !engine()) return;
-    const AppSettings& s = settings_;
-    if (s.welcomeShown && s.helperIntroShown && s.holdIntroShown && s.firstSurpriseDone && s.firstEpisodeShown) return;
-    const double since = now().since(*settings_.onboardedAt);
-    const SignalSnapshot snapshot = services_.hub->snapshot();
-    const auto quietUntil = services_.stage->quietUntil();
-    if (snapshot.idleSeconds >= availableBelow || services_.stageHooks->controls().isHidden() || presence_.screenLocked() ||
-        blocked(snapshot) || (quietUntil && *quietUntil > now()) || services_.helpersGlue->showingCard())
+    const AppSettings& s = model_.settings();
+    if (!s.onboardedAt || !model_.engine()) return;
+    if (s.welcomeShown && s.helperIntroShown && s.holdIntroShown && s.firstSurpriseDone &&
+        s.firstEpisodeShown)
         return;
-    const std::size_t out = engine()->brain.household.outZida().size();
+    const core::Date now = model_.clock()->now();
+    const double since = now.since(*s.onboardedAt);
+    const Services& services = model_.services();
+    const SignalSnapshot snapshot = services.hub->snapshot();
+    const auto quietUntil = services.stage->quietUntil();
+    if (snapshot.idleSeconds >= AppModel::availableBelow || services.stageHooks->controls().isHidden() ||
+        model_.presence().screenLocked() || model_.blocked(snapshot) || (quietUntil && *quietUntil > now) ||
+        services.helpersGlue->showingCard())
+        return;
+    const std::size_t out = model_.engine()->brain.household.outZida().size();
 
     // Each step is marked done before it acts, so it never comes twice; an intro card's once it
     // has been seen, so that one waiting behind the welcome panel, or closed unseen, comes again.
     const auto mark = [this](bool AppSettings::*flag) {
-        AppSettings next = settings_;
+        AppSettings next = model_.settings();
         next.*flag = true;
-        setSettings(std::move(next));
+        model_.setSettings(std::move(next));
     };
-    const auto card = [this, mark](bool AppSettings::*flag, std::string dedupeKey, helpers::CardContent content) {
-        auto alert = helpers::HelperAlert::make("intro", std::move(dedupeKey), helpers::Urgency::low, std::move(content),
-                                                now(), now().adding(cardLife));
+    const auto card = [this, mark, now](bool AppSettings::*flag, std::string dedupeKey,
+                                        helpers::CardContent content) {
+        auto alert = helpers::HelperAlert::make("intro", std::move(dedupeKey), helpers::Urgency::low,
+                                                std::move(content), now, now.adding(cardLife));
         alert.delivery = helpers::DeliveryStyle::walkIn;
-        services_.helpersGlue->deliverStraight(alert, [mark, flag, alive = std::weak_ptr(alive_)] {
+        model_.services().helpersGlue->deliverStraight(alert, [mark, flag, alive = std::weak_ptr(alive_)] {
             if (!alive.expired()) mark(flag);
         });
     };
 
     if (!s.welcomeShown && since > welcomeAfter && out >= 1) {
         mark(&AppSettings::welcomeShown);
-        services_.windows->open(windows::Panel{});
+        services.windows->open(windows::Panel{});
     } else if (!s.helperIntroShown && since > helperCardAfter) {
         card(&AppSettings::helperIntroShown, "intro",
              introCard("I help out, too",
@@ -100,15 +108,16 @@ void AppModel::firstRunTick() {
                        {{"holdNote", content::LK("Hold a note")}, {"holdTips", content::LK("More ways")}}));
     } else if (!s.firstSurpriseDone && since > firstDramaAfter && out >= 1) {
         mark(&AppSettings::firstSurpriseDone);
-        perform([](episodes::HouseholdEngine& engine) { return engine.firstGrudge(); });
-    } else if (!s.firstEpisodeShown && since > firstStoryAfter && out >= 2 && !services_.shell->ownWindowFocused()) {
+        model_.perform([](episodes::HouseholdEngine& engine) { return engine.firstGrudge(); });
+    } else if (!s.firstEpisodeShown && since > firstStoryAfter && out >= 2 &&
+               !services.shell->ownWindowFocused()) {
         // It opens in a window of its own: not over one the user is working in.
         mark(&AppSettings::firstEpisodeShown);
         // The first story is the move-in's: kept as any story, and always opened in the recap
         // window under its own heading and title, whatever way the user has the others shown. The
         // user never went away.
         auto first = std::make_shared<std::optional<episodes::Episode>>();
-        perform(
+        model_.perform(
             [first](episodes::HouseholdEngine& engine) {
                 *first = engine.episodeNow(storyHoursAway);
                 return episodes::EngineEvents{};
@@ -116,21 +125,22 @@ void AppModel::firstRunTick() {
             [this, first](const episodes::EngineEvents&) {
                 if (!*first) return;
                 keepEpisode(**first);
-                if (!headless_)
-                    services_.windows->open(windows::Recap{**first, content::L("MOVING DAY"),
-                                                           content::L("Your first hours together"),
-                                                           content::L("Settling in")});
+                if (!model_.headless())
+                    model_.services().windows->open(windows::Recap{**first, content::L("MOVING DAY"),
+                                                                   content::L("Your first hours together"),
+                                                                   content::L("Settling in")});
             });
     }
 }
 
-void AppModel::keepEpisode(const episodes::Episode& episode) {
+void FirstRun::keepEpisode(const episodes::Episode& episode) {
     KOBBLE_ASSERT_OWNER_THREAD(thread_);
-    const auto& db = database();
+    const auto& db = model_.database();
     if (!db) return;
-    const auto names = episode.names(engine() ? engine()->brain.household.names() : brain::PetNames{});
+    const auto& engine = model_.engine();
+    const auto names = episode.names(engine ? engine->brain.household.names() : brain::PetNames{});
     if (!db->episodes().save(episode, episode.shortTitle(names)))
-        setStorageError(content::L("Couldn't save this episode. Your household has been kept."));
+        model_.setStorageError(content::L("Couldn't save this episode. Your household has been kept."));
 }
 
 } // namespace kobble::app

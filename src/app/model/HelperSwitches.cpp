@@ -1,9 +1,9 @@
-#include "app/model/AppModel.hpp"
-#include "app/services/shell/WindowRequests.hpp"
+#include "app/model/HelperSwitches.hpp"
 
 #include "app/glue/cast/PetLooks.hpp"
-#include "app/helpers/HelperPetLook.hpp"
 #include "app/helpers/cards/DeliveringPet.hpp"
+#include "app/model/AppModel.hpp"
+#include "app/services/shell/WindowRequests.hpp"
 #include "brain/mind/Brain.hpp"
 #include "brain/mind/moods/Simmers.hpp"
 #include "content/bundle/ContentBundle.hpp"
@@ -44,28 +44,29 @@ std::string appsOption(const content::HelperDefinition& helper) {
 
 } // namespace
 
-void AppModel::updateHelper(const std::string& helperId, const std::function<void(helpers::HelperSetting&)>& change) {
+void HelperSwitches::updateHelper(const std::string& helperId,
+                                  const std::function<void(helpers::HelperSetting&)>& change) {
     KOBBLE_ASSERT_OWNER_THREAD(thread_);
-    helpers::HelperPreferences preferences = services_.helpers->preferences();
+    helpers::HelperPreferences preferences = model_.services().helpers->preferences();
     preferences.update(helperId, change);
-    services_.helpers->setPreferences(std::move(preferences));
+    model_.services().helpers->setPreferences(std::move(preferences));
 }
 
-void AppModel::setHelper(const std::string& helperId, bool on) {
-    const auto* known = helperCatalog().helper(helperId);
-    if (known && services_.helpers->preferences().isWaiting(*known)) return;
+void HelperSwitches::setHelper(const std::string& helperId, bool on) {
+    const auto* known = model_.helperCatalog().helper(helperId);
+    if (known && model_.services().helpers->preferences().isWaiting(*known)) return;
     updateHelper(helperId, [on](helpers::HelperSetting& setting) { setting.on = on; });
     if (!on || !known) return;
     // Only what a permission answers is asked for unprompted; the rest waits for the user.
     if (known->needs && permissionFor(*known->needs) && missingNeed(*known)) grantNeed(*known);
 }
 
-std::optional<std::string> AppModel::missingNeed(const content::HelperDefinition& helper) const {
+std::optional<std::string> HelperSwitches::missingNeed(const content::HelperDefinition& helper) const {
     if (!helper.needs) return std::nullopt;
-    if (helper.group == "school" && !services_.planner->plan().isEmpty()) return std::nullopt;
+    if (helper.group == "school" && !model_.services().planner->plan().isEmpty()) return std::nullopt;
     const std::string& needs = *helper.needs;
     if (const auto need = permissionFor(needs)) {
-        if (permissionStatus(*need) == signals::PermissionStatus::granted) return std::nullopt;
+        if (model_.permissionStatus(*need) == signals::PermissionStatus::granted) return std::nullopt;
         switch (*need) {
         case PermissionNeed::calendar:
             return content::L("Needs Calendar access");
@@ -78,14 +79,16 @@ std::optional<std::string> AppModel::missingNeed(const content::HelperDefinition
         }
     }
     if (needs == englishTitle(PermissionNeed::downloads)) {
-        if (services_.hub->snapshot().downloadsAccess != signals::PermissionStatus::denied) return std::nullopt;
+        if (model_.services().hub->snapshot().downloadsAccess != signals::PermissionStatus::denied)
+            return std::nullopt;
         return content::L("Needs Downloads folder access");
     }
     if (needs == "Folder you pick") {
-        if (bookmarkedPath(exportBookmark)) return std::nullopt;
+        if (model_.folders().bookmarkedPath(ChosenFolders::exportBookmark)) return std::nullopt;
         return content::L("Pick a folder");
     }
-    const helpers::HelperOptions options(helper, services_.helpers->preferences().setting(helper.id).options);
+    const helpers::HelperOptions options(helper,
+                                         model_.services().helpers->preferences().setting(helper.id).options);
     if (needs == "Apps you pick" || needs == "Games you pick") {
         if (!options.list(appsOption(helper)).empty()) return std::nullopt;
         return content::L("Pick your apps");
@@ -94,25 +97,28 @@ std::optional<std::string> AppModel::missingNeed(const content::HelperDefinition
     return std::nullopt;
 }
 
-void AppModel::grantNeed(const content::HelperDefinition& helper, std::function<void()> picked) {
+void HelperSwitches::grantNeed(const content::HelperDefinition& helper, std::function<void()> picked) {
     KOBBLE_ASSERT_OWNER_THREAD(thread_);
     const std::string needs = helper.needs.value_or("");
     if (const auto need = permissionFor(needs)) {
         // A refusal is mended in the desktop's settings; otherwise the source asks when it runs.
-        if (permissionStatus(*need) == signals::PermissionStatus::denied) openPrivacySettings(*need);
-        return updateSources();
+        if (model_.permissionStatus(*need) == signals::PermissionStatus::denied)
+            model_.openPrivacySettings(*need);
+        return model_.updateSources();
     }
-    if (needs == "Folder you pick") return pickExportFolder(std::move(picked));
-    services_.windows->open(windows::HelperOptions{helper.id});
+    if (needs == "Folder you pick") return model_.folders().pickExportFolder(std::move(picked));
+    model_.services().windows->open(windows::HelperOptions{helper.id});
 }
 
-HelperPetLook AppModel::helperPetLook(const content::HelperDefinition& helper) const {
-    const PetLooks looks(content_);
-    if (const auto* starting = content_->zida.pet(helper.pet)) {
+HelperPetLook HelperSwitches::helperPetLook(const content::HelperDefinition& helper) const {
+    const auto& content = model_.content();
+    const PetLooks looks(std::shared_ptr<const content::ContentBundle>(std::shared_ptr<void>(), &content));
+    if (const auto* starting = content.zida.pet(helper.pet)) {
         if (const auto kind = core::enumFromId<core::Kind>(starting->kind))
-            return {.look = {.kind = *kind, .fur = looks.fur(starting->coat, *kind)}, .templateId = helper.pet};
+            return {.look = {.kind = *kind, .fur = looks.fur(starting->coat, *kind)},
+                    .templateId = helper.pet};
     }
-    const auto& rare = content_->species.rare;
+    const auto& rare = content.species.rare;
     const auto named =
         std::ranges::find_if(rare, [&](const auto& pet) { return core::foldCase(pet.name) == helper.pet; });
     if (named != rare.end()) {
@@ -121,19 +127,23 @@ HelperPetLook AppModel::helperPetLook(const content::HelperDefinition& helper) c
     }
     const core::Kind kind = core::enumFromId<core::Kind>(helper.petSpecies).value_or(core::Kind::cat);
     const std::string_view fur = render::Fur::defaults(kind);
-    return {.look = {.kind = kind, .fur = std::string(fur.empty() ? "#999999" : fur)}, .templateId = std::nullopt};
+    return {.look = {.kind = kind, .fur = std::string(fur.empty() ? "#999999" : fur)},
+            .templateId = std::nullopt};
 }
 
-std::optional<brain::Pet> AppModel::deliveringPetPreview(const content::HelperDefinition& helper) const {
-    if (!engine()) return std::nullopt;
-    const brain::Brain& brain = engine()->brain;
-    const helpers::HelperPreferences preferences = services_.helpers->preferences();
-    const auto sample = helpers::HelperAlert::make(helper.id, "preview", helpers::Urgency::normal, {}, now(), now());
+std::optional<brain::Pet>
+HelperSwitches::deliveringPetPreview(const content::HelperDefinition& helper) const {
+    if (!model_.engine()) return std::nullopt;
+    const brain::Brain& brain = model_.engine()->brain;
+    const helpers::HelperPreferences preferences = model_.services().helpers->preferences();
+    const core::Date now = model_.clock()->now();
+    const auto sample =
+        helpers::HelperAlert::make(helper.id, "preview", helpers::Urgency::normal, {}, now, now);
     return deliveringPet(sample, {.household = brain.household,
                                   .preferences = preferences,
-                                  .catalog = helperCatalog(),
+                                  .catalog = model_.helperCatalog(),
                                   .busy = [&brain](const core::Uuid& pet) { return brain::simmers::isApart(brain, pet); },
-                                  .comfortSoftNudges = settings_.comfortSoftNudges});
+                                  .comfortSoftNudges = model_.settings().comfortSoftNudges});
 }
 
 } // namespace kobble::app
