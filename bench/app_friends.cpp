@@ -242,8 +242,7 @@ struct FriendsModel {
         const app::Services& services = model.services();
         auto followers = std::make_unique<app::test::ModelFollowersWithoutLan>(
             services.lanMode, services.lookAround,
-            std::make_shared<app::FriendTrips>(
-                model.doors(), std::make_unique<app::ModelTripsSurroundings>(services.friends, services.cast)),
+            std::make_shared<app::FriendTrips>(model.doors(), services.friends),
             std::move(inbox));
         live = std::make_shared<app::LiveFriends>(
             model.doors(),

@@ -105,8 +105,7 @@ void installFriends(app::AppModel& model, const std::shared_ptr<app::FriendsCall
     const app::Services& services = model.services();
     auto followers = std::make_unique<ProgramFriendsFollowers>(
         services,
-        std::make_shared<app::FriendTrips>(
-            model.doors(), std::make_unique<app::ModelTripsSurroundings>(services.friends, services.cast)),
+        std::make_shared<app::FriendTrips>(model.doors(), services.friends),
         app::FriendsInbox(deliveries,
                           std::make_shared<app::DeliveryReceiving>(
                               model.doors(), std::make_unique<app::ModelReceivingDesk>(model, deliveries, calls)),
@@ -132,7 +131,7 @@ void installLiveFeatures(app::AppModel& model, core::MainQueue& main,
     helperParts.readers = platform::webOptionReaders();
     helperParts.serviceBase = service.serviceBase;
     helperParts.desktopWeather = service.desktopWeather;
-    helperParts.sitUp = std::make_unique<app::ModelSitUpSurroundings>(model, model.services().heldItems);
+    helperParts.sitUp = std::make_unique<app::ModelSitUpSurroundings>(model.doors().draws);
     helperParts.sleepLock = std::make_shared<platform::PowerAssertion>();
     helperParts.reminders = std::make_unique<app::ModelReminderOutlets>(
         model, model.services().shell, model.services().life,

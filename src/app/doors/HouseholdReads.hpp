@@ -46,6 +46,8 @@ public:
     virtual std::map<core::Uuid, std::string> names() const = 0;
     // The pet is away on one of the household life's errands (a vacation, a loan, a school run).
     virtual bool onErrand(const core::Uuid& pet) const = 0;
+    // The pet holds something for the user.
+    virtual bool holding(const core::Uuid& pet) const = 0;
     // How a pet on the stage looks there, the household's or a guest; none for one not there.
     virtual std::optional<render::PetLook> look(const core::Uuid& pet) const = 0;
     // The user asked for a calm day, and it is still that pet day.

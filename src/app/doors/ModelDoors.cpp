@@ -41,6 +41,8 @@ std::map<core::Uuid, std::string> ModelDoors::names() const { return services_.c
 
 bool ModelDoors::onErrand(const core::Uuid& pet) const { return services_.life->onErrand(pet); }
 
+bool ModelDoors::holding(const core::Uuid& pet) const { return services_.heldItems->holds(pet); }
+
 std::optional<render::PetLook> ModelDoors::look(const core::Uuid& pet) const { return services_.cast->look(pet); }
 
 bool ModelDoors::gentleDayOn() const { return model_.gentleDayOn(); }
@@ -67,7 +69,11 @@ void ModelDoors::setPreferences(helpers::HelperPreferences preferences) {
     services_.helpers->setPreferences(std::move(preferences));
 }
 
+void ModelDoors::updateSources() { model_.updateSources(); }
+
 void ModelDoors::save() { model_.save(false); }
+
+void ModelDoors::refreshCast() { services_.cast->refreshStageZida(); }
 
 void ModelDoors::updateBrainContext(const signals::SignalSnapshot& snapshot) { model_.presence().updateBrainContext(snapshot); }
 
@@ -91,6 +97,10 @@ void ModelDoors::effect(const core::Uuid& pet, brain::StageEffect effect) {
 
 void ModelDoors::alertSound(audio::SoundEffect effect) {
     services_.stage->recordAndPlay(effect, SoundReason::alert);
+}
+
+void ModelDoors::ding() {
+    if (services_.stage->soundsAllowedNow()) services_.sounds->play(audio::SoundEffect::ding);
 }
 
 void ModelDoors::deliver(const helpers::HelperAlert& alert) { services_.helpersGlue->deliver(alert); }
@@ -125,6 +135,8 @@ bool ModelDoors::oldEnough() const { return model_.ageStatus() == AgeGate::Statu
 // --- DesktopSituation ---
 
 bool ModelDoors::headless() const { return model_.headless(); }
+
+bool ModelDoors::mayShow() const { return !headless() && writable(); }
 
 signals::SignalSnapshot ModelDoors::snapshot() const { return services_.hub->snapshot(); }
 

@@ -176,7 +176,7 @@ bool LiveHeldItems::bringBack(const core::Uuid& held) {
     const auto found = std::ranges::find(items_, held, &HeldItem::id);
     if (found == items_.end()) return false;
     const auto* pet = doors_.household.brain().household.pet(found->pet);
-    const bool mayShow = around_->mayShow();
+    const bool mayShow = doors_.desktop.mayShow();
     if (!pet || !pet->status.is<brain::PetStatus::Out>() || !mayShow) return false; // the promise waits
     const HeldItem promise = *found;
     later::clearPromise(*found);

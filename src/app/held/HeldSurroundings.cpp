@@ -26,10 +26,6 @@ bool ModelHeldSurroundings::focusActive() const { return services_.helpers->focu
 
 void ModelHeldSurroundings::completeStarter(StarterTask task) { services_.life->completeStarter(task); }
 
-bool ModelHeldSurroundings::mayShow() const {
-    return !model_.headless() && !model_.storageRecoveryRequired() && !model_.suppressSaves();
-}
-
 BringBackApps ModelHeldSurroundings::apps() const {
     BringBackApps apps{.installed = applicationChoices(installedApplications(xdgDataDirs()), {}, "kobble")};
     const auto& running = model_.doors().desktop.snapshot().runningApps;

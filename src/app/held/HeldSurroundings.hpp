@@ -42,8 +42,6 @@ public:
     // The user's language and calendar, for the times a promise names.
     virtual brain::DisplayLocale locale() const = 0;
     virtual void completeStarter(StarterTask task) = 0;
-    // Whether anything may be shown at all (not headless, storage sound).
-    virtual bool mayShow() const = 0;
     // The user is asked in windows of the program's own. Without them nothing is asked, no note
     // is prompted for and the held menu offers the ready-made times itself.
     virtual bool asksInWindows() const = 0;
@@ -65,7 +63,6 @@ public:
     bool focusActive() const override;
     brain::DisplayLocale locale() const override { return brain::DisplayLocale::current(); }
     void completeStarter(StarterTask task) override;
-    bool mayShow() const override;
     bool asksInWindows() const override { return true; }
     BringBackApps apps() const override;
     void answerHoldRequest(const core::Uuid& asker, const core::Uuid& helper, Answered answered) override;

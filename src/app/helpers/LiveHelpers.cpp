@@ -4,6 +4,7 @@
 #include "app/helpers/NotchIsland.hpp"
 
 #include "app/doors/DesktopSituation.hpp"
+#include "app/doors/HouseholdChanges.hpp"
 #include "app/doors/HouseholdReads.hpp"
 #include "app/doors/HouseholdVoice.hpp"
 #include "app/settings/AppSettings.hpp"
@@ -47,7 +48,8 @@ std::optional<std::string> storedText(persistence::AppDatabase* database, std::s
 LiveHelpers::LiveHelpers(const Doors& doors, std::shared_ptr<SignalSources> hub,
                          std::unique_ptr<HelperSurroundings> surroundings, HelperParts parts, content::HelperCatalog catalog,
                          helpers::RuleMap rules)
-    : household_(doors.household), clock_(doors.clock), voice_(doors.voice), desktop_(doors.desktop), stage_(doors.stage),
+    : household_(doors.household), changes_(doors.changes), clock_(doors.clock), voice_(doors.voice),
+      desktop_(doors.desktop), stage_(doors.stage),
       hub_(std::move(hub)), surroundings_(std::move(surroundings)), parts_(std::move(parts)),
       centre_(std::move(catalog), storedPreferences(household_.database().get()), std::move(rules)),
       reminders_(doors, parts_.reminders ? *parts_.reminders : ReminderOutlets::none(), parts_.locale,
@@ -112,7 +114,7 @@ void LiveHelpers::setPreferences(helpers::HelperPreferences preferences) {
     centre_.setPreferences(std::move(preferences));
     applyQuietHours();
     if (household_.writable()) storePreferences();
-    surroundings_->sourcesChanged();
+    changes_.updateSources();
 }
 
 // Judged on a new set-up with the user's groups, so only starter helpers on by default qualify;

@@ -15,10 +15,6 @@ std::optional<core::Uuid> ModelLifeSurroundings::awakePet() const { return servi
 
 bool ModelLifeSurroundings::schoolPlan() const { return !services_.planner->plan().isEmpty(); }
 
-bool ModelLifeSurroundings::holding(const core::Uuid& pet) const { return services_.heldItems->holds(pet); }
-
-void ModelLifeSurroundings::refreshStageZida() { services_.cast->refreshStageZida(); }
-
 void ModelLifeSurroundings::forgetPet(const core::Uuid& pet) {
     services_.windows->close("profile-" + pet.text());
     services_.heldItems->dropHeldBy(pet);

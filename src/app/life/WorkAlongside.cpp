@@ -46,7 +46,8 @@ std::optional<core::Uuid> WorkAlongside::pick() const {
     const auto awake = around_.awakePet();
     std::vector<brain::Pet> candidates;
     for (brain::Pet& pet : brain.household.outZida())
-        if (!around_.holding(pet.id) && !brain.isApart(pet.id) && pet.id != awake) candidates.push_back(std::move(pet));
+        if (!household_.holding(pet.id) && !brain.isApart(pet.id) && pet.id != awake)
+            candidates.push_back(std::move(pet));
     if (candidates.empty()) return std::nullopt;
     const auto first = [&](auto test) -> std::optional<core::Uuid> {
         const auto found = std::ranges::find_if(candidates, test);

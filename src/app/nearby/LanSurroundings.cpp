@@ -31,8 +31,6 @@ std::optional<SenderPet> ModelLanSurroundings::helloPet() const {
         .name = pet->name, .kind = std::string(core::enumId(pet->kind)), .coat = pet->coat, .outfit = pet->outfit};
 }
 
-void ModelLanSurroundings::refreshCast() { services_.cast->refreshStageZida(); }
-
 stage::StagePet ModelLanSurroundings::stagePet(const core::Uuid& id, const std::string& name,
                                                const SenderPet& pet) const {
     const auto kind = core::enumFromId<core::Kind>(pet.kind);
@@ -43,10 +41,6 @@ stage::StagePet ModelLanSurroundings::stagePet(const core::Uuid& id, const std::
                            .look = looks_.visitorLook(shown, pet.coat, pet.outfit),
                            .mood = core::Mood::happy,
                            .walkSpeed = kind ? looks_.walkSpeed(*kind) : 55};
-}
-
-void ModelLanSurroundings::ding() {
-    if (services_.stage->soundsAllowedNow()) services_.sounds->play(audio::SoundEffect::ding);
 }
 
 void ModelLanSurroundings::errand(bool treat) {

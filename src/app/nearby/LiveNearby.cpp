@@ -147,7 +147,7 @@ void LiveNearby::stopNearby() {
     remember(false, false);
     if (courier_) {
         courier_.reset();
-        surroundings_->refreshCast();
+        changes_.refreshCast();
     }
     changed();
 }

@@ -144,7 +144,7 @@ std::optional<core::Uuid> SitUp::pickPet() {
     }
     std::vector<brain::Pet> free;
     for (const auto& pet : candidates) {
-        if (!around_->holding(pet.id)) free.push_back(pet);
+        if (!household_.holding(pet.id)) free.push_back(pet);
     }
     if (!free.empty()) candidates = std::move(free);
     std::vector<brain::Pet> owls;
