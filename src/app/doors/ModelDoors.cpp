@@ -127,8 +127,12 @@ void ModelDoors::announce(const std::string& text, int priority) { services_.she
 bool ModelDoors::online() const { return model_.isOnline(); }
 
 bool ModelDoors::joined() const {
-    return model_.settings().friendsDisplayName.has_value() && services_.friends->identityPresent();
+    return model_.settings().friendsDisplayName.has_value() && identityPresent();
 }
+
+bool ModelDoors::identityPresent() const { return services_.friends->identityPresent(); }
+
+std::vector<friends::Friend> ModelDoors::friends() const { return services_.friends->friendsList(); }
 
 bool ModelDoors::oldEnough() const { return model_.ageStatus() == AgeGate::Status::oldEnough; }
 

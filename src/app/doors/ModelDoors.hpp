@@ -84,6 +84,8 @@ public:
     // --- OnlineState ---
     bool online() const override;
     bool joined() const override;
+    bool identityPresent() const override;
+    std::vector<friends::Friend> friends() const override;
     bool oldEnough() const override;
 
     // --- DesktopSituation ---

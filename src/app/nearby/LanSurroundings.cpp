@@ -20,10 +20,6 @@ ModelLanSurroundings::ModelLanSurroundings(AppModel& model, const Services& serv
                                            std::weak_ptr<LiveDeliveries> deliveries)
     : model_(model), services_(services), looks_(std::move(bundle)), deliveries_(std::move(deliveries)) {}
 
-std::vector<friends::Friend> ModelLanSurroundings::friends() const { return services_.friends->friendsList(); }
-
-bool ModelLanSurroundings::identityPresent() const { return services_.friends->identityPresent(); }
-
 std::optional<SenderPet> ModelLanSurroundings::helloPet() const {
     const auto pet = shownPet(model_.engine()->brain.household, *services_.life);
     if (!pet) return std::nullopt;

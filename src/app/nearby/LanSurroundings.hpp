@@ -19,16 +19,12 @@ class AppModel;
 class LiveDeliveries;
 struct Services;
 
-// What LAN Mode reaches beyond the model's doors: the friends and the identity the friends service
-// keeps, the pet this computer shows, the courier's looks, the pets' errands, and the delivery
+// What LAN Mode reaches beyond the model's doors: the pet this computer shows, the courier's looks, the pets' errands, and the delivery
 // desk's envelopes and allowances.
 class LanSurroundings {
 public:
     virtual ~LanSurroundings();
 
-    virtual std::vector<friends::Friend> friends() const = 0;
-    // The household's Friends identity is still in the keyring.
-    virtual bool identityPresent() const = 0;
     // The first pet out, else the first at home; none without pets.
     virtual std::optional<SenderPet> helloPet() const = 0;
     // The courier as the stage shows it.
@@ -54,8 +50,6 @@ public:
                          std::shared_ptr<const content::ContentBundle> bundle,
                          std::weak_ptr<LiveDeliveries> deliveries);
 
-    std::vector<friends::Friend> friends() const override;
-    bool identityPresent() const override;
     std::optional<SenderPet> helloPet() const override;
     stage::StagePet stagePet(const core::Uuid& id, const std::string& name, const SenderPet& pet) const override;
     void errand(bool treat) override;

@@ -21,8 +21,6 @@ class RigSurroundings final : public LanSurroundings {
 public:
     explicit RigSurroundings(NearbyRig& rig) : rig_(rig) {}
 
-    std::vector<friends::Friend> friends() const override { return rig_.friendsList; }
-    bool identityPresent() const override { return rig_.identityPresent; }
     std::optional<SenderPet> helloPet() const override { return rig_.pet; }
     stage::StagePet stagePet(const core::Uuid& id, const std::string& name, const SenderPet&) const override {
         return stage::StagePet{.id = id, .name = name};
