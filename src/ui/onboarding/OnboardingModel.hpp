@@ -27,7 +27,7 @@ class OnboardingModel final : public QObject {
 public:
     // The flow runs on `doors` and `desk`, the window beside it reads `surroundings`, all of which
     // outlive the view model, as does `language`, the language menu's choice.
-    OnboardingModel(const app::Doors& doors, app::OnboardingDesk& desk, OnboardingSurroundings& surroundings,
+    OnboardingModel(const app::Doors& doors, app::OnboardingFlowSurroundings& desk, OnboardingSurroundings& surroundings,
                     LanguageChoice& language, QObject* parent = nullptr);
     ~OnboardingModel() override;
 

@@ -1,7 +1,7 @@
 #include "ui/onboarding/OnboardingViews.hpp"
 
 #include "app/model/AppModel.hpp"
-#include "app/onboarding/OnboardingDesk.hpp"
+#include "app/onboarding/OnboardingFlowSurroundings.hpp"
 #include "app/scores/HouseholdSport.hpp"
 #include "app/services/shell/WindowDoor.hpp"
 #include "audio/pets/PetTalk.hpp"
@@ -26,7 +26,7 @@ constexpr std::string_view noChooserText =
 
 } // namespace
 
-class OnboardingViews::ModelDesk final : public app::OnboardingDesk, public OnboardingSurroundings {
+class OnboardingViews::ModelDesk final : public app::OnboardingFlowSurroundings, public OnboardingSurroundings {
 public:
     ModelDesk(app::AppModel& model, const app::Service<app::StageGlue>& stage,
               const app::Service<app::PetSounds>& sounds, const app::Service<app::Scores>& scores,
@@ -51,7 +51,6 @@ public:
         answer(status == signals::PermissionStatus::granted);
     }
     void complete(const app::OnboardingAnswers& answers) override { model_.completeOnboarding(answers); }
-    void updateSources() override { model_.updateSources(); }
     void close() override { model_.doors().windows.close("onboarding"); }
     bool soundsAllowedNow() const override { return stage_->soundsAllowedNow(); }
     void playSample(core::Kind kind) override {
