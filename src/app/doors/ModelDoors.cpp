@@ -33,6 +33,8 @@ const AppSettings& ModelDoors::settings() const { return model_.settings(); }
 
 helpers::HelperPreferences ModelDoors::preferences() const { return services_.helpers->preferences(); }
 
+std::optional<helpers::HelperState::Focus> ModelDoors::focus() const { return services_.helpers->focus(); }
+
 const content::ContentBundle& ModelDoors::content() const { return model_.content(); }
 
 const content::HelperCatalog& ModelDoors::helperCatalog() const { return model_.helperCatalog(); }

@@ -39,6 +39,7 @@ public:
     const brain::Brain& brain() const override;
     const AppSettings& settings() const override;
     helpers::HelperPreferences preferences() const override;
+    std::optional<helpers::HelperState::Focus> focus() const override;
     const content::ContentBundle& content() const override;
     const content::HelperCatalog& helperCatalog() const override;
     std::map<core::Uuid, std::string> names() const override;

@@ -61,7 +61,7 @@ bool LiveHeldItems::petOut(const core::Uuid& pet) const {
 
 std::vector<BringBackChoice> LiveHeldItems::bringBackChoices(const std::vector<signals::CalendarEvent>& events) const {
     const core::Date now = doors_.clock.now();
-    const bool focus = around_->focusActive();
+    const bool focus = doors_.household.focus().has_value();
     return later::choices(now, around_->locale().calendar, later::nextMeetingStart(events, now), focus);
 }
 
@@ -152,7 +152,7 @@ void LiveHeldItems::bringBackTick(const signals::SignalSnapshot& snapshot, core:
             changed = true;
         }
     }
-    if (!(around_->focusActive())) {
+    if (!(doors_.household.focus().has_value())) {
         for (auto& item : items_) {
             if (!item.returnOnFocusEnd.value_or(false)) continue;
             item.returnOnFocusEnd.reset();

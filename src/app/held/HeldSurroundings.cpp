@@ -22,8 +22,6 @@ StageGlue& ModelHeldSurroundings::stage() { return *services_.stage; }
 
 AppShell& ModelHeldSurroundings::shell() { return *services_.shell; }
 
-bool ModelHeldSurroundings::focusActive() const { return services_.helpers->focusRunning(); }
-
 void ModelHeldSurroundings::completeStarter(StarterTask task) { services_.life->completeStarter(task); }
 
 BringBackApps ModelHeldSurroundings::apps() const {

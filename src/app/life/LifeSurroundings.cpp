@@ -7,10 +7,6 @@ namespace kobble::app {
 
 LifeSurroundings::~LifeSurroundings() = default;
 
-std::optional<helpers::HelperState::Focus> ModelLifeSurroundings::focus() const {
-    return services_.helpers->focus();
-}
-
 std::optional<core::Uuid> ModelLifeSurroundings::awakePet() const { return services_.helpers->awakePet(); }
 
 bool ModelLifeSurroundings::schoolPlan() const { return !services_.planner->plan().isEmpty(); }

@@ -9,15 +9,13 @@ namespace kobble::app {
 
 struct Services;
 
-// What the household life glue reaches beyond the model's doors: the helpers' focus run and the
-// pet sitting up with the computer, the school plan, the panel and the tray's icon, and what the
+// What the household life glue reaches beyond the model's doors: the pet sitting up with the
+// computer, the school plan, the panel and the tray's icon, and what the
 // program keeps of a pet outside the brain.
 class LifeSurroundings {
 public:
     virtual ~LifeSurroundings();
 
-    // The focus or study run under way, if any.
-    virtual std::optional<helpers::HelperState::Focus> focus() const = 0;
     // The pet sitting up with the computer, if any.
     virtual std::optional<core::Uuid> awakePet() const = 0;
     // A school plan is kept.
@@ -36,7 +34,6 @@ class ModelLifeSurroundings final : public LifeSurroundings {
 public:
     explicit ModelLifeSurroundings(const Services& services) : services_(services) {}
 
-    std::optional<helpers::HelperState::Focus> focus() const override;
     std::optional<core::Uuid> awakePet() const override;
     bool schoolPlan() const override;
     void forgetPet(const core::Uuid& pet) override;

@@ -73,7 +73,7 @@ void WorkAlongside::begin() {
 }
 
 void WorkAlongside::tick(const signals::SignalSnapshot& snapshot) {
-    const auto focus = around_.focus();
+    const auto focus = household_.focus();
     if (!focus) {
         if (pet_) stop(false);
         return;
