@@ -18,7 +18,6 @@
 #include "app/nearby/LiveNearby.hpp"
 #include "app/nearby/ModelSendingSurroundings.hpp"
 #include "app/helpers/LiveHelpers.hpp"
-#include "app/helpers/runs/SitUpSurroundings.hpp"
 #include "app/links/InstalledApps.hpp"
 #include "app/life/LiveLife.hpp"
 #include "app/model/AppModel.hpp"
@@ -131,7 +130,7 @@ void installLiveFeatures(app::AppModel& model, core::MainQueue& main,
     helperParts.readers = platform::webOptionReaders();
     helperParts.serviceBase = service.serviceBase;
     helperParts.desktopWeather = service.desktopWeather;
-    helperParts.sitUp = std::make_unique<app::ModelSitUpSurroundings>(model.doors().draws);
+    helperParts.sitUp = app::UniformDraw(model.doors().draws);
     helperParts.sleepLock = std::make_shared<platform::PowerAssertion>();
     helperParts.reminders = std::make_unique<app::ModelReminderOutlets>(
         model, model.services().shell, model.services().life,

@@ -58,7 +58,7 @@ LiveHelpers::LiveHelpers(const Doors& doors, std::shared_ptr<SignalSources> hub,
         for (const std::string& fact : topic.facts) state_.facts.push_back({topic.name, fact});
     if (parts_.focus)
         runs_ = std::make_unique<FocusRuns>(doors, *parts_.focus, static_cast<FocusCentre&>(*this));
-    if (parts_.sitUp) sitUp_ = std::make_unique<SitUp>(doors, std::move(parts_.sitUp), parts_.sleepLock, agents_);
+    if (parts_.sitUp) sitUp_ = std::make_unique<SitUp>(doors, *parts_.sitUp, parts_.sleepLock, agents_);
     if (parts_.tips) tips_ = std::make_unique<HelperTips>(doors, *this);
     centre_.recall(keptMemory_ = storedMemory(household_.database().get()));
     applyQuietHours();

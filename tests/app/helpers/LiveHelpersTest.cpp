@@ -507,7 +507,7 @@ struct HeldLock final : signals::SleepBlocking {
 TEST(LiveHelpers, ThePetSittingUpIsTheAwakePet) {
     Centre centre;
     HelperParts parts = centre.parts();
-    parts.sitUp = std::make_unique<test::CalmSitUp>();
+    parts.sitUp = test::calmSitUp();
     parts.sleepLock = std::make_shared<HeldLock>();
     const auto live = centre.make(helpers::test::catalogOf({}), {}, std::move(parts));
     EXPECT_EQ(live->awakePet(), std::nullopt);
