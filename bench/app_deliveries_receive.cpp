@@ -38,7 +38,7 @@ deliveries::DeliveryEnvelope envelope(int n) {
 
 // The inbox in memory and its file, and a friends client whose answers wait until the run takes
 // them; the client opens off the main thread, so its openings are timed apart.
-struct BenchDesk final : app::ReceivingDesk {
+struct BenchDesk final : app::ReceivingSurroundings {
     std::filesystem::path file;
     std::vector<friends::Friend> friendsList;
     std::set<std::string> muted;

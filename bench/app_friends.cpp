@@ -4,7 +4,7 @@
 // the model's heap (<= 4 MB).
 
 #include "app/deliveries/DeliveryReceiving.hpp"
-#include "app/deliveries/ReceivingDesk.hpp"
+#include "app/deliveries/ReceivingSurroundings.hpp"
 #include "app/fixtures/FriendsRig.hpp"
 #include "app/fixtures/ModelFixture.hpp"
 #include "app/friends/FriendTrips.hpp"
@@ -237,13 +237,12 @@ struct FriendsModel {
         // No delivery inbox: the syncs here bring no deliveries.
         app::FriendsInbox inbox({},
                                 std::make_shared<app::DeliveryReceiving>(
-                                    model.doors(), std::make_unique<app::ModelReceivingDesk>(model, nullptr, calls)),
+                                    model.doors(), std::make_unique<app::ModelReceivingSurroundings>(model, nullptr, calls)),
                                 std::nullopt);
         const app::Services& services = model.services();
         auto followers = std::make_unique<app::test::ModelFollowersWithoutLan>(
             services.lanMode, services.lookAround,
-            std::make_shared<app::FriendTrips>(
-                model.doors(), std::make_unique<app::ModelTripsSurroundings>(services.friends, services.cast)),
+            std::make_shared<app::FriendTrips>(model.doors(), services.friends),
             std::move(inbox));
         live = std::make_shared<app::LiveFriends>(
             model.doors(),

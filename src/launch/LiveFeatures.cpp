@@ -8,7 +8,7 @@
 #include "app/deliveries/MailboxTick.hpp"
 #include "app/deliveries/ModelDeliverySurroundings.hpp"
 #include "app/deliveries/LiveDeliveries.hpp"
-#include "app/deliveries/ReceivingDesk.hpp"
+#include "app/deliveries/ReceivingSurroundings.hpp"
 #include "app/friends/FriendTrips.hpp"
 #include "app/friends/FriendsFollowers.hpp"
 #include "app/friends/FriendsSurroundings.hpp"
@@ -18,7 +18,6 @@
 #include "app/nearby/LiveNearby.hpp"
 #include "app/nearby/ModelSendingSurroundings.hpp"
 #include "app/helpers/LiveHelpers.hpp"
-#include "app/helpers/runs/SitUpSurroundings.hpp"
 #include "app/links/InstalledApps.hpp"
 #include "app/life/LiveLife.hpp"
 #include "app/model/AppModel.hpp"
@@ -105,11 +104,10 @@ void installFriends(app::AppModel& model, const std::shared_ptr<app::FriendsCall
     const app::Services& services = model.services();
     auto followers = std::make_unique<ProgramFriendsFollowers>(
         services,
-        std::make_shared<app::FriendTrips>(
-            model.doors(), std::make_unique<app::ModelTripsSurroundings>(services.friends, services.cast)),
+        std::make_shared<app::FriendTrips>(model.doors(), services.friends),
         app::FriendsInbox(deliveries,
                           std::make_shared<app::DeliveryReceiving>(
-                              model.doors(), std::make_unique<app::ModelReceivingDesk>(model, deliveries, calls)),
+                              model.doors(), std::make_unique<app::ModelReceivingSurroundings>(model, deliveries, calls)),
                           deliveryPassKey),
         nearby);
     auto friends = std::make_shared<app::LiveFriends>(
@@ -132,7 +130,7 @@ void installLiveFeatures(app::AppModel& model, core::MainQueue& main,
     helperParts.readers = platform::webOptionReaders();
     helperParts.serviceBase = service.serviceBase;
     helperParts.desktopWeather = service.desktopWeather;
-    helperParts.sitUp = std::make_unique<app::ModelSitUpSurroundings>(model, model.services().heldItems);
+    helperParts.sitUp = app::UniformDraw(model.doors().draws);
     helperParts.sleepLock = std::make_shared<platform::PowerAssertion>();
     helperParts.reminders = std::make_unique<app::ModelReminderOutlets>(
         model, model.services().shell, model.services().life,

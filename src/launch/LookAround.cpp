@@ -22,8 +22,7 @@ std::shared_ptr<app::LiveLook> makeLookAround(app::AppModel& model, core::MainQu
     const app::Services& services = model.services();
     return std::make_shared<app::LiveLook>(model.doors(),
                                            std::make_unique<app::ModelLookSurroundings>(
-                                               model, services.friends, services.life, services.verdicts,
-                                               std::move(passKey)),
+                                               model, services.life, services.verdicts, std::move(passKey)),
                                            app::friendsLookCalls(std::move(calls)), std::move(makeRun));
 }
 

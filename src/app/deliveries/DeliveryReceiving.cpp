@@ -65,8 +65,8 @@ bool recordsPrekey(const deliveries::DeliveryInbox& inbox, const deliveries::Enc
 
 } // namespace
 
-DeliveryReceiving::DeliveryReceiving(const Doors& doors, std::unique_ptr<ReceivingDesk> desk)
-    : clock_(doors.clock), online_(doors.online), desk_(std::move(desk)) {}
+DeliveryReceiving::DeliveryReceiving(const Doors& doors, std::unique_ptr<ReceivingSurroundings> around)
+    : clock_(doors.clock), online_(doors.online), around_(std::move(around)) {}
 
 DeliveryReceiving::~DeliveryReceiving() { *alive_ = false; }
 
@@ -78,7 +78,7 @@ void DeliveryReceiving::receiveWaitingDeliveries(std::vector<friends::WaitingDel
         return;
     }
     auto run = std::make_shared<Run>(Run{.waiting = std::move(waiting), .passKey = passKey, .done = std::move(done)});
-    desk_->householdID([this, alive = alive_, run](std::optional<std::string> me) {
+    around_->householdID([this, alive = alive_, run](std::optional<std::string> me) {
         if (!*alive) return;
         if (!me) {
             run->done();
@@ -86,7 +86,7 @@ void DeliveryReceiving::receiveWaitingDeliveries(std::vector<friends::WaitingDel
         }
         run->me = std::move(*me);
         run->now = clock_.now();
-        desk_->inbox().prune(run->now);
+        around_->inbox().prune(run->now);
         next(run);
     });
 }
@@ -96,18 +96,18 @@ void DeliveryReceiving::receiveWaitingDeliveries(std::vector<friends::WaitingDel
 void DeliveryReceiving::next(std::shared_ptr<Run> run) {
     while (run->index < run->waiting.size()) {
         const friends::WaitingDelivery& waiting = run->waiting[run->index++];
-        auto screened = screen(waiting, run->me, desk_->admission());
+        auto screened = screen(waiting, run->me, around_->admission());
         if (!screened) {
             run->acknowledge.push_back(waiting.id);
             continue;
         }
-        if (desk_->inbox().hasSeen(screened->sealed.from, screened->sealed.nonce)) {
-            takeAgain(*run, desk_->inbox(), screened->sealed, waiting.id);
+        if (around_->inbox().hasSeen(screened->sealed.from, screened->sealed.nonce)) {
+            takeAgain(*run, around_->inbox(), screened->sealed, waiting.id);
             continue;
         }
         auto opening = std::make_shared<Screened>(std::move(*screened));
-        desk_->open(opening->sealed, opening->identity, run->now,
-                    [this, alive = alive_, run, opening, id = waiting.id](ReceivingDesk::Opened opened) {
+        around_->open(opening->sealed, opening->identity, run->now,
+                    [this, alive = alive_, run, opening, id = waiting.id](ReceivingSurroundings::Opened opened) {
                         if (!*alive) return;
                         if (opened) {
                             run->opened.push_back({id, std::move(opening->sealed), std::move(*opened)});
@@ -135,9 +135,9 @@ void DeliveryReceiving::takeAgain(Run& run, const deliveries::DeliveryInbox& inb
 
 void DeliveryReceiving::fileOpened(Run& run) {
     if (run.opened.empty()) return;
-    deliveries::DeliveryInbox copy = desk_->inbox();
+    deliveries::DeliveryInbox copy = around_->inbox();
     std::vector<Run::Consuming> filed;
-    AdmissionState state = desk_->admission();
+    AdmissionState state = around_->admission();
     state.inbox = &copy;
     for (auto& opening : run.opened) {
         // The same delivery listed twice in one sync: the second copy is a duplicate now.
@@ -164,9 +164,9 @@ void DeliveryReceiving::fileOpened(Run& run) {
     }
     // Nothing filed is consumed or acknowledged unless the file holds it: the next sync opens
     // those deliveries again with the prekeys still there.
-    if (!filed.empty() && !desk_->store(copy)) return;
-    desk_->inbox() = std::move(copy);
-    if (!filed.empty()) desk_->filed();
+    if (!filed.empty() && !around_->store(copy)) return;
+    around_->inbox() = std::move(copy);
+    if (!filed.empty()) around_->filed();
     run.consuming.insert(run.consuming.end(), filed.begin(), filed.end());
 }
 
@@ -176,7 +176,7 @@ void DeliveryReceiving::consumeNext(std::shared_ptr<Run> run) {
         return;
     }
     const Run::Consuming& next = run->consuming[run->consumed++];
-    desk_->consume(next.prekey, [this, alive = alive_, run, id = next.id](bool consumed) {
+    around_->consume(next.prekey, [this, alive = alive_, run, id = next.id](bool consumed) {
         if (!*alive) return;
         if (consumed) run->acknowledge.push_back(id);
         consumeNext(run);
@@ -184,14 +184,14 @@ void DeliveryReceiving::consumeNext(std::shared_ptr<Run> run) {
 }
 
 void DeliveryReceiving::finish(std::shared_ptr<Run> run) {
-    desk_->showNext(clock_.now());
+    around_->showNext(clock_.now());
     if (!online_.online() || run->acknowledge.empty()) {
         run->done();
         return;
     }
     run->acknowledging = run->acknowledge.size();
     for (const std::string& id : run->acknowledge) {
-        desk_->acknowledge(id, [alive = alive_, run] {
+        around_->acknowledge(id, [alive = alive_, run] {
             if (!*alive) return;
             if (--run->acknowledging == 0) run->done();
         });

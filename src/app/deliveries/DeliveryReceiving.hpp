@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/deliveries/DeliveryAdmission.hpp"
-#include "app/deliveries/ReceivingDesk.hpp"
+#include "app/deliveries/ReceivingSurroundings.hpp"
 #include "core/time/Date.hpp"
 #include "friends/records/WaitingDelivery.hpp"
 
@@ -27,7 +27,7 @@ struct Doors;
 // service. Main thread only; every callback answers once, on the main thread.
 class DeliveryReceiving {
 public:
-    DeliveryReceiving(const Doors& doors, std::unique_ptr<ReceivingDesk> desk);
+    DeliveryReceiving(const Doors& doors, std::unique_ptr<ReceivingSurroundings> around);
     ~DeliveryReceiving();
     DeliveryReceiving(const DeliveryReceiving&) = delete;
     DeliveryReceiving& operator=(const DeliveryReceiving&) = delete;
@@ -49,7 +49,7 @@ private:
 
     const brain::BrainClock& clock_;
     const OnlineState& online_;
-    std::unique_ptr<ReceivingDesk> desk_;
+    std::unique_ptr<ReceivingSurroundings> around_;
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 

@@ -15,8 +15,8 @@
 namespace kobble::app {
 
 // What the special deliveries reach beyond the model's doors: whether there is a desktop at all
-// and how it moves, the content they are made of, the cast on the stage, the friends, the inbox's file, the
-// arrival's sound, the friends service's answers and LAN Mode's peers. Main thread only.
+// and how it moves, the content they are made of, the friends, the inbox's file, the friends
+// service's answers and LAN Mode's peers. Main thread only.
 class DeliverySurroundings {
 public:
     // A report as the service takes it: the stored envelope, the reason id and the user's note.
@@ -34,8 +34,6 @@ public:
     virtual std::shared_ptr<const content::ContentBundle> content() const = 0;
     // The desktop asks for less motion.
     virtual bool reduceMotion() const = 0;
-    // The stage's pets afresh, the delivery's guest among them while one is out.
-    virtual void refreshCast() = 0;
     // The friends whose friendship both sides accepted.
     virtual std::vector<friends::Friend> friends() const = 0;
     virtual core::Uuid newID() = 0;
@@ -44,8 +42,6 @@ public:
     // Writes the whole inbox; a failure is left for the next write to mend.
     virtual void saveInbox(const deliveries::DeliveryInbox& inbox) = 0;
     virtual void eraseInboxFile() = 0;
-    // The arrival's sound, when sounds may play now.
-    virtual void ding() = 0;
 
     // This household's id at the friends service; none when it is not registered.
     virtual void householdID(std::function<void(std::optional<std::string>)> done) = 0;

@@ -171,7 +171,7 @@ DeliveryShowing LiveDeliveries::playDelivery(const deliveries::DeliveryScript& s
                  : content::L("{pet} (preview)", {{"pet", script.pet.name}});
         guest_ = DeliveryGuest{
             .id = id, .name = name, .look = look, .mood = mood, .preview = !from, .waiting = std::nullopt};
-        surroundings_->refreshCast();
+        doors_.changes.refreshCast();
         const auto checked = stage::checkedPlan(plan);
         const bool started =
             checked &&
@@ -197,7 +197,7 @@ void LiveDeliveries::stopDelivery() {
 
 void LiveDeliveries::leave() {
     guest_.reset();
-    surroundings_->refreshCast();
+    doors_.changes.refreshCast();
     // The inbox's "Play again" waits for the guest to go.
     tellInboxWatchers();
 }

@@ -111,7 +111,7 @@ void LiveDeliveries::arriveWithEnvelope(const InboxItem& item, const deliveries:
     };
     // The flag reaches the file with the inbox's next write.
     if (Inbox::Item* kept = firstItem(inbox_, item.id)) kept->offered = true;
-    surroundings_->refreshCast();
+    doors_.changes.refreshCast();
 
     const auto later = [this, alive = std::weak_ptr(alive_), item = item.id](double seconds, auto step) {
         doors_.timer.later(seconds, [this, alive, item, step] {
@@ -121,7 +121,7 @@ void LiveDeliveries::arriveWithEnvelope(const InboxItem& item, const deliveries:
     later(arrivalLine, [this, id, pet = script.pet.name, sender] {
         doors_.voice.speak(id, "delivery.arrive");
         doors_.stage.alertReactions().showNoteWaiting(id);
-        surroundings_->ding();
+        doors_.voice.ding();
         doors_.voice.announce(
             content::L("{pet} brought a special delivery from {sender}. Click the pet to see it.",
                        {{"pet", pet}, {"sender", sender}}),

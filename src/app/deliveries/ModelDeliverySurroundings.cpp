@@ -26,8 +26,6 @@ std::shared_ptr<const content::ContentBundle> ModelDeliverySurroundings::content
 
 bool ModelDeliverySurroundings::reduceMotion() const { return controller_ && controller_->reduceMotion; }
 
-void ModelDeliverySurroundings::refreshCast() { services_.cast->refreshStageZida(); }
-
 std::vector<friends::Friend> ModelDeliverySurroundings::friends() const {
     return services_.friends->atlasFriends();
 }
@@ -43,10 +41,6 @@ void ModelDeliverySurroundings::saveInbox(const deliveries::DeliveryInbox& inbox
 
 void ModelDeliverySurroundings::eraseInboxFile() {
     if (const auto file = DeliveryInboxFile::path()) DeliveryInboxFile::erase(*file);
-}
-
-void ModelDeliverySurroundings::ding() {
-    if (services_.stage->soundsAllowedNow()) services_.sounds->play(audio::SoundEffect::ding);
 }
 
 void ModelDeliverySurroundings::householdID(std::function<void(std::optional<std::string>)> done) {

@@ -27,13 +27,11 @@ public:
 
     std::shared_ptr<const content::ContentBundle> content() const override;
     bool reduceMotion() const override;
-    void refreshCast() override;
     std::vector<friends::Friend> friends() const override;
     core::Uuid newID() override;
     std::int64_t tickCount() const override;
     void saveInbox(const deliveries::DeliveryInbox& inbox) override;
     void eraseInboxFile() override;
-    void ding() override;
     void householdID(std::function<void(std::optional<std::string>)> done) override;
     void report(const Report& report, Reported done) override;
     void setAcceptsDeliveries(bool accepts) override;

@@ -14,6 +14,9 @@ public:
 
     // A run without a desktop: no stage to play on, and the service's live parts are not asked.
     virtual bool headless() const = 0;
+    // Anything may be shown at all: there is a desktop, and the household may be written (its
+    // storage is not being recovered or replaced).
+    virtual bool mayShow() const = 0;
     // A fresh look at the signals: presence, calls, full screen, focus, the calendar, the sources.
     virtual signals::SignalSnapshot snapshot() const = 0;
     virtual bool screenLocked() const = 0;

@@ -36,8 +36,13 @@ public:
     virtual void setSettings(AppSettings settings) = 0;
     // Stores the helper choices whole; the sources follow them.
     virtual void setPreferences(helpers::HelperPreferences preferences) = 0;
+    // The signal sources follow the helpers, their settings and the permissions as they are now.
+    virtual void updateSources() = 0;
     // Writes the household soon, off the main thread; a failed write is told as the model tells one.
     virtual void save() = 0;
+    // The stage's pets afresh from the household, less those away: a guest, courier or delivery
+    // come or gone shows at once.
+    virtual void refreshCast() = 0;
     // Tells the brain at once what the desktop's situation is (who is free, what blocks the pets),
     // rather than at the loop's next second.
     virtual void updateBrainContext(const signals::SignalSnapshot& snapshot) = 0;

@@ -2,6 +2,7 @@
 
 #include "brain/mind/BrainFwd.hpp"
 #include "core/Uuid.hpp"
+#include "helpers/state/HelperState.hpp"
 #include "render/look/PetLook.hpp"
 
 #include <map>
@@ -38,6 +39,8 @@ public:
     virtual const AppSettings& settings() const = 0;
     // The helpers the user chose: the groups and each helper's own setting.
     virtual helpers::HelperPreferences preferences() const = 0;
+    // The helpers' focus or study run under way, if any.
+    virtual std::optional<helpers::HelperState::Focus> focus() const = 0;
     // The content folder's catalogs, lines and translations, the same for the whole run.
     virtual const content::ContentBundle& content() const = 0;
     // The helper catalogue as the views show it, with the friends service's coming-soon marks.
@@ -46,6 +49,8 @@ public:
     virtual std::map<core::Uuid, std::string> names() const = 0;
     // The pet is away on one of the household life's errands (a vacation, a loan, a school run).
     virtual bool onErrand(const core::Uuid& pet) const = 0;
+    // The pet holds something for the user.
+    virtual bool holding(const core::Uuid& pet) const = 0;
     // How a pet on the stage looks there, the household's or a guest; none for one not there.
     virtual std::optional<render::PetLook> look(const core::Uuid& pet) const = 0;
     // The user asked for a calm day, and it is still that pet day.

@@ -36,6 +36,8 @@ public:
     virtual void effect(const core::Uuid& pet, brain::StageEffect effect) = 0;
     // A sound kept in the replay and heard when the sound gates let an alert through.
     virtual void alertSound(audio::SoundEffect effect) = 0;
+    // The arrival's sound (a note, a courier, a delivery), when sounds may play now.
+    virtual void ding() = 0;
     // An alert the helper centre decided to show now: a pet the helpers pick brings its card.
     virtual void deliver(const helpers::HelperAlert& alert) = 0;
     // A card straight to the stage, past the centre's limits, brought by the pet the alert's hint

@@ -33,6 +33,8 @@ const AppSettings& ModelDoors::settings() const { return model_.settings(); }
 
 helpers::HelperPreferences ModelDoors::preferences() const { return services_.helpers->preferences(); }
 
+std::optional<helpers::HelperState::Focus> ModelDoors::focus() const { return services_.helpers->focus(); }
+
 const content::ContentBundle& ModelDoors::content() const { return model_.content(); }
 
 const content::HelperCatalog& ModelDoors::helperCatalog() const { return model_.helperCatalog(); }
@@ -40,6 +42,8 @@ const content::HelperCatalog& ModelDoors::helperCatalog() const { return model_.
 std::map<core::Uuid, std::string> ModelDoors::names() const { return services_.cast->allNames(); }
 
 bool ModelDoors::onErrand(const core::Uuid& pet) const { return services_.life->onErrand(pet); }
+
+bool ModelDoors::holding(const core::Uuid& pet) const { return services_.heldItems->holds(pet); }
 
 std::optional<render::PetLook> ModelDoors::look(const core::Uuid& pet) const { return services_.cast->look(pet); }
 
@@ -67,7 +71,11 @@ void ModelDoors::setPreferences(helpers::HelperPreferences preferences) {
     services_.helpers->setPreferences(std::move(preferences));
 }
 
+void ModelDoors::updateSources() { model_.updateSources(); }
+
 void ModelDoors::save() { model_.save(false); }
+
+void ModelDoors::refreshCast() { services_.cast->refreshStageZida(); }
 
 void ModelDoors::updateBrainContext(const signals::SignalSnapshot& snapshot) { model_.presence().updateBrainContext(snapshot); }
 
@@ -91,6 +99,10 @@ void ModelDoors::effect(const core::Uuid& pet, brain::StageEffect effect) {
 
 void ModelDoors::alertSound(audio::SoundEffect effect) {
     services_.stage->recordAndPlay(effect, SoundReason::alert);
+}
+
+void ModelDoors::ding() {
+    if (services_.stage->soundsAllowedNow()) services_.sounds->play(audio::SoundEffect::ding);
 }
 
 void ModelDoors::deliver(const helpers::HelperAlert& alert) { services_.helpersGlue->deliver(alert); }
@@ -117,14 +129,20 @@ void ModelDoors::announce(const std::string& text, int priority) { services_.she
 bool ModelDoors::online() const { return model_.isOnline(); }
 
 bool ModelDoors::joined() const {
-    return model_.settings().friendsDisplayName.has_value() && services_.friends->identityPresent();
+    return model_.settings().friendsDisplayName.has_value() && identityPresent();
 }
+
+bool ModelDoors::identityPresent() const { return services_.friends->identityPresent(); }
+
+std::vector<friends::Friend> ModelDoors::friends() const { return services_.friends->friendsList(); }
 
 bool ModelDoors::oldEnough() const { return model_.ageStatus() == AgeGate::Status::oldEnough; }
 
 // --- DesktopSituation ---
 
 bool ModelDoors::headless() const { return model_.headless(); }
+
+bool ModelDoors::mayShow() const { return !headless() && writable(); }
 
 signals::SignalSnapshot ModelDoors::snapshot() const { return services_.hub->snapshot(); }
 

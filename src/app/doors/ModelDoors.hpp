@@ -39,10 +39,12 @@ public:
     const brain::Brain& brain() const override;
     const AppSettings& settings() const override;
     helpers::HelperPreferences preferences() const override;
+    std::optional<helpers::HelperState::Focus> focus() const override;
     const content::ContentBundle& content() const override;
     const content::HelperCatalog& helperCatalog() const override;
     std::map<core::Uuid, std::string> names() const override;
     bool onErrand(const core::Uuid& pet) const override;
+    bool holding(const core::Uuid& pet) const override;
     std::optional<render::PetLook> look(const core::Uuid& pet) const override;
     bool gentleDayOn() const override;
     bool started() const override;
@@ -55,7 +57,9 @@ public:
     void perform(BrainActor::Change change, std::function<void(episodes::EngineEvents)> done) override;
     void setSettings(AppSettings settings) override;
     void setPreferences(helpers::HelperPreferences preferences) override;
+    void updateSources() override;
     void save() override;
+    void refreshCast() override;
     void updateBrainContext(const signals::SignalSnapshot& snapshot) override;
 
     // --- MainTimer ---
@@ -67,6 +71,7 @@ public:
     void speakLine(const core::Uuid& pet, const brain::LineRequest& line, double loudness) override;
     void effect(const core::Uuid& pet, brain::StageEffect effect) override;
     void alertSound(audio::SoundEffect effect) override;
+    void ding() override;
     void deliver(const helpers::HelperAlert& alert) override;
     void deliverStraight(const helpers::HelperAlert& alert, bool nearPet) override;
     bool showingCard() const override;
@@ -80,10 +85,13 @@ public:
     // --- OnlineState ---
     bool online() const override;
     bool joined() const override;
+    bool identityPresent() const override;
+    std::vector<friends::Friend> friends() const override;
     bool oldEnough() const override;
 
     // --- DesktopSituation ---
     bool headless() const override;
+    bool mayShow() const override;
     signals::SignalSnapshot snapshot() const override;
     bool screenLocked() const override;
     bool stageHidden() const override;

@@ -1,10 +1,14 @@
 #pragma once
 
+#include "friends/records/Friend.hpp"
+
+#include <vector>
+
 namespace kobble::app {
 
 // Whether the network features may reach out, and the user's place in Friends. Each answers anew
-// from the settings, the stored age and the friends service's identity, which change while the
-// program runs.
+// from the settings, the stored age and the friends service's identity and list, which change
+// while the program runs.
 class OnlineState {
 public:
     virtual ~OnlineState();
@@ -14,6 +18,10 @@ public:
     virtual bool online() const = 0;
     // The user joined Friends under a display name and the identity is still in the keyring.
     virtual bool joined() const = 0;
+    // The household's Friends identity is still in the keyring.
+    virtual bool identityPresent() const = 0;
+    // Every friend and friend request of the friends service's last good sync, in its order.
+    virtual std::vector<friends::Friend> friends() const = 0;
     // The user answered the age question and is old enough for the social features.
     virtual bool oldEnough() const = 0;
 };

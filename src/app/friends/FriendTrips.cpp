@@ -79,9 +79,9 @@ LiveFriends::EngineChange quietly(Step step) {
 
 } // namespace
 
-FriendTrips::FriendTrips(const Doors& doors, std::unique_ptr<TripsSurroundings> surroundings)
+FriendTrips::FriendTrips(const Doors& doors, const Service<Friends>& friends)
     : household_(doors.household), changes_(doors.changes), clock_(doors.clock), timer_(doors.timer),
-      voice_(doors.voice), online_(doors.online), surroundings_(std::move(surroundings)) {}
+      voice_(doors.voice), online_(doors.online), friends_(friends) {}
 
 brain::TripTreatment FriendTrips::tripTreatment(const friends::Visit& visit) {
     std::vector<std::string> labels;
@@ -180,7 +180,7 @@ void FriendTrips::bringHomeUntracked(const std::vector<friends::Visit>& outgoing
 void FriendTrips::syncGuests(std::vector<friends::Visit> incoming, Next done) {
     const core::Date now = clock_.now();
     auto visits = std::make_shared<const std::vector<friends::Visit>>(kept(std::move(incoming)));
-    const Friends& glue = surroundings_->friends();
+    const Friends& glue = *friends_;
     const auto exits = glue.guestExit();
     const auto settled = glue.settledGuests();
     std::vector<friends::Visit> admitted;
@@ -215,7 +215,7 @@ void FriendTrips::arrive(const friends::Visit& visit, Next next) {
                 brain::travel::guestArrived(brain, arrival);
             }),
             [self = shared_from_this(), visit, next = std::move(next)] {
-                self->surroundings_->refreshStageZida();
+                self->changes_.refreshCast();
                 // Held weakly: a hello after the glue is gone is not said.
                 self->timer_.later(greetingDelay, [weak = self->weak_from_this(), visit] {
                     if (const auto trips = weak.lock())
@@ -238,7 +238,7 @@ void FriendTrips::passOnTreats(const friends::Visit& visit, Next next) {
 
 void FriendTrips::sendOff(const brain::GuestStay& stay, const std::vector<friends::Visit>& listedVisits,
                           const std::vector<friends::Visit>& admitted, Next next) {
-    Friends& glue = surroundings_->friends();
+    Friends& glue = *friends_;
     if (glue.guestExit().contains(stay.visit) || listed(admitted, stay.visit)) return next();
     // Still listed: the guest says goodbye; the visit is over at the service already.
     if (const friends::Visit* visit = listed(listedVisits, stay.visit)) {
@@ -248,7 +248,7 @@ void FriendTrips::sendOff(const brain::GuestStay& stay, const std::vector<friend
     // The service forgot the visit: the guest is gone without a goodbye.
     perform(quietly([id = stay.visit](brain::Brain& brain) { brain::travel::guestLeft(brain, id); }),
             [self = shared_from_this(), next = std::move(next)] {
-                self->surroundings_->refreshStageZida();
+                self->changes_.refreshCast();
                 next();
             });
 }
@@ -258,7 +258,7 @@ void FriendTrips::sendOff(const brain::GuestStay& stay, const std::vector<friend
 void FriendTrips::visitsTick() {
     if (!online_.joined()) return;
     const core::Date now = clock_.now();
-    Friends& glue = surroundings_->friends();
+    Friends& glue = *friends_;
     const auto incoming = kept(glue.incomingVisits());
     const auto exits = glue.guestExit();
     const auto settled = glue.settledGuests();

@@ -2,7 +2,7 @@
 
 #include "app/doors/Doors.hpp"
 #include "app/friends/LiveFriends.hpp"
-#include "app/friends/TripsSurroundings.hpp"
+#include "app/services/Service.hpp"
 #include "brain/life/visits/AwayTrip.hpp"
 #include "brain/life/visits/GuestStay.hpp"
 #include "brain/life/visits/TripTreatment.hpp"
@@ -30,9 +30,10 @@ public:
     static constexpr double greetingDelay = 2;
     static constexpr double goodbyeAhead = 20; // seconds before a guest's visit ends
 
-    // From the model's doors it reads and changes the household, waits and greets; through
-    // `surroundings` it reaches the friends glue and the cast.
-    FriendTrips(const Doors& doors, std::unique_ptr<TripsSurroundings> surroundings);
+    // From the model's doors it reads and changes the household, waits, greets and shows the cast
+    // afresh; the friends glue in its slot gives the visits, the guests' exits and the way guests
+    // leave, read anew at each call.
+    FriendTrips(const Doors& doors, const Service<Friends>& friends);
 
     // The brain's trips, then its guests, follow the service's lists.
     void sync(std::vector<friends::Visit> outgoing, std::vector<friends::Visit> incoming,
@@ -70,7 +71,7 @@ private:
     MainTimer& timer_;
     HouseholdVoice& voice_;
     const OnlineState& online_;
-    std::unique_ptr<TripsSurroundings> surroundings_;
+    const Service<Friends>& friends_;
     std::set<std::string> settledTrips_;
 };
 

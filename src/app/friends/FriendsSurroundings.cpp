@@ -21,8 +21,6 @@ void ModelFriendsSurroundings::tellNews(const core::Uuid& pet, std::string_view 
 
 std::size_t ModelFriendsSurroundings::pick(std::size_t count) { return draw_.pick(count); }
 
-void ModelFriendsSurroundings::refreshStageZida() { cast_->refreshStageZida(); }
-
 void ModelFriendsSurroundings::sendStrayAway() { cast_->sendStrayAway(); }
 
 void ModelFriendsSurroundings::serviceAnswered(core::Date at) { model_.loop().friendsRefreshed(at); }

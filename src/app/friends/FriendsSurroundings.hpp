@@ -29,8 +29,6 @@ public:
     virtual void tellNews(const core::Uuid& pet, std::string_view line, audio::VoiceCall call) = 0;
     // A uniform pick below `count`, from the app's draws.
     virtual std::size_t pick(std::size_t count) = 0;
-    // The stage's pets afresh from the household: a guest come or gone shows at once.
-    virtual void refreshStageZida() = 0;
     // The stray on the desktop waves goodbye and goes.
     virtual void sendStrayAway() = 0;
     // Tells the model's poll that the service has just answered.
@@ -50,7 +48,6 @@ public:
 
     void tellNews(const core::Uuid& pet, std::string_view line, audio::VoiceCall call) override;
     std::size_t pick(std::size_t count) override;
-    void refreshStageZida() override;
     void sendStrayAway() override;
     void serviceAnswered(core::Date at) override;
     void copyText(const std::string& text) override;

@@ -157,7 +157,7 @@ void LiveFriends::forgetVisits(Refusal done) {
             return episodes::EngineEvents{};
         },
         guarded([this, done = std::move(done)]() mutable {
-            surroundings_->refreshStageZida();
+            changes_.refreshCast();
             done(std::nullopt);
         }));
 }

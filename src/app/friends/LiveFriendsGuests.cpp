@@ -158,7 +158,7 @@ void LiveFriends::beginGuestExit(const friends::Visit& visit, bool endIt) {
                     guestExit_.erase(id);
                     settledGuests_.insert(id);
                     notify();
-                    surroundings_->refreshStageZida();
+                    changes_.refreshCast();
                 }));
 }
 

@@ -82,7 +82,7 @@ void LiveFriends::apply(const friends::FriendsSnapshot& snapshot, std::function<
     followers_->followVisits(
         outgoing_, incoming_,
         guarded([this, deliveries = snapshot.deliveries, finished = std::move(finished)]() mutable {
-            surroundings_->refreshStageZida();
+            changes_.refreshCast();
             followers_->finishSends();
             followers_->receiveDeliveries(deliveries, guarded([this, finished = std::move(finished)]() mutable {
                                                prepareDeliveryKeys(std::move(finished));

@@ -1,5 +1,6 @@
 #include "app/held/HeldFetches.hpp"
 
+#include "app/doors/DesktopSituation.hpp"
 #include "app/doors/HouseholdReads.hpp"
 #include "app/held/ClipboardReader.hpp"
 #include "app/held/HeldSurroundings.hpp"
@@ -41,7 +42,7 @@ void HeldFetches::arrived(const signals::SignalEvent& event) {
         if (doors_.household.settings().screenshotsFolder)
             arrival = Arrival{shot->name, pathOf(shot->url), HeldSource::screenshot, now};
     }
-    if (!arrival || !around_.mayShow()) return;
+    if (!arrival || !doors_.desktop.mayShow()) return;
     if (catchArrival(*arrival, now)) return;
     waiting_.push_back(*arrival);
     while (waiting_.size() > mostWaiting) waiting_.pop_front();

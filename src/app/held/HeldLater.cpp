@@ -61,7 +61,7 @@ bool LiveHeldItems::petOut(const core::Uuid& pet) const {
 
 std::vector<BringBackChoice> LiveHeldItems::bringBackChoices(const std::vector<signals::CalendarEvent>& events) const {
     const core::Date now = doors_.clock.now();
-    const bool focus = around_->focusActive();
+    const bool focus = doors_.household.focus().has_value();
     return later::choices(now, around_->locale().calendar, later::nextMeetingStart(events, now), focus);
 }
 
@@ -152,7 +152,7 @@ void LiveHeldItems::bringBackTick(const signals::SignalSnapshot& snapshot, core:
             changed = true;
         }
     }
-    if (!(around_->focusActive())) {
+    if (!(doors_.household.focus().has_value())) {
         for (auto& item : items_) {
             if (!item.returnOnFocusEnd.value_or(false)) continue;
             item.returnOnFocusEnd.reset();
@@ -176,7 +176,7 @@ bool LiveHeldItems::bringBack(const core::Uuid& held) {
     const auto found = std::ranges::find(items_, held, &HeldItem::id);
     if (found == items_.end()) return false;
     const auto* pet = doors_.household.brain().household.pet(found->pet);
-    const bool mayShow = around_->mayShow();
+    const bool mayShow = doors_.desktop.mayShow();
     if (!pet || !pet->status.is<brain::PetStatus::Out>() || !mayShow) return false; // the promise waits
     const HeldItem promise = *found;
     later::clearPromise(*found);

@@ -22,13 +22,7 @@ StageGlue& ModelHeldSurroundings::stage() { return *services_.stage; }
 
 AppShell& ModelHeldSurroundings::shell() { return *services_.shell; }
 
-bool ModelHeldSurroundings::focusActive() const { return services_.helpers->focusRunning(); }
-
 void ModelHeldSurroundings::completeStarter(StarterTask task) { services_.life->completeStarter(task); }
-
-bool ModelHeldSurroundings::mayShow() const {
-    return !model_.headless() && !model_.storageRecoveryRequired() && !model_.suppressSaves();
-}
 
 BringBackApps ModelHeldSurroundings::apps() const {
     BringBackApps apps{.installed = applicationChoices(installedApplications(xdgDataDirs()), {}, "kobble")};

@@ -22,9 +22,8 @@ class StageGlue;
 enum class StarterTask;
 
 // What the held items reach beyond the model's doors: the stage's lines and sounds, the shell
-// that opens files, the pets on errands, the helpers' focus and quiet, the first-run checklist,
-// the applications that may bring a thing back, and the household's answer when a pet asks a
-// housemate to hold its load.
+// that opens files, the user's calendar, the first-run checklist, the applications that may bring
+// a thing back, and the household's answer when a pet asks a housemate to hold its load.
 class HeldSurroundings {
 public:
     // Hears yes or no, or none when no decision was made (the household's storage is being
@@ -37,13 +36,9 @@ public:
     virtual StageGlue& stage() = 0;
     // Where held files, folders and links open.
     virtual AppShell& shell() = 0;
-    // A focus session of the helpers is under way.
-    virtual bool focusActive() const = 0;
     // The user's language and calendar, for the times a promise names.
     virtual brain::DisplayLocale locale() const = 0;
     virtual void completeStarter(StarterTask task) = 0;
-    // Whether anything may be shown at all (not headless, storage sound).
-    virtual bool mayShow() const = 0;
     // The user is asked in windows of the program's own. Without them nothing is asked, no note
     // is prompted for and the held menu offers the ready-made times itself.
     virtual bool asksInWindows() const = 0;
@@ -62,10 +57,8 @@ public:
 
     StageGlue& stage() override;
     AppShell& shell() override;
-    bool focusActive() const override;
     brain::DisplayLocale locale() const override { return brain::DisplayLocale::current(); }
     void completeStarter(StarterTask task) override;
-    bool mayShow() const override;
     bool asksInWindows() const override { return true; }
     BringBackApps apps() const override;
     void answerHoldRequest(const core::Uuid& asker, const core::Uuid& helper, Answered answered) override;

@@ -3,7 +3,7 @@
 #include "app/helpers/SourceSettings.hpp"
 #include "app/helpers/runs/FocusRuns.hpp"
 #include "app/helpers/runs/ReminderOutlets.hpp"
-#include "app/helpers/runs/SitUpSurroundings.hpp"
+#include "app/glue/UniformDraw.hpp"
 #include "core/time/ClockStyle.hpp"
 #include "signals/awake/SleepBlocking.hpp"
 
@@ -22,9 +22,9 @@ struct Services;
 struct HelperParts {
     // What the focus and study runs reach beyond the doors; none: no run ever starts.
     std::optional<FocusSlots> focus;
-    // What the pet sitting up with the computer reaches beyond the doors, and the desktop's sleep
-    // lock (none: every hold is refused); no surroundings: no pet ever sits up.
-    std::unique_ptr<SitUpSurroundings> sitUp;
+    // The draws of the pet sitting up with the computer (none: no pet ever sits up), and the
+    // desktop's sleep lock (none: every hold is refused).
+    std::optional<UniformDraw> sitUp;
     std::shared_ptr<signals::SleepBlocking> sleepLock;
     // Where the reminders are told besides the list; none: nowhere.
     std::unique_ptr<ReminderOutlets> reminders;

@@ -23,8 +23,6 @@ bool ModelHelperSurroundings::broughtByPet(const helpers::HelperAlert& alert) {
 
 void ModelHelperSurroundings::withdraw(const helpers::HelperAlert& alert) { slots_.cards->withdraw(alert); }
 
-void ModelHelperSurroundings::sourcesChanged() { model_.updateSources(); }
-
 std::optional<std::string> ModelHelperSurroundings::desktopEntry(std::string_view id) const {
     return installedDesktopEntry(id, dataDirs_);
 }

@@ -43,8 +43,6 @@ public:
     virtual bool broughtByPet(const helpers::HelperAlert& alert) = 0;
     // The card of an alert the centre resolved goes.
     virtual void withdraw(const helpers::HelperAlert& alert) = 0;
-    // The kinds and settings the sources need changed.
-    virtual void sourcesChanged() = 0;
     // The installed desktop entry of this id, or none: where an agent's "open" goes.
     virtual std::optional<std::string> desktopEntry(std::string_view id) const = 0;
     // The live or next game of the scores; none: no game offers one.
@@ -71,7 +69,6 @@ public:
     void beforeRules(const signals::SignalEvent& event) override;
     bool broughtByPet(const helpers::HelperAlert& alert) override;
     void withdraw(const helpers::HelperAlert& alert) override;
-    void sourcesChanged() override;
     std::optional<std::string> desktopEntry(std::string_view id) const override;
     std::optional<scene::NotchIslandModel> scoreIsland() const override;
 

@@ -4,6 +4,7 @@
 #include "app/helpers/NotchIsland.hpp"
 
 #include "app/doors/DesktopSituation.hpp"
+#include "app/doors/HouseholdChanges.hpp"
 #include "app/doors/HouseholdReads.hpp"
 #include "app/doors/HouseholdVoice.hpp"
 #include "app/settings/AppSettings.hpp"
@@ -47,7 +48,8 @@ std::optional<std::string> storedText(persistence::AppDatabase* database, std::s
 LiveHelpers::LiveHelpers(const Doors& doors, std::shared_ptr<SignalSources> hub,
                          std::unique_ptr<HelperSurroundings> surroundings, HelperParts parts, content::HelperCatalog catalog,
                          helpers::RuleMap rules)
-    : household_(doors.household), clock_(doors.clock), voice_(doors.voice), desktop_(doors.desktop), stage_(doors.stage),
+    : household_(doors.household), changes_(doors.changes), clock_(doors.clock), voice_(doors.voice),
+      desktop_(doors.desktop), stage_(doors.stage),
       hub_(std::move(hub)), surroundings_(std::move(surroundings)), parts_(std::move(parts)),
       centre_(std::move(catalog), storedPreferences(household_.database().get()), std::move(rules)),
       reminders_(doors, parts_.reminders ? *parts_.reminders : ReminderOutlets::none(), parts_.locale,
@@ -56,7 +58,7 @@ LiveHelpers::LiveHelpers(const Doors& doors, std::shared_ptr<SignalSources> hub,
         for (const std::string& fact : topic.facts) state_.facts.push_back({topic.name, fact});
     if (parts_.focus)
         runs_ = std::make_unique<FocusRuns>(doors, *parts_.focus, static_cast<FocusCentre&>(*this));
-    if (parts_.sitUp) sitUp_ = std::make_unique<SitUp>(doors, std::move(parts_.sitUp), parts_.sleepLock, agents_);
+    if (parts_.sitUp) sitUp_ = std::make_unique<SitUp>(doors, *parts_.sitUp, parts_.sleepLock, agents_);
     if (parts_.tips) tips_ = std::make_unique<HelperTips>(doors, *this);
     centre_.recall(keptMemory_ = storedMemory(household_.database().get()));
     applyQuietHours();
@@ -112,7 +114,7 @@ void LiveHelpers::setPreferences(helpers::HelperPreferences preferences) {
     centre_.setPreferences(std::move(preferences));
     applyQuietHours();
     if (household_.writable()) storePreferences();
-    surroundings_->sourcesChanged();
+    changes_.updateSources();
 }
 
 // Judged on a new set-up with the user's groups, so only starter helpers on by default qualify;

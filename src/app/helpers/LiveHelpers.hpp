@@ -180,6 +180,7 @@ private:
     void placeConfig(signals::SourceConfig& config) const;
 
     const HouseholdReads& household_;
+    HouseholdChanges& changes_;
     const brain::BrainClock& clock_;
     HouseholdVoice& voice_;
     const DesktopSituation& desktop_;

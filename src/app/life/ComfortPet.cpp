@@ -106,7 +106,7 @@ void ComfortPet::tick(const signals::SignalSnapshot& snapshot) {
     const AppSettings& settings = household_.settings();
     const brain::Pet* pet = petOut();
     const bool ready = settings.comfortMorningAsk && settings.comfortAskedDay != household.day && household.day >= 2 &&
-                       pet != nullptr && !around_.holding(pet->id) && snapshot.idleSeconds < idleLimit &&
+                       pet != nullptr && !household_.holding(pet->id) && snapshot.idleSeconds < idleLimit &&
                        !desktop_.keepQuiet(snapshot) && !voice_.showingCard();
     if (!ready) {
         readySeconds_ = 0;

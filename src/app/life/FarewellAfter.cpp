@@ -44,7 +44,7 @@ void GreatFarewells::petDeparted(const core::Uuid& pet) {
     // Stored again even when the pet had no display of its own.
     editSettings(household_, changes_, [&pet](AppSettings& settings) { settings.petHomeDisplays.erase(pet.text()); });
     around_.forgetPet(pet);
-    around_.refreshStageZida();
+    changes_.refreshCast();
     if (household_.brain().household.zida.empty()) showAdopt();
     around_.refreshStatusIcon();
     changes_.save();

@@ -2,6 +2,7 @@
 
 #include "app/doors/DesktopSituation.hpp"
 #include "app/doors/Doors.hpp"
+#include "app/doors/HouseholdChanges.hpp"
 #include "app/doors/HouseholdReads.hpp"
 #include "app/doors/HouseholdVoice.hpp"
 #include "app/doors/MainTimer.hpp"
@@ -36,8 +37,8 @@ std::pair<double, double> errandSpan(ErrandKind kind) {
 
 LifeErrands::LifeErrands(const Doors& doors, LifeSurroundings& around, const UniformDraw& draw,
                          const LifeGuard& guard)
-    : household_(doors.household), clock_(doors.clock), timer_(doors.timer), voice_(doors.voice),
-      desktop_(doors.desktop), around_(around), draw_(draw), guard_(guard) {}
+    : household_(doors.household), changes_(doors.changes), clock_(doors.clock), timer_(doors.timer),
+      voice_(doors.voice), desktop_(doors.desktop), around_(around), draw_(draw), guard_(guard) {}
 
 std::optional<brain::Pet> LifeErrands::carrier(const std::optional<core::Uuid>& preferred) const {
     if (errands_.size() >= mostErrands) return std::nullopt;
@@ -47,7 +48,7 @@ std::optional<brain::Pet> LifeErrands::carrier(const std::optional<core::Uuid>& 
         if (const brain::Pet* pet = brain.household.pet(*preferred)) candidates.push_back(*pet);
     for (brain::Pet& pet : brain.household.outZida()) candidates.push_back(std::move(pet));
     for (const brain::Pet& pet : candidates) {
-        if (pet.status.is<brain::PetStatus::Out>() && !errands_.contains(pet.id) && !around_.holding(pet.id) &&
+        if (pet.status.is<brain::PetStatus::Out>() && !errands_.contains(pet.id) && !household_.holding(pet.id) &&
             brain::travel::canGoOnVisit(brain, pet.id))
             return pet;
     }
@@ -65,14 +66,14 @@ std::optional<core::Uuid> LifeErrands::start(ErrandKind kind, const std::optiona
     voice_.speak(id, "nearby.send");
     // Off the stage once its line has begun.
     timer_.later(leavesAfter, guard_.guarded([this, id] {
-                    if (errands_.contains(id)) around_.refreshStageZida();
+                    if (errands_.contains(id)) changes_.refreshCast();
                 }));
     return id;
 }
 
 void LifeErrands::end(const core::Uuid& id, bool sayBack) {
     if (errands_.erase(id) == 0) return;
-    around_.refreshStageZida();
+    changes_.refreshCast();
     if (sayBack) timer_.later(backLineAfter, guard_.guarded([this, id] { voice_.speak(id, "errand.back"); }));
 }
 
@@ -94,7 +95,7 @@ std::optional<std::string> LifeErrands::unavailableReason(const brain::Pet& pet)
         return content::L("Away until {time}", {{"time", texts.time(visiting->until)}});
     if (pet.status.is<brain::PetStatus::InBox>()) return content::L("At home in their box");
     if (pet.status.is<brain::PetStatus::Vacation>()) return content::L("Resting at home");
-    if (around_.holding(pet.id)) return content::L("Busy holding something");
+    if (household_.holding(pet.id)) return content::L("Busy holding something");
     return busyReason(household_.brain(), pet.id, texts);
 }
 

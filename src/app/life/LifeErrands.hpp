@@ -53,6 +53,7 @@ public:
 
 private:
     const HouseholdReads& household_;
+    HouseholdChanges& changes_;
     const brain::BrainClock& clock_;
     MainTimer& timer_;
     HouseholdVoice& voice_;

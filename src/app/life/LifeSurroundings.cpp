@@ -7,17 +7,9 @@ namespace kobble::app {
 
 LifeSurroundings::~LifeSurroundings() = default;
 
-std::optional<helpers::HelperState::Focus> ModelLifeSurroundings::focus() const {
-    return services_.helpers->focus();
-}
-
 std::optional<core::Uuid> ModelLifeSurroundings::awakePet() const { return services_.helpers->awakePet(); }
 
 bool ModelLifeSurroundings::schoolPlan() const { return !services_.planner->plan().isEmpty(); }
-
-bool ModelLifeSurroundings::holding(const core::Uuid& pet) const { return services_.heldItems->holds(pet); }
-
-void ModelLifeSurroundings::refreshStageZida() { services_.cast->refreshStageZida(); }
 
 void ModelLifeSurroundings::forgetPet(const core::Uuid& pet) {
     services_.windows->close("profile-" + pet.text());

@@ -9,23 +9,17 @@ namespace kobble::app {
 
 struct Services;
 
-// What the household life glue reaches beyond the model's doors: the helpers' focus run and the
-// pet sitting up with the computer, the school plan, the held items, the cast on the stage, and
-// what the program keeps of a pet outside the brain.
+// What the household life glue reaches beyond the model's doors: the pet sitting up with the
+// computer, the school plan, the panel and the tray's icon, and what the
+// program keeps of a pet outside the brain.
 class LifeSurroundings {
 public:
     virtual ~LifeSurroundings();
 
-    // The focus or study run under way, if any.
-    virtual std::optional<helpers::HelperState::Focus> focus() const = 0;
     // The pet sitting up with the computer, if any.
     virtual std::optional<core::Uuid> awakePet() const = 0;
     // A school plan is kept.
     virtual bool schoolPlan() const = 0;
-    // The pet holds something for the user.
-    virtual bool holding(const core::Uuid& pet) const = 0;
-    // The stage's pets afresh from the household, less those away.
-    virtual void refreshStageZida() = 0;
     // What the program keeps of a pet outside the brain, let go once it has left: its profile
     // window, what it held for the user (dropped, not handed back), its last touch and voice.
     virtual void forgetPet(const core::Uuid& pet) = 0;
@@ -40,11 +34,8 @@ class ModelLifeSurroundings final : public LifeSurroundings {
 public:
     explicit ModelLifeSurroundings(const Services& services) : services_(services) {}
 
-    std::optional<helpers::HelperState::Focus> focus() const override;
     std::optional<core::Uuid> awakePet() const override;
     bool schoolPlan() const override;
-    bool holding(const core::Uuid& pet) const override;
-    void refreshStageZida() override;
     void forgetPet(const core::Uuid& pet) override;
     void closePanel() override;
     void refreshStatusIcon() override;

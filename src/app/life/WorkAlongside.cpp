@@ -47,7 +47,8 @@ std::optional<core::Uuid> WorkAlongside::pick() const {
     const auto awake = around_.awakePet();
     std::vector<brain::Pet> candidates;
     for (brain::Pet& pet : brain.household.outZida())
-        if (!around_.holding(pet.id) && !brain::simmers::isApart(brain, pet.id) && pet.id != awake) candidates.push_back(std::move(pet));
+        if (!household_.holding(pet.id) && !brain::simmers::isApart(brain, pet.id) && pet.id != awake)
+            candidates.push_back(std::move(pet));
     if (candidates.empty()) return std::nullopt;
     const auto first = [&](auto test) -> std::optional<core::Uuid> {
         const auto found = std::ranges::find_if(candidates, test);
@@ -73,7 +74,7 @@ void WorkAlongside::begin() {
 }
 
 void WorkAlongside::tick(const signals::SignalSnapshot& snapshot) {
-    const auto focus = around_.focus();
+    const auto focus = household_.focus();
     if (!focus) {
         if (pet_) stop(false);
         return;

@@ -20,18 +20,12 @@ ModelLanSurroundings::ModelLanSurroundings(AppModel& model, const Services& serv
                                            std::weak_ptr<LiveDeliveries> deliveries)
     : model_(model), services_(services), looks_(std::move(bundle)), deliveries_(std::move(deliveries)) {}
 
-std::vector<friends::Friend> ModelLanSurroundings::friends() const { return services_.friends->friendsList(); }
-
-bool ModelLanSurroundings::identityPresent() const { return services_.friends->identityPresent(); }
-
 std::optional<SenderPet> ModelLanSurroundings::helloPet() const {
     const auto pet = shownPet(model_.engine()->brain.household, *services_.life);
     if (!pet) return std::nullopt;
     return SenderPet{
         .name = pet->name, .kind = std::string(core::enumId(pet->kind)), .coat = pet->coat, .outfit = pet->outfit};
 }
-
-void ModelLanSurroundings::refreshCast() { services_.cast->refreshStageZida(); }
 
 stage::StagePet ModelLanSurroundings::stagePet(const core::Uuid& id, const std::string& name,
                                                const SenderPet& pet) const {
@@ -43,10 +37,6 @@ stage::StagePet ModelLanSurroundings::stagePet(const core::Uuid& id, const std::
                            .look = looks_.visitorLook(shown, pet.coat, pet.outfit),
                            .mood = core::Mood::happy,
                            .walkSpeed = kind ? looks_.walkSpeed(*kind) : 55};
-}
-
-void ModelLanSurroundings::ding() {
-    if (services_.stage->soundsAllowedNow()) services_.sounds->play(audio::SoundEffect::ding);
 }
 
 void ModelLanSurroundings::errand(bool treat) {

@@ -19,24 +19,16 @@ class AppModel;
 class LiveDeliveries;
 struct Services;
 
-// What LAN Mode reaches beyond the model's doors: the friends and the identity the friends service
-// keeps, the pet this computer shows, the cast on the stage and the courier's looks, the arrival's
-// sound, the pets' errands, and the delivery desk's envelopes and allowances.
+// What LAN Mode reaches beyond the model's doors: the pet this computer shows, the courier's looks, the pets' errands, and the delivery
+// desk's envelopes and allowances.
 class LanSurroundings {
 public:
     virtual ~LanSurroundings();
 
-    virtual std::vector<friends::Friend> friends() const = 0;
-    // The household's Friends identity is still in the keyring.
-    virtual bool identityPresent() const = 0;
     // The first pet out, else the first at home; none without pets.
     virtual std::optional<SenderPet> helloPet() const = 0;
-    // The stage's pets afresh, the courier among them while one is out.
-    virtual void refreshCast() = 0;
     // The courier as the stage shows it.
     virtual stage::StagePet stagePet(const core::Uuid& id, const std::string& name, const SenderPet& pet) const = 0;
-    // The arrival's sound, when sounds are allowed now.
-    virtual void ding() = 0;
     // A pet runs the errand of a note (`treat` false) or of a treat; its result is not used.
     virtual void errand(bool treat) = 0;
     // A delivery's signed envelope that came from a peer, for the delivery desk.
@@ -58,12 +50,8 @@ public:
                          std::shared_ptr<const content::ContentBundle> bundle,
                          std::weak_ptr<LiveDeliveries> deliveries);
 
-    std::vector<friends::Friend> friends() const override;
-    bool identityPresent() const override;
     std::optional<SenderPet> helloPet() const override;
-    void refreshCast() override;
     stage::StagePet stagePet(const core::Uuid& id, const std::string& name, const SenderPet& pet) const override;
-    void ding() override;
     void errand(bool treat) override;
     void receiveDelivery(const std::string& envelope, const NearbyPeer& from) override;
     FriendsOutcome rateLimitedOutcome(const std::string& key, core::Date now) const override;

@@ -54,14 +54,14 @@ nearby::NearbyLook LiveLook::lookCarrierLook() const {
 
 std::vector<std::string> LiveLook::lookReservedNames() const {
     std::vector<std::string> names;
-    for (const auto& friendHome : surroundings_->friends()) names.push_back(friendHome.displayName);
+    for (const auto& friendHome : online_.friends()) names.push_back(friendHome.displayName);
     if (const auto& mine = household_.settings().friendsDisplayName) names.push_back(*mine);
     return names;
 }
 
 std::vector<nearby::NearbyLookKin::Friend> LiveLook::lookFriends(const core::ed25519::PrivateKey& household) const {
     std::vector<nearby::NearbyLookKin::Friend> known;
-    for (const auto& friendHome : surroundings_->friends()) {
+    for (const auto& friendHome : online_.friends()) {
         if (friendHome.status != friends::Friend::Status::accepted || !friendHome.publicKey) continue;
         const auto raw = nearbyKeys::raw(*friendHome.publicKey);
         if (!raw || raw->size() != core::ed25519::PublicKey{}.size()) continue;

@@ -28,7 +28,7 @@ void LiveLook::startLookAround(const std::string& nickname, Refusal done) {
                       content::L("Friends and LAN Mode are for people aged 13 and over, so they aren't available right now."));
     if (!online_.online())
         return refuse(done, content::L("Look around is off while Kobble is in Offline mode (Settings \u203A Privacy)."));
-    if (!household_.settings().friendsDisplayName || !surroundings_->identityPresent())
+    if (!household_.settings().friendsDisplayName || !online_.identityPresent())
         return refuse(done, content::L("Join Friends first."));
     calls_->isRegistered(guarded([this, nickname, done](bool registered) {
         if (!registered) return refuse(done, content::L("Join Friends first."));

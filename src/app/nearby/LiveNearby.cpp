@@ -68,7 +68,7 @@ void LiveNearby::setNearbyStatus(std::optional<std::string> status) {
 
 std::optional<std::string> LiveNearby::cannotStart() const {
     if (!online_.oldEnough()) return friendsOutcome::tooYoung();
-    if (!household_.settings().friendsDisplayName || !surroundings_->identityPresent() || !calls_)
+    if (!household_.settings().friendsDisplayName || !online_.identityPresent() || !calls_)
         return L("Join Friends first.");
     return std::nullopt;
 }
@@ -147,7 +147,7 @@ void LiveNearby::stopNearby() {
     remember(false, false);
     if (courier_) {
         courier_.reset();
-        surroundings_->refreshCast();
+        changes_.refreshCast();
     }
     changed();
 }
@@ -212,7 +212,7 @@ nearby::NearbyMessage LiveNearby::nearbyHello() const {
 
 std::map<std::string, std::string> LiveNearby::nearbyFriendKeys() const {
     std::map<std::string, std::string> keys;
-    for (const auto& friendHome : surroundings_->friends()) {
+    for (const auto& friendHome : online_.friends()) {
         if (friendHome.status != friends::Friend::Status::accepted || !friendHome.publicKey) continue;
         if (auto key = nearbyKeys::raw(*friendHome.publicKey))
             keys.try_emplace(std::move(*key), friendHome.id);
@@ -226,7 +226,7 @@ void LiveNearby::friendsChanged() {
 
 std::optional<friends::Friend> LiveNearby::friendOf(const std::string& key) const {
     const std::string text = nearbyKeys::text(key);
-    for (const auto& friendHome : surroundings_->friends())
+    for (const auto& friendHome : online_.friends())
         if (friendHome.status == friends::Friend::Status::accepted && friendHome.publicKey == text)
             return friendHome;
     return std::nullopt;

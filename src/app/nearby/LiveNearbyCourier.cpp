@@ -1,6 +1,7 @@
 #include "app/nearby/LiveNearby.hpp"
 
 #include "app/doors/DesktopSituation.hpp"
+#include "app/doors/HouseholdChanges.hpp"
 #include "app/doors/HouseholdVoice.hpp"
 #include "app/doors/MainTimer.hpp"
 #include "app/glue/cast/StageCast.hpp"
@@ -52,14 +53,14 @@ void LiveNearby::showNextCourier() {
     const auto unread = std::ranges::find_if(notes_, [](const NearbyNote& note) { return !note.read; });
     if (unread == notes_.end()) return;
     courier_ = *unread;
-    surroundings_->refreshCast();
+    changes_.refreshCast();
     changed();
     const NearbyNote note = *unread;
     const core::Uuid pet = courierID(note);
     courierStep(note.id, courierArrives, [this, note, pet] {
         voice_.speakLine(pet, brain::LineRequest{"nearby.arrive", {}});
         noteWaiting(pet, true);
-        surroundings_->ding();
+        voice_.ding();
         voice_.announce(L("{pet} brought a note from {name}. Click the pet to read it.",
                          {{"pet", note.from.pet.name}, {"name", note.from.name}}));
     });
@@ -82,7 +83,7 @@ void LiveNearby::courierStep(const core::Uuid& note, double after, std::function
 void LiveNearby::dismissCourier() {
     if (courier_) noteWaiting(courierID(*courier_), false);
     courier_.reset();
-    surroundings_->refreshCast();
+    changes_.refreshCast();
     changed();
     // The once-a-second retry waits for this too, so the desktop gets its pause between couriers.
     restUntil_ = clock_.now().adding(nextCourierAfter);

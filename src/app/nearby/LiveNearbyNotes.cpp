@@ -30,7 +30,7 @@ NoteState stateOf(const FriendsOutcome& outcome) {
 
 std::vector<friends::Friend> LiveNearby::noteFriends() const {
     std::vector<std::pair<core::Date, friends::Friend>> listed;
-    for (const auto& friendHome : surroundings_->friends()) {
+    for (const auto& friendHome : online_.friends()) {
         if (friendHome.status != friends::Friend::Status::accepted) continue;
         listed.emplace_back(threads_.latest(friendHome.id)
                                 .value_or(core::Date::fromSeconds(std::numeric_limits<double>::lowest())),
@@ -44,7 +44,7 @@ std::vector<friends::Friend> LiveNearby::noteFriends() const {
 }
 
 std::optional<NearbyPeer> LiveNearby::notePeer(const std::string& friendID) const {
-    for (const auto& friendHome : surroundings_->friends()) {
+    for (const auto& friendHome : online_.friends()) {
         if (friendHome.id != friendID) continue;
         if (!friendHome.publicKey) return std::nullopt;
         for (const auto& peer : peers_)
@@ -71,7 +71,7 @@ void LiveNearby::markThreadRead(const std::string& friendID) {
 
 void LiveNearby::sendNote(const std::string& text, const std::string& friendID, Outcome done) {
     threads_.ensureLoaded();
-    const auto friends = surroundings_->friends();
+    const auto friends = online_.friends();
     const auto friendHome = std::ranges::find_if(friends, [&](const friends::Friend& listed) {
         return listed.id == friendID && listed.status == friends::Friend::Status::accepted;
     });
@@ -94,7 +94,7 @@ void LiveNearby::resendNote(const core::Uuid& id, const std::string& friendID, O
     const auto thread = threads_.thread(friendID);
     const auto note =
         std::ranges::find_if(thread, [&](const NoteRecord& kept) { return kept.id == id && kept.mine; });
-    const auto friends = surroundings_->friends();
+    const auto friends = online_.friends();
     const auto friendHome =
         std::ranges::find_if(friends, [&](const friends::Friend& listed) { return listed.id == friendID; });
     if (note == thread.end() || friendHome == friends.end())

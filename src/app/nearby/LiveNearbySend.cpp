@@ -91,7 +91,7 @@ FriendsOutcome LiveNearby::deliverNearby(const nearby::NearbyMessage& message, c
 
 std::optional<NearbyPeer> LiveNearby::nearbyFriendPeer(const std::string& friendID) const {
     if (!lan_) return std::nullopt;
-    const auto friends = surroundings_->friends();
+    const auto friends = online_.friends();
     const auto chosen = std::ranges::find_if(friends, [&](const friends::Friend& f) {
         return f.id == friendID && f.status == friends::Friend::Status::accepted;
     });

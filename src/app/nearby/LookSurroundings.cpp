@@ -2,7 +2,6 @@
 
 #include "app/model/AppModel.hpp"
 #include "app/nearby/ShownPet.hpp"
-#include "app/services/household/Friends.hpp"
 #include "app/services/household/HouseholdLife.hpp"
 #include "app/version/ServiceVerdicts.hpp"
 #include "brain/household/Household.hpp"
@@ -12,10 +11,6 @@
 namespace kobble::app {
 
 LookSurroundings::~LookSurroundings() = default;
-
-std::vector<friends::Friend> ModelLookSurroundings::friends() const { return friends_->friendsList(); }
-
-bool ModelLookSurroundings::identityPresent() const { return friends_->identityPresent(); }
 
 std::optional<LookPet> ModelLookSurroundings::carrierPet() const {
     const auto pet = shownPet(model_.engine()->brain.household, *life_);

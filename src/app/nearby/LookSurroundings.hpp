@@ -15,20 +15,15 @@
 namespace kobble::app {
 
 class AppModel;
-class Friends;
 class HouseholdLife;
 class ServiceVerdicts;
 
-// What look around reaches beyond the model's doors: the friends and the identity the friends
-// service keeps, the key that signs look passes, the withdrawn look keys of the version check,
-// and the pet this computer shows to others.
+// What look around reaches beyond the model's doors: the key that signs look passes, the
+// withdrawn look keys of the version check, and the pet this computer shows to others.
 class LookSurroundings {
 public:
     virtual ~LookSurroundings();
 
-    virtual std::vector<friends::Friend> friends() const = 0;
-    // The household's Friends identity is still in the keyring.
-    virtual bool identityPresent() const = 0;
     // The configured key that signs look passes; none when the build has none.
     virtual std::optional<core::ed25519::PublicKey> passKey() const = 0;
     // The first pet out, else the first at home now; none without pets.
@@ -40,16 +35,14 @@ public:
     virtual bool lookRevoked(std::span<const std::uint8_t> weekly) const = 0;
 };
 
-// The surroundings of the running model and the friends, household life and version verdicts its
-// slots hold at each call, with the pass key the composition was given.
+// The surroundings of the running model and the household life and version verdicts its slots
+// hold at each call, with the pass key the composition was given.
 class ModelLookSurroundings final : public LookSurroundings {
 public:
-    ModelLookSurroundings(AppModel& model, const Service<Friends>& friends, const Service<HouseholdLife>& life,
-                          const Service<ServiceVerdicts>& verdicts, std::optional<core::ed25519::PublicKey> passKey)
-        : model_(model), friends_(friends), life_(life), verdicts_(verdicts), passKey_(std::move(passKey)) {}
+    ModelLookSurroundings(AppModel& model, const Service<HouseholdLife>& life, const Service<ServiceVerdicts>& verdicts,
+                          std::optional<core::ed25519::PublicKey> passKey)
+        : model_(model), life_(life), verdicts_(verdicts), passKey_(std::move(passKey)) {}
 
-    std::vector<friends::Friend> friends() const override;
-    bool identityPresent() const override;
     std::optional<core::ed25519::PublicKey> passKey() const override { return passKey_; }
     std::optional<LookPet> carrierPet() const override;
     std::optional<std::string> firstPetName() const override;
@@ -58,7 +51,6 @@ public:
 
 private:
     AppModel& model_;
-    const Service<Friends>& friends_;
     const Service<HouseholdLife>& life_;
     const Service<ServiceVerdicts>& verdicts_;
     std::optional<core::ed25519::PublicKey> passKey_;

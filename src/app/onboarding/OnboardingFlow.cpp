@@ -5,7 +5,7 @@
 #include "app/doors/HouseholdChanges.hpp"
 #include "app/doors/HouseholdReads.hpp"
 #include "app/helpers/SourceSettings.hpp"
-#include "app/onboarding/OnboardingDesk.hpp"
+#include "app/onboarding/OnboardingFlowSurroundings.hpp"
 #include "brain/mind/PetName.hpp"
 #include "brain/mind/moods/ComfortStyle.hpp"
 #include "content/bundle/ContentBundle.hpp"
@@ -45,14 +45,14 @@ const std::vector<OnboardingPermission>& OnboardingFlow::permissionTable() {
     return table;
 }
 
-OnboardingDesk::~OnboardingDesk() = default;
+OnboardingFlowSurroundings::~OnboardingFlowSurroundings() = default;
 
-OnboardingFlow::OnboardingFlow(const Doors& doors, OnboardingDesk& desk)
-    : household_(doors.household), changes_(doors.changes), desktop_(doors.desktop), desk_(desk) {}
+OnboardingFlow::OnboardingFlow(const Doors& doors, OnboardingFlowSurroundings& around)
+    : household_(doors.household), changes_(doors.changes), desktop_(doors.desktop), around_(around) {}
 
 bool OnboardingFlow::onBattery() const { return desktop_.snapshot().power.hasBattery; }
 
-bool OnboardingFlow::severalScreens() const { return desk_.screens() >= 2; }
+bool OnboardingFlow::severalScreens() const { return around_.screens() >= 2; }
 
 // --- the flow ---
 
@@ -160,9 +160,9 @@ void OnboardingFlow::finish() {
     if (severalScreens()) write([&](AppSettings& s) { s.homeDisplay = state_.homeDisplay; });
     write([&](AppSettings& s) { s.homeLayout = state_.layout; });
     write([&](AppSettings& s) { s.homeLayoutChosen = true; });
-    desk_.complete(handed);
+    around_.complete(handed);
     applyFollows();
-    desk_.close();
+    around_.close();
 }
 
 void OnboardingFlow::applyFollows() {
@@ -189,7 +189,7 @@ void OnboardingFlow::applyFollows() {
         prefs.update("status", [](helpers::HelperSetting& setting) { setting.on = true; });
         changes_.setPreferences(std::move(prefs));
     }
-    desk_.updateSources();
+    changes_.updateSources();
 }
 
 // --- adopt and names ---
@@ -319,7 +319,7 @@ void OnboardingFlow::hearIt() {
     const core::Kind kind =
         kinds.empty() ? core::Kind::cat : kinds[static_cast<std::size_t>(state_.heardPet) % kinds.size()];
     ++state_.heardPet;
-    if (desk_.soundsAllowedNow()) desk_.playSample(kind);
+    if (around_.soundsAllowedNow()) around_.playSample(kind);
 }
 
 // --- tricks ---
@@ -329,7 +329,7 @@ void OnboardingFlow::setFetchDownloads(bool on) {
 }
 
 void OnboardingFlow::pickScreenshotsFolder() {
-    desk_.pickFolder([this, alive = std::weak_ptr<char>(alive_)](std::optional<std::string> path) {
+    around_.pickFolder([this, alive = std::weak_ptr<char>(alive_)](std::optional<std::string> path) {
         if (alive.expired() || !path) return;
         const std::string name = std::filesystem::path(*path).lexically_normal().filename().string();
         const std::string shown = name.empty() ? std::filesystem::path(*path).lexically_normal().parent_path().filename().string() : name;
@@ -396,7 +396,7 @@ void OnboardingFlow::allow(std::string_view id) {
     const auto found = std::ranges::find(table, id, &OnboardingPermission::id);
     if (found == table.end()) return advance();
     state_.requestingPermission = true;
-    desk_.askPermission(found->need, [this, alive = std::weak_ptr(alive_), id = found->id](bool granted) {
+    around_.askPermission(found->need, [this, alive = std::weak_ptr(alive_), id = found->id](bool granted) {
         if (alive.expired()) return;
         setPermissionHelpers(id, granted);
         state_.requestingPermission = false;

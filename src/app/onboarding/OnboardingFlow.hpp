@@ -27,7 +27,7 @@ class DesktopSituation;
 struct Doors;
 class HouseholdChanges;
 class HouseholdReads;
-class OnboardingDesk;
+class OnboardingFlowSurroundings;
 
 // A permission the chosen helpers need, as the onboarding asks for it. `title` is also the need
 // name helpers declare; title and reason are English, the keys of their translations.
@@ -84,8 +84,8 @@ public:
     static const std::vector<OnboardingPermission>& permissionTable();
 
     // The flow reads and writes the household's settings and helper choices through `doors`, and
-    // reaches the rest through `desk`; both outlive it.
-    OnboardingFlow(const Doors& doors, OnboardingDesk& desk);
+    // reaches the rest through `around`; both outlive it.
+    OnboardingFlow(const Doors& doors, OnboardingFlowSurroundings& around);
 
     const State& state() const { return state_; }
     OnboardingStep step() const { return state_.step; }
@@ -186,7 +186,7 @@ private:
     const HouseholdReads& household_;
     HouseholdChanges& changes_;
     const DesktopSituation& desktop_;
-    OnboardingDesk& desk_;
+    OnboardingFlowSurroundings& around_;
     State state_;
     // Answers that come back after the flow is gone find nothing to change.
     std::shared_ptr<char> alive_ = std::make_shared<char>();

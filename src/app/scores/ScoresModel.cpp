@@ -90,7 +90,7 @@ void ScoresModel::ensureLiveScoresOn() {
     surroundings_.turnOn(std::string(scoresHelper));
     if (!scoresOn()) return;
     justTurnedOn_ = true;
-    surroundings_.updateSources();
+    doors_.changes.updateSources();
     doors_.timer.later(justTurnedOnFor, [this, alive = std::weak_ptr(alive_)] {
         if (!alive.expired()) justTurnedOn_ = false;
     });

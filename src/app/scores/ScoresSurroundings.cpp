@@ -18,8 +18,6 @@ std::string ModelScoresSurroundings::domain() const { return model_.serviceDomai
 
 void ModelScoresSurroundings::turnOn(const std::string& helper) { model_.helperSwitches().setHelper(helper, true); }
 
-void ModelScoresSurroundings::updateSources() { model_.updateSources(); }
-
 std::optional<std::vector<helpers::ScoreLeague>> ModelScoresSurroundings::storedLeagues() const {
     if (!model_.database()) return std::nullopt;
     auto stored = model_.database()->values().codable<std::vector<helpers::ScoreLeague>>(leaguesKey);

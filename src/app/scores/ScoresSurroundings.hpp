@@ -26,8 +26,6 @@ public:
     virtual std::string domain() const = 0;
     // Turns the helper on as its switch would, asking for what its permission answers.
     virtual void turnOn(const std::string& helper) = 0;
-    // The signal sources follow the helpers as they are now.
-    virtual void updateSources() = 0;
     // The stored league list; none when nothing is stored or the store is closed.
     virtual std::optional<std::vector<helpers::ScoreLeague>> storedLeagues() const = 0;
     virtual void storeLeagues(const std::vector<helpers::ScoreLeague>& leagues) = 0;
@@ -41,7 +39,6 @@ public:
     Scores& service() override;
     std::string domain() const override;
     void turnOn(const std::string& helper) override;
-    void updateSources() override;
     std::optional<std::vector<helpers::ScoreLeague>> storedLeagues() const override;
     void storeLeagues(const std::vector<helpers::ScoreLeague>& leagues) override;
 

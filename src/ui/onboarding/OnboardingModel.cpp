@@ -2,7 +2,7 @@
 #include "ui/onboarding/OnboardingModel.hpp"
 
 #include "app/doors/HouseholdReads.hpp"
-#include "app/onboarding/OnboardingDesk.hpp"
+#include "app/onboarding/OnboardingFlowSurroundings.hpp"
 #include "app/onboarding/Temperament.hpp"
 #include "app/settings/SettingsTexts.hpp"
 #include "brain/pets/ActivityLevel.hpp"
@@ -60,9 +60,9 @@ const std::vector<std::pair<std::string_view, std::vector<std::string_view>>>& f
 // The desk as the flow sees it: an answer to a permission request or a folder choice comes later,
 // and the window redraws when it does; the window closes once the click that finished has been
 // handled, never inside it.
-class OnboardingModel::Redrawing final : public app::OnboardingDesk {
+class OnboardingModel::Redrawing final : public app::OnboardingFlowSurroundings {
 public:
-    Redrawing(OnboardingModel& model, app::OnboardingDesk& desk) : model_(model), desk_(desk) {}
+    Redrawing(OnboardingModel& model, app::OnboardingFlowSurroundings& desk) : model_(model), desk_(desk) {}
 
     int screens() const override { return desk_.screens(); }
     void askPermission(app::PermissionNeed need, std::function<void(bool)> answer) override {
@@ -72,7 +72,6 @@ public:
         });
     }
     void complete(const app::OnboardingAnswers& answers) override { desk_.complete(answers); }
-    void updateSources() override { desk_.updateSources(); }
     void close() override { QMetaObject::invokeMethod(&model_, [this] { desk_.close(); }, Qt::QueuedConnection); }
     bool soundsAllowedNow() const override { return desk_.soundsAllowedNow(); }
     void playSample(core::Kind kind) override { desk_.playSample(kind); }
@@ -88,7 +87,7 @@ public:
 
 private:
     OnboardingModel& model_;
-    app::OnboardingDesk& desk_;
+    app::OnboardingFlowSurroundings& desk_;
 };
 
 OnboardingModel::OnboardingModel(const app::Doors& doors, OnboardingSurroundings& surroundings,

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/model/DisplayChoice.hpp"
-#include "app/onboarding/OnboardingDesk.hpp"
+#include "app/onboarding/OnboardingFlowSurroundings.hpp"
 
 #include <string>
 #include <vector>
@@ -12,7 +12,7 @@ namespace kobble::ui {
 // the displays its home step places the pets on, the way a household is brought over, and the
 // screenshots folder's notice. The onboarding's views fill it over the application model; the
 // tests over the window they open.
-class OnboardingSurroundings : public app::OnboardingDesk {
+class OnboardingSurroundings : public app::OnboardingFlowSurroundings {
 public:
     ~OnboardingSurroundings() override = default;
 

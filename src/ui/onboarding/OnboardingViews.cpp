@@ -1,7 +1,7 @@
 #include "ui/onboarding/OnboardingViews.hpp"
 
 #include "app/model/AppModel.hpp"
-#include "app/onboarding/OnboardingDesk.hpp"
+#include "app/onboarding/OnboardingFlowSurroundings.hpp"
 #include "app/scores/HouseholdSport.hpp"
 #include "app/services/shell/WindowDoor.hpp"
 #include "audio/pets/PetTalk.hpp"
@@ -51,7 +51,6 @@ public:
         answer(status == signals::PermissionStatus::granted);
     }
     void complete(const app::OnboardingAnswers& answers) override { model_.newHousehold().completeOnboarding(answers); }
-    void updateSources() override { model_.updateSources(); }
     void close() override { model_.doors().windows.close("onboarding"); }
     bool soundsAllowedNow() const override { return stage_->soundsAllowedNow(); }
     void playSample(core::Kind kind) override {

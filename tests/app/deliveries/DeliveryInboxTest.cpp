@@ -185,7 +185,7 @@ TEST(DeliveryInbox, ACourierArrivesRemindsTwiceAndLeavesUnopened) {
     EXPECT_FALSE(guest->preview);
     EXPECT_TRUE(rig.first().offered);
     EXPECT_TRUE(rig.written.empty());
-    EXPECT_EQ(rig.castRefreshed, 1);
+    EXPECT_EQ(rig.castRefreshes, 1);
 
     rig.advance(2);
     using Said = std::vector<std::pair<core::Uuid, std::string>>;

@@ -151,7 +151,7 @@ TEST(DeliveryAdmission, ReadsAGoodForTimeOutsideTheCatalogAsHoursUpToTwoDays) {
 struct Mailbox;
 
 // The inbox and the friends client as taking the deliveries sees them, over the mailbox's fields.
-struct HeldDesk final : ReceivingDesk {
+struct HeldDesk final : ReceivingSurroundings {
     explicit HeldDesk(Mailbox& box) : box(box) {}
     Mailbox& box;
 

@@ -29,7 +29,7 @@ TEST(LiveDeliveries, PreviewsWithAGuestThatLeavesWhenTheSkitEnds) {
     EXPECT_EQ(rig.stage.played[0].plan.pet.name, "Biscuit");
     EXPECT_EQ(rig.stage.played[0].plan.lines,
               (std::vector<std::string>{"hi Sam! I came all this way.", "okay, that's all. bye!"}));
-    EXPECT_EQ(rig.castRefreshed, 1);
+    EXPECT_EQ(rig.castRefreshes, 1);
     const auto pet = rig.deliveries->deliveryGuestPet();
     ASSERT_TRUE(pet);
     EXPECT_EQ(pet->id, guest->id);
@@ -39,7 +39,7 @@ TEST(LiveDeliveries, PreviewsWithAGuestThatLeavesWhenTheSkitEnds) {
     rig.stage.finished(stage::DeliveryEnding::completed);
     EXPECT_FALSE(rig.deliveries->guest());
     EXPECT_FALSE(rig.deliveries->deliveryGuestPet());
-    EXPECT_EQ(rig.castRefreshed, 2);
+    EXPECT_EQ(rig.castRefreshes, 2);
     EXPECT_TRUE(rig.stage.cards.empty());
 }
 

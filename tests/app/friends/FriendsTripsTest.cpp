@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <gtest/gtest.h>
 #include <map>
+#include <memory>
 #include <set>
 #include <utility>
 
@@ -94,26 +95,19 @@ struct ListedVisits final : Friends {
     void beginGuestExit(const friends::Visit& visit, bool endIt) override { goodbyes.emplace_back(visit.id, endIt); }
 };
 
-struct NotedSurroundings final : TripsSurroundings {
-    ListedVisits& visits;
-    int& refreshes;
-    NotedSurroundings(ListedVisits& visits, int& refreshes) : visits(visits), refreshes(refreshes) {}
-    Friends& friends() override { return visits; }
-    void refreshStageZida() override { ++refreshes; }
-};
-
 // The trips and guests over the fake doors of a joined household, every change run on its brain.
 struct TripsFixture {
     test::FakeDoors doors;
-    ListedVisits visits;
-    int refreshes = 0; // of the stage's pets
+    std::shared_ptr<ListedVisits> listed = std::make_shared<ListedVisits>();
+    ListedVisits& visits = *listed;
+    Service<Friends> friends{listed};
     std::shared_ptr<FriendTrips> trips;
 
     explicit TripsFixture(const Household& household) {
         household(doors.f);
         doors.runChanges = true;
         doors.joined = true;
-        trips = std::make_shared<FriendTrips>(doors.doors(), std::make_unique<NotedSurroundings>(visits, refreshes));
+        trips = std::make_shared<FriendTrips>(doors.doors(), friends);
     }
     const brain::Brain& brain() const { return doors.f.brain; }
     std::optional<brain::AwayTrip> tripOf(std::string_view visit) const {
@@ -269,11 +263,11 @@ TEST(FriendTrips, ThreeGuestsWaitForTwoPlaces) {
 TEST(FriendTrips, AGuestTheServiceForgotLeavesWithoutAGoodbye) {
     TripsFixture f(householdWith({}));
     f.sync({}, {guestVisit("a")});
-    const int before = f.refreshes;
+    const int before = f.doors.castRefreshes;
     f.sync({}, {});
     EXPECT_TRUE(f.guests().empty());
     EXPECT_TRUE(f.visits.goodbyes.empty());
-    EXPECT_GT(f.refreshes, before);
+    EXPECT_GT(f.doors.castRefreshes, before);
 }
 
 TEST(FriendTrips, TreatsAndTheExtensionReachTheStay) {

@@ -117,7 +117,7 @@ TEST(LiveBringBack, AnAppComingToTheFrontOrTheEndOfFocusMakesItDue) {
     t.tick();
     t.held->scheduleBringBack(byApp, "org.gnome.TextEditor", "Text Editor");
     EXPECT_EQ(later::description(t.item(t.miso), t.now(), brain::DisplayLocale::current()), "when you open Text Editor");
-    t.rig.focus = true;
+    t.rig.doors.focus = helpers::HelperState::Focus{.task = "reply"};
     t.held->scheduleBringBackAtFocusEnd(byFocus);
 
     t.tick();
@@ -130,7 +130,7 @@ TEST(LiveBringBack, AnAppComingToTheFrontOrTheEndOfFocusMakesItDue) {
     EXPECT_EQ(t.rig.cards()[0].params.at("held"), byApp.text());
     EXPECT_TRUE(t.item(t.tofu).scheduled());
 
-    t.rig.focus = false;
+    t.rig.doors.focus.reset();
     t.tick();
     ASSERT_EQ(t.rig.cards().size(), 2u);
     EXPECT_EQ(t.rig.cards()[1].params.at("held"), byFocus.text());

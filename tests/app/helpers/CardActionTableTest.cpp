@@ -85,7 +85,6 @@ struct LoggedSurroundings final : CardsSurroundings {
     HouseholdLife& life() override { return comfort; }
     HeldItems& held() override { return holds; }
     AppShell& shell() override { return desktop; }
-    bool mayShow() const override { return true; }
     void delivering() override {}
     const std::optional<episodes::Episode>& lastEpisode() const override { return episode; }
     void eject(const signals::VolumeInfo& volume, std::function<void(bool)> done) override {

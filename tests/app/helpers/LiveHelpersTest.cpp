@@ -82,7 +82,7 @@ TEST(LiveHelpers, PreferencesSurviveARestart) {
         auto helpers = first.make();
         EXPECT_TRUE(helpers->isOn("batt"));
         helpers->setPreferences(chosen);
-        EXPECT_EQ(first.around->sourceChanges, 1);
+        EXPECT_EQ(first.doors.sourceUpdates, 1);
         EXPECT_FALSE(helpers->isOn("batt"));
     }
     Centre again(*persistence::AppDatabase::open(file));
@@ -109,7 +109,7 @@ TEST(LiveHelpers, TheWebSourcesSettingsFollowTheParcelListAndTheFacts) {
 
     const std::vector<helpers::ParcelEntry> parcels{{core::Uuid::random(), "AB123456", {}, {}, "2026-12-18"}};
     helpers->saveParcelEntries(parcels);
-    EXPECT_EQ(centre.around->sourceChanges, 1) << "the sources hear of it at once";
+    EXPECT_EQ(centre.doors.sourceUpdates, 1) << "the sources hear of it at once";
     EXPECT_EQ(helpers->parcelEntries(), parcels);
     const signals::SourceConfig config = helpers->sourceConfig();
     EXPECT_EQ(config.parcelsURL, "https://api.kobble.example/v1/parcels");
@@ -488,9 +488,9 @@ TEST(LiveHelpers, AGrantedNeedSwitchesOnTheStarterHelpersWaitingForIt) {
     };
     for (const auto& row : rows)
         EXPECT_EQ(live->isOn(row.helper), row.on) << row.helper << ": " << row.why;
-    EXPECT_EQ(centre.around->sourceChanges, 2) << "stored once, and the sources follow";
+    EXPECT_EQ(centre.doors.sourceUpdates, 2) << "stored once, and the sources follow";
     live->turnOnNeeding("Contacts");
-    EXPECT_EQ(centre.around->sourceChanges, 2) << "no helper waits for it";
+    EXPECT_EQ(centre.doors.sourceUpdates, 2) << "no helper waits for it";
 }
 
 struct HeldLock final : signals::SleepBlocking {
@@ -507,7 +507,7 @@ struct HeldLock final : signals::SleepBlocking {
 TEST(LiveHelpers, ThePetSittingUpIsTheAwakePet) {
     Centre centre;
     HelperParts parts = centre.parts();
-    parts.sitUp = std::make_unique<test::CalmSitUp>();
+    parts.sitUp = test::calmSitUp();
     parts.sleepLock = std::make_shared<HeldLock>();
     const auto live = centre.make(helpers::test::catalogOf({}), {}, std::move(parts));
     EXPECT_EQ(live->awakePet(), std::nullopt);

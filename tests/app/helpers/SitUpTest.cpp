@@ -40,7 +40,7 @@ struct World {
     AgentRuns agents;
     const core::Uuid a = doors.f.add("A");
     const core::Uuid b = doors.f.add("B");
-    SitUp sitUp{doors.doors(), std::make_unique<test::CalmSitUp>(), lock, agents};
+    SitUp sitUp{doors.doors(), test::calmSitUp(), lock, agents};
 
     World() {
         doors.settings.sitUp = true;

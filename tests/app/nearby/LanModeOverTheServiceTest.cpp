@@ -29,7 +29,7 @@ struct TwoHomes {
         home.displayName = "Bob";
         home.status = friends::Friend::Status::accepted;
         home.publicKey = core::base64Encode(bob.id());
-        rig.friendsList = {home};
+        rig.doors.friendsList = {home};
         rig.nearby = rig.make(serviceLan([this] {
             return nearby::NearbyPlatform{.publisher = platform,
                                           .browser = platform,

@@ -25,7 +25,7 @@ TEST(LanMode, StaysOffAndSaysWhyWhenItCannotStart) {
         {"too young", [](NearbyRig& r) { r.doors.oldEnough = false; }, tooYoung},
         {"no friends name", [](NearbyRig& r) { r.doors.settings.friendsDisplayName.reset(); },
          "Join Friends first."},
-        {"no identity", [](NearbyRig& r) { r.identityPresent = false; }, "Join Friends first."},
+        {"no identity", [](NearbyRig& r) { r.doors.identityPresent = false; }, "Join Friends first."},
         {"not registered", [](NearbyRig& r) { r.calls->registered = false; }, "Join Friends first."},
         {"no identity key", [](NearbyRig& r) { r.calls->identity.reset(); }, "Join Friends first."},
         {"no listener", [](NearbyRig& r) { r.lanMade = false; }, "LAN Mode couldn't start on this network."},
@@ -128,14 +128,14 @@ TEST(LanMode, HandsTheServiceAcceptedFriendsKeysAndTheBlockedOnes) {
     pending.status = friends::Friend::Status::pending;
     friends::Friend garbled = friendOf(cy, "garbled");
     garbled.publicKey = "not base64!";
-    rig.friendsList = {pending, garbled, friendOf(bo, "bo"), friendOf(bo, "bo-again")};
+    rig.doors.friendsList = {pending, garbled, friendOf(bo, "bo"), friendOf(bo, "bo-again")};
     rig.doors.settings.nearbyBlocked = {core::base64Encode(core::bytesOf(cy.key)), "%%%"};
     rig.switchOn();
 
     EXPECT_EQ(rig.lan->friends, (std::map<std::string, std::string>{{bo.key, "bo"}}));
     EXPECT_EQ(rig.lan->blocked, (std::set<std::string>{cy.key}));
 
-    rig.friendsList.push_back(friendOf(cy, "cy"));
+    rig.doors.friendsList.push_back(friendOf(cy, "cy"));
     rig.nearby->friendsChanged();
     EXPECT_EQ(rig.lan->friends.at(cy.key), "cy");
 }

@@ -14,7 +14,7 @@ struct Watched {
     core::Watch watcher = std::make_shared<const std::function<void()>>([this] { ++told; });
 
     Watched() {
-        rig.friendsList.push_back(friendOf(ana, "ana"));
+        rig.doors.friendsList.push_back(friendOf(ana, "ana"));
         rig.nearby->watch(watcher);
         rig.switchOn({ana, bo});
         rig.lan->listener.received(ana, noteMessage("hello there"));

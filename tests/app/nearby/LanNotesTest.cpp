@@ -34,7 +34,7 @@ TEST(LanNotes, EachMessageHasItsOwnEffect) {
         SCOPED_TRACE(c.name);
         NearbyRig rig;
         const NearbyPeer bo = peer("Bo", c.isFriend);
-        rig.friendsList = {friendOf(bo, "bo")};
+        rig.doors.friendsList = {friendOf(bo, "bo")};
         rig.switchOn({bo});
         rig.lan->listener.received(bo, c.message);
         const auto notes = rig.nearby->nearbyNotes();
@@ -167,7 +167,7 @@ TEST(LanCourier, StaysSilentWhileTheStageIsHiddenButStillLeaves) {
 TEST(LanCourier, AClickReadsTheNoteAndItsThreadOpensItsWindowAndLeavesFourSecondsLater) {
     NearbyRig rig;
     const NearbyPeer bo = peer("Bo", true);
-    rig.friendsList = {friendOf(bo, "bo")};
+    rig.doors.friendsList = {friendOf(bo, "bo")};
     rig.switchOn({bo});
     rig.lan->listener.received(bo, noteMessage("lunch at noon"));
     ASSERT_EQ(rig.nearby->unreadNotes("bo"), 1);

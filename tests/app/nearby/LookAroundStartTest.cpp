@@ -22,7 +22,7 @@ TEST(LookAround, StaysOffAndSaysWhyWhenItCannotStart) {
         {"offline", [](LookRig& r) { r.doors.online = false; },
          "Look around is off while Kobble is in Offline mode (Settings \u203A Privacy)."},
         {"no friends name", [](LookRig& r) { r.doors.settings.friendsDisplayName.reset(); }, "Join Friends first."},
-        {"no identity", [](LookRig& r) { r.identityPresent = false; }, "Join Friends first."},
+        {"no identity", [](LookRig& r) { r.doors.identityPresent = false; }, "Join Friends first."},
         {"not registered", [](LookRig& r) { r.calls->registered = false; }, "Join Friends first."},
         {"no identity key", [](LookRig& r) { r.calls->identity.reset(); }, "Join Friends first."},
         {"no pass key", [](LookRig& r) { r.configuredPassKey.reset(); },
@@ -89,7 +89,7 @@ TEST(LookAround, ShowsThePetWithSixOutfitItemsAtMost) {
 
 TEST(LookAround, StartsARunThatVouchesForItsOwnKeyAndKnowsWhoIsReserved) {
     LookRig rig;
-    rig.friendsList = {friends::Friend{.id = "f1", .displayName = "Rosa"}};
+    rig.doors.friendsList = {friends::Friend{.id = "f1", .displayName = "Rosa"}};
     rig.doors.settings.lookBlocklist.entries.push_back({.key = core::base64Encode(core::Bytes(32, 7)), .hint = "Zed", .at = rig.now()});
     rig.switchOn();
     const auto& setup = rig.run->setup;

@@ -48,8 +48,6 @@ class RigSurroundings final : public LookSurroundings {
 public:
     explicit RigSurroundings(LookRig& rig) : rig_(rig) {}
 
-    std::vector<friends::Friend> friends() const override { return rig_.friendsList; }
-    bool identityPresent() const override { return rig_.identityPresent; }
     std::optional<core::ed25519::PublicKey> passKey() const override { return rig_.configuredPassKey; }
     std::optional<LookPet> carrierPet() const override { return rig_.pet; }
     std::optional<std::string> firstPetName() const override { return rig_.petName; }

@@ -86,12 +86,10 @@ struct LookRig {
     ~LookRig();
 
     DueDoors doors;
-    bool identityPresent = true;
     bool runMade = true;
     bool runStarts = true;
     std::optional<LookPet> pet = LookPet{.kind = "dog", .coat = "dog.brown", .outfit = {}};
     std::optional<std::string> petName = "Mochi";
-    std::vector<friends::Friend> friendsList;
     core::ed25519::KeyPair passKey = core::ed25519::generate();
     std::optional<core::ed25519::PublicKey> configuredPassKey = passKey.publicKey;
     std::shared_ptr<HeldLookCalls> calls = std::make_shared<HeldLookCalls>();

@@ -23,7 +23,7 @@ struct RouteRig {
 
     // The route over a model, with LAN Mode running with Bo and Cy met.
     ModelSendingSurroundings switchedOn() {
-        rig.friendsList = {friendOf(bo, "f-bo"), friendOf(cy, "f-cy")};
+        rig.doors.friendsList = {friendOf(bo, "f-bo"), friendOf(cy, "f-cy")};
         rig.switchOn({bo, cy});
         nearby = std::move(rig.nearby);
         AppModel& made = model.make();
@@ -56,8 +56,8 @@ TEST(NearbyDeliveryRoute, FindsOnlyAnAcceptedFriendMetOnThisNetwork) {
          },
          "f-cy", std::nullopt},
         {"a friendship still pending",
-         [](RouteRig& r) { r.rig.friendsList[1].status = friends::Friend::Status::pending; }, "f-cy", std::nullopt},
-        {"a friend without a key", [](RouteRig& r) { r.rig.friendsList[1].publicKey.reset(); }, "f-cy",
+         [](RouteRig& r) { r.rig.doors.friendsList[1].status = friends::Friend::Status::pending; }, "f-cy", std::nullopt},
+        {"a friend without a key", [](RouteRig& r) { r.rig.doors.friendsList[1].publicKey.reset(); }, "f-cy",
          std::nullopt},
         {"nobody of that id", [](RouteRig&) {}, "f-zed", std::nullopt},
         {"LAN Mode switched off", [](RouteRig& r) { r.nearby->stopNearby(); }, "f-bo", std::nullopt},

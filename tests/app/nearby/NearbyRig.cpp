@@ -21,14 +21,10 @@ class RigSurroundings final : public LanSurroundings {
 public:
     explicit RigSurroundings(NearbyRig& rig) : rig_(rig) {}
 
-    std::vector<friends::Friend> friends() const override { return rig_.friendsList; }
-    bool identityPresent() const override { return rig_.identityPresent; }
     std::optional<SenderPet> helloPet() const override { return rig_.pet; }
-    void refreshCast() override { rig_.did.push_back("cast"); }
     stage::StagePet stagePet(const core::Uuid& id, const std::string& name, const SenderPet&) const override {
         return stage::StagePet{.id = id, .name = name};
     }
-    void ding() override { rig_.did.push_back("ding"); }
     void errand(bool treat) override { rig_.did.push_back(treat ? "errand treat" : "errand note"); }
     void receiveDelivery(const std::string& envelope, const NearbyPeer& from) override {
         rig_.did.push_back("delivery " + envelope + " from " + from.name);
@@ -55,6 +51,7 @@ NearbyRig::NearbyRig() {
     doors.settings.friendsDisplayName = "Ana";
     doors.stageHooks.install(marks);
     doors.windows.on<windows::NearbyNote>([this](const windows::NearbyNote&) { did.push_back("window"); });
+    doors.noted = [this](std::string_view what) { did.emplace_back(what); };
     nearby = make();
 }
 

@@ -88,8 +88,6 @@ struct NearbyRig {
     ~NearbyRig();
 
     DueDoors doors;
-    bool identityPresent = true;
-    std::vector<friends::Friend> friendsList;
     std::optional<SenderPet> pet;
     std::filesystem::path folder;
     std::shared_ptr<AnsweringCalls> calls = std::make_shared<AnsweringCalls>();

@@ -115,7 +115,7 @@ struct NearbyNotesTest : ::testing::Test {
     NearbyRig rig;
     NearbyPeer bo = peer("Bo", true);
 
-    void SetUp() override { rig.friendsList = {friendOf(bo, "bo")}; }
+    void SetUp() override { rig.doors.friendsList = {friendOf(bo, "bo")}; }
     std::vector<persistence::NoteRecord> thread() { return rig.nearby->noteThread("bo"); }
 };
 
@@ -234,7 +234,7 @@ TEST_F(NearbyNotesTest, KeepsThirtyNotesAFriendForThirtyDays) {
 TEST_F(NearbyNotesTest, ListsFriendsByTheirLatestNoteAndReadsAThreadOnlyWhenItHasUnreadNotes) {
     const NearbyPeer cy = peer("Cy", true);
     const NearbyPeer di = peer("Di", true);
-    rig.friendsList = {friendOf(di, "di"), friendOf(bo, "bo"), friendOf(cy, "cy")};
+    rig.doors.friendsList = {friendOf(di, "di"), friendOf(bo, "bo"), friendOf(cy, "cy")};
     rig.switchOn({bo, cy, di});
     rig.lan->listener.received(bo, noteMessage("from bo"));
     rig.advance(5);
@@ -259,7 +259,7 @@ TEST_F(NearbyNotesTest, ListsFriendsByTheirLatestNoteAndReadsAThreadOnlyWhenItHa
 // longer new in LAN Mode either, while another friend's note still is.
 TEST_F(NearbyNotesTest, ReadingAFriendsThreadReadsTheirNoteInLanModeToo) {
     const NearbyPeer cy = peer("Cy", true);
-    rig.friendsList = {friendOf(bo, "bo"), friendOf(cy, "cy")};
+    rig.doors.friendsList = {friendOf(bo, "bo"), friendOf(cy, "cy")};
     rig.switchOn({bo, cy});
     rig.lan->listener.received(bo, noteMessage("from bo"));
     rig.lan->listener.received(cy, noteMessage("from cy"));

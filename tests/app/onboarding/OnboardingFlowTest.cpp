@@ -1,5 +1,5 @@
 #include "app/fixtures/FakeDoors.hpp"
-#include "app/onboarding/OnboardingDesk.hpp"
+#include "app/onboarding/OnboardingFlowSurroundings.hpp"
 #include "app/onboarding/OnboardingFlow.hpp"
 
 #include "content/bundle/ContentBundle.hpp"
@@ -22,14 +22,13 @@ content::HelperDefinition helper(std::string id, std::string group, std::optiona
 
 // What the flow reaches beyond the doors, kept here: permission answers held until the test gives
 // them, the folder chooser's answer likewise.
-struct Desk final : OnboardingDesk {
+struct Desk final : OnboardingFlowSurroundings {
     int screenCount = 1;
     bool soundsAllowed = true;
     std::vector<core::Kind> played;
     std::vector<std::pair<PermissionNeed, std::function<void(bool)>>> asked;
     std::optional<OnboardingAnswers> completed;
     int closed = 0;
-    int sourcesUpdated = 0;
     std::function<void(std::optional<std::string>)> folderAnswer;
 
     int screens() const override { return screenCount; }
@@ -37,7 +36,6 @@ struct Desk final : OnboardingDesk {
         asked.emplace_back(need, std::move(answer));
     }
     void complete(const OnboardingAnswers& answers) override { completed = answers; }
-    void updateSources() override { ++sourcesUpdated; }
     void close() override { ++closed; }
     bool soundsAllowedNow() const override { return soundsAllowed; }
     void playSample(core::Kind kind) override { played.push_back(kind); }
@@ -413,7 +411,7 @@ TEST(OnboardingFlow, LetThemInHandsOverTheAnswersAndClosesTheWindow) {
         EXPECT_EQ(f.settings().homeLayout, HomeLayout::folders);
         EXPECT_TRUE(f.settings().homeLayoutChosen);
         EXPECT_TRUE(f.on("status")) << "a followed service turns the status helper on";
-        EXPECT_EQ(f.desk.sourcesUpdated, 1);
+        EXPECT_EQ(f.doors.sourceUpdates, 1);
         EXPECT_EQ(f.desk.closed, 1);
     }
 }
@@ -488,7 +486,7 @@ TEST(OnboardingFlow, FollowedTeamsGoToTheScoresHelperAtTheFinish) {
                 << c.name;
         }
         EXPECT_EQ(f.on("status"), c.services) << c.name;
-        EXPECT_EQ(f.desk.sourcesUpdated, c.teams || c.services ? 1 : 0) << c.name;
+        EXPECT_EQ(f.doors.sourceUpdates, c.teams || c.services ? 1 : 0) << c.name;
     }
 }
 

@@ -162,7 +162,7 @@ TEST(ScoresLiveState, PickingAGameSwitchesLiveScoresOnForAWhile) {
     EXPECT_TRUE(rig.scores.pickScoreGame(test::scoreGame("g", rig.now().secondsSince1970 + 60, Status::scheduled)));
     EXPECT_TRUE(rig.scores.scoresOn());
     EXPECT_TRUE(rig.scores.liveScoresJustTurnedOn());
-    EXPECT_EQ(rig.sourcesUpdated, 1);
+    EXPECT_EQ(rig.sourceUpdates, 1);
     rig.advance(6.9);
     EXPECT_TRUE(rig.scores.liveScoresJustTurnedOn());
     rig.advance(0.1);

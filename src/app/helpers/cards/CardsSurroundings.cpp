@@ -15,10 +15,6 @@ HeldItems& ModelCardsSurroundings::held() { return *services_.heldItems; }
 
 AppShell& ModelCardsSurroundings::shell() { return *services_.shell; }
 
-bool ModelCardsSurroundings::mayShow() const {
-    return !model_.headless() && !model_.storageRecoveryRequired() && !model_.suppressSaves();
-}
-
 void ModelCardsSurroundings::delivering() { model_.presence().setLastHelperAlertAt(model_.clock()->now()); }
 
 const std::optional<episodes::Episode>& ModelCardsSurroundings::lastEpisode() const {

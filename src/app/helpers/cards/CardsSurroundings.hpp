@@ -32,8 +32,6 @@ public:
     virtual HouseholdLife& life() = 0;
     virtual HeldItems& held() = 0;
     virtual AppShell& shell() = 0;
-    // Not headless, and the storage is sound: nothing is delivered otherwise.
-    virtual bool mayShow() const = 0;
     // An alert is being delivered now (the brain hears when the last one came).
     virtual void delivering() = 0;
     // The episode the household last played, if any.
@@ -53,7 +51,6 @@ public:
     HouseholdLife& life() override;
     HeldItems& held() override;
     AppShell& shell() override;
-    bool mayShow() const override;
     void delivering() override;
     const std::optional<episodes::Episode>& lastEpisode() const override;
     void eject(const signals::VolumeInfo& volume, std::function<void(bool ejected)> done) override;

@@ -1,5 +1,6 @@
 #include "app/helpers/cards/HelperCards.hpp"
 
+#include "app/doors/DesktopSituation.hpp"
 #include "app/doors/HouseholdReads.hpp"
 #include "app/doors/HouseholdVoice.hpp"
 #include "app/helpers/Helpers.hpp"
@@ -61,8 +62,8 @@ constexpr std::array<std::string_view, 5> liveHelpers{"scores", "status", "parce
 
 HelperCards::HelperCards(const Doors& doors, std::unique_ptr<CardsSurroundings> around, std::unique_ptr<CardStage> stage,
                          stage::StageReports& reports)
-    : household_(doors.household), clock_(doors.clock), voice_(doors.voice), hooks_(doors.stage),
-      windows_(doors.windows), around_(std::move(around)), stage_(std::move(stage)), table_(doors, *around_, *this),
+    : household_(doors.household), clock_(doors.clock), voice_(doors.voice), desktop_(doors.desktop),
+      hooks_(doors.stage), windows_(doors.windows), around_(std::move(around)), stage_(std::move(stage)), table_(doors, *around_, *this),
       flights_(doors, *stage_, *this) {
     hearings_.push_back(reports.on<stage::report::CardAction>(
         [this](const stage::report::CardAction& r) { cardAction(r.alert, r.action); }));
@@ -100,7 +101,7 @@ std::optional<brain::Pet> HelperCards::deliveringPet(const helpers::HelperAlert&
 }
 
 void HelperCards::deliver(const helpers::HelperAlert& alert) {
-    if (!around_->mayShow()) return;
+    if (!desktop_.mayShow()) return;
     // Studio mode holds every card: the alert goes back in line and comes again after it.
     if (studio()) return around_->helpers().hold(alert);
     // A followed team's score plays as a scene before any card; one already played passes on.
@@ -279,7 +280,7 @@ void HelperCards::withdraw(const helpers::HelperAlert& alert) {
 }
 
 void HelperCards::deliverTip(const helpers::HelperAlert& alert) {
-    if (around_->mayShow()) bringOutsideCentre(alert);
+    if (desktop_.mayShow()) bringOutsideCentre(alert);
 }
 
 void HelperCards::bringOutsideCentre(const helpers::HelperAlert& alert, bool nearPet, std::function<void()> seen) {
@@ -318,7 +319,7 @@ void HelperCards::askSitUp(const core::Uuid& pet) {
 }
 
 void HelperCards::deliverEpisodeCard(const episodes::Episode& episode, const brain::PetNames& names) {
-    if (!around_->mayShow()) return;
+    if (!desktop_.mayShow()) return;
     const core::Date now = clock_.now();
     auto alert = helpers::HelperAlert::make("brief", "episode-" + episode.id.text(), helpers::Urgency::low,
                                             CardContentFactory::episodeCard(episode, names), now,
@@ -329,7 +330,7 @@ void HelperCards::deliverEpisodeCard(const episodes::Episode& episode, const bra
 
 void HelperCards::deliverPetCard(const helpers::HelperAlert& alert, const core::Uuid& pet,
                                  const std::optional<std::string>& line) {
-    if (!around_->mayShow()) return;
+    if (!desktop_.mayShow()) return;
     const auto* record = household_.brain().household.pet(pet);
     const std::optional<brain::Pet> bringer = record ? std::optional(*record) : std::nullopt;
     present(alert,
@@ -341,11 +342,11 @@ void HelperCards::deliverPetCard(const helpers::HelperAlert& alert, const core::
 }
 
 void HelperCards::deliverStraight(const helpers::HelperAlert& alert, bool nearPet) {
-    if (around_->mayShow()) bringOutsideCentre(alert, nearPet);
+    if (desktop_.mayShow()) bringOutsideCentre(alert, nearPet);
 }
 
 void HelperCards::deliverStraight(const helpers::HelperAlert& alert, std::function<void()> seen) {
-    if (around_->mayShow()) bringOutsideCentre(alert, false, std::move(seen));
+    if (desktop_.mayShow()) bringOutsideCentre(alert, false, std::move(seen));
 }
 
 bool HelperCards::showingCard() const { return hooks_.moments().cardAlert() != nullptr; }

@@ -120,6 +120,7 @@ private:
     const HouseholdReads& household_;
     const brain::BrainClock& clock_;
     HouseholdVoice& voice_;
+    const DesktopSituation& desktop_;
     stage::StageHooks& hooks_;
     WindowDoor& windows_;
     std::unique_ptr<CardsSurroundings> around_;

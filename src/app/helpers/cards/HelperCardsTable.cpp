@@ -1,6 +1,7 @@
 #include "app/helpers/cards/CardContentFactory.hpp"
 #include "app/helpers/cards/HelperCards.hpp"
 
+#include "app/doors/DesktopSituation.hpp"
 #include "app/doors/HouseholdReads.hpp"
 #include "app/doors/HouseholdVoice.hpp"
 #include "content/bundle/ContentBundle.hpp"
@@ -16,7 +17,7 @@ constexpr std::string_view reportAccent = "#4F46E5";
 } // namespace
 
 void HelperCards::presentOutsideCentre(const helpers::HelperAlert& alert, const std::optional<brain::Pet>& pet) {
-    if (!around_->mayShow()) return;
+    if (!desktop_.mayShow()) return;
     (void)present(alert,
                   {.pet = pet ? std::optional(pet->id) : std::nullopt,
                    .peekLook = pet ? std::optional(stage_->stagePet(*pet)) : std::nullopt,

@@ -37,10 +37,10 @@ std::string_view endLine(AwakeEnd end) {
 
 } // namespace
 
-SitUp::SitUp(const Doors& doors, std::unique_ptr<SitUpSurroundings> around,
+SitUp::SitUp(const Doors& doors, UniformDraw draw,
              std::shared_ptr<signals::SleepBlocking> blocker, const AgentRuns& agents)
     : household_(doors.household), clock_(doors.clock), voice_(doors.voice), desktop_(doors.desktop),
-      hooks_(doors.stage), around_(std::move(around)), blocker_(std::move(blocker)), agents_(agents) {}
+      hooks_(doors.stage), draw_(std::move(draw)), blocker_(std::move(blocker)), agents_(agents) {}
 
 SitUp::~SitUp() {
     if (lockHeld_ && blocker_) blocker_->release();
@@ -145,7 +145,7 @@ std::optional<core::Uuid> SitUp::pickPet() {
     }
     std::vector<brain::Pet> free;
     for (const auto& pet : candidates) {
-        if (!around_->holding(pet.id)) free.push_back(pet);
+        if (!household_.holding(pet.id)) free.push_back(pet);
     }
     if (!free.empty()) candidates = std::move(free);
     std::vector<brain::Pet> owls;
@@ -154,7 +154,7 @@ std::optional<core::Uuid> SitUp::pickPet() {
     }
     const auto& pool = owls.empty() ? candidates : owls;
     if (pool.empty()) return std::nullopt;
-    return pool[around_->draw(pool.size())].id;
+    return pool[draw_.pick(pool.size())].id;
 }
 
 bool SitUp::isOut(const core::Uuid& id) const {
@@ -170,7 +170,7 @@ void SitUp::maybeYawn(const signals::SignalSnapshot& snapshot, core::Date now) {
     if (!pet_ || now.since(lastYawn_) <= yawnEvery || quiet(snapshot)) return;
     lastYawn_ = now;
     voice_.effect(*pet_, brain::StageEffect::zzz);
-    if (around_->draw(3) == 0) voice_.speak(*pet_, "awake.yawn");
+    if (draw_.pick(3) == 0) voice_.speak(*pet_, "awake.yawn");
 }
 
 void SitUp::refreshNote() {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/doors/Doors.hpp"
-#include "app/helpers/runs/SitUpSurroundings.hpp"
+#include "app/glue/UniformDraw.hpp"
 #include "core/Uuid.hpp"
 #include "core/time/Date.hpp"
 #include "signals/SignalSnapshot.hpp"
@@ -28,10 +28,10 @@ public:
     static constexpr double yawnEvery = 600;
 
     // From the model's doors it reads the household, the settings and the desktop, speaks and
-    // seats the pet at the stage's stations; `around` answers the rest. `blocker` is the desktop's
-    // sleep lock (none: every hold is refused), `agents` the coding agents at work.
-    SitUp(const Doors& doors, std::unique_ptr<SitUpSurroundings> around,
-          std::shared_ptr<signals::SleepBlocking> blocker, const AgentRuns& agents);
+    // seats the pet at the stage's stations; `draw` picks the pet and the yawns. `blocker` is the
+    // desktop's sleep lock (none: every hold is refused), `agents` the coding agents at work.
+    SitUp(const Doors& doors, UniformDraw draw, std::shared_ptr<signals::SleepBlocking> blocker,
+          const AgentRuns& agents);
     ~SitUp();
     SitUp(const SitUp&) = delete;
     SitUp& operator=(const SitUp&) = delete;
@@ -70,7 +70,7 @@ private:
     HouseholdVoice& voice_;
     const DesktopSituation& desktop_;
     stage::StageHooks& hooks_;
-    std::unique_ptr<SitUpSurroundings> around_;
+    UniformDraw draw_;
     std::shared_ptr<signals::SleepBlocking> blocker_;
     const AgentRuns& agents_;
     signals::AwakeSession session_;

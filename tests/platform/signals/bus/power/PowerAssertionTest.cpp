@@ -158,7 +158,7 @@ TEST(PowerAssertionLive, SittingUpShowsStayingAwakeOnlyWhileLogindHoldsTheLock) 
         }
         app::test::FakeDoors doors;
         const app::AgentRuns agents;
-        app::SitUp sitUp(doors.doors(), std::make_unique<app::test::CalmSitUp>(),
+        app::SitUp sitUp(doors.doors(), app::test::calmSitUp(),
                          std::shared_ptr<signals::SleepBlocking>(world.assertion.get(), [](auto*) {}), agents);
         EXPECT_EQ(sitUp.start(30, false), !refuses);
         EXPECT_EQ(sitUp.lockHeld(), !refuses);

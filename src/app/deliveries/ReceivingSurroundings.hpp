@@ -26,17 +26,17 @@ class LiveDeliveries;
 // What taking the waiting deliveries reaches beyond the model's doors: the delivery inbox, with
 // the gate's view of the household, and the friends client that opens, consumes and
 // acknowledges. Every completion answers once, on the main thread.
-class ReceivingDesk {
+class ReceivingSurroundings {
 public:
     // Opening fails either in the household's key store (left waiting) or in the delivery itself
     // (acknowledged and gone).
     using OpenError = std::variant<friends::DeliveryKeyStoreError, deliveries::EncryptedDeliveryError>;
     using Opened = std::expected<deliveries::DeliveryEnvelope, OpenError>;
 
-    virtual ~ReceivingDesk();
+    virtual ~ReceivingSurroundings();
 
     // The admission's view of the household, read afresh for each delivery; it points into the
-    // desk until the next call.
+    // surroundings until the next call.
     virtual AdmissionState admission() = 0;
     virtual deliveries::DeliveryInbox& inbox() = 0;
     // Writes the whole inbox: false when it could not be written, and then it is not taken. A run
@@ -59,10 +59,10 @@ public:
 
 // The running model's inbox in `deliveries`, its file in the user's data folder, opened and
 // acknowledged through the friends client.
-class ModelReceivingDesk final : public ReceivingDesk {
+class ModelReceivingSurroundings final : public ReceivingSurroundings {
 public:
-    ModelReceivingDesk(const AppModel& model, std::shared_ptr<LiveDeliveries> deliveries,
-                       std::shared_ptr<FriendsCalls> calls);
+    ModelReceivingSurroundings(const AppModel& model, std::shared_ptr<LiveDeliveries> deliveries,
+                               std::shared_ptr<FriendsCalls> calls);
 
     AdmissionState admission() override;
     deliveries::DeliveryInbox& inbox() override;

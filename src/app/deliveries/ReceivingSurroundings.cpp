@@ -1,4 +1,4 @@
-#include "app/deliveries/ReceivingDesk.hpp"
+#include "app/deliveries/ReceivingSurroundings.hpp"
 
 #include "app/deliveries/DeliveryInboxFile.hpp"
 #include "app/deliveries/LiveDeliveries.hpp"
@@ -11,7 +11,7 @@ namespace {
 
 // Only an unreadable key store may heal by itself; anything else about opening is the delivery's
 // own fault (or a sender this household no longer trusts), so it goes.
-ReceivingDesk::OpenError openError(const friends::DeliveryKeysError& error) {
+ReceivingSurroundings::OpenError openError(const friends::DeliveryKeysError& error) {
     if (const auto* store = std::get_if<friends::DeliveryKeyStoreError>(&error)) return *store;
     if (const auto* opening = std::get_if<deliveries::EncryptedDeliveryError>(&error)) return *opening;
     return deliveries::EncryptedDeliveryError::authenticationFailed;
@@ -19,33 +19,42 @@ ReceivingDesk::OpenError openError(const friends::DeliveryKeysError& error) {
 
 } // namespace
 
-ReceivingDesk::~ReceivingDesk() = default;
+ReceivingSurroundings::~ReceivingSurroundings() = default;
 
-ModelReceivingDesk::ModelReceivingDesk(const AppModel& model, std::shared_ptr<LiveDeliveries> deliveries,
-                                       std::shared_ptr<FriendsCalls> calls)
+ModelReceivingSurroundings::ModelReceivingSurroundings(const AppModel& model,
+                                                       std::shared_ptr<LiveDeliveries> deliveries,
+                                                       std::shared_ptr<FriendsCalls> calls)
     : model_(model), deliveries_(std::move(deliveries)), calls_(std::move(calls)) {}
 
-AdmissionState ModelReceivingDesk::admission() { return deliveries_->admissionState(); }
+AdmissionState ModelReceivingSurroundings::admission() {
+    return deliveries_->admissionState();
+}
 
-deliveries::DeliveryInbox& ModelReceivingDesk::inbox() { return deliveries_->deliveryInbox(); }
+deliveries::DeliveryInbox& ModelReceivingSurroundings::inbox() {
+    return deliveries_->deliveryInbox();
+}
 
-bool ModelReceivingDesk::store(const deliveries::DeliveryInbox& inbox) {
+bool ModelReceivingSurroundings::store(const deliveries::DeliveryInbox& inbox) {
     if (model_.headless()) return true;
     const auto file = DeliveryInboxFile::path();
     return file && DeliveryInboxFile::save(*file, inbox).has_value();
 }
 
-void ModelReceivingDesk::filed() { deliveries_->tellInboxWatchers(); }
+void ModelReceivingSurroundings::filed() {
+    deliveries_->tellInboxWatchers();
+}
 
-void ModelReceivingDesk::showNext(core::Date now) { deliveries_->showNextDelivery(now); }
+void ModelReceivingSurroundings::showNext(core::Date now) {
+    deliveries_->showNextDelivery(now);
+}
 
-void ModelReceivingDesk::householdID(std::function<void(std::optional<std::string>)> done) {
+void ModelReceivingSurroundings::householdID(std::function<void(std::optional<std::string>)> done) {
     calls_->householdID(std::move(done));
 }
 
-void ModelReceivingDesk::open(const deliveries::EncryptedDelivery& sealed,
-                              std::span<const std::uint8_t> senderIdentity, core::Date now,
-                              std::function<void(Opened)> done) {
+void ModelReceivingSurroundings::open(const deliveries::EncryptedDelivery& sealed,
+                                      std::span<const std::uint8_t> senderIdentity, core::Date now,
+                                      std::function<void(Opened)> done) {
     using Result = FriendsCalls::KeysResult<deliveries::DeliveryEnvelope>;
     calls_->decryptDelivery(sealed, core::Bytes(senderIdentity.begin(), senderIdentity.end()), now,
                             [done = std::move(done)](Result opened) {
@@ -54,13 +63,14 @@ void ModelReceivingDesk::open(const deliveries::EncryptedDelivery& sealed,
                             });
 }
 
-void ModelReceivingDesk::consume(const std::string& prekeyID, std::function<void(bool consumed)> done) {
+void ModelReceivingSurroundings::consume(const std::string& prekeyID,
+                                         std::function<void(bool consumed)> done) {
     calls_->consumeDeliveryKey(prekeyID, [done = std::move(done)](FriendsCalls::KeysResult<void> consumed) {
         done(consumed.has_value());
     });
 }
 
-void ModelReceivingDesk::acknowledge(const std::string& deliveryID, std::function<void()> done) {
+void ModelReceivingSurroundings::acknowledge(const std::string& deliveryID, std::function<void()> done) {
     calls_->ackDelivery(deliveryID, [done = std::move(done)](FriendsCalls::Result<void>) { done(); });
 }
 

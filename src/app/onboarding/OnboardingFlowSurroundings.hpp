@@ -17,9 +17,9 @@ namespace kobble::app {
 // permissions and its folder chooser, the sample voices, the leagues' teams, the hand-over that
 // makes the household and the window the flow runs in. The onboarding's views fill it over the
 // application model. Main thread only.
-class OnboardingDesk {
+class OnboardingFlowSurroundings {
 public:
-    virtual ~OnboardingDesk();
+    virtual ~OnboardingFlowSurroundings();
 
     // The screens connected now.
     virtual int screens() const = 0;
@@ -28,8 +28,6 @@ public:
     virtual void askPermission(PermissionNeed need, std::function<void(bool granted)> answer) = 0;
     // Makes the household from the answers and brings the pets out.
     virtual void complete(const OnboardingAnswers& answers) = 0;
-    // The signal sources follow changed helper settings.
-    virtual void updateSources() = 0;
     // Closes the onboarding's window.
     virtual void close() = 0;
     virtual bool soundsAllowedNow() const = 0;
