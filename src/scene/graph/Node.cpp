@@ -149,6 +149,14 @@ QTransform Node::localTransform() const {
 void Node::walk(const std::function<void()>& body) {
     Node& top = root();
     auto keep = top.shared_from_this();
+    // Room for what a busy frame holds back, taken at the tree's first walk: a landing's puff
+    // ends three balls in one frame where the steps before ended one at a time, and the lists
+    // grown then would allocate in that frame. Both lists, as they swap from walk to walk.
+    constexpr std::size_t heldBackRoom = 16;
+    if (top.pending_.capacity() < heldBackRoom && !top.changing_) {
+        top.pending_.reserve(heldBackRoom);
+        top.making_.reserve(heldBackRoom);
+    }
     ++top.walkDepth_;
     body();
     // Changes being made are made on by the walk that makes them.
