@@ -102,7 +102,12 @@ std::shared_ptr<Node> Node::childNamed(std::string_view name) const {
 void Node::run(const Action& action, std::string key) {
     if (!key.empty()) removeAction(key);
     Running entry{std::move(key), action, nullptr};
-    (advancing_ ? incoming_ : actions_).push_back(std::move(entry));
+    std::vector<Running>& list = advancing_ ? incoming_ : actions_;
+    // Room for the few a node runs at once (a pet's squash, its turn, its fade) from its first:
+    // the first time it runs one more than ever before would otherwise allocate in that frame.
+    constexpr std::size_t fewActions = 4;
+    if (list.capacity() < fewActions) list.reserve(fewActions);
+    list.push_back(std::move(entry));
 }
 
 bool Node::hasActions() const {
