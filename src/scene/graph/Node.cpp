@@ -8,6 +8,8 @@ namespace kobble::scene {
 
 namespace {
 std::atomic<std::uint64_t> nextId{1};
+// The few actions a node runs at once (a pet's squash, its turn, its fade).
+constexpr std::size_t fewActions = 4;
 }
 
 struct Node::Running {
@@ -103,11 +105,14 @@ void Node::run(const Action& action, std::string key) {
     if (!key.empty()) removeAction(key);
     Running entry{std::move(key), action, nullptr};
     std::vector<Running>& list = advancing_ ? incoming_ : actions_;
-    // Room for the few a node runs at once (a pet's squash, its turn, its fade) from its first:
-    // the first time it runs one more than ever before would otherwise allocate in that frame.
-    constexpr std::size_t fewActions = 4;
+    // Room for the few a node runs at once from its first: the first time it runs one more than
+    // ever before would otherwise allocate in that frame.
     if (list.capacity() < fewActions) list.reserve(fewActions);
     list.push_back(std::move(entry));
+}
+
+void Node::keepRoomForActions() {
+    if (actions_.capacity() < fewActions) actions_.reserve(fewActions);
 }
 
 bool Node::hasActions() const {
