@@ -25,6 +25,7 @@ private:
     struct Timer final : FrameTimer {
         explicit Timer(double interval) : interval_(interval) {}
         double interval() const override { return interval_; }
+        void setInterval(double interval) override { interval_ = interval; }
         double interval_;
     };
     Token next_ = 0;

@@ -126,6 +126,8 @@ public:
     }
     void add(PreciseFrameTimer* timer);
     void remove(PreciseFrameTimer* timer);
+    // A timer's rate changed: the next wake-up is found again.
+    void retimed();
 
 private:
     void wake();
@@ -147,9 +149,7 @@ private:
 class PreciseFrameTimer final : public stage::FrameTimer {
 public:
     PreciseFrameTimer(double interval, std::function<void()> body)
-        : schedule_(FrameSchedule::onGrid(Nanos(0), FrameSchedule::Interval(std::max(interval, 1e-3) * 1e9),
-                                          monotonicPrecise())),
-          body_(std::make_shared<const std::function<void()>>(std::move(body))) {
+        : schedule_(scheduleAt(interval)), body_(std::make_shared<const std::function<void()>>(std::move(body))) {
         SharedWakeUps::here().add(this);
     }
     ~PreciseFrameTimer() override { SharedWakeUps::here().remove(this); }
@@ -157,6 +157,10 @@ public:
     PreciseFrameTimer& operator=(const PreciseFrameTimer&) = delete;
 
     double interval() const override { return std::chrono::duration<double>(schedule_.interval()).count(); }
+    void setInterval(double interval) override {
+        schedule_ = scheduleAt(interval);
+        SharedWakeUps::here().retimed();
+    }
     const FrameSchedule& schedule() const { return schedule_; }
 
     void tickIfDue(Nanos now) {
@@ -169,6 +173,10 @@ public:
     }
 
 private:
+    static FrameSchedule scheduleAt(double interval) {
+        return FrameSchedule::onGrid(Nanos(0), FrameSchedule::Interval(std::max(interval, 1e-3) * 1e9), monotonicPrecise());
+    }
+
     FrameSchedule schedule_;
     std::shared_ptr<const std::function<void()>> body_;
 };
@@ -187,6 +195,11 @@ void SharedWakeUps::remove(PreciseFrameTimer* timer) {
         return;
     }
     arm();
+}
+
+void SharedWakeUps::retimed() {
+    // A tick that changes its own timer's rate is followed by the arming after the wake-up.
+    if (!waking_) arm();
 }
 
 void SharedWakeUps::wake() {

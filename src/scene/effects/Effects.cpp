@@ -196,23 +196,21 @@ std::shared_ptr<Node> Effects::changingScreen(QPointF at, Node& parent, double s
 
 namespace {
 
-// A ball of a puff of dust: one whose puff is over, of the same size and colour, when there is one.
-// Every landing and every kicked step puffs: its balls come back rather than being made again each
-// time, with the path and the brush they were drawn with.
-std::shared_ptr<ShapeNode> puffBall(double radius, QColor colour) {
-    // A few puffs' worth on a thread: more at once are made and let go of as before.
-    constexpr std::size_t kept = 24;
-    thread_local std::vector<std::shared_ptr<ShapeNode>> balls = [] {
-        std::vector<std::shared_ptr<ShapeNode>> room;
-        room.reserve(kept);
-        return room;
-    }();
-    const QRectF bounds(-radius, -radius, 2 * radius, 2 * radius);
-    // Held by nothing else: off the scene, and no action holds it.
-    const auto done = std::ranges::find_if(balls, [&](const std::shared_ptr<ShapeNode>& ball) {
-        return ball.use_count() == 1 && ball->style().fill == colour && ball->path().boundingRect() == bounds;
-    });
-    if (done != balls.end()) {
+// The balls of puffs of dust on a thread. Every landing and every kicked step puffs: its balls
+// come back rather than being made again each time, with the path and the brush they were drawn
+// with.
+class PuffBalls {
+public:
+    static constexpr std::size_t perPuff = 3;
+
+    static PuffBalls& ofThisThread() {
+        thread_local PuffBalls balls;
+        return balls;
+    }
+    // A ball whose puff is over, of the same size and colour, when there is one; else a new one.
+    std::shared_ptr<ShapeNode> take(double radius, QColor colour) {
+        const auto done = std::ranges::find_if(balls_, [&](const auto& ball) { return idle(*ball, ball.use_count(), radius, colour); });
+        if (done == balls_.end()) return make(radius, colour);
         // Taken off before its fade ended, it may still have it running.
         ShapeNode& ball = **done;
         ball.removeAllActions();
@@ -220,28 +218,57 @@ std::shared_ptr<ShapeNode> puffBall(double radius, QColor colour) {
         ball.setScale(1);
         return *done;
     }
-    auto ball = ShapeNode::circle(radius, {.fill = colour});
-    if (balls.size() == kept) {
-        const auto idle = std::ranges::find_if(balls, [](const auto& held) { return held.use_count() == 1; });
-        if (idle == balls.end()) return ball;
-        *idle = ball;
-    } else {
-        balls.push_back(ball);
+    // Makes balls of that size and colour until a puff's worth are idle, as far as the balls kept
+    // reach.
+    void ready(double radius, QColor colour) {
+        auto idleOnes = std::ranges::count_if(balls_, [&](const auto& ball) { return idle(*ball, ball.use_count(), radius, colour); });
+        for (; idleOnes < std::ptrdiff_t(perPuff); ++idleOnes) {
+            if (make(radius, colour).use_count() == 1) return; // not kept: no room
+        }
     }
-    return ball;
-}
+
+private:
+    // A few puffs' worth: more at once are made and let go of as before.
+    static constexpr std::size_t kept = 24;
+
+    PuffBalls() { balls_.reserve(kept); }
+    // Held by nothing else: off the scene, and no action holds it.
+    static bool idle(const ShapeNode& ball, long uses, double radius, QColor colour) {
+        return uses == 1 && ball.style().fill == colour &&
+               ball.path().boundingRect() == QRectF(-radius, -radius, 2 * radius, 2 * radius);
+    }
+    // A new ball, kept when there is room, with room for the actions it runs.
+    std::shared_ptr<ShapeNode> make(double radius, QColor colour) {
+        auto ball = ShapeNode::circle(radius, {.fill = colour});
+        ball->keepRoomForActions();
+        if (balls_.size() < kept) {
+            balls_.push_back(ball);
+        } else if (const auto gone = std::ranges::find_if(balls_, [](const auto& held) { return held.use_count() == 1; });
+                   gone != balls_.end()) {
+            *gone = ball;
+        }
+        return ball;
+    }
+
+    std::vector<std::shared_ptr<ShapeNode>> balls_;
+};
 
 } // namespace
 
 void Effects::puff(QPointF at, Node& parent, double size, std::string_view colour) {
     const QColor fill = hexColour(colour);
     for (int i = -1; i <= 1; ++i) {
-        auto ball = puffBall(0.08 * size, fill);
+        auto ball = PuffBalls::ofThisThread().take(0.08 * size, fill);
         place(ball, {at.x() + 0.15 * size * i, at.y() + 2}, parent);
         ball->run(Action::sequence(
             {Action::group({Action::moveBy(8.0 * i, 10, 0.35), Action::fadeOut(0.35), Action::scaleTo(1.6, 0.35)}),
              removal()}));
     }
+}
+
+void Effects::preparePuff(Node& parent, double size, std::string_view colour) {
+    PuffBalls::ofThisThread().ready(0.08 * size, hexColour(colour));
+    parent.keepRoomForChildren(parent.children().size() + PuffBalls::perPuff);
 }
 
 } // namespace kobble::scene

@@ -31,6 +31,9 @@ struct Effects {
     // Added to the parent; stays until its caller removes it.
     static std::shared_ptr<Node> changingScreen(QPointF at, Node& parent, double size);
     static void puff(QPointF at, Node& parent, double size, std::string_view colour);
+    // Makes ready, ahead of the frame that shows it, what a puff of `size` in `colour` on `parent`
+    // takes: its balls with room for their actions, and the parent's room for them.
+    static void preparePuff(Node& parent, double size, std::string_view colour);
 
     // The heart outline: upright, 12 units wide, its point 5.5 below the origin.
     static const QPainterPath& heartPath();

@@ -8,6 +8,8 @@ namespace kobble::scene {
 
 namespace {
 std::atomic<std::uint64_t> nextId{1};
+// The few actions a node runs at once (a pet's squash, its turn, its fade).
+constexpr std::size_t fewActions = 4;
 }
 
 struct Node::Running {
@@ -102,7 +104,15 @@ std::shared_ptr<Node> Node::childNamed(std::string_view name) const {
 void Node::run(const Action& action, std::string key) {
     if (!key.empty()) removeAction(key);
     Running entry{std::move(key), action, nullptr};
-    (advancing_ ? incoming_ : actions_).push_back(std::move(entry));
+    std::vector<Running>& list = advancing_ ? incoming_ : actions_;
+    // Room for the few a node runs at once from its first: the first time it runs one more than
+    // ever before would otherwise allocate in that frame.
+    if (list.capacity() < fewActions) list.reserve(fewActions);
+    list.push_back(std::move(entry));
+}
+
+void Node::keepRoomForActions() {
+    if (actions_.capacity() < fewActions) actions_.reserve(fewActions);
 }
 
 bool Node::hasActions() const {
@@ -149,6 +159,14 @@ QTransform Node::localTransform() const {
 void Node::walk(const std::function<void()>& body) {
     Node& top = root();
     auto keep = top.shared_from_this();
+    // Room for what a busy frame holds back, taken at the tree's first walk: a landing's puff
+    // ends three balls in one frame where the steps before ended one at a time, and the lists
+    // grown then would allocate in that frame. Both lists, as they swap from walk to walk.
+    constexpr std::size_t heldBackRoom = 16;
+    if (top.pending_.capacity() < heldBackRoom && !top.changing_) {
+        top.pending_.reserve(heldBackRoom);
+        top.making_.reserve(heldBackRoom);
+    }
     ++top.walkDepth_;
     body();
     // Changes being made are made on by the walk that makes them.

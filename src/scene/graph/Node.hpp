@@ -72,6 +72,8 @@ public:
     const std::vector<std::shared_ptr<Node>>& children() const { return children_; }
     // Adds `child` last, taking it from its old parent. Refuses this node and its ancestors.
     bool addChild(std::shared_ptr<Node> child);
+    // Takes now the room for `count` children, ahead of the frame that adds them.
+    void keepRoomForChildren(std::size_t count) { children_.reserve(count); }
     void removeFromParent();
     void removeAllChildren();
     // The first direct child of that name.
@@ -81,6 +83,9 @@ public:
 
     // Runs `action`; under a non-empty key it replaces the action running under that key.
     void run(const Action& action, std::string key = {});
+    // Takes now the room the few actions a node runs at once need, for a node made ahead of the
+    // frame that first runs them.
+    void keepRoomForActions();
     bool hasActions() const;
     bool hasAction(std::string_view key) const;
     void removeAction(std::string_view key);

@@ -10,9 +10,9 @@ namespace {
 constexpr int widthStep = 64;
 } // namespace
 
-PictureFilter::Fill PictureFilter::fillOf(const QImage& picture, const QRectF& rect) {
-    Fill fill;
-    fill.outline.addRect(rect);
+PictureFilter::Fill PictureFilter::fillOf(const QImage& picture, const QRectF& rect, const QPainterPath& outline) {
+    Fill fill{outline, {}};
+    if (fill.outline.isEmpty()) fill.outline.addRect(rect);
     fill.texture = QBrush(picture);
     // From the picture's pixels to the rectangle, once: the painter's transform does the rest.
     fill.texture.setTransform(QTransform::fromScale(rect.width() / picture.width(), rect.height() / picture.height()) *

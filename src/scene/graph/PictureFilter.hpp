@@ -26,8 +26,9 @@ public:
         QPainterPath outline;
         QBrush texture;
     };
-    // `picture` drawn into `rect` (in its points); its border must be clear.
-    static Fill fillOf(const QImage& picture, const QRectF& rect);
+    // `picture` drawn into `rect` (in its points); its border must be clear. `outline`, when given,
+    // is `rect`'s made before, shared with the fill along with the path the painter makes of it.
+    static Fill fillOf(const QImage& picture, const QRectF& rect, const QPainterPath& outline = {});
 
     // The calling thread's: painters are not shared between threads.
     static PictureFilter& ofThisThread();

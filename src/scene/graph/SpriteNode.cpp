@@ -70,9 +70,12 @@ PictureFilter::Fill ringedFill(const Texture& texture, const QRectF& rect) {
         if (r.key == key && r.place == texture.place() && r.canvas == texture.canvas() && r.rect == rect && !r.fill.outline.isEmpty())
             return r.fill;
     }
+    // The pictures of one pet fill one rectangle: a new one shares its outline with those before.
+    const auto sameRect = std::ranges::find_if(ringed, [&](const Ringed& r) { return r.rect == rect && !r.fill.outline.isEmpty(); });
+    const QPainterPath outline = sameRect != ringed.end() ? sameRect->fill.outline : QPainterPath();
     Ringed& made = ringed[next];
     next = (next + 1) % remembered;
-    made = {key, texture.place(), texture.canvas(), rect, PictureFilter::fillOf(ringedCanvas(texture), rect)};
+    made = {key, texture.place(), texture.canvas(), rect, PictureFilter::fillOf(ringedCanvas(texture), rect, outline)};
     return made.fill;
 }
 

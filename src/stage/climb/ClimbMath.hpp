@@ -6,11 +6,15 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <string_view>
 
 namespace kobble::stage::ClimbMath {
 
 inline constexpr double jumpGravity = 1900; // points per second squared, on and off the wall
 inline constexpr double quarterTurn = std::numbers::pi / 2;
+// A hard landing off the wall puffs dust this large, in pets' sizes.
+inline constexpr double landingPuff = 0.8;
+inline constexpr std::string_view landingDust = "#C9C3D3";
 
 inline double smoothstep(double x) {
     const double t = std::clamp(x, 0.0, 1.0);

@@ -91,6 +91,7 @@ void WallClimbing::climbUp(PetActor& actor, const ClimbPlan& plan, std::optional
                              .y = plan.bottomY,
                              .goal = std::move(goal),
                              .then = std::move(then)});
+    readyLanding(actor);
     world_.walk(actor, takesRunUp ? runUp : plan.groundX, pace, atTheWall(actor));
 }
 
@@ -117,7 +118,14 @@ void WallClimbing::climbDown(PetActor& actor, const ClimbPlan& plan, double spee
                              .y = plan.topY,
                              .goal = std::move(goal),
                              .then = std::move(then)});
+    readyLanding(actor);
     world_.walk(actor, target, actor.pet.walkSpeed * (hurried ? 1.6 : 1), atTheWall(actor));
+}
+
+void WallClimbing::readyLanding(const PetActor& actor) {
+    // A climb may end in a hard landing: its puff is made ready with the plan, not in the frame
+    // the pet lands in.
+    world_.preparePuff(actor, ClimbMath::landingPuff * body(), ClimbMath::landingDust);
 }
 
 std::function<void()> WallClimbing::atTheWall(PetActor& actor) {

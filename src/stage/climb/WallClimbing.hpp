@@ -63,6 +63,8 @@ private:
     std::shared_ptr<ClimbRun> keep(ClimbRun run);
     // Called when the walk to the wall ends; puts the pet onto it.
     std::function<void()> atTheWall(PetActor& actor);
+    // Makes ready what the climb's landing may show.
+    void readyLanding(const PetActor& actor);
     void onto(PetActor& actor);
     // Puts the pet on the wall with the run it holds.
     ClimbRun& enterWall(PetActor& actor);

@@ -10,6 +10,8 @@
 
 namespace kobble::stage {
 
+using ClimbMath::landingDust;
+using ClimbMath::landingPuff;
 using ClimbMath::onArc;
 using ClimbMath::quarterTurn;
 using ClimbMath::smoothstep;
@@ -255,7 +257,7 @@ void WallClimbing::land(PetActor& actor, ClimbRun& run, QPointF at, double impac
     actor.windowOffset = s.windowID && s.windowMinX ? std::optional(x - *s.windowMinX) : std::nullopt;
     actor.velocity = {};
     actor.sprite->squash(std::min(impact / 5200 + 0.06, 0.25));
-    if (impact > 400) world_.puff(actor, actor.position, 0.8 * p, "#C9C3D3");
+    if (impact > 400) world_.puff(actor, actor.position, landingPuff * p, landingDust);
 
     auto then = std::move(run.then);
     auto goal = std::move(run.goal);

@@ -183,7 +183,11 @@ void StageController::schedulePointer(bool fast) {
     }
     const double interval = fast ? fastPointer : slowPointer;
     if (pointerTimer_ && std::abs(pointerTimer_->interval() - interval) < 0.001) return;
-    pointerTimer_.reset();
+    // Kept at its new pace, as the world's timer is.
+    if (pointerTimer_) {
+        pointerTimer_->setInterval(interval);
+        return;
+    }
     std::weak_ptr<int> alive = alive_;
     pointerTimer_ = desktop_.clock.repeating(interval, [this, alive] {
         if (alive.lock()) hooks_.pointer().pointerTick();

@@ -13,6 +13,9 @@ class FrameTimer {
 public:
     virtual ~FrameTimer() = default;
     virtual double interval() const = 0;
+    // Runs on at `interval` as a timer made now would: a loop changing its rate keeps its timer,
+    // where making another would allocate in the frame that changes it.
+    virtual void setInterval(double interval) = 0;
 };
 
 // The stage's time: the current date, calls on the main thread after a delay, and repeating

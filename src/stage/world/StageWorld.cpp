@@ -65,6 +65,10 @@ void StageWorld::puff(const PetActor& actor, QPointF at, double size, std::strin
     scene::Effects::puff(stage_.localPoint(at, actor.display), scene->effects(), size, colour);
 }
 
+void StageWorld::preparePuff(const PetActor& actor, double size, std::string_view colour) {
+    if (const auto scene = stage_.scene(actor.display)) scene::Effects::preparePuff(scene->effects(), size, colour);
+}
+
 // Going between surfaces.
 
 void StageWorld::go(PetActor& actor, const Surface& to, double x, std::optional<double> speed,

@@ -140,6 +140,8 @@ public:
     // A pet off the wall after climbing up or down on its way to `goal`: the rest of the way, then `then`.
     void climbed(PetActor& actor, bool up, const ClimbGoal& goal, std::function<void()> then);
     void puff(const PetActor& actor, QPointF at, double size, std::string_view colour);
+    // Makes ready that puff ahead, on the pet's display, when its path is planned.
+    void preparePuff(const PetActor& actor, double size, std::string_view colour);
 
 private:
     double body() const { return stage_.pointSize(); }

@@ -85,9 +85,12 @@ void WorldLoop::scheduleWorld(bool fast) {
     const int rate = fast ? stage_.movingFPS() : restRate(now);
     const double interval = 1.0 / rate;
     if (worldTimer_ && std::abs(worldTimer_->interval() - interval) < 0.001) return;
-    worldTimer_.reset();
     lastTick_ = now;
-    worldTimer_ = clock_.repeating(interval, later_.guarded([this] { tick(); }));
+    // The stage goes from moving to resting and back all day: the timer is kept at its new rate.
+    if (worldTimer_)
+        worldTimer_->setInterval(interval);
+    else
+        worldTimer_ = clock_.repeating(interval, later_.guarded([this] { tick(); }));
     stage_.schedulePointer(fast || now.since(lastMouseMove_) < 2);
     if (!fast) {
         setViewFPS(rate);

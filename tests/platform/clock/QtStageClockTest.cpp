@@ -132,6 +132,34 @@ TEST(QtStageClock, aFrameTimerWakesOnceATickAtTheRateItRunsAt) {
     }
 }
 
+// A loop that changes its rate keeps its timer: set from its own tick, the timer ticks on at the
+// new rate, and the wake-ups of the former rate go with it.
+TEST(QtStageClock, aFrameTimerSetToANewRateFromItsOwnTickWakesOnlyAtThatRate) {
+    ensureApplication();
+    QtStageClock clock;
+    constexpr int ticks = 12;
+    std::unique_ptr<stage::FrameTimer> timer;
+    int fast = 0;
+    int counted = -1; // the first tick at the new rate starts the count
+    long before = 0;
+    ASSERT_TRUE(runUntilDone([&](std::function<void()> done) {
+        timer = clock.repeating(0.002, [&, done] {
+            if (++fast <= 3) {
+                if (fast == 3) timer->setInterval(0.02);
+                return;
+            }
+            if (counted < 0) before = wakeUps();
+            if (++counted == ticks) done();
+        });
+    }));
+    const long woken = wakeUps() - before;
+    const double interval = timer->interval();
+    timer.reset();
+    EXPECT_NEAR(interval, 0.02, 1e-9);
+    EXPECT_GE(woken, ticks - 1);
+    EXPECT_LE(woken, ticks + 2);
+}
+
 // Held, the time stands still and delayed calls wait, those asked for before the hold and during it,
 // while frames go on; let go, the time goes on from where it stood and the calls come.
 TEST(QtStageClock, aHeldClockStandsStillAndItsCallsWaitUntilItGoesOn) {

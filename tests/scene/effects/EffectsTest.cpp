@@ -167,5 +167,30 @@ TEST(Effects, APuffAfterTheFirstOnesWentAllocatesNothing) {
     EXPECT_EQ(s.count(), 0u);
 }
 
+// A pet's first hard landing of the day puffs balls of a size no step has puffed: made ready when
+// its path was planned, the puff takes nothing from the heap as it comes and fades.
+TEST(Effects, AFirstPuffMadeReadyAheadAllocatesNothingAsItPuffsAndFades) {
+    Stage s;
+    double time = 0;
+    const auto frames = [&] {
+        for (int frame = 0; frame < 24; ++frame) s.scene->advance(time += 1.0 / 60);
+    };
+    // Puffs of another size and colour have run the puff's actions before...
+    for (int warm = 0; warm < 2; ++warm) {
+        Effects::puff({100, 80}, *s.layer, 50, "#9A97A8");
+        frames();
+    }
+    // ...on another layer: this one has never held a ball.
+    auto landing = Node::make();
+    s.scene->addChild(landing);
+    Effects::preparePuff(*landing, 61, "#C9C3D4");
+    const std::size_t before = bench::heapAllocations;
+    Effects::puff({200, 80}, *landing, 61, "#C9C3D4");
+    EXPECT_EQ(landing->children().size(), 3u);
+    frames();
+    EXPECT_EQ(bench::heapAllocations - before, 0u);
+    EXPECT_TRUE(landing->children().empty());
+}
+
 } // namespace KOBBLE_TEST_UNIT
 } // namespace kobble::scene

@@ -186,5 +186,41 @@ TEST(Action, BouncesMadeAndRunAgainAllocateNothingOnceWarm) {
     EXPECT_FALSE(s.node->hasActions());
 }
 
+// A pet's sprite squashes on its own at every landing, and turns on its own as it walks; the
+// first turn it makes while still squashed runs two at once, which must find room kept.
+TEST(Action, ASecondActionAtOnceOnANodeThatRanOnlyOneAllocatesNothing) {
+    Stepped s;
+    auto other = Node::make();
+    s.scene->addChild(other);
+    double time = 0;
+    const auto squash = [](Node& node) {
+        node.run(Action::sequence({Action::scaleTo(1.1, 0.9, 0.04), Action::scaleTo(1, 1, 0.04)}), "squash");
+    };
+    const auto turn = [](Node& node) {
+        node.run(Action::sequence({Action::scaleXTo(0.82, 0.05), Action::scaleXTo(1, 0.08)}), "turn");
+    };
+    const auto frames = [&] {
+        for (int frame = 0; frame < 12; ++frame) s.scene->advance(time += 1.0 / 60);
+    };
+    for (int warm = 0; warm < 3; ++warm) {
+        // Another node runs both at once, so that both actions' runs are warm...
+        squash(*other);
+        turn(*other);
+        frames();
+        // ...and this one only ever one at a time.
+        squash(*s.node);
+        frames();
+        turn(*s.node);
+        frames();
+    }
+    ASSERT_FALSE(s.node->hasActions());
+    const std::size_t before = bench::heapAllocations;
+    squash(*s.node);
+    turn(*s.node);
+    frames();
+    EXPECT_EQ(bench::heapAllocations - before, 0u);
+    EXPECT_FALSE(s.node->hasActions());
+}
+
 } // namespace KOBBLE_TEST_UNIT
 } // namespace kobble::scene

@@ -1,6 +1,8 @@
 #include "heap/HeapCounter.hpp"
 #include "scene/graph/Scene.hpp"
 
+#include <array>
+#include <span>
 #include <gtest/gtest.h>
 
 namespace kobble::scene {
@@ -109,6 +111,31 @@ TEST(NodeTree, ANodeTakenOffByItsActionAndPutBackAllocatesNothingOnceWarm) {
     EXPECT_EQ(bench::heapAllocations - before, 0u);
     EXPECT_EQ(dust->parent(), nullptr);
     EXPECT_TRUE(scene->children().empty());
+}
+
+// A landing puffs three balls that end in the same frame, where the steps before only ever
+// ended one at a time: the first frame that holds back several changes at once finds room kept.
+TEST(NodeTree, SeveralNodesTakenOffInOneWalkAfterSinglesAllocateNothing) {
+    auto scene = Scene::make({100, 100});
+    auto layer = Node::make();
+    scene->addChild(layer);
+    std::array<std::shared_ptr<Node>, 3> balls{Node::make(), Node::make(), Node::make()};
+    // The layer has held three at once before, outside any walk.
+    for (const auto& ball : balls) layer->addChild(ball);
+    layer->removeAllChildren();
+    double time = 0;
+    const auto puff = [&](std::span<const std::shared_ptr<Node>> some) {
+        for (const auto& ball : some) {
+            layer->addChild(ball);
+            ball->run(Action::sequence({Action::fadeOut(0.05), Action::removeFromParent()}));
+        }
+        for (int frame = 0; frame < 6; ++frame) scene->advance(time += 1.0 / 60);
+    };
+    for (const auto& ball : balls) puff({&ball, 1});
+    const std::size_t before = bench::heapAllocations;
+    puff(balls);
+    EXPECT_EQ(bench::heapAllocations - before, 0u);
+    EXPECT_TRUE(layer->children().empty());
 }
 
 } // namespace KOBBLE_TEST_UNIT

@@ -8,6 +8,7 @@
 
 #include <QPainter>
 #include <algorithm>
+#include <array>
 #include <functional>
 #include <gtest/gtest.h>
 #include <thread>
@@ -938,25 +939,37 @@ TEST(SceneRenderer, LabelsStandUprightOnTheirBaseline) {
     EXPECT_GT(inked, 50);
 }
 
+// A pet's picture on a 60 by 70 canvas: a block of `colour` in a clear border.
+Texture petPicture(QColor colour, QRect block) {
+    QImage canvas(60, 70, QImage::Format_ARGB32_Premultiplied);
+    canvas.fill(Qt::transparent);
+    QPainter(&canvas).fillRect(block, colour);
+    return Texture::cut(canvas);
+}
+
+// A sprite of such pictures off whole pixels, placed as the renderer places it.
+struct TurningSprite {
+    std::shared_ptr<SpriteNode> sprite;
+    QTransform toPixels{1, 0, 0, -1, 0, 200};
+    explicit TurningSprite(const Texture& shown) : sprite(SpriteNode::make(shown, {60, 70})) {
+        sprite->setPosition({100.3, 80.6});
+    }
+    Node::Placement place() const { return sprite->placement(sprite->localTransform() * toPixels); }
+};
+
 // A pet hops, tilting as it rises and falls through its jump's two pictures, lands squashed on its
 // seat and stands upright, then hops the same way again: once the first hops have drawn them, the
 // turned drawings, the frames drawn for a frame alone and the pictures' rings are made again on
 // what the hops before kept, without allocating.
 TEST(SceneRenderer, HopsAfterTheFirstDrawTheirTurnsWithoutAllocating) {
-    const auto picture = [](QColor colour) {
-        QImage canvas(60, 70, QImage::Format_ARGB32_Premultiplied);
-        canvas.fill(Qt::transparent);
-        QPainter(&canvas).fillRect(QRect(10, 8, 40, 54), colour);
-        return Texture::cut(canvas);
-    };
-    const Texture rising = picture(Qt::red), falling = picture(Qt::blue), seat = picture(Qt::green);
-    auto sprite = SpriteNode::make(seat, {60, 70});
-    sprite->setPosition({100.3, 80.6});
-    const QTransform toPixels(1, 0, 0, -1, 0, 200);
+    const QRect block(10, 8, 40, 54);
+    const Texture rising = petPicture(Qt::red, block), falling = petPicture(Qt::blue, block),
+                  seat = petPicture(Qt::green, block);
+    const TurningSprite turning(seat);
+    const std::shared_ptr<SpriteNode>& sprite = turning.sprite;
     int turnedCopies = 0;
     const auto place = [&] {
-        const Node::Placement placed = sprite->placement(sprite->localTransform() * toPixels);
-        if (placed.copy && sprite->rotation() != 0) ++turnedCopies;
+        if (turning.place().copy && sprite->rotation() != 0) ++turnedCopies;
     };
     const auto hop = [&] {
         for (int frame = 0; frame < 24; ++frame) {
@@ -980,6 +993,32 @@ TEST(SceneRenderer, HopsAfterTheFirstDrawTheirTurnsWithoutAllocating) {
     for (int again = 0; again < 5; ++again) hop();
     EXPECT_EQ(bench::heapAllocations - before, 0u);
     EXPECT_EQ(turnedCopies, 5 * 24) << "every tilted frame landed as a copy";
+}
+
+// A pet's pictures share one canvas: the first time one of them is shown turned, only its own ring
+// is made (its pixels, and the brush that fills with them), while the outline filled, and the path
+// the painter makes of it, are those of the pictures turned before.
+TEST(SceneRenderer, APictureTurnedForTheFirstTimeMakesOnlyItsOwnRing) {
+    const QRect block(12, 6, 36, 58);
+    const std::array<Texture, 2> turnedBefore{petPicture(Qt::red, block), petPicture(Qt::blue, block)};
+    const TurningSprite turning(turnedBefore[0]);
+    SpriteNode& sprite = *turning.sprite;
+    for (int warm = 0; warm < 3; ++warm) {
+        for (const Texture& shown : turnedBefore) {
+            sprite.setTexture(shown);
+            for (int frame = 0; frame < 6; ++frame) {
+                sprite.setRotation(0.1 + 0.01 * frame);
+                turning.place();
+            }
+        }
+    }
+    sprite.setTexture(petPicture(Qt::yellow, block));
+    sprite.setRotation(0.13);
+    sprite.contentBounds(); // the picture itself taken in
+    const std::size_t before = bench::heapAllocations;
+    const Node::Placement placed = turning.place();
+    EXPECT_LE(bench::heapAllocations - before, 2u);
+    EXPECT_TRUE(placed.copy);
 }
 
 } // namespace KOBBLE_TEST_UNIT

@@ -181,17 +181,22 @@ TEST(StageZida, ReducedMotionPlacesNewPetsAtOnce) {
     EXPECT_TRUE(pet.sprite->hasAction("fade"));
 }
 
-TEST(StageZida, ThePointerTimerIsReplacedOnlyForANewPace) {
+TEST(StageZida, ThePointerTimerChangesOnlyForANewPaceAndIsKept) {
     StageFixture f;
     f.start();
     EXPECT_EQ(f.clock.timersMade(), 1);
+    EXPECT_TRUE(f.stage.pointerFast());
     f.stage.schedulePointer(true);
     EXPECT_EQ(f.clock.timersMade(), 1);
+    EXPECT_TRUE(f.stage.pointerFast());
     f.stage.schedulePointer(false);
-    EXPECT_EQ(f.clock.timersMade(), 2);
+    EXPECT_EQ(f.clock.timersMade(), 1);
+    EXPECT_FALSE(f.stage.pointerFast());
+    EXPECT_DOUBLE_EQ(f.clock.lastTimerInterval(), 0.2);
     f.stage.screensSlept(true);
     f.stage.schedulePointer(true);
-    EXPECT_EQ(f.clock.timersMade(), 2);
+    EXPECT_EQ(f.clock.timersMade(), 1);
+    EXPECT_FALSE(f.stage.pointerFast());
 }
 
 TEST(StageZida, IdlePetsGatherOnTheLargestDisplay) {

@@ -44,6 +44,33 @@ TEST(WorldLoop, MovingRateFollowsQualityAndPower) {
     }
 }
 
+// Pets walk and rest in turn all day: the world's timer and the pointer's take each new pace and
+// stay, where new ones would allocate in the frame that switches.
+TEST(WorldLoop, MovingAndRestingInTurnKeepTheTimersAtTheirNewRates) {
+    WorldFixture f;
+    test::change(f.stage, &StageSettings::motionQuality, MotionQuality::light);
+    PetActor& pet = f.place(1, "floor-1", 500);
+    f.clock.advance(0.05);
+    ASSERT_TRUE(f.world.timerInterval());
+    ASSERT_NEAR(*f.world.timerInterval(), 0.5, 1e-12);
+    const int made = f.clock.timersMade();
+    for (const double to : {1200.0, 300.0}) {
+        f.world.walk(pet, to, 60);
+        f.clock.advance(0.6); // the next idle tick sees it walk
+        ASSERT_TRUE(f.world.timerInterval());
+        EXPECT_NEAR(*f.world.timerInterval(), 1.0 / 30, 1e-12);
+        EXPECT_TRUE(f.stage.pointerFast());
+        const double x = pet.position.x();
+        f.clock.advance(0.2);
+        EXPECT_NE(pet.position.x(), x) << "the world ticks on at its new rate";
+        pet.mode = mode::Idle{};
+        f.clock.advance(2);
+        ASSERT_TRUE(f.world.timerInterval());
+        EXPECT_NEAR(*f.world.timerInterval(), 0.5, 1e-12);
+    }
+    EXPECT_EQ(f.clock.timersMade(), made);
+}
+
 TEST(WorldLoop, SmoothQualityRendersAtTheFastestScreen) {
     Screen fast = FakeDesktop::screen(1, QRectF(0, 0, 1920, 1080));
     fast.refreshRate = 120;
