@@ -3,10 +3,7 @@
 #include "app/services/household/LookAround.hpp"
 #include "ui/fixtures/FakeAgeGate.hpp"
 #include "ui/fixtures/FakeLanMode.hpp"
-#include "ui/fixtures/FakeLookSection.hpp"
 #include "ui/fixtures/FakeNearby.hpp"
-#include "ui/fixtures/FakeNoteWindow.hpp"
-#include "ui/fixtures/FakeNotes.hpp"
 #include "ui/fixtures/ShippedContent.hpp"
 #include "ui/fixtures/PanelOnScreen.hpp"
 #include "ui/fixtures/PetsOnScreen.hpp"
@@ -45,11 +42,11 @@ struct NearbySection : ::testing::TestWithParam<test::ScreenLook> {
     std::vector<std::string>& notesOpened = nearbyAround.notesOpened;
     NearbyScreen screen{doors.doors(), nearbyAround, time.clock()};
     // The look-around section under LAN Mode's, off.
-    test::FakeLookSection lookSection{noLook};
+    test::FakeNearby lookSection{noLook};
     LookScreen lookAround{doors.doors(), lookSection};
-    test::FakeNoteWindow noteAround{service, &service.list};
+    test::FakeNearby noteAround{service, &service.list};
     NoteWindowModel note{doors.doors(), noteAround};
-    test::FakeNotes notesAround{service, &service.list};
+    test::FakeNearby notesAround{service, &service.list};
     NotesScreen notes{doors.doors(), notesAround};
     test::FakeAgeGate ageAround{age, &joined, &doors.oldEnough};
     social::AgeGateModel ageGate{ageAround};
