@@ -1,7 +1,7 @@
 #include "ui/social/AgeGateModel.hpp"
 
 #include "ui/kit/Utf8.hpp"
-#include "ui/social/AgeGateSurroundings.hpp"
+#include "ui/social/SocialSurroundings.hpp"
 
 #include <QLocale>
 
@@ -19,14 +19,12 @@ QString statusId(app::AgeGate::Status status) {
 
 } // namespace
 
-AgeGateSurroundings::~AgeGateSurroundings() = default;
-
-AgeGateModel::AgeGateModel(AgeGateSurroundings& surroundings, QObject* parent)
+AgeGateModel::AgeGateModel(SocialSurroundings& surroundings, QObject* parent)
     : QObject(parent), surroundings_(surroundings), self_(std::make_shared<AgeGateModel*>(this)) {}
 
 AgeGateModel::~AgeGateModel() { *self_ = nullptr; }
 
-QString AgeGateModel::status() const { return statusId(surroundings_.status()); }
+QString AgeGateModel::status() const { return statusId(surroundings_.ageStatus()); }
 
 bool AgeGateModel::joined() const { return surroundings_.joined(); }
 
@@ -50,7 +48,7 @@ QVariantList AgeGateModel::years() const {
 
 QString AgeGateModel::answer(int birthMonth, int birthYear) {
     if (birthMonth < 1 || birthMonth > 12 || birthYear < 1) return status();
-    const app::AgeGate::Status answered = surroundings_.answer(birthMonth, birthYear);
+    const app::AgeGate::Status answered = surroundings_.answerAge(birthMonth, birthYear);
     Q_EMIT changed();
     return statusId(answered);
 }

@@ -15,7 +15,7 @@
 
 namespace kobble::ui::social {
 
-class AgeGateSurroundings;
+class SocialSurroundings;
 
 // What the age question (qml/social/AgeGateSheet.qml) reads and does: the status of the stored
 // answer, read again at every change of the settings; the months and years it offers; answering;
@@ -33,7 +33,7 @@ public:
     // Gets none once the household is gone from the service, else why it is not.
     using Left = std::function<void(std::optional<std::string>)>;
     // `surroundings` outlives the view model.
-    explicit AgeGateModel(AgeGateSurroundings& surroundings, QObject* parent = nullptr);
+    explicit AgeGateModel(SocialSurroundings& surroundings, QObject* parent = nullptr);
     ~AgeGateModel() override;
 
     QString status() const;
@@ -56,7 +56,7 @@ Q_SIGNALS:
     void left(bool gone, const QString& refusal);
 
 private:
-    AgeGateSurroundings& surroundings_;
+    SocialSurroundings& surroundings_;
     bool leaving_ = false;
     // Answers that come after the model is gone find it expired.
     std::shared_ptr<AgeGateModel*> self_;

@@ -1,9 +1,8 @@
 #include "app/fixtures/FakeDoors.hpp"
 #include "app/services/household/LanMode.hpp"
 #include "core/time/Calendar.hpp"
-#include "ui/fixtures/FakeAgeGate.hpp"
+#include "ui/fixtures/FakeSocial.hpp"
 #include "ui/fixtures/FakeLookAround.hpp"
-#include "ui/fixtures/FakeReports.hpp"
 #include "ui/fixtures/FakeNearby.hpp"
 #include "ui/fixtures/PanelOnScreen.hpp"
 #include "ui/fixtures/PetsOnScreen.hpp"
@@ -58,10 +57,10 @@ struct LookAround : ::testing::TestWithParam<test::ScreenLook> {
     NoteWindowModel note{doors.doors(), noteAround};
     test::FakeNearby notesAround{lanMode};
     NotesScreen notes{doors.doors(), notesAround};
-    test::FakeAgeGate ageAround{age, &joined, &doors.oldEnough};
+    test::FakeSocial ageAround{age, &joined, &doors.oldEnough};
     social::AgeGateModel ageGate{ageAround};
-    std::shared_ptr<test::FakeReports> reportsAround = [this] {
-        auto around = std::make_shared<test::FakeReports>();
+    std::shared_ptr<test::FakeSocial> reportsAround = [this] {
+        auto around = std::make_shared<test::FakeSocial>();
         around->friendsOf = &household;
         return around;
     }();

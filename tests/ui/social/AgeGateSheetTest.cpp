@@ -1,5 +1,5 @@
 #include "app/fixtures/ModelFixture.hpp"
-#include "ui/fixtures/FakeAgeGate.hpp"
+#include "ui/fixtures/FakeSocial.hpp"
 #include "ui/fixtures/PetsOnScreen.hpp"
 #include "ui/fixtures/SocialOnScreen.hpp"
 #include "render/theme/Theme.hpp"
@@ -27,13 +27,13 @@ struct AgeQuestion {
         : f(today), s(QStringLiteral("AgeHarness"), look, rightToLeft) {
         f.store(1);
         model = &f.make({.friends = s.friends});
-        ageAround = std::make_unique<social::ModelAgeGate>(*model, model->services().friends);
+        ageAround = std::make_unique<social::ModelSocial>(*model, model->services(), s.router);
         ageGate = std::make_unique<social::AgeGateModel>(*ageAround);
         s.router.provide(QStringLiteral("ageGate"), ageGate.get());
     }
     app::test::ModelFixture f;
     app::AppModel* model = nullptr;
-    std::unique_ptr<social::ModelAgeGate> ageAround;
+    std::unique_ptr<social::ModelSocial> ageAround;
     // Made before the window and gone after it, which reads it.
     std::unique_ptr<social::AgeGateModel> ageGate;
     SocialOnScreen s;
@@ -182,7 +182,7 @@ TEST(AgeGateSheet, AHouseholdThatJoinedBeforeTheQuestionCanLeaveFromTheRefusal) 
 TEST(AgeGateSheet, ALeaveAnsweredAfterTheSheetsModelWentIsDropped) {
     app::AgeGate::Status age = app::AgeGate::Status::tooYoung;
     const bool joined = true;
-    test::FakeAgeGate around{age, &joined};
+    test::FakeSocial around{age, &joined};
     auto ageGate = std::make_unique<social::AgeGateModel>(around);
     int told = 0;
     QObject::connect(ageGate.get(), &social::AgeGateModel::left, [&told] { ++told; });
