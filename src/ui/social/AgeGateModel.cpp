@@ -1,5 +1,6 @@
 #include "ui/social/AgeGateModel.hpp"
 
+#include "app/doors/OnlineState.hpp"
 #include "ui/kit/Utf8.hpp"
 #include "ui/social/SocialSurroundings.hpp"
 
@@ -19,14 +20,14 @@ QString statusId(app::AgeGate::Status status) {
 
 } // namespace
 
-AgeGateModel::AgeGateModel(SocialSurroundings& surroundings, QObject* parent)
-    : QObject(parent), surroundings_(surroundings), self_(std::make_shared<AgeGateModel*>(this)) {}
+AgeGateModel::AgeGateModel(const app::OnlineState& online, SocialSurroundings& surroundings, QObject* parent)
+    : QObject(parent), online_(online), surroundings_(surroundings), self_(std::make_shared<AgeGateModel*>(this)) {}
 
 AgeGateModel::~AgeGateModel() { *self_ = nullptr; }
 
 QString AgeGateModel::status() const { return statusId(surroundings_.ageStatus()); }
 
-bool AgeGateModel::joined() const { return surroundings_.joined(); }
+bool AgeGateModel::joined() const { return online_.joined(); }
 
 QStringList AgeGateModel::monthNames() const {
     const QLocale locale;

@@ -13,6 +13,10 @@
 #include <string>
 #include <vector>
 
+namespace kobble::app {
+class OnlineState;
+}
+
 namespace kobble::ui::social {
 
 class SocialSurroundings;
@@ -32,8 +36,9 @@ class AgeGateModel final : public QObject {
 public:
     // Gets none once the household is gone from the service, else why it is not.
     using Left = std::function<void(std::optional<std::string>)>;
-    // `surroundings` outlives the view model.
-    explicit AgeGateModel(SocialSurroundings& surroundings, QObject* parent = nullptr);
+    // `online` (the model's door of the user's place in Friends) and `surroundings` outlive the
+    // view model.
+    AgeGateModel(const app::OnlineState& online, SocialSurroundings& surroundings, QObject* parent = nullptr);
     ~AgeGateModel() override;
 
     QString status() const;
@@ -56,6 +61,7 @@ Q_SIGNALS:
     void left(bool gone, const QString& refusal);
 
 private:
+    const app::OnlineState& online_;
     SocialSurroundings& surroundings_;
     bool leaving_ = false;
     // Answers that come after the model is gone find it expired.

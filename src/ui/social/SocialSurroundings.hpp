@@ -17,8 +17,8 @@ class Friends;
 namespace kobble::ui::social {
 
 // What the shared social parts read and where they go: the friends service, whose badges they
-// draw, and the way to the Friends app; the age question's stored answer, answering, whether the
-// household joined Friends and leaving it; and where the report sheets send their reports (the
+// draw, and the way to the Friends app; the age question's stored answer, answering and leaving
+// Friends; and where the report sheets send their reports (the
 // friends service for a friend, look around and LAN Mode for someone met or seen nearby, each of
 // which blocks them here first, then sends the report and answers how that went; `party` is the
 // person or the peer as their list shows them) with the catalog's names of the kinds of pets.
@@ -36,8 +36,6 @@ public:
     virtual app::AgeGate::Status ageStatus() const = 0;
     // Stores a valid first answer; gives the status of the stored one.
     virtual app::AgeGate::Status answerAge(int birthMonth, int birthYear) = 0;
-    // Whether this household had joined Friends: a display name and a friends identity.
-    virtual bool joined() const = 0;
     // The birth years offered, newest first.
     virtual std::vector<int> years() const = 0;
     virtual void leave(AgeGateModel::Left done) = 0;

@@ -1,6 +1,7 @@
 #include "ui/social/SocialViews.hpp"
 
 #include "app/glue/cast/PetLooks.hpp"
+#include "app/doors/Doors.hpp"
 #include "app/model/AppModel.hpp"
 #include "app/services/household/Friends.hpp"
 #include "content/bundle/ContentBundle.hpp"
@@ -20,10 +21,6 @@ app::AgeGate::Status ModelSocial::ageStatus() const { return model_.ageStatus();
 
 app::AgeGate::Status ModelSocial::answerAge(int birthMonth, int birthYear) {
     return model_.answerAge(birthMonth, birthYear, model_.clock()->now());
-}
-
-bool ModelSocial::joined() const {
-    return model_.settings().friendsDisplayName.has_value() && services_.friends->identityPresent();
 }
 
 std::vector<int> ModelSocial::years() const {
@@ -57,7 +54,7 @@ FurOf furOf(const app::AppModel& model) {
 
 SocialViews::SocialViews(WindowRouter& router, app::AppModel& model, const app::Services& services)
     : surroundings_(std::make_shared<social::ModelSocial>(model, services, router)), social_(*surroundings_),
-      ageGate_(*surroundings_), reports_(surroundings_) {
+      ageGate_(model.doors().online, *surroundings_), reports_(surroundings_) {
     registerWith(router, {social_, ageGate_, reports_});
     watch_ = std::make_shared<const std::function<void()>>([this] {
         social_.refresh();

@@ -33,7 +33,6 @@ public:
     void openFriends() override;
     app::AgeGate::Status ageStatus() const override;
     app::AgeGate::Status answerAge(int birthMonth, int birthYear) override;
-    bool joined() const override;
     std::vector<int> years() const override;
     void leave(AgeGateModel::Left done) override;
     void reportLook(const QVariantMap& person, const std::string& reason, OutcomeFeedback::Done done) override;

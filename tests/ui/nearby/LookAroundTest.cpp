@@ -57,8 +57,8 @@ struct LookAround : ::testing::TestWithParam<test::ScreenLook> {
     NoteWindowModel note{doors.doors(), noteAround};
     test::FakeNearby notesAround{lanMode};
     NotesScreen notes{doors.doors(), notesAround};
-    test::FakeSocial ageAround{age, &joined, &doors.oldEnough};
-    social::AgeGateModel ageGate{ageAround};
+    test::FakeSocial ageAround{age, &doors.oldEnough};
+    social::AgeGateModel ageGate{doors.doors().online, ageAround};
     std::shared_ptr<test::FakeSocial> reportsAround = [this] {
         auto around = std::make_shared<test::FakeSocial>();
         around->friendsOf = &household;

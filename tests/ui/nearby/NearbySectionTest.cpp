@@ -48,8 +48,8 @@ struct NearbySection : ::testing::TestWithParam<test::ScreenLook> {
     NoteWindowModel note{doors.doors(), noteAround};
     test::FakeNearby notesAround{service, &service.list};
     NotesScreen notes{doors.doors(), notesAround};
-    test::FakeSocial ageAround{age, &joined, &doors.oldEnough};
-    social::AgeGateModel ageGate{ageAround};
+    test::FakeSocial ageAround{age, &doors.oldEnough};
+    social::AgeGateModel ageGate{doors.doors().online, ageAround};
     test::PanelOnScreen panel{GetParam().appearance, GetParam().rightToLeft};
 
     NearbySection() {

@@ -1,3 +1,5 @@
+#include "app/doors/Doors.hpp"
+#include "app/fixtures/FakeDoors.hpp"
 #include "app/fixtures/ModelFixture.hpp"
 #include "ui/fixtures/FakeSocial.hpp"
 #include "ui/fixtures/PetsOnScreen.hpp"
@@ -28,7 +30,7 @@ struct AgeQuestion {
         f.store(1);
         model = &f.make({.friends = s.friends});
         ageAround = std::make_unique<social::ModelSocial>(*model, model->services(), s.router);
-        ageGate = std::make_unique<social::AgeGateModel>(*ageAround);
+        ageGate = std::make_unique<social::AgeGateModel>(model->doors().online, *ageAround);
         s.router.provide(QStringLiteral("ageGate"), ageGate.get());
     }
     app::test::ModelFixture f;
@@ -181,9 +183,10 @@ TEST(AgeGateSheet, AHouseholdThatJoinedBeforeTheQuestionCanLeaveFromTheRefusal) 
 
 TEST(AgeGateSheet, ALeaveAnsweredAfterTheSheetsModelWentIsDropped) {
     app::AgeGate::Status age = app::AgeGate::Status::tooYoung;
-    const bool joined = true;
-    test::FakeSocial around{age, &joined};
-    auto ageGate = std::make_unique<social::AgeGateModel>(around);
+    app::test::FakeDoors doors;
+    doors.joined = true;
+    test::FakeSocial around{age};
+    auto ageGate = std::make_unique<social::AgeGateModel>(doors.doors().online, around);
     int told = 0;
     QObject::connect(ageGate.get(), &social::AgeGateModel::left, [&told] { ++told; });
     ageGate->leave();

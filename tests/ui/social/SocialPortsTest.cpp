@@ -1,3 +1,4 @@
+#include "app/doors/Doors.hpp"
 #include "app/fixtures/ModelFixture.hpp"
 #include "app/services/shell/WindowDoor.hpp"
 #include "ui/fixtures/PanelOnScreen.hpp"
@@ -74,14 +75,16 @@ TEST(SocialPorts, WhileLookAroundAndLanModeAreNotRunningAReportSaysTheyAreOff) {
 
 TEST(SocialPorts, OnlyADisplayNameWithAFriendsIdentityCountsAsJoined) {
     OnModel m;
-    const social::ModelSocial port(*m.model, m.model->services(), m.router);
+    social::ModelSocial port(*m.model, m.model->services(), m.router);
+    const app::Doors doors = m.model->doors();
+    const social::AgeGateModel ageGate(doors.online, port);
     for (const bool named : {false, true})
         for (const bool identity : {false, true}) {
             m.f.setSettings([named](app::AppSettings& settings) {
                 settings.friendsDisplayName = named ? std::optional<std::string>("Sam") : std::nullopt;
             });
             m.friends->identity = identity;
-            EXPECT_EQ(port.joined(), named && identity) << named << identity;
+            EXPECT_EQ(ageGate.joined(), named && identity) << named << identity;
         }
 }
 
