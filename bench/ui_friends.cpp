@@ -23,7 +23,7 @@ struct FiftyFriends {
     ui::test::PanelOnScreen screen;
 
     FiftyFriends() {
-        world.joinAs("Sam");
+        world.join();
         for (int i = 0; i < 50; ++i) {
             const std::string id = "friend-" + std::to_string(i);
             friends::Friend f = i % 10 == 0 ? ui::test::pendingFriend(id, "Request " + std::to_string(i), i % 20 == 0)

@@ -8,10 +8,7 @@
 #include "ui/fixtures/FakeLanMode.hpp"
 #include "ui/fixtures/FakeSocial.hpp"
 #include "ui/fixtures/FakeLookAround.hpp"
-#include "ui/fixtures/FakeLookSection.hpp"
 #include "ui/fixtures/FakeNearby.hpp"
-#include "ui/fixtures/FakeNoteWindow.hpp"
-#include "ui/fixtures/FakeNotes.hpp"
 #include "ui/fixtures/PanelOnScreen.hpp"
 #include "ui/fixtures/ShippedContent.hpp"
 #include "ui/nearby/NearbyViews.hpp"
@@ -38,9 +35,9 @@ struct NearbyWorld {
     app::test::FakeDoors doors;
     ui::test::FakeNearby nearbyAround{service, &service.list};
     ui::NearbyScreen nearby{doors.doors(), nearbyAround};
-    ui::test::FakeNoteWindow noteAround{service, &service.list};
+    ui::test::FakeNearby noteAround{service, &service.list};
     ui::NoteWindowModel note{doors.doors(), noteAround};
-    ui::test::FakeNotes notesAround{service, &service.list};
+    ui::test::FakeNearby notesAround{service, &service.list};
     ui::NotesScreen notes{doors.doors(), notesAround};
     ui::test::FakeSocial socialAround{household};
     ui::social::SocialModel social{socialAround};
@@ -134,13 +131,13 @@ struct LookWorld {
     app::LanMode lanMode;
     ui::test::PanelOnScreen screen;
     app::test::FakeDoors doors;
-    ui::test::FakeLookSection section{service};
+    ui::test::FakeNearby section{service};
     ui::LookScreen look{doors.doors(), section};
     ui::test::FakeNearby nearbyAround{lanMode};
     ui::NearbyScreen nearby{doors.doors(), nearbyAround};
-    ui::test::FakeNoteWindow noteAround{lanMode};
+    ui::test::FakeNearby noteAround{lanMode};
     ui::NoteWindowModel note{doors.doors(), noteAround};
-    ui::test::FakeNotes notesAround{lanMode};
+    ui::test::FakeNearby notesAround{lanMode};
     ui::NotesScreen notes{doors.doors(), notesAround};
 
     LookWorld() {

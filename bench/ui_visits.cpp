@@ -32,14 +32,14 @@ struct BusyVisits final : app::Friends {
 struct VisitsWorld {
     BusyVisits service;
     ui::test::FakeVisits around{service};
-    ui::VisitsScreen visits{around.door, around};
+    ui::VisitsScreen visits{around.door, around.doors.doors().online, around};
     ui::test::FakeSocial socialAround{service};
     ui::social::SocialModel social{socialAround};
     ui::test::PanelOnScreen screen;
 
     VisitsWorld() {
         around.online = true;
-        around.name = "Kim";
+        around.joined = true;
         around.at = now;
         around.coatFur = "#C08850";
         for (int i = 0; i < 20; ++i) {

@@ -1,6 +1,5 @@
 #include "app/nearby/NearbyRig.hpp"
 #include "ui/fixtures/FakeNearby.hpp"
-#include "ui/fixtures/FakeNoteWindow.hpp"
 #include "ui/nearby/NearbyScreen.hpp"
 #include "ui/nearby/NoteWindowModel.hpp"
 
@@ -25,7 +24,7 @@ TEST(NearbyViewsOverLanMode, SeeANewPeerAndANewNoteAsTheyCome) {
     rig.doors.oldEnough = true;
     ui::test::FakeNearby nearbyAround(*rig.nearby);
     ui::NearbyScreen screen{rig.doors.doors(), nearbyAround};
-    ui::test::FakeNoteWindow noteAround(*rig.nearby);
+    ui::test::FakeNearby noteAround(*rig.nearby);
     ui::NoteWindowModel note{rig.doors.doors(), noteAround};
     const auto redraw = std::make_shared<const std::function<void()>>([&] {
         screen.refresh();

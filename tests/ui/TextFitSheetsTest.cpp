@@ -8,7 +8,7 @@
 #include "episodes/generator/EpisodeGenerator.hpp"
 #include "share/fixtures/MomentReels.hpp"
 #include "ui/fixtures/AtlasWorld.hpp"
-#include "ui/fixtures/FakeReminders.hpp"
+#include "ui/fixtures/FakeLeaving.hpp"
 #include "ui/fixtures/GuideDesk.hpp"
 #include "ui/fixtures/LetterDesk.hpp"
 #include "ui/fixtures/NoteWindowDesk.hpp"
@@ -87,7 +87,7 @@ TEST_P(TextFit, TheLetterAndTheSmallWindows) {
     app::Helpers helpers;
     TopThreeModel topThree{d.doors.doors(), helpers};
     QuickInputModel quickInput{d.doors.doors(), helpers};
-    test::FakeReminders remindersAround;
+    test::FakeLeaving remindersAround;
     remindersAround.at = d.f.clock->now();
     const core::Uuid card = *core::Uuid::parse("00000000-0000-4000-8000-0000000000C1");
     d.f.brain.household.farewellLog = brain::FarewellLog{.postcards = {

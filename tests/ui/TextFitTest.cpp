@@ -100,7 +100,7 @@ TEST_P(TextFit, TheFriendsApp) {
     test::FriendsOnScreen f(render::AppearanceChoice::light, rightToLeft(), GetParam());
     ASSERT_TRUE(f.openFriends());
     look(f.screen, "app-friends-join");
-    f.w.joinAs("Sam");
+    f.w.join();
     f.w.service.list = {test::acceptedFriend("f1", "Rob"), test::pendingFriend("f2", "Ada"),
                         test::pendingFriend("f3", "Lin", true)};
     f.w.screen.refresh();

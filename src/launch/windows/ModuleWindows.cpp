@@ -89,7 +89,8 @@ std::function<bool()> lowPowerOf(const std::shared_ptr<platform::DesktopSignals>
 class ProgramSettingsSurroundings final : public ui::ModelSettingsSurroundings {
 public:
     explicit ProgramSettingsSurroundings(WindowsWiring& wiring)
-        : ModelSettingsSurroundings(wiring.model, wiring.model.services(), wiring.packs, nextStartLanguage(), wiring.domain),
+        : ModelSettingsSurroundings(wiring.model, wiring.model.services(), wiring.packs, wiring.backups,
+                                    nextStartLanguage(), wiring.domain),
           lowPower_(lowPowerOf(wiring.signals)), program_(wiring.program), sounds_(wiring.sounds),
           licencesFile_(wiring.contentFolder / "LICENSES.md") {}
 
@@ -258,7 +259,7 @@ ModuleWindows::Views::Views(ui::WindowRouter& router, WindowsWiring& wiring)
              .reduceMotion = [&program = wiring.program] { return program.reduceMotion(); },
              .stage = wiring.stage}),
       settingsSurroundings(wiring),
-      settings(router, wiring.model, household, wiring.model.services(), wiring.backups, settingsSurroundings),
+      settings(router, wiring.model, household, wiring.backups, settingsSurroundings),
       onboardingLanguage(wiring.program),
       onboarding(router, wiring.model, wiring.model.services(), wiring.scores, onboardingLanguage),
       pets(router, wiring.model, household, wiring.model.services(), wiring.vacations, wiring.stage),

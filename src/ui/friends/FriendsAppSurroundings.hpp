@@ -15,16 +15,14 @@ class Friends;
 
 namespace kobble::ui {
 
-// What the Friends app reads and opens around it: the friends service, the network, the user's
-// name in Friends and age, who is around, the sync, the friend's notes and delivery desk, and the
+// What the Friends app reads and opens around it beside the model's door of the network and the
+// user's place in Friends: the friends service, the user's age, who is around, the sync, the friend's notes and delivery desk, and the
 // pets' coat colours.
 class FriendsAppSurroundings {
 public:
     virtual ~FriendsAppSurroundings();
 
     virtual app::Friends& friends() = 0;
-    virtual bool isOnline() const = 0;
-    virtual std::optional<std::string> displayName() const = 0;
     virtual app::AgeGate::Status ageStatus() const = 0;
     // Who is on this network, who is being visited, and the time now.
     virtual friendsapp::FriendsAround around() const = 0;

@@ -1,5 +1,6 @@
 #include "ui/friends/FriendsScreen.hpp"
 
+#include "app/doors/OnlineState.hpp"
 #include "app/services/household/Friends.hpp"
 #include "content/text/Localization.hpp"
 #include "ui/friends/FriendsAppSurroundings.hpp"
@@ -24,11 +25,12 @@ OutcomeFeedback::Work friendsWork(Call call) {
 
 FriendsAppSurroundings::~FriendsAppSurroundings() = default;
 
-FriendsScreen::FriendsScreen(FriendsAppSurroundings& surroundings, QObject* parent)
-    : QObject(parent), surroundings_(surroundings), self_(std::make_shared<FriendsScreen*>(this)) {}
+FriendsScreen::FriendsScreen(const app::OnlineState& online, FriendsAppSurroundings& surroundings, QObject* parent)
+    : QObject(parent), online_(online), surroundings_(surroundings), self_(std::make_shared<FriendsScreen*>(this)) {}
 
-FriendsScreen::FriendsScreen(FriendsAppSurroundings& surroundings, OutcomeFeedback::Clock clock, QObject* parent)
-    : QObject(parent), surroundings_(surroundings), clock_(clock), invite_(clock), accept_(clock), block_(clock),
+FriendsScreen::FriendsScreen(const app::OnlineState& online, FriendsAppSurroundings& surroundings,
+                             OutcomeFeedback::Clock clock, QObject* parent)
+    : QObject(parent), online_(online), surroundings_(surroundings), clock_(clock), invite_(clock), accept_(clock), block_(clock),
       self_(std::make_shared<FriendsScreen*>(this)) {}
 
 FriendsScreen::~FriendsScreen() = default;
@@ -73,7 +75,7 @@ void FriendsScreen::setConfirmLeave(bool asking) {
     changedNow();
 }
 
-bool FriendsScreen::joined() const { return surroundings_.displayName().has_value() && surroundings_.friends().identityPresent(); }
+bool FriendsScreen::joined() const { return online_.joined(); }
 
 std::optional<friends::Friend> FriendsScreen::listed(const std::string& id) const {
     const std::vector<friends::Friend> all = surroundings_.friends().friendsList();
@@ -135,7 +137,7 @@ void FriendsScreen::acceptInvite() {
 }
 
 void FriendsScreen::createInvite() {
-    if (!surroundings_.isOnline()) return;
+    if (!online_.online()) return;
     (void)invite_.feedback().run(std::nullopt, friendsWork([this](app::Friends::Outcome done) {
         surroundings_.friends().createInvite(std::move(done));
     }));

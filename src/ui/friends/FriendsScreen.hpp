@@ -18,6 +18,7 @@
 
 namespace kobble::app {
 class Friends;
+class OnlineState;
 struct FriendsOutcome;
 }
 
@@ -42,10 +43,12 @@ class FriendsScreen final : public QObject {
     Q_PROPERTY(kobble::ui::OutcomeRunner* block READ block CONSTANT)
 
 public:
-    // Over `surroundings`, which outlive it.
-    explicit FriendsScreen(FriendsAppSurroundings& surroundings, QObject* parent = nullptr);
+    // Over the network's state and the user's place in Friends (`online`, the model's door) and
+    // `surroundings`, which outlive it.
+    FriendsScreen(const app::OnlineState& online, FriendsAppSurroundings& surroundings, QObject* parent = nullptr);
     // On a clock of the caller's for every runner (tests drive it by hand).
-    FriendsScreen(FriendsAppSurroundings& surroundings, OutcomeFeedback::Clock clock, QObject* parent = nullptr);
+    FriendsScreen(const app::OnlineState& online, FriendsAppSurroundings& surroundings, OutcomeFeedback::Clock clock,
+                  QObject* parent = nullptr);
     ~FriendsScreen() override;
 
     int revision() const { return revision_; }
@@ -120,6 +123,7 @@ private:
     template <class Answer>
     auto forThisPage(Answer answer);
 
+    const app::OnlineState& online_;
     FriendsAppSurroundings& surroundings_;
     std::optional<OutcomeFeedback::Clock> clock_;
     OutcomeRunner invite_;

@@ -1,5 +1,6 @@
 #include "ui/friends/FriendsScreen.hpp"
 
+#include "app/doors/OnlineState.hpp"
 #include "app/services/household/Friends.hpp"
 #include "content/text/Localization.hpp"
 #include "core/text/Trimmed.hpp"
@@ -94,7 +95,7 @@ QVariantMap FriendsScreen::groups(const std::vector<friendsapp::FriendGroup>& gr
 
 QVariantMap FriendsScreen::page() const {
     const app::Friends& service = surroundings_.friends();
-    const bool online = surroundings_.isOnline();
+    const bool online = online_.online();
     const bool isJoined = joined();
     const auto waiting = service.pendingInvite();
     const bool inviteWaiting = waiting.has_value();

@@ -1,6 +1,7 @@
 #include "ui/friends/FriendsViews.hpp"
 
 #include "app/deliveries/DeliveryDeskWindow.hpp"
+#include "app/doors/Doors.hpp"
 #include "app/model/AppModel.hpp"
 #include "app/services/household/Friends.hpp"
 #include "app/services/shell/WindowDoor.hpp"
@@ -16,12 +17,6 @@ ModelFriendsAppSurroundings::ModelFriendsAppSurroundings(app::AppModel& model,
     : model_(model), friends_(friends), router_(router), furOf_(social::furOf(model)) {}
 
 app::Friends& ModelFriendsAppSurroundings::friends() { return *friends_; }
-
-bool ModelFriendsAppSurroundings::isOnline() const { return model_.isOnline(); }
-
-std::optional<std::string> ModelFriendsAppSurroundings::displayName() const {
-    return model_.settings().friendsDisplayName;
-}
 
 app::AgeGate::Status ModelFriendsAppSurroundings::ageStatus() const { return model_.ageStatus(); }
 
@@ -46,7 +41,7 @@ std::string ModelFriendsAppSurroundings::furOf(std::string_view coat, core::Kind
 }
 
 FriendsViews::FriendsViews(WindowRouter& router, app::AppModel& model, const app::Service<app::Friends>& friends)
-    : surroundings_(model, friends, router), screen_(surroundings_) {
+    : surroundings_(model, friends, router), screen_(model.doors().online, surroundings_) {
     registerWith(router, screen_);
     watch_ = std::make_shared<const std::function<void()>>([this] { screen_.refresh(); });
     friends->watch(watch_);

@@ -23,8 +23,6 @@ public:
     ModelFriendsAppSurroundings(app::AppModel& model, const app::Service<app::Friends>& friends, WindowRouter& router);
 
     app::Friends& friends() override;
-    bool isOnline() const override;
-    std::optional<std::string> displayName() const override;
     app::AgeGate::Status ageStatus() const override;
     friendsapp::FriendsAround around() const override;
     void sync(std::function<void()> done) override;

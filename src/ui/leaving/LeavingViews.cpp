@@ -26,19 +26,17 @@ core::ClockTexts clockTexts() { return {.calendar = core::Calendar::current()}; 
 
 } // namespace
 
-void ModelLetterSurroundings::setSoundsEnabled(bool on) { sounds_->setEnabled(on); }
+void ModelLeaving::setSoundsEnabled(bool on) { sounds_->setEnabled(on); }
 
-void ModelLetterSurroundings::chime() { sounds_->play(audio::SoundEffect::chime); }
+void ModelLeaving::chime() { sounds_->play(audio::SoundEffect::chime); }
 
-std::string ModelLetterSurroundings::time(core::Date date) const { return HomeClock::local().time(date); }
+std::string ModelLeaving::time(core::Date date) const { return HomeClock::local().time(date); }
 
-std::string ModelReminders::time(core::Date date) const { return HomeClock::local().time(date); }
+std::string ModelLeaving::dayAndTime(core::Date date) const { return clockTexts().withSkeleton(date, "EEEEdMMMjmm"); }
 
-std::string ModelReminders::dayAndTime(core::Date date) const { return clockTexts().withSkeleton(date, "EEEEdMMMjmm"); }
+std::string ModelLeaving::dateAndTime(core::Date date) const { return clockTexts().withSkeleton(date, "yMdjmm"); }
 
-std::string ModelReminders::dateAndTime(core::Date date) const { return clockTexts().withSkeleton(date, "yMdjmm"); }
-
-std::optional<reminders::Typed> ModelReminders::read(std::string_view text) const {
+std::optional<reminders::Typed> ModelLeaving::read(std::string_view text) const {
     const auto read = helpers::ReminderPhrase::parse(text, model_.clock()->now(), core::Calendar::current(),
                                                      content::Localizer::current()->language);
     if (!read) return std::nullopt;
@@ -46,19 +44,19 @@ std::optional<reminders::Typed> ModelReminders::read(std::string_view text) cons
 }
 
 
-core::Calendar ModelReminders::calendar() const { return core::Calendar::current(); }
+core::Calendar ModelLeaving::calendar() const { return core::Calendar::current(); }
 
-std::vector<helpers::HelperState::QuickReminder> ModelReminders::pending() const {
+std::vector<helpers::HelperState::QuickReminder> ModelLeaving::pending() const {
     return helpers_->homeGlance().reminders;
 }
 
-void ModelReminders::add(const std::string& text, core::Date due, const std::optional<std::string>& repeats) {
+void ModelLeaving::add(const std::string& text, core::Date due, const std::optional<std::string>& repeats) {
     (void)helpers_->addReminder(text, due, repeats);
 }
 
-void ModelReminders::markDone(const core::Uuid& reminder) { helpers_->markReminderDone(reminder); }
+void ModelLeaving::markDone(const core::Uuid& reminder) { helpers_->markReminderDone(reminder); }
 
-void ModelReminders::close() { router_.close(ReminderModel::window); }
+void ModelLeaving::closeReminder() { router_.close(ReminderModel::window); }
 
 PetAvatars::Find letterPetsOf(const app::AppModel& model) {
     return [&model](std::string_view petId) -> std::optional<AvatarPet> {
@@ -85,8 +83,8 @@ PetAvatars::Find postcardPetsOf(const app::AppModel& model) {
 
 LeavingViews::LeavingViews(WindowRouter& router, app::AppModel& model, WindowHousehold& household,
                            const app::Service<app::PetSounds>& sounds, const app::Service<app::Helpers>& helpers)
-    : letterSurroundings_(sounds), letter_(model.doors(), letterSurroundings_), topThree_(model.doors(), *helpers),
-      quickInput_(model.doors(), *helpers), reminderSurroundings_(model, helpers, router), reminders_(household, reminderSurroundings_),
+    : surroundings_(model, sounds, helpers, router), letter_(model.doors(), surroundings_),
+      topThree_(model.doors(), *helpers), quickInput_(model.doors(), *helpers), reminders_(household, surroundings_),
       postcards_(model.doors().household) {
     registerWith(router, {letter_, topThree_, quickInput_, reminders_, postcards_}, letterPetsOf(model), postcardPetsOf(model));
     engineWatch_ = router.inSight().watch([this] {

@@ -3,7 +3,7 @@
 #include "app/services/Service.hpp"
 #include "core/watch/Watchers.hpp"
 #include "ui/leaving/LetterModel.hpp"
-#include "ui/leaving/LetterSurroundings.hpp"
+#include "ui/leaving/LeavingSurroundings.hpp"
 #include "ui/leaving/PostcardModel.hpp"
 #include "ui/leaving/QuickInputModel.hpp"
 #include "ui/leaving/ReminderModel.hpp"
@@ -20,28 +20,18 @@ namespace kobble::ui {
 
 class WindowRouter;
 
-// The leaving letter's surroundings in the running program: the model's sound player (its slot,
-// which follows the player the program sets) and the home clock's time of day.
-class ModelLetterSurroundings final : public LetterSurroundings {
+// The letter and the remind-me sheet over the model's sound player and helpers (their slots, which
+// follow the ones the program sets), the application model's clock and the router; times are
+// written as the home clock writes them, in the zone in force, and phrases read in the
+// application's language.
+class ModelLeaving final : public LeavingSurroundings {
 public:
-    explicit ModelLetterSurroundings(const app::Service<app::PetSounds>& sounds) : sounds_(sounds) {}
+    ModelLeaving(const app::AppModel& model, const app::Service<app::PetSounds>& sounds,
+                 const app::Service<app::Helpers>& helpers, WindowRouter& router)
+        : model_(model), sounds_(sounds), helpers_(helpers), router_(router) {}
 
     void setSoundsEnabled(bool on) override;
     void chime() override;
-    std::string time(core::Date date) const override;
-
-private:
-    const app::Service<app::PetSounds>& sounds_;
-};
-
-// The remind-me sheet over the application model's clock, the helpers (the model's slot, which
-// follows the helpers the program sets) and the router; times are written as the program writes
-// them, in the zone in force, and phrases read in the application's language.
-class ModelReminders final : public ReminderSurroundings {
-public:
-    ModelReminders(const app::AppModel& model, const app::Service<app::Helpers>& helpers, WindowRouter& router)
-        : model_(model), helpers_(helpers), router_(router) {}
-
     std::string time(core::Date date) const override;
     std::string dayAndTime(core::Date date) const override;
     std::string dateAndTime(core::Date date) const override;
@@ -50,10 +40,11 @@ public:
     std::vector<helpers::HelperState::QuickReminder> pending() const override;
     void add(const std::string& text, core::Date due, const std::optional<std::string>& repeats) override;
     void markDone(const core::Uuid& reminder) override;
-    void close() override;
+    void closeReminder() override;
 
 private:
     const app::AppModel& model_;
+    const app::Service<app::PetSounds>& sounds_;
     const app::Service<app::Helpers>& helpers_;
     WindowRouter& router_;
 };
@@ -82,11 +73,10 @@ public:
                              PetAvatars::Find postcardPets);
 
 private:
-    ModelLetterSurroundings letterSurroundings_;
+    ModelLeaving surroundings_;
     LetterModel letter_;
     TopThreeModel topThree_;
     QuickInputModel quickInput_;
-    ModelReminders reminderSurroundings_;
     ReminderModel reminders_;
     PostcardModel postcards_;
     // Every new copy of the household redraws the open windows.

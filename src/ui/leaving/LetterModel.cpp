@@ -11,7 +11,7 @@
 #include "content/text/Localization.hpp"
 #include "core/codec/EnumIds.hpp"
 #include "ui/kit/Utf8.hpp"
-#include "ui/leaving/LetterSurroundings.hpp"
+#include "ui/leaving/LeavingSurroundings.hpp"
 
 #include <QVariantList>
 
@@ -25,7 +25,7 @@ std::optional<core::Uuid> letterPet(const QString& text) { return core::Uuid::pa
 
 } // namespace
 
-LetterModel::LetterModel(const app::Doors& doors, LetterSurroundings& surroundings, QObject* parent)
+LetterModel::LetterModel(const app::Doors& doors, LeavingSurroundings& surroundings, QObject* parent)
     : QObject(parent), household_(doors.household), changes_(doors.changes), timer_(doors.timer),
       surroundings_(surroundings) {}
 

@@ -8,7 +8,7 @@
 
 namespace kobble::ui {
 
-class LetterSurroundings;
+class LeavingSurroundings;
 
 // The leaving letter's view model (the context property `letters`): the letter of a pet that
 // moved into its box and the win-back card beside it, read afresh from the model's household on
@@ -27,7 +27,7 @@ public:
     // Reads the household and the user's sound setting and hands the steps, the treats and the
     // chimes' timing through the model's doors; the sounds and the time of day through
     // `surroundings`.
-    LetterModel(const app::Doors& doors, LetterSurroundings& surroundings, QObject* parent = nullptr);
+    LetterModel(const app::Doors& doors, LeavingSurroundings& surroundings, QObject* parent = nullptr);
 
     int revision() const { return revision_; }
     void refresh();
@@ -49,7 +49,7 @@ private:
     const app::HouseholdReads& household_;
     app::HouseholdChanges& changes_;
     app::MainTimer& timer_;
-    LetterSurroundings& surroundings_;
+    LeavingSurroundings& surroundings_;
     int revision_ = 0;
 };
 

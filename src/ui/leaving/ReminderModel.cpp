@@ -1,5 +1,7 @@
 #include "ui/leaving/ReminderModel.hpp"
 
+#include "ui/leaving/LeavingSurroundings.hpp"
+
 #include "content/text/Localization.hpp"
 #include "ui/doors/WindowHousehold.hpp"
 #include "ui/kit/Utf8.hpp"
@@ -119,7 +121,7 @@ bool ReminderModel::submit(const QString& text, double due, const QString& repea
     const auto chosen = core::enumFromId<reminders::Repeat>(stdUtf8(repeat)).value_or(reminders::Repeat::never);
     surroundings_.add(cleaned, reminders::storedDue(date(due), household_.now()), reminders::repeatText(chosen));
     refresh();
-    if (!inPanel) surroundings_.close();
+    if (!inPanel) surroundings_.closeReminder();
     return true;
 }
 
@@ -144,6 +146,6 @@ void ReminderModel::remove(const QString& reminder) {
     refresh();
 }
 
-void ReminderModel::cancel() { surroundings_.close(); }
+void ReminderModel::cancel() { surroundings_.closeReminder(); }
 
 } // namespace kobble::ui

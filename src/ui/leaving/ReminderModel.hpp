@@ -16,20 +16,7 @@ namespace kobble::ui {
 
 class WindowHousehold;
 
-// What the remind-me sheet reads and where its reminders go beside the household's time, which it
-// reads from the windows' household door: the calendar, the phrase reader and the ways of writing times, the helpers' pending reminders, and its window.
-// Main thread only; each call reads anew. The leaving views fill it over the application model,
-// its helpers and the router (`ModelReminders`).
-class ReminderSurroundings : public reminders::SheetClock, public reminders::PhraseReader {
-public:
-    virtual core::Calendar calendar() const = 0;
-    virtual std::vector<helpers::HelperState::QuickReminder> pending() const = 0;
-    // A refusal (saves held back, storage in recovery) is the helpers' to tell.
-    virtual void add(const std::string& text, core::Date due, const std::optional<std::string>& repeats) = 0;
-    virtual void markDone(const core::Uuid& reminder) = 0;
-    // Closes the quick reminder window.
-    virtual void close() = 0;
-};
+class LeavingSurroundings;
 
 // The remind-me sheet's view model (the context property `reminderSheet`), for the quick input
 // window and the reminders app's card alike. The text, the due time, the repeat and whether a
@@ -44,7 +31,7 @@ public:
     static constexpr const char* window = "quick";
 
     // `household` and `surroundings` outlive the view model.
-    ReminderModel(WindowHousehold& household, ReminderSurroundings& surroundings, QObject* parent = nullptr)
+    ReminderModel(WindowHousehold& household, LeavingSurroundings& surroundings, QObject* parent = nullptr)
         : QObject(parent), household_(household), surroundings_(surroundings) {}
 
     int revision() const { return revision_; }
@@ -83,7 +70,7 @@ Q_SIGNALS:
 private:
     core::Date date(double milliseconds) const;
     WindowHousehold& household_;
-    ReminderSurroundings& surroundings_;
+    LeavingSurroundings& surroundings_;
     int revision_ = 0;
 };
 

@@ -7,7 +7,7 @@
 #include "core/text/Graphemes.hpp"
 #include "core/time/Date.hpp"
 #include "ui/kit/Utf8.hpp"
-#include "ui/nearby/LookScreenSurroundings.hpp"
+#include "ui/nearby/NearbySurroundings.hpp"
 #include "ui/router/WindowRouter.hpp"
 #include "ui/social/FriendsOutcomes.hpp"
 
@@ -30,15 +30,14 @@ std::string lookTimeLeft(const std::optional<core::Date>& deadline, core::Date n
     return std::to_string(seconds / 60) + (rest < 10 ? ":0" : ":") + std::to_string(rest);
 }
 
-LookScreenSurroundings::~LookScreenSurroundings() = default;
 
-LookScreen::LookScreen(const app::Doors& doors, LookScreenSurroundings& surroundings, QObject* parent)
+LookScreen::LookScreen(const app::Doors& doors, NearbySurroundings& surroundings, QObject* parent)
     : QObject(parent), online_(doors.online), time_(doors.clock), surroundings_(surroundings),
       self_(std::make_shared<LookScreen*>(this)) {
     retitleAsItSettles();
 }
 
-LookScreen::LookScreen(const app::Doors& doors, LookScreenSurroundings& surroundings, OutcomeFeedback::Clock clock,
+LookScreen::LookScreen(const app::Doors& doors, NearbySurroundings& surroundings, OutcomeFeedback::Clock clock,
                        QObject* parent)
     : QObject(parent), online_(doors.online), time_(doors.clock), surroundings_(surroundings), feedback_(clock),
       self_(std::make_shared<LookScreen*>(this)) {
@@ -54,7 +53,7 @@ LookScreen::~LookScreen() = default;
 
 void LookScreen::refresh() {
     // Answered items the model let go of (a newer wave from the same person, a run that ended).
-    const auto items = surroundings_.look().lookItems();
+    const auto items = surroundings_.lookAround().lookItems();
     std::erase_if(wavedBack_, [&items](const core::Uuid& id) {
         return std::ranges::find(items, id, &app::LookItem::id) == items.end();
     });
@@ -67,7 +66,7 @@ void LookScreen::retitleWave() {
     const auto& outcome = feedback.outcome();
     if (!waved_ || feedback.source() != waved_->first || !outcome || outcome->kind != ActionOutcome::Kind::success)
         return;
-    app::LookAround& look = surroundings_.look();
+    app::LookAround& look = surroundings_.lookAround();
     for (const auto& person : look.lookPeople())
         if (person.id == waved_->second)
             feedback.retitle(content::L("Sent to {name}", {{"name", look.lookTitle(person)}}));
@@ -84,7 +83,7 @@ QString LookScreen::cut(const QString& nickname) const {
     return qUtf8(core::firstGraphemes(text, nicknameLimit));
 }
 
-QString LookScreen::savedNickname() const { return qUtf8(surroundings_.look().lookAroundName().value_or("")); }
+QString LookScreen::savedNickname() const { return qUtf8(surroundings_.lookAround().lookAroundName().value_or("")); }
 
 QString LookScreen::switchTo(bool on, const QString& nickname) {
     if (!on) {
@@ -98,25 +97,25 @@ QString LookScreen::switchTo(bool on, const QString& nickname) {
 
 void LookScreen::startNow(const QString& nickname) {
     // The switch follows the service: it turns on only once look around has started.
-    surroundings_.look().startLookAround(stdUtf8(nickname), [alive = std::weak_ptr(self_)](std::optional<std::string>) {
+    surroundings_.lookAround().startLookAround(stdUtf8(nickname), [alive = std::weak_ptr(self_)](std::optional<std::string>) {
         if (const auto screen = alive.lock()) (*screen)->changedNow();
     });
 }
 
 void LookScreen::stop() {
-    surroundings_.look().stopLook();
+    surroundings_.lookAround().stopLook();
     changedNow();
 }
 
 void LookScreen::toggleHidden() {
-    app::LookAround& look = surroundings_.look();
+    app::LookAround& look = surroundings_.lookAround();
     look.setLookHidden(!look.lookHiddenByUser());
     changedNow();
 }
 
 std::optional<app::LookPerson> LookScreen::personOf(const QString& key) const {
     const std::string wanted = stdUtf8(key);
-    for (auto& person : surroundings_.look().lookPeople())
+    for (auto& person : surroundings_.lookAround().lookPeople())
         if (lookKeyText(person.id) == wanted) return person;
     return std::nullopt;
 }
@@ -124,13 +123,13 @@ std::optional<app::LookPerson> LookScreen::personOf(const QString& key) const {
 std::optional<app::LookItem> LookScreen::itemOf(const QString& id) const {
     const auto wanted = core::Uuid::parse(stdUtf8(id));
     if (!wanted) return std::nullopt;
-    for (auto& item : surroundings_.look().lookItems())
+    for (auto& item : surroundings_.lookAround().lookItems())
         if (item.id == *wanted) return item;
     return std::nullopt;
 }
 
 app::LookPerson LookScreen::currentOf(const app::LookItem& item) const {
-    for (auto& person : surroundings_.look().lookPeople())
+    for (auto& person : surroundings_.lookAround().lookPeople())
         if (person.id == item.from.id) return person;
     return item.from;
 }
@@ -140,7 +139,7 @@ void LookScreen::sendWave(const std::string& source, const app::LookPerson& to,
     if (feedback_.feedback().working()) return;
     waved_.emplace(source, to.id);
     (void)feedback_.feedback().run(source, [this, to, answering](OutcomeFeedback::Done done) {
-        surroundings_.look().sendLook({.kind = app::LookEvent::Kind::wave}, to,
+        surroundings_.lookAround().sendLook({.kind = app::LookEvent::Kind::wave}, to,
                               [alive = std::weak_ptr(self_), answering, done = std::move(done)](app::FriendsOutcome outcome) {
                                   const auto screen = alive.lock();
                                   if (screen && answering && outcome.kind == app::FriendsOutcome::Kind::success) {
@@ -161,14 +160,14 @@ void LookScreen::invite(const QString& person) {
     // Asked only of someone whose nickname both sides saw.
     if (!to || !to->nick) return;
     (void)feedback_.feedback().run("invite-" + lookKeyText(to->id), [this, to = *to](OutcomeFeedback::Done done) {
-        surroundings_.look().inviteLook(to, [done = std::move(done)](app::FriendsOutcome outcome) {
+        surroundings_.lookAround().inviteLook(to, [done = std::move(done)](app::FriendsOutcome outcome) {
             done(social::actionOutcome(outcome));
         });
     });
 }
 
 void LookScreen::block(const QString& person) {
-    if (const auto who = personOf(person)) surroundings_.look().blockLook(*who);
+    if (const auto who = personOf(person)) surroundings_.lookAround().blockLook(*who);
     changedNow();
 }
 
@@ -184,7 +183,7 @@ void LookScreen::waveBack(const QString& item) {
 void LookScreen::befriend(const QString& item) {
     const auto found = itemOf(item);
     if (!found || found->event.kind != app::LookEvent::Kind::invite || !online_.online()) return;
-    app::LookAround& look = surroundings_.look();
+    app::LookAround& look = surroundings_.lookAround();
     const std::string from = look.lookTitle(currentOf(*found));
     look.dismissLookItem(found->id);
     changedNow();
@@ -192,7 +191,7 @@ void LookScreen::befriend(const QString& item) {
 }
 
 void LookScreen::dismiss(const QString& item) {
-    if (const auto found = itemOf(item)) surroundings_.look().dismissLookItem(found->id);
+    if (const auto found = itemOf(item)) surroundings_.lookAround().dismissLookItem(found->id);
     changedNow();
 }
 

@@ -30,7 +30,7 @@ class BrainClock;
 
 namespace kobble::ui {
 
-class LookScreenSurroundings;
+class NearbySurroundings;
 class WindowRouter;
 
 // The Nearby app's look-around section ("lookScreen"): the switch and its nickname, the countdown,
@@ -47,9 +47,9 @@ public:
     static constexpr std::int64_t nicknameLimit = 20;
 
     // `doors` and `surroundings` outlive the view model.
-    LookScreen(const app::Doors& doors, LookScreenSurroundings& surroundings, QObject* parent = nullptr);
+    LookScreen(const app::Doors& doors, NearbySurroundings& surroundings, QObject* parent = nullptr);
     // On a clock of the caller's for the runner (tests drive it by hand).
-    LookScreen(const app::Doors& doors, LookScreenSurroundings& surroundings, OutcomeFeedback::Clock clock,
+    LookScreen(const app::Doors& doors, NearbySurroundings& surroundings, OutcomeFeedback::Clock clock,
                QObject* parent = nullptr);
     ~LookScreen() override;
 
@@ -102,7 +102,7 @@ private:
     // The time and the network, from the model's doors.
     const app::OnlineState& online_;
     const brain::BrainClock& time_;
-    LookScreenSurroundings& surroundings_;
+    NearbySurroundings& surroundings_;
     OutcomeRunner feedback_;
     int revision_ = 0;
     // The last wave's run source and whom it went to (their id).

@@ -1,13 +1,14 @@
 #include "ui/nearby/LookScreen.hpp"
 
 #include "app/doors/OnlineState.hpp"
+#include "app/services/household/LanMode.hpp"
 #include "app/services/household/LookAround.hpp"
 #include "brain/time/BrainClock.hpp"
 #include "content/text/Localization.hpp"
 #include "core/time/Date.hpp"
 #include "render/look/PetLook.hpp"
 #include "ui/kit/Utf8.hpp"
-#include "ui/nearby/LookScreenSurroundings.hpp"
+#include "ui/nearby/NearbySurroundings.hpp"
 #include "ui/nearby/NearbyTexts.hpp"
 
 #include <algorithm>
@@ -21,17 +22,20 @@ namespace {
 // Stands for the time in the countdown's sentence, so that the time can be set apart from its words.
 constexpr std::string_view timeMark = "\x1F";
 
+// A stranger's pet is drawn as a nearby pet is: only from this household's content.
+app::SenderPet seenNearby(const app::LookPet& pet) { return {.kind = pet.kind, .coat = pet.coat, .outfit = pet.outfit}; }
+
 } // namespace
 
 QVariantMap LookScreen::personRow(const app::LookPerson& person) const {
-    const std::string title = surroundings_.look().lookTitle(person);
+    const std::string title = surroundings_.lookAround().lookTitle(person);
     // A proven friend's title is already the name they have in the friends list.
     const std::string subtitle = person.friendName  ? L("Your friend")
                                  : person.resembles ? L("Not your friend {name}", {{"name", *person.resembles}})
                                  : person.nick      ? L("Not a friend")
                                                     : L("Wave to see their nickname");
     return {{"key", qUtf8(lookKeyText(person.id))},
-            {"portrait", nearbytexts::portrait(surroundings_.lookOf(person.look))},
+            {"portrait", nearbytexts::portrait(surroundings_.look(seenNearby(person.look)))},
             {"title", qUtf8(title)},
             {"subtitle", qUtf8(subtitle)},
             {"warn", person.resembles.has_value()},
@@ -49,7 +53,7 @@ QVariantMap LookScreen::personRow(const app::LookPerson& person) const {
 QVariantMap LookScreen::itemRow(const app::LookItem& item) const {
     const app::LookPerson current = currentOf(item);
     const bool invite = item.event.kind == app::LookEvent::Kind::invite;
-    const auto people = surroundings_.look().lookPeople();
+    const auto people = surroundings_.lookAround().lookPeople();
     const bool here = std::ranges::find(people, item.from.id, &app::LookPerson::id) != people.end();
     const bool answered = wavedBack_.contains(item.id);
     const QVariantMap person = personRow(current);
@@ -58,7 +62,7 @@ QVariantMap LookScreen::itemRow(const app::LookItem& item) const {
                                         : L("waved at you");
     return {{"id", qUtf8(item.id.text())},
             // The pet as it came with the item; the title as the list knows the person now.
-            {"portrait", nearbytexts::portrait(surroundings_.lookOf(item.from.look))},
+            {"portrait", nearbytexts::portrait(surroundings_.look(seenNearby(item.from.look)))},
             {"title", person.value("title")},
             {"text", qUtf8(text)},
             {"invite", invite},
@@ -68,7 +72,7 @@ QVariantMap LookScreen::itemRow(const app::LookItem& item) const {
 }
 
 QVariantMap LookScreen::countdown() const {
-    const app::LookAround& look = surroundings_.look();
+    const app::LookAround& look = surroundings_.lookAround();
     const std::string time = lookTimeLeft(look.lookDeadline(), time_.now());
     const std::string sentence = L("Switches off in {time}", {{"time", std::string(timeMark)}});
     const auto mark = sentence.find(timeMark);
@@ -82,7 +86,7 @@ QVariantMap LookScreen::countdown() const {
 }
 
 QVariantMap LookScreen::page(const QString& nickname) const {
-    const app::LookAround& look = surroundings_.look();
+    const app::LookAround& look = surroundings_.lookAround();
     const bool on = look.lookOn();
     const std::string typed = stdUtf8(nickname);
     const bool rejected = !typed.empty() && !look.lookNameIsValid(typed);

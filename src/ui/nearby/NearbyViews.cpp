@@ -6,10 +6,10 @@
 #include "app/services/household/LanMode.hpp"
 #include "app/services/household/LookAround.hpp"
 #include "core/time/ClockTexts.hpp"
-#include "ui/nearby/LookScreenSurroundings.hpp"
 #include "ui/nearby/NearbySurroundings.hpp"
-#include "ui/nearby/NoteWindowSurroundings.hpp"
-#include "ui/nearby/NotesSurroundings.hpp"
+#include "ui/nearby/NearbySurroundings.hpp"
+#include "ui/nearby/NearbySurroundings.hpp"
+#include "ui/nearby/NearbySurroundings.hpp"
 #include "ui/router/WindowRouter.hpp"
 #include "ui/social/FriendsOutcomes.hpp"
 
@@ -22,31 +22,23 @@
 namespace kobble::ui {
 
 // The Nearby app's sections, the note window and the Notes app over the application model, the
-// LAN Mode, look around and friends of its slots, the desktop's clipboard and the router: one
-// object, as what they read of the model is the same.
-class NearbyViews::ModelSurroundings final : public NearbySurroundings,
-                                             public NoteWindowSurroundings,
-                                             public NotesSurroundings,
-                                             public LookScreenSurroundings {
+// LAN Mode, look around and friends of its slots, the desktop's clipboard and the router.
+class NearbyViews::ModelSurroundings final : public NearbySurroundings {
 public:
     ModelSurroundings(app::AppModel& model, const app::Service<app::Friends>& friends,
                       const app::Service<app::LanMode>& lanMode, const app::Service<app::LookAround>& lookAround,
                       WindowRouter& router)
         : model_(model), friends_(friends), lanMode_(lanMode), lookAround_(lookAround), router_(router) {}
 
-    // --- read by more than one ---
     app::LanMode& lanMode() const override { return *lanMode_; }
+    app::LookAround& lookAround() const override { return *lookAround_; }
     std::vector<friends::Friend> friendsList() const override { return friends_->friendsList(); }
+    app::HouseholdMark badge(const std::string& household, const std::string& name) const override {
+        return friends_->badge(household, name);
+    }
     std::optional<render::PetLook> look(const app::SenderPet& pet) const override {
         return app::nearbyLook(pet, model_.content());
     }
-    void openNotes(const std::string& friendID) override { router_.openNotes(friendID); }
-    void takeInvite(const std::string& code, const std::string& from) override {
-        friends_->receiveInvite({.code = code, .from = from});
-        router_.openApp(PanelApp::friends);
-    }
-
-    // --- the Nearby app ---
     bool copy(const std::string& text) override {
         QClipboard* clipboard = QGuiApplication::clipboard();
         if (!clipboard) return false;
@@ -57,25 +49,16 @@ public:
     std::string timeOfDay(core::Date at) const override {
         return core::ClockTexts{.calendar = model_.clock()->calendar()}.time(at);
     }
-
-    // --- the note window ---
-    void closeWindow() override { router_.close(std::string(NoteWindowModel::window)); }
-
-    // --- the Notes app ---
-    app::HouseholdMark badge(const std::string& household, const std::string& name) const override {
-        return friends_->badge(household, name);
+    void takeInvite(const std::string& code, const std::string& from) override {
+        friends_->receiveInvite({.code = code, .from = from});
+        router_.openApp(PanelApp::friends);
     }
     std::optional<std::string> openFriend() const override { return router_.state().notesFriend(); }
     void setOpenFriend(std::optional<std::string> friendID) override { router_.state().setNotesFriend(std::move(friendID)); }
+    void openNotes(const std::string& friendID) override { router_.openNotes(friendID); }
     void openNotes() override { router_.openApp(PanelApp::notes); }
     void openNearby() override { router_.openApp(PanelApp::nearby); }
-
-    // --- the look-around section ---
-    app::LookAround& look() const override { return *lookAround_; }
-    // A stranger's pet is drawn as a nearby pet is: only from this household's content.
-    std::optional<render::PetLook> lookOf(const app::LookPet& pet) const override {
-        return app::nearbyLook({.kind = pet.kind, .coat = pet.coat, .outfit = pet.outfit}, model_.content());
-    }
+    void closeNoteWindow() override { router_.close(std::string(NoteWindowModel::window)); }
 
 private:
     app::AppModel& model_;

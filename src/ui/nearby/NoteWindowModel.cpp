@@ -14,7 +14,7 @@
 #include "ui/kit/Components.hpp"
 #include "ui/kit/Utf8.hpp"
 #include "ui/nearby/NearbyScreen.hpp"
-#include "ui/nearby/NoteWindowSurroundings.hpp"
+#include "ui/nearby/NearbySurroundings.hpp"
 #include "ui/router/WindowRouter.hpp"
 #include "ui/social/FriendsOutcomes.hpp"
 
@@ -25,9 +25,8 @@ namespace kobble::ui {
 using content::L;
 using Kind = app::NearbySaid::Kind;
 
-NoteWindowSurroundings::~NoteWindowSurroundings() = default;
 
-NoteWindowModel::NoteWindowModel(const app::Doors& doors, NoteWindowSurroundings& surroundings,
+NoteWindowModel::NoteWindowModel(const app::Doors& doors, NearbySurroundings& surroundings,
                                  std::optional<OutcomeFeedback::Clock> clock, QObject* parent)
     : QObject(parent), online_(doors.online), time_(doors.clock), surroundings_(surroundings), clock_(std::move(clock)),
       self_(std::make_shared<NoteWindowModel*>(this)) {}
@@ -130,12 +129,12 @@ void NoteWindowModel::reply(OutcomeRunner* runner, const QString& id, const QStr
     });
 }
 
-void NoteWindowModel::notNow() { surroundings_.closeWindow(); }
+void NoteWindowModel::notNow() { surroundings_.closeNoteWindow(); }
 
 void NoteWindowModel::befriend(const QString& id) {
     const auto note = noteOf(id);
     if (!note || note->said.kind != Kind::invite) return;
-    surroundings_.closeWindow();
+    surroundings_.closeNoteWindow();
     surroundings_.takeInvite(note->said.text, note->from.name);
 }
 
@@ -143,7 +142,7 @@ void NoteWindowModel::block(const QString& id) {
     const auto note = noteOf(id);
     if (!note) return;
     surroundings_.lanMode().blockNearby({.key = note->from.key, .name = note->from.name, .pet = note->from.pet, .isFriend = note->from.isFriend});
-    surroundings_.closeWindow();
+    surroundings_.closeNoteWindow();
 }
 
 void NoteWindowModel::seeConversation(const QString& id) {

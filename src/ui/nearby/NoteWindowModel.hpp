@@ -29,7 +29,7 @@ class BrainClock;
 
 namespace kobble::ui {
 
-class NoteWindowSurroundings;
+class NearbySurroundings;
 class WindowRouter;
 
 // What the note window ("nearbyNote", qml/nearby/NearbyNoteView.qml) reads and does for the note
@@ -43,7 +43,7 @@ class NoteWindowModel final : public QObject {
 public:
     static constexpr std::string_view window = "nearby-note";
     // `surroundings` outlives the view model; the runners run on `clock`, else on Qt's timers.
-    NoteWindowModel(const app::Doors& doors, NoteWindowSurroundings& surroundings,
+    NoteWindowModel(const app::Doors& doors, NearbySurroundings& surroundings,
                     std::optional<OutcomeFeedback::Clock> clock = std::nullopt,
                              QObject* parent = nullptr);
     ~NoteWindowModel() override;
@@ -87,7 +87,7 @@ private:
     // The time and the network, from the model's doors.
     const app::OnlineState& online_;
     const brain::BrainClock& time_;
-    NoteWindowSurroundings& surroundings_;
+    NearbySurroundings& surroundings_;
     std::optional<OutcomeFeedback::Clock> clock_;
     int revision_ = 0;
     std::shared_ptr<NoteWindowModel*> self_;

@@ -11,20 +11,19 @@
 #include "persistence/stores/NoteRecord.hpp"
 #include "ui/kit/Utf8.hpp"
 #include "ui/nearby/NearbyTexts.hpp"
-#include "ui/nearby/NotesSurroundings.hpp"
+#include "ui/nearby/NearbySurroundings.hpp"
 #include "ui/social/FriendsOutcomes.hpp"
 
 #include <algorithm>
 
 namespace kobble::ui {
 
-NotesSurroundings::~NotesSurroundings() = default;
 
-NotesScreen::NotesScreen(const app::Doors& doors, NotesSurroundings& surroundings, QObject* parent)
+NotesScreen::NotesScreen(const app::Doors& doors, NearbySurroundings& surroundings, QObject* parent)
     : QObject(parent), online_(doors.online), time_(doors.clock), surroundings_(surroundings), send_(newRunner()),
       self_(std::make_shared<NotesScreen*>(this)) {}
 
-NotesScreen::NotesScreen(const app::Doors& doors, NotesSurroundings& surroundings, OutcomeFeedback::Clock clock,
+NotesScreen::NotesScreen(const app::Doors& doors, NearbySurroundings& surroundings, OutcomeFeedback::Clock clock,
                          QObject* parent)
     : QObject(parent), online_(doors.online), time_(doors.clock), surroundings_(surroundings), clock_(clock),
       send_(newRunner()), self_(std::make_shared<NotesScreen*>(this)) {}

@@ -29,7 +29,7 @@ class BrainClock;
 
 namespace kobble::ui {
 
-class NotesSurroundings;
+class NearbySurroundings;
 
 // The Notes app's view model ("notesScreen"): the conversations with friends and one open
 // conversation, which the router's state names. Notes are LAN Mode's; this keeps only
@@ -45,8 +45,8 @@ public:
     static constexpr int mostShown = 30;
 
     // `surroundings` outlives the view model.
-    NotesScreen(const app::Doors& doors, NotesSurroundings& surroundings, QObject* parent = nullptr);
-    NotesScreen(const app::Doors& doors, NotesSurroundings& surroundings, OutcomeFeedback::Clock clock,
+    NotesScreen(const app::Doors& doors, NearbySurroundings& surroundings, QObject* parent = nullptr);
+    NotesScreen(const app::Doors& doors, NearbySurroundings& surroundings, OutcomeFeedback::Clock clock,
                 QObject* parent = nullptr);
     ~NotesScreen() override;
 
@@ -89,7 +89,7 @@ private:
     // The time and the network, from the model's doors.
     const app::OnlineState& online_;
     const brain::BrainClock& time_;
-    NotesSurroundings& surroundings_;
+    NearbySurroundings& surroundings_;
     std::optional<OutcomeFeedback::Clock> clock_;
     // A new runner with every conversation opened.
     std::unique_ptr<OutcomeRunner> send_;

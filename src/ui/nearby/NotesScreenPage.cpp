@@ -9,7 +9,7 @@
 #include "friends/records/Friend.hpp"
 #include "persistence/stores/NoteRecord.hpp"
 #include "ui/kit/Utf8.hpp"
-#include "ui/nearby/NotesSurroundings.hpp"
+#include "ui/nearby/NearbySurroundings.hpp"
 
 #include <QLocale>
 

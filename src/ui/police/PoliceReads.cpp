@@ -4,10 +4,15 @@
 #include "brain/life/justice/CaseFact.hpp"
 #include "brain/mind/Brain.hpp"
 #include "content/text/Localization.hpp"
+#include "ui/police/PoliceSurroundings.hpp"
+
+namespace kobble::ui {
+
+PoliceSurroundings::~PoliceSurroundings() = default;
+
+} // namespace kobble::ui
 
 namespace kobble::ui::police {
-
-DeskReads::~DeskReads() = default;
 
 ChipColours standingColours(brain::Standing standing) {
     switch (standing) {
@@ -33,7 +38,7 @@ std::string crewLine(const content::PoliceCrew& crew) {
     return content::L("{vehicle} · {officers}", {{"vehicle", content::label(crew.vehicle)}, {"officers", officers}});
 }
 
-Desk desk(const brain::Brain& brain, const DeskReads& reads) {
+Desk desk(const brain::Brain& brain, const PoliceSurroundings& reads) {
     const brain::Household& household = brain.household;
     const auto names = household.names();
     Desk made;

@@ -11,6 +11,10 @@
 #include <string>
 #include <vector>
 
+namespace kobble::ui {
+class PoliceSurroundings;
+}
+
 namespace kobble::ui::police {
 
 // A standing chip's fill and text: a theme token's name ("danger", "inkSecondary") or "#RRGGBB".
@@ -67,15 +71,7 @@ struct Desk {
     bool onDuty() const { return !sentences.empty() || !hearings.empty(); }
 };
 
-// What the desk reads of the household beyond the brain's copy it lists.
-class DeskReads {
-public:
-    virtual ~DeskReads();
-    // "Miso is in time-out · 3 min left"; none for a pet without a name.
-    virtual std::optional<std::string> sentenceLine(const brain::TimeOut& timeOut) const = 0;
-    virtual bool canSendOfficer(const brain::PetCase& petCase) const = 0;
-};
-
-Desk desk(const brain::Brain& brain, const DeskReads& reads);
+// The desk from the brain's copy and what the window reads beside it.
+Desk desk(const brain::Brain& brain, const PoliceSurroundings& reads);
 
 } // namespace kobble::ui::police

@@ -7,11 +7,17 @@
 
 namespace kobble::ui {
 
-// What the police window reads beyond the windows' household door and where its buttons go: the
-// desk's reads, and the user's answers and rulings handed on. Main thread only; each call reads anew. The
-// police views fill it over the application model (`ModelPolice`).
-class PoliceSurroundings : public police::DeskReads {
+// What the police window reads beyond the windows' household door and where its buttons go: what
+// the desk reads of the household beyond the brain's copy it lists, and the user's answers and
+// rulings handed on. Main thread only; each call reads anew. The police views fill it over the
+// application model (`ModelPolice`).
+class PoliceSurroundings {
 public:
+    virtual ~PoliceSurroundings();
+
+    // "Miso is in time-out · 3 min left"; none for a pet without a name.
+    virtual std::optional<std::string> sentenceLine(const brain::TimeOut& timeOut) const = 0;
+    virtual bool canSendOfficer(const brain::PetCase& petCase) const = 0;
     // Ends the pet's time-out now.
     virtual void letOut(const core::Uuid& pet) = 0;
     virtual void answerCase(const core::Uuid& petCase, brain::CaseAnswer answer) = 0;

@@ -9,6 +9,7 @@
 #include "content/text/Localization.hpp"
 #include "ui/doors/WindowHousehold.hpp"
 #include "ui/settings/BackupLists.hpp"
+#include "ui/settings/SettingsModel.hpp"
 
 #include <QPointer>
 #include <QStandardPaths>
@@ -32,10 +33,8 @@ std::vector<std::filesystem::path> exportFolders() {
 
 } // namespace
 
-BackupsSurroundings::~BackupsSurroundings() = default;
-
 BackupsModel::BackupsModel(app::HouseholdBackups& backups, const app::Doors& doors, WindowHousehold& household,
-                           BackupsSurroundings& surroundings, QObject* parent)
+                           SettingsSurroundings& surroundings, QObject* parent)
     : QObject(parent), backups_(backups), household_(doors.household), changes_(doors.changes), online_(doors.online),
       door_(household), surroundings_(surroundings), watch_(std::make_shared<const std::function<void()>>([this] { backupsChanged(); })) {}
 

@@ -30,21 +30,7 @@ namespace kobble::ui {
 
 class WindowHousehold;
 
-// What the Backups tab reaches beyond the household's backups, the model's doors and the windows'
-// household door: the desktop's file chooser and the household's export written where the user
-// asked.
-class BackupsSurroundings {
-public:
-    virtual ~BackupsSurroundings();
-
-    // Asks the user for a file; `done` gets the answer on the main thread.
-    virtual void chooseFile(const app::FileAsk& ask, std::function<void(app::FileChosen)> done) = 0;
-    // Writes the export where the user chose (none: into the documents folder under a fresh
-    // name) and then says where it went, or why it could not.
-    virtual void exportData(const std::optional<std::filesystem::path>& target, std::function<void(std::string said)> said) = 0;
-    // Whether a pet holds something now: an export carries nothing held, so an import leaves it.
-    virtual bool petsHoldSomething() const = 0;
-};
+class SettingsSurroundings;
 
 // The Backups tab's view model (the context property `backupsModel`): the backup list, making a
 // backup, restoring one or importing an export after a confirmation, and exporting the household.
@@ -79,7 +65,7 @@ public:
     // Reads and stores the cloud copies' settings and reads the network's state through `doors`,
     // the storage's problem through `household`.
     BackupsModel(app::HouseholdBackups& backups, const app::Doors& doors, WindowHousehold& household,
-                 BackupsSurroundings& surroundings, QObject* parent = nullptr);
+                 SettingsSurroundings& surroundings, QObject* parent = nullptr);
 
     int revision() const { return revision_; }
     QString message() const { return message_; }
@@ -143,7 +129,7 @@ private:
     app::HouseholdChanges& changes_;
     const app::OnlineState& online_;
     WindowHousehold& door_;
-    BackupsSurroundings& surroundings_;
+    SettingsSurroundings& surroundings_;
     std::vector<persistence::BackupFile> listed_;
     std::optional<persistence::BackupFile> restoring_;
     std::optional<std::filesystem::path> importing_;

@@ -1,7 +1,10 @@
 #include "ui/settings/ModelSettingsSurroundings.hpp"
 
+#include "app/backups/HouseholdBackups.hpp"
 #include "app/doors/DesktopSituation.hpp"
 #include "app/doors/Doors.hpp"
+#include "app/held/HeldItem.hpp"
+#include "app/held/HeldItems.hpp"
 #include "app/language/AppLanguage.hpp"
 #include "app/model/AppModel.hpp"
 #include "app/packs/ContentPacks.hpp"
@@ -12,11 +15,37 @@
 #include "episodes/engine/HouseholdEngine.hpp"
 #include "signals/SignalSnapshot.hpp"
 #include "signals/payload/AgentUpdate.hpp"
+#include "ui/settings/BackupLists.hpp"
 #include "ui/settings/SettingsViews.hpp"
 
+#include <QDateTime>
 #include <QStandardPaths>
+#include <QUrl>
 
 namespace kobble::ui {
+
+namespace fs = std::filesystem;
+
+std::string localDay(core::Date date) {
+    return QDateTime::fromMSecsSinceEpoch(static_cast<qint64>(date.secondsSince1970 * 1000))
+        .date()
+        .toString(Qt::ISODate)
+        .toStdString();
+}
+
+fs::path freshDocument(const std::string& stem, const std::string& extension, core::Date now) {
+    QString where = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (where.isEmpty()) where = QStandardPaths::writableLocation(QStandardPaths::HomeLocation);
+    const fs::path folder = where.toStdString();
+    std::error_code made;
+    fs::create_directories(folder, made);
+    const std::string day = localDay(now);
+    for (int n = 1;; ++n) {
+        const std::string name = stem + " " + day + (n == 1 ? "" : " (" + std::to_string(n) + ")") + extension;
+        std::error_code error;
+        if (!fs::exists(folder / name, error)) return folder / name;
+    }
+}
 
 namespace {
 
@@ -37,10 +66,10 @@ void stored(const std::expected<void, std::string>& done) {
 } // namespace
 
 ModelSettingsSurroundings::ModelSettingsSurroundings(app::AppModel& model, const app::Services& services,
-                                                     const app::ContentPacks& packs,
+                                                     const app::ContentPacks& packs, app::HouseholdBackups& backups,
                                                      std::shared_ptr<app::AppLanguage> language,
                                                      std::optional<std::string> domain)
-    : model_(model), services_(services), packs_(packs), language_(std::move(language)),
+    : model_(model), services_(services), packs_(packs), backups_(backups), language_(std::move(language)),
       domain_(std::move(domain)) {}
 
 int ModelSettingsSurroundings::petsOut() const {
@@ -150,5 +179,26 @@ std::string ModelSettingsSurroundings::version() const {
 }
 
 std::string ModelSettingsSurroundings::domain() const { return domain_.value_or(""); }
+
+bool ModelSettingsSurroundings::petsHoldSomething() const {
+    const auto& held = model_.services().heldItems;
+    return !held.doesNothing() && !held->heldItems().empty();
+}
+
+void ModelSettingsSurroundings::chooseFile(const app::FileAsk& ask, std::function<void(app::FileChosen)> done) {
+    chooseInDocuments(*services_.files, ask, std::move(done));
+}
+
+void ModelSettingsSurroundings::exportData(const std::optional<fs::path>& chosen, std::function<void(std::string)> said) {
+    const core::Date now = model_.clock()->now();
+    const std::string extension = backups_.protection() == app::BackupProtection::on ? ".kobbleexport" : ".json";
+    auto target = [chosen, now, extension] { return chosen ? *chosen : freshDocument("Kobble export", extension, now); };
+    backups_.exportHousehold(std::move(target), chosen.has_value(), [&shell = services_.shell, said = std::move(said)](std::optional<fs::path> written) {
+        if (!written) return said(content::L("Couldn't export your data."));
+        shell->reveal(QUrl::fromLocalFile(QString::fromStdString(written->string())).toString().toStdString());
+        said(content::L("Saved “{file}” in {folder}.",
+                        {{"file", written->filename().string()}, {"folder", written->parent_path().filename().string()}}));
+    });
+}
 
 } // namespace kobble::ui

@@ -10,6 +10,7 @@
 namespace kobble::app {
 class AppLanguage;
 class AppModel;
+class HouseholdBackups;
 class ContentPacks;
 struct Services;
 } // namespace kobble::app
@@ -17,14 +18,16 @@ struct Services;
 namespace kobble::ui {
 
 // The settings window's surroundings over the application model, the stage's sounds, the desktop's
-// chooser and its shell, the content packs, the
+// chooser (opening in the documents folder) and its shell, which shows an export once written, the
+// household's backups, which write it, the content packs, the
 // languages chosen for the next start (none where the settings folder is missing) and our
 // website's domain (none without one). What the desktop alone knows (the autostart entry, the
 // power profile, the keyboard, the sounds, the notices and the diagnostics' archive) is the
 // program's half, filled where the windows are composed.
 class ModelSettingsSurroundings : public SettingsSurroundings {
 public:
-    ModelSettingsSurroundings(app::AppModel& model, const app::Services& services, const app::ContentPacks& packs, std::shared_ptr<app::AppLanguage> language,
+    ModelSettingsSurroundings(app::AppModel& model, const app::Services& services, const app::ContentPacks& packs,
+                              app::HouseholdBackups& backups, std::shared_ptr<app::AppLanguage> language,
                               std::optional<std::string> domain);
 
     int petsOut() const override;
@@ -53,6 +56,9 @@ public:
     void clearTimeRecap() override;
     std::string version() const override;
     std::string domain() const override;
+    void chooseFile(const app::FileAsk& ask, std::function<void(app::FileChosen)> done) override;
+    void exportData(const std::optional<std::filesystem::path>& target, std::function<void(std::string said)> said) override;
+    bool petsHoldSomething() const override;
 
     // Writes the diagnostics archive where the user chose (none: into the documents folder under
     // a fresh name) and says where it went, or why it could not.
@@ -62,6 +68,7 @@ private:
     app::AppModel& model_;
     const app::Services& services_;
     const app::ContentPacks& packs_;
+    app::HouseholdBackups& backups_;
     std::shared_ptr<app::AppLanguage> language_;
     std::optional<std::string> domain_;
     // Held while this lives: a chooser that answers later writes nothing once it has gone.

@@ -8,6 +8,10 @@
 #include <QVariantMap>
 
 #include <cstdint>
+// moc cannot read the standard concepts header the file chooser's dates pull in; it needs none of it.
+#ifndef Q_MOC_RUN
+#include "app/services/shell/FileChooser.hpp"
+#endif
 #include "app/hotkeys/HotkeysReach.hpp"
 #include "app/permissions/PermissionNeed.hpp"
 #include "audio/names/SoundEffect.hpp"
@@ -16,6 +20,7 @@
 #include "signals/device/PermissionStatus.hpp"
 
 #include <expected>
+#include <filesystem>
 #include <functional>
 #include <optional>
 #include <set>
@@ -34,10 +39,12 @@ namespace kobble::ui {
 
 class WindowRouter;
 
-// What the settings window reaches beyond the household's settings: the household as the window
-// shows it, the desktop's own settings and sounds, the hot keys' keyboard, the languages of the
-// next start, the permissions, the displays, the content packs, the diagnostics and the program's
-// own links. Made over the model and the desktop where the window is composed. Main thread only.
+// What the settings window and its Backups tab reach beyond the household's settings, its backups,
+// the model's doors and the windows' household door: the household as the window shows it, the
+// desktop's own settings and sounds, the hot keys' keyboard, the languages of the next start, the
+// permissions, the displays, the content packs, the diagnostics, the desktop's file chooser, the
+// household's export and the program's own links. Made over the model and the desktop where the
+// window is composed. Main thread only.
 class SettingsSurroundings {
 public:
     // The first pet out or at home, as the sound previews voice it.
@@ -114,6 +121,14 @@ public:
     virtual std::string version() const = 0;
     // Of our website; empty without a configured service.
     virtual std::string domain() const = 0;
+
+    // Asks the user for a file; `done` gets the answer on the main thread.
+    virtual void chooseFile(const app::FileAsk& ask, std::function<void(app::FileChosen)> done) = 0;
+    // Writes the export where the user chose (none: into the documents folder under a fresh
+    // name) and then says where it went, or why it could not.
+    virtual void exportData(const std::optional<std::filesystem::path>& target, std::function<void(std::string said)> said) = 0;
+    // Whether a pet holds something now: an export carries nothing held, so an import leaves it.
+    virtual bool petsHoldSomething() const = 0;
 };
 
 // The settings window's view model (the context property `settingsModel`): each row reads one

@@ -30,10 +30,8 @@ void SettingsViews::registerWith(WindowRouter& router, SettingsModel& model, Bac
 }
 
 SettingsViews::SettingsViews(WindowRouter& router, app::AppModel& model, WindowHousehold& household,
-                             const app::Services& services, app::HouseholdBackups& backups,
-                             SettingsSurroundings& surroundings)
-    : model_(model.doors(), surroundings, router), backupsSurroundings_(model, services.files, services.shell, backups),
-      backups_(backups, model.doors(), household, backupsSurroundings_) {
+                             app::HouseholdBackups& backups, SettingsSurroundings& surroundings)
+    : model_(model.doors(), surroundings, router), backups_(backups, model.doors(), household, surroundings) {
     registerWith(router, model_, backups_, [&model]() -> std::optional<render::PetLook> {
         const auto& engine = model.engine();
         if (!engine) return std::nullopt;

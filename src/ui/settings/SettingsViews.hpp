@@ -3,7 +3,6 @@
 #include "core/time/Date.hpp"
 #include "core/watch/Watchers.hpp"
 #include "ui/settings/BackupsModel.hpp"
-#include "ui/settings/ModelBackupsSurroundings.hpp"
 #include "ui/settings/SettingsModel.hpp"
 #include "ui/settings/UpdatePortrait.hpp"
 
@@ -18,7 +17,6 @@
 namespace kobble::app {
 class AppModel;
 class HouseholdBackups;
-struct Services;
 } // namespace kobble::app
 
 namespace kobble::ui {
@@ -32,10 +30,11 @@ class WindowRouter;
 // they do.
 class SettingsViews {
 public:
-    // The window reads what it shows beyond the settings from `surroundings`, the Backups tab the
-    // storage's problem from `household`, the windows' household door; both outlive the views.
-    SettingsViews(WindowRouter& router, app::AppModel& model, WindowHousehold& household,
-                  const app::Services& services, app::HouseholdBackups& backups, SettingsSurroundings& surroundings);
+    // The window and its Backups tab read what they show beyond the settings and the backups from
+    // `surroundings`, the Backups tab the storage's problem from `household`, the windows'
+    // household door; both outlive the views.
+    SettingsViews(WindowRouter& router, app::AppModel& model, WindowHousehold& household, app::HouseholdBackups& backups,
+                  SettingsSurroundings& surroundings);
 
     SettingsModel& model() { return model_; }
 
@@ -45,7 +44,6 @@ public:
 
 private:
     SettingsModel model_;
-    ModelBackupsSurroundings backupsSurroundings_;
     BackupsModel backups_;
     // A change made elsewhere (the command line, the panel, a card) redraws the open window.
     core::Watch settingsWatch_;

@@ -17,11 +17,8 @@ const char* onOff(bool on) {
 
 } // namespace
 
-MomentSheetSurroundings::~MomentSheetSurroundings() = default;
-
-MomentSheetModel::MomentSheetModel(MomentSheetSurroundings& surroundings, SheetFilesSurroundings& files,
-                                   const render::Theme& theme, QObject* parent)
-    : QObject(parent), surroundings_(surroundings), theme_(theme), files_(files) {}
+MomentSheetModel::MomentSheetModel(ShareSurroundings& surroundings, const render::Theme& theme, QObject* parent)
+    : QObject(parent), surroundings_(surroundings), theme_(theme), files_(surroundings) {}
 
 MomentSheetModel::~MomentSheetModel() = default;
 

@@ -31,23 +31,6 @@ struct SheetMoment {
     app::SavedMoment saved;
 };
 
-// What the moment sheet reads and stores and where it writes its videos. Main thread only; each
-// call reads anew. The share views fill it over the application model and the desktop
-// (`ModelMomentSheet`).
-class MomentSheetSurroundings {
-public:
-    virtual ~MomentSheetSurroundings();
-
-    // The backdrop the settings keep for moments.
-    virtual scene::Backdrop backdrop() const = 0;
-    virtual void storeBackdrop(scene::Backdrop backdrop) = 0;
-    // The service's domain for the link line; none without one.
-    virtual std::optional<std::string> domain() const = 0;
-    virtual app::VideoRenders& videos() = 0;
-    // Whether the desktop asks for less motion.
-    virtual bool reduceMotion() const = 0;
-};
-
 // The "Save this moment" sheet as its view reads it (the context property `momentSheet`): the
 // moment's video in story or square shape, over a backdrop, with or without what the pets said and
 // the link line, previewed as a still until its video is made, then as that video looping (shown
@@ -63,7 +46,7 @@ public:
     static constexpr const char* window = "moment";
 
     // `surroundings` and `files` outlive the sheet.
-    MomentSheetModel(MomentSheetSurroundings& surroundings, SheetFilesSurroundings& files, const render::Theme& theme,
+    MomentSheetModel(ShareSurroundings& surroundings, const render::Theme& theme,
                      QObject* parent = nullptr);
     ~MomentSheetModel() override;
 
@@ -108,7 +91,7 @@ private:
     QString previewVideo() const;
     void setStatus(const std::string& status);
 
-    MomentSheetSurroundings& surroundings_;
+    ShareSurroundings& surroundings_;
     const render::Theme& theme_;
     SheetFiles files_;
     int showing_ = 0;

@@ -25,11 +25,8 @@ bool writeWhole(const std::filesystem::path& file, const QByteArray& bytes) {
 
 } // namespace
 
-ShareSheetSurroundings::~ShareSheetSurroundings() = default;
-
-ShareSheetModel::ShareSheetModel(ShareSheetSurroundings& surroundings, SheetFilesSurroundings& files,
-                                 const render::Theme& theme, QObject* parent)
-    : QObject(parent), surroundings_(surroundings), theme_(theme), files_(files) {}
+ShareSheetModel::ShareSheetModel(ShareSurroundings& surroundings, const render::Theme& theme, QObject* parent)
+    : QObject(parent), surroundings_(surroundings), theme_(theme), files_(surroundings) {}
 
 ShareSheetModel::~ShareSheetModel() = default;
 

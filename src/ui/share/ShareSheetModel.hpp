@@ -19,22 +19,6 @@ class Theme;
 
 namespace kobble::ui {
 
-// What the share sheet reads and where it writes its clip. Main thread only; each call reads anew.
-// The share views fill it over the application model (`ModelShareSheet`).
-class ShareSheetSurroundings {
-public:
-    virtual ~ShareSheetSurroundings();
-
-    // What a card is drawn from; none before there is a household.
-    virtual std::optional<app::ShareReads> reads() const = 0;
-    // The stored episode with this id; none when it is gone.
-    virtual std::optional<episodes::Episode> episode(const core::Uuid& id) const = 0;
-    virtual void markShared(const core::Uuid& episode) = 0;
-    // The week the weekly card tells of, as the user writes dates: "Mar 3 – 9".
-    virtual std::string weekDates() const = 0;
-    virtual app::VideoRenders& videos() = 0;
-};
-
 // The share sheet as its view reads it (the context property `shareSheet`): an episode, or the
 // household's week, as a PNG card or the episode as a short clip, with a caption and the share
 // link, saved through the save panel or handed on. Each opening starts afresh; the files it made
@@ -50,7 +34,7 @@ public:
     static constexpr int captionGraphemes = 280;
 
     // `surroundings` and `files` outlive the sheet.
-    ShareSheetModel(ShareSheetSurroundings& surroundings, SheetFilesSurroundings& files, const render::Theme& theme,
+    ShareSheetModel(ShareSurroundings& surroundings, const render::Theme& theme,
                     QObject* parent = nullptr);
     ~ShareSheetModel() override;
 
@@ -90,7 +74,7 @@ private:
     std::string message() const;
     void setStatus(const std::string& status);
 
-    ShareSheetSurroundings& surroundings_;
+    ShareSurroundings& surroundings_;
     const render::Theme& theme_;
     SheetFiles files_;
     int showing_ = 0;

@@ -35,50 +35,49 @@ std::optional<episodes::Episode> episodeWithId(const app::AppModel& model, const
 
 } // namespace
 
-app::FileChooser& ModelSheetFiles::chooser() { return *chooser_; }
+app::FileChooser& ModelShare::chooser() { return *chooser_; }
 
-std::expected<app::ShareFolder, std::string> ModelSheetFiles::folder() { return app::ShareFolder::forUser(); }
+std::expected<app::ShareFolder, std::string> ModelShare::folder() { return app::ShareFolder::forUser(); }
 
-void ModelSheetFiles::reveal(const std::string& fileUrl) { reveal_(fileUrl); }
+void ModelShare::reveal(const std::string& fileUrl) { reveal_(fileUrl); }
 
-std::filesystem::path ModelSheetFiles::freshDocument(const std::string& stem, const std::string& extension) {
+std::filesystem::path ModelShare::freshDocument(const std::string& stem, const std::string& extension) {
     return ui::freshDocument(stem, extension, model_.clock()->now());
 }
 
-void ModelSheetFiles::email(const std::filesystem::path& file, std::function<void(bool taken)> done) {
+void ModelShare::email(const std::filesystem::path& file, std::function<void(bool taken)> done) {
     model_.services().mail->compose(file, std::move(done));
 }
 
-std::optional<app::ShareReads> ModelShareSheet::reads() const { return app::shareReadsOf(model_, model_.serviceDomain()); }
+std::optional<app::ShareReads> ModelShare::reads() const { return app::shareReadsOf(model_, model_.serviceDomain()); }
 
-std::optional<episodes::Episode> ModelShareSheet::episode(const core::Uuid& id) const { return episodeWithId(model_, id); }
+std::optional<episodes::Episode> ModelShare::episode(const core::Uuid& id) const { return episodeWithId(model_, id); }
 
-void ModelShareSheet::markShared(const core::Uuid& episode) {
+void ModelShare::markShared(const core::Uuid& episode) {
     if (!model_.database()) return;
     // Only the story app's mark reads it: a failure is not worth a word to the user.
     if (const auto marked = model_.database()->episodes().markShared(episode); !marked)
         core::log(core::LogLevel::info, "share", "the episode was not marked shared");
 }
 
-std::string ModelShareSheet::weekDates() const {
+std::string ModelShare::weekDates() const {
     return app::weekDates(model_.clock()->now(), core::Calendar::current(), QLocale());
 }
 
-scene::Backdrop ModelMomentSheet::backdrop() const { return model_.settings().backdrop; }
+scene::Backdrop ModelShare::backdrop() const { return model_.settings().backdrop; }
 
-void ModelMomentSheet::storeBackdrop(scene::Backdrop backdrop) {
+void ModelShare::storeBackdrop(scene::Backdrop backdrop) {
     app::AppSettings settings = model_.settings();
     settings.backdrop = backdrop;
     model_.setSettings(std::move(settings));
 }
 
-std::optional<std::string> ModelMomentSheet::domain() const { return model_.serviceDomain(); }
+std::optional<std::string> ModelShare::domain() const { return model_.serviceDomain(); }
 
 ShareViews::ShareViews(WindowRouter& router, app::AppModel& model, const app::Service<app::FileChooser>& files,
                        const render::Theme& theme, Desktop desktop)
-    : files_(model, files, std::move(desktop.reveal)), shareSheet_(model, desktop.videos),
-      momentSheet_(model, desktop.videos, std::move(desktop.reduceMotion)), share_(shareSheet_, files_, theme),
-      moment_(momentSheet_, files_, theme) {
+    : surroundings_(model, files, desktop.videos, std::move(desktop.reveal), std::move(desktop.reduceMotion)),
+      share_(surroundings_, theme), moment_(surroundings_, theme) {
     registerWith(router, share_, moment_);
 }
 

@@ -13,14 +13,24 @@ namespace kobble::ui {
 
 class WindowRouter;
 
-// The sheets' files over the model's file chooser (its slot, which follows the one the program
-// sets), the user's folders and the desktop's file manager.
-class ModelSheetFiles final : public SheetFilesSurroundings {
+// The sheets over the application model, its file chooser (its slot, which follows the one the
+// program sets), the video writer, the user's folders and the desktop's file manager and motion.
+class ModelShare final : public ShareSurroundings {
 public:
-    ModelSheetFiles(const app::AppModel& model, const app::Service<app::FileChooser>& chooser,
-                    std::function<void(const std::string& fileUrl)> reveal)
-        : model_(model), chooser_(chooser), reveal_(std::move(reveal)) {}
+    ModelShare(app::AppModel& model, const app::Service<app::FileChooser>& chooser, app::VideoRenders& videos,
+               std::function<void(const std::string& fileUrl)> reveal, std::function<bool()> reduceMotion)
+        : model_(model), chooser_(chooser), videos_(videos), reveal_(std::move(reveal)),
+          reduceMotion_(std::move(reduceMotion)) {}
 
+    std::optional<app::ShareReads> reads() const override;
+    std::optional<episodes::Episode> episode(const core::Uuid& id) const override;
+    void markShared(const core::Uuid& episode) override;
+    std::string weekDates() const override;
+    scene::Backdrop backdrop() const override;
+    void storeBackdrop(scene::Backdrop backdrop) override;
+    std::optional<std::string> domain() const override;
+    bool reduceMotion() const override { return reduceMotion_(); }
+    app::VideoRenders& videos() override { return videos_; }
     app::FileChooser& chooser() override;
     std::expected<app::ShareFolder, std::string> folder() override;
     void reveal(const std::string& fileUrl) override;
@@ -28,42 +38,10 @@ public:
     void email(const std::filesystem::path& file, std::function<void(bool taken)> done) override;
 
 private:
-    const app::AppModel& model_;
+    app::AppModel& model_;
     const app::Service<app::FileChooser>& chooser_;
+    app::VideoRenders& videos_;
     std::function<void(const std::string& fileUrl)> reveal_;
-};
-
-// The share sheet over the application model and the video writer.
-class ModelShareSheet final : public ShareSheetSurroundings {
-public:
-    ModelShareSheet(app::AppModel& model, app::VideoRenders& videos) : model_(model), videos_(videos) {}
-
-    std::optional<app::ShareReads> reads() const override;
-    std::optional<episodes::Episode> episode(const core::Uuid& id) const override;
-    void markShared(const core::Uuid& episode) override;
-    std::string weekDates() const override;
-    app::VideoRenders& videos() override { return videos_; }
-
-private:
-    app::AppModel& model_;
-    app::VideoRenders& videos_;
-};
-
-// The moment sheet over the application model's settings and the desktop.
-class ModelMomentSheet final : public MomentSheetSurroundings {
-public:
-    ModelMomentSheet(app::AppModel& model, app::VideoRenders& videos, std::function<bool()> reduceMotion)
-        : model_(model), videos_(videos), reduceMotion_(std::move(reduceMotion)) {}
-
-    scene::Backdrop backdrop() const override;
-    void storeBackdrop(scene::Backdrop backdrop) override;
-    std::optional<std::string> domain() const override;
-    app::VideoRenders& videos() override { return videos_; }
-    bool reduceMotion() const override { return reduceMotion_(); }
-
-private:
-    app::AppModel& model_;
-    app::VideoRenders& videos_;
     std::function<bool()> reduceMotion_;
 };
 
@@ -87,9 +65,7 @@ public:
     static void registerWith(WindowRouter& router, ShareSheetModel& share, MomentSheetModel& moment);
 
 private:
-    ModelSheetFiles files_;
-    ModelShareSheet shareSheet_;
-    ModelMomentSheet momentSheet_;
+    ModelShare surroundings_;
     ShareSheetModel share_;
     MomentSheetModel moment_;
 };

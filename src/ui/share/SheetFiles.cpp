@@ -11,7 +11,7 @@
 
 namespace kobble::ui {
 
-SheetFilesSurroundings::~SheetFilesSurroundings() = default;
+ShareSurroundings::~ShareSurroundings() = default;
 
 const app::ShareFolder* SheetFiles::folder() {
     if (folder_) return &*folder_;

@@ -2,6 +2,7 @@
 
 #include "app/services/shell/FileChooser.hpp"
 #include "app/share/ShareFolder.hpp"
+#include "ui/share/ShareSurroundings.hpp"
 
 #include <QString>
 #include <expected>
@@ -16,26 +17,6 @@ namespace kobble::ui {
 inline QString sheetText(const std::string& text) {
     return QString::fromStdString(text);
 }
-
-// Where a share sheet's files come from and go: the save panel, the sheets' private folders, the
-// file manager and the user's Documents. The share views fill it over the model's file chooser
-// and the desktop (`ModelSheetFiles`).
-class SheetFilesSurroundings {
-public:
-    virtual ~SheetFilesSurroundings();
-
-    virtual app::FileChooser& chooser() = 0;
-    // A fresh private folder for one sheet's files.
-    virtual std::expected<app::ShareFolder, std::string> folder() = 0;
-    // Shows the file in the file manager.
-    virtual void reveal(const std::string& fileUrl) = 0;
-    // A new file in the user's Documents named after `stem`, for a save where the desktop has no
-    // save panel.
-    virtual std::filesystem::path freshDocument(const std::string& stem, const std::string& extension) = 0;
-    // Starts a mail in the desktop's mail program with the file attached; `done` hears whether one
-    // took it.
-    virtual void email(const std::filesystem::path& file, std::function<void(bool taken)> done) = 0;
-};
 
 // The files a share sheet prepares and hands on: its private folder, the save panel, the
 // clipboard, the file manager and the mail program. Linux has no share service: a prepared file
@@ -54,7 +35,7 @@ public:
     using Chosen = std::function<void(std::optional<Target>)>;
 
     // `surroundings` outlives the sheet's files.
-    explicit SheetFiles(SheetFilesSurroundings& surroundings) : surroundings_(surroundings) {}
+    explicit SheetFiles(ShareSurroundings& surroundings) : surroundings_(surroundings) {}
 
     // The sheet's folder, made on first use; null when it cannot be made (logged).
     const app::ShareFolder* folder();
@@ -76,7 +57,7 @@ public:
     void email(const std::filesystem::path& file, std::function<void(const std::string& note)> said) const;
 
 private:
-    SheetFilesSurroundings& surroundings_;
+    ShareSurroundings& surroundings_;
     std::optional<app::ShareFolder> folder_;
 };
 

@@ -1,7 +1,8 @@
 #include "ui/social/AgeGateModel.hpp"
 
+#include "app/doors/OnlineState.hpp"
 #include "ui/kit/Utf8.hpp"
-#include "ui/social/AgeGateSurroundings.hpp"
+#include "ui/social/SocialSurroundings.hpp"
 
 #include <QLocale>
 
@@ -19,16 +20,14 @@ QString statusId(app::AgeGate::Status status) {
 
 } // namespace
 
-AgeGateSurroundings::~AgeGateSurroundings() = default;
-
-AgeGateModel::AgeGateModel(AgeGateSurroundings& surroundings, QObject* parent)
-    : QObject(parent), surroundings_(surroundings), self_(std::make_shared<AgeGateModel*>(this)) {}
+AgeGateModel::AgeGateModel(const app::OnlineState& online, SocialSurroundings& surroundings, QObject* parent)
+    : QObject(parent), online_(online), surroundings_(surroundings), self_(std::make_shared<AgeGateModel*>(this)) {}
 
 AgeGateModel::~AgeGateModel() { *self_ = nullptr; }
 
-QString AgeGateModel::status() const { return statusId(surroundings_.status()); }
+QString AgeGateModel::status() const { return statusId(surroundings_.ageStatus()); }
 
-bool AgeGateModel::joined() const { return surroundings_.joined(); }
+bool AgeGateModel::joined() const { return online_.joined(); }
 
 QStringList AgeGateModel::monthNames() const {
     const QLocale locale;
@@ -50,7 +49,7 @@ QVariantList AgeGateModel::years() const {
 
 QString AgeGateModel::answer(int birthMonth, int birthYear) {
     if (birthMonth < 1 || birthMonth > 12 || birthYear < 1) return status();
-    const app::AgeGate::Status answered = surroundings_.answer(birthMonth, birthYear);
+    const app::AgeGate::Status answered = surroundings_.answerAge(birthMonth, birthYear);
     Q_EMIT changed();
     return statusId(answered);
 }

@@ -13,9 +13,13 @@
 #include <string>
 #include <vector>
 
+namespace kobble::app {
+class OnlineState;
+}
+
 namespace kobble::ui::social {
 
-class AgeGateSurroundings;
+class SocialSurroundings;
 
 // What the age question (qml/social/AgeGateSheet.qml) reads and does: the status of the stored
 // answer, read again at every change of the settings; the months and years it offers; answering;
@@ -32,8 +36,9 @@ class AgeGateModel final : public QObject {
 public:
     // Gets none once the household is gone from the service, else why it is not.
     using Left = std::function<void(std::optional<std::string>)>;
-    // `surroundings` outlives the view model.
-    explicit AgeGateModel(AgeGateSurroundings& surroundings, QObject* parent = nullptr);
+    // `online` (the model's door of the user's place in Friends) and `surroundings` outlive the
+    // view model.
+    AgeGateModel(const app::OnlineState& online, SocialSurroundings& surroundings, QObject* parent = nullptr);
     ~AgeGateModel() override;
 
     QString status() const;
@@ -56,7 +61,8 @@ Q_SIGNALS:
     void left(bool gone, const QString& refusal);
 
 private:
-    AgeGateSurroundings& surroundings_;
+    const app::OnlineState& online_;
+    SocialSurroundings& surroundings_;
     bool leaving_ = false;
     // Answers that come after the model is gone find it expired.
     std::shared_ptr<AgeGateModel*> self_;

@@ -1,25 +1,12 @@
 #pragma once
 
+#include "ui/social/SocialSurroundings.hpp"
+
 #include <QObject>
 #include <QString>
 #include <QVariantMap>
 
-namespace kobble::app {
-class Friends;
-}
-
 namespace kobble::ui::social {
-
-// What the shared social parts read and where their way to Friends goes. Main thread only. The
-// social views fill it over the model's friends service and the router (`ModelSocial`).
-class SocialSurroundings {
-public:
-    virtual ~SocialSurroundings();
-
-    virtual const app::Friends& friends() const = 0;
-    // Opens the Friends app.
-    virtual void openFriends() = 0;
-};
 
 // What the small shared parts of the friends views read (qml/social): a friend household's
 // badge and the way to the Friends app. `revision` grows whenever the friends service or the

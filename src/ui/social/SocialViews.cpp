@@ -1,6 +1,7 @@
 #include "ui/social/SocialViews.hpp"
 
 #include "app/glue/cast/PetLooks.hpp"
+#include "app/doors/Doors.hpp"
 #include "app/model/AppModel.hpp"
 #include "app/services/household/Friends.hpp"
 #include "content/bundle/ContentBundle.hpp"
@@ -12,52 +13,33 @@ namespace kobble::ui {
 
 namespace social {
 
+app::Friends& ModelSocial::friends() { return *services_.friends; }
+
 void ModelSocial::openFriends() { router_.openApp(PanelApp::friends); }
 
-app::AgeGate::Status ModelAgeGate::status() const { return model_.ageStatus(); }
+app::AgeGate::Status ModelSocial::ageStatus() const { return model_.ageStatus(); }
 
-app::AgeGate::Status ModelAgeGate::answer(int birthMonth, int birthYear) {
+app::AgeGate::Status ModelSocial::answerAge(int birthMonth, int birthYear) {
     return model_.answerAge(birthMonth, birthYear, model_.clock()->now());
 }
 
-bool ModelAgeGate::joined() const {
-    return model_.settings().friendsDisplayName.has_value() && friends_->identityPresent();
-}
-
-std::vector<int> ModelAgeGate::years() const {
+std::vector<int> ModelSocial::years() const {
     return app::AgeGate::years(model_.clock()->now(), model_.clock()->calendar());
 }
 
-void ModelAgeGate::leave(AgeGateModel::Left done) { friends_->leaveFriends(std::move(done)); }
+void ModelSocial::leave(AgeGateModel::Left done) { services_.friends->leaveFriends(std::move(done)); }
 
-namespace {
+void ModelSocial::reportLook(const QVariantMap& person, const std::string& reason, OutcomeFeedback::Done done) {
+    reportLookPerson(*services_.lookAround, person, reason, std::move(done));
+}
 
-// Over the model's slots, which outlive every report the sheets have under way.
-class ModelReports final : public ReportSurroundings {
-public:
-    ModelReports(const app::AppModel& model, const app::Services& services) : model_(model), services_(services) {}
+void ModelSocial::reportNearby(const QVariantMap& peer, const std::string& reason, OutcomeFeedback::Done done) {
+    reportNearbyPeer(*services_.lanMode, peer, reason, std::move(done));
+}
 
-    app::Friends& friends() override { return *services_.friends; }
-    void reportLook(const QVariantMap& person, const std::string& reason, OutcomeFeedback::Done done) override {
-        reportLookPerson(*services_.lookAround, person, reason, std::move(done));
-    }
-    void reportNearby(const QVariantMap& peer, const std::string& reason, OutcomeFeedback::Done done) override {
-        reportNearbyPeer(*services_.lanMode, peer, reason, std::move(done));
-    }
-    std::string kindName(std::string_view kind) const override {
-        const auto* found = model_.content().species.kind(kind);
-        return found ? content::L(found->name) : std::string(kind);
-    }
-
-private:
-    const app::AppModel& model_;
-    const app::Services& services_;
-};
-
-} // namespace
-
-std::shared_ptr<ReportSurroundings> modelReports(const app::AppModel& model, const app::Services& services) {
-    return std::make_shared<ModelReports>(model, services);
+std::string ModelSocial::kindName(std::string_view kind) const {
+    const auto* found = model_.content().species.kind(kind);
+    return found ? content::L(found->name) : std::string(kind);
 }
 
 FurOf furOf(const app::AppModel& model) {
@@ -71,9 +53,8 @@ FurOf furOf(const app::AppModel& model) {
 } // namespace social
 
 SocialViews::SocialViews(WindowRouter& router, app::AppModel& model, const app::Services& services)
-    : socialSurroundings_(services.friends, router), social_(socialSurroundings_),
-      ageGateSurroundings_(model, services.friends), ageGate_(ageGateSurroundings_),
-      reports_(social::modelReports(model, services)) {
+    : surroundings_(std::make_shared<social::ModelSocial>(model, services, router)), social_(*surroundings_),
+      ageGate_(model.doors().online, *surroundings_), reports_(surroundings_) {
     registerWith(router, {social_, ageGate_, reports_});
     watch_ = std::make_shared<const std::function<void()>>([this] {
         social_.refresh();

@@ -3,7 +3,6 @@
 #include "app/services/Service.hpp"
 #include "core/watch/Watchers.hpp"
 #include "ui/social/AgeGateModel.hpp"
-#include "ui/social/AgeGateSurroundings.hpp"
 #include "ui/social/HouseholdPeek.hpp"
 #include "ui/social/ReportModel.hpp"
 #include "ui/social/SocialModel.hpp"
@@ -22,34 +21,28 @@ class WindowRouter;
 
 namespace social {
 
-// The shared social parts over the model's friends service (its slot, which follows the one the
-// program sets) and the router's way to the Friends app.
+// The shared social parts, the age question and the report sheets over the application model,
+// its friends service, LAN Mode and look around (their slots, which follow the ones the program
+// sets and outlive every report the sheets have under way) and the router's way to the Friends app.
 class ModelSocial final : public SocialSurroundings {
 public:
-    ModelSocial(const app::Service<app::Friends>& friends, WindowRouter& router) : friends_(friends), router_(router) {}
+    ModelSocial(app::AppModel& model, const app::Services& services, WindowRouter& router)
+        : model_(model), services_(services), router_(router) {}
 
-    const app::Friends& friends() const override { return *friends_; }
+    app::Friends& friends() override;
     void openFriends() override;
-
-private:
-    const app::Service<app::Friends>& friends_;
-    WindowRouter& router_;
-};
-
-// The age question over the application model and its friends service's slot.
-class ModelAgeGate final : public AgeGateSurroundings {
-public:
-    ModelAgeGate(app::AppModel& model, const app::Service<app::Friends>& friends) : model_(model), friends_(friends) {}
-
-    app::AgeGate::Status status() const override;
-    app::AgeGate::Status answer(int birthMonth, int birthYear) override;
-    bool joined() const override;
+    app::AgeGate::Status ageStatus() const override;
+    app::AgeGate::Status answerAge(int birthMonth, int birthYear) override;
     std::vector<int> years() const override;
     void leave(AgeGateModel::Left done) override;
+    void reportLook(const QVariantMap& person, const std::string& reason, OutcomeFeedback::Done done) override;
+    void reportNearby(const QVariantMap& peer, const std::string& reason, OutcomeFeedback::Done done) override;
+    std::string kindName(std::string_view kind) const override;
 
 private:
     app::AppModel& model_;
-    const app::Service<app::Friends>& friends_;
+    const app::Services& services_;
+    WindowRouter& router_;
 };
 
 } // namespace social
@@ -69,9 +62,9 @@ public:
     static void registerWith(WindowRouter& router, Models models);
 
 private:
-    social::ModelSocial socialSurroundings_;
+    // Shared with the report sheets' runs.
+    std::shared_ptr<social::ModelSocial> surroundings_;
     social::SocialModel social_;
-    social::ModelAgeGate ageGateSurroundings_;
     social::AgeGateModel ageGate_;
     social::ReportModel reports_;
     // A change of the friends service's lists or of the settings draws the parts again.
@@ -79,8 +72,6 @@ private:
 };
 
 namespace social {
-// The report sheets' surroundings over the model's friends, LAN Mode and look around.
-std::shared_ptr<ReportSurroundings> modelReports(const app::AppModel& model, const app::Services& services);
 // The coat colours of the application's species catalog.
 FurOf furOf(const app::AppModel& model);
 } // namespace social

@@ -10,7 +10,7 @@
 #include "ui/story/BeatStyle.hpp"
 #include "ui/story/RecapPlayback.hpp"
 #include "ui/doors/WindowHousehold.hpp"
-#include "ui/story/RecapSurroundings.hpp"
+#include "ui/story/StorySurroundings.hpp"
 
 #include <QVariantList>
 
@@ -45,9 +45,8 @@ QVariantList drawnPets(const episodes::EpisodeBeat& beat, const std::function<bo
 
 } // namespace
 
-RecapSurroundings::~RecapSurroundings() = default;
 
-RecapModel::RecapModel(WindowHousehold& household, RecapSurroundings& surroundings, QObject* parent)
+RecapModel::RecapModel(WindowHousehold& household, StorySurroundings& surroundings, QObject* parent)
     : QObject(parent), household_(household), surroundings_(surroundings), start_(household_.now()) {}
 
 RecapModel::~RecapModel() = default;
@@ -159,7 +158,7 @@ QString RecapModel::text(const QString& english, const QVariantMap& values) cons
     return qUtf8(content::L(key, viewValues(key, values)));
 }
 
-void RecapModel::close() { surroundings_.close(); }
+void RecapModel::close() { surroundings_.closeRecap(); }
 
 void RecapModel::talk() { surroundings_.talk(); }
 

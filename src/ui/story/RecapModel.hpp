@@ -23,7 +23,7 @@ struct Episode;
 
 namespace kobble::ui {
 
-class RecapSurroundings;
+class StorySurroundings;
 class WindowHousehold;
 
 // The recap window's view model (the context property `recap`): one episode played beat by beat
@@ -40,7 +40,7 @@ public:
     static constexpr int announcePriority = 50;
 
     // `household` and `surroundings` outlive the view model.
-    RecapModel(WindowHousehold& household, RecapSurroundings& surroundings, QObject* parent = nullptr);
+    RecapModel(WindowHousehold& household, StorySurroundings& surroundings, QObject* parent = nullptr);
     ~RecapModel() override;
 
     int revision() const { return revision_; }
@@ -78,7 +78,7 @@ private:
     QVariantList cards(const std::map<core::Uuid, std::string>& names) const;
 
     WindowHousehold& household_;
-    RecapSurroundings& surroundings_;
+    StorySurroundings& surroundings_;
     std::shared_ptr<const episodes::Episode> episode_;
     std::optional<std::string> kicker_;
     std::optional<std::string> subtitle_;

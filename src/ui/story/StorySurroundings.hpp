@@ -2,6 +2,7 @@
 
 #include "brain/mind/BrainFwd.hpp"
 #include "core/Uuid.hpp"
+#include "core/time/Date.hpp"
 
 #include <optional>
 #include <string>
@@ -28,9 +29,9 @@ struct LoanCases {
     bool judge = false;
 };
 
-// What the story app reads of the household and where its answers go. Each call is made on the
-// main thread and reads anew. The story's views fill it over the application model
-// (`StoryViews`).
+// What the story app, the recap window and the talk window read beside the windows' household
+// door, and where their answers and buttons go. Each call is made on the main thread and reads
+// anew. The story's views fill it over the application model and the router (`StoryViews`).
 class StorySurroundings {
 public:
     virtual ~StorySurroundings();
@@ -40,16 +41,29 @@ public:
     virtual const app::AppSettings& settings() const = 0;
     // Stores the settings whole and applies what changed.
     virtual void setSettings(app::AppSettings settings) = 0;
-    // The episode's recap, its share sheet (the last episode's, or none) and the household window.
-    virtual void watch(const episodes::Episode& episode) = 0;
-    virtual void share(std::optional<core::Uuid> episode) = 0;
-    virtual void openHousehold() = 0;
     // Whether the belongings catalogue knows the item, and its name in English.
     virtual std::optional<std::string> itemName(std::string_view item) const = 0;
     // The overdue sentence of a loan that waits for an answer; none when it cannot be made.
     virtual std::optional<std::string> loanFact(const content::Belonging& thing) const = 0;
     virtual LoanCases loanCases(const content::Belonging& thing) const = 0;
     virtual void answerLoan(const core::Uuid& belonging, brain::LoanChoice choice) = 0;
+    virtual bool reduceMotion() const = 0;
+    // Whether the pet can be drawn: one of the household, or one the episode's cast remembers.
+    virtual bool drawable(const core::Uuid& pet, const episodes::Episode& episode) const = 0;
+    // A time of day in the user's short style.
+    virtual std::string time(core::Date date) const = 0;
+    // The recap's opening pop: kept in the stage's replay, heard when sounds may play.
+    virtual void pop() = 0;
+    // Spoken by screen readers, more urgently as `priority` grows.
+    virtual void announce(const std::string& text, int priority) = 0;
+    // The episode's recap, its share sheet (the last episode's, or none), the talk window and the
+    // household window.
+    virtual void watch(const episodes::Episode& episode) = 0;
+    virtual void share(std::optional<core::Uuid> episode) = 0;
+    virtual void talk() = 0;
+    virtual void openHousehold() = 0;
+    virtual void closeRecap() = 0;
+    virtual void closeTalk() = 0;
 };
 
 } // namespace kobble::ui

@@ -14,9 +14,7 @@
 #include "ui/panel/PanelTheme.hpp"
 #include "ui/pets/ModelLooks.hpp"
 #include "ui/router/WindowRouter.hpp"
-#include "ui/story/RecapSurroundings.hpp"
 #include "ui/story/StorySurroundings.hpp"
-#include "ui/story/TalkSurroundings.hpp"
 
 #include <QUrl>
 
@@ -33,50 +31,14 @@ const episodes::EpisodeCast* castMember(const episodes::Episode& episode, const 
 
 } // namespace
 
-// The recap window over the application model, the stage's sounds, the panel's theme and the router.
-class StoryViews::ModelRecap final : public RecapSurroundings {
-public:
-    ModelRecap(app::AppModel& model, const app::Service<app::StageGlue>& stage, const PanelTheme& theme,
-               WindowRouter& router)
-        : model_(model), stage_(stage), theme_(theme), router_(router) {}
-
-    bool reduceMotion() const override { return theme_.reduceMotion(); }
-    bool drawable(const core::Uuid& pet, const episodes::Episode& episode) const override {
-        const auto& engine = model_.engine();
-        return (engine && engine->brain.household.pet(pet)) || castMember(episode, pet);
-    }
-    std::string time(core::Date date) const override { return clock_.time(date); }
-    void pop() override { stage_->recordAndPlay(audio::SoundEffect::pop, app::SoundReason::interaction); }
-    void announce(const std::string& text, int priority) override { model_.doors().voice.announce(text, priority); }
-    void close() override { router_.close("recap"); }
-    void share(const core::Uuid& episode) override { router_.door().open(app::windows::Share{episode}); }
-    void talk() override { router_.door().open(app::windows::Talk{}); }
-
-private:
-    app::AppModel& model_;
-    const app::Service<app::StageGlue>& stage_;
-    const PanelTheme& theme_;
-    WindowRouter& router_;
-    HomeClock clock_ = HomeClock::local();
-};
-
-// The talk window over the router.
-class StoryViews::ModelTalk final : public TalkSurroundings {
-public:
-    explicit ModelTalk(WindowRouter& router) : router_(router) {}
-
-    void close() override { router_.close("talk"); }
-
-private:
-    WindowRouter& router_;
-};
-
-// The story app over the application model, the household's life and the router.
+// The story app, the recap and the talk window over the application model, the household's life,
+// the stage's sounds, the panel's theme and the router.
 class StoryViews::ModelStory final : public StorySurroundings {
 public:
-    ModelStory(app::AppModel& model, const WindowHousehold& household, const app::Service<app::HouseholdLife>& life,
-               WindowRouter& router)
-        : model_(model), household_(household), life_(life), router_(router) {}
+    ModelStory(app::AppModel& model, const WindowHousehold& household, const app::Services& services,
+               const PanelTheme& theme, WindowRouter& router)
+        : model_(model), household_(household), life_(services.life), stage_(services.stage), theme_(theme),
+          router_(router) {}
 
     std::optional<episodes::Episode> episode() const override {
         const auto& engine = model_.engine();
@@ -84,9 +46,6 @@ public:
     }
     const app::AppSettings& settings() const override { return model_.settings(); }
     void setSettings(app::AppSettings settings) override { model_.setSettings(std::move(settings)); }
-    void watch(const episodes::Episode& episode) override { router_.door().open(app::windows::Recap{.episode = episode}); }
-    void share(std::optional<core::Uuid> episode) override { router_.door().open(app::windows::Share{episode}); }
-    void openHousehold() override { router_.openApp(PanelApp::household); }
     std::optional<std::string> itemName(std::string_view item) const override {
         const auto* definition = model_.content().belongings.item(item);
         return definition ? std::optional(definition->name) : std::nullopt;
@@ -103,12 +62,29 @@ public:
     void answerLoan(const core::Uuid& belonging, brain::LoanChoice choice) override {
         life_->answerLoan(belonging, choice);
     }
+    bool reduceMotion() const override { return theme_.reduceMotion(); }
+    bool drawable(const core::Uuid& pet, const episodes::Episode& episode) const override {
+        const auto& engine = model_.engine();
+        return (engine && engine->brain.household.pet(pet)) || castMember(episode, pet);
+    }
+    std::string time(core::Date date) const override { return clock_.time(date); }
+    void pop() override { stage_->recordAndPlay(audio::SoundEffect::pop, app::SoundReason::interaction); }
+    void announce(const std::string& text, int priority) override { model_.doors().voice.announce(text, priority); }
+    void watch(const episodes::Episode& episode) override { router_.door().open(app::windows::Recap{.episode = episode}); }
+    void share(std::optional<core::Uuid> episode) override { router_.door().open(app::windows::Share{episode}); }
+    void talk() override { router_.door().open(app::windows::Talk{}); }
+    void openHousehold() override { router_.openApp(PanelApp::household); }
+    void closeRecap() override { router_.close("recap"); }
+    void closeTalk() override { router_.close("talk"); }
 
 private:
     app::AppModel& model_;
     const WindowHousehold& household_;
     const app::Service<app::HouseholdLife>& life_;
+    const app::Service<app::StageGlue>& stage_;
+    const PanelTheme& theme_;
     WindowRouter& router_;
+    HomeClock clock_ = HomeClock::local();
 };
 
 BeatPictures::Find beatLooksOf(const app::AppModel& model, const RecapModel& recap) {
@@ -126,10 +102,8 @@ BeatPictures::Find beatLooksOf(const app::AppModel& model, const RecapModel& rec
 
 StoryViews::StoryViews(WindowRouter& router, app::AppModel& model, WindowHousehold& household,
                        const app::Services& services, const PanelTheme& theme)
-    : storySurroundings_(std::make_unique<ModelStory>(model, household, services.life, router)),
-      recapSurroundings_(std::make_unique<ModelRecap>(model, services.stage, theme, router)),
-      talkSurroundings_(std::make_unique<ModelTalk>(router)), story_(household, *storySurroundings_),
-      recap_(household, *recapSurroundings_), talk_(household, *talkSurroundings_) {
+    : surroundings_(std::make_unique<ModelStory>(model, household, services, theme, router)),
+      story_(household, *surroundings_), recap_(household, *surroundings_), talk_(household, *surroundings_) {
     registerWith(router, {story_, recap_, talk_}, beatLooksOf(model, recap_));
     engineWatch_ = router.inSight().watch([this] {
         story_.refresh();

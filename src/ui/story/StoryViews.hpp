@@ -41,12 +41,8 @@ public:
 
 private:
     class ModelStory;
-    class ModelRecap;
-    class ModelTalk;
 
-    std::unique_ptr<ModelStory> storySurroundings_;
-    std::unique_ptr<ModelRecap> recapSurroundings_;
-    std::unique_ptr<ModelTalk> talkSurroundings_;
+    std::unique_ptr<ModelStory> surroundings_;
     StoryModel story_;
     RecapModel recap_;
     TalkModel talk_;

@@ -6,11 +6,10 @@
 #include "content/text/Localization.hpp"
 #include "ui/doors/WindowHousehold.hpp"
 #include "ui/kit/Utf8.hpp"
-#include "ui/story/TalkSurroundings.hpp"
+#include "ui/story/StorySurroundings.hpp"
 
 namespace kobble::ui {
 
-TalkSurroundings::~TalkSurroundings() = default;
 
 void TalkModel::refresh() {
     ++revision_;
@@ -33,7 +32,7 @@ QString TalkModel::text(const QString& english) const { return qUtf8(content::L(
 
 void TalkModel::answer(bool resolve) {
     household_.act(brain::BrainInput{brain::input::Talk{resolve ? brain::TalkAnswer::resolve : brain::TalkAnswer::dismiss}});
-    surroundings_.close();
+    surroundings_.closeTalk();
 }
 
 } // namespace kobble::ui

@@ -6,7 +6,7 @@
 
 namespace kobble::ui {
 
-class TalkSurroundings;
+class StorySurroundings;
 class WindowHousehold;
 
 // The talk window's view model (the context property `talk`): the pet an episode left on a
@@ -18,7 +18,7 @@ class TalkModel final : public QObject {
 
 public:
     // `household` and `surroundings` outlive the view model.
-    TalkModel(WindowHousehold& household, TalkSurroundings& surroundings, QObject* parent = nullptr)
+    TalkModel(WindowHousehold& household, StorySurroundings& surroundings, QObject* parent = nullptr)
         : QObject(parent), household_(household), surroundings_(surroundings) {}
 
     int revision() const { return revision_; }
@@ -36,7 +36,7 @@ Q_SIGNALS:
 
 private:
     WindowHousehold& household_;
-    TalkSurroundings& surroundings_;
+    StorySurroundings& surroundings_;
     int revision_ = 0;
 };
 

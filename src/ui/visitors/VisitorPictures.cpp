@@ -5,6 +5,7 @@
 #include "render/visitors/VisitorPictures.hpp"
 #include "ui/panel/PetAvatars.hpp"
 #include "ui/pets/PetPortraits.hpp"
+#include "ui/visitors/VisitorsSurroundings.hpp"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -51,8 +52,6 @@ QImage emptyPicture(QSize* size) {
 }
 
 } // namespace
-
-VisitorLooks::~VisitorLooks() = default;
 
 QImage VisitorPictures::requestImage(const QString& path, QSize* size, const QSize& requestedSize) {
     const QStringList parts = path.split(QLatin1Char('/'));

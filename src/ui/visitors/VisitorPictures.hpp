@@ -9,13 +9,7 @@
 
 namespace kobble::ui {
 
-// How the visitors window's pictures draw a stray and a pet, by id; none for one not found.
-class VisitorLooks {
-public:
-    virtual ~VisitorLooks();
-    virtual std::optional<render::PetLook> stray(std::string_view strayId) const = 0;
-    virtual std::optional<render::PetLook> pet(std::string_view petId) const = 0;
-};
+class VisitorsSurroundings;
 
 // Serves the visitors window's pictures at the size asked: "door/<stray id>/<w>x<h>" (the stray
 // on its step), "bowl/<0|1>" (empty or filled), "stage/<0|1 dimmed>/<w>x<h>/<pet id>,..." (the
@@ -27,11 +21,11 @@ public:
     static constexpr const char* id = "visitors";
 
     // `looks` outlives the pictures.
-    explicit VisitorPictures(const VisitorLooks& looks) : QQuickImageProvider(QQuickImageProvider::Image), looks_(looks) {}
+    explicit VisitorPictures(const VisitorsSurroundings& looks) : QQuickImageProvider(QQuickImageProvider::Image), looks_(looks) {}
     QImage requestImage(const QString& path, QSize* size, const QSize& requestedSize) override;
 
 private:
-    const VisitorLooks& looks_;
+    const VisitorsSurroundings& looks_;
 };
 
 } // namespace kobble::ui

@@ -4,6 +4,7 @@
 #include "core/time/Date.hpp"
 #include "episodes/calendar/EventCalendar.hpp"
 #include "episodes/engine/EngineInput.hpp"
+#include "render/look/PetLook.hpp"
 
 #include <optional>
 #include <string>
@@ -27,8 +28,8 @@ enum class VisitorDate {
     weekdayMonthDay, // "Thursday, April 2"
 };
 
-// What the visitors window reads of the household beyond the windows' household door. Each call is made on
-// the main thread and reads anew. The visitors' views fill it over the application model
+// What the visitors window and its pictures read of the household beyond the windows' household
+// door. Each call is made on the main thread and reads anew. The visitors' views fill it over the application model
 // (`VisitorsViews`).
 class VisitorsSurroundings {
 public:
@@ -49,6 +50,9 @@ public:
     virtual std::string frogFur(std::string_view coat) const = 0;
     // Whether our icon set draws a symbol of that name.
     virtual bool hasIcon(std::string_view name) const = 0;
+    // How the pictures draw a stray and a pet, by id; none for one not found.
+    virtual std::optional<render::PetLook> stray(std::string_view strayId) const = 0;
+    virtual std::optional<render::PetLook> pet(std::string_view petId) const = 0;
 };
 
 } // namespace kobble::ui

@@ -40,7 +40,7 @@ QString patternOf(VisitorDate way) {
 
 } // namespace
 
-// The window over the application model.
+// The window and its pictures over the application model.
 class VisitorsViews::ModelVisitors final : public VisitorsSurroundings {
 public:
     explicit ModelVisitors(app::AppModel& model) : model_(model) {}
@@ -65,12 +65,14 @@ public:
     std::string writtenDate(VisitorDate way, core::Date date) const override { return written(date, patternOf(way)); }
     std::string frogFur(std::string_view coat) const override { return looksOf(model_).fur(coat, core::Kind::frog); }
     bool hasIcon(std::string_view name) const override { return render::Icons::has(name); }
+    std::optional<render::PetLook> stray(std::string_view strayId) const override;
+    std::optional<render::PetLook> pet(std::string_view petId) const override;
 
 private:
     app::AppModel& model_;
 };
 
-std::optional<render::PetLook> ModelVisitorLooks::stray(std::string_view strayId) const {
+std::optional<render::PetLook> VisitorsViews::ModelVisitors::stray(std::string_view strayId) const {
     const auto& strays = model_.content().strays.strays;
     const auto found = std::ranges::find(strays, strayId, &content::StrayDefinition::id);
     if (found == strays.end()) return std::nullopt;
@@ -78,7 +80,7 @@ std::optional<render::PetLook> ModelVisitorLooks::stray(std::string_view strayId
     return render::PetLook{.kind = core::enumFromId<core::Kind>(found->kind).value_or(core::Kind::dog), .fur = found->fur};
 }
 
-std::optional<render::PetLook> ModelVisitorLooks::pet(std::string_view petId) const {
+std::optional<render::PetLook> VisitorsViews::ModelVisitors::pet(std::string_view petId) const {
     const auto& engine = model_.engine();
     const auto id = core::Uuid::parse(petId);
     const brain::Pet* pet = engine && id ? engine->brain.household.pet(*id) : nullptr;
@@ -87,15 +89,15 @@ std::optional<render::PetLook> ModelVisitorLooks::pet(std::string_view petId) co
 }
 
 VisitorsViews::VisitorsViews(WindowRouter& router, app::AppModel& model, WindowHousehold& household)
-    : visitors_(std::make_unique<ModelVisitors>(model)), model_(household, *visitors_), looks_(model) {
-    registerWith(router, model_, looks_);
+    : visitors_(std::make_unique<ModelVisitors>(model)), model_(household, *visitors_) {
+    registerWith(router, model_, *visitors_);
     engineWatch_ = router.inSight().watch([this] { model_.refresh(); });
     model.watchEngine(engineWatch_);
 }
 
 VisitorsViews::~VisitorsViews() = default;
 
-void VisitorsViews::registerWith(WindowRouter& router, VisitorsModel& model, const VisitorLooks& looks) {
+void VisitorsViews::registerWith(WindowRouter& router, VisitorsModel& model, const VisitorsSurroundings& looks) {
     router.provide(QStringLiteral("visitors"), &model);
     router.provideImages(QLatin1String(VisitorPictures::id), [&looks] { return new VisitorPictures(looks); });
     router.registerView("VisitorsView", QUrl(QStringLiteral("qrc:/kobble/qml/visitors/VisitorsView.qml")));

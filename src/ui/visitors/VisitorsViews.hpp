@@ -15,17 +15,7 @@ namespace kobble::ui {
 class WindowHousehold;
 class WindowRouter;
 
-// The looks the window's pictures draw, of the application model's content and household.
-class ModelVisitorLooks final : public VisitorLooks {
-public:
-    explicit ModelVisitorLooks(const app::AppModel& model) : model_(model) {}
-
-    std::optional<render::PetLook> stray(std::string_view strayId) const override;
-    std::optional<render::PetLook> pet(std::string_view petId) const override;
-
-private:
-    const app::AppModel& model_;
-};
+class VisitorsSurroundings;
 
 // The visitors window ("VisitorsView"): its view model on the application model and the windows'
 // household door, and its pictures
@@ -38,14 +28,13 @@ public:
     VisitorsViews& operator=(const VisitorsViews&) = delete;
     // Registers the view, its model and the pictures with `router`; tests do the same.
     // `looks` outlives the router's pictures.
-    static void registerWith(WindowRouter& router, VisitorsModel& model, const VisitorLooks& looks);
+    static void registerWith(WindowRouter& router, VisitorsModel& model, const VisitorsSurroundings& looks);
 
 private:
     class ModelVisitors;
 
     std::unique_ptr<ModelVisitors> visitors_;
     VisitorsModel model_;
-    ModelVisitorLooks looks_;
     // Every new copy of the household redraws the open window.
     core::Watch engineWatch_;
 };

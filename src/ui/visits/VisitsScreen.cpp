@@ -16,12 +16,13 @@ using content::L;
 
 VisitsSurroundings::~VisitsSurroundings() = default;
 
-VisitsScreen::VisitsScreen(const WindowHousehold& household, VisitsSurroundings& surroundings, QObject* parent)
-    : QObject(parent), household_(household), surroundings_(surroundings), self_(std::make_shared<VisitsScreen*>(this)) {}
+VisitsScreen::VisitsScreen(const WindowHousehold& household, const app::OnlineState& online,
+                           VisitsSurroundings& surroundings, QObject* parent)
+    : QObject(parent), household_(household), online_(online), surroundings_(surroundings), self_(std::make_shared<VisitsScreen*>(this)) {}
 
-VisitsScreen::VisitsScreen(const WindowHousehold& household, VisitsSurroundings& surroundings,
-                           OutcomeFeedback::Clock clock, QObject* parent)
-    : QObject(parent), household_(household), surroundings_(surroundings), clock_(clock), send_(clock), self_(std::make_shared<VisitsScreen*>(this)) {}
+VisitsScreen::VisitsScreen(const WindowHousehold& household, const app::OnlineState& online,
+                           VisitsSurroundings& surroundings, OutcomeFeedback::Clock clock, QObject* parent)
+    : QObject(parent), household_(household), online_(online), surroundings_(surroundings), clock_(clock), send_(clock), self_(std::make_shared<VisitsScreen*>(this)) {}
 
 VisitsScreen::~VisitsScreen() = default;
 

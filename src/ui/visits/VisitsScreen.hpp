@@ -19,6 +19,7 @@
 
 namespace kobble::app {
 class Friends;
+class OnlineState;
 struct FriendsOutcome;
 }
 namespace kobble::brain {
@@ -39,11 +40,13 @@ class VisitsScreen final : public QObject {
     Q_PROPERTY(kobble::ui::OutcomeRunner* send READ send CONSTANT)
 
 public:
-    // `surroundings` outlives the view model.
-    VisitsScreen(const WindowHousehold& household, VisitsSurroundings& surroundings, QObject* parent = nullptr);
-    // On a clock of the caller's for every runner (tests drive it by hand).
-    VisitsScreen(const WindowHousehold& household, VisitsSurroundings& surroundings, OutcomeFeedback::Clock clock,
+    // `household`, `online` (the model's door of the network and the user's place in Friends) and
+    // `surroundings` outlive the view model.
+    VisitsScreen(const WindowHousehold& household, const app::OnlineState& online, VisitsSurroundings& surroundings,
                  QObject* parent = nullptr);
+    // On a clock of the caller's for every runner (tests drive it by hand).
+    VisitsScreen(const WindowHousehold& household, const app::OnlineState& online, VisitsSurroundings& surroundings,
+                 OutcomeFeedback::Clock clock, QObject* parent = nullptr);
     ~VisitsScreen() override;
 
     int revision() const { return revision_; }
@@ -91,6 +94,7 @@ private:
     void changedNow();
 
     const WindowHousehold& household_;
+    const app::OnlineState& online_;
     VisitsSurroundings& surroundings_;
     std::optional<OutcomeFeedback::Clock> clock_;
     OutcomeRunner send_;

@@ -1,5 +1,6 @@
 #include "ui/visits/VisitsScreen.hpp"
 
+#include "app/doors/OnlineState.hpp"
 #include "app/services/household/Friends.hpp"
 #include "brain/pets/Pet.hpp"
 #include "friends/records/Visit.hpp"
@@ -17,8 +18,8 @@ namespace kobble::ui {
 using content::L;
 
 QVariantMap VisitsScreen::page() const {
-    const bool online = surroundings_.isOnline();
-    const bool joined = surroundings_.displayName().has_value() && surroundings_.friends().identityPresent();
+    const bool online = online_.online();
+    const bool joined = online_.joined();
     if (!online || !joined) {
         return {{"state", online ? "notJoined" : "offline"},
                 {"setup", qUtf8(online ? L("Visits are for friends. Join Friends first.")

@@ -18,17 +18,15 @@ struct Pet;
 
 namespace kobble::ui {
 
-// What the Visits app reads and acts on: the friends service, the user's connection and name, the
-// household's pets and whether each is free to go. Main thread only; each call reads anew. The
+// What the Visits app reads and acts on beside the windows' household door (the time) and the
+// model's door of the network and the user's place in Friends: the friends service, the household's pets and whether each is
+// free to go. Main thread only; each call reads anew. The
 // visits' views fill it over the application model (`ModelVisits`).
 class VisitsSurroundings {
 public:
     virtual ~VisitsSurroundings();
 
     virtual app::Friends& friends() = 0;
-    virtual bool isOnline() const = 0;
-    // The name the user shows friends; none until they have joined.
-    virtual std::optional<std::string> displayName() const = 0;
     // The household's pets, in household order.
     virtual std::vector<brain::Pet> zida() const = 0;
     // Whether the pet is out on an errand of the household's life.

@@ -1,5 +1,6 @@
 #include "ui/visits/VisitsViews.hpp"
 
+#include "app/doors/Doors.hpp"
 #include "app/model/AppModel.hpp"
 #include "app/services/household/Friends.hpp"
 #include "app/services/household/HouseholdLife.hpp"
@@ -17,10 +18,6 @@ ModelVisits::ModelVisits(const app::AppModel& model, const app::Service<app::Fri
 
 app::Friends& ModelVisits::friends() { return *friends_; }
 
-bool ModelVisits::isOnline() const { return model_.isOnline(); }
-
-std::optional<std::string> ModelVisits::displayName() const { return model_.settings().friendsDisplayName; }
-
 
 std::vector<brain::Pet> ModelVisits::zida() const { return model_.engine()->brain.household.zida; }
 
@@ -34,7 +31,7 @@ std::string ModelVisits::fur(std::string_view coat, core::Kind kind) const { ret
 
 VisitsViews::VisitsViews(WindowRouter& router, app::AppModel& model, const WindowHousehold& household,
                          const app::Service<app::Friends>& friends, const app::Service<app::HouseholdLife>& life)
-    : surroundings_(model, friends, life), screen_(household, surroundings_) {
+    : surroundings_(model, friends, life), screen_(household, model.doors().online, surroundings_) {
     registerWith(router, screen_);
     watch_ = std::make_shared<const std::function<void()>>([this] { screen_.refresh(); });
     friends->watch(watch_);

@@ -24,8 +24,6 @@ public:
                 const app::Service<app::HouseholdLife>& life);
 
     app::Friends& friends() override;
-    bool isOnline() const override;
-    std::optional<std::string> displayName() const override;
     std::vector<brain::Pet> zida() const override;
     bool onErrand(const core::Uuid& pet) const override;
     std::optional<std::string> unavailableReason(const brain::Pet& pet) const override;

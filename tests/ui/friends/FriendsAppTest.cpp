@@ -164,7 +164,7 @@ TEST_P(FriendsApp, ThePrivacyNoteIsSaidOnce) {
     ASSERT_TRUE(openFriends());
     ASSERT_TRUE(screen.find("joinFriends"));
     EXPECT_EQ(notes(), 1);
-    w.joinAs("Sam");
+    w.join();
     w.screen.refresh();
     screen.settle();
     ASSERT_TRUE(screen.find("friendsList"));
@@ -212,7 +212,7 @@ std::vector<friends::Friend> household() {
 }
 
 TEST_P(FriendsApp, TheListGroupsSearchesAndShowsMoreOfALongGroup) {
-    w.joinAs("Sam");
+    w.join();
     w.service.list = household();
     ASSERT_TRUE(openFriends());
     EXPECT_EQ(screen.text("friendsCount"), "15 friends");
@@ -243,7 +243,7 @@ TEST_P(FriendsApp, TheListGroupsSearchesAndShowsMoreOfALongGroup) {
 }
 
 TEST_P(FriendsApp, TheMenuComparesTheSecurityCodeAndRemovesAtOnce) {
-    w.joinAs("Sam");
+    w.join();
     w.service.list = household();
     w.service.codes = {{"joanna", "31415 92653 58979 32384"}};
     ASSERT_TRUE(openFriends());
@@ -282,7 +282,7 @@ TEST_P(FriendsApp, TheMenuComparesTheSecurityCodeAndRemovesAtOnce) {
 }
 
 TEST_P(FriendsApp, LeavingAsksFirstAndGivesTheJoinSectionBack) {
-    w.joinAs("Sam");
+    w.join();
     w.service.list = household();
     ASSERT_TRUE(openFriends());
     ASSERT_TRUE(screen.press("leaveFriends"));
@@ -309,7 +309,7 @@ TEST_P(FriendsApp, LeavingAsksFirstAndGivesTheJoinSectionBack) {
 }
 
 TEST_P(FriendsApp, OfflineTheCardTopsTheListAndInvitingWaits) {
-    w.joinAs("Sam");
+    w.join();
     w.online = false;
     w.service.waiting = app::PendingInvite{.code = "CODE"};
     w.service.status = "Couldn't reach Friends.";

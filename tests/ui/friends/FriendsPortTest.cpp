@@ -1,5 +1,6 @@
 #include "app/deliveries/DeliveryDeskWindow.hpp"
 #include "app/fixtures/ModelFixture.hpp"
+#include "app/doors/Doors.hpp"
 #include "ui/fixtures/FriendsWorld.hpp"
 #include "ui/fixtures/PanelOnScreen.hpp"
 #include "ui/fixtures/ShippedContent.hpp"
@@ -32,7 +33,8 @@ struct OnModel {
 TEST(FriendsPort, JoiningReadsTheSettingsAndTheServicesIdentity) {
     OnModel m;
     ModelFriendsAppSurroundings surroundings(*m.model, m.model->services().friends, m.router);
-    FriendsScreen screen(surroundings);
+    const app::Doors doors = m.model->doors();
+    FriendsScreen screen(doors.online, surroundings);
     m.friends->identity = true;
     EXPECT_FALSE(screen.page()["joined"].toBool()) << "an identity without a display name is not joined";
     m.f.setSettings([](app::AppSettings& settings) { settings.friendsDisplayName = "Sam"; });

@@ -22,16 +22,15 @@ TEST(FriendsScreen, TheTopCardAndTheMainSectionFollowTheNetworkTheInvitationAndJ
     for (const Case c : {Case{true, false, "invite", "join"}, Case{true, true, "invite", "list"},
                          Case{false, false, "offline", ""}, Case{false, true, "offline", "list"}}) {
         w.online = c.online;
-        w.displayName = c.joined ? std::optional<std::string>("Sam") : std::nullopt;
-        w.service.identity = c.joined;
+        w.joined = c.joined;
         const QVariantMap page = w.screen.page();
         EXPECT_EQ(page["topCard"].toString(), c.topCard) << c.online << c.joined;
         EXPECT_EQ(page["main"].toString(), c.main) << c.online << c.joined;
     }
     w.online = true;
-    w.displayName = "Sam";
-    w.service.identity = false;
-    EXPECT_EQ(w.screen.page()["main"], "join") << "a display name without its identity is not joined";
+    w.joined = false;
+    w.service.identity = true;
+    EXPECT_EQ(w.screen.page()["main"], "join") << "an identity the model's door does not count as joined is not joined";
 }
 
 TEST(FriendsScreen, JoiningAsksTheAgeQuestionFirstAndRunsOneRegistrationAtATime) {
@@ -90,7 +89,7 @@ TEST(FriendsScreen, AnInvitationIsAddedOnceJoinedOrPutAsideWithoutAWord) {
     w.screen.acceptInvite();
     EXPECT_EQ(w.service.calls, std::vector<std::string>{"sync"}) << "not joined: the button waits";
 
-    w.joinAs("Sam");
+    w.join();
     w.screen.acceptInvite();
     w.finishRuns();
     EXPECT_EQ(w.service.calls.back(), "accept:CODE");
@@ -107,7 +106,7 @@ TEST(FriendsScreen, AnInvitationIsAddedOnceJoinedOrPutAsideWithoutAWord) {
 
 TEST(FriendsScreen, InvitingNeedsTheNetworkAndShowsTheServicesOutcome) {
     test::FriendsWorld w;
-    w.joinAs("Sam");
+    w.join();
     w.screen.shown();
     w.online = false;
     w.screen.createInvite();
@@ -131,7 +130,7 @@ TEST(FriendsScreen, LeavingEndsInItsNoticeAndRunsOnce) {
     for (const Case& c : {Case{std::nullopt, "Your Friends data was deleted.", false},
                           Case{"Friends needs Online mode (Settings › Privacy).", "Friends needs Online mode (Settings › Privacy).", true}}) {
         test::FriendsWorld w;
-        w.joinAs("Sam");
+        w.join();
         w.screen.shown();
         w.service.leaveRefusal = c.refusal;
         w.service.hold = true;
@@ -152,7 +151,7 @@ TEST(FriendsScreen, LeavingEndsInItsNoticeAndRunsOnce) {
 
 TEST(FriendsScreen, RowActionsRunThroughTheRowsOwnRunner) {
     test::FriendsWorld w;
-    w.joinAs("Sam");
+    w.join();
     w.service.list = {pendingFriend("r", "Rob", true), pendingFriend("w", "Wen"), acceptedFriend("a", "Ann")};
     w.screen.shown();
 
@@ -199,7 +198,7 @@ TEST(FriendsScreen, RowActionsRunThroughTheRowsOwnRunner) {
 
 TEST(FriendsScreen, TheMenuDoesOnlyWhatItOffersTheFriend) {
     test::FriendsWorld w;
-    w.joinAs("Sam");
+    w.join();
     w.service.list = {pendingFriend("w", "Wen"), acceptedFriend("a", "Ann")};
     w.screen.shown();
     for (const char* key : {"notes", "delivery", "security"}) w.screen.menu("w", key);
@@ -220,7 +219,7 @@ TEST(FriendsScreen, TheMenuDoesOnlyWhatItOffersTheFriend) {
 
 TEST(FriendsScreen, TheSecuritySheetOpensWithOrWithoutACode) {
     test::FriendsWorld w;
-    w.joinAs("Sam");
+    w.join();
     w.service.list = {acceptedFriend("a", "Ann"), acceptedFriend("b", "Bo")};
     w.service.codes = {{"a", "12345 67890 12345 67890"}};
     w.screen.shown();
@@ -237,7 +236,7 @@ TEST(FriendsScreen, TheSecuritySheetOpensWithOrWithoutACode) {
 
 TEST(FriendsScreen, TheSearchShowsFromNineFriendsAndNoMatchesOnlyForANonEmptySearch) {
     test::FriendsWorld w;
-    w.joinAs("Sam");
+    w.join();
     w.screen.shown();
     for (int i = 0; i < 8; ++i) w.service.list.push_back(acceptedFriend("f" + std::to_string(i), "Friend " + std::to_string(i)));
     EXPECT_FALSE(w.screen.page()["showsSearch"].toBool());
@@ -257,7 +256,7 @@ TEST(FriendsScreen, TheSearchShowsFromNineFriendsAndNoMatchesOnlyForANonEmptySea
 
 TEST(FriendsScreen, AGroupShowsItsCountFromSixFriends) {
     test::FriendsWorld w;
-    w.joinAs("Sam");
+    w.join();
     w.screen.shown();
     for (int i = 0; i < 5; ++i) w.service.list.push_back(acceptedFriend("f" + std::to_string(i), "F"));
     EXPECT_EQ(w.screen.page()["groups"].toMap()["friends"].toMap()["trailing"], "");
@@ -267,7 +266,7 @@ TEST(FriendsScreen, AGroupShowsItsCountFromSixFriends) {
 
 TEST(FriendsScreen, ThePeekFollowsTheSummaryAndANewPageStartsAfresh) {
     test::FriendsWorld w;
-    w.joinAs("Sam");
+    w.join();
     friends::Friend ann = acceptedFriend("a", "Ann");
     ann.summary = friends::HouseholdSummary{.zida = {{.name = "Pip", .kind = "cat", .mood = "happy"}}, .mood = "calm"};
     w.service.list = {ann};

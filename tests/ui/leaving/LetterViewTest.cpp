@@ -3,7 +3,7 @@
 #include "brain/fixtures/BrainFixture.hpp"
 #include "app/services/shell/WindowDoor.hpp"
 #include "app/services/shell/WindowRequests.hpp"
-#include "ui/fixtures/FakeReminders.hpp"
+#include "ui/fixtures/FakeLeaving.hpp"
 #include "ui/fixtures/LetterDesk.hpp"
 #include "ui/fixtures/PanelOnScreen.hpp"
 #include "ui/fixtures/PetsOnScreen.hpp"
@@ -115,7 +115,7 @@ struct LetterWindow : ::testing::TestWithParam<test::ScreenLook> {
     app::Helpers helpers;
     TopThreeModel topThree{d.doors.doors(), helpers};
     QuickInputModel quickInput{d.doors.doors(), helpers};
-    test::FakeReminders remindersAround;
+    test::FakeLeaving remindersAround;
     ReminderModel reminders{remindersAround.household, remindersAround};
     PostcardModel postcards{d.doors.doors().household};
     ~LetterWindow() override {

@@ -3,7 +3,7 @@
 #include "app/services/shell/WindowDoor.hpp"
 #include "app/services/shell/WindowRequests.hpp"
 #include "content/atlas/AtlasPlaces.hpp"
-#include "ui/fixtures/FakeReminders.hpp"
+#include "ui/fixtures/FakeLeaving.hpp"
 #include "ui/fixtures/IdleLeavingModels.hpp"
 #include "ui/fixtures/PanelOnScreen.hpp"
 #include "ui/fixtures/PetsOnScreen.hpp"
@@ -72,7 +72,7 @@ struct PostcardWindow : ::testing::TestWithParam<test::ScreenLook> {
     PostcardDesk d;
     test::PanelOnScreen screen{GetParam().appearance, GetParam().rightToLeft};
     test::IdleLeavingModels idle;
-    test::FakeReminders remindersAround;
+    test::FakeLeaving remindersAround;
     ReminderModel reminders{remindersAround.household, remindersAround};
     ~PostcardWindow() override {
         screen.window = nullptr;

@@ -2,7 +2,7 @@
 #include "app/services/shell/WindowRequests.hpp"
 #include "core/fixtures/HeldClockStyle.hpp"
 #include "ui/fixtures/BerlinDays.hpp"
-#include "ui/fixtures/FakeReminders.hpp"
+#include "ui/fixtures/FakeLeaving.hpp"
 #include "ui/fixtures/IdleLeavingModels.hpp"
 #include "ui/fixtures/PanelOnScreen.hpp"
 #include "ui/fixtures/PetsOnScreen.hpp"
@@ -22,7 +22,7 @@ using Reminder = helpers::HelperState::QuickReminder;
 
 // The sheet's surroundings in Berlin: times written as "HH:MM", days as "day HH:MM" and dates as
 // "date HH:MM", so the tables read at a glance.
-const test::FakeReminders clock{berlin()};
+const test::FakeLeaving clock{berlin()};
 std::string clockText(core::Date date) { return clock.time(date); }
 
 TEST(ReminderSheet, TheDefaultDueTimeIsTheFirstQuarterHourTenMinutesOnAtTheMinute) {
@@ -138,13 +138,13 @@ TEST(ReminderSheet, ComingUpListsTheEarliestStablyFourInTheWindowAndAllInThePane
 // The sheet on a Berlin morning, with the real phrase reader; what it stored, marked done and
 // closed is noted.
 struct SheetDesk {
-    using Added = test::FakeReminders::Added;
+    using Added = test::FakeLeaving::Added;
     SheetDesk() {
         around.at = inBerlin(2026, 12, 29, 10, 2, 30);
         around.zone = berlin();
         around.readsPhrases = true;
     }
-    test::FakeReminders around;
+    test::FakeLeaving around;
     core::Date& now = around.at;
     std::vector<Reminder>& pending = around.reminders;
     std::vector<Added>& added = around.added;

@@ -1,8 +1,7 @@
 #include "app/settings/TomorrowTop3.hpp"
 #include "app/fixtures/FakeDoors.hpp"
 #include "app/helpers/Helpers.hpp"
-#include "ui/fixtures/FakeReminders.hpp"
-#include "ui/fixtures/FakeLetterSurroundings.hpp"
+#include "ui/fixtures/FakeLeaving.hpp"
 #include "app/services/shell/WindowDoor.hpp"
 #include "app/services/shell/WindowRequests.hpp"
 #include "core/codec/Codec.hpp"
@@ -101,9 +100,9 @@ struct SmallWindow : ::testing::TestWithParam<test::ScreenLook> {
     Desk d;
     test::PanelOnScreen screen{GetParam().appearance, GetParam().rightToLeft};
     app::test::FakeDoors doors;
-    test::FakeLetterSurroundings letterSurroundings;
+    test::FakeLeaving letterSurroundings;
     LetterModel letter{doors.doors(), letterSurroundings};
-    test::FakeReminders remindersAround;
+    test::FakeLeaving remindersAround;
     ReminderModel reminders{remindersAround.household, remindersAround};
     PostcardModel postcards{doors.doors().household};
     SmallWindow() { LeavingViews::registerWith(screen.router, {letter, d.topThree, d.quickInput, reminders, postcards}, {}, {}); }

@@ -1,13 +1,9 @@
 #include "app/fixtures/FakeDoors.hpp"
 #include "app/services/household/LanMode.hpp"
 #include "core/time/Calendar.hpp"
-#include "ui/fixtures/FakeAgeGate.hpp"
+#include "ui/fixtures/FakeSocial.hpp"
 #include "ui/fixtures/FakeLookAround.hpp"
-#include "ui/fixtures/FakeReports.hpp"
-#include "ui/fixtures/FakeLookSection.hpp"
 #include "ui/fixtures/FakeNearby.hpp"
-#include "ui/fixtures/FakeNoteWindow.hpp"
-#include "ui/fixtures/FakeNotes.hpp"
 #include "ui/fixtures/PanelOnScreen.hpp"
 #include "ui/fixtures/PetsOnScreen.hpp"
 #include "ui/fixtures/ShippedContent.hpp"
@@ -49,22 +45,22 @@ struct LookAround : ::testing::TestWithParam<test::ScreenLook> {
     bool& joined = doors.joined;
     app::AgeGate::Status age = app::AgeGate::Status::oldEnough;
     // Strangers' pets drawn with the shipped content.
-    struct Section final : test::FakeLookSection {
-        explicit Section(app::LookAround& around) : FakeLookSection(around) { looks = test::shippedContent().get(); }
+    struct Section final : test::FakeNearby {
+        explicit Section(app::LookAround& around) : FakeNearby(around) { looks = test::shippedContent().get(); }
     } section{service};
     bool& online = doors.online;
     // The invitations handed to the Friends app, which each opened.
     std::vector<std::string>& invitesTaken = section.invitesTaken;
     LookScreen screen{doors.doors(), section, time.clock()};
     NearbyScreen lan{doors.doors(), lanAround};
-    test::FakeNoteWindow noteAround{lanMode};
+    test::FakeNearby noteAround{lanMode};
     NoteWindowModel note{doors.doors(), noteAround};
-    test::FakeNotes notesAround{lanMode};
+    test::FakeNearby notesAround{lanMode};
     NotesScreen notes{doors.doors(), notesAround};
-    test::FakeAgeGate ageAround{age, &joined, &doors.oldEnough};
-    social::AgeGateModel ageGate{ageAround};
-    std::shared_ptr<test::FakeReports> reportsAround = [this] {
-        auto around = std::make_shared<test::FakeReports>();
+    test::FakeSocial ageAround{age, &doors.oldEnough};
+    social::AgeGateModel ageGate{doors.doors().online, ageAround};
+    std::shared_ptr<test::FakeSocial> reportsAround = [this] {
+        auto around = std::make_shared<test::FakeSocial>();
         around->friendsOf = &household;
         return around;
     }();

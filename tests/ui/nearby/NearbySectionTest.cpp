@@ -1,12 +1,9 @@
 #include "core/time/Calendar.hpp"
 #include "app/fixtures/FakeDoors.hpp"
 #include "app/services/household/LookAround.hpp"
-#include "ui/fixtures/FakeAgeGate.hpp"
+#include "ui/fixtures/FakeSocial.hpp"
 #include "ui/fixtures/FakeLanMode.hpp"
-#include "ui/fixtures/FakeLookSection.hpp"
 #include "ui/fixtures/FakeNearby.hpp"
-#include "ui/fixtures/FakeNoteWindow.hpp"
-#include "ui/fixtures/FakeNotes.hpp"
 #include "ui/fixtures/ShippedContent.hpp"
 #include "ui/fixtures/PanelOnScreen.hpp"
 #include "ui/fixtures/PetsOnScreen.hpp"
@@ -45,14 +42,14 @@ struct NearbySection : ::testing::TestWithParam<test::ScreenLook> {
     std::vector<std::string>& notesOpened = nearbyAround.notesOpened;
     NearbyScreen screen{doors.doors(), nearbyAround, time.clock()};
     // The look-around section under LAN Mode's, off.
-    test::FakeLookSection lookSection{noLook};
+    test::FakeNearby lookSection{noLook};
     LookScreen lookAround{doors.doors(), lookSection};
-    test::FakeNoteWindow noteAround{service, &service.list};
+    test::FakeNearby noteAround{service, &service.list};
     NoteWindowModel note{doors.doors(), noteAround};
-    test::FakeNotes notesAround{service, &service.list};
+    test::FakeNearby notesAround{service, &service.list};
     NotesScreen notes{doors.doors(), notesAround};
-    test::FakeAgeGate ageAround{age, &joined, &doors.oldEnough};
-    social::AgeGateModel ageGate{ageAround};
+    test::FakeSocial ageAround{age, &doors.oldEnough};
+    social::AgeGateModel ageGate{doors.doors().online, ageAround};
     test::PanelOnScreen panel{GetParam().appearance, GetParam().rightToLeft};
 
     NearbySection() {

@@ -4,8 +4,6 @@
 #include "core/time/Calendar.hpp"
 #include "ui/fixtures/FakeLanMode.hpp"
 #include "ui/fixtures/FakeNearby.hpp"
-#include "ui/fixtures/FakeNoteWindow.hpp"
-#include "ui/fixtures/FakeNotes.hpp"
 #include "ui/fixtures/NoteWindowDesk.hpp"
 #include "ui/fixtures/ShippedContent.hpp"
 #include "ui/fixtures/PanelOnScreen.hpp"

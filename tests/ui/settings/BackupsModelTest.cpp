@@ -1,6 +1,6 @@
 #include "app/fixtures/FakeDoors.hpp"
 #include "ui/fixtures/FakeBackups.hpp"
-#include "ui/fixtures/FakeBackupsSurroundings.hpp"
+#include "ui/fixtures/FakeSettingsSurroundings.hpp"
 #include "ui/settings/BackupsModel.hpp"
 
 #include <gtest/gtest.h>
@@ -19,8 +19,8 @@ struct Folder {
     // The service as it is after a restore: refused, its lock released with the storage error
     // set; else holding the lock while the program starts anew. Either way the tab is told.
     struct Service final : test::FakeBackups {
-        explicit Service(const test::FakeBackupsSurroundings& around) : around(around) {}
-        const test::FakeBackupsSurroundings& around;
+        explicit Service(const test::FakeSettingsSurroundings& around) : around(around) {}
+        const test::FakeSettingsSurroundings& around;
         void restore(const persistence::BackupFile& backup) override {
             restored.push_back(backup.url);
             replacing = !around.household.storageProblem;
@@ -34,7 +34,7 @@ struct Folder {
         around.exportNote = "Saved “Kobble export.json” in Documents.";
     }
     app::test::FakeDoors doors;
-    test::FakeBackupsSurroundings around;
+    test::FakeSettingsSurroundings around{doors};
     Service service{around};
 
     // What a restore leaves as the storage's problem, and what an import answers.

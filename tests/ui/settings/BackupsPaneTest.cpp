@@ -169,7 +169,7 @@ TEST(BackupsPane, TheCloudSwitchWorksOnlyWithAReachableFolderOnline) {
     }
 
     BackupsTab tab;
-    tab.settings.backupSurroundings.chosen = std::optional<std::string>("/home/u/Nextcloud/Kobble");
+    tab.settings.around.chosen = std::optional<std::string>("/home/u/Nextcloud/Kobble");
     ASSERT_TRUE(tab.open());
     ASSERT_TRUE(tab.click("chooseCloudFolder"));
     EXPECT_EQ(tab.settings.doors.settings.cloudBackupFolder, "/home/u/Nextcloud/Kobble");

@@ -4,7 +4,7 @@
 #include "app/packs/ContentPacks.hpp"
 #include "core/time/Calendar.hpp"
 #include "ui/fixtures/DesktopLessSettings.hpp"
-#include "ui/settings/ModelBackupsSurroundings.hpp"
+#include "ui/fixtures/FakeBackups.hpp"
 
 #include <QTemporaryDir>
 #include <cstdlib>
@@ -48,7 +48,8 @@ TEST(ChosenFilesOnModel, DiagnosticsGoWhereTheUserSavesThem) {
         f.store(1);
         app::AppModel& model = f.make({.files = chooser});
         const app::ContentPacks packs;
-        test::DesktopLessSettings surroundings(model, packs);
+        test::FakeBackups backups;
+        test::DesktopLessSettings surroundings(model, packs, backups);
         surroundings.said = "Saved.";
         std::vector<std::string> notes;
         surroundings.exportDiagnostics([&notes](std::string note) { notes.push_back(note); });
@@ -79,7 +80,8 @@ TEST(ChosenFilesOnModel, AnExportIsNamedByTheModelsDay) {
         app::test::NotedRun run(model);
         app::LiveBackups live(model.doors(), run, f.main, nullptr, {});
         std::string said;
-        ModelBackupsSurroundings surroundings(model, model.services().files, model.services().shell, live);
+        const app::ContentPacks packs;
+        test::DesktopLessSettings surroundings(model, packs, live);
         surroundings.exportData(std::nullopt, [&said](std::string text) { said = std::move(text); });
         EXPECT_EQ(said, "") << "written on the backups' worker, told on the main queue";
         live.drain();

@@ -1,6 +1,7 @@
 #include "app/fixtures/ModelFixture.hpp"
 #include "app/packs/ContentPacks.hpp"
 #include "ui/fixtures/DesktopLessSettings.hpp"
+#include "ui/fixtures/FakeBackups.hpp"
 
 #include <gtest/gtest.h>
 
@@ -18,7 +19,8 @@ TEST(PermissionsOnModel, DownloadsAndContactsAreWhatTheirSourcesFound) {
         f.hub->now.contactsAccess = found;
         app::AppModel& model = f.make();
         const app::ContentPacks packs;
-        const auto states = test::DesktopLessSettings(model, packs).permissions();
+        test::FakeBackups backups;
+        const auto states = test::DesktopLessSettings(model, packs, backups).permissions();
         const auto of = [&](app::PermissionNeed need) {
             const auto state = std::ranges::find(states, need, &std::pair<app::PermissionNeed, signals::PermissionStatus>::first);
             return state == states.end() ? std::optional<signals::PermissionStatus>() : state->second;

@@ -486,13 +486,13 @@ TEST_F(SettingsWindow, AnExportFoundInDocumentsIsImportedAfterAYes) {
 
 TEST_F(SettingsWindow, AnExportChosenInTheDesktopsChooserIsImportedAfterAYes) {
     settings.show(SettingsTab::backups);
-    settings.backupSurroundings.chosen = std::nullopt;
+    settings.around.chosen = std::nullopt;
     ASSERT_TRUE(click("importHousehold"));
     settings.screen.settle();
     EXPECT_EQ(settings.backups.confirming(), "") << "a cancelled chooser asks nothing";
     EXPECT_EQ(find("noExports"), nullptr) << "nor lists what it finds";
 
-    settings.backupSurroundings.chosen = std::string("/media/usb/Kobble data.json");
+    settings.around.chosen = std::string("/media/usb/Kobble data.json");
     ASSERT_TRUE(click("importHousehold"));
     settings.screen.settle();
     ASSERT_TRUE(click("confirmYes"));

@@ -1,5 +1,7 @@
+#include "app/doors/Doors.hpp"
+#include "app/fixtures/FakeDoors.hpp"
 #include "app/fixtures/ModelFixture.hpp"
-#include "ui/fixtures/FakeAgeGate.hpp"
+#include "ui/fixtures/FakeSocial.hpp"
 #include "ui/fixtures/PetsOnScreen.hpp"
 #include "ui/fixtures/SocialOnScreen.hpp"
 #include "render/theme/Theme.hpp"
@@ -27,13 +29,13 @@ struct AgeQuestion {
         : f(today), s(QStringLiteral("AgeHarness"), look, rightToLeft) {
         f.store(1);
         model = &f.make({.friends = s.friends});
-        ageAround = std::make_unique<social::ModelAgeGate>(*model, model->services().friends);
-        ageGate = std::make_unique<social::AgeGateModel>(*ageAround);
+        ageAround = std::make_unique<social::ModelSocial>(*model, model->services(), s.router);
+        ageGate = std::make_unique<social::AgeGateModel>(model->doors().online, *ageAround);
         s.router.provide(QStringLiteral("ageGate"), ageGate.get());
     }
     app::test::ModelFixture f;
     app::AppModel* model = nullptr;
-    std::unique_ptr<social::ModelAgeGate> ageAround;
+    std::unique_ptr<social::ModelSocial> ageAround;
     // Made before the window and gone after it, which reads it.
     std::unique_ptr<social::AgeGateModel> ageGate;
     SocialOnScreen s;
@@ -181,9 +183,10 @@ TEST(AgeGateSheet, AHouseholdThatJoinedBeforeTheQuestionCanLeaveFromTheRefusal) 
 
 TEST(AgeGateSheet, ALeaveAnsweredAfterTheSheetsModelWentIsDropped) {
     app::AgeGate::Status age = app::AgeGate::Status::tooYoung;
-    const bool joined = true;
-    test::FakeAgeGate around{age, &joined};
-    auto ageGate = std::make_unique<social::AgeGateModel>(around);
+    app::test::FakeDoors doors;
+    doors.joined = true;
+    test::FakeSocial around{age};
+    auto ageGate = std::make_unique<social::AgeGateModel>(doors.doors().online, around);
     int told = 0;
     QObject::connect(ageGate.get(), &social::AgeGateModel::left, [&told] { ++told; });
     ageGate->leave();

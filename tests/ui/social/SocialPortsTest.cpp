@@ -1,6 +1,10 @@
+#include "app/doors/Doors.hpp"
 #include "app/fixtures/ModelFixture.hpp"
+#include "app/services/shell/WindowDoor.hpp"
+#include "ui/fixtures/PanelOnScreen.hpp"
 #include "ui/fixtures/ShippedContent.hpp"
 #include "ui/fixtures/SocialOnScreen.hpp"
+#include "ui/router/WindowRouter.hpp"
 #include "ui/social/SocialViews.hpp"
 
 #include <gtest/gtest.h>
@@ -15,9 +19,13 @@ struct OnModel {
         f.store(1);
         model = &f.make({.friends = friends});
     }
+    bool ready = test::offscreenReady();
     app::test::ModelFixture f;
     std::shared_ptr<test::SocialFriends> friends = std::make_shared<test::SocialFriends>();
     app::AppModel* model = nullptr;
+    app::WindowDoor door;
+    WindowRouter router{door};
+    std::shared_ptr<social::ModelSocial> social() { return std::make_shared<social::ModelSocial>(*model, model->services(), router); }
 };
 
 TEST(SocialPorts, PeeksAndLookTitlesReadTheSpeciesCatalog) {
@@ -29,7 +37,7 @@ TEST(SocialPorts, PeeksAndLookTitlesReadTheSpeciesCatalog) {
                                                    fur);
     EXPECT_EQ(peek["pets"].toList()[0].toMap()["portrait"], "look/dog/E0B15C/happy");
 
-    const social::ReportModel reports(social::modelReports(*m.model, m.model->services()));
+    const social::ReportModel reports(m.social());
     EXPECT_EQ(reports.lookTitle({{"kind", "dog"}}), "Someone with a Dog");
     EXPECT_EQ(reports.lookTitle({{"kind", "dragon"}}), "Someone with a dragon") << "a kind the catalog lacks goes by its id";
     EXPECT_EQ(reports.lookTitle({{"nick", "Kai"}, {"kind", "dog"}}), "Kai");
@@ -38,7 +46,7 @@ TEST(SocialPorts, PeeksAndLookTitlesReadTheSpeciesCatalog) {
 TEST(SocialPorts, TheFriendsReportGoesToTheModelsFriendsService) {
     OnModel m;
     m.friends->friends = {{.id = "sam", .displayName = "Sam"}};
-    social::ReportModel reports(social::modelReports(*m.model, m.model->services()));
+    social::ReportModel reports(m.social());
     std::unique_ptr<OutcomeRunner> runner(reports.runner());
     reports.reportFriend(runner.get(), QStringLiteral("sam"), QStringLiteral("Spam"));
     EXPECT_EQ(m.friends->reports, std::vector<std::string>{"sam: Spam"});
@@ -49,7 +57,7 @@ TEST(SocialPorts, TheFriendsReportGoesToTheModelsFriendsService) {
 TEST(SocialPorts, WhileLookAroundAndLanModeAreNotRunningAReportSaysTheyAreOff) {
     OnModel m;
     test::HandClock time;
-    social::ReportModel reports(social::modelReports(*m.model, m.model->services()), time.clock());
+    social::ReportModel reports(m.social(), time.clock());
     const struct {
         const char* which;
         const char* detail;
@@ -67,14 +75,16 @@ TEST(SocialPorts, WhileLookAroundAndLanModeAreNotRunningAReportSaysTheyAreOff) {
 
 TEST(SocialPorts, OnlyADisplayNameWithAFriendsIdentityCountsAsJoined) {
     OnModel m;
-    const social::ModelAgeGate port(*m.model, m.model->services().friends);
+    social::ModelSocial port(*m.model, m.model->services(), m.router);
+    const app::Doors doors = m.model->doors();
+    const social::AgeGateModel ageGate(doors.online, port);
     for (const bool named : {false, true})
         for (const bool identity : {false, true}) {
             m.f.setSettings([named](app::AppSettings& settings) {
                 settings.friendsDisplayName = named ? std::optional<std::string>("Sam") : std::nullopt;
             });
             m.friends->identity = identity;
-            EXPECT_EQ(port.joined(), named && identity) << named << identity;
+            EXPECT_EQ(ageGate.joined(), named && identity) << named << identity;
         }
 }
 
