@@ -12,18 +12,15 @@ namespace kobble {
 
 std::shared_ptr<app::LiveNearby> makeLanMode(app::AppModel& model, core::MainQueue& main,
                                              std::shared_ptr<app::FriendsCalls> calls,
-                                             std::shared_ptr<const content::ContentBundle> bundle,
-                                             std::weak_ptr<app::LiveDeliveries> deliveries) {
+                                             std::shared_ptr<app::NearbyGlueSurroundings> surroundings) {
     // Room keys take a fifth of a second each: they are made on a queue of their own, started with
     // the first run of LAN Mode.
     auto makeLan = app::serviceLan([&main, queue = std::shared_ptr<core::SerialQueue>()]() mutable {
         if (!queue) queue = std::make_shared<core::SerialQueue>("nearby");
         return platform::systemNearbyPlatform(std::make_shared<platform::QueuedNearbyWorker>(*queue, main));
     });
-    return std::make_shared<app::LiveNearby>(
-        model.doors(),
-        std::make_unique<app::ModelLanSurroundings>(model, model.services(), std::move(bundle), std::move(deliveries)),
-        app::friendsNearbyCalls(std::move(calls)), std::move(makeLan));
+    return std::make_shared<app::LiveNearby>(model.doors(), std::move(surroundings),
+                                             app::friendsNearbyCalls(std::move(calls)), std::move(makeLan));
 }
 
 } // namespace kobble

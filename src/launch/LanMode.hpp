@@ -1,7 +1,5 @@
 #pragma once
 
-#include "content/bundle/ContentFwd.hpp"
-
 #include <memory>
 
 namespace kobble::core {
@@ -11,17 +9,16 @@ class MainQueue;
 namespace kobble::app {
 class AppModel;
 class FriendsCalls;
-class LiveDeliveries;
 class LiveNearby;
+class NearbyGlueSurroundings;
 } // namespace kobble::app
 
 namespace kobble {
 
-// LAN Mode over this computer's network, Avahi and the friends client; deliveries handed over on
-// the network go to `deliveries` while it is there.
+// LAN Mode over this computer's network, Avahi and the friends client, reaching the rest of the
+// household through `surroundings`.
 std::shared_ptr<app::LiveNearby> makeLanMode(app::AppModel& model, core::MainQueue& main,
                                              std::shared_ptr<app::FriendsCalls> calls,
-                                             std::shared_ptr<const content::ContentBundle> bundle,
-                                             std::weak_ptr<app::LiveDeliveries> deliveries);
+                                             std::shared_ptr<app::NearbyGlueSurroundings> surroundings);
 
 } // namespace kobble

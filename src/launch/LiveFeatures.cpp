@@ -17,6 +17,7 @@
 #include "app/nearby/LiveLook.hpp"
 #include "app/nearby/LiveNearby.hpp"
 #include "app/nearby/ModelSendingSurroundings.hpp"
+#include "app/nearby/NearbyGlueSurroundings.hpp"
 #include "app/helpers/LiveHelpers.hpp"
 #include "app/links/InstalledApps.hpp"
 #include "app/life/LiveLife.hpp"
@@ -174,12 +175,14 @@ void installLiveFeatures(app::AppModel& model, core::MainQueue& main,
     model.setDeliveries(deliveries);
     // Without a service the model keeps the friends, LAN Mode and look around that do nothing.
     if (calls) {
-        const auto nearby = makeLanMode(model, main, calls, bundle, deliveries);
+        const auto around = std::make_shared<app::ModelNearbyGlueSurroundings>(model, model.services(), bundle, deliveries,
+                                                                           service.lookAroundPassKey);
+        const auto nearby = makeLanMode(model, main, calls, around);
         deliveries->sendWith(std::make_unique<app::ModelSendingSurroundings>(model, model.services().deliveries,
                                                                              model.services().life, nearby),
                              calls);
         model.setLanMode(nearby);
-        model.setLookAround(makeLookAround(model, main, calls, service.lookAroundPassKey));
+        model.setLookAround(makeLookAround(model, main, calls, around));
         installFriends(model, calls, service.deliveryPassKey, clipboard, deliveries, nearby);
     }
 }

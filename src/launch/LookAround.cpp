@@ -12,17 +12,14 @@ namespace kobble {
 
 std::shared_ptr<app::LiveLook> makeLookAround(app::AppModel& model, core::MainQueue& main,
                                               std::shared_ptr<app::FriendsCalls> calls,
-                                              std::optional<core::ed25519::PublicKey> passKey) {
+                                              std::shared_ptr<app::NearbyGlueSurroundings> surroundings) {
     // Handshakes verify signatures on a queue of their own, started with the first run.
     auto makeRun = app::serviceLook([&main, queue = std::shared_ptr<core::SerialQueue>()]() mutable {
         if (!queue) queue = std::make_shared<core::SerialQueue>("look");
         return platform::systemNearbyPlatform(std::make_shared<platform::QueuedNearbyWorker>(*queue, main),
                                               nearby::NearbyLookService::serviceType);
     });
-    const app::Services& services = model.services();
-    return std::make_shared<app::LiveLook>(model.doors(),
-                                           std::make_unique<app::ModelLookSurroundings>(
-                                               model, services.life, services.verdicts, std::move(passKey)),
+    return std::make_shared<app::LiveLook>(model.doors(), std::move(surroundings),
                                            app::friendsLookCalls(std::move(calls)), std::move(makeRun));
 }
 

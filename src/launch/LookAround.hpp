@@ -1,9 +1,6 @@
 #pragma once
 
-#include "core/Ed25519.hpp"
-
 #include <memory>
-#include <optional>
 
 namespace kobble::core {
 class MainQueue;
@@ -13,14 +10,15 @@ namespace kobble::app {
 class AppModel;
 class FriendsCalls;
 class LiveLook;
+class NearbyGlueSurroundings;
 } // namespace kobble::app
 
 namespace kobble {
 
 // Look around over this computer's network, Avahi and the friends client, its passes checked
-// against `passKey` (none: no run starts).
+// against the pass key of `surroundings` (none: no run starts).
 std::shared_ptr<app::LiveLook> makeLookAround(app::AppModel& model, core::MainQueue& main,
                                               std::shared_ptr<app::FriendsCalls> calls,
-                                              std::optional<core::ed25519::PublicKey> passKey);
+                                              std::shared_ptr<app::NearbyGlueSurroundings> surroundings);
 
 } // namespace kobble

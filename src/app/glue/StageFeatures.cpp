@@ -26,9 +26,8 @@ StageFeatures::StageFeatures(Parts parts)
            std::make_unique<StageOppSurroundings>(
                parts_.dropIns, parts_.dialogue, parts_.cast, *parts_.model.clock(),
                StageOppSurroundings::Sound{.gates = parts_.glue, .player = parts_.sounds}, parts_.clock)),
-      moments(parts_.stage.reports, parts_.hooks.moments(), *parts_.model.clock(),
-              std::make_unique<StageMomentSurroundings>(parts_.model, parts_.model.services().hub,
-                                                        parts_.model.services().windows, parts_.stage,
+      moments(parts_.model.doors(), parts_.stage.reports, parts_.hooks.moments(),
+              std::make_unique<StageMomentSurroundings>(parts_.model, parts_.model.services().hub, parts_.stage,
                                                         studio)),
       studio(parts_.model.doors(), parts_.hooks.extras(), parts_.stage.reports, *parts_.model.services().shell,
              std::make_unique<StageStudioSurroundings>(

@@ -28,7 +28,7 @@ LookPerson lookPersonOf(const nearby::NearbyLookPerson& person) {
             .friendName = person.friendName};
 }
 
-LiveLook::LiveLook(const Doors& doors, std::unique_ptr<LookSurroundings> surroundings, std::shared_ptr<LookCalls> calls,
+LiveLook::LiveLook(const Doors& doors, std::shared_ptr<NearbyGlueSurroundings> surroundings, std::shared_ptr<LookCalls> calls,
                    LookRunMaker makeRun)
     : household_(doors.household), changes_(doors.changes), clock_(doors.clock), timer_(doors.timer),
       voice_(doors.voice), online_(doors.online), desktop_(doors.desktop), stage_(doors.stage),

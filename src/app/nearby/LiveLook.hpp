@@ -3,7 +3,7 @@
 #include "app/doors/Doors.hpp"
 #include "app/nearby/LookCalls.hpp"
 #include "app/nearby/LookRun.hpp"
-#include "app/nearby/LookSurroundings.hpp"
+#include "app/nearby/NearbyGlueSurroundings.hpp"
 #include "app/services/household/LookAround.hpp"
 #include "core/time/Date.hpp"
 #include "core/watch/Watchers.hpp"
@@ -33,7 +33,7 @@ public:
     static constexpr double weekAnchor = 388'800;
 
     // The model stops the run when the computer sleeps or the screen locks.
-    LiveLook(const Doors& doors, std::unique_ptr<LookSurroundings> surroundings, std::shared_ptr<LookCalls> calls,
+    LiveLook(const Doors& doors, std::shared_ptr<NearbyGlueSurroundings> surroundings, std::shared_ptr<LookCalls> calls,
              LookRunMaker makeRun);
     ~LiveLook() override;
     LiveLook(const LiveLook&) = delete;
@@ -125,7 +125,7 @@ private:
     const OnlineState& online_;
     const DesktopSituation& desktop_;
     stage::StageHooks& stage_;
-    std::shared_ptr<LookSurroundings> surroundings_;
+    std::shared_ptr<NearbyGlueSurroundings> surroundings_;
     std::shared_ptr<LookCalls> calls_;
     LookRunMaker makeRun_;
     std::shared_ptr<LookRun> run_;

@@ -44,7 +44,7 @@ std::string LiveLook::lookTitle(const LookPerson& person) const {
 }
 
 nearby::NearbyLook LiveLook::lookCarrierLook() const {
-    if (const auto pet = surroundings_->carrierPet()) {
+    if (const auto pet = surroundings_->shownPet()) {
         std::vector<std::string> outfit(pet->outfit.begin(),
                                         pet->outfit.begin() + std::min(pet->outfit.size(), nearby::NearbyLook::outfitLimit));
         if (auto look = nearby::NearbyLook::make(pet->kind, pet->coat, std::move(outfit))) return *look;

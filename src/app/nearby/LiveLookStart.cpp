@@ -110,7 +110,7 @@ public:
 private:
     LiveLook& look_;
     std::weak_ptr<char> alive_;
-    std::shared_ptr<LookSurroundings> surroundings_;
+    std::shared_ptr<NearbyGlueSurroundings> surroundings_;
 };
 
 void LiveLook::install(Start start, std::shared_ptr<LookRun> run, Refusal done) {

@@ -21,7 +21,7 @@ NearbyLan::~NearbyLan() = default;
 NearbyLanListener::~NearbyLanListener() = default;
 NearbyCalls::~NearbyCalls() = default;
 
-LiveNearby::LiveNearby(const Doors& doors, std::unique_ptr<LanSurroundings> surroundings,
+LiveNearby::LiveNearby(const Doors& doors, std::shared_ptr<NearbyGlueSurroundings> surroundings,
                        std::shared_ptr<NearbyCalls> calls, NearbyLanMaker makeLan)
     : household_(doors.household), changes_(doors.changes), clock_(doors.clock), timer_(doors.timer),
       voice_(doors.voice), online_(doors.online), desktop_(doors.desktop), stage_(doors.stage),
@@ -201,7 +201,7 @@ nearby::NearbyMessage LiveNearby::nearbyHello() const {
     const std::string& displayName = household_.settings().friendsDisplayName.value_or(std::string());
     std::string name = nearby::NearbyText::name(displayName, helloNameLimit).value_or(L("A friend"));
     std::optional<nearby::NearbyPet> pet;
-    if (auto own = surroundings_->helloPet()) {
+    if (auto own = surroundings_->shownPet()) {
         if (own->outfit.size() > nearby::NearbyLook::outfitLimit)
             own->outfit.resize(nearby::NearbyLook::outfitLimit);
         pet = nearby::NearbyPet::make(own->kind, own->coat, own->outfit, own->name);

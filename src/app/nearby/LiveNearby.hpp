@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/doors/Doors.hpp"
-#include "app/nearby/LanSurroundings.hpp"
+#include "app/nearby/NearbyGlueSurroundings.hpp"
 #include "app/nearby/NearbyCalls.hpp"
 #include "app/nearby/NearbyLan.hpp"
 #include "app/nearby/NoteThreads.hpp"
@@ -42,7 +42,7 @@ public:
     static constexpr double takenWithin = 3;
     static constexpr double takenStep = 0.25;
 
-    LiveNearby(const Doors& doors, std::unique_ptr<LanSurroundings> surroundings, std::shared_ptr<NearbyCalls> calls,
+    LiveNearby(const Doors& doors, std::shared_ptr<NearbyGlueSurroundings> surroundings, std::shared_ptr<NearbyCalls> calls,
                NearbyLanMaker makeLan);
     ~LiveNearby() override;
     LiveNearby(const LiveNearby&) = delete;
@@ -161,7 +161,7 @@ private:
     const DesktopSituation& desktop_;
     stage::StageHooks& stage_;
     WindowDoor& windows_;
-    std::unique_ptr<LanSurroundings> surroundings_;
+    std::shared_ptr<NearbyGlueSurroundings> surroundings_;
     std::shared_ptr<NearbyCalls> calls_;
     NearbyLanMaker makeLan_;
     std::unique_ptr<NearbyLan> lan_;

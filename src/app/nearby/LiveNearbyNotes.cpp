@@ -1,4 +1,5 @@
 #include "app/nearby/LiveNearby.hpp"
+#include "app/doors/OnlineState.hpp"
 #include "app/nearby/NearbyKeys.hpp"
 #include "app/nearby/NearbyOutcomes.hpp"
 #include "brain/time/BrainClock.hpp"

@@ -82,7 +82,7 @@ TEST(LookAround, ShowsSomeoneNearbyAndTheOrangeCatWithoutPets) {
 
 TEST(LookAround, ShowsThePetWithSixOutfitItemsAtMost) {
     LookRig rig;
-    rig.pet = LookPet{.kind = "dog", .coat = "dog.brown", .outfit = {"a", "b", "c", "d", "e", "f", "g"}};
+    rig.pet = SenderPet{.kind = "dog", .coat = "dog.brown", .outfit = {"a", "b", "c", "d", "e", "f", "g"}};
     const auto shown = rig.look->lookCarrierLook();
     EXPECT_EQ(shown.outfit.size(), 6u);
 }

@@ -43,26 +43,6 @@ void HeldLookCalls::answerPass(std::expected<Pass, PassRefused> answer) {
 
 namespace {
 
-// What look around reaches beyond the doors, answered from the rig's fields.
-class RigSurroundings final : public LookSurroundings {
-public:
-    explicit RigSurroundings(LookRig& rig) : rig_(rig) {}
-
-    std::optional<core::ed25519::PublicKey> passKey() const override { return rig_.configuredPassKey; }
-    std::optional<LookPet> carrierPet() const override { return rig_.pet; }
-    std::optional<std::string> firstPetName() const override { return rig_.petName; }
-    void checkVersion(std::function<void()> done) override {
-        if (rig_.answerVersionAtOnce) return done();
-        rig_.versionChecks.push_back(std::move(done));
-    }
-    bool lookRevoked(std::span<const std::uint8_t> weekly) const override {
-        return weekly.size() == 32 && weekly[0] == 0xEE;
-    }
-
-private:
-    LookRig& rig_;
-};
-
 // The fixture's species with the dog named, as the catalog names its kinds.
 std::shared_ptr<const content::ContentBundle> withDogNamed(const content::ContentBundle& content) {
     auto named = std::make_shared<content::ContentBundle>(content);
@@ -74,6 +54,9 @@ std::shared_ptr<const content::ContentBundle> withDogNamed(const content::Conten
 } // namespace
 
 LookRig::LookRig() {
+    pet = SenderPet{.name = "Mochi", .kind = "dog", .coat = "dog.brown", .outfit = {}};
+    petName = "Mochi";
+    configuredPassKey = passKey.publicKey;
     doors.f.clock->set(core::Date::fromSeconds(1'800'000'000));
     doors.f.brain.content = withDogNamed(*doors.f.brain.content);
     doors.settings.friendsDisplayName = "Ana";
@@ -83,7 +66,7 @@ LookRig::LookRig() {
 LookRig::~LookRig() { look.reset(); }
 
 std::unique_ptr<LiveLook> LookRig::make(LookRunMaker makeRun) {
-    return std::make_unique<LiveLook>(doors.doors(), std::make_unique<RigSurroundings>(*this), calls,
+    return std::make_unique<LiveLook>(doors.doors(), std::make_shared<FakeNearbyGlueSurroundings>(*this), calls,
                                       std::move(makeRun));
 }
 

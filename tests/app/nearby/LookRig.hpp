@@ -1,6 +1,7 @@
 #pragma once
 
 #include "DueDoors.hpp"
+#include "FakeNearbyGlueSurroundings.hpp"
 #include "app/nearby/LiveLook.hpp"
 
 #include <deque>
@@ -79,23 +80,17 @@ struct HeldLookCalls final : LookCalls {
 };
 
 // Look around's glue over the doors' fakes, on a clock that moves only when the test says, with a
-// real pass key that signs the passes the test hands out. The pets keep out of sight while
-// `doors.busy`.
-struct LookRig {
+// real pass key that signs the passes the test hands out, its dog Mochi shown. The pets keep out of
+// sight while `doors.busy`.
+struct LookRig : NearbyAnswers {
     LookRig();
     ~LookRig();
 
     DueDoors doors;
     bool runMade = true;
     bool runStarts = true;
-    std::optional<LookPet> pet = LookPet{.kind = "dog", .coat = "dog.brown", .outfit = {}};
-    std::optional<std::string> petName = "Mochi";
     core::ed25519::KeyPair passKey = core::ed25519::generate();
-    std::optional<core::ed25519::PublicKey> configuredPassKey = passKey.publicKey;
     std::shared_ptr<HeldLookCalls> calls = std::make_shared<HeldLookCalls>();
-    // Version checks waiting for their answer.
-    std::deque<std::function<void()>> versionChecks;
-    bool answerVersionAtOnce = true;
     std::shared_ptr<FakeLookRun> run;
 
     std::unique_ptr<LiveLook> look;

@@ -14,35 +14,6 @@ std::optional<std::string> FakeLan::joinRoom(std::string_view typed) {
     return room;
 }
 
-namespace {
-
-// What LAN Mode reaches beyond the doors, answered from the rig's fields and noted in its `did`.
-class RigSurroundings final : public LanSurroundings {
-public:
-    explicit RigSurroundings(NearbyRig& rig) : rig_(rig) {}
-
-    std::optional<SenderPet> helloPet() const override { return rig_.pet; }
-    stage::StagePet stagePet(const core::Uuid& id, const std::string& name, const SenderPet&) const override {
-        return stage::StagePet{.id = id, .name = name};
-    }
-    void errand(bool treat) override { rig_.did.push_back(treat ? "errand treat" : "errand note"); }
-    void receiveDelivery(const std::string& envelope, const NearbyPeer& from) override {
-        rig_.did.push_back("delivery " + envelope + " from " + from.name);
-    }
-    FriendsOutcome rateLimitedOutcome(const std::string&, core::Date) const override {
-        return FriendsOutcome{.title = "Not sent", .detail = "Too fast."};
-    }
-    void recordSent(const std::string& key, core::Date) override { rig_.did.push_back("counted " + key); }
-    std::optional<std::string> limitLine(const std::string&, const std::string&, core::Date) const override {
-        return std::nullopt;
-    }
-
-private:
-    NearbyRig& rig_;
-};
-
-} // namespace
-
 NearbyRig::NearbyRig() {
     std::string pattern = (std::filesystem::temp_directory_path() / "kobble-nearby-XXXXXX").string();
     folder = ::mkdtemp(pattern.data());
@@ -62,7 +33,7 @@ NearbyRig::~NearbyRig() {
 }
 
 std::unique_ptr<LiveNearby> NearbyRig::make(NearbyLanMaker makeLan) {
-    return std::make_unique<LiveNearby>(doors.doors(), std::make_unique<RigSurroundings>(*this), calls,
+    return std::make_unique<LiveNearby>(doors.doors(), std::make_shared<FakeNearbyGlueSurroundings>(*this), calls,
                                         std::move(makeLan));
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "DueDoors.hpp"
+#include "FakeNearbyGlueSurroundings.hpp"
 #include "app/nearby/LiveNearby.hpp"
 #include "stage/hooks/StageAlertReactions.hpp"
 #include "core/text/Base64.hpp"
@@ -83,12 +84,11 @@ struct AnsweringCalls final : NearbyCalls {
 
 // LAN Mode's glue over the doors' fakes, on a clock that moves only when the test says, over a
 // real note table. The courier waits while `doors.busy` or `doors.hidden`.
-struct NearbyRig {
+struct NearbyRig : NearbyAnswers {
     NearbyRig();
     ~NearbyRig();
 
     DueDoors doors;
-    std::optional<SenderPet> pet;
     std::filesystem::path folder;
     std::shared_ptr<AnsweringCalls> calls = std::make_shared<AnsweringCalls>();
     // The service of the latest switch-on, and the hello it was made with.
@@ -97,9 +97,8 @@ struct NearbyRig {
     bool lanMade = true;
     std::optional<nearby::NearbyMessage> hello;
 
-    // What the glue did beside the pets' lines and the screen reader, in order: "mark", "unmark",
-    // "ding", "cast", "window", "errand note", "errand treat", "counted ...", "delivery ...".
-    std::vector<std::string> did;
+    // Besides the surroundings' notes, `did` holds in order "mark", "unmark", "ding", "cast" and
+    // "window": what the glue did beside the pets' lines and the screen reader.
 
     // The note-waiting marks over pets, into `did`.
     struct Marks final : stage::StageAlertReactions {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/doors/Doors.hpp"
 #include "audio/reels/MomentReel.hpp"
 #include "brain/time/BrainClock.hpp"
 #include "core/time/Date.hpp"
@@ -20,18 +21,13 @@ struct SavedMoment {
     bool operator==(const SavedMoment&) const = default;
 };
 
-// What the kept moment reaches beyond the stage: the user's choice of replays, whether its toast
-// may show now, and the moment window.
+// What the kept moment reaches beyond the doors: whether its toast may show now.
 class MomentSurroundings {
 public:
     virtual ~MomentSurroundings();
 
-    // The user keeps replays.
-    virtual bool offerMoments() const = 0;
     // No call, full-screen app, focus or quiet time; the stage shown; studio mode off.
     virtual bool mayShowToast() const = 0;
-    // Opens the moment window.
-    virtual void showMoment(const SavedMoment& kept) = 0;
 };
 
 // Holds the most recent moment the stage offered, for ten minutes after it happened and while the
@@ -41,8 +37,9 @@ class MomentKeeper {
 public:
     static constexpr double lifetime = 600;
 
-    // The moment's age is read on `clock`; its toast is the stage's.
-    MomentKeeper(stage::StageReports& reports, stage::StageMoments& toasts, const brain::BrainClock& clock,
+    // The moment's age is read on the household's clock, the user's choice of replays in its
+    // settings; its toast is the stage's and its window opens through the window door.
+    MomentKeeper(const Doors& doors, stage::StageReports& reports, stage::StageMoments& toasts,
                  std::unique_ptr<MomentSurroundings> around);
 
     // Kept even when the toast may not show now, so the panel can still offer it.
@@ -59,9 +56,12 @@ public:
 
 private:
     bool fresh() const {
-        return saved_ && around_->offerMoments() && clock_.now().since(saved_->moment.at) < lifetime;
+        return saved_ && offered() && clock_.now().since(saved_->moment.at) < lifetime;
     }
+    bool offered() const;
 
+    const HouseholdReads& household_;
+    WindowDoor& windows_;
     stage::StageMoments& toasts_;
     const brain::BrainClock& clock_;
     std::unique_ptr<MomentSurroundings> around_;

@@ -17,7 +17,7 @@ using core::debug::DebugReply;
 using core::debug::DebugWords;
 using core::debug::joinedWords;
 
-constexpr std::string_view usage =
+constexpr std::string_view lookUsage =
     "look on NICK|off|people|items|wave NAME|wave-back|invite NAME|block NAME|report NAME";
 
 std::string people(const LookAround& look) {
@@ -99,14 +99,14 @@ void run(LookAround& look, const DebugWords& words, DebugReply reply) {
         if (verb == "wave" || verb == "invite" || verb == "block" || verb == "report")
             return toPerson(look, verb, rest, std::move(reply));
     }
-    reply(std::unexpected("Say " + std::string(usage) + "."));
+    reply(std::unexpected("Say " + std::string(lookUsage) + "."));
 }
 
 } // namespace
 
 void addLookDebugVerbs(core::debug::DebugVerbs& verbs, const Service<LookAround>& lookAround) {
     verbs.add(core::debug::DebugLaterVerb{
-        "look", std::string(usage),
+        "look", std::string(lookUsage),
         [&lookAround](const DebugWords& words, DebugReply reply) { run(*lookAround, words, std::move(reply)); }});
 }
 

@@ -21,7 +21,7 @@ using core::debug::DebugReply;
 using core::debug::DebugWords;
 using core::debug::joinedWords;
 
-constexpr std::string_view usage =
+constexpr std::string_view nearbyUsage =
     "nearby on|off|status|peers|room|open|join CODE|leave|block NAME|note FRIEND TEXT|notes|courier|click|thread FRIEND";
 
 template <class Item, class Line>
@@ -127,7 +127,7 @@ void run(LanMode& lan, const Friends& household, const DebugWords& words, DebugR
         if (verb == "block") return reply(block(lan, rest));
         if (verb == "thread") return reply(thread(lan, household, rest));
     }
-    reply(std::unexpected("Say " + std::string(usage) + "."));
+    reply(std::unexpected("Say " + std::string(nearbyUsage) + "."));
 }
 
 } // namespace
@@ -135,7 +135,7 @@ void run(LanMode& lan, const Friends& household, const DebugWords& words, DebugR
 void addNearbyDebugVerbs(core::debug::DebugVerbs& verbs, const Service<LanMode>& lanMode,
                          const Service<Friends>& friends) {
     verbs.add(core::debug::DebugLaterVerb{
-        "nearby", std::string(usage),
+        "nearby", std::string(nearbyUsage),
         [&lanMode, &friends](const DebugWords& words, DebugReply reply) {
             run(*lanMode, *friends, words, std::move(reply));
         }});

@@ -1,5 +1,7 @@
+#include "app/fixtures/FakeDoors.hpp"
 #include "app/fixtures/FakeMomentSurroundings.hpp"
 #include "app/glue/moments/MomentKeeper.hpp"
+#include "app/services/shell/WindowRequests.hpp"
 
 #include <gtest/gtest.h>
 
@@ -11,15 +13,23 @@ struct Toasts final : stage::StageMoments {
     void dismissMomentToast() override { ++dismissed; }
 };
 
+// Replays kept unless the test says otherwise; the moments whose window opened in `opened`, in
+// order.
 struct Keeper {
-    brain::ManualClock clock{core::Date::fromSeconds(1'700'000'000), *core::Calendar::inTimeZone("UTC")};
+    Keeper() {
+        doors.settings.offerMoments = true;
+        doors.windows.on<windows::KeptMoment>([this](const windows::KeptMoment& r) { opened.push_back(r.moment.id); });
+    }
+
+    FakeDoors doors;
+    std::vector<core::Uuid> opened;
     Toasts toasts;
     stage::StageReports reports;
     std::unique_ptr<FakeMomentSurroundings> owned = std::make_unique<FakeMomentSurroundings>();
     FakeMomentSurroundings& around = *owned;
-    MomentKeeper keeper{reports, toasts, clock, std::move(owned)};
+    MomentKeeper keeper{doors.doors(), reports, toasts, std::move(owned)};
 
-    stage::StageMoment moment() const { return {.kind = stage::StageMomentKind::chase, .at = clock.now()}; }
+    stage::StageMoment moment() const { return {.kind = stage::StageMomentKind::chase, .at = doors.f.clock->now()}; }
     std::shared_ptr<const audio::MomentReel> reel() const {
         return std::make_shared<const audio::MomentReel>("chase", std::vector<core::Uuid>{},
                                                          std::vector<audio::ReplayFrame>{},
@@ -32,18 +42,18 @@ struct Keeper {
 
 TEST(MomentKeeper, OffersAreKeptEvenWhenTheToastMayNotShow) {
     Keeper k;
-    k.around.offer = false;
+    k.doors.settings.offerMoments = false;
     EXPECT_FALSE(k.keeper.stageMomentReady(k.moment(), k.reel()));
     EXPECT_FALSE(k.keeper.savedMoment()) << "with offers off nothing is kept";
 
-    k.around.offer = true;
+    k.doors.settings.offerMoments = true;
     k.around.mayShow = false; // a call, studio mode or the stage hidden
     const auto first = k.moment();
     EXPECT_FALSE(k.keeper.stageMomentReady(first, k.reel()));
     ASSERT_TRUE(k.keeper.freshMoment());
     EXPECT_EQ(k.keeper.freshMoment()->moment, first);
 
-    k.around.offer = false;
+    k.doors.settings.offerMoments = false;
     EXPECT_FALSE(k.keeper.stageMomentReady(k.moment(), k.reel()));
     EXPECT_EQ(k.keeper.savedMoment()->moment, first) << "an earlier kept moment stays";
 }
@@ -55,24 +65,24 @@ TEST(MomentKeeper, ANewerOfferReplacesTheOlderAndOnlyTheKeptOneSaves) {
     EXPECT_TRUE(k.keeper.stageMomentReady(first, k.reel()));
     EXPECT_TRUE(k.keeper.stageMomentReady(second, k.reel()));
     k.keeper.stageSaveMoment(first);
-    EXPECT_TRUE(k.around.opened.empty());
+    EXPECT_TRUE(k.opened.empty());
     k.keeper.stageSaveMoment(second);
-    EXPECT_EQ(k.around.opened, std::vector<core::Uuid>{second.id});
+    EXPECT_EQ(k.opened, std::vector<core::Uuid>{second.id});
     EXPECT_TRUE(k.keeper.savedMoment()) << "opening the window keeps the moment";
 
     k.keeper.dismiss();
     EXPECT_EQ(k.toasts.dismissed, 1);
     k.keeper.stageSaveMoment(second);
-    EXPECT_EQ(k.around.opened.size(), 1u) << "a save from a dismissed toast does nothing";
+    EXPECT_EQ(k.opened.size(), 1u) << "a save from a dismissed toast does nothing";
 }
 
 TEST(MomentKeeper, AMomentIsFreshForTenMinutes) {
     Keeper k;
     k.keeper.stageMomentReady(k.moment(), k.reel());
-    k.clock.advance(599);
+    k.doors.f.advance(599);
     k.keeper.expireMoment();
     EXPECT_TRUE(k.keeper.freshMoment());
-    k.clock.advance(1);
+    k.doors.f.advance(1);
     EXPECT_FALSE(k.keeper.freshMoment()) << "at 600 seconds it is no longer fresh";
     EXPECT_TRUE(k.keeper.savedMoment()) << "reading changes nothing";
     k.keeper.expireMoment();
@@ -82,11 +92,11 @@ TEST(MomentKeeper, AMomentIsFreshForTenMinutes) {
 TEST(MomentKeeper, SwitchingReplaysOffDropsTheKeptMoment) {
     Keeper k;
     k.keeper.stageMomentReady(k.moment(), k.reel());
-    k.around.offer = false;
+    k.doors.settings.offerMoments = false;
     EXPECT_FALSE(k.keeper.freshMoment()) << "no longer offered at once";
     k.keeper.expireMoment();
     EXPECT_FALSE(k.keeper.savedMoment());
-    k.around.offer = true;
+    k.doors.settings.offerMoments = true;
     EXPECT_FALSE(k.keeper.freshMoment()) << "switched on again, it does not come back";
 }
 
