@@ -286,7 +286,7 @@ ModuleWindows::Views::Views(ui::WindowRouter& router, WindowsWiring& wiring)
       sports(router, wiring.model, household, wiring.scores),
       deliveries(router, wiring.model, wiring.model.services()),
       social(router, wiring.model, wiring.model.services()),
-      friends(router, wiring.model, wiring.model.services().friends),
+      friends(router, wiring.model, household, wiring.model.services().friends),
       visits(router, wiring.model, household, wiring.model.services().friends, wiring.model.services().life),
       nearby(router, wiring.model, wiring.model.services().friends, wiring.model.services().lanMode,
              wiring.model.services().lookAround),

@@ -136,7 +136,7 @@ QVariantMap AtlasModel::friendCard(const QString& friendID) const {
     if (brain == nullptr || !friendHome) return {};
     return atlas::friendCard(*friendHome, atlas::guestsOf(*friendHome, surroundings_.incomingVisits(), brain->now()),
                              atlas::visiting(brain->household, *friendHome),
-                             [this](std::string_view coat, core::Kind kind) { return surroundings_.fur(coat, kind); });
+                             [this](std::string_view coat, core::Kind kind) { return household_.fur(coat, kind); });
 }
 
 QVariantList AtlasModel::awayRows() const {

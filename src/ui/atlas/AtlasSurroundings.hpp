@@ -4,7 +4,6 @@
 #include "brain/pets/Pet.hpp"
 #include "brain/travel/VacationLength.hpp"
 #include "content/atlas/AtlasPlaces.hpp"
-#include "core/Kind.hpp"
 #include "core/Uuid.hpp"
 #include "friends/records/Friend.hpp"
 #include "friends/records/Visit.hpp"
@@ -13,7 +12,6 @@
 #include <functional>
 #include <optional>
 #include <string>
-#include <string_view>
 #include <vector>
 
 namespace kobble::ui {
@@ -37,8 +35,6 @@ public:
     virtual std::vector<friends::Friend> atlasFriends() const = 0;
     virtual std::vector<friends::Visit> incomingVisits() const = 0;
     virtual void openFriends() = 0;
-    // The colour a friend's pet's coat is drawn in on its card.
-    virtual std::string fur(std::string_view coat, core::Kind kind) const = 0;
 };
 
 } // namespace kobble::ui

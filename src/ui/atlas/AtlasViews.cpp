@@ -9,7 +9,6 @@
 #include "episodes/engine/HouseholdEngine.hpp"
 #include "ui/pets/PetsViews.hpp"
 #include "ui/router/WindowRouter.hpp"
-#include "ui/social/SocialViews.hpp"
 
 #include <QUrl>
 
@@ -17,7 +16,7 @@ namespace kobble::ui {
 
 ModelAtlas::ModelAtlas(app::AppModel& model, const app::Service<app::Friends>& friends, app::Vacations& vacations,
                        WindowRouter& router)
-    : model_(model), friends_(friends), vacations_(vacations), router_(router), fur_(social::furOf(model)) {}
+    : model_(model), friends_(friends), vacations_(vacations), router_(router) {}
 
 
 std::vector<brain::Pet> ModelAtlas::vacationReady() const { return vacations_.vacationReady(); }
@@ -43,7 +42,6 @@ std::vector<friends::Visit> ModelAtlas::incomingVisits() const { return friends_
 
 void ModelAtlas::openFriends() { router_.openApp(PanelApp::friends); }
 
-std::string ModelAtlas::fur(std::string_view coat, core::Kind kind) const { return fur_(coat, kind); }
 
 AtlasViews::AtlasViews(WindowRouter& router, app::AppModel& model, const WindowHousehold& household,
                        const app::Service<app::Friends>& friends, app::Vacations& vacations,

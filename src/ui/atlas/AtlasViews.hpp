@@ -5,7 +5,6 @@
 #include "ui/atlas/AtlasModel.hpp"
 #include "ui/atlas/AtlasSurroundings.hpp"
 #include "ui/atlas/scenery/AtlasMapContext.hpp"
-#include "ui/social/HouseholdPeek.hpp"
 
 #include <functional>
 #include <memory>
@@ -36,14 +35,12 @@ public:
     std::vector<friends::Friend> atlasFriends() const override;
     std::vector<friends::Visit> incomingVisits() const override;
     void openFriends() override;
-    std::string fur(std::string_view coat, core::Kind kind) const override;
 
 private:
     app::AppModel& model_;
     const app::Service<app::Friends>& friends_;
     app::Vacations& vacations_;
     WindowRouter& router_;
-    social::FurOf fur_;
 };
 
 // The atlas page in the panel and its window: the view model on the application model, its friends

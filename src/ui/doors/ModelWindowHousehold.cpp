@@ -1,5 +1,6 @@
 #include "ui/doors/ModelWindowHousehold.hpp"
 
+#include "app/glue/cast/PetLooks.hpp"
 #include "app/model/AppModel.hpp"
 #include "app/model/BrainReader.hpp"
 #include "app/services/stage/Cast.hpp"
@@ -25,5 +26,11 @@ void ModelWindowHousehold::sendStrayAway() { model_.services().cast->sendStrayAw
 const protocol::ServiceSwitches& ModelWindowHousehold::switches() const { return model_.serviceSwitches(); }
 
 std::optional<std::string> ModelWindowHousehold::storageError() const { return model_.storageError(); }
+
+std::string ModelWindowHousehold::fur(std::string_view coat, core::Kind kind) const {
+    // The model outlives its windows; the content is only lent.
+    const app::PetLooks looks(std::shared_ptr<const content::ContentBundle>(std::shared_ptr<void>(), &model_.content()));
+    return looks.fur(coat, kind);
+}
 
 } // namespace kobble::ui

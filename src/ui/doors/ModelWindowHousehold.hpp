@@ -20,6 +20,7 @@ public:
     void sendStrayAway() override;
     const protocol::ServiceSwitches& switches() const override;
     std::optional<std::string> storageError() const override;
+    std::string fur(std::string_view coat, core::Kind kind) const override;
 
 private:
     app::AppModel& model_;

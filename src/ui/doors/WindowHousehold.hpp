@@ -1,11 +1,13 @@
 #pragma once
 
 #include "brain/mind/BrainFwd.hpp"
+#include "core/Kind.hpp"
 #include "core/time/Date.hpp"
 #include "episodes/engine/EngineFwd.hpp"
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace kobble::protocol {
 struct ServiceSwitches;
@@ -15,7 +17,9 @@ namespace kobble::ui {
 
 // What every window's view model reads of the household and how it acts on it: the household's
 // time, the model's copy of the brain, an input for the brain or for the household's engine,
-// sending a stray away, the web services' switches and why the household could not be stored. One door for all the windows, so no window's own surroundings repeat it.
+// sending a stray away, the web services' switches, why the household could not be stored and
+// the colour a coat is drawn in. One door for all the windows, so no window's own surroundings
+// repeat it.
 // Main thread only; each call reads anew. The windows' module fills it over the running model
 // (`ModelWindowHousehold`); the ui tests fake it (`test::FakeWindowHousehold`). It outlives the
 // view models made from it.
@@ -35,6 +39,8 @@ public:
     virtual const protocol::ServiceSwitches& switches() const = 0;
     // The model's latest storage problem; none while the household's storage is sound.
     virtual std::optional<std::string> storageError() const = 0;
+    // The colour a pet of this coat and kind is drawn in, a guest's or a stray's as well as ours.
+    virtual std::string fur(std::string_view coat, core::Kind kind) const = 0;
 };
 
 } // namespace kobble::ui

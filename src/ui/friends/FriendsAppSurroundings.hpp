@@ -1,13 +1,11 @@
 #pragma once
 
 #include "app/age/AgeGate.hpp"
-#include "core/Kind.hpp"
 #include "ui/friends/FriendGroups.hpp"
 
 #include <functional>
 #include <optional>
 #include <string>
-#include <string_view>
 
 namespace kobble::app {
 class Friends;
@@ -30,8 +28,6 @@ public:
     virtual void sync(std::function<void()> done) = 0;
     virtual void openNotes(const std::string& friendID) = 0;
     virtual void openDesk(const std::string& friendID) = 0;
-    // The colour a pet of that kind and coat is drawn in, for a household's peek.
-    virtual std::string furOf(std::string_view coat, core::Kind kind) const = 0;
 };
 
 } // namespace kobble::ui

@@ -25,12 +25,13 @@ OutcomeFeedback::Work friendsWork(Call call) {
 
 FriendsAppSurroundings::~FriendsAppSurroundings() = default;
 
-FriendsScreen::FriendsScreen(const app::OnlineState& online, FriendsAppSurroundings& surroundings, QObject* parent)
-    : QObject(parent), online_(online), surroundings_(surroundings), self_(std::make_shared<FriendsScreen*>(this)) {}
+FriendsScreen::FriendsScreen(const WindowHousehold& household, const app::OnlineState& online,
+                             FriendsAppSurroundings& surroundings, QObject* parent)
+    : QObject(parent), household_(household), online_(online), surroundings_(surroundings), self_(std::make_shared<FriendsScreen*>(this)) {}
 
-FriendsScreen::FriendsScreen(const app::OnlineState& online, FriendsAppSurroundings& surroundings,
-                             OutcomeFeedback::Clock clock, QObject* parent)
-    : QObject(parent), online_(online), surroundings_(surroundings), clock_(clock), invite_(clock), accept_(clock), block_(clock),
+FriendsScreen::FriendsScreen(const WindowHousehold& household, const app::OnlineState& online,
+                             FriendsAppSurroundings& surroundings, OutcomeFeedback::Clock clock, QObject* parent)
+    : QObject(parent), household_(household), online_(online), surroundings_(surroundings), clock_(clock), invite_(clock), accept_(clock), block_(clock),
       self_(std::make_shared<FriendsScreen*>(this)) {}
 
 FriendsScreen::~FriendsScreen() = default;

@@ -25,6 +25,7 @@ struct FriendsOutcome;
 namespace kobble::ui {
 
 class FriendsAppSurroundings;
+class WindowHousehold;
 
 // The Friends app's view model (the context property `friendsScreen`): joining under a display
 // name, answering a waiting invitation, the friends in their groups with a search, each row's
@@ -43,12 +44,13 @@ class FriendsScreen final : public QObject {
     Q_PROPERTY(kobble::ui::OutcomeRunner* block READ block CONSTANT)
 
 public:
-    // Over the network's state and the user's place in Friends (`online`, the model's door) and
-    // `surroundings`, which outlive it.
-    FriendsScreen(const app::OnlineState& online, FriendsAppSurroundings& surroundings, QObject* parent = nullptr);
-    // On a clock of the caller's for every runner (tests drive it by hand).
-    FriendsScreen(const app::OnlineState& online, FriendsAppSurroundings& surroundings, OutcomeFeedback::Clock clock,
+    // Over the windows' household door, the network's state and the user's place in Friends
+    // (`online`, the model's door) and `surroundings`, which outlive it.
+    FriendsScreen(const WindowHousehold& household, const app::OnlineState& online, FriendsAppSurroundings& surroundings,
                   QObject* parent = nullptr);
+    // On a clock of the caller's for every runner (tests drive it by hand).
+    FriendsScreen(const WindowHousehold& household, const app::OnlineState& online, FriendsAppSurroundings& surroundings,
+                  OutcomeFeedback::Clock clock, QObject* parent = nullptr);
     ~FriendsScreen() override;
 
     int revision() const { return revision_; }
@@ -123,6 +125,7 @@ private:
     template <class Answer>
     auto forThisPage(Answer answer);
 
+    const WindowHousehold& household_;
     const app::OnlineState& online_;
     FriendsAppSurroundings& surroundings_;
     std::optional<OutcomeFeedback::Clock> clock_;

@@ -6,6 +6,7 @@
 #include "core/text/Trimmed.hpp"
 #include "ui/friends/FriendsAppSurroundings.hpp"
 #include "ui/kit/Utf8.hpp"
+#include "ui/doors/WindowHousehold.hpp"
 #include "ui/social/HouseholdPeek.hpp"
 
 #include <QVariant>
@@ -74,7 +75,7 @@ QVariantMap FriendsScreen::row(const friends::Friend& friendHome, const friendsa
     // The peek shows while it is open and the friend still shares a summary.
     if (peeking && friendHome.summary)
         row.insert("peek", social::householdPeek(*friendHome.summary, [this](std::string_view coat, core::Kind kind) {
-                       return surroundings_.furOf(coat, kind);
+                       return household_.fur(coat, kind);
                    }));
     return row;
 }

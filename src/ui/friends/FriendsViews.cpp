@@ -6,7 +6,6 @@
 #include "app/services/household/Friends.hpp"
 #include "app/services/shell/WindowDoor.hpp"
 #include "ui/router/WindowRouter.hpp"
-#include "ui/social/SocialViews.hpp"
 
 #include <QUrl>
 
@@ -14,7 +13,7 @@ namespace kobble::ui {
 
 ModelFriendsAppSurroundings::ModelFriendsAppSurroundings(app::AppModel& model,
                                                          const app::Service<app::Friends>& friends, WindowRouter& router)
-    : model_(model), friends_(friends), router_(router), furOf_(social::furOf(model)) {}
+    : model_(model), friends_(friends), router_(router) {}
 
 app::Friends& ModelFriendsAppSurroundings::friends() { return *friends_; }
 
@@ -36,12 +35,9 @@ void ModelFriendsAppSurroundings::openDesk(const std::string& friendID) {
     router_.door().open(app::windows::DeliveryDesk{friendID});
 }
 
-std::string ModelFriendsAppSurroundings::furOf(std::string_view coat, core::Kind kind) const {
-    return furOf_(coat, kind);
-}
-
-FriendsViews::FriendsViews(WindowRouter& router, app::AppModel& model, const app::Service<app::Friends>& friends)
-    : surroundings_(model, friends, router), screen_(model.doors().online, surroundings_) {
+FriendsViews::FriendsViews(WindowRouter& router, app::AppModel& model, const WindowHousehold& household,
+                           const app::Service<app::Friends>& friends)
+    : surroundings_(model, friends, router), screen_(household, model.doors().online, surroundings_) {
     registerWith(router, screen_);
     watch_ = std::make_shared<const std::function<void()>>([this] { screen_.refresh(); });
     friends->watch(watch_);

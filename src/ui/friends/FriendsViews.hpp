@@ -4,7 +4,6 @@
 #include "core/watch/Watchers.hpp"
 #include "ui/friends/FriendsAppSurroundings.hpp"
 #include "ui/friends/FriendsScreen.hpp"
-#include "ui/social/HouseholdPeek.hpp"
 
 #include <functional>
 
@@ -14,6 +13,7 @@ class AppModel;
 
 namespace kobble::ui {
 
+class WindowHousehold;
 class WindowRouter;
 
 // The Friends app's surroundings in the running program: the model's friends service, settings,
@@ -28,20 +28,19 @@ public:
     void sync(std::function<void()> done) override;
     void openNotes(const std::string& friendID) override;
     void openDesk(const std::string& friendID) override;
-    std::string furOf(std::string_view coat, core::Kind kind) const override;
 
 private:
     app::AppModel& model_;
     const app::Service<app::Friends>& friends_;
     WindowRouter& router_;
-    social::FurOf furOf_;
 };
 
 // The panel's Friends app ("FriendsApp") and its view model on the application model's friends
 // service (`friends`). Lives as long as the router and the model.
 class FriendsViews {
 public:
-    FriendsViews(WindowRouter& router, app::AppModel& model, const app::Service<app::Friends>& friends);
+    FriendsViews(WindowRouter& router, app::AppModel& model, const WindowHousehold& household,
+                 const app::Service<app::Friends>& friends);
     static void registerWith(WindowRouter& router, FriendsScreen& screen);
 
 private:

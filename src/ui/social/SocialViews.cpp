@@ -1,6 +1,5 @@
 #include "ui/social/SocialViews.hpp"
 
-#include "app/glue/cast/PetLooks.hpp"
 #include "app/doors/Doors.hpp"
 #include "app/model/AppModel.hpp"
 #include "app/services/household/Friends.hpp"
@@ -40,14 +39,6 @@ void ModelSocial::reportNearby(const QVariantMap& peer, const std::string& reaso
 std::string ModelSocial::kindName(std::string_view kind) const {
     const auto* found = model_.content().species.kind(kind);
     return found ? content::L(found->name) : std::string(kind);
-}
-
-FurOf furOf(const app::AppModel& model) {
-    return [&model](std::string_view coat, core::Kind kind) {
-        // The model outlives its views; the catalog is only lent.
-        const app::PetLooks looks(std::shared_ptr<const content::ContentBundle>(std::shared_ptr<void>(), &model.content()));
-        return looks.fur(coat, kind);
-    };
 }
 
 } // namespace social

@@ -71,9 +71,4 @@ private:
     core::Watch watch_;
 };
 
-namespace social {
-// The coat colours of the application's species catalog.
-FurOf furOf(const app::AppModel& model);
-} // namespace social
-
 } // namespace kobble::ui

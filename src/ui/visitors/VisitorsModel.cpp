@@ -152,7 +152,8 @@ QVariantMap VisitorsModel::checkIn() const {
         const std::string label = rare ? std::string(episodes::CheckInReward::rareFrogName) : content::L(day.item);
         std::string frog;
         if (rare) {
-            frog = visitors_.frogFur(std::string_view(day.item).substr(episodes::CheckInReward::rarePrefix.size()));
+            const auto coat = std::string_view(day.item).substr(episodes::CheckInReward::rarePrefix.size());
+            frog = household_.fur(coat, core::Kind::frog);
             if (frog.starts_with('#')) frog.erase(0, 1);
         }
         days.append(QVariantMap{{"index", day.index},

@@ -46,8 +46,6 @@ public:
     virtual std::string language() const = 0;
     // The date as the user's locale writes it in that way.
     virtual std::string writtenDate(VisitorDate way, core::Date date) const = 0;
-    // The fur of a coat of the frog kind, "#RRGGBB".
-    virtual std::string frogFur(std::string_view coat) const = 0;
     // Whether our icon set draws a symbol of that name.
     virtual bool hasIcon(std::string_view name) const = 0;
     // How the pictures draw a stray and a pet, by id; none for one not found.

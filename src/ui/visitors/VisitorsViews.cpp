@@ -63,7 +63,6 @@ public:
     core::Calendar calendar() const override { return core::Calendar::current(); }
     std::string language() const override { return content::Localizer::current()->language; }
     std::string writtenDate(VisitorDate way, core::Date date) const override { return written(date, patternOf(way)); }
-    std::string frogFur(std::string_view coat) const override { return looksOf(model_).fur(coat, core::Kind::frog); }
     bool hasIcon(std::string_view name) const override { return render::Icons::has(name); }
     std::optional<render::PetLook> stray(std::string_view strayId) const override;
     std::optional<render::PetLook> pet(std::string_view petId) const override;

@@ -101,7 +101,7 @@ QVariantMap VisitsScreen::sendSection() const {
 // The portrait provider's key of the guest's plain look, happy; a kind we do not know is a dog.
 QString VisitsScreen::portraitOf(const friends::VisitingPet& pet) const {
     const core::Kind kind = core::enumFromId<core::Kind>(pet.kind).value_or(core::Kind::dog);
-    std::string fur = surroundings_.fur(pet.coat, kind);
+    std::string fur = household_.fur(pet.coat, kind);
     std::erase(fur, '#');
     return qUtf8("look/" + std::string(core::enumId(kind)) + "/" + fur + "/happy");
 }

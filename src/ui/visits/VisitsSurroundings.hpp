@@ -1,12 +1,10 @@
 #pragma once
 
-#include "core/Kind.hpp"
 #include "core/Uuid.hpp"
 #include "core/time/Date.hpp"
 
 #include <optional>
 #include <string>
-#include <string_view>
 #include <vector>
 
 namespace kobble::app {
@@ -33,8 +31,6 @@ public:
     virtual bool onErrand(const core::Uuid& pet) const = 0;
     // Why the pet cannot go now; none when it can.
     virtual std::optional<std::string> unavailableReason(const brain::Pet& pet) const = 0;
-    // The colour a guest's coat is drawn in; empty where none is known.
-    virtual std::string fur(std::string_view coat, core::Kind kind) const = 0;
 };
 
 } // namespace kobble::ui

@@ -6,7 +6,6 @@
 #include "app/services/household/HouseholdLife.hpp"
 #include "episodes/engine/HouseholdEngine.hpp"
 #include "ui/router/WindowRouter.hpp"
-#include "ui/social/SocialViews.hpp"
 
 #include <QUrl>
 
@@ -14,7 +13,7 @@ namespace kobble::ui {
 
 ModelVisits::ModelVisits(const app::AppModel& model, const app::Service<app::Friends>& friends,
                          const app::Service<app::HouseholdLife>& life)
-    : model_(model), friends_(friends), life_(life), fur_(social::furOf(model)) {}
+    : model_(model), friends_(friends), life_(life) {}
 
 app::Friends& ModelVisits::friends() { return *friends_; }
 
@@ -26,8 +25,6 @@ bool ModelVisits::onErrand(const core::Uuid& pet) const { return life_->onErrand
 std::optional<std::string> ModelVisits::unavailableReason(const brain::Pet& pet) const {
     return life_->unavailableReason(pet);
 }
-
-std::string ModelVisits::fur(std::string_view coat, core::Kind kind) const { return fur_(coat, kind); }
 
 VisitsViews::VisitsViews(WindowRouter& router, app::AppModel& model, const WindowHousehold& household,
                          const app::Service<app::Friends>& friends, const app::Service<app::HouseholdLife>& life)

@@ -2,7 +2,6 @@
 
 #include "app/services/Service.hpp"
 #include "core/watch/Watchers.hpp"
-#include "ui/social/HouseholdPeek.hpp"
 #include "ui/visits/VisitsScreen.hpp"
 #include "ui/visits/VisitsSurroundings.hpp"
 
@@ -27,13 +26,11 @@ public:
     std::vector<brain::Pet> zida() const override;
     bool onErrand(const core::Uuid& pet) const override;
     std::optional<std::string> unavailableReason(const brain::Pet& pet) const override;
-    std::string fur(std::string_view coat, core::Kind kind) const override;
 
 private:
     const app::AppModel& model_;
     const app::Service<app::Friends>& friends_;
     const app::Service<app::HouseholdLife>& life_;
-    social::FurOf fur_;
 };
 
 // The panel's Visits app ("VisitsApp") and its view model on the application model's friends

@@ -1,6 +1,7 @@
 #include "app/deliveries/DeliveryDeskWindow.hpp"
 #include "app/fixtures/ModelFixture.hpp"
 #include "app/doors/Doors.hpp"
+#include "ui/doors/ModelWindowHousehold.hpp"
 #include "ui/fixtures/FriendsWorld.hpp"
 #include "ui/fixtures/PanelOnScreen.hpp"
 #include "ui/fixtures/ShippedContent.hpp"
@@ -34,7 +35,8 @@ TEST(FriendsPort, JoiningReadsTheSettingsAndTheServicesIdentity) {
     OnModel m;
     ModelFriendsAppSurroundings surroundings(*m.model, m.model->services().friends, m.router);
     const app::Doors doors = m.model->doors();
-    FriendsScreen screen(doors.online, surroundings);
+    const ModelWindowHousehold household(*m.model);
+    FriendsScreen screen(household, doors.online, surroundings);
     m.friends->identity = true;
     EXPECT_FALSE(screen.page()["joined"].toBool()) << "an identity without a display name is not joined";
     m.f.setSettings([](app::AppSettings& settings) { settings.friendsDisplayName = "Sam"; });

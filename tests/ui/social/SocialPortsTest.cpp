@@ -1,6 +1,7 @@
 #include "app/doors/Doors.hpp"
 #include "app/fixtures/ModelFixture.hpp"
 #include "app/services/shell/WindowDoor.hpp"
+#include "ui/doors/ModelWindowHousehold.hpp"
 #include "ui/fixtures/PanelOnScreen.hpp"
 #include "ui/fixtures/ShippedContent.hpp"
 #include "ui/fixtures/SocialOnScreen.hpp"
@@ -30,7 +31,8 @@ struct OnModel {
 
 TEST(SocialPorts, PeeksAndLookTitlesReadTheSpeciesCatalog) {
     OnModel m;
-    const social::FurOf fur = social::furOf(*m.model);
+    const ModelWindowHousehold household(*m.model);
+    const social::FurOf fur = [&household](std::string_view coat, core::Kind kind) { return household.fur(coat, kind); };
     EXPECT_EQ(fur("dog.brown", core::Kind::dog), "#8B5A3C");
     const QVariantMap peek = social::householdPeek({.zida = {{.name = "Pip", .kind = "dog", .coat = "dog.golden", .mood = "happy"}},
                                                     .mood = "calm"},

@@ -171,8 +171,8 @@ TEST(HomeCardsModel, ButtonsReachTheModelWithTheirIds) {
     cards.acceptStray();
     cards.answerSports(false);
     EXPECT_EQ(world.pressed, (std::vector<std::string>{"showHint " + miso.text(), "completeStarter surprise", "surprise",
-                                                       "askForNote", "engine claimCheckIn", "letOut " + miso.text(),
-                                                       "engine acceptStray"}));
+                                                       "askForNote", "claimCheckIn", "letOut " + miso.text(),
+                                                       "acceptStray"}));
     EXPECT_EQ(world.settings.followsSports, false);
     EXPECT_FALSE(cards.starter().value("askSports").toBool());
 

@@ -114,7 +114,7 @@ TEST(HomePageView, CardsAnswerTheirButtons) {
     ASSERT_TRUE(p.click(QStringLiteral("shoo")));
     ASSERT_TRUE(p.click(QStringLiteral("letItSleep")));
     ASSERT_TRUE(p.click(QStringLiteral("sayYes")));
-    EXPECT_EQ(p.world.pressed, (std::vector<std::string>{"opp 0", "letItSleep", "engine acceptStray"}));
+    EXPECT_EQ(p.world.pressed, (std::vector<std::string>{"opp 0", "letItSleep", "acceptStray"}));
 
     // Quick settings write the record the panel stores.
     ASSERT_TRUE(p.click(QStringLiteral("speechBlips")));
