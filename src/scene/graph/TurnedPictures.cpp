@@ -20,7 +20,9 @@ void clearPart(QImage& pixels, QSize size) {
 }
 
 // The pixels of drawings let go of on this thread, for the next drawings they fit, up to the bytes
-// one sprite may keep: the latest given back is drawn on first.
+// one sprite may keep: the latest given back is drawn on first. Past those bytes the smallest
+// spares go first: a pet a few pixels taller in a hop than on the last one would otherwise find
+// only spares it does not fit, and make its drawings anew on every hop.
 class SparePixels {
 public:
     static SparePixels& ofThisThread() {
@@ -28,12 +30,13 @@ public:
         return spares;
     }
     void give(QImage pixels) {
-        if (pixels.isNull() || bytes_ + pixels.sizeInBytes() > TurnedPictures::keptBytes) return;
-        if (count_ == slots) {
-            bytes_ -= pixels_.front().sizeInBytes();
-            std::move(pixels_.begin() + 1, pixels_.end(), pixels_.begin());
-            --count_;
+        if (pixels.isNull() || pixels.sizeInBytes() > TurnedPictures::keptBytes) return;
+        while (bytes_ + pixels.sizeInBytes() > TurnedPictures::keptBytes) {
+            const std::size_t smallest = smallestSpare();
+            if (pixels_[smallest].sizeInBytes() >= pixels.sizeInBytes()) return;
+            letGo(smallest);
         }
+        if (count_ == slots) letGo(0);
         bytes_ += pixels.sizeInBytes();
         pixels_[count_++] = std::move(pixels);
     }
@@ -45,15 +48,28 @@ public:
                 best = i;
         }
         if (best == count_) return {};
-        QImage taken = std::move(pixels_[best]);
-        const auto at = pixels_.begin() + std::ptrdiff_t(best);
-        std::move(at + 1, pixels_.begin() + std::ptrdiff_t(count_), at);
-        pixels_[--count_] = QImage();
-        bytes_ -= taken.sizeInBytes();
-        return taken;
+        return letGo(best);
     }
 
 private:
+    // The spare of the fewest bytes, the oldest of those; there is one.
+    std::size_t smallestSpare() const {
+        std::size_t smallest = 0;
+        for (std::size_t i = 1; i < count_; ++i) {
+            if (pixels_[i].sizeInBytes() < pixels_[smallest].sizeInBytes()) smallest = i;
+        }
+        return smallest;
+    }
+    // Takes spare `i` out of the spares, the later ones moving up.
+    QImage letGo(std::size_t i) {
+        QImage taken = std::move(pixels_[i]);
+        bytes_ -= taken.sizeInBytes();
+        const auto at = pixels_.begin() + std::ptrdiff_t(i);
+        std::move(at + 1, pixels_.begin() + std::ptrdiff_t(count_), at);
+        pixels_[--count_] = QImage();
+        return taken;
+    }
+
     static constexpr std::size_t slots = TurnedPictures::kept;
     std::array<QImage, slots> pixels_; // the oldest first
     std::size_t count_ = 0;
