@@ -96,29 +96,30 @@ void TurnedPictures::draw(Drawing& drawing, const QRect& area, const Filter& fil
 }
 
 const TurnedPictures::Drawing* TurnedPictures::keep(qint64 key, const QTransform& within, const QRect& area,
-                                                    const Filter& filter) {
+                                                    const Filter& filter, QSize least) {
     if (const auto found = heldFor(held_, key, within); found != held_.end()) {
         found->copied = true;
         return &found->drawing;
     }
     if (!askedBefore(key, within) || outrun_) return nullptr;
     const QSize size = area.size().expandedTo(QSize(1, 1));
-    const qsizetype bytes = qsizetype(roomFor(size, sizeStep).width()) * roomFor(size, sizeStep).height() * 4;
+    const QSize room = roomFor(size.expandedTo(least), sizeStep);
+    const qsizetype bytes = qsizetype(room.width()) * room.height() * 4;
     // The newest stays, however large: it is handed out now.
     while (!held_.empty() && (held_.size() >= kept || bytes_ + bytes > keptBytes))
         dropOldest();
     if (held_.capacity() < kept) held_.reserve(kept);
-    Held& made = held_.emplace_back(Held{{key, within}, {pixelsFor(size), {}, {}}});
+    Held& made = held_.emplace_back(Held{{key, within}, {pixelsFor(size, least), {}, {}}});
     bytes_ += made.drawing.pixels.sizeInBytes();
     draw(made.drawing, area, filter);
     return &made.drawing;
 }
 
-const TurnedPictures::Drawing& TurnedPictures::pass(const QRect& area, const Filter& filter) {
+const TurnedPictures::Drawing& TurnedPictures::pass(const QRect& area, const Filter& filter, QSize least) {
     const QSize size = area.size().expandedTo(QSize(1, 1));
     if (!fitsPixels(passing_.pixels, size)) {
         SparePixels::ofThisThread().give(std::move(passing_.pixels));
-        passing_.pixels = pixelsFor(size);
+        passing_.pixels = pixelsFor(size, least);
     } else {
         clearPart(passing_.pixels, size);
     }
@@ -134,9 +135,9 @@ void TurnedPictures::dropOldest() {
     held_.erase(held_.begin());
 }
 
-QImage TurnedPictures::pixelsFor(QSize size) {
+QImage TurnedPictures::pixelsFor(QSize size, QSize least) {
     QImage pixels = SparePixels::ofThisThread().take(size);
-    if (pixels.isNull()) pixels = QImage(roomFor(size, sizeStep), QImage::Format_ARGB32_Premultiplied);
+    if (pixels.isNull()) pixels = QImage(roomFor(size.expandedTo(least), sizeStep), QImage::Format_ARGB32_Premultiplied);
     clearPart(pixels, size);
     return pixels;
 }
