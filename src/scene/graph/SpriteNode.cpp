@@ -257,8 +257,12 @@ std::optional<SpriteNode::PixelCopy> SpriteNode::turnedCopy(const QTransform& to
     const TurnedPictures::Filter filter = [this, &within](QImage& into, const QRect& part) {
         filterOnto(into, part, within);
     };
-    const TurnedPictures::Drawing* drawing = turned_.keep(t.key, within, area, filter);
-    if (!drawing) drawing = &turned_.pass(area, filter);
+    // Room for the whole canvas under the turn: every picture of the sprite fits the pixels of
+    // another's drawing then, as a hop shows frame after frame.
+    const QSize least = t.within.mapRect(rectOf(QRect(QPoint(), texture_.canvas()))).toAlignedRect().size() +
+                        QSize(2 * edge, 2 * edge);
+    const TurnedPictures::Drawing* drawing = turned_.keep(t.key, within, area, filter, least);
+    if (!drawing) drawing = &turned_.pass(area, filter, least);
     return PixelCopy{&drawing->pixels, QRect(QPoint(), drawing->size), drawing->origin + t.whole};
 }
 

@@ -20,7 +20,9 @@ void clearPart(QImage& pixels, QSize size) {
 }
 
 // The pixels of drawings let go of on this thread, for the next drawings they fit, up to the bytes
-// one sprite may keep: the latest given back is drawn on first.
+// one sprite may keep: the latest given back is drawn on first. Past those bytes the smallest
+// spares go first: a pet a few pixels taller in a hop than on the last one would otherwise find
+// only spares it does not fit, and make its drawings anew on every hop.
 class SparePixels {
 public:
     static SparePixels& ofThisThread() {
@@ -28,12 +30,13 @@ public:
         return spares;
     }
     void give(QImage pixels) {
-        if (pixels.isNull() || bytes_ + pixels.sizeInBytes() > TurnedPictures::keptBytes) return;
-        if (count_ == slots) {
-            bytes_ -= pixels_.front().sizeInBytes();
-            std::move(pixels_.begin() + 1, pixels_.end(), pixels_.begin());
-            --count_;
+        if (pixels.isNull() || pixels.sizeInBytes() > TurnedPictures::keptBytes) return;
+        while (bytes_ + pixels.sizeInBytes() > TurnedPictures::keptBytes) {
+            const std::size_t smallest = smallestSpare();
+            if (pixels_[smallest].sizeInBytes() >= pixels.sizeInBytes()) return;
+            letGo(smallest);
         }
+        if (count_ == slots) letGo(0);
         bytes_ += pixels.sizeInBytes();
         pixels_[count_++] = std::move(pixels);
     }
@@ -45,15 +48,28 @@ public:
                 best = i;
         }
         if (best == count_) return {};
-        QImage taken = std::move(pixels_[best]);
-        const auto at = pixels_.begin() + std::ptrdiff_t(best);
-        std::move(at + 1, pixels_.begin() + std::ptrdiff_t(count_), at);
-        pixels_[--count_] = QImage();
-        bytes_ -= taken.sizeInBytes();
-        return taken;
+        return letGo(best);
     }
 
 private:
+    // The spare of the fewest bytes, the oldest of those; there is one.
+    std::size_t smallestSpare() const {
+        std::size_t smallest = 0;
+        for (std::size_t i = 1; i < count_; ++i) {
+            if (pixels_[i].sizeInBytes() < pixels_[smallest].sizeInBytes()) smallest = i;
+        }
+        return smallest;
+    }
+    // Takes spare `i` out of the spares, the later ones moving up.
+    QImage letGo(std::size_t i) {
+        QImage taken = std::move(pixels_[i]);
+        bytes_ -= taken.sizeInBytes();
+        const auto at = pixels_.begin() + std::ptrdiff_t(i);
+        std::move(at + 1, pixels_.begin() + std::ptrdiff_t(count_), at);
+        pixels_[--count_] = QImage();
+        return taken;
+    }
+
     static constexpr std::size_t slots = TurnedPictures::kept;
     std::array<QImage, slots> pixels_; // the oldest first
     std::size_t count_ = 0;
@@ -80,29 +96,30 @@ void TurnedPictures::draw(Drawing& drawing, const QRect& area, const Filter& fil
 }
 
 const TurnedPictures::Drawing* TurnedPictures::keep(qint64 key, const QTransform& within, const QRect& area,
-                                                    const Filter& filter) {
+                                                    const Filter& filter, QSize least) {
     if (const auto found = heldFor(held_, key, within); found != held_.end()) {
         found->copied = true;
         return &found->drawing;
     }
     if (!askedBefore(key, within) || outrun_) return nullptr;
     const QSize size = area.size().expandedTo(QSize(1, 1));
-    const qsizetype bytes = qsizetype(roomFor(size, sizeStep).width()) * roomFor(size, sizeStep).height() * 4;
+    const QSize room = roomFor(size.expandedTo(least), sizeStep);
+    const qsizetype bytes = qsizetype(room.width()) * room.height() * 4;
     // The newest stays, however large: it is handed out now.
     while (!held_.empty() && (held_.size() >= kept || bytes_ + bytes > keptBytes))
         dropOldest();
     if (held_.capacity() < kept) held_.reserve(kept);
-    Held& made = held_.emplace_back(Held{{key, within}, {pixelsFor(size), {}, {}}});
+    Held& made = held_.emplace_back(Held{{key, within}, {pixelsFor(size, least), {}, {}}});
     bytes_ += made.drawing.pixels.sizeInBytes();
     draw(made.drawing, area, filter);
     return &made.drawing;
 }
 
-const TurnedPictures::Drawing& TurnedPictures::pass(const QRect& area, const Filter& filter) {
+const TurnedPictures::Drawing& TurnedPictures::pass(const QRect& area, const Filter& filter, QSize least) {
     const QSize size = area.size().expandedTo(QSize(1, 1));
     if (!fitsPixels(passing_.pixels, size)) {
         SparePixels::ofThisThread().give(std::move(passing_.pixels));
-        passing_.pixels = pixelsFor(size);
+        passing_.pixels = pixelsFor(size, least);
     } else {
         clearPart(passing_.pixels, size);
     }
@@ -118,9 +135,9 @@ void TurnedPictures::dropOldest() {
     held_.erase(held_.begin());
 }
 
-QImage TurnedPictures::pixelsFor(QSize size) {
+QImage TurnedPictures::pixelsFor(QSize size, QSize least) {
     QImage pixels = SparePixels::ofThisThread().take(size);
-    if (pixels.isNull()) pixels = QImage(roomFor(size, sizeStep), QImage::Format_ARGB32_Premultiplied);
+    if (pixels.isNull()) pixels = QImage(roomFor(size.expandedTo(least), sizeStep), QImage::Format_ARGB32_Premultiplied);
     clearPart(pixels, size);
     return pixels;
 }

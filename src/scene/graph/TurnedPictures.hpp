@@ -43,9 +43,12 @@ public:
     // The same, and asked for once a frame: when none is kept and one of the asks remembered was
     // for the same, one is made by `filter` of `area` (the pixels the drawing may touch under
     // `within`).
-    const Drawing* keep(qint64 key, const QTransform& within, const QRect& area, const Filter& filter);
+    // Its pixels have room for a drawing of `least` too: the largest the sprite's other pictures
+    // take under the same turn, so that the pixels of any of them fit the next.
+    const Drawing* keep(qint64 key, const QTransform& within, const QRect& area, const Filter& filter,
+                        QSize least = {});
     // A drawing of `area` by `filter` for this frame alone, valid until the next ask.
-    const Drawing& pass(const QRect& area, const Filter& filter);
+    const Drawing& pass(const QRect& area, const Filter& filter, QSize least = {});
     void clear();
     bool empty() const { return held_.empty() && asked_.empty() && !outrun_ && passing_.pixels.isNull(); }
 
@@ -68,7 +71,7 @@ private:
     // Lets go of the oldest drawing, keeping its pixels for the next that fits them.
     void dropOldest();
     // Pixels for a drawing of `size`, cleared there: those of one let go of when they fit.
-    static QImage pixelsFor(QSize size);
+    static QImage pixelsFor(QSize size, QSize least);
     // Makes `drawing` a drawing of `area` by `filter`.
     static void draw(Drawing& drawing, const QRect& area, const Filter& filter);
 

@@ -1021,5 +1021,31 @@ TEST(SceneRenderer, APictureTurnedForTheFirstTimeMakesOnlyItsOwnRing) {
     EXPECT_TRUE(placed.copy);
 }
 
+// A pet's pictures share one canvas, and one it shows in a hop may stand taller than all it hopped
+// with before: its turned drawings are made on the pixels of theirs, which have room for any of
+// the pictures under the same turn; only its ring is its own.
+TEST(SceneRenderer, ATallerPictureInAHopDrawsItsTurnsOnThePixelsOfTheHopsBefore) {
+    const Texture crouched = petPicture(Qt::red, QRect(14, 30, 32, 32)),
+                  stretched = petPicture(Qt::blue, QRect(10, 2, 40, 66));
+    const TurningSprite turning(crouched);
+    SpriteNode& sprite = *turning.sprite;
+    const auto hop = [&](const Texture& shown) {
+        sprite.setTexture(shown);
+        for (int frame = 0; frame < 24; ++frame) {
+            sprite.setRotation(0.2 - 0.017 * frame);
+            turning.place();
+        }
+        sprite.setRotation(0);
+        turning.place();
+    };
+    for (int warm = 0; warm < 3; ++warm) hop(crouched);
+    sprite.setTexture(stretched);
+    sprite.contentBounds(); // the picture itself taken in
+    const std::size_t before = bench::heapAllocations;
+    hop(stretched);
+    hop(stretched);
+    EXPECT_LE(bench::heapAllocations - before, 2u);
+}
+
 } // namespace KOBBLE_TEST_UNIT
 } // namespace kobble::scene

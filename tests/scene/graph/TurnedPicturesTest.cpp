@@ -1,5 +1,7 @@
 #include "scene/graph/TurnedPictures.hpp"
 
+#include "heap/HeapCounter.hpp"
+
 #include <QPainter>
 #include <gtest/gtest.h>
 
@@ -160,6 +162,29 @@ TEST(TurnedPictures, StopsDrawingOnceADrawingGoesUnused) {
     turns.pictures.clear();
     turns.ask(1, 0);
     EXPECT_EQ(nameOf(turns.ask(1, 0)), nameOf(Outcome::drawn));
+}
+
+// The walking pets' drawings fill the spare pixels; a hopping pet a few pixels taller than any of
+// them gives back larger pixels, which are kept over the smallest spares, so that its next hop
+// draws on them instead of making its drawings anew.
+TEST(TurnedPictures, KeepsLargerSparePixelsOverSmallerOnesOnceTheirBytesAreFull) {
+    const auto filter = [](QImage& into, const QRect&) { into.scanLine(0)[0] = 0xff; };
+    const QRect walking(0, 0, 256, 200), hopping(0, 0, 256, 208);
+    ASSERT_GT(6 * qsizetype(walking.width()) * walking.height() * 4, TurnedPictures::keptBytes);
+    TurnedPictures walkers;
+    for (int i = 0; i < 5; ++i) {
+        walkers.keep(1, QTransform().rotate(i), walking, filter);
+        ASSERT_NE(walkers.keep(1, QTransform().rotate(i), walking, filter), nullptr);
+    }
+    walkers.clear();
+    TurnedPictures hopper;
+    hopper.keep(1, QTransform().rotate(5), hopping, filter);
+    ASSERT_NE(hopper.keep(1, QTransform().rotate(5), hopping, filter), nullptr);
+    hopper.clear();
+    hopper.keep(2, QTransform().rotate(5), hopping, filter);
+    const std::size_t before = bench::heapAllocations;
+    ASSERT_NE(hopper.keep(2, QTransform().rotate(5), hopping, filter), nullptr);
+    EXPECT_EQ(bench::heapAllocations - before, 0u);
 }
 
 } // namespace KOBBLE_TEST_UNIT
