@@ -278,6 +278,14 @@ TEST(BatteryHealthRule, ReportsOncePerMonthOrQuarterFromTheChosenTime) {
     EXPECT_TRUE(care.pass(clock(0, 0, 0, 31)).empty()) << "no health, no report";
     care.snapshot.power = {.hasBattery = false, .healthPercent = 90};
     EXPECT_TRUE(care.pass(clock(0, 0, 0, 62)).empty()) << "no battery";
+
+    RuleFixture fresh(std::make_unique<BatteryHealthRule>());
+    fresh.options = {{"fullTip", "false"}, {"at", ""}};
+    fresh.snapshot.power = full();
+    fresh.snapshot.power.cycleCount = 1;
+    const auto first = fresh.pass(clock(0, 1));
+    ASSERT_EQ(first.size(), 1U);
+    EXPECT_EQ(first[0].card.body, "1 charge cycle");
 }
 
 } // namespace KOBBLE_TEST_UNIT
