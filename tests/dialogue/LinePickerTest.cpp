@@ -267,10 +267,11 @@ TEST(LinePickerRender, ACountReadsRightForEveryValue) {
     const brain::DisplayLocale locale{"en_US", *core::Calendar::inTimeZone("UTC")};
     const std::string exam = "exam in {days, plural, one {# day} other {# days}}. a little every day.";
     const std::string countdown = "{name} in {days, plural, one {# day} other {# days}}!";
+    const std::string late = "it's been {hours, plural, one {# hour} other {# hours}}!";
     struct Case {
         const char* language;
         const std::string& line;
-        const char* days;
+        const char* count;
         const char* expected;
     };
     const Case cases[] = {
@@ -283,12 +284,13 @@ TEST(LinePickerRender, ACountReadsRightForEveryValue) {
         {"ar", exam, "2", "الامتحان بعد يومين. قليلًا كل يوم."},
         {"de", countdown, "1", "Bo's party in 1 tag!"},
         {"ja", exam, "1", "試験まであと1日。毎日すこしずつ。"},
+        {"en", late, "1", "it's been 1 hour!"},
+        {"ru", late, "2", "уже 2 часа прошло!"},
     };
-    for (const auto& [language, line, days, expected] : cases) {
+    for (const auto& [language, line, count, expected] : cases) {
         const auto texts = content::Translations::load(KOBBLE_SOURCE_DIR "/content", language);
-        EXPECT_EQ(LinePicker::render(texts(line), {{"days", days}, {"name", "Bo's party"}}, {}, locale, texts),
-                  expected)
-            << language << " " << days;
+        const std::map<std::string, std::string> params{{"days", count}, {"hours", count}, {"name", "Bo's party"}};
+        EXPECT_EQ(LinePicker::render(texts(line), params, {}, locale, texts), expected) << language << " " << count;
     }
 }
 
