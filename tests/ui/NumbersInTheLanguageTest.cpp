@@ -95,7 +95,7 @@ TEST(NumbersInTheLanguage, SentencesAndLabelsWriteTheirCountsInTheLanguagesDigit
         {"ar", link, "cal.example · ٠ واجب · قُرئ قبل ساعتين"},
         {"de", files, "1.500 files to clear"},
         {"ar", files, "١٬٥٠٠ files to clear"},
-        {"ar", charging, "يشحن\nالبطارية ٤٠% · تمتلئ بحلول ١:٣٠ ص (١٫٥)"},
+        {"ar", charging, "يشحن\nالبطارية ٤٠% · تمتلئ بحلول ١:٣٠ ص (١٫٥ س)"},
     };
     for (const auto& row : rows) {
         const test::ShippedLanguage shipped(row.language);
