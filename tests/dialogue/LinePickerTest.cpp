@@ -262,5 +262,37 @@ TEST(LinePickerRender, AnEventsShortNameReadsRightInTheLanguagesSentence) {
     }
 }
 
+// A count fills its plural block in the pet's language, so one day reads as one day.
+TEST(LinePickerRender, ACountReadsRightForEveryValue) {
+    const brain::DisplayLocale locale{"en_US", *core::Calendar::inTimeZone("UTC")};
+    const std::string exam = "exam in {days, plural, one {# day} other {# days}}. a little every day.";
+    const std::string countdown = "{name} in {days, plural, one {# day} other {# days}}!";
+    const std::string late = "it's been {hours, plural, one {# hour} other {# hours}}!";
+    struct Case {
+        const char* language;
+        const std::string& line;
+        const char* count;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"en", exam, "1", "exam in 1 day. a little every day."},
+        {"en", exam, "4", "exam in 4 days. a little every day."},
+        {"en", countdown, "1", "Bo's party in 1 day!"},
+        {"ru", exam, "1", "экзамен через 1 день. понемногу каждый день."},
+        {"ru", exam, "3", "экзамен через 3 дня. понемногу каждый день."},
+        {"ru", exam, "5", "экзамен через 5 дней. понемногу каждый день."},
+        {"ar", exam, "2", "الامتحان بعد يومين. قليلًا كل يوم."},
+        {"de", countdown, "1", "Bo's party in 1 tag!"},
+        {"ja", exam, "1", "試験まであと1日。毎日すこしずつ。"},
+        {"en", late, "1", "it's been 1 hour!"},
+        {"ru", late, "2", "уже 2 часа прошло!"},
+    };
+    for (const auto& [language, line, count, expected] : cases) {
+        const auto texts = content::Translations::load(KOBBLE_SOURCE_DIR "/content", language);
+        const std::map<std::string, std::string> params{{"days", count}, {"hours", count}, {"name", "Bo's party"}};
+        EXPECT_EQ(LinePicker::render(texts(line), params, {}, locale, texts), expected) << language << " " << count;
+    }
+}
+
 } // namespace KOBBLE_TEST_UNIT
 } // namespace kobble::dialogue

@@ -121,8 +121,8 @@ std::optional<DeliverySendAnswer> limitReached(const DeliveryTally& tally, const
                                                const core::ClockTexts& texts) {
     if (auto day = dayLimitReached(tally, friendID, friendName, now, texts)) return notSent(std::move(*day));
     if (const std::int64_t wait = tally.minuteWait(now); wait > 0)
-        return notSent(L("That's {limit} special deliveries in a minute. Try again in {seconds} seconds.",
-                         {{"limit", content::LN(DeliveryTally::quickSends)}, {"seconds", content::LN(wait)}}),
+        return notSent(L("That's {limit} special deliveries in a minute. Try again in {seconds, plural, one {# second} other {# seconds}}.",
+                         {{"limit", content::LN(DeliveryTally::quickSends)}, {"seconds", std::to_string(wait)}}),
                        true);
     return std::nullopt;
 }

@@ -51,9 +51,10 @@ void StageBridge::showMoment(const brain::MemoryMoment& moment) {
                                              {Choice::sorry, content::L("Say sorry")},
                                              {Choice::space, content::L("Give it space")}});
             } else if constexpr (std::is_same_v<M, mo::Jealous>) {
-                const auto title = content::L("Today: {favorite} {favoriteCount} pets · {pet} {petCount}",
+                const auto title = content::L("Today: {favorite} {favoriteCount, plural, one {# pet} other "
+                                              "{# pets}} · {pet} {petCount}",
                                               {{"favorite", name(m.favorite, "")},
-                                               {"favoriteCount", content::LN(m.favoriteCount)},
+                                               {"favoriteCount", std::to_string(m.favoriteCount)},
                                                {"pet", name(m.pet, content::L("them"))},
                                                {"petCount", content::LN(m.petCount)}});
                 hooks_.moments().showMoment(

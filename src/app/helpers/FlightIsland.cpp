@@ -28,7 +28,7 @@ std::optional<scene::NotchIslandModel> flightIsland(const std::vector<signals::F
         }
         return scene::NotchIslandModel{
             .title = route.empty() ? flight.number : flight.number + " \u00B7 " + route,
-            .detail = content::L("{hours} to go", {{"hours", left}}),
+            .detail = content::L("{hours} h to go", {{"hours", left}}),
             .symbol = "airplane",
             .progress = progress,
             .pet = std::move(pet),

@@ -70,8 +70,8 @@ std::optional<share::WeeklyRecapData::Award> mvp(const ShareReads& reads,
                                                  const std::vector<const Memory*>& peace) {
     if (const auto top = topLeader(reads.household(), peace))
         return award(reads, *top->first, core::Mood::happy,
-                     content::L("{name} kept the peace {count} times",
-                                {{"name", top->first->name}, {"count", content::LN(top->second)}}));
+                     content::L("{name} kept the peace {count, plural, one {once} other {# times}}",
+                                {{"name", top->first->name}, {"count", std::to_string(top->second)}}));
     std::optional<brain::Pet> trusted;
     for (brain::Pet& pet : reads.household().presentZida())
         if (!trusted || pet.trust > trusted->trust) trusted = std::move(pet);
@@ -85,8 +85,8 @@ std::optional<share::WeeklyRecapData::Award> villain(const ShareReads& reads,
     const auto top = topLeader(reads.household(), heists);
     if (!top) return std::nullopt;
     return award(reads, *top->first, core::Mood::sus,
-                 content::L("{name} pulled {count} heists",
-                            {{"name", top->first->name}, {"count", content::LN(top->second)}}));
+                 content::L("{name} pulled {count, plural, one {# heist} other {# heists}}",
+                            {{"name", top->first->name}, {"count", std::to_string(top->second)}}));
 }
 
 std::optional<share::WeeklyRecapData::Award> couple(const ShareReads& reads) {

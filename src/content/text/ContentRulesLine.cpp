@@ -3,11 +3,13 @@
 #include "content/text/ContentRules.hpp"
 #include "content/text/Localizer.hpp"
 #include "content/text/TextMeasure.hpp"
+#include "content/text/Translations.hpp"
 #include "content/text/UnicodeText.hpp"
 #include "core/text/CharacterBreaks.hpp"
 
 #include <fmt/format.h>
 #include <memory>
+#include <regex>
 #include <unicode/brkiter.h>
 #include <unicode/regex.h>
 #include <unicode/uchar.h>
@@ -60,6 +62,24 @@ icu::UnicodeString replacePlaceholders(const icu::UnicodeString& line,
     if (U_FAILURE(status)) return line;
     icu::UnicodeString result = matcher->replaceAll(replacement, status);
     return U_SUCCESS(status) ? result : line;
+}
+
+// A line with plural blocks reads as one of its forms, never as written: it is judged as it reads
+// for a number of each kind.
+std::vector<std::string> readings(std::string_view line, std::string_view language) {
+    if (line.find(", plural,") == std::string_view::npos) return {std::string(line)};
+    static const std::regex block(R"(\{(\w+), plural,)");
+    const std::string text(line);
+    TextValues counts;
+    std::vector<std::string> names;
+    for (auto it = std::sregex_iterator(text.begin(), text.end(), block); it != std::sregex_iterator(); ++it)
+        names.push_back((*it)[1].str());
+    std::vector<std::string> filled;
+    for (const int number : {0, 1, 2, 3, 11, 100}) {
+        for (const auto& name : names) counts[name] = std::to_string(number);
+        filled.push_back(Translations::fill(text, counts, language));
+    }
+    return filled;
 }
 
 icu::UnicodeString firstGrapheme(const icu::UnicodeString& text) {
@@ -216,13 +236,19 @@ std::vector<Violation> ContentRules::checkLine(std::string_view line, const Name
     const icu::UnicodeString text = unicode(canonicalText(line));
     std::vector<Violation> violations;
 
-    const auto length = static_cast<int>(graphemeCount(utf8(replacePlaceholders(text, u"xxxxxx"))));
+    int length = 0;
+    bool hashtag = false;
+    for (const std::string& reading : readings(line, translations ? translations->language : "en")) {
+        const auto measured = graphemeCount(utf8(replacePlaceholders(unicode(canonicalText(reading)), u"xxxxxx")));
+        length = std::max(length, static_cast<int>(measured));
+        hashtag = hashtag || reading.find('#') != std::string::npos;
+    }
     if (length > maxLineLength) {
         violations.push_back({"length", fmt::format("{} > {}: {}", length, maxLineLength, line)});
     }
     if (allOf(text, isHorizontalSpace)) violations.push_back({"empty", "empty line"});
     if (containsEmoji(line)) violations.push_back({"emoji", std::string(line)});
-    if (line.find('#') != std::string_view::npos) violations.push_back({"hashtag", std::string(line)});
+    if (hashtag) violations.push_back({"hashtag", std::string(line)});
     if (casing) addCasingViolations(line, text, canonicalNames(names), violations);
 
     if (translations && translations->language != "en") {

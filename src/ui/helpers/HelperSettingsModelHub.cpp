@@ -99,7 +99,7 @@ QVariantMap HelperSettingsModel::setupCard() const {
     const int changes = preferences.changedCount(household_.helperCatalog());
     return {{"groups", groups},
             {"changes", changes},
-            {"resetTitle", qUtf8(changes > 0 ? content::L("Reset {count} changes", {{"count", content::LN(changes)}})
+            {"resetTitle", qUtf8(changes > 0 ? content::L("Reset {count, plural, one {# change} other {# changes}}", {{"count", std::to_string(changes)}})
                                          : content::L("Using defaults"))}};
 }
 

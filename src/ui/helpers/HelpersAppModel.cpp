@@ -99,10 +99,10 @@ QVariant HelpersAppModel::resetTile(const QString& id) {
     }
     Q_EMIT stored();
     refresh();
-    const std::string n = content::LN(changed.size());
+    const std::string n = std::to_string(changed.size());
     return OutcomeRunner::toMap(
         ActionOutcome::success(content::L("{title} is back to its defaults", {{"title", helperTiles::title(*tile, catalog)}}),
-                               content::L("{n} changes undone. Other helpers are untouched.", {{"n", n}})));
+                               content::L("{n, plural, one {# change} other {# changes}} undone. Other helpers are untouched.", {{"n", n}})));
 }
 
 void HelpersAppModel::openScreen(const QString& kind, const QString& tile) {

@@ -35,7 +35,8 @@ ActionOutcome resetChanges(app::Helpers& centre) {
     centre.setPreferences(std::move(preferences));
     return ActionOutcome::success(
         content::L("Helpers are back to their defaults"),
-        content::L("{count} changes undone. The groups you are set up for stay as they are.", {{"count", content::LN(undone)}}));
+        content::L("{count, plural, one {# change} other {# changes}} undone. The groups you are set up for stay as they are.",
+                   {{"count", std::to_string(undone)}}));
 }
 
 } // namespace kobble::ui::helperSetup

@@ -89,12 +89,13 @@ QVariantMap CalendarLinksCard::card() const {
     QVariantList rows;
     for (const auto& link : links) {
         const bool held = planner_.linkHeld(link.id);
-        const std::string count = content::LN(planner_.plan().feedCount(app::LivePlanner::sourceOf(link.id)));
+        const std::string count =
+            std::to_string(planner_.plan().feedCount(app::LivePlanner::sourceOf(link.id)));
         const std::string read = link.syncedAt ? relativeDate(*link.syncedAt, now) : content::L("not yet");
         rows.push_back(QVariantMap{
             {"id", q(link.id.text())},
             {"title", q(app::LivePlanner::tagOf(link))},
-            {"subtitle", held ? q(content::L("{host} · {count} assignments · read {read}",
+            {"subtitle", held ? q(content::L("{host} · {count, plural, one {# assignment} other {# assignments}} · read {read}",
                                              {{"host", link.host}, {"count", count}, {"read", read}}))
                               : q(link.host)},
             {"symbol", QStringLiteral("graduationcap")},
@@ -147,13 +148,14 @@ void CalendarLinksCard::connect() {
             const auto made = std::ranges::find_if(links, [&](const auto& l) { return !before.contains(l.id); });
             if (made == links.end())
                 return notify("success", content::L("Connected {tag}", {{"tag", content::L("the calendar")}}),
-                              content::L("{count} assignments came in. It reads again every few hours; "
-                                         "ticking one off here stays here.",
+                              content::L("{count, plural, one {# assignment} other {# assignments}} came in. It reads "
+                                         "again every few hours; ticking one off here stays here.",
                                          {{"count", "0"}}));
-            const std::string count = content::LN(planner_.plan().feedCount(app::LivePlanner::sourceOf(made->id)));
+            const std::string count =
+                std::to_string(planner_.plan().feedCount(app::LivePlanner::sourceOf(made->id)));
             notify("success", content::L("Connected {tag}", {{"tag", app::LivePlanner::tagOf(*made)}}),
-                   content::L("{count} assignments came in. It reads again every few hours; ticking one "
-                              "off here stays here.",
+                   content::L("{count, plural, one {# assignment} other {# assignments}} came in. It reads "
+                              "again every few hours; ticking one off here stays here.",
                               {{"count", count}}),
                    made->id.text());
         });

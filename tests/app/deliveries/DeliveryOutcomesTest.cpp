@@ -118,6 +118,8 @@ TEST(DeliveryOutcomes, ALimitRefusalNamesTheRuleThatRefused) {
              {{sentTo("mia", 20)}, full, full, false, Before::goes},
              {{sentTo("mia", 20), sentTo("tom", 5)}, full,
               "That's 2 special deliveries in a minute. Try again in 40 seconds.", true, Before::refused},
+             {{sentTo("mia", 59), sentTo("tom", 5)}, full,
+              "That's 2 special deliveries in a minute. Try again in 1 second.", true, Before::refused},
              {fiveToMia, "", "That's 5 for Mia today. More tomorrow at 4:40\u202fPM.", false, Before::withheld},
              {fiveEarlier, "", "That's 5 for Mia today. More at 11:43\u202fPM.", false, Before::withheld},
              // The day's rule holds longer than the minute's, and is the one named.

@@ -21,7 +21,7 @@ TEST(FlightIsland, AFlightInTheAirShowsItsRouteTimeLeftAndProgress) {
     EXPECT_EQ(island->title, "BA117 \u00B7 LHR \u2192 JFK");
     EXPECT_EQ(island->progress, 0.25);
     EXPECT_EQ(island->compact, helpers::Format::hours(5400));
-    EXPECT_EQ(island->detail, helpers::Format::hours(5400) + " to go");
+    EXPECT_EQ(island->detail, "1.5 h to go");
     EXPECT_EQ(island->compactDetail, "to land");
     EXPECT_EQ(island->symbol, "airplane");
     EXPECT_EQ(island->accent, "#0EA5E9");

@@ -100,6 +100,8 @@ TEST(PhoneTexts, RepliesNotesAndTaxRecordsNameTheirPetsOrAFriend) {
     };
     EXPECT_EQ(taxLine(tax(TaxOutcome::owes, 12), names), "Miso paid 12 crumbs for snacks.");
     EXPECT_EQ(taxLine(tax(TaxOutcome::backfired, 3), names), "Pip's tip was wrong. Pip paid 3 crumbs.");
+    EXPECT_EQ(taxLine(tax(TaxOutcome::owes, 1), names), "Miso paid 1 crumb for snacks.");
+    EXPECT_EQ(taxLine(tax(TaxOutcome::backfired, 1), names), "Pip's tip was wrong. Pip paid 1 crumb.");
     EXPECT_EQ(taxLine(tax(TaxOutcome::clear, 0), names), "a friend found nothing on Miso.");
 }
 

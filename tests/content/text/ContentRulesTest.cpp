@@ -215,6 +215,21 @@ TEST(ContentRulesTest, EmptyEmojiAndHashtagLines) {
     }
 }
 
+// A plural block's "#" is its number and its forms are read one at a time, never side by side.
+TEST(ContentRulesTest, APluralLineIsJudgedAsItReads) {
+    const std::string days = "{days, plural, one {# day} other {# days}}";
+    const std::string longForm = "{n, plural, one {# x} other {# " + repeated("y", 60) + "}}";
+    const std::vector<BannedCase> cases = {
+        {days + " to the exam. we've got this.", {}},
+        {"only " + days + " to {name}. exciting!", {}},
+        {"#1 in " + days, {{"hashtag", "#1 in " + days}}},
+        {longForm, {{"length", "64 > 60: " + longForm}}},
+    };
+    for (const auto& c : cases) {
+        EXPECT_THAT(ContentRules::checkLine(c.text, {}, true), ElementsAreArray(c.expected)) << c.text;
+    }
+}
+
 TEST(ContentRulesTest, CasingAllowsNamesProperNounsAndCapitals) {
     const ContentRules::Names names{"Biscuit", "Mo\u2019s"};
     const std::vector<BannedCase> cases = {

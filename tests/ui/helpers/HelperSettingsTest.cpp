@@ -376,7 +376,7 @@ TEST(HelperSetupCard, TheResetCountsTheChangesAndTheEveryoneGroupHasNoButton) {
     EXPECT_EQ(card().value("resetTitle").toString(), "Using defaults");
     EXPECT_FALSE(names(card().value("groups").toList(), "id").contains("everyone"));
     w.model.setHelper("batt", false);
-    EXPECT_EQ(card().value("resetTitle").toString(), "Reset 1 changes");
+    EXPECT_EQ(card().value("resetTitle").toString(), "Reset 1 change");
     w.model.pickGroup("work");
     w.model.resetChanges();
     EXPECT_EQ(card().value("changes").toInt(), 0);

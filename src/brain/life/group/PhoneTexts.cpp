@@ -42,10 +42,11 @@ std::string_view noteSentence(ChatNoteKind kind) {
 std::string_view taxSentence(TaxOutcome outcome) {
     switch (outcome) {
     case TaxOutcome::declared: return "{pet} owned up to {topic}. Nothing to pay.";
-    case TaxOutcome::owes: return "{pet} paid {crumbs} crumbs for {topic}.";
+    case TaxOutcome::owes: return "{pet} paid {crumbs, plural, one {# crumb} other {# crumbs}} for {topic}.";
     case TaxOutcome::clear: return "{officer} found nothing on {pet}.";
     case TaxOutcome::warning: return "{officer} gave {pet} a warning about {topic}.";
-    case TaxOutcome::backfired: return "{informant}'s tip was wrong. {informant} paid {crumbs} crumbs.";
+    case TaxOutcome::backfired:
+        return "{informant}'s tip was wrong. {informant} paid {crumbs, plural, one {# crumb} other {# crumbs}}.";
     }
     return "";
 }

@@ -38,7 +38,7 @@ std::optional<HelperAlert> BatteryHealthRule::report(const HelperContext& contex
                          {"cycles", power.cycleCount ? digits(*power.cycleCount) : "\u2013"}};
     CardContent card = context.card(params);
     card.title = content::L("Battery health: {percent}%", params);
-    card.body = power.cycleCount ? content::L("{cycles} charge cycles", params)
+    card.body = power.cycleCount ? content::L("{cycles, plural, one {# charge cycle} other {# charge cycles}}", params)
                                  : content::L("Of its capacity when new");
     return context.alert("battHealth-" + period, Urgency::low, params, 21600, std::move(card));
 }

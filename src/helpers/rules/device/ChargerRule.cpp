@@ -109,7 +109,7 @@ ChargerRule::Info ChargerRule::info(const signals::PowerState& power, const Help
             params["time"] = context.time(context.now.adding(seconds));
             params["hours"] = Format::hours(seconds);
             level += middleDot;
-            level += L("full by {time} ({hours})", params);
+            level += L("full by {time} ({hours} h)", params);
         } else if (chargingNow) {
             level += middleDot;
             level += L("working out when you'll be full");
@@ -124,7 +124,7 @@ ChargerRule::Info ChargerRule::info(const signals::PowerState& power, const Help
     if (slow) {
         title = L("Slow charger: {watts} W", params);
         if (const auto hours = params.find("hours"); hours != params.end()) {
-            lines.insert(lines.begin(), L("About {hours} to full", {{"hours", hours->second}}));
+            lines.insert(lines.begin(), L("About {hours} h to full", {{"hours", hours->second}}));
         }
     }
     params["slow"] = slow ? "true" : "false";

@@ -14,7 +14,7 @@ std::vector<HelperAlert> DockRule::evaluate(const HelperContext& context) {
             const TextMap params{{"count", digits(docked->displays)}, {"move", move ? "true" : "false"},
                                  {"stage", "docked"}};
             CardContent card = context.card(params);
-            card.title = content::L("Docked: {count} displays", params);
+            card.title = content::L("Docked: {count, plural, one {# display} other {# displays}}", params);
             card.body = move ? content::L("We're moving over to the big screen") : content::L("Room to stretch out");
             alerts.push_back(
                 context.alert("dock-" + minutesStamp(context.now), Urgency::low, params, 300, std::move(card)));

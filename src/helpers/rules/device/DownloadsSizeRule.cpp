@@ -35,8 +35,8 @@ std::vector<HelperAlert> DownloadsSizeRule::evaluate(const HelperContext& contex
     }
     CardContent card = context.card(params);
     card.title = content::L("Downloads is {size}", params);
-    card.body = size->largestName ? content::L("{files} files · biggest: {largest} ({largestSize})", params)
-                                  : content::L("{files} files", params);
+    card.body = size->largestName ? content::L("{files, plural, one {# file} other {# files}} · biggest: {largest} ({largestSize})", params)
+                                  : content::L("{files, plural, one {# file} other {# files}}", params);
     return {context.alert("dlsize-" + context.dayKey(), Urgency::low, std::move(params), 21600, std::move(card))};
 }
 

@@ -81,7 +81,7 @@ Column {
             look: theme.pill("secondary", true)
             reduceMotion: theme.reduceMotion
             enabled: screen.page.changed > 0
-            text: screen.page.changed > 0 ? panel.text("Reset {n} changes", {n: screen.page.changed}) : panel.text("Using defaults")
+            text: screen.page.changed > 0 ? panel.text("Reset {n, plural, one {# change} other {# changes}}", {n: screen.page.changed}) : panel.text("Using defaults")
             onClicked: {
                 const done = helpersApp.resetTile(screen.tile)
                 if (!done) return

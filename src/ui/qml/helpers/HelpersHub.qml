@@ -97,8 +97,7 @@ Column {
             objectName: "resultsTitle"
             width: hub.width
             text: panel.text("Results")
-            trailing: hub.page.results.length === 1 ? panel.text("1 helper")
-                                                   : panel.text("{n} helpers", {n: hub.page.results.length})
+            trailing: panel.text("{n, plural, one {# helper} other {# helpers}}", {n: hub.page.results.length})
         }
         Text {
             objectName: "noMatch"

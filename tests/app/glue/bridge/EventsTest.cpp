@@ -147,6 +147,10 @@ TEST(BrainEvents, MemoryMomentsNeedTheStepInSetting) {
     ASSERT_EQ(f.hooks.momentTitles.size(), 1u);
     const auto& name = f.household().zida[0].name;
     EXPECT_EQ(f.hooks.momentTitles[0], "Today:  3 pets · " + name + " 1") << "an unknown favourite has no name";
+    f.bridge->handleBrain(brain::event::MemoryMoment{
+        brain::MemoryMoment{brain::moment::Jealous{f.id(0), core::Uuid::random(), 0, 1}}});
+    ASSERT_EQ(f.hooks.momentTitles.size(), 2u);
+    EXPECT_EQ(f.hooks.momentTitles[1], "Today:  1 pet · " + name + " 0");
     EXPECT_EQ(f.hooks.momentChoices[0].at(0).second, "Pet " + name);
 }
 

@@ -93,6 +93,10 @@ TEST(DockRule, GreetsEachDockAndTheUndockWhenAsked) {
     ASSERT_EQ(stays.size(), 1U);
     EXPECT_EQ(stays[0].params.at("move"), "false");
     EXPECT_EQ(stays[0].card.body, "Room to stretch out");
+
+    const auto one = dock.pass(at(), {signals::SignalEvent{signals::event::Docked{.displays = 1}}});
+    ASSERT_EQ(one.size(), 1U);
+    EXPECT_EQ(one[0].card.title, "Docked: 1 display");
 }
 
 TEST(VpnRule, OneAlertForADropKeyedByTheFiveMinutes) {
@@ -143,7 +147,7 @@ TEST(DownloadsSizeRule, SpeaksOnceInThirtyDaysWhileTheFolderIsLarge) {
     EXPECT_EQ(told[0].params, (TextMap{{"size", "12.3 GB"}, {"files", "1234"}, {"largest", "ubuntu.iso"},
                                        {"largestSize", "5.7 GB"}}));
     EXPECT_EQ(told[0].card.title, "Downloads is 12.3 GB");
-    EXPECT_EQ(told[0].card.body, "1234 files \u00b7 biggest: ubuntu.iso (5.7 GB)");
+    EXPECT_EQ(told[0].card.body, "1,234 files \u00b7 biggest: ubuntu.iso (5.7 GB)");
     EXPECT_EQ(told[0].urgency, Urgency::low);
     EXPECT_EQ(told[0].validUntil.since(told[0].createdAt), 21600);
 

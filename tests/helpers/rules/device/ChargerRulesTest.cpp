@@ -138,7 +138,7 @@ TEST(ChargerRule, TheCentreShowsAnUpdateInThePlaceOfTheCardOnScreen) {
     ASSERT_EQ(updated.size(), 1U);
     EXPECT_EQ(updated[0].dedupeKey, first[0].dedupeKey + "-u1");
     EXPECT_EQ(updated[0].params.at("replaces"), first[0].id.text());
-    EXPECT_TRUE(updated[0].card.body.starts_with("About 1.5 to full\n")) << updated[0].card.body;
+    EXPECT_TRUE(updated[0].card.body.starts_with("About 1.5 h to full\n")) << updated[0].card.body;
 }
 
 TEST(ChargerRule, ComposesTheCardFromWhatThePowerSourceKnows) {
@@ -155,7 +155,7 @@ TEST(ChargerRule, ComposesTheCardFromWhatThePowerSourceKnows) {
         {"slow with the time to full",
          {.hasBattery = true, .level = 40, .charging = true, .adapterWatts = 20, .minutesToFull = 90},
          "Slow charger: 20 W",
-         "About 1.5 to full\nCharging\nBattery 40% · full by " + fullBy + " (1.5)"},
+         "About 1.5 h to full\nCharging\nBattery 40% · full by " + fullBy + " (1.5 h)"},
         {"battery and system power, volts, amps and USB-C",
          {.hasBattery = true, .level = 70, .charging = true, .adapterWatts = 96, .adapterVolts = 20.0,
           .adapterAmps = 1.5, .adapterKind = "PD Charger", .systemWatts = 11.4, .batteryWatts = 42.5},
@@ -278,6 +278,14 @@ TEST(BatteryHealthRule, ReportsOncePerMonthOrQuarterFromTheChosenTime) {
     EXPECT_TRUE(care.pass(clock(0, 0, 0, 31)).empty()) << "no health, no report";
     care.snapshot.power = {.hasBattery = false, .healthPercent = 90};
     EXPECT_TRUE(care.pass(clock(0, 0, 0, 62)).empty()) << "no battery";
+
+    RuleFixture fresh(std::make_unique<BatteryHealthRule>());
+    fresh.options = {{"fullTip", "false"}, {"at", ""}};
+    fresh.snapshot.power = full();
+    fresh.snapshot.power.cycleCount = 1;
+    const auto first = fresh.pass(clock(0, 1));
+    ASSERT_EQ(first.size(), 1U);
+    EXPECT_EQ(first[0].card.body, "1 charge cycle");
 }
 
 } // namespace KOBBLE_TEST_UNIT
