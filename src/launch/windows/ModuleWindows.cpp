@@ -272,7 +272,7 @@ ModuleWindows::Views::Views(ui::WindowRouter& router, WindowsWiring& wiring)
       phones(router, wiring.model, wiring.model.services().helpers, [&theme = panel.theme()] { return theme.reduceMotion(); }),
       helpers(router, wiring.model, wiring.model.services(), wiring.scores, platform::optionListReaders()),
       password(router),
-      recovery(router, wiring.model, household, wiring.model.services(), wiring.backups, wiring.domain),
+      recovery(router, wiring.model, household, wiring.backups, settingsSurroundings, wiring.domain),
       connection([&model = wiring.model](std::string_view helper) {
           const auto* found = model.helperCatalog().helper(helper);
           return found && found->isComingSoon();
