@@ -282,7 +282,7 @@ ModuleWindows::Views::Views(ui::WindowRouter& router, WindowsWiring& wiring)
       visitors(router, wiring.model, household),
       atlas(router, wiring.model, household, wiring.model.services().friends, wiring.vacations, wiring.theme.fonts(),
             lowPowerOf(wiring.signals)),
-      helperApps(router, wiring.model, household, wiring.model.services(), helpers.model()),
+      helperApps(router, wiring.model, household, wiring.model.services(), helpers.model(), helpers.surroundings()),
       sports(router, wiring.model, household, wiring.scores),
       deliveries(router, wiring.model, wiring.model.services()),
       social(router, wiring.model, wiring.model.services()),
