@@ -269,7 +269,7 @@ ModuleWindows::Views::Views(ui::WindowRouter& router, WindowsWiring& wiring)
       petSettings(router, wiring.model, wiring.model.services().life),
       police(router, wiring.model, household, wiring.model.services().cases),
       planner(router, wiring.model.doors(), *wiring.model.services().planner, *wiring.model.services().shell),
-      phones(router, wiring.model, wiring.model.services().helpers, [&theme = panel.theme()] { return theme.reduceMotion(); }),
+      phones(router, wiring.model, [&theme = panel.theme()] { return theme.reduceMotion(); }),
       helpers(router, wiring.model, wiring.model.services(), wiring.scores, platform::optionListReaders()),
       password(router),
       recovery(router, wiring.model, household, wiring.backups, settingsSurroundings, wiring.domain),
