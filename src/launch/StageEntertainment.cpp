@@ -12,10 +12,6 @@ app::StageFeatures* StageEntertainment::features() const {
     return bridge_ ? &bridge_->features() : nullptr;
 }
 
-bool StageEntertainment::focusing() const {
-    return model_.services().helpers->focusRunning();
-}
-
 bool StageEntertainment::putAway() const {
     return model_.services().stageHooks->controls().isPutAway();
 }

@@ -15,15 +15,14 @@ class StageFeatures;
 namespace kobble {
 
 // The entertainment page's surroundings in the running program: the stage's features as the
-// bridge holds them (none before the bridge is made, nor without a stage), the stage's controls,
-// the helpers' focus sessions and the first-run steps of the household's life.
+// bridge holds them (none before the bridge is made, nor without a stage), the stage's controls
+// and the first-run steps of the household's life.
 class StageEntertainment final : public ui::EntertainmentSurroundings {
 public:
     // `bridge` is the composition's own, which may still be empty; both outlive this.
     StageEntertainment(app::AppModel& model, const std::shared_ptr<app::StageBridge>& bridge)
         : model_(model), bridge_(bridge) {}
 
-    bool focusing() const override;
     bool putAway() const override;
     bool laserOn() const override;
     void toggleLaser() override;

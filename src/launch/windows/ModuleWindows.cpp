@@ -269,10 +269,10 @@ ModuleWindows::Views::Views(ui::WindowRouter& router, WindowsWiring& wiring)
       petSettings(router, wiring.model, wiring.model.services().life),
       police(router, wiring.model, household, wiring.model.services().cases),
       planner(router, wiring.model.doors(), *wiring.model.services().planner, *wiring.model.services().shell),
-      phones(router, wiring.model, wiring.model.services().helpers, [&theme = panel.theme()] { return theme.reduceMotion(); }),
+      phones(router, wiring.model, [&theme = panel.theme()] { return theme.reduceMotion(); }),
       helpers(router, wiring.model, wiring.model.services(), wiring.scores, platform::optionListReaders()),
       password(router),
-      recovery(router, wiring.model, household, wiring.model.services(), wiring.backups, wiring.domain),
+      recovery(router, wiring.model, household, wiring.backups, settingsSurroundings, wiring.domain),
       connection([&model = wiring.model](std::string_view helper) {
           const auto* found = model.helperCatalog().helper(helper);
           return found && found->isComingSoon();
@@ -282,7 +282,7 @@ ModuleWindows::Views::Views(ui::WindowRouter& router, WindowsWiring& wiring)
       visitors(router, wiring.model, household),
       atlas(router, wiring.model, household, wiring.model.services().friends, wiring.vacations, wiring.theme.fonts(),
             lowPowerOf(wiring.signals)),
-      helperApps(router, wiring.model, household, wiring.model.services(), helpers.model()),
+      helperApps(router, wiring.model, household, wiring.model.services(), helpers.model(), helpers.surroundings()),
       sports(router, wiring.model, household, wiring.scores),
       deliveries(router, wiring.model, wiring.model.services()),
       social(router, wiring.model, wiring.model.services()),

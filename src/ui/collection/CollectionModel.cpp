@@ -1,6 +1,11 @@
 #include "ui/collection/CollectionModel.hpp"
 
+#include "app/doors/Doors.hpp"
+#include "app/doors/HouseholdReads.hpp"
+#include "app/glue/cast/PetLooks.hpp"
 #include "app/life/Outfits.hpp"
+#include "app/services/shell/WindowDoor.hpp"
+#include "app/services/shell/WindowRequests.hpp"
 #include "brain/belongings/Belongings.hpp"
 #include "brain/mind/Brain.hpp"
 #include "content/bundle/ContentBundle.hpp"
@@ -8,14 +13,19 @@
 #include "ui/kit/ViewText.hpp"
 #include "ui/wardrobe/PetPortrait.hpp"
 #include "ui/collection/CollectionReads.hpp"
-#include "ui/collection/CollectionSurroundings.hpp"
 #include "ui/doors/WindowHousehold.hpp"
 #include "ui/home/cards/HomeText.hpp"
 
-
 namespace kobble::ui {
 
-CollectionSurroundings::~CollectionSurroundings() = default;
+CollectionModel::CollectionModel(const WindowHousehold& household, const app::Doors& doors, QObject* parent)
+    : QObject(parent), household_(household), reads_(doors.household), windows_(doors.windows) {}
+
+render::PetLook CollectionModel::lookOf(const brain::Pet& pet) const {
+    // The household's content outlives the page; the catalog is only lent.
+    const app::PetLooks looks(std::shared_ptr<const content::ContentBundle>(std::shared_ptr<void>(), &reads_.content()));
+    return looks.look(pet, false);
+}
 
 namespace {
 
@@ -130,7 +140,7 @@ QVariantList CollectionModel::things() const {
 
 void CollectionModel::openWardrobe() {
     const auto shown = pet();
-    surroundings_.showWardrobe(shown ? std::optional(shown->id) : std::nullopt);
+    windows_.open(app::windows::Wardrobe{shown ? std::optional(shown->id) : std::nullopt});
 }
 
 std::optional<CollectionModel::Portrait> CollectionModel::portrait(std::string_view kind, std::string_view id) const {
@@ -140,7 +150,7 @@ std::optional<CollectionModel::Portrait> CollectionModel::portrait(std::string_v
         const auto shown = pet();
         const auto* item = brain->content->cosmetics.cosmetic(id);
         if (!shown || !item) return std::nullopt;
-        return Portrait{app::Outfits::trying(surroundings_.look(*shown), *item), false};
+        return Portrait{app::Outfits::trying(lookOf(*shown), *item), false};
     }
     for (const auto& section : collection::sections(*brain)) {
         for (const auto& entry : section.entries) {

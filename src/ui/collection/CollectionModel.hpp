@@ -14,9 +14,14 @@
 #include <optional>
 #include <string_view>
 
+namespace kobble::app {
+class HouseholdReads;
+class WindowDoor;
+struct Doors;
+} // namespace kobble::app
+
 namespace kobble::ui {
 
-class CollectionSurroundings;
 class WindowHousehold;
 
 // The collection page's view model (the context property `collection`): the summary, the
@@ -27,9 +32,9 @@ class CollectionModel final : public QObject {
     Q_PROPERTY(int revision READ revision NOTIFY changed)
 
 public:
-    // `household` and `surroundings` outlive the view model.
-    CollectionModel(const WindowHousehold& household, CollectionSurroundings& surroundings, QObject* parent = nullptr)
-        : QObject(parent), household_(household), surroundings_(surroundings) {}
+    // `household`, the windows' household door, and the doors outlive the view model: the pets
+    // are drawn in the household's content, as the wardrobe the page opens draws them.
+    CollectionModel(const WindowHousehold& household, const app::Doors& doors, QObject* parent = nullptr);
 
     int revision() const { return revision_; }
     void refresh();
@@ -61,8 +66,12 @@ Q_SIGNALS:
 private:
     std::optional<brain::Pet> pet() const;
 
+    // How the pet is drawn now, in its outfit.
+    render::PetLook lookOf(const brain::Pet& pet) const;
+
     const WindowHousehold& household_;
-    CollectionSurroundings& surroundings_;
+    const app::HouseholdReads& reads_;
+    app::WindowDoor& windows_;
     int revision_ = 0;
 };
 

@@ -1,26 +1,14 @@
 #include "ui/collection/CollectionViews.hpp"
 
-#include "app/glue/cast/PetLooks.hpp"
 #include "app/model/AppModel.hpp"
-#include "app/services/shell/WindowDoor.hpp"
-#include "app/services/shell/WindowRequests.hpp"
 #include "ui/router/WindowRouter.hpp"
 
 #include <QUrl>
 
 namespace kobble::ui {
 
-render::PetLook ModelCollection::look(const brain::Pet& pet) const {
-    const app::PetLooks looks(std::shared_ptr<const content::ContentBundle>(std::shared_ptr<void>(), &model_.content()));
-    return looks.look(pet, false);
-}
-
-void ModelCollection::showWardrobe(const std::optional<core::Uuid>& pet) {
-    router_.door().open(app::windows::Wardrobe{pet});
-}
-
 CollectionViews::CollectionViews(WindowRouter& router, app::AppModel& model, const WindowHousehold& household)
-    : surroundings_(model, router), model_(household, surroundings_) {
+    : model_(household, model.doors()) {
     registerWith(router, model_);
 }
 

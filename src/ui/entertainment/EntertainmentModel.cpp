@@ -56,7 +56,7 @@ void EntertainmentModel::changeSettings(const std::function<void(app::AppSetting
 }
 
 bool EntertainmentModel::busy() const {
-    return inCall() || surroundings_.focusing() || surroundings_.putAway();
+    return inCall() || household_.focus().has_value() || surroundings_.putAway();
 }
 
 QVariantList EntertainmentModel::tiles() const {
@@ -65,7 +65,7 @@ QVariantList EntertainmentModel::tiles() const {
     const std::string laserDetail = keys ? L("A red dot to chase for 20 s. Hold {keys} for longer.", {{"keys", *keys}})
                                          : L("A red dot for the pets to chase, for 20 seconds");
     return {tile("surprise", "sparkles", "#E5484D", L("Surprise"), L("Something unexpected, right now"),
-                 !inCall() && !surroundings_.focusing()),
+                 !inCall() && !household_.focus().has_value()),
             tile("stir", "flame.fill", "#F2994A", L("Stir it up"), L("A chase or a build. Good for recording."),
                  !busy() && household_.brain().household.outZida().size() >= 2),
             tile("laser", laser ? "smallcircle.filled.circle.fill" : "smallcircle.filled.circle", "#E5484D",

@@ -27,9 +27,9 @@ class EntertainmentModel final : public QObject {
     Q_PROPERTY(int revision READ revision NOTIFY changed)
 
 public:
-    // Reads the call, the full-screen use, the pets out and the stored backdrop, laser hot key and
-    // offer of moments through the model's doors, and stores the choices through them; the stage's
-    // features, a focus session and the first-run step through `surroundings`.
+    // Reads the call, the full-screen use, a focus session, the pets out and the stored backdrop,
+    // laser hot key and offer of moments through the model's doors, and stores the choices through
+    // them; the stage's features and the first-run step through `surroundings`.
     EntertainmentModel(const app::Doors& doors, EntertainmentSurroundings& surroundings,
                        QObject* parent = nullptr);
 

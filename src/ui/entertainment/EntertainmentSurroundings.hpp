@@ -7,14 +7,12 @@ namespace kobble::ui {
 
 // What the entertainment page reaches beside the model's doors: the desktop stage's features,
 // which the program's bridge holds (the laser dot, studio mode, stirring the pets up, the pets
-// put away), a focus session of the helpers and the first-run step a surprise ticks. Nothing runs
+// put away), and the first-run step a surprise ticks. Nothing runs
 // where no stage does.
 class EntertainmentSurroundings {
 public:
     virtual ~EntertainmentSurroundings() = default;
 
-    // A focus or study session runs.
-    virtual bool focusing() const = 0;
     virtual bool putAway() const = 0;
     virtual bool laserOn() const = 0;
     virtual void toggleLaser() = 0;

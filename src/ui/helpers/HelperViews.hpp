@@ -36,6 +36,8 @@ public:
     HelperViews& operator=(const HelperViews&) = delete;
 
     HelperSettingsModel& model() { return model_; }
+    // What the helper windows reach beyond the doors, which the panel's helper apps share.
+    HelperWindowsSurroundings& surroundings() { return surroundings_; }
     // Registers the views, their models and the helpers' pet avatars ("image://helperpets/<helper
     // id>") with `router`; tests do the same.
     struct Models {

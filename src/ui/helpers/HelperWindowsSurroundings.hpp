@@ -1,5 +1,7 @@
 #pragma once
 
+#include "helpers/prefs/HelperPreferences.hpp"
+#include "helpers/state/HelperState.hpp"
 #include "ui/kit/ActionOutcome.hpp"
 
 #include <QString>
@@ -10,29 +12,35 @@
 #include <vector>
 
 namespace kobble::app {
+struct AppSettings;
 struct LeagueTeams;
-}
+} // namespace kobble::app
 namespace kobble::content {
+struct HelperCatalog;
 struct HelperDefinition;
-}
+} // namespace kobble::content
 namespace kobble::core {
 class Uuid;
 struct Date;
 } // namespace kobble::core
 namespace kobble::helpers {
 struct ListReaders;
+struct RecentItem;
 struct ScoreLeague;
 } // namespace kobble::helpers
 
 namespace kobble::ui {
 
-// What the helper windows (the settings, the catalogue and the options' editors) reach beyond the
-// model's doors: switching a helper as the model does, the needs it asks the desktop for, the pets
-// that bring the alerts, the helper centre's set-ups, the clipboard, the application chooser, the
-// locale's words for days, times, money, region and zones, how list lines read, fresh ids, the
-// browser, and the scores service's leagues and their teams. The helper views fill it over the
-// application model, the desktop and the household's sport (`ModelHelperWindows`); the tests over
-// their own world. Main thread only.
+// What the helper windows (the settings, the catalogue and the options' editors) and the panel's
+// helper apps (the helpers app with its hub, the focus, flights, parcels and service status apps)
+// reach beyond the model's doors and the windows' household door: switching a helper as the model
+// does, the needs it asks the desktop for, the pets that bring the alerts, the helper centre's
+// set-ups, preferences, things brought and focus session, the settings and the screenshots
+// folder, the clipboard, the application chooser, the locale's words for days, times, money,
+// region and zones, how list lines read, fresh ids, the browser, and the scores service's leagues
+// and their teams. The helper views fill it over the application model, the desktop and the
+// household's sport (`ModelHelperWindows`); the tests fake it once (`test::FakeHelperWindows`).
+// Main thread only; each call reads anew.
 class HelperWindowsSurroundings {
 public:
     struct Pet {
@@ -92,6 +100,24 @@ public:
     virtual app::LeagueTeams teams(const std::string& league) const = 0;
     // Asks the service for a league's teams; the views redraw when they come.
     virtual void loadTeams(const std::string& league) = 0;
+
+    // The helper catalogue and the preferences over it; stored preferences go to the helper centre.
+    virtual const content::HelperCatalog& catalog() const = 0;
+    virtual helpers::HelperPreferences preferences() const = 0;
+    virtual void setPreferences(helpers::HelperPreferences preferences) = 0;
+    // The things the pets brought.
+    virtual std::vector<helpers::RecentItem> recent() const = 0;
+    virtual const app::AppSettings& settings() const = 0;
+    virtual void setSettings(app::AppSettings settings) = 0;
+    // Asks for the folder the screenshots go to; `named` gets the chosen folder's name, and is
+    // not called when the user cancels.
+    virtual void pickScreenshotsFolder(std::function<void(std::string name)> named) = 0;
+    virtual void clearScreenshotsFolder() = 0;
+    virtual std::optional<helpers::HelperState::Focus> focus() const = 0;
+    // An empty task starts the focus helper's own session.
+    virtual void startFocus(const std::string& task) = 0;
+    virtual void togglePauseFocus() = 0;
+    virtual void endFocus() = 0;
 };
 
 } // namespace kobble::ui

@@ -26,7 +26,7 @@ std::optional<HelperTile> tileOf(const QString& id) { return core::enumFromId<He
 
 } // namespace
 
-HelpersAppModel::HelpersAppModel(WindowHousehold& household, HelpersAppSurroundings& surroundings, WindowRouter& router,
+HelpersAppModel::HelpersAppModel(WindowHousehold& household, HelperWindowsSurroundings& surroundings, WindowRouter& router,
                                  QObject* parent)
     : RevisionModel(parent), household_(household), surroundings_(surroundings), router_(router) {}
 

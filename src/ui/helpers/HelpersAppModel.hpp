@@ -1,7 +1,7 @@
 #pragma once
 
 #include "helpers/state/HelperState.hpp"
-#include "ui/helpers/HelpersAppSurroundings.hpp"
+#include "ui/helpers/HelperWindowsSurroundings.hpp"
 #include "ui/helpers/RevisionModel.hpp"
 #include "ui/router/HelperScreen.hpp"
 
@@ -26,7 +26,7 @@ class HelpersAppModel final : public RevisionModel {
 
 public:
     // `household` and `surroundings` outlive the view model.
-    HelpersAppModel(WindowHousehold& household, HelpersAppSurroundings& surroundings, WindowRouter& router,
+    HelpersAppModel(WindowHousehold& household, HelperWindowsSurroundings& surroundings, WindowRouter& router,
                     QObject* parent = nullptr);
 
     // The hub: {onCount, available, searching, results: [{id, tile, tileTitle}], tiles: [{id,
@@ -71,7 +71,7 @@ private:
     void changeSettings(const std::function<void(app::AppSettings&)>& edit);
 
     WindowHousehold& household_;
-    HelpersAppSurroundings& surroundings_;
+    HelperWindowsSurroundings& surroundings_;
     WindowRouter& router_;
 };
 

@@ -30,7 +30,7 @@ QVariantList HelpersAppModel::recent() const {
                                 {"title", qUtf8(item.alert.card.title)},
                                 {"body", qUtf8(item.alert.card.body)},
                                 {"badge", item.badge},
-                                {"time", qUtf8(surroundings_.timeOfDay(item.at))}});
+                                {"time", qUtf8(surroundings_.timeAt(item.at))}});
     }
     return rows;
 }

@@ -26,9 +26,11 @@ class WindowRouter;
 // Made once the router, the model and the helper settings' views exist; lives as long as they do.
 class HelpersAppViews {
 public:
-    // `household` is the windows' household door, which outlives the views.
+    // `household` is the windows' household door and `surroundings` the helper windows', which
+    // outlive the views.
     HelpersAppViews(WindowRouter& router, app::AppModel& model, WindowHousehold& household,
-                    const app::Services& services, HelperSettingsModel& settings);
+                    const app::Services& services, HelperSettingsModel& settings,
+                    HelperWindowsSurroundings& surroundings);
     ~HelpersAppViews();
     HelpersAppViews(const HelpersAppViews&) = delete;
     HelpersAppViews& operator=(const HelpersAppViews&) = delete;
@@ -40,10 +42,8 @@ public:
     static void registerGuide(WindowRouter& router, CommandsGuide& guide);
 
 private:
-    class ModelHelpersApp;
     class SpokenCommands;
 
-    std::unique_ptr<ModelHelpersApp> surroundings_;
     HelpersAppModel model_;
     app::SpokenAnswers answers_;
     std::unique_ptr<SpokenCommands> commands_;

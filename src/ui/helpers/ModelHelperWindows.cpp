@@ -1,5 +1,6 @@
 #include "ui/helpers/ModelHelperWindows.hpp"
 
+#include "app/helpers/Helpers.hpp"
 #include "app/links/InstalledApps.hpp"
 #include "app/model/AppModel.hpp"
 #include "app/scores/HouseholdSport.hpp"
@@ -12,6 +13,7 @@
 #include "core/time/ClockStyle.hpp"
 #include "core/time/ClockTexts.hpp"
 #include "episodes/engine/HouseholdEngine.hpp"
+#include "helpers/centre/RecentItem.hpp"
 #include "helpers/lists/OptionList.hpp"
 #include "helpers/scores/ScoreLeague.hpp"
 #include "ui/kit/LocaleClock.hpp"
@@ -21,6 +23,7 @@
 #include <QDesktopServices>
 #include <QGuiApplication>
 #include <QLocale>
+#include <QStandardPaths>
 #include <QTime>
 #include <QTimeZone>
 #include <QUrl>
@@ -135,5 +138,40 @@ std::vector<helpers::ScoreLeague> ModelHelperWindows::leagues() const { return s
 app::LeagueTeams ModelHelperWindows::teams(const std::string& league) const { return scores_.teams.of(league); }
 
 void ModelHelperWindows::loadTeams(const std::string& league) { scores_.teams.load(league, false); }
+
+const content::HelperCatalog& ModelHelperWindows::catalog() const { return model_.helperCatalog(); }
+
+helpers::HelperPreferences ModelHelperWindows::preferences() const { return helpers_->preferences(); }
+
+void ModelHelperWindows::setPreferences(helpers::HelperPreferences preferences) {
+    helpers_->setPreferences(std::move(preferences));
+}
+
+std::vector<helpers::RecentItem> ModelHelperWindows::recent() const { return helpers_->recent(); }
+
+const app::AppSettings& ModelHelperWindows::settings() const { return model_.settings(); }
+
+void ModelHelperWindows::setSettings(app::AppSettings settings) { model_.setSettings(std::move(settings)); }
+
+void ModelHelperWindows::pickScreenshotsFolder(std::function<void(std::string name)> named) {
+    const QString desktop = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
+    model_.folders().pickScreenshotsFolder(desktop.isEmpty() ? std::nullopt : std::optional(desktop.toStdString()),
+                                           [named = std::move(named)](app::FileChosen answer) {
+                                               if (!answer || !*answer) return;
+                                               // The root has no name of its own: it shows as its path.
+                                               const std::string name = std::filesystem::path(**answer).filename().string();
+                                               named(name.empty() ? **answer : name);
+                                           });
+}
+
+void ModelHelperWindows::clearScreenshotsFolder() { model_.folders().clearScreenshotsFolder(); }
+
+std::optional<helpers::HelperState::Focus> ModelHelperWindows::focus() const { return helpers_->focus(); }
+
+void ModelHelperWindows::startFocus(const std::string& task) { helpers_->startFocus(task, 0); }
+
+void ModelHelperWindows::togglePauseFocus() { helpers_->togglePauseFocus(); }
+
+void ModelHelperWindows::endFocus() { helpers_->endFocus(true); }
 
 } // namespace kobble::ui

@@ -15,8 +15,8 @@ class HouseholdSport;
 
 namespace kobble::ui {
 
-// The helper windows' surroundings over the application model, the helper centre, the clipboard,
-// the desktop's file chooser, entries and browser, the household's clock and sport, the rules' list
+// The helper windows' and apps' surroundings over the application model, the helper centre, the
+// clipboard, the desktop's file chooser, entries, browser and folders, the household's clock and sport, the rules' list
 // readers, and the locale as the program started in it.
 class ModelHelperWindows final : public HelperWindowsSurroundings {
 public:
@@ -52,6 +52,20 @@ public:
     std::vector<helpers::ScoreLeague> leagues() const override;
     app::LeagueTeams teams(const std::string& league) const override;
     void loadTeams(const std::string& league) override;
+
+    const content::HelperCatalog& catalog() const override;
+    helpers::HelperPreferences preferences() const override;
+    void setPreferences(helpers::HelperPreferences preferences) override;
+    std::vector<helpers::RecentItem> recent() const override;
+    const app::AppSettings& settings() const override;
+    void setSettings(app::AppSettings settings) override;
+    void pickScreenshotsFolder(std::function<void(std::string name)> named) override;
+    void clearScreenshotsFolder() override;
+    std::optional<helpers::HelperState::Focus> focus() const override;
+    // No minutes: the focus helper's length.
+    void startFocus(const std::string& task) override;
+    void togglePauseFocus() override;
+    void endFocus() override;
 
 private:
     app::AppModel& model_;

@@ -244,7 +244,7 @@ QVariantMap PhonesModel::home() const {
     if (!shown) return {};
     const auto locale = surroundings_.locale();
     const core::Date now = surroundings_.now();
-    const auto look = phones::wallpaperLook(brain, *shown, now, locale.calendar, surroundings_.focusing());
+    const auto look = phones::wallpaperLook(brain, *shown, now, locale.calendar, household_.focus().has_value());
     QVariantList grid;
     for (const phones::PhoneApp app : phones::allApps) {
         QVariantMap cell = phones::tile(app);

@@ -38,8 +38,8 @@ public:
     static constexpr double bannerSeconds = 5;
     static constexpr double revealSeconds = 1.1;
 
-    // Reads the household and the phones switch through the model's doors and stores the switch
-    // through them; the time, the locale, a focus session, the motion setting and the discs'
+    // Reads the household, a focus session and the phones switch through the model's doors and
+    // stores the switch through them; the time, the locale, the motion setting and the discs'
     // colours through `surroundings`. The watch and the reveals wait on `wait`.
     PhonesModel(const app::Doors& doors, PhonesSurroundings& surroundings,
                 phones::Wait wait = &phones::waitOnEventLoop, QObject* parent = nullptr);

@@ -1,6 +1,5 @@
 #include "ui/phones/PhonesViews.hpp"
 
-#include "app/helpers/Helpers.hpp"
 #include "app/model/AppModel.hpp"
 #include "brain/phones/Phones.hpp"
 #include "episodes/engine/HouseholdEngine.hpp"
@@ -25,8 +24,6 @@ core::Date ModelPhonesSurroundings::now() const { return core::Date::now(); }
 
 brain::DisplayLocale ModelPhonesSurroundings::locale() const { return brain::DisplayLocale::current(); }
 
-bool ModelPhonesSurroundings::focusing() const { return helpers_->focus().has_value(); }
-
 bool ModelPhonesSurroundings::reduceMotion() const { return reduceMotion_(); }
 
 render::RGB ModelPhonesSurroundings::tint(const brain::Pet& pet) const { return tintOf(pet); }
@@ -47,9 +44,8 @@ std::optional<render::PetLook> ModelPhoneLooks::look(const core::Uuid& id) const
     return lookOf(model_, *pet);
 }
 
-PhonesViews::PhonesViews(WindowRouter& router, app::AppModel& model, const app::Service<app::Helpers>& helpers,
-                         std::function<bool()> reduceMotion)
-    : surroundings_(helpers, std::move(reduceMotion)), model_(model.doors(), surroundings_), looks_(model) {
+PhonesViews::PhonesViews(WindowRouter& router, app::AppModel& model, std::function<bool()> reduceMotion)
+    : surroundings_(std::move(reduceMotion)), model_(model.doors(), surroundings_), looks_(model) {
     registerWith(router, model_, looks_);
     watch_ = router.inSight().watch([this] { model_.refresh(); });
     model.watchEngine(watch_);

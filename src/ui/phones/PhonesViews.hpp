@@ -1,6 +1,5 @@
 #pragma once
 
-#include "app/services/Service.hpp"
 #include "core/watch/Watchers.hpp"
 #include "ui/phones/PhonePictures.hpp"
 #include "ui/phones/PhonesModel.hpp"
@@ -10,7 +9,6 @@
 
 namespace kobble::app {
 class AppModel;
-class Helpers;
 }
 
 namespace kobble::ui {
@@ -18,22 +16,18 @@ namespace kobble::ui {
 class WindowRouter;
 
 // The phone window's surroundings in the running program: the system's time and locale, the
-// helpers' focus sessions, the desktop's motion setting and the theme's tints.
+// desktop's motion setting and the theme's tints.
 class ModelPhonesSurroundings final : public PhonesSurroundings {
 public:
-    // `helpers` is the model's slot, which follows the helpers the program sets; `reduceMotion` asks
-    // the desktop.
-    ModelPhonesSurroundings(const app::Service<app::Helpers>& helpers, std::function<bool()> reduceMotion)
-        : helpers_(helpers), reduceMotion_(std::move(reduceMotion)) {}
+    // `reduceMotion` asks the desktop.
+    explicit ModelPhonesSurroundings(std::function<bool()> reduceMotion) : reduceMotion_(std::move(reduceMotion)) {}
 
     core::Date now() const override;
     brain::DisplayLocale locale() const override;
-    bool focusing() const override;
     bool reduceMotion() const override;
     render::RGB tint(const brain::Pet& pet) const override;
 
 private:
-    const app::Service<app::Helpers>& helpers_;
     std::function<bool()> reduceMotion_;
 };
 
@@ -53,9 +47,8 @@ private:
 // router as "PhonesView". Made once the router and the model exist; lives as long as they do.
 class PhonesViews {
 public:
-    // `helpers` is the model's slot; `reduceMotion` asks the desktop.
-    PhonesViews(WindowRouter& router, app::AppModel& model, const app::Service<app::Helpers>& helpers,
-                std::function<bool()> reduceMotion);
+    // `reduceMotion` asks the desktop.
+    PhonesViews(WindowRouter& router, app::AppModel& model, std::function<bool()> reduceMotion);
     PhonesModel& model() { return model_; }
     // Registers the view, its model and its pictures with `router`; tests do the same.
     // `looks` outlives the router's pictures.

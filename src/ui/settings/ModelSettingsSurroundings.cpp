@@ -13,6 +13,7 @@
 #include "content/text/Localization.hpp"
 #include "core/Log.hpp"
 #include "episodes/engine/HouseholdEngine.hpp"
+#include "persistence/backups/Backups.hpp"
 #include "signals/SignalSnapshot.hpp"
 #include "signals/payload/AgentUpdate.hpp"
 #include "ui/settings/BackupLists.hpp"
@@ -184,6 +185,10 @@ bool ModelSettingsSurroundings::petsHoldSomething() const {
     const auto& held = model_.services().heldItems;
     return !held.doesNothing() && !held->heldItems().empty();
 }
+
+bool ModelSettingsSurroundings::restorePending() const { return persistence::Backups::hasPendingRestore(); }
+
+void ModelSettingsSurroundings::openURL(const std::string& url) { services_.shell->openURL(url); }
 
 void ModelSettingsSurroundings::chooseFile(const app::FileAsk& ask, std::function<void(app::FileChosen)> done) {
     chooseInDocuments(*services_.files, ask, std::move(done));

@@ -17,11 +17,11 @@ struct Services;
 
 namespace kobble::ui {
 
-// The settings window's surroundings over the application model, the stage's sounds, the desktop's
-// chooser (opening in the documents folder) and its shell, which shows an export once written, the
-// household's backups, which write it, the content packs, the
-// languages chosen for the next start (none where the settings folder is missing) and our
-// website's domain (none without one). What the desktop alone knows (the autostart entry, the
+// The settings and recovery windows' surroundings over the application model, the stage's sounds,
+// the desktop's chooser (opening in the documents folder) and its shell, which shows an export once
+// written and opens our pages, the household's backups, which write it, the restore waiting for
+// the next start, the content packs, the languages chosen for the next start (none where the
+// settings folder is missing) and our website's domain (none without one). What the desktop alone knows (the autostart entry, the
 // power profile, the keyboard, the sounds, the notices and the diagnostics' archive) is the
 // program's half, filled where the windows are composed.
 class ModelSettingsSurroundings : public SettingsSurroundings {
@@ -59,6 +59,8 @@ public:
     void chooseFile(const app::FileAsk& ask, std::function<void(app::FileChosen)> done) override;
     void exportData(const std::optional<std::filesystem::path>& target, std::function<void(std::string said)> said) override;
     bool petsHoldSomething() const override;
+    bool restorePending() const override;
+    void openURL(const std::string& url) override;
 
     // Writes the diagnostics archive where the user chose (none: into the documents folder under
     // a fresh name) and says where it went, or why it could not.

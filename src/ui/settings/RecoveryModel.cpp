@@ -5,18 +5,19 @@
 #include "content/text/Localization.hpp"
 #include "ui/kit/ViewText.hpp"
 #include "ui/settings/BackupLists.hpp"
+#include "ui/settings/SettingsModel.hpp"
 
 #include <QPointer>
 
 namespace kobble::ui {
 
-RecoverySurroundings::~RecoverySurroundings() = default;
-
 RecoveryModel::RecoveryModel(app::HouseholdBackups& backups, const app::OnlineState& online, WindowHousehold& household,
-                             RecoverySurroundings& surroundings, std::optional<std::string> supportPage, QObject* parent)
+                             SettingsSurroundings& surroundings, std::optional<std::string> supportPage, QObject* parent)
     : QObject(parent), backups_(backups), online_(online), household_(household), surroundings_(surroundings),
       supportPage_(std::move(supportPage)), seenError_(household_.storageError()),
       watch_(std::make_shared<const std::function<void()>>([this] { backupsChanged(); })) {}
+
+bool RecoveryModel::restorePending() const { return surroundings_.restorePending(); }
 
 void RecoveryModel::backupsChanged() {
     listed_ = backups_.backups();

@@ -3,7 +3,6 @@
 // moc cannot read the standard concepts header the dates pull in; it needs none of these types.
 #ifndef Q_MOC_RUN
 #include "app/backups/BackupStates.hpp"
-#include "app/services/shell/FileChooser.hpp"
 #include "core/watch/Watchers.hpp"
 #include "persistence/backups/BackupFile.hpp"
 #include "ui/doors/WindowHousehold.hpp"
@@ -26,19 +25,7 @@ class OnlineState;
 
 namespace kobble::ui {
 
-// What the windows that put a household in place reach beyond the household's backups, the
-// network's state and the windows' household door: the restore waiting for the next start, the
-// desktop's file chooser and its browser.
-class RecoverySurroundings {
-public:
-    virtual ~RecoverySurroundings();
-
-    // A restore waits for the next start.
-    virtual bool restorePending() const = 0;
-    // Asks the user for a file; `done` gets the answer on the main thread.
-    virtual void chooseFile(const app::FileAsk& ask, std::function<void(app::FileChosen)> done) = 0;
-    virtual void openURL(const std::string& url) = 0;
-};
+class SettingsSurroundings;
 
 // The view model (the context property `recoveryModel`) of the two windows that put a household
 // in place of this one: the storage recovery window, the only one a household that cannot be
@@ -64,14 +51,14 @@ public:
     // The storage's problem comes through `household`, the windows' household door; `supportPage`:
     // our website's support page, none when no website is configured.
     RecoveryModel(app::HouseholdBackups& backups, const app::OnlineState& online, WindowHousehold& household,
-                  RecoverySurroundings& surroundings, std::optional<std::string> supportPage, QObject* parent = nullptr);
+                  SettingsSurroundings& surroundings, std::optional<std::string> supportPage, QObject* parent = nullptr);
 
     int revision() const { return revision_; }
     QString message() const { return message_; }
     QString storageError() const { return QString::fromStdString(household_.storageError().value_or("")); }
     QString confirming() const;
     bool replacing() const;
-    bool restorePending() const { return surroundings_.restorePending(); }
+    bool restorePending() const;
     QString cloudStatus() const;
     QString cloudNote() const;
     bool hasSupport() const { return supportPage_.has_value(); }
@@ -101,7 +88,8 @@ private:
     app::HouseholdBackups& backups_;
     const app::OnlineState& online_;
     WindowHousehold& household_;
-    RecoverySurroundings& surroundings_;
+    // The waiting restore, the chooser and the browser, as the settings window reaches them.
+    SettingsSurroundings& surroundings_;
     std::optional<std::string> supportPage_;
     std::vector<persistence::BackupFile> listed_;
     std::optional<persistence::BackupFile> restoring_;

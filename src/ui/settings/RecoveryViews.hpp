@@ -2,7 +2,6 @@
 
 #include "ui/settings/RecoveryModel.hpp"
 
-#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -10,11 +9,11 @@
 namespace kobble::app {
 class AppModel;
 class HouseholdBackups;
-struct Services;
 }
 
 namespace kobble::ui {
 
+class SettingsSurroundings;
 class WindowHousehold;
 class WindowRouter;
 
@@ -25,23 +24,16 @@ public:
     static constexpr std::string_view recoveryWindow = "storage-recovery";
     static constexpr std::string_view bringWindow = "bring-household";
 
-    // `household` is the windows' household door, which outlives the views; `domain`: our
-    // website's, none when there is none.
+    // `household` is the windows' household door and `surroundings` the settings window's, which
+    // outlive the views; `domain`: our website's, none when there is none.
     RecoveryViews(WindowRouter& router, app::AppModel& model, WindowHousehold& household,
-                  const app::Services& services, app::HouseholdBackups& backups,
+                  app::HouseholdBackups& backups, SettingsSurroundings& surroundings,
                   const std::optional<std::string>& domain);
-    ~RecoveryViews();
-    RecoveryViews(const RecoveryViews&) = delete;
-    RecoveryViews& operator=(const RecoveryViews&) = delete;
 
     RecoveryModel& model() { return model_; }
     static void registerWith(WindowRouter& router, RecoveryModel& model);
 
 private:
-    // The storage problem, the chooser and the browser over the application model and its services.
-    class ModelSurroundings;
-
-    std::unique_ptr<ModelSurroundings> surroundings_;
     RecoveryModel model_;
 };
 

@@ -39,12 +39,14 @@ namespace kobble::ui {
 
 class WindowRouter;
 
-// What the settings window and its Backups tab reach beyond the household's settings, its backups,
-// the model's doors and the windows' household door: the household as the window shows it, the
-// desktop's own settings and sounds, the hot keys' keyboard, the languages of the next start, the
-// permissions, the displays, the content packs, the diagnostics, the desktop's file chooser, the
-// household's export and the program's own links. Made over the model and the desktop where the
-// window is composed. Main thread only.
+// What the settings window, its Backups tab and the windows that put a household in place (the
+// storage recovery window and the bring-over window) reach beyond the household's settings, its
+// backups, the model's doors and the windows' household door: the household as the window shows
+// it, the desktop's own settings and sounds, the hot keys' keyboard, the languages of the next
+// start, the permissions, the displays, the content packs, the diagnostics, the desktop's file
+// chooser and browser, the household's export, the restore waiting for the next start and the
+// program's own links. Made over the model and the desktop where the windows are composed. Main
+// thread only.
 class SettingsSurroundings {
 public:
     // The first pet out or at home, as the sound previews voice it.
@@ -129,6 +131,9 @@ public:
     virtual void exportData(const std::optional<std::filesystem::path>& target, std::function<void(std::string said)> said) = 0;
     // Whether a pet holds something now: an export carries nothing held, so an import leaves it.
     virtual bool petsHoldSomething() const = 0;
+    // A restore waits for the next start.
+    virtual bool restorePending() const = 0;
+    virtual void openURL(const std::string& url) = 0;
 };
 
 // The settings window's view model (the context property `settingsModel`): each row reads one

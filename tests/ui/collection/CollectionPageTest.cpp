@@ -1,7 +1,8 @@
-#include "brain/fixtures/BrainFixture.hpp"
+#include "app/fixtures/FakeDoors.hpp"
+#include "app/services/shell/WindowRequests.hpp"
 #include "content/bundle/ContentBundle.hpp"
 #include "ui/collection/CollectionViews.hpp"
-#include "ui/fixtures/FakeCollection.hpp"
+#include "ui/fixtures/FakeWindowHousehold.hpp"
 #include "ui/fixtures/PanelOnScreen.hpp"
 #include "ui/fixtures/ShippedContent.hpp"
 
@@ -13,14 +14,16 @@ namespace KOBBLE_TEST_UNIT {
 // The panel's collection page over a household of the shipped catalogues: two pets, one thing
 // lent from one to the other and one whose owner is gone, a few coats found and one reward claimed.
 struct CollectionPage : ::testing::TestWithParam<render::AppearanceChoice> {
-    brain::testing::BrainFixture f;
-    test::FakeCollection around{&f.brain};
-    const std::vector<std::optional<core::Uuid>>& wardrobes = around.wardrobes;
-    CollectionModel model{around.household, around};
+    app::test::FakeDoors doors;
+    brain::testing::BrainFixture& f = doors.f;
+    test::FakeWindowHousehold household{&f.brain};
+    std::vector<std::optional<core::Uuid>> wardrobes; // the wardrobes asked for
+    CollectionModel model{household, doors.doors()};
     test::PanelOnScreen screen{GetParam()};
     core::Uuid miso;
 
     CollectionPage() {
+        doors.windows.on<app::windows::Wardrobe>([this](const app::windows::Wardrobe& asked) { wardrobes.push_back(asked.pet); });
         f.editContent([](content::ContentBundle& bundle) { bundle = *test::shippedContent(); });
         miso = f.add("Miso");
         const auto bean = f.add("Bean");

@@ -21,7 +21,7 @@ struct Desk {
     test::FakeEntertainmentSurroundings stage;
     bool& call = doors.snapshot.call;
     bool& fullScreen = doors.snapshot.fullScreen;
-    bool& focusing = stage.focusingNow;
+    std::optional<helpers::HelperState::Focus>& focus = doors.focus; // the helpers' session
     bool& putAway = stage.putAwayNow;
     bool& laserOn = stage.laserRunning;
     bool& studioOn = stage.studioRunning;
@@ -65,7 +65,7 @@ TEST(EntertainmentModel, CallsFocusAndHiddenPetsHoldTheTilesBack) {
         {"a free desktop", [](Desk&) {}, false, "surprise stir laser", true},
         {"one pet out", [](Desk& d) { d.petsOut(1); }, false, "surprise laser", true},
         {"a call", [](Desk& d) { d.call = true; }, true, "laser", false},
-        {"a focus session", [](Desk& d) { d.focusing = true; }, true, "laser", true},
+        {"a focus session", [](Desk& d) { d.focus = helpers::HelperState::Focus{.task = "Essay"}; }, true, "laser", true},
         {"pets put away", [](Desk& d) { d.putAway = true; }, true, "surprise", false},
         {"a full-screen app", [](Desk& d) { d.fullScreen = true; }, false, "surprise stir laser", false},
         {"studio on in a call", [](Desk& d) { d.studioOn = d.call = d.fullScreen = true; }, true, "laser", true},

@@ -1,7 +1,7 @@
 #include "app/settings/AppSettings.hpp"
 #include "app/version/ServiceVerdicts.hpp"
 #include "helpers/centre/RecentItem.hpp"
-#include "ui/fixtures/FakeHelpersApp.hpp"
+#include "ui/fixtures/FakeHelperWindows.hpp"
 #include "ui/fixtures/FakeWindowHousehold.hpp"
 #include "ui/fixtures/HelperWorld.hpp"
 #include "ui/fixtures/PanelOnScreen.hpp"
@@ -101,7 +101,7 @@ struct AppDesk {
     app::ServiceSwitches& switches = door.services;
     std::optional<helpers::HelperState::Focus> focus;
     core::Date& now = door.at;
-    test::FakeHelpersApp apps;
+    test::FakeHelperWindows apps;
 };
 
 helpers::RecentItem recentItem(int n, std::string helperId, bool badge = false, std::string body = "") {

@@ -1,6 +1,6 @@
 #include "helpers/lists/OptionList.hpp"
 #include "helpers/lists/ParcelEntry.hpp"
-#include "ui/fixtures/FakeHelpersApp.hpp"
+#include "ui/fixtures/FakeHelperWindows.hpp"
 #include "ui/fixtures/FakeWindowHousehold.hpp"
 #include "ui/fixtures/HelperWorld.hpp"
 #include "ui/fixtures/PanelOnScreen.hpp"
@@ -111,7 +111,7 @@ TEST(ParcelsApp, AParcelTypedInThePanelIsFollowedAndStopped) {
         app::AppSettings settings;
         test::FakeWindowHousehold door;
         std::optional<helpers::HelperState::Focus> focus;
-        test::FakeHelpersApp surroundings{{w.catalog, w.prefs, settings, focus, door.at}};
+        test::FakeHelperWindows surroundings{{w.catalog, w.prefs, settings, focus, door.at}};
         HelpersAppModel apps{door, surroundings, screen.router};
         HelpersAppViews::registerWith(screen.router, apps, w.model);
         screen.open();

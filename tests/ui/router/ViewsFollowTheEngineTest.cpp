@@ -99,7 +99,7 @@ TEST_F(ViewsFollowTheEngine, ThePhonesRedrawWithTheEngineAndDrawASelfieInItsOutf
     test::RoutedDoor routed;
     WindowRouter& router = routed.router;
     test::InSightWindow open(router);
-    PhonesViews phones(router, model, model.services().helpers, [] { return false; });
+    PhonesViews phones(router, model, [] { return false; });
     const int before = phones.model().revision();
     model.act(renamed(model, "Bramble"));
     f.settle();

@@ -1,6 +1,6 @@
 #include "app/fixtures/FakeDoors.hpp"
 #include "ui/fixtures/FakeBackups.hpp"
-#include "ui/fixtures/FakeRecoverySurroundings.hpp"
+#include "ui/fixtures/FakeSettingsSurroundings.hpp"
 #include "ui/fixtures/Recovering.hpp"
 #include "ui/fixtures/SettingsOnScreen.hpp"
 #include "ui/router/ApplicationWindows.hpp"
@@ -47,7 +47,7 @@ TEST(StorageRecoveryView, ListsEveryBackupAndRestoresOneAfterAYes) {
     for (const auto look : {render::AppearanceChoice::light, render::AppearanceChoice::dark}) {
         Recovering r(look);
         r.backups.files = backups(30);
-        r.surroundings.pending = true;
+        r.surroundings.restoreWaiting = true;
         ASSERT_NE(r.show(RecoveryViews::recoveryWindow), nullptr);
         r.settings.screen.keep(look == render::AppearanceChoice::light ? "recovery-30-backups" : "recovery-30-backups-dark");
         EXPECT_NE(r.settings.screen.find(QStringLiteral("backup-29")), nullptr) << "no cap as in the settings pane";
