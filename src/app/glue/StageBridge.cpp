@@ -145,7 +145,7 @@ StageBridge::StageBridge(Parts parts)
           .glue = *this,
           .around = *featureSide_})),
       helperCards_(std::make_shared<HelperCards>(
-          parts.model.doors(), std::make_unique<ModelCardsSurroundings>(parts.model, parts.services),
+          parts.model.doors(), parts.services.shell, std::make_unique<ModelCardsSurroundings>(parts.model, parts.services),
           std::make_unique<CardSide>(*this), parts.stage.reports)) {
     // The stage sizes the belongings it draws by the catalogue the loans come from; it shares the
     // bundle's lifetime.

@@ -20,8 +20,6 @@ HeldSurroundings::~HeldSurroundings() = default;
 
 StageGlue& ModelHeldSurroundings::stage() { return *services_.stage; }
 
-AppShell& ModelHeldSurroundings::shell() { return *services_.shell; }
-
 void ModelHeldSurroundings::completeStarter(StarterTask task) { services_.life->completeStarter(task); }
 
 BringBackApps ModelHeldSurroundings::apps() const {

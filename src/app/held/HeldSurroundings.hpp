@@ -17,13 +17,11 @@ struct BringBackApps {
     std::vector<AppChoice> running;
     std::vector<AppChoice> installed;
 };
-class AppShell;
 class StageGlue;
 enum class StarterTask;
 
-// What the held items reach beyond the model's doors: the stage's lines and sounds, the shell
-// that opens files, the user's calendar, the first-run checklist, the applications that may bring
-// a thing back, and the household's answer when a pet asks a housemate to hold its load.
+// What the held items reach beyond the model's doors: the stage's lines and sounds, the user's
+// calendar, the first-run checklist, the applications that may bring a thing back, and the household's answer when a pet asks a housemate to hold its load.
 class HeldSurroundings {
 public:
     // Hears yes or no, or none when no decision was made (the household's storage is being
@@ -34,8 +32,6 @@ public:
 
     // The pets' lines and the sounds of the stage.
     virtual StageGlue& stage() = 0;
-    // Where held files, folders and links open.
-    virtual AppShell& shell() = 0;
     // The user's language and calendar, for the times a promise names.
     virtual brain::DisplayLocale locale() const = 0;
     virtual void completeStarter(StarterTask task) = 0;
@@ -56,7 +52,6 @@ public:
     ModelHeldSurroundings(AppModel& model, const Services& services) : model_(model), services_(services) {}
 
     StageGlue& stage() override;
-    AppShell& shell() override;
     brain::DisplayLocale locale() const override { return brain::DisplayLocale::current(); }
     void completeStarter(StarterTask task) override;
     bool asksInWindows() const override { return true; }

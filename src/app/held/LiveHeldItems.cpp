@@ -40,8 +40,9 @@ std::string takeLine(const HeldItem& item) {
 
 } // namespace
 
-LiveHeldItems::LiveHeldItems(const Doors& doors, std::unique_ptr<HeldSurroundings> around, Parts parts)
-    : doors_(doors), around_(std::move(around)), parts_(std::move(parts)) {}
+LiveHeldItems::LiveHeldItems(const Doors& doors, const Service<AppShell>& shell,
+                             std::unique_ptr<HeldSurroundings> around, Parts parts)
+    : doors_(doors), shell_(shell), around_(std::move(around)), parts_(std::move(parts)) {}
 
 const HeldItem* LiveHeldItems::heldItem(const core::Uuid& pet) const {
     const auto found = std::ranges::find(items_, pet, &HeldItem::pet);
@@ -208,7 +209,7 @@ void LiveHeldItems::openHeld(const core::Uuid& id) {
     const auto* found = item(id);
     if (!found) return;
     const HeldItem held = *found;
-    auto& shell = around_->shell();
+    AppShell& shell = *shell_;
     if (held.isFile()) {
         const auto kept = filesLeft(held, true);
         if (kept.empty()) return;
@@ -235,7 +236,7 @@ void LiveHeldItems::openHeld(const core::Uuid& id) {
 void LiveHeldItems::reveal(const core::Uuid& id) {
     const auto* found = item(id);
     if (!found || !found->isFile()) return;
-    for (const auto& path : filesLeft(*found, false)) around_->shell().reveal(opening::fileUrl(path));
+    for (const auto& path : filesLeft(*found, false)) shell_->reveal(opening::fileUrl(path));
 }
 
 void LiveHeldItems::letGo(const core::Uuid& held) {

@@ -9,6 +9,8 @@
 #include "app/held/HeldItemsStore.hpp"
 #include "app/held/HeldPreviews.hpp"
 #include "app/held/HeldSurroundings.hpp"
+#include "app/services/Service.hpp"
+#include "app/services/shell/AppShell.hpp"
 #include "app/services/shell/Question.hpp"
 #include "brain/mind/BrainFwd.hpp"
 #include "core/time/Date.hpp"
@@ -43,8 +45,10 @@ public:
     // From the model's doors it reads the household, the settings and the signals, reaches the
     // stage's parts of holding (what a pet carries, the hand-over, the desks, the moods and the
     // effects over pets), opens the question and peek windows, brings cards and waits on the
-    // main thread; `around` gives what no door does.
-    LiveHeldItems(const Doors& doors, std::unique_ptr<HeldSurroundings> around, Parts parts);
+    // main thread; held files, folders and links open through the shell in `shell`, and `around`
+    // gives what no door or slot does.
+    LiveHeldItems(const Doors& doors, const Service<AppShell>& shell, std::unique_ptr<HeldSurroundings> around,
+                  Parts parts);
     LiveHeldItems(const LiveHeldItems&) = delete;
     LiveHeldItems& operator=(const LiveHeldItems&) = delete;
 
@@ -164,6 +168,7 @@ private:
     bool petOut(const core::Uuid& pet) const;
 
     Doors doors_;
+    const Service<AppShell>& shell_;
     std::unique_ptr<HeldSurroundings> around_;
     Parts parts_;
     std::vector<HeldItem> items_;

@@ -77,14 +77,12 @@ struct LoggedSurroundings final : CardsSurroundings {
     TipHelpers tips{log};
     LoggedLife comfort{log};
     LoggedHeld holds{log};
-    LoggedShell desktop{log};
     std::optional<episodes::Episode> episode;
     bool ejects = true;
     explicit LoggedSurroundings(Log& l) : log(l) {}
     Helpers& helpers() override { return tips; }
     HouseholdLife& life() override { return comfort; }
     HeldItems& held() override { return holds; }
-    AppShell& shell() override { return desktop; }
     void delivering() override {}
     const std::optional<episodes::Episode>& lastEpisode() const override { return episode; }
     void eject(const signals::VolumeInfo& volume, std::function<void(bool)> done) override {
@@ -107,10 +105,11 @@ struct Table final : CardActionTable::Cards {
     Log log;
     test::FakeDoors doors;
     LoggedWindows windows{doors.windows, log};
+    Service<AppShell> shell{std::make_shared<LoggedShell>(log)};
     LoggedSurroundings around{log};
     std::vector<helpers::HelperAlert> presented;
     std::vector<std::optional<core::Uuid>> reportMoments;
-    CardActionTable table{doors.doors(), around, *this};
+    CardActionTable table{doors.doors(), shell, around, *this};
 
     Table() {
         doors.f.clock->set(at());

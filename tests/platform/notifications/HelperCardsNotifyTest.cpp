@@ -63,7 +63,7 @@ TEST(HelperCardsNotify, ACardWithNowhereToShowReachesTheNotificationServer) {
         fixture.settle();
         stage::StageReports reports;
         app::HelperCards cards(
-            fixture.model->doors(),
+            fixture.model->doors(), fixture.model->services().shell,
             std::make_unique<app::ModelCardsSurroundings>(*fixture.model, fixture.model->services()),
             app::CardStage::offstage(), reports);
         const auto now = fixture.model->clock()->now();

@@ -13,7 +13,6 @@ HouseholdLife& ModelCardsSurroundings::life() { return *services_.life; }
 
 HeldItems& ModelCardsSurroundings::held() { return *services_.heldItems; }
 
-AppShell& ModelCardsSurroundings::shell() { return *services_.shell; }
 
 void ModelCardsSurroundings::delivering() { model_.presence().setLastHelperAlertAt(model_.clock()->now()); }
 

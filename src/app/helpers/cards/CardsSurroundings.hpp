@@ -13,7 +13,6 @@ struct VolumeInfo;
 namespace kobble::app {
 
 class AppModel;
-class AppShell;
 class HeldItems;
 class Helpers;
 class HouseholdLife;
@@ -21,8 +20,7 @@ struct Services;
 
 // What the helper cards and their buttons reach beyond the model's doors: the helper centre, the
 // household life's comfort flow and the held items as the model runs them now (each is made after
-// the cards), the desktop shell, the volumes, the pets' quiet, and the model's own marks of a
-// delivery.
+// the cards), the volumes, the pets' quiet, and the model's own marks of a delivery.
 class CardsSurroundings {
 public:
     virtual ~CardsSurroundings();
@@ -31,7 +29,6 @@ public:
     virtual Helpers& helpers() = 0;
     virtual HouseholdLife& life() = 0;
     virtual HeldItems& held() = 0;
-    virtual AppShell& shell() = 0;
     // An alert is being delivered now (the brain hears when the last one came).
     virtual void delivering() = 0;
     // The episode the household last played, if any.
@@ -50,7 +47,6 @@ public:
     Helpers& helpers() override;
     HouseholdLife& life() override;
     HeldItems& held() override;
-    AppShell& shell() override;
     void delivering() override;
     const std::optional<episodes::Episode>& lastEpisode() const override;
     void eject(const signals::VolumeInfo& volume, std::function<void(bool ejected)> done) override;

@@ -43,11 +43,12 @@ public:
     static constexpr std::array<std::string_view, 3> lineCounts{"days", "level", "minutes"};
 
     // From the model's doors it reads the household and its content, notes deliveries, speaks,
-    // shows the cards on the stage's hooks and asks through the window door; the helper centre and
-    // the rest it reaches through `around`, and the pet's line, voice and look through `stage`.
-    // The stage's reports bring the buttons pressed and the cards closed.
-    HelperCards(const Doors& doors, std::unique_ptr<CardsSurroundings> around, std::unique_ptr<CardStage> stage,
-                stage::StageReports& reports);
+    // shows the cards on the stage's hooks and asks through the window door; a button opens
+    // through the shell in `shell`; the helper centre and the rest it reaches through `around`, and
+    // the pet's line, voice and look through `stage`. The stage's reports bring the buttons pressed
+    // and the cards closed.
+    HelperCards(const Doors& doors, const Service<AppShell>& shell, std::unique_ptr<CardsSurroundings> around,
+                std::unique_ptr<CardStage> stage, stage::StageReports& reports);
     HelperCards(const HelperCards&) = delete;
     HelperCards& operator=(const HelperCards&) = delete;
 
@@ -123,6 +124,7 @@ private:
     const DesktopSituation& desktop_;
     stage::StageHooks& hooks_;
     WindowDoor& windows_;
+    const Service<AppShell>& shell_;
     std::unique_ptr<CardsSurroundings> around_;
     std::unique_ptr<CardStage> stage_;
     CardActionTable table_;
