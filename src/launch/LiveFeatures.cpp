@@ -140,12 +140,7 @@ void installLiveFeatures(app::AppModel& model, core::MainQueue& main,
         });
     model.setHelpers(std::make_shared<app::LiveHelpers>(
         model.doors(), model.services().hub,
-        std::make_unique<app::ModelHelperSurroundings>(
-            model,
-            app::ModelHelperSurroundings::Slots{.stage = model.services().stage,
-                                                .held = model.services().heldItems,
-                                                .cards = model.services().helpersGlue},
-            app::xdgDataDirs(), &scores),
+        std::make_unique<app::ModelHelperSurroundings>(model, model.services(), app::xdgDataDirs(), &scores),
         std::move(helperParts),
         model.helperCatalog(), helpers::HelperRules::all()));
     model.setPlanner(std::make_shared<app::LivePlanner>(model.doors(), model.services().hub, main,

@@ -1,6 +1,7 @@
 #include "app/glue/StageBridge.hpp"
 
 #include "app/helpers/Helpers.hpp"
+#include "app/links/InstalledApps.hpp"
 #include "app/model/AppModel.hpp"
 #include "app/services/household/LanMode.hpp"
 #include "app/services/shell/AppShell.hpp"
@@ -145,7 +146,7 @@ StageBridge::StageBridge(Parts parts)
           .glue = *this,
           .around = *featureSide_})),
       helperCards_(std::make_shared<HelperCards>(
-          parts.model.doors(), parts.services.shell, std::make_unique<ModelCardsSurroundings>(parts.model, parts.services),
+          parts.model.doors(), parts.services.shell, std::make_unique<ModelHelperSurroundings>(parts.model, parts.services, xdgDataDirs(), &parts.scores),
           std::make_unique<CardSide>(*this), parts.stage.reports)) {
     // The stage sizes the belongings it draws by the catalogue the loans come from; it shares the
     // bundle's lifetime.

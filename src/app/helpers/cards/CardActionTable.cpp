@@ -6,7 +6,7 @@
 #include "app/doors/HouseholdVoice.hpp"
 #include "app/held/HeldItems.hpp"
 #include "app/helpers/Helpers.hpp"
-#include "app/helpers/cards/CardsSurroundings.hpp"
+#include "app/helpers/HelperSurroundings.hpp"
 #include "app/services/household/HouseholdLife.hpp"
 #include "app/services/shell/AppShell.hpp"
 #include "app/services/shell/WindowDoor.hpp"
@@ -61,7 +61,7 @@ const std::array<DesktopProgram, 5>& desktopPrograms() {
 
 CardActionTable::Cards::~Cards() = default;
 
-CardActionTable::CardActionTable(const Doors& doors, const Service<AppShell>& shell, CardsSurroundings& around,
+CardActionTable::CardActionTable(const Doors& doors, const Service<AppShell>& shell, HelperSurroundings& around,
                                  Cards& cards)
     : household_(doors.household), changes_(doors.changes), clock_(doors.clock), voice_(doors.voice),
       desktop_(doors.desktop), windows_(doors.windows), shell_(shell), around_(around), cards_(cards) {}

@@ -14,7 +14,7 @@
 
 namespace kobble::app {
 
-class CardsSurroundings;
+class HelperSurroundings;
 
 // The buttons of helper cards that reach beyond the helper centre: the application's windows, the
 // comfort flow, the care check-in, sent reports, held items, tips, volumes and the desktop's own
@@ -40,7 +40,7 @@ public:
     // It reads the household and its clock, changes the settings, speaks and opens windows
     // through the model's doors, opens and reveals through the shell in `shell`, and reaches the
     // helper centre, the comfort flow, the held items and the volumes through `around`.
-    CardActionTable(const Doors& doors, const Service<AppShell>& shell, CardsSurroundings& around, Cards& cards);
+    CardActionTable(const Doors& doors, const Service<AppShell>& shell, HelperSurroundings& around, Cards& cards);
 
     // False when the id is none of the table's.
     bool run(const helpers::HelperAlert& alert, const helpers::CardAction& action);
@@ -68,7 +68,7 @@ private:
     const DesktopSituation& desktop_;
     WindowDoor& windows_;
     const Service<AppShell>& shell_;
-    CardsSurroundings& around_;
+    HelperSurroundings& around_;
     Cards& cards_;
 };
 

@@ -60,7 +60,7 @@ constexpr std::array<std::string_view, 5> liveHelpers{"scores", "status", "parce
 
 } // namespace
 
-HelperCards::HelperCards(const Doors& doors, const Service<AppShell>& shell, std::unique_ptr<CardsSurroundings> around,
+HelperCards::HelperCards(const Doors& doors, const Service<AppShell>& shell, std::unique_ptr<HelperSurroundings> around,
                          std::unique_ptr<CardStage> stage, stage::StageReports& reports)
     : household_(doors.household), clock_(doors.clock), voice_(doors.voice), desktop_(doors.desktop),
       hooks_(doors.stage), windows_(doors.windows), shell_(shell), around_(std::move(around)), stage_(std::move(stage)),

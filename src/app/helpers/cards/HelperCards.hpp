@@ -3,7 +3,7 @@
 #include "app/doors/Doors.hpp"
 #include "app/helpers/cards/CardActionTable.hpp"
 #include "app/helpers/cards/CardStage.hpp"
-#include "app/helpers/cards/CardsSurroundings.hpp"
+#include "app/helpers/HelperSurroundings.hpp"
 #include "app/helpers/cards/FlightScenes.hpp"
 #include "app/helpers/cards/HelpersGlue.hpp"
 #include "brain/mind/BrainFwd.hpp"
@@ -47,7 +47,7 @@ public:
     // through the shell in `shell`; the helper centre and the rest it reaches through `around`, and
     // the pet's line, voice and look through `stage`. The stage's reports bring the buttons pressed
     // and the cards closed.
-    HelperCards(const Doors& doors, const Service<AppShell>& shell, std::unique_ptr<CardsSurroundings> around,
+    HelperCards(const Doors& doors, const Service<AppShell>& shell, std::unique_ptr<HelperSurroundings> around,
                 std::unique_ptr<CardStage> stage, stage::StageReports& reports);
     HelperCards(const HelperCards&) = delete;
     HelperCards& operator=(const HelperCards&) = delete;
@@ -125,7 +125,7 @@ private:
     stage::StageHooks& hooks_;
     WindowDoor& windows_;
     const Service<AppShell>& shell_;
-    std::unique_ptr<CardsSurroundings> around_;
+    std::unique_ptr<HelperSurroundings> around_;
     std::unique_ptr<CardStage> stage_;
     CardActionTable table_;
     FlightScenes flights_;
