@@ -114,7 +114,8 @@ void installFriends(app::AppModel& model, const std::shared_ptr<app::FriendsCall
     auto friends = std::make_shared<app::LiveFriends>(
         model.doors(),
         std::make_unique<app::ModelFriendsSurroundings>(model, services.stage, services.cast, std::move(clipboard)),
-        std::move(followers), calls, std::make_shared<platform::friends::LiveWebSocketFactory>());
+        std::move(followers), calls, std::make_shared<platform::friends::LiveWebSocketFactory>(),
+        app::UniformDraw(model.doors().draws));
     deliveries->askMailbox(std::make_unique<app::MailboxTick>(
         model.doors(), std::make_unique<app::ModelFriendsMailbox>(model, friends, calls)));
     model.setFriends(friends);
