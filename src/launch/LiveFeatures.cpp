@@ -152,7 +152,10 @@ void installLiveFeatures(app::AppModel& model, core::MainQueue& main,
                                                   bundle, stage ? stage->controller().reports : offstageReports));
     const auto clipboard = std::make_shared<platform::QtHeldClipboard>();
     auto held = std::make_shared<app::LiveHeldItems>(
-        model.doors(), model.services().shell, std::make_unique<app::ModelHeldSurroundings>(model, model.services()),
+        model.doors(),
+        app::LiveHeldItems::Slots{
+            .shell = model.services().shell, .stage = model.services().stage, .life = model.services().life},
+        std::make_unique<app::ModelHeldSurroundings>(model, model.services()),
         app::LiveHeldItems::Parts{.draw = app::UniformDraw(model.doors().draws),
                                   .clipboard = clipboard,
                                   .store = app::HeldItemsStore(model.database(), platform::heldItemSecrets()),
