@@ -247,7 +247,7 @@ struct FriendsModel {
         live = std::make_shared<app::LiveFriends>(
             model.doors(),
             std::make_unique<app::ModelFriendsSurroundings>(model, services.stage, services.cast, nullptr),
-            std::move(followers), calls, sockets);
+            std::move(followers), calls, sockets, app::UniformDraw(model.doors().draws));
         model.setFriends(live);
         model.follow(live);
         live->started(false);

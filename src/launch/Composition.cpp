@@ -346,7 +346,8 @@ Composition::Composition(platform::LoadedContent content, ServiceParts service, 
         app::StageBridge::install(bridge_);
     } else {
         model_.setHelpersGlue(std::make_shared<app::HelperCards>(
-            model_.doors(), std::make_unique<app::ModelCardsSurroundings>(model_, model_.services()),
+            model_.doors(), model_.services().shell, std::make_unique<app::ModelHelperSurroundings>(model_, model_.services(), app::xdgDataDirs(),
+                                                          &scores_->scores),
             app::CardStage::offstage(), offstageReports_));
     }
     installLiveFeatures(model_, mainQueue_, signals_, service, content_.bundle, stage_.get(), offstageReports_,

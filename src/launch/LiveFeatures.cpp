@@ -114,7 +114,8 @@ void installFriends(app::AppModel& model, const std::shared_ptr<app::FriendsCall
     auto friends = std::make_shared<app::LiveFriends>(
         model.doors(),
         std::make_unique<app::ModelFriendsSurroundings>(model, services.stage, services.cast, std::move(clipboard)),
-        std::move(followers), calls, std::make_shared<platform::friends::LiveWebSocketFactory>());
+        std::move(followers), calls, std::make_shared<platform::friends::LiveWebSocketFactory>(),
+        app::UniformDraw(model.doors().draws));
     deliveries->askMailbox(std::make_unique<app::MailboxTick>(
         model.doors(), std::make_unique<app::ModelFriendsMailbox>(model, friends, calls)));
     model.setFriends(friends);
@@ -140,12 +141,7 @@ void installLiveFeatures(app::AppModel& model, core::MainQueue& main,
         });
     model.setHelpers(std::make_shared<app::LiveHelpers>(
         model.doors(), model.services().hub,
-        std::make_unique<app::ModelHelperSurroundings>(
-            model,
-            app::ModelHelperSurroundings::Slots{.stage = model.services().stage,
-                                                .held = model.services().heldItems,
-                                                .cards = model.services().helpersGlue},
-            app::xdgDataDirs(), &scores),
+        std::make_unique<app::ModelHelperSurroundings>(model, model.services(), app::xdgDataDirs(), &scores),
         std::move(helperParts),
         model.helperCatalog(), helpers::HelperRules::all()));
     model.setPlanner(std::make_shared<app::LivePlanner>(model.doors(), model.services().hub, main,
@@ -156,7 +152,10 @@ void installLiveFeatures(app::AppModel& model, core::MainQueue& main,
                                                   bundle, stage ? stage->controller().reports : offstageReports));
     const auto clipboard = std::make_shared<platform::QtHeldClipboard>();
     auto held = std::make_shared<app::LiveHeldItems>(
-        model.doors(), std::make_unique<app::ModelHeldSurroundings>(model, model.services()),
+        model.doors(),
+        app::LiveHeldItems::Slots{
+            .shell = model.services().shell, .stage = model.services().stage, .life = model.services().life},
+        std::make_unique<app::ModelHeldSurroundings>(model, model.services()),
         app::LiveHeldItems::Parts{.draw = app::UniformDraw(model.doors().draws),
                                   .clipboard = clipboard,
                                   .store = app::HeldItemsStore(model.database(), platform::heldItemSecrets()),

@@ -13,13 +13,11 @@ FriendsSurroundings::~FriendsSurroundings() = default;
 
 ModelFriendsSurroundings::ModelFriendsSurroundings(AppModel& model, const Service<StageGlue>& stage,
                                                    const Service<Cast>& cast, std::shared_ptr<HeldClipboard> clipboard)
-    : model_(model), stage_(stage), cast_(cast), clipboard_(std::move(clipboard)), draw_(model.doors().draws) {}
+    : model_(model), stage_(stage), cast_(cast), clipboard_(std::move(clipboard)) {}
 
 void ModelFriendsSurroundings::tellNews(const core::Uuid& pet, std::string_view line, audio::VoiceCall call) {
     stage_->speak(pet, brain::LineRequest{std::string(line), {}}, 0, call, SoundReason::alert);
 }
-
-std::size_t ModelFriendsSurroundings::pick(std::size_t count) { return draw_.pick(count); }
 
 void ModelFriendsSurroundings::sendStrayAway() { cast_->sendStrayAway(); }
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "app/glue/UniformDraw.hpp"
 #include "app/services/Service.hpp"
 #include "audio/names/VoiceCall.hpp"
 #include "core/Uuid.hpp"
@@ -27,8 +26,6 @@ public:
 
     // The pet tells friends news in its own voice, heard as an alert.
     virtual void tellNews(const core::Uuid& pet, std::string_view line, audio::VoiceCall call) = 0;
-    // A uniform pick below `count`, from the app's draws.
-    virtual std::size_t pick(std::size_t count) = 0;
     // The stray on the desktop waves goodbye and goes.
     virtual void sendStrayAway() = 0;
     // Tells the model's poll that the service has just answered.
@@ -47,7 +44,6 @@ public:
                              std::shared_ptr<HeldClipboard> clipboard);
 
     void tellNews(const core::Uuid& pet, std::string_view line, audio::VoiceCall call) override;
-    std::size_t pick(std::size_t count) override;
     void sendStrayAway() override;
     void serviceAnswered(core::Date at) override;
     void copyText(const std::string& text) override;
@@ -58,7 +54,6 @@ private:
     const Service<StageGlue>& stage_;
     const Service<Cast>& cast_;
     std::shared_ptr<HeldClipboard> clipboard_;
-    UniformDraw draw_;
 };
 
 } // namespace kobble::app

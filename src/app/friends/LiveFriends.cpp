@@ -22,7 +22,7 @@ namespace kobble::app {
 
 LiveFriends::LiveFriends(const Doors& doors, std::unique_ptr<FriendsSurroundings> surroundings,
                          std::unique_ptr<FriendsFollowers> followers, std::shared_ptr<FriendsCalls> calls,
-                         std::shared_ptr<friends::LiveSocketFactory> sockets)
+                         std::shared_ptr<friends::LiveSocketFactory> sockets, UniformDraw draw)
     : household_(doors.household),
       changes_(doors.changes),
       clock_(doors.clock),
@@ -32,6 +32,7 @@ LiveFriends::LiveFriends(const Doors& doors, std::unique_ptr<FriendsSurroundings
       desktop_(doors.desktop),
       stage_(doors.stage),
       surroundings_(std::move(surroundings)),
+      draw_(std::move(draw)),
       followers_(std::move(followers)),
       calls_(std::move(calls)),
       news_([this](std::string_view line, audio::VoiceCall call) { return announce(line, call); }),

@@ -5,6 +5,7 @@
 #include "app/friends/FriendsCalls.hpp"
 #include "app/friends/FriendsLiveLink.hpp"
 #include "app/friends/RememberedFriends.hpp"
+#include "app/glue/UniformDraw.hpp"
 #include "app/model/ModelRounds.hpp"
 #include "app/services/household/Friends.hpp"
 #include "audio/names/VoiceCall.hpp"
@@ -41,10 +42,11 @@ public:
 
     // From the model's doors it reads and changes the household, waits, speaks and learns of the
     // desktop; `surroundings` reach what no door gives, `followers` follow its syncs and partings,
-    // `calls` reach the friends service and the live link opens its sockets from `sockets`.
+    // `calls` reach the friends service, the live link opens its sockets from `sockets`, and `draw`
+    // picks the pet out that tells the friends news.
     LiveFriends(const Doors& doors, std::unique_ptr<FriendsSurroundings> surroundings,
                 std::unique_ptr<FriendsFollowers> followers, std::shared_ptr<FriendsCalls> calls,
-                std::shared_ptr<friends::LiveSocketFactory> sockets);
+                std::shared_ptr<friends::LiveSocketFactory> sockets, UniformDraw draw);
     ~LiveFriends() override;
     LiveFriends(const LiveFriends&) = delete;
     LiveFriends& operator=(const LiveFriends&) = delete;
@@ -176,6 +178,7 @@ private:
     const DesktopSituation& desktop_;
     stage::StageHooks& stage_;
     std::unique_ptr<FriendsSurroundings> surroundings_;
+    UniformDraw draw_;
     std::unique_ptr<FriendsFollowers> followers_;
     std::shared_ptr<FriendsCalls> calls_;
     bool identityPresent_ = true;

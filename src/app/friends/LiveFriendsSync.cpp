@@ -117,7 +117,7 @@ bool LiveFriends::announce(std::string_view line, audio::VoiceCall call) {
     if (snapshot.idleSeconds >= friendsRules::idleAbove || desktop_.keepQuiet(snapshot)) return false;
     const std::vector<brain::Pet> out = household_.brain().household.outZida();
     if (out.empty()) return false;
-    surroundings_->tellNews(out[surroundings_->pick(out.size())].id, line, call);
+    surroundings_->tellNews(out[draw_.pick(out.size())].id, line, call);
     return true;
 }
 

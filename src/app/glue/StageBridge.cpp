@@ -1,12 +1,17 @@
 #include "app/glue/StageBridge.hpp"
 
+#include "app/helpers/Helpers.hpp"
+#include "app/links/InstalledApps.hpp"
 #include "app/model/AppModel.hpp"
+#include "app/services/household/LanMode.hpp"
+#include "app/services/shell/AppShell.hpp"
 #include "content/bundle/ContentBundle.hpp"
 #include "dialogue/DialogueService.hpp"
 #include "episodes/engine/HouseholdEngine.hpp"
 #include "signals/SignalSnapshot.hpp"
 #include "stage/hooks/StageBubbles.hpp"
 #include "stage/hooks/StageCases.hpp"
+#include "stage/hooks/StageMoments.hpp"
 #include "stage/hooks/StageProjects.hpp"
 #include "stage/hooks/StageSurprises.hpp"
 
@@ -54,21 +59,51 @@ private:
     StageBridge& bridge_;
 };
 
-class StageBridge::DropInSide final : public DropInSurroundings {
+class StageBridge::FeatureSide final : public StageFeatureSurroundings {
 public:
-    explicit DropInSide(StageBridge& bridge) : bridge_(bridge) {}
+    explicit FeatureSide(StageBridge& bridge) : bridge_(bridge) {}
+
+    void later(double seconds, std::function<void()> job) override {
+        bridge_.later(seconds, [job = std::move(job)](StageBridge&) { job(); });
+    }
+    std::optional<std::string> line(const brain::Pet& pet, std::string_view key) override {
+        return bridge_.lineFor(pet, key);
+    }
+    std::optional<std::string> line(const brain::LineRequest& request) override { return bridge_.saidByNoPet(request); }
+    // Not kept in the replay.
+    void voice(const PetID& pet, const audio::PetVoice& voice) override {
+        bridge_.voices_.gateVoice(pet, voice, 1.0f, SoundReason::alert, false);
+    }
+    // Not kept in the replay.
+    void roar() override {
+        if (bridge_.soundsAllowedNow() && bridge_.allowAmbient(SoundReason::alert))
+            bridge_.sounds_.play(audio::SoundEffect::roar);
+    }
 
     void deliverPetCard(const helpers::HelperAlert& alert, const PetID& pet,
                         const std::optional<std::string>& line) override {
         bridge_.services_.helpersGlue->deliverPetCard(alert, pet, line);
     }
-    std::optional<std::string> line(const brain::Pet& pet, std::string_view key) override {
-        return bridge_.lineFor(pet, key);
+    bool troubleOn() const override { return bridge_.dropIns_.troubleOn(); }
+
+    bool mayShowToast() const override {
+        const AppModel& model = bridge_.model_;
+        return !model.blocked(model.services().hub->snapshot()) && !bridge_.stage_.isHidden() &&
+               !bridge_.features_->studio.studioOn();
     }
-    // Not kept in the replay.
-    void voice(const PetID& pet, const audio::PetVoice& voice) override {
-        bridge_.voices_.gateVoice(pet, voice, 1.0f, SoundReason::alert, false);
+
+    void clearDesktop() override {
+        const Services& services = bridge_.model_.services();
+        bridge_.hooks_.moments().dismissMomentToast();
+        if (services.lanMode->nearbyCourier()) services.lanMode->dismissCourier();
+        services.shell->closePanel();
     }
+    void stirThingsUp() override { bridge_.chases_.stirThingsUp(); }
+    void evaluateHelpers() override { bridge_.model_.services().helpers->evaluate(); }
+
+    std::vector<int> takePicks() override { return bridge_.features_->showNights.takePicks(); }
+    void endCallIn() override { bridge_.cast_.endCallIn(); }
+    void updateNextShow() override { bridge_.features_->showNights.updateNextShow(); }
 
 private:
     StageBridge& bridge_;
@@ -77,6 +112,7 @@ private:
 StageBridge::StageBridge(Parts parts)
     : model_(parts.model), services_(parts.services), stage_(parts.stage), hooks_(parts.hooks),
       clock_(parts.clock), sounds_(parts.sounds), dialogue_(parts.dialogue), content_(parts.content),
+      featureSide_(std::make_unique<FeatureSide>(*this)),
       cast_(parts.model.doors(), parts.services, parts.stage, parts.hooks, parts.clock, parts.content),
       play_(parts.model.doors(), parts.services, RoomRows(parts.model),
             parts.stage, parts.hooks, cast_,
@@ -87,7 +123,7 @@ StageBridge::StageBridge(Parts parts)
                                .roll = std::move(parts.roll),
                                .behaviorSeed = parts.behaviorSeed}),
       checkIns_(parts.model.doors(), parts.hooks),
-      dropIns_(parts.model.doors(), std::make_unique<DropInSide>(*this), parts.stage, parts.hooks,
+      dropIns_(parts.model.doors(), *featureSide_, parts.stage, parts.hooks,
                parts.clock, cast_, UniformDraw(parts.model.doors().draws)),
       projects_(parts.model.doors(), parts.services.groupLife, parts.stage.reports, parts.hooks, parts.clock, cast_, dropIns_,
                 play_.behaviorRNG()),
@@ -104,17 +140,13 @@ StageBridge::StageBridge(Parts parts)
           .scores = parts.scores,
           .stage = parts.stage,
           .hooks = parts.hooks,
-          .clock = parts.clock,
-          .dialogue = parts.dialogue,
-          .content = parts.content,
           .cast = cast_,
           .play = play_,
           .chases = chases_,
-          .dropIns = dropIns_,
           .glue = *this,
-          .sounds = parts.sounds})),
+          .around = *featureSide_})),
       helperCards_(std::make_shared<HelperCards>(
-          parts.model.doors(), std::make_unique<ModelCardsSurroundings>(parts.model, parts.services),
+          parts.model.doors(), parts.services.shell, std::make_unique<ModelHelperSurroundings>(parts.model, parts.services, xdgDataDirs(), &parts.scores),
           std::make_unique<CardSide>(*this), parts.stage.reports)) {
     // The stage sizes the belongings it draws by the catalogue the loans come from; it shares the
     // bundle's lifetime.

@@ -120,8 +120,9 @@ public:
 private:
     // The helper cards' side of the stage, played by the bridge (StageBridge.cpp).
     class CardSide;
-    // The drop-ins' side of the stage, played by the bridge (StageBridge.cpp).
-    class DropInSide;
+    // What the stage's features reach of one another and of the stage, answered by the bridge
+    // (StageBridge.cpp).
+    class FeatureSide;
 
     // The stage's pets once more, three seconds from now.
     void refreshLater();
@@ -157,6 +158,7 @@ private:
     PetSounds& sounds_;
     dialogue::DialogueService& dialogue_;
     std::shared_ptr<const content::ContentBundle> content_;
+    std::unique_ptr<FeatureSide> featureSide_; // before the features it answers
     StageCast cast_;
     StagePlay play_;
     CheckInFollowUps checkIns_;

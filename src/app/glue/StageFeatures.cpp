@@ -3,14 +3,11 @@
 #include "app/glue/bystanders/Bystanders.hpp"
 #include "app/glue/cast/StageCast.hpp"
 #include "app/glue/chases/PetChases.hpp"
-#include "app/glue/life/DropIns.hpp"
-#include "app/glue/moments/StageMomentSurroundings.hpp"
 #include "app/glue/play/StagePlay.hpp"
 #include "app/glue/shows/ShowGlue.hpp"
 #include "app/glue/visitors/VisitorCards.hpp"
 #include "app/model/AppModel.hpp"
 #include "content/bundle/ContentBundle.hpp"
-#include "dialogue/DialogueService.hpp"
 #include "episodes/engine/HouseholdEngine.hpp"
 #include "stage/controller/StageController.hpp"
 #include "stage/hooks/StageHooks.hpp"
@@ -22,19 +19,10 @@ namespace kobble::app {
 StageFeatures::StageFeatures(Parts parts)
     : parts_(std::move(parts)),
       opps(parts_.model.doors(), parts_.hooks.opps(), parts_.stage.reports, parts_.play.behaviorRNG(), parts_.cast,
-           UniformDraw(parts_.model.doors().draws),
-           std::make_unique<StageOppSurroundings>(
-               parts_.dropIns, parts_.dialogue, parts_.cast, *parts_.model.clock(),
-               StageOppSurroundings::Sound{.gates = parts_.glue, .player = parts_.sounds}, parts_.clock)),
-      moments(parts_.model.doors(), parts_.stage.reports, parts_.hooks.moments(),
-              std::make_unique<StageMomentSurroundings>(parts_.model, parts_.model.services().hub, parts_.stage,
-                                                        studio)),
+           UniformDraw(parts_.model.doors().draws), parts_.around),
+      moments(parts_.model.doors(), parts_.stage.reports, parts_.hooks.moments(), parts_.around),
       studio(parts_.model.doors(), parts_.hooks.extras(), parts_.stage.reports, *parts_.model.services().shell,
-             std::make_unique<StageStudioSurroundings>(
-                 StageStudioSurroundings::Slots{.lanMode = parts_.model.services().lanMode,
-                                                .shell = parts_.model.services().shell,
-                                                .helpers = parts_.model.services().helpers},
-                 parts_.hooks, parts_.chases, parts_.clock)),
+             parts_.around),
       laser(parts_.model.doors(), parts_.hooks.chases(), parts_.stage.reports, *parts_.model.services().shell,
             parts_.cast),
       cases(std::make_shared<CaseDesk>(parts_.model.doors(), parts_.hooks, parts_.stage.reports,
@@ -44,9 +32,7 @@ StageFeatures::StageFeatures(Parts parts)
                  core::PCG32::seeded(parts_.model.doors().draws.next(), parts_.model.doors().draws.next())),
       scores(parts_.model.doors(), parts_.scores, parts_.cast) {
     keep(std::make_unique<Bystanders>(parts_.model.doors(), parts_.stage.reports, parts_.play.behaviorRNG()));
-    keep(std::make_unique<ShowGlue>(
-        parts_.model.doors(), std::make_unique<StageShowSurroundings>(showNights, parts_.cast, parts_.clock),
-        parts_.stage.reports));
+    keep(std::make_unique<ShowGlue>(parts_.model.doors(), parts_.around, parts_.stage.reports));
     keep(std::make_unique<VisitorCards>(parts_.model.doors(), parts_.cast, parts_.stage.reports,
                                         parts_.model.services().friends));
 }

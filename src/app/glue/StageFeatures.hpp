@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/glue/StageFeatureSurroundings.hpp"
 #include "app/glue/cases/CaseDesk.hpp"
 #include "app/glue/moments/MomentKeeper.hpp"
 #include "app/glue/opps/OppVisits.hpp"
@@ -14,23 +15,14 @@
 #include <memory>
 #include <vector>
 
-namespace kobble::content {
-struct ContentBundle;
-}
-namespace kobble::dialogue {
-class DialogueService;
-}
 namespace kobble::stage {
-class StageClock;
 class StageController;
 }
 
 namespace kobble::app {
 
 class AppModel;
-class DropIns;
 class PetChases;
-class PetSounds;
 class StageCast;
 class StageGlue;
 class StagePlay;
@@ -40,22 +32,19 @@ class StagePlay;
 // wired to the model, the stage and the speech road here; each hears its own reports from the stage.
 // A feature that nobody calls by name is kept (`keep`) rather than named here.
 struct StageFeatures {
-    // What the features are made from: the model, the stage with its hooks, the lines, the cast on
-    // the stage and the features beside them, and the bridge's speech, sound gates and putting away.
+    // What the features are made from: the model, the stage with its hooks, the cast on the stage
+    // and the features beside them, the bridge's sound gates and putting away, and what the
+    // features reach of one another and of the stage (`around`, answered by the bridge).
     struct Parts {
         AppModel& model;
         ScoresModel& scores; // the household's sport, which the score scenes play
         stage::StageController& stage;
         stage::StageHooks& hooks;
-        stage::StageClock& clock; // the stage's time
-        dialogue::DialogueService& dialogue;
-        std::shared_ptr<const content::ContentBundle> content;
         StageCast& cast;
         StagePlay& play;
         PetChases& chases;
-        DropIns& dropIns;
         StageGlue& glue;
-        PetSounds& sounds; // played through the glue's sound gates
+        StageFeatureSurroundings& around;
     };
 
 private:

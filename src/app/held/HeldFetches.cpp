@@ -3,7 +3,6 @@
 #include "app/doors/DesktopSituation.hpp"
 #include "app/doors/HouseholdReads.hpp"
 #include "app/held/ClipboardReader.hpp"
-#include "app/held/HeldSurroundings.hpp"
 #include "app/held/LiveHeldItems.hpp"
 #include "app/glue/UniformDraw.hpp"
 #include "app/services/stage/StageGlue.hpp"
@@ -29,8 +28,8 @@ std::string pathOf(const std::string& url) { return core::decodedPathOf(url); }
 
 } // namespace
 
-HeldFetches::HeldFetches(LiveHeldItems& held, const Doors& doors, HeldSurroundings& around, const UniformDraw& draw)
-    : held_(held), doors_(doors), around_(around), draw_(draw) {}
+HeldFetches::HeldFetches(LiveHeldItems& held, const Doors& doors, const UniformDraw& draw)
+    : held_(held), doors_(doors), draw_(draw) {}
 
 void HeldFetches::arrived(const signals::SignalEvent& event) {
     std::optional<Arrival> arrival;

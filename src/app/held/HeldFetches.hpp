@@ -15,7 +15,6 @@
 
 namespace kobble::app {
 
-class HeldSurroundings;
 class LiveHeldItems;
 class UniformDraw;
 
@@ -36,7 +35,7 @@ public:
     static constexpr double fetchedLife = 1800;  // seconds after the catch
 
     // All of them outlive this.
-    HeldFetches(LiveHeldItems& held, const Doors& doors, HeldSurroundings& around, const UniformDraw& draw);
+    HeldFetches(LiveHeldItems& held, const Doors& doors, const UniformDraw& draw);
     HeldFetches(const HeldFetches&) = delete;
     HeldFetches& operator=(const HeldFetches&) = delete;
 
@@ -55,7 +54,6 @@ private:
 
     LiveHeldItems& held_;
     Doors doors_;
-    HeldSurroundings& around_;
     const UniformDraw& draw_;
     std::deque<Arrival> waiting_;
     std::set<std::string> claimed_; // "dl-" and the path of downloads a pet caught

@@ -46,10 +46,10 @@ bool LiveHeldItems::holdDropped(const core::Uuid& pet, const ClipboardContent& o
     const auto reading = clipboard::read(content, pet, doors_.clock.now());
     if (const auto* made = std::get_if<HeldItem>(&reading)) {
         hold(*made);
-        around_->completeStarter(StarterTask::hold);
+        slots_.life->completeStarter(StarterTask::hold);
         return true;
     }
-    around_->stage().speak(pet, std::holds_alternative<clipboard::Concealed>(reading) ? "held.private" : "held.cant");
+    slots_.stage->speak(pet, std::holds_alternative<clipboard::Concealed>(reading) ? "held.private" : "held.cant");
     return false;
 }
 

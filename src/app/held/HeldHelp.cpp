@@ -78,7 +78,7 @@ void LiveHeldItems::askAFriend(const core::Uuid& held, bool byUser) {
     const core::Uuid asker = found->pet;
     const auto candidates = helperCandidates(asker);
     if (candidates.empty()) {
-        if (byUser) around_->stage().speak(asker, "held.help.none");
+        if (byUser) slots_.stage->speak(asker, "held.help.none");
         return;
     }
     const brain::Brain& brain = doors_.household.brain();
@@ -89,7 +89,7 @@ void LiveHeldItems::askAFriend(const core::Uuid& held, bool byUser) {
     found->askedAt = doors_.clock.now();
     store();
     passing_.insert(held);
-    around_->stage().speak(asker, brain::LineRequest{"held.help.ask", {{"other", brain::Memory::petParam(helper)}}}, 0,
+    slots_.stage->speak(asker, brain::LineRequest{"held.help.ask", {{"other", brain::Memory::petParam(helper)}}}, 0,
                            std::nullopt, SoundReason::ambient);
     later(answerDelay, [this, held, asker, helper] { helperAnswers(held, asker, helper); });
 }
@@ -130,7 +130,7 @@ void LiveHeldItems::handOver(const core::Uuid& held, const core::Uuid& owner, co
         lent->lastGrumble.reset();
         lent->handBackAt = now.adding(60 * parts_.draw.between(shortestLoanMinutes, longestLoanMinutes));
         passed(*lent, owner);
-        auto& stage = around_->stage();
+        auto& stage = *slots_.stage;
         stage.speak(owner, "held.help.thanks");
         doors_.stage.bubbles().effect(owner, brain::StageEffect::hearts);
         doors_.stage.controls().emote(owner, core::Mood::happy, 10);
@@ -143,7 +143,7 @@ void LiveHeldItems::handBack(const core::Uuid& held, core::Date now) {
     const core::Uuid owner = *found->lentBy;
     const core::Uuid helper = found->pet;
     const auto* pet = doors_.household.brain().household.pet(owner);
-    auto& stage = around_->stage();
+    auto& stage = *slots_.stage;
     auto& handing = doors_.stage.passing();
     if (pet && pet->status.is<brain::PetStatus::Out>() && handing.canTake(owner, helper)) {
         passing_.insert(held);
@@ -178,7 +178,7 @@ void LiveHeldItems::handedBack(const core::Uuid& held, const core::Uuid& owner, 
     back->handBackAt.reset();
     back->ownerHeldSeconds.reset();
     passed(*back, helper);
-    around_->stage().speak(owner, "held.help.again");
+    slots_.stage->speak(owner, "held.help.again");
     doors_.stage.bubbles().effect(helper, brain::StageEffect::sparkle);
 }
 
@@ -186,7 +186,7 @@ void LiveHeldItems::passed(const HeldItem& item, const core::Uuid& from) {
     store();
     doors_.stage.heldItems().setHeld(from, std::nullopt);
     show(item);
-    around_->stage().recordAndPlay(audio::SoundEffect::pop, SoundReason::interaction);
+    slots_.stage->recordAndPlay(audio::SoundEffect::pop, SoundReason::interaction);
     passing_.erase(item.id);
 }
 

@@ -99,8 +99,8 @@ HeldItem* LiveHeldItems::promised(const core::Uuid& held) {
 void LiveHeldItems::promised(HeldItem& item, const std::string& when) {
     const core::Uuid pet = item.pet;
     store();
-    around_->stage().speak(pet, brain::LineRequest{"later.set", {{"when", when}}}, 0, std::nullopt, SoundReason::ambient);
-    around_->completeStarter(StarterTask::later);
+    slots_.stage->speak(pet, brain::LineRequest{"later.set", {{"when", when}}}, 0, std::nullopt, SoundReason::ambient);
+    slots_.life->completeStarter(StarterTask::later);
 }
 
 void LiveHeldItems::scheduleBringBack(const core::Uuid& held, core::Date at, std::optional<core::Date> meetingStart) {
@@ -136,7 +136,7 @@ void LiveHeldItems::clearBringBack(const core::Uuid& held) {
     if (found == items_.end() || !found->scheduled()) return;
     later::clearPromise(*found);
     store();
-    around_->stage().speak(found->pet, "later.cleared");
+    slots_.stage->speak(found->pet, "later.cleared");
 }
 
 void LiveHeldItems::bringBackTick(const signals::SignalSnapshot& snapshot, core::Date now) {
@@ -181,7 +181,7 @@ bool LiveHeldItems::bringBack(const core::Uuid& held) {
     const HeldItem promise = *found;
     later::clearPromise(*found);
     store();
-    auto& glue = around_->stage();
+    auto& glue = *slots_.stage;
     glue.speak(promise.pet, "later.back");
     if (glue.soundsAllowedNow()) glue.recordAndPlay(audio::SoundEffect::chime, SoundReason::alert);
     doors_.voice.deliverStraight(broughtBackCard(promise, pet->name, doors_.clock.now(), around_->locale()), false);

@@ -5,7 +5,6 @@
 #include "app/links/InstalledApps.hpp"
 #include "app/model/AppModel.hpp"
 #include "app/services/Services.hpp"
-#include "app/services/household/HouseholdLife.hpp"
 #include "brain/mind/social/HoldRequests.hpp"
 #include "episodes/engine/HouseholdEngine.hpp"
 #include "signals/SignalSnapshot.hpp"
@@ -17,12 +16,6 @@
 namespace kobble::app {
 
 HeldSurroundings::~HeldSurroundings() = default;
-
-StageGlue& ModelHeldSurroundings::stage() { return *services_.stage; }
-
-AppShell& ModelHeldSurroundings::shell() { return *services_.shell; }
-
-void ModelHeldSurroundings::completeStarter(StarterTask task) { services_.life->completeStarter(task); }
 
 BringBackApps ModelHeldSurroundings::apps() const {
     BringBackApps apps{.installed = applicationChoices(installedApplications(xdgDataDirs()), {}, "kobble")};

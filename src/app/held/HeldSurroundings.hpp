@@ -17,13 +17,10 @@ struct BringBackApps {
     std::vector<AppChoice> running;
     std::vector<AppChoice> installed;
 };
-class AppShell;
-class StageGlue;
-enum class StarterTask;
 
-// What the held items reach beyond the model's doors: the stage's lines and sounds, the shell
-// that opens files, the user's calendar, the first-run checklist, the applications that may bring
-// a thing back, and the household's answer when a pet asks a housemate to hold its load.
+// What the held items reach beyond the model's doors and their services' slots: the user's
+// calendar, whether the user is asked in windows of the program's own, the applications that may
+// bring a thing back, and the household's answer when a pet asks a housemate to hold its load.
 class HeldSurroundings {
 public:
     // Hears yes or no, or none when no decision was made (the household's storage is being
@@ -32,13 +29,8 @@ public:
 
     virtual ~HeldSurroundings();
 
-    // The pets' lines and the sounds of the stage.
-    virtual StageGlue& stage() = 0;
-    // Where held files, folders and links open.
-    virtual AppShell& shell() = 0;
     // The user's language and calendar, for the times a promise names.
     virtual brain::DisplayLocale locale() const = 0;
-    virtual void completeStarter(StarterTask task) = 0;
     // The user is asked in windows of the program's own. Without them nothing is asked, no note
     // is prompted for and the held menu offers the ready-made times itself.
     virtual bool asksInWindows() const = 0;
@@ -55,10 +47,7 @@ class ModelHeldSurroundings final : public HeldSurroundings {
 public:
     ModelHeldSurroundings(AppModel& model, const Services& services) : model_(model), services_(services) {}
 
-    StageGlue& stage() override;
-    AppShell& shell() override;
     brain::DisplayLocale locale() const override { return brain::DisplayLocale::current(); }
-    void completeStarter(StarterTask task) override;
     bool asksInWindows() const override { return true; }
     BringBackApps apps() const override;
     void answerHoldRequest(const core::Uuid& asker, const core::Uuid& helper, Answered answered) override;

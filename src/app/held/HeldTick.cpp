@@ -49,7 +49,7 @@ void LiveHeldItems::complainAbout(HeldItem& item, core::Date now) {
     const double strain = stage::strain(weight, held);
     const bool cross = std::ranges::any_of(complainingTraits, [&](std::string_view t) { return pet->has(t); });
     const auto mood = cross && strain > 0.55 ? core::Mood::angry : core::Mood::sad;
-    auto& glue = around_->stage();
+    auto& glue = *slots_.stage;
     const bool risen = item.complained < stage;
     if (risen || now.secondsSince1970 >= item.nextComplaint.value_or(now).secondsSince1970) {
         item.complained = std::max(item.complained, stage);
@@ -83,7 +83,7 @@ void LiveHeldItems::heldTick(core::Date now) {
 }
 
 void LiveHeldItems::fetchedTick(core::Date now) {
-    auto& stage = around_->stage();
+    auto& stage = *slots_.stage;
     const bool quiet = petsBlocked() || doors_.stage.controls().isHidden();
     const auto items = items_;
     for (const auto& item : items) {

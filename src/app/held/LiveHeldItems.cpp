@@ -40,8 +40,8 @@ std::string takeLine(const HeldItem& item) {
 
 } // namespace
 
-LiveHeldItems::LiveHeldItems(const Doors& doors, std::unique_ptr<HeldSurroundings> around, Parts parts)
-    : doors_(doors), around_(std::move(around)), parts_(std::move(parts)) {}
+LiveHeldItems::LiveHeldItems(const Doors& doors, Slots slots, std::unique_ptr<HeldSurroundings> around, Parts parts)
+    : doors_(doors), slots_(slots), around_(std::move(around)), parts_(std::move(parts)) {}
 
 const HeldItem* LiveHeldItems::heldItem(const core::Uuid& pet) const {
     const auto found = std::ranges::find(items_, pet, &HeldItem::pet);
@@ -67,7 +67,7 @@ std::optional<core::Uuid> LiveHeldItems::freePet() {
         if (canHold(pet.id)) free.push_back(pet.id);
     }
     if (!free.empty()) return free[parts_.draw.pick(free.size())];
-    if (!out.empty()) around_->stage().speak(out.front().id, "held.busy");
+    if (!out.empty()) slots_.stage->speak(out.front().id, "held.busy");
     return std::nullopt;
 }
 
@@ -93,7 +93,7 @@ std::optional<std::string> LiveHeldItems::takeCopied(const core::Uuid& pet) {
         return std::nullopt;
     }
     const bool concealed = std::holds_alternative<clipboard::Concealed>(reading);
-    around_->stage().speak(pet, concealed ? "held.private" : "held.empty");
+    slots_.stage->speak(pet, concealed ? "held.private" : "held.empty");
     return concealed ? content::L("What you copied looks private, so no pet holds it.")
                      : content::L("Nothing is copied, so there is nothing to hold.");
 }
@@ -146,8 +146,8 @@ void LiveHeldItems::hold(HeldItem item, std::optional<std::string> line) {
     store();
     show(item);
     makePreview(item.id);
-    around_->stage().speak(item.pet, line.value_or(takeLine(item)));
-    around_->stage().recordAndPlay(audio::SoundEffect::pop, SoundReason::interaction);
+    slots_.stage->speak(item.pet, line.value_or(takeLine(item)));
+    slots_.stage->recordAndPlay(audio::SoundEffect::pop, SoundReason::interaction);
     if (const auto* pet = doors_.household.brain().household.pet(item.pet))
         doors_.voice.announce(content::L("{pet} is holding {thing}", {{"pet", pet->name}, {"thing", item.spokenName()}}));
 }
@@ -173,7 +173,7 @@ void LiveHeldItems::takeBack(const core::Uuid& held) {
     const HeldItem taken = *found;
     auto& clipboard = *parts_.clipboard;
     const auto gone = [&] {
-        around_->stage().speak(taken.pet, "held.gone");
+        slots_.stage->speak(taken.pet, "held.gone");
         release(taken.id);
     };
     if (taken.isFile()) {
@@ -188,9 +188,9 @@ void LiveHeldItems::takeBack(const core::Uuid& held) {
         if (taken.secret && !taken.text) return gone();
         clipboard.writeText(taken.text.value_or(taken.title), taken.secret);
     }
-    around_->stage().speak(taken.pet, "held.back");
+    slots_.stage->speak(taken.pet, "held.back");
     doors_.stage.bubbles().effect(taken.pet, brain::StageEffect::hearts);
-    around_->stage().recordAndPlay(audio::SoundEffect::pop, SoundReason::interaction);
+    slots_.stage->recordAndPlay(audio::SoundEffect::pop, SoundReason::interaction);
     release(taken.id);
     doors_.voice.announce(content::L("Copied back. Paste it where you want it."));
 }
@@ -198,7 +198,7 @@ void LiveHeldItems::takeBack(const core::Uuid& held) {
 std::vector<std::string> LiveHeldItems::filesLeft(const HeldItem& held, bool letGoWhenNone) {
     auto kept = held.existingPaths();
     if (kept.empty()) {
-        around_->stage().speak(held.pet, "held.gone");
+        slots_.stage->speak(held.pet, "held.gone");
         if (letGoWhenNone) release(held.id);
     }
     return kept;
@@ -208,7 +208,7 @@ void LiveHeldItems::openHeld(const core::Uuid& id) {
     const auto* found = item(id);
     if (!found) return;
     const HeldItem held = *found;
-    auto& shell = around_->shell();
+    AppShell& shell = *slots_.shell;
     if (held.isFile()) {
         const auto kept = filesLeft(held, true);
         if (kept.empty()) return;
@@ -227,21 +227,21 @@ void LiveHeldItems::openHeld(const core::Uuid& id) {
         // Pictures, texts and notes: a look in the peek window, where they can be copied back.
         doors_.windows.open(windows::HeldPeek{held.id});
     }
-    around_->stage().speak(held.pet, "held.open");
+    slots_.stage->speak(held.pet, "held.open");
     doors_.stage.bubbles().effect(held.pet, brain::StageEffect::sparkle);
-    around_->completeStarter(StarterTask::open);
+    slots_.life->completeStarter(StarterTask::open);
 }
 
 void LiveHeldItems::reveal(const core::Uuid& id) {
     const auto* found = item(id);
     if (!found || !found->isFile()) return;
-    for (const auto& path : filesLeft(*found, false)) around_->shell().reveal(opening::fileUrl(path));
+    for (const auto& path : filesLeft(*found, false)) slots_.shell->reveal(opening::fileUrl(path));
 }
 
 void LiveHeldItems::letGo(const core::Uuid& held) {
     const auto* found = item(held);
     if (!found) return;
-    around_->stage().speak(found->pet, "held.drop");
+    slots_.stage->speak(found->pet, "held.drop");
     release(held);
 }
 
@@ -347,9 +347,9 @@ void LiveHeldItems::stageHeldDragEnded(const core::Uuid& pet, bool accepted) {
     const auto* held = heldItem(pet);
     if (!accepted || !held) return;
     const core::Uuid id = held->id;
-    around_->stage().speak(pet, "held.back");
+    slots_.stage->speak(pet, "held.back");
     doors_.stage.bubbles().effect(pet, brain::StageEffect::hearts);
-    around_->stage().recordAndPlay(audio::SoundEffect::pop, SoundReason::interaction);
+    slots_.stage->recordAndPlay(audio::SoundEffect::pop, SoundReason::interaction);
     release(id);
     doors_.voice.announce(content::L("Taken. The pet is relieved."));
 }

@@ -9,6 +9,10 @@
 #include "app/held/HeldItemsStore.hpp"
 #include "app/held/HeldPreviews.hpp"
 #include "app/held/HeldSurroundings.hpp"
+#include "app/services/Service.hpp"
+#include "app/services/household/HouseholdLife.hpp"
+#include "app/services/shell/AppShell.hpp"
+#include "app/services/stage/StageGlue.hpp"
 #include "app/services/shell/Question.hpp"
 #include "brain/mind/BrainFwd.hpp"
 #include "core/time/Date.hpp"
@@ -28,6 +32,14 @@ namespace kobble::app {
 class LiveHeldItems final : public HeldItems {
 public:
     // What the held items are made of besides their doors and surroundings.
+    // The services the held items turn to, each asked anew at each call: the shell where held
+    // files, folders and links open, the stage's lines and sounds, and the household life's
+    // first-run checklist.
+    struct Slots {
+        const Service<AppShell>& shell;
+        const Service<StageGlue>& stage;
+        const Service<HouseholdLife>& life;
+    };
     struct Parts {
         UniformDraw draw;
         std::shared_ptr<HeldClipboard> clipboard;
@@ -43,8 +55,9 @@ public:
     // From the model's doors it reads the household, the settings and the signals, reaches the
     // stage's parts of holding (what a pet carries, the hand-over, the desks, the moods and the
     // effects over pets), opens the question and peek windows, brings cards and waits on the
-    // main thread; `around` gives what no door does.
-    LiveHeldItems(const Doors& doors, std::unique_ptr<HeldSurroundings> around, Parts parts);
+    // main thread; it turns to the services in `slots`, and `around` gives what no door or slot
+    // does.
+    LiveHeldItems(const Doors& doors, Slots slots, std::unique_ptr<HeldSurroundings> around, Parts parts);
     LiveHeldItems(const LiveHeldItems&) = delete;
     LiveHeldItems& operator=(const LiveHeldItems&) = delete;
 
@@ -164,13 +177,14 @@ private:
     bool petOut(const core::Uuid& pet) const;
 
     Doors doors_;
+    Slots slots_;
     std::unique_ptr<HeldSurroundings> around_;
     Parts parts_;
     std::vector<HeldItem> items_;
     std::optional<std::string> bringBackFrontApp_;
     // Items on their way between pets; they are not brought back meanwhile.
     std::set<core::Uuid> passing_;
-    HeldFetches fetches_{*this, doors_, *around_, parts_.draw};
+    HeldFetches fetches_{*this, doors_, parts_.draw};
     bool loaded_ = false;
     std::shared_ptr<int> alive_ = std::make_shared<int>(0); // menu rows chosen after we are gone do nothing
 };

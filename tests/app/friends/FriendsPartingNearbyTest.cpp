@@ -52,7 +52,7 @@ TEST(LiveFriendsParting, TheModelsLanModeForgetsTheNotesAndLookAroundStops) {
                                                    f.clipboard),
         std::make_unique<test::ModelFollowersWithoutLan>(f.model->services().lanMode, f.model->services().lookAround,
                                                          f.trips, std::move(inbox)),
-        f.calls, f.sockets);
+        f.calls, f.sockets, UniformDraw(f.model->doors().draws));
     f.model->setFriends(f.friends);
 
     run(f, [&] { f.friends->removeFriend(friendNamed("ana", "Ana"), [](FriendsOutcome) {}); });

@@ -1,6 +1,6 @@
 #include "app/fixtures/FakeDoors.hpp"
 #include "app/helpers/cards/CardActionTable.hpp"
-#include "app/helpers/cards/CardsSurroundings.hpp"
+#include "app/fixtures/FakeHelperSurroundings.hpp"
 #include "app/services/shell/AppShell.hpp"
 #include "app/held/HeldItems.hpp"
 #include "app/helpers/Helpers.hpp"
@@ -72,28 +72,6 @@ struct TipHelpers final : Helpers {
     void setReportsSent(std::set<std::string> periods) override { sent = std::move(periods); }
 };
 
-struct LoggedSurroundings final : CardsSurroundings {
-    Log& log;
-    TipHelpers tips{log};
-    LoggedLife comfort{log};
-    LoggedHeld holds{log};
-    LoggedShell desktop{log};
-    std::optional<episodes::Episode> episode;
-    bool ejects = true;
-    explicit LoggedSurroundings(Log& l) : log(l) {}
-    Helpers& helpers() override { return tips; }
-    HouseholdLife& life() override { return comfort; }
-    HeldItems& held() override { return holds; }
-    AppShell& shell() override { return desktop; }
-    void delivering() override {}
-    const std::optional<episodes::Episode>& lastEpisode() const override { return episode; }
-    void eject(const signals::VolumeInfo& volume, std::function<void(bool)> done) override {
-        log.push_back("eject " + volume.name);
-        done(ejects);
-    }
-    void setQuietUntil(core::Date until) override { log.push_back("quiet " + std::to_string(static_cast<int>(until.since(at())))); }
-};
-
 brain::Pet outPet(int n) {
     brain::Pet pet;
     pet.id = *core::Uuid::parse("00000000-0000-4000-8000-00000000000" + std::to_string(n));
@@ -107,12 +85,21 @@ struct Table final : CardActionTable::Cards {
     Log log;
     test::FakeDoors doors;
     LoggedWindows windows{doors.windows, log};
-    LoggedSurroundings around{log};
+    Service<AppShell> shell{std::make_shared<LoggedShell>(log)};
+    std::shared_ptr<TipHelpers> tips = std::make_shared<TipHelpers>(log);
+    test::FakeHelperSurroundings around;
     std::vector<helpers::HelperAlert> presented;
     std::vector<std::optional<core::Uuid>> reportMoments;
-    CardActionTable table{doors.doors(), around, *this};
+    CardActionTable table{doors.doors(), shell, around, *this};
 
     Table() {
+        around.centre = tips;
+        around.household = std::make_shared<LoggedLife>(log);
+        around.holds = std::make_shared<LoggedHeld>(log);
+        around.noted = [this](std::string_view what) {
+            if (what == "eject") log.push_back("eject " + around.ejected.back());
+            if (what == "quiet") log.push_back("quiet " + std::to_string(static_cast<int>(around.quietTill->since(at()))));
+        };
         doors.f.clock->set(at());
         auto& household = doors.f.brain.household;
         household.zida = {outPet(1), outPet(2)};
@@ -198,7 +185,7 @@ TEST(CardActionTable, ASentReportMovesToTheEndAndOnlySixtyAreKept) {
     t.press("reportSent", {{"period", "daily-61"}});
     EXPECT_EQ(t.doors.settings.reportsSent.size(), 60U);
     EXPECT_EQ(t.doors.settings.reportsSent.front(), "daily-3") << "the oldest goes";
-    EXPECT_EQ(t.around.tips.sent, std::set<std::string>(t.doors.settings.reportsSent.begin(), t.doors.settings.reportsSent.end()));
+    EXPECT_EQ(t.tips->sent, std::set<std::string>(t.doors.settings.reportsSent.begin(), t.doors.settings.reportsSent.end()));
 
     t.press("reportSent");
     EXPECT_EQ(t.doors.settings.reportsSent.back(), "daily-61") << "no period, nothing noted";

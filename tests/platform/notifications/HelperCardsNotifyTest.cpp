@@ -63,8 +63,9 @@ TEST(HelperCardsNotify, ACardWithNowhereToShowReachesTheNotificationServer) {
         fixture.settle();
         stage::StageReports reports;
         app::HelperCards cards(
-            fixture.model->doors(),
-            std::make_unique<app::ModelCardsSurroundings>(*fixture.model, fixture.model->services()),
+            fixture.model->doors(), fixture.model->services().shell,
+            std::make_unique<app::ModelHelperSurroundings>(*fixture.model, fixture.model->services(),
+                                                          std::vector<std::filesystem::path>{}, nullptr),
             app::CardStage::offstage(), reports);
         const auto now = fixture.model->clock()->now();
         cards.deliver(helpers::HelperAlert::make("batt", "batt-low", helpers::Urgency::normal,

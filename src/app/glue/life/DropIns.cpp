@@ -58,9 +58,9 @@ std::vector<brain::Pet> homeZida(const brain::Household& household) {
 
 } // namespace
 
-DropIns::DropIns(const Doors& doors, std::unique_ptr<DropInSurroundings> around, stage::StageController& stage,
+DropIns::DropIns(const Doors& doors, StageFeatureSurroundings& around, stage::StageController& stage,
                  stage::StageHooks& hooks, stage::StageClock& clock, StageCast& cast, UniformDraw draw)
-    : doors_(doors), around_(std::move(around)), stage_(stage), hooks_(hooks), clock_(clock), cast_(cast),
+    : doors_(doors), around_(around), stage_(stage), hooks_(hooks), clock_(clock), cast_(cast),
       draw_(std::move(draw)), lastDropIn_(doors_.clock.now()) {
     // Of the helper cards' buttons, only the drop-in's question to stay is answered so far.
     hearings_.push_back(stage.reports.on<stage::report::CardAction>(

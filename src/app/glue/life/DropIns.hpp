@@ -3,7 +3,7 @@
 #include "app/doors/Doors.hpp"
 #include "app/glue/UniformDraw.hpp"
 #include "app/glue/cast/StageCast.hpp"
-#include "app/glue/life/DropInSurroundings.hpp"
+#include "app/glue/StageFeatureSurroundings.hpp"
 #include "app/settings/AppSettings.hpp"
 #include "audio/pets/PetVoice.hpp"
 #include "brain/household/ChaosLevel.hpp"
@@ -51,7 +51,7 @@ public:
     // call, full screen, focus, quiet hours or a gentle day hold drop-ins back) from the model's
     // doors, and hands the question's card, its line and the pet's voice to the stage through
     // `around`.
-    DropIns(const Doors& doors, std::unique_ptr<DropInSurroundings> around, stage::StageController& stage,
+    DropIns(const Doors& doors, StageFeatureSurroundings& around, stage::StageController& stage,
             stage::StageHooks& hooks, stage::StageClock& clock, StageCast& cast, UniformDraw draw);
 
     // --- the minute job and the visit (DropIns.cpp) ---
@@ -89,7 +89,7 @@ private:
     void forceTrouble(const core::Uuid& visitor, const core::Uuid& target);
 
     Doors doors_;
-    std::unique_ptr<DropInSurroundings> around_;
+    StageFeatureSurroundings& around_;
     stage::StageController& stage_;
     stage::StageHooks& hooks_;
     stage::StageClock& clock_;

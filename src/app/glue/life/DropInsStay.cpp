@@ -30,10 +30,10 @@ helpers::HelperAlert DropIns::stayAlert(const brain::Pet& pet, core::Date now) {
 }
 
 void DropIns::askToStay(const brain::Pet& pet) {
-    const auto line = around_->line(pet, "stay.ask");
-    around_->deliverPetCard(stayAlert(pet, now()), pet.id, line);
+    const auto line = around_.line(pet, "stay.ask");
+    around_.deliverPetCard(stayAlert(pet, now()), pet.id, line);
     if (stage_.isHidden()) return;
-    around_->voice(
+    around_.voice(
         pet.id, audio::PetVoice::fromMood(pet.kind, pet.mood,
                                           std::round(audio::PetVoice::pitchFor(pet.id) * 100) / 100, false));
 }

@@ -7,12 +7,10 @@
 
 namespace kobble::app {
 
-MomentSurroundings::~MomentSurroundings() = default;
-
 MomentKeeper::MomentKeeper(const Doors& doors, stage::StageReports& reports, stage::StageMoments& toasts,
-                           std::unique_ptr<MomentSurroundings> around)
+                           StageFeatureSurroundings& around)
     : household_(doors.household), windows_(doors.windows), toasts_(toasts), clock_(doors.clock),
-      around_(std::move(around)) {
+      around_(around) {
     // The stage only lends its reel: the kept one is a copy of its own.
     hearings_.push_back(reports.answer<stage::ask::MomentReady>([this](const stage::ask::MomentReady& q) {
         return stageMomentReady(q.moment, std::make_shared<const audio::MomentReel>(q.reel));
@@ -24,7 +22,7 @@ MomentKeeper::MomentKeeper(const Doors& doors, stage::StageReports& reports, sta
 bool MomentKeeper::stageMomentReady(const stage::StageMoment& moment, std::shared_ptr<const audio::MomentReel> reel) {
     if (!offered()) return false;
     saved_ = SavedMoment{moment, std::move(reel)};
-    return around_->mayShowToast();
+    return around_.mayShowToast();
 }
 
 void MomentKeeper::stageSaveMoment(const stage::StageMoment& moment) {

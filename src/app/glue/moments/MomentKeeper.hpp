@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/doors/Doors.hpp"
+#include "app/glue/StageFeatureSurroundings.hpp"
 #include "audio/reels/MomentReel.hpp"
 #include "brain/time/BrainClock.hpp"
 #include "core/time/Date.hpp"
@@ -21,15 +22,6 @@ struct SavedMoment {
     bool operator==(const SavedMoment&) const = default;
 };
 
-// What the kept moment reaches beyond the doors: whether its toast may show now.
-class MomentSurroundings {
-public:
-    virtual ~MomentSurroundings();
-
-    // No call, full-screen app, focus or quiet time; the stage shown; studio mode off.
-    virtual bool mayShowToast() const = 0;
-};
-
 // Holds the most recent moment the stage offered, for ten minutes after it happened and while the
 // user keeps replays, and says whether the stage may show its toast now; it hears the stage's
 // offers itself. Memory only; main thread only.
@@ -40,7 +32,7 @@ public:
     // The moment's age is read on the household's clock, the user's choice of replays in its
     // settings; its toast is the stage's and its window opens through the window door.
     MomentKeeper(const Doors& doors, stage::StageReports& reports, stage::StageMoments& toasts,
-                 std::unique_ptr<MomentSurroundings> around);
+                 StageFeatureSurroundings& around);
 
     // Kept even when the toast may not show now, so the panel can still offer it.
     bool stageMomentReady(const stage::StageMoment& moment, std::shared_ptr<const audio::MomentReel> reel);
@@ -64,7 +56,7 @@ private:
     WindowDoor& windows_;
     stage::StageMoments& toasts_;
     const brain::BrainClock& clock_;
-    std::unique_ptr<MomentSurroundings> around_;
+    StageFeatureSurroundings& around_;
     std::optional<SavedMoment> saved_;
     std::vector<stage::Hearing> hearings_; // last: let go first
 };

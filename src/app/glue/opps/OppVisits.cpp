@@ -37,9 +37,9 @@ bool hasAny(const brain::Pet& pet, const auto& traits) {
 
 OppVisits::OppVisits(const Doors& doors, stage::StageOpps& stage, stage::StageReports& reports,
                      core::PCG32& behaviorRNG, CastPresence& cast, UniformDraw draw,
-                     std::unique_ptr<OppSurroundings> around)
+                     StageFeatureSurroundings& around)
     : doors_(doors), stage_(stage), behaviorRNG_(behaviorRNG), cast_(cast), draw_(std::move(draw)),
-      around_(std::move(around)) {
+      around_(around) {
     hearings_.push_back(reports.on<stage::report::OppRevealed>([this](const auto& r) { stageOppRevealed(r.kind); }));
     hearings_.push_back(reports.on<stage::report::OppEnded>([this](const auto& r) { oppEnded(r.result); }));
     hearings_.push_back(reports.answer<stage::ask::OppMenu>([this](const auto&) { return oppMenu(); }));
@@ -80,7 +80,7 @@ bool OppVisits::mayVisit() const {
 bool OppVisits::free() const {
     const signals::SignalSnapshot snapshot = doors_.desktop.snapshot();
     return snapshot.idleSeconds < busyIdleSeconds && !doors_.desktop.keepQuiet(snapshot) &&
-           !doors_.household.gentleDayOn() && !doors_.stage.surprises().surpriseRunning() && !around_->troubleOn();
+           !doors_.household.gentleDayOn() && !doors_.stage.surprises().surpriseRunning() && !around_.troubleOn();
 }
 
 void OppVisits::storeLastOppAt(core::Date at) {
@@ -134,7 +134,7 @@ void OppVisits::sendOpp(std::optional<content::OppKind> kind, std::optional<stag
     storeLastOppAt(doors_.clock.now());
 
     const auto line = [&](std::string key, std::map<std::string, std::string> params = {}) {
-        return around_->line(brain::LineRequest{std::move(key), std::move(params)});
+        return around_.line(brain::LineRequest{std::move(key), std::move(params)});
     };
     plan.arriveLine = line(plan.disguise ? "imposter.hello" : "opp.arrive." + std::string(core::enumId(plan.kind)));
     plan.leaveLine = line("opp.leave");
@@ -147,7 +147,7 @@ void OppVisits::arrived(const stage::OppPlan& plan) { stageOppRevealed(plan.kind
 
 void OppVisits::stageOppRevealed(content::OppKind kind) {
     oppHere_ = kind;
-    around_->roar();
+    around_.roar();
 }
 
 stage::StagePet OppVisits::imposterCostume() {
@@ -182,7 +182,7 @@ void OppVisits::oppEnded(const stage::OppResult& result) {
         }
         if (speaker) {
             std::weak_ptr<char> alive = alive_;
-            around_->later(goneLineDelay, [this, alive, pet = *speaker] {
+            around_.later(goneLineDelay, [this, alive, pet = *speaker] {
                 if (!alive.expired()) doors_.voice.speak(pet, "opp.gone");
             });
         }

@@ -3,7 +3,7 @@
 #include "app/doors/Doors.hpp"
 #include "app/glue/UniformDraw.hpp"
 #include "app/glue/cast/CastPresence.hpp"
-#include "app/glue/opps/OppSurroundings.hpp"
+#include "app/glue/StageFeatureSurroundings.hpp"
 #include "brain/household/ChaosLevel.hpp"
 #include "brain/mind/BrainFwd.hpp"
 #include "content/bundle/ContentFwd.hpp"
@@ -43,7 +43,7 @@ public:
     // situation from the model's doors, stores when one came, and has a pet speak once it is gone;
     // `cast` says who is out and how a costume is drawn, `draw` when to send one and what it brings.
     OppVisits(const Doors& doors, stage::StageOpps& stage, stage::StageReports& reports, core::PCG32& behaviorRNG,
-              CastPresence& cast, UniformDraw draw, std::unique_ptr<OppSurroundings> around);
+              CastPresence& cast, UniformDraw draw, StageFeatureSurroundings& around);
 
     // Mean hours between visitors at the household's chaos level.
     static double meanHours(brain::ChaosLevel chaos);
@@ -76,7 +76,7 @@ private:
     core::PCG32& behaviorRNG_;
     CastPresence& cast_;
     UniformDraw draw_;
-    std::unique_ptr<OppSurroundings> around_;
+    StageFeatureSurroundings& around_;
     std::optional<content::OppKind> oppHere_;
     std::shared_ptr<char> alive_ = std::make_shared<char>();
     std::vector<stage::Hearing> hearings_; // last: let go first

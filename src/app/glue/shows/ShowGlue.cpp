@@ -18,21 +18,21 @@
 
 namespace kobble::app {
 
-ShowGlue::ShowGlue(const Doors& doors, std::unique_ptr<ShowSurroundings> around, stage::StageReports& reports)
+ShowGlue::ShowGlue(const Doors& doors, StageFeatureSurroundings& around, stage::StageReports& reports)
     : household_(doors.household), changes_(doors.changes), clock_(doors.clock), voice_(doors.voice),
-      around_(std::move(around)) {
+      around_(around) {
     hearings_.push_back(reports.on<stage::report::ShowEnded>(
         [this](const stage::report::ShowEnded& ended) { showEnded(ended.outcome); }));
 }
 
 void ShowGlue::showEnded(const brain::ShowOutcome& outcome) {
     // Taken whatever show ended, so no later show reads them.
-    const std::vector<int> picks = around_->takePicks();
-    around_->endCallIn();
+    const std::vector<int> picks = around_.takePicks();
+    around_.endCallIn();
     changes_.act(brain::BrainInput{brain::input::ShowPlayed{outcome}});
     cheer(outcome);
     learn(outcome, picks);
-    around_->updateNextShow();
+    around_.updateNextShow();
 }
 
 void ShowGlue::learn(const brain::ShowOutcome& outcome, const std::vector<int>& picks) {
@@ -50,7 +50,7 @@ void ShowGlue::learn(const brain::ShowOutcome& outcome, const std::vector<int>& 
     auto alert = helpers::HelperAlert::make("showtime", "learned-" + show->id + "-" + core::Uuid::random().text(),
                                             helpers::Urgency::low, ShowLearning::learnedCard(*show, outcome), now,
                                             now.adding(cardValidSeconds));
-    around_->later(cardSeconds, [this, alert = std::move(alert)] {
+    around_.later(cardSeconds, [this, alert = std::move(alert)] {
         // The card is shown all the same when the history cannot take it.
         if (const auto db = household_.database())
             (void)db->helpers().addHistory(alert.helper, alert.createdAt, alert.card.title, alert.card.body);
@@ -67,7 +67,7 @@ void ShowGlue::cheer(const brain::ShowOutcome& outcome) {
     } else if (const auto out = household_.brain().household.outZida(); !out.empty()) {
         speaker = out.front().id;
     }
-    if (speaker) around_->later(cheerSeconds, [this, pet = *speaker] { voice_.speak(pet, "show.youGotIt"); });
+    if (speaker) around_.later(cheerSeconds, [this, pet = *speaker] { voice_.speak(pet, "show.youGotIt"); });
 }
 
 } // namespace kobble::app

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/doors/Doors.hpp"
-#include "app/glue/shows/ShowSurroundings.hpp"
+#include "app/glue/StageFeatureSurroundings.hpp"
 #include "stage/reports/StageReports.hpp"
 
 #include <memory>
@@ -28,7 +28,7 @@ public:
     // From the model's doors it reads the brain, the shows' catalogue and the settings, stores the
     // quizzes' results, tells the brain what was played, has a pet cheer, keeps the learned card in
     // the helpers' history and hands it straight to the stage.
-    ShowGlue(const Doors& doors, std::unique_ptr<ShowSurroundings> around, stage::StageReports& reports);
+    ShowGlue(const Doors& doors, StageFeatureSurroundings& around, stage::StageReports& reports);
 
     void showEnded(const brain::ShowOutcome& outcome);
 
@@ -40,7 +40,7 @@ private:
     HouseholdChanges& changes_;
     const brain::BrainClock& clock_;
     HouseholdVoice& voice_;
-    std::unique_ptr<ShowSurroundings> around_;
+    StageFeatureSurroundings& around_;
     std::vector<stage::Hearing> hearings_; // last: let go first
 };
 

@@ -13,9 +13,9 @@
 namespace kobble::app {
 
 Studio::Studio(const Doors& doors, stage::StageExtras& stage, stage::StageReports& reports, AppShell& shell,
-               std::unique_ptr<StudioSurroundings> around)
+               StageFeatureSurroundings& around)
     : household_(doors.household), changes_(doors.changes), desktop_(doors.desktop), stage_(stage), shell_(shell),
-      around_(std::move(around)) {
+      around_(around) {
     hearings_.push_back(reports.on<stage::report::StudioEnded>([this](const auto&) { stageStudioEnded(); }));
 }
 
@@ -29,10 +29,10 @@ void Studio::toggleStudio(std::optional<scene::Backdrop> backdrop) {
     }
     if (studioOn_) return stage_.startStudio(household_.settings().backdrop, studioHint(), true, {});
     if (unseen()) return shell_.beep();
-    around_->clearDesktop();
+    around_.clearDesktop();
     std::weak_ptr<char> alive = alive_;
     stage_.startStudio(household_.settings().backdrop, studioHint(), true, [this, alive] {
-        if (!alive.expired()) around_->stirThingsUp();
+        if (!alive.expired()) around_.stirThingsUp();
     });
     studioOn_ = stage_.studioBackdrop().has_value();
     if (studioOn_) shell_.announce(content::L("Studio mode on. Something starts in 3 seconds."));
@@ -50,8 +50,8 @@ void Studio::stageStudioEnded() {
     studioOn_ = false;
     shell_.announce(content::L("Studio mode off."));
     std::weak_ptr<char> alive = alive_;
-    around_->later(helpersAfter, [this, alive] {
-        if (!alive.expired()) around_->evaluateHelpers();
+    around_.later(helpersAfter, [this, alive] {
+        if (!alive.expired()) around_.evaluateHelpers();
     });
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/doors/Doors.hpp"
-#include "app/glue/studio/StudioSurroundings.hpp"
+#include "app/glue/StageFeatureSurroundings.hpp"
 #include "app/services/shell/AppShell.hpp"
 #include "scene/art/Backdrop.hpp"
 #include "stage/hooks/StageExtras.hpp"
@@ -26,7 +26,7 @@ public:
     // and whether the user would see the studio in the desktop's situation; `shell` beeps at a
     // refused start and announces the change.
     Studio(const Doors& doors, stage::StageExtras& stage, stage::StageReports& reports, AppShell& shell,
-           std::unique_ptr<StudioSurroundings> around);
+           StageFeatureSurroundings& around);
 
     // None: start with the stored backdrop, or end. A backdrop: start with it, switch the running
     // studio to it, or end when it already runs.
@@ -44,7 +44,7 @@ private:
     const DesktopSituation& desktop_;
     stage::StageExtras& stage_;
     AppShell& shell_;
-    std::unique_ptr<StudioSurroundings> around_;
+    StageFeatureSurroundings& around_;
     bool studioOn_ = false;
     std::shared_ptr<char> alive_ = std::make_shared<char>();
     std::vector<stage::Hearing> hearings_; // last: let go first

@@ -6,7 +6,7 @@
 #include "app/doors/HouseholdVoice.hpp"
 #include "app/held/HeldItems.hpp"
 #include "app/helpers/Helpers.hpp"
-#include "app/helpers/cards/CardsSurroundings.hpp"
+#include "app/helpers/HelperSurroundings.hpp"
 #include "app/services/household/HouseholdLife.hpp"
 #include "app/services/shell/AppShell.hpp"
 #include "app/services/shell/WindowDoor.hpp"
@@ -61,9 +61,10 @@ const std::array<DesktopProgram, 5>& desktopPrograms() {
 
 CardActionTable::Cards::~Cards() = default;
 
-CardActionTable::CardActionTable(const Doors& doors, CardsSurroundings& around, Cards& cards)
+CardActionTable::CardActionTable(const Doors& doors, const Service<AppShell>& shell, HelperSurroundings& around,
+                                 Cards& cards)
     : household_(doors.household), changes_(doors.changes), clock_(doors.clock), voice_(doors.voice),
-      desktop_(doors.desktop), windows_(doors.windows), around_(around), cards_(cards) {}
+      desktop_(doors.desktop), windows_(doors.windows), shell_(shell), around_(around), cards_(cards) {}
 
 bool CardActionTable::run(const helpers::HelperAlert& alert, const helpers::CardAction& action) {
     const std::string_view id = action.id;
@@ -163,7 +164,7 @@ bool CardActionTable::runHeld(std::string_view id, const helpers::HelperAlert& a
 
 bool CardActionTable::runDesktop(std::string_view id, const helpers::CardAction& action) {
     if (id == "reveal") {
-        if (action.url) around_.shell().reveal(*action.url);
+        if (action.url) shell_->reveal(*action.url);
         return true;
     }
     if (id == "eject") {
@@ -173,7 +174,7 @@ bool CardActionTable::runDesktop(std::string_view id, const helpers::CardAction&
     const auto& programs = desktopPrograms();
     const auto program = std::ranges::find(programs, id, &DesktopProgram::action);
     if (program == programs.end()) return false;
-    around_.shell().openApplication(program->entries);
+    shell_->openApplication(program->entries);
     return true;
 }
 
@@ -183,7 +184,7 @@ void CardActionTable::eject(const std::string& url) {
     const auto volumes = desktop_.snapshot().volumes;
     const auto volume = std::ranges::find(volumes, url, &signals::VolumeInfo::url);
     if (volume == volumes.end()) return;
-    around_.eject(*volume, [shell = &around_.shell(), url](bool ejected) {
+    around_.eject(*volume, [shell = &*shell_, url](bool ejected) {
         if (!ejected) shell->reveal(url);
     });
 }

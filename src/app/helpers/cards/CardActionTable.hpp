@@ -1,6 +1,8 @@
 #pragma once
 
 #include "app/doors/Doors.hpp"
+#include "app/services/Service.hpp"
+#include "app/services/shell/AppShell.hpp"
 #include "brain/pets/Pet.hpp"
 #include "core/Uuid.hpp"
 #include "core/time/Date.hpp"
@@ -12,7 +14,7 @@
 
 namespace kobble::app {
 
-class CardsSurroundings;
+class HelperSurroundings;
 
 // The buttons of helper cards that reach beyond the helper centre: the application's windows, the
 // comfort flow, the care check-in, sent reports, held items, tips, volumes and the desktop's own
@@ -36,9 +38,9 @@ public:
     static constexpr double quietHourSeconds = 3600;
 
     // It reads the household and its clock, changes the settings, speaks and opens windows
-    // through the model's doors, and reaches the helper centre, the comfort flow, the held items,
-    // the shell and the volumes through `around`.
-    CardActionTable(const Doors& doors, CardsSurroundings& around, Cards& cards);
+    // through the model's doors, opens and reveals through the shell in `shell`, and reaches the
+    // helper centre, the comfort flow, the held items and the volumes through `around`.
+    CardActionTable(const Doors& doors, const Service<AppShell>& shell, HelperSurroundings& around, Cards& cards);
 
     // False when the id is none of the table's.
     bool run(const helpers::HelperAlert& alert, const helpers::CardAction& action);
@@ -65,7 +67,8 @@ private:
     HouseholdVoice& voice_;
     const DesktopSituation& desktop_;
     WindowDoor& windows_;
-    CardsSurroundings& around_;
+    const Service<AppShell>& shell_;
+    HelperSurroundings& around_;
     Cards& cards_;
 };
 

@@ -33,9 +33,9 @@ void HelperCards::cardAction(const helpers::HelperAlert& alert, const helpers::C
     }
     if (alert.helper == "agent" && id == "open") {
         // The agent's card carries its terminal's installed desktop entry, never an address.
-        if (action.url) around_->shell().openApplication({*action.url + ".desktop"});
+        if (action.url) shell_->openApplication({*action.url + ".desktop"});
     } else if (opensLink(id)) {
-        if (action.url) around_->shell().openURL(*action.url);
+        if (action.url) shell_->openURL(*action.url);
     } else if (id == "showWatch" || id == "showSkip") {
         stage_->showCard(alert, id);
     } else if (id == "take5") {

@@ -60,10 +60,11 @@ constexpr std::array<std::string_view, 5> liveHelpers{"scores", "status", "parce
 
 } // namespace
 
-HelperCards::HelperCards(const Doors& doors, std::unique_ptr<CardsSurroundings> around, std::unique_ptr<CardStage> stage,
-                         stage::StageReports& reports)
+HelperCards::HelperCards(const Doors& doors, const Service<AppShell>& shell, std::unique_ptr<HelperSurroundings> around,
+                         std::unique_ptr<CardStage> stage, stage::StageReports& reports)
     : household_(doors.household), clock_(doors.clock), voice_(doors.voice), desktop_(doors.desktop),
-      hooks_(doors.stage), windows_(doors.windows), around_(std::move(around)), stage_(std::move(stage)), table_(doors, *around_, *this),
+      hooks_(doors.stage), windows_(doors.windows), shell_(shell), around_(std::move(around)), stage_(std::move(stage)),
+      table_(doors, shell_, *around_, *this),
       flights_(doors, *stage_, *this) {
     hearings_.push_back(reports.on<stage::report::CardAction>(
         [this](const stage::report::CardAction& r) { cardAction(r.alert, r.action); }));

@@ -3,7 +3,7 @@
 #include "app/doors/Doors.hpp"
 #include "app/helpers/cards/CardActionTable.hpp"
 #include "app/helpers/cards/CardStage.hpp"
-#include "app/helpers/cards/CardsSurroundings.hpp"
+#include "app/helpers/HelperSurroundings.hpp"
 #include "app/helpers/cards/FlightScenes.hpp"
 #include "app/helpers/cards/HelpersGlue.hpp"
 #include "brain/mind/BrainFwd.hpp"
@@ -43,11 +43,12 @@ public:
     static constexpr std::array<std::string_view, 3> lineCounts{"days", "level", "minutes"};
 
     // From the model's doors it reads the household and its content, notes deliveries, speaks,
-    // shows the cards on the stage's hooks and asks through the window door; the helper centre and
-    // the rest it reaches through `around`, and the pet's line, voice and look through `stage`.
-    // The stage's reports bring the buttons pressed and the cards closed.
-    HelperCards(const Doors& doors, std::unique_ptr<CardsSurroundings> around, std::unique_ptr<CardStage> stage,
-                stage::StageReports& reports);
+    // shows the cards on the stage's hooks and asks through the window door; a button opens
+    // through the shell in `shell`; the helper centre and the rest it reaches through `around`, and
+    // the pet's line, voice and look through `stage`. The stage's reports bring the buttons pressed
+    // and the cards closed.
+    HelperCards(const Doors& doors, const Service<AppShell>& shell, std::unique_ptr<HelperSurroundings> around,
+                std::unique_ptr<CardStage> stage, stage::StageReports& reports);
     HelperCards(const HelperCards&) = delete;
     HelperCards& operator=(const HelperCards&) = delete;
 
@@ -123,7 +124,8 @@ private:
     const DesktopSituation& desktop_;
     stage::StageHooks& hooks_;
     WindowDoor& windows_;
-    std::unique_ptr<CardsSurroundings> around_;
+    const Service<AppShell>& shell_;
+    std::unique_ptr<HelperSurroundings> around_;
     std::unique_ptr<CardStage> stage_;
     CardActionTable table_;
     FlightScenes flights_;

@@ -1,4 +1,4 @@
-#include "app/fixtures/FakeDropInSurroundings.hpp"
+#include "app/fixtures/FakeStageFeatureSurroundings.hpp"
 #include "app/fixtures/GlueFixture.hpp"
 #include "app/glue/life/DropIns.hpp"
 
@@ -12,10 +12,9 @@ namespace KOBBLE_TEST_UNIT {
 // Pets 0 and 1 out, pet 2 at home. Draws come from `draws`, 0 when it runs dry.
 struct Visits : GlueFixture {
     std::deque<double> draws;
-    std::unique_ptr<FakeDropInSurroundings> owned = std::make_unique<FakeDropInSurroundings>();
-    FakeDropInSurroundings& around = *owned;
+    FakeStageFeatureSurroundings around;
     DropIns dropIns{
-        model->doors(), std::move(owned), *controller, stageHooks, stageClock, *cast, UniformDraw([this] {
+        model->doors(), around, *controller, stageHooks, stageClock, *cast, UniformDraw([this] {
             if (draws.empty()) return 0.0;
             const double next = draws.front();
             draws.pop_front();

@@ -1,5 +1,5 @@
 #include "app/fixtures/FakeDoors.hpp"
-#include "app/fixtures/FakeMomentSurroundings.hpp"
+#include "app/fixtures/FakeStageFeatureSurroundings.hpp"
 #include "app/glue/moments/MomentKeeper.hpp"
 #include "app/services/shell/WindowRequests.hpp"
 
@@ -25,9 +25,8 @@ struct Keeper {
     std::vector<core::Uuid> opened;
     Toasts toasts;
     stage::StageReports reports;
-    std::unique_ptr<FakeMomentSurroundings> owned = std::make_unique<FakeMomentSurroundings>();
-    FakeMomentSurroundings& around = *owned;
-    MomentKeeper keeper{doors.doors(), reports, toasts, std::move(owned)};
+    FakeStageFeatureSurroundings around;
+    MomentKeeper keeper{doors.doors(), reports, toasts, around};
 
     stage::StageMoment moment() const { return {.kind = stage::StageMomentKind::chase, .at = doors.f.clock->now()}; }
     std::shared_ptr<const audio::MomentReel> reel() const {

@@ -1,4 +1,5 @@
 #include "app/fixtures/FakeDoors.hpp"
+#include "app/fixtures/FakeStageFeatureSurroundings.hpp"
 #include "app/glue/opps/OppVisits.hpp"
 #include "brain/fixtures/BrainFixture.hpp"
 #include "brain/mind/BrainInput.hpp"
@@ -30,24 +31,6 @@ struct HouseholdCast final : CastPresence {
     void endCallIn() override {}
 };
 
-// The drop-ins, the dialogue, the sound gates and the stage's time as the visitors reach them:
-// every line is its key with "!", and the jobs asked for wait until the test runs them.
-struct VisitNotes {
-    bool trouble = false;
-    std::vector<std::pair<double, std::function<void()>>> later;
-    int roars = 0;
-};
-
-struct NotedOppSurroundings final : OppSurroundings {
-    explicit NotedOppSurroundings(VisitNotes& notes) : notes(notes) {}
-    bool troubleOn() const override { return notes.trouble; }
-    std::optional<std::string> line(const brain::LineRequest& line) override { return line.key + "!"; }
-    void roar() override { ++notes.roars; }
-    void later(double seconds, std::function<void()> job) override { notes.later.emplace_back(seconds, std::move(job)); }
-
-    VisitNotes& notes;
-};
-
 struct Visits {
     FakeDoors doors;
     brain::testing::BrainFixture& f = doors.f;
@@ -59,15 +42,17 @@ struct Visits {
     double draw = 0;
     std::vector<brain::BrainInput>& acted = doors.acted;
     std::vector<std::pair<core::Uuid, std::string>>& spoken = doors.spoken;
-    VisitNotes notes;
-    std::vector<std::pair<double, std::function<void()>>>& later = notes.later;
-    int& roars = notes.roars;
+    // The drop-ins, the dialogue, the sound gates and the stage's time: every line is its key with
+    // "!", and the jobs asked for wait until the test runs them.
+    FakeStageFeatureSurroundings around;
+    std::vector<std::pair<double, std::function<void()>>>& later = around.jobs;
+    int& roars = around.roars;
     stage::StageReports reports;
     HouseholdCast cast{f.brain.household};
     OppVisits visits{doors.doors(), stage,
                      reports,       rng,
                      cast,          UniformDraw([this] { return draw; }),
-                     std::make_unique<NotedOppSurroundings>(notes)};
+                     around};
 
     Visits() { f.brain.household.day = 2; }
 };

@@ -1,4 +1,4 @@
-#include "app/fixtures/FakeDropInSurroundings.hpp"
+#include "app/fixtures/FakeStageFeatureSurroundings.hpp"
 #include "app/fixtures/GlueFixture.hpp"
 #include "app/glue/projects/WindowProjects.hpp"
 #include "stage/hooks/StageProjects.hpp"
@@ -11,7 +11,8 @@ namespace KOBBLE_TEST_UNIT {
 // The builder (pet 0) alone out, pet 1 at home.
 struct Projects : GlueFixture {
     core::PCG32 rng = core::PCG32::seeded(1, 0);
-    DropIns dropIns{model->doors(), std::make_unique<FakeDropInSurroundings>(), *controller, stageHooks,
+    FakeStageFeatureSurroundings around;
+    DropIns dropIns{model->doors(), around, *controller, stageHooks,
                     stageClock, *cast, UniformDraw([] { return 0.0; })};
     WindowProjects projects{model->doors(),
                             model->services().groupLife,

@@ -1,4 +1,5 @@
 #include "app/fixtures/FakeDoors.hpp"
+#include "app/fixtures/FakeStageFeatureSurroundings.hpp"
 #include "app/glue/shows/ShowGlue.hpp"
 #include "app/settings/AppSettings.hpp"
 #include "brain/fixtures/BrainFixture.hpp"
@@ -17,33 +18,6 @@ namespace KOBBLE_TEST_UNIT {
 
 core::Uuid numbered(int n) { return *core::Uuid::parse("00000000-0000-0000-0000-00000000000" + std::to_string(n)); }
 
-// Show night and the cast as the glue reaches them: the questions it hands over, what it was
-// asked, and the jobs asked for on the stage's time, which wait until the test runs them.
-struct ShowNightNotes {
-    std::vector<int> picks;
-    std::vector<std::pair<double, std::function<void()>>> jobs;
-    int callInsEnded = 0;
-    // How many inputs had reached the brain as the picks were taken and as the next show night
-    // was worked out, each time.
-    std::vector<std::size_t> picksTaken;
-    std::vector<std::size_t> nextShows;
-};
-
-struct NotedShowSurroundings final : ShowSurroundings {
-    NotedShowSurroundings(ShowNightNotes& notes, const std::vector<brain::BrainInput>& acted)
-        : notes(notes), acted(acted) {}
-    std::vector<int> takePicks() override {
-        notes.picksTaken.push_back(acted.size());
-        return notes.picks;
-    }
-    void endCallIn() override { ++notes.callInsEnded; }
-    void updateNextShow() override { notes.nextShows.push_back(acted.size()); }
-    void later(double seconds, std::function<void()> job) override { notes.jobs.emplace_back(seconds, std::move(job)); }
-
-    ShowNightNotes& notes;
-    const std::vector<brain::BrainInput>& acted;
-};
-
 // The glue on the brain itself, with a learning quiz and a game in its catalogue; what it asked
 // for later waits in `jobs` until the test runs it, and what it said and showed is noted.
 struct ShowDesk {
@@ -52,14 +26,21 @@ struct ShowDesk {
     core::Uuid star = f.add("Star");
     core::Uuid pip = f.add("Pip");
     AppSettings& settings = doors.settings;
-    ShowNightNotes notes;
-    std::vector<int>& picks = notes.picks;
+    FakeStageFeatureSurroundings around;
+    std::vector<int>& picks = around.picks;
     std::vector<brain::BrainInput>& acted = doors.acted;
-    std::vector<std::pair<double, std::function<void()>>>& jobs = notes.jobs;
-    int& callInsEnded = notes.callInsEnded;
+    std::vector<std::pair<double, std::function<void()>>>& jobs = around.jobs;
+    int& callInsEnded = around.callInsEnded;
+    // How many inputs had reached the brain as the picks were taken and as the next show night
+    // was worked out, each time.
+    std::vector<std::size_t> picksTaken;
+    std::vector<std::size_t> nextShows;
     stage::StageReports reports;
 
     ShowDesk() {
+        around.noted = [this](std::string_view what) {
+            (what == "picks" ? picksTaken : nextShows).push_back(acted.size());
+        };
         doors.runInputs = true;
         doors.database = *persistence::AppDatabase::inMemory();
         f.editContent([](content::ContentBundle& content) {
@@ -68,7 +49,6 @@ struct ShowDesk {
                                     .text = {{"learned", content::JSONValue(std::string("Bees dance."))}}}};
         });
     }
-    std::unique_ptr<ShowSurroundings> around() { return std::make_unique<NotedShowSurroundings>(notes, acted); }
     std::vector<double> waits() const {
         std::vector<double> seconds;
         for (const auto& job : jobs) seconds.push_back(job.first);
@@ -97,7 +77,7 @@ struct ShowDesk {
 TEST(ShowGlue, WhatTheStagePlayedIsRecordedAndAStoppedShowIsHandedOnToo) {
     ShowDesk d;
     {
-        ShowGlue glue(d.doors.doors(), d.around(), d.reports);
+        ShowGlue glue(d.doors.doors(), d.around, d.reports);
         const brain::ShowOutcome won{.show = "contest.bake", .name = "Bake Off", .winners = {d.star}, .finished = true};
         d.reports.send(stage::report::ShowEnded{won});
         brain::ShowOutcome stopped = won;
@@ -134,7 +114,7 @@ TEST(ShowGlue, ARightPickIsCheeredByTheWinnerElseTheFirstPetOut) {
         ShowDesk d;
         std::vector<core::Uuid> winners;
         for (const auto& winner : row.winners) winners.push_back(winner == numbered(2) ? d.pip : winner);
-        ShowGlue glue(d.doors.doors(), d.around(), d.reports);
+        ShowGlue glue(d.doors.doors(), d.around, d.reports);
         glue.showEnded({.show = "contest.bake", .winners = winners, .finished = row.finished, .youGotIt = row.youGotIt});
         EXPECT_EQ(d.waits(), row.said.empty() ? std::vector<double>{} : std::vector<double>{1.5}) << row.what;
         EXPECT_TRUE(d.said().empty()) << "not before its time";
@@ -145,7 +125,7 @@ TEST(ShowGlue, ARightPickIsCheeredByTheWinnerElseTheFirstPetOut) {
 
 TEST(ShowGlue, ALearningQuizKeepsItsResultsAndAFinishedOneShowsWhatWasLearned) {
     ShowDesk d;
-    ShowGlue glue(d.doors.doors(), d.around(), d.reports);
+    ShowGlue glue(d.doors.doors(), d.around, d.reports);
     d.picks = {0, 2, -1};
     d.settings.learnHistory = {{"learn.bees#0", 2}};
     glue.showEnded({.show = "learn.bees", .finished = true, .answers = std::map<int, bool>{{0, false}, {2, true}}});
@@ -178,10 +158,10 @@ TEST(ShowGlue, EveryShowEndTakesThePlannedQuestionsAndWorksOutTheNextShowNight) 
                                               brain::ShowOutcome{.show = "learn.gone", .finished = true}}) {
         ShowDesk d;
         d.picks = {1};
-        ShowGlue glue(d.doors.doors(), d.around(), d.reports);
+        ShowGlue glue(d.doors.doors(), d.around, d.reports);
         d.reports.send(stage::report::ShowEnded{outcome});
-        EXPECT_EQ(d.notes.picksTaken, std::vector<std::size_t>{0}) << outcome.show << ": before the brain hears";
-        EXPECT_EQ(d.notes.nextShows, std::vector<std::size_t>{1}) << outcome.show << ": once the brain has it";
+        EXPECT_EQ(d.picksTaken, std::vector<std::size_t>{0}) << outcome.show << ": before the brain hears";
+        EXPECT_EQ(d.nextShows, std::vector<std::size_t>{1}) << outcome.show << ": once the brain has it";
         EXPECT_EQ(d.acted.size(), 1u) << outcome.show;
     }
 }

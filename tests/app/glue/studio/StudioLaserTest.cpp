@@ -1,4 +1,5 @@
 #include "app/fixtures/FakeDoors.hpp"
+#include "app/fixtures/FakeStageFeatureSurroundings.hpp"
 #include "app/glue/studio/Laser.hpp"
 #include "app/glue/studio/Studio.hpp"
 #include "content/bundle/ContentBundle.hpp"
@@ -31,33 +32,16 @@ struct DeskShell : AppShell {
     void announce(const std::string& text, int /*priority*/) override { announced.push_back(text); }
 };
 
-// The desktop's clearing, the chases and the helpers as studio mode reaches them, and the jobs it
-// asked for on the stage's time.
-struct StudioNotes {
-    int cleared = 0, stirred = 0, evaluated = 0;
-    std::vector<std::pair<double, std::function<void()>>> later;
-};
-
-struct NotedStudioSurroundings final : StudioSurroundings {
-    explicit NotedStudioSurroundings(StudioNotes& notes) : notes(notes) {}
-    void clearDesktop() override { ++notes.cleared; }
-    void stirThingsUp() override { ++notes.stirred; }
-    void evaluateHelpers() override { ++notes.evaluated; }
-    void later(double seconds, std::function<void()> job) override { notes.later.emplace_back(seconds, std::move(job)); }
-
-    StudioNotes& notes;
-};
-
 struct StudioDesk : DeskShell {
     FakeDoors doors;
     StudioStage stage;
     scene::Backdrop& stored = doors.settings.backdrop;
     bool& unseen = doors.hidden;
-    StudioNotes notes;
-    int &cleared = notes.cleared, &stirred = notes.stirred, &evaluated = notes.evaluated;
-    std::vector<std::pair<double, std::function<void()>>>& later = notes.later;
+    FakeStageFeatureSurroundings around; // the desktop's clearing, the chases and the helpers
+    int &cleared = around.cleared, &stirred = around.stirred, &evaluated = around.evaluated;
+    std::vector<std::pair<double, std::function<void()>>>& later = around.jobs;
     stage::StageReports reports;
-    Studio studio{doors.doors(), stage, reports, *this, std::make_unique<NotedStudioSurroundings>(notes)};
+    Studio studio{doors.doors(), stage, reports, *this, around};
 
     StudioDesk() {
         stored = scene::Backdrop::meadow;
