@@ -284,7 +284,7 @@ ModuleWindows::Views::Views(ui::WindowRouter& router, WindowsWiring& wiring)
             lowPowerOf(wiring.signals)),
       helperApps(router, wiring.model, household, wiring.model.services(), helpers.model()),
       sports(router, wiring.model, household, wiring.scores),
-      deliveries(router, wiring.model, wiring.model.services()),
+      deliveries(router, wiring.model, household, wiring.model.services()),
       social(router, wiring.model, wiring.model.services()),
       friends(router, wiring.model, household, wiring.model.services().friends),
       visits(router, wiring.model, household, wiring.model.services().friends, wiring.model.services().life),
