@@ -4,7 +4,7 @@
 #include "brain/travel/Travel.hpp"
 #include "content/text/Localization.hpp"
 #include "ui/atlas/AtlasDirectory.hpp"
-#include "ui/atlas/AtlasSurroundings.hpp"
+#include "ui/friends/FriendsAppsSurroundings.hpp"
 #include "ui/doors/WindowHousehold.hpp"
 #include "ui/atlas/AtlasText.hpp"
 #include "ui/atlas/FriendCard.hpp"
@@ -42,15 +42,13 @@ QVariantList pinPets(const brain::Household& household, const atlas::AtlasPin& p
 
 } // namespace
 
-AtlasSurroundings::~AtlasSurroundings() = default;
-
-AtlasModel::AtlasModel(const WindowHousehold& household, AtlasSurroundings& surroundings, QObject* parent)
+AtlasModel::AtlasModel(const WindowHousehold& household, FriendsAppsSurroundings& surroundings, QObject* parent)
     : QObject(parent), household_(household), surroundings_(surroundings) {
     connect(&sending_, &OutcomeRunner::changed, this, &AtlasModel::refresh);
     connect(&recall_, &OutcomeRunner::changed, this, &AtlasModel::refresh);
 }
 
-AtlasModel::AtlasModel(const WindowHousehold& household, AtlasSurroundings& surroundings, OutcomeFeedback::Clock clock,
+AtlasModel::AtlasModel(const WindowHousehold& household, FriendsAppsSurroundings& surroundings, OutcomeFeedback::Clock clock,
                        QObject* parent)
     : QObject(parent), household_(household), surroundings_(surroundings), sending_(clock), recall_(clock) {
     connect(&sending_, &OutcomeRunner::changed, this, &AtlasModel::refresh);
