@@ -1,5 +1,6 @@
 #include "ui/atlas/AtlasModel.hpp"
 
+#include "app/services/household/Friends.hpp"
 #include "brain/mind/Brain.hpp"
 #include "brain/travel/Travel.hpp"
 #include "content/text/Localization.hpp"
@@ -132,7 +133,7 @@ QVariantMap AtlasModel::friendCard(const QString& friendID) const {
     const brain::Brain* brain = household_.brain();
     const auto friendHome = atlas::atlasFriend(surroundings_.atlasFriends(), friendID.toStdString());
     if (brain == nullptr || !friendHome) return {};
-    return atlas::friendCard(*friendHome, atlas::guestsOf(*friendHome, surroundings_.incomingVisits(), brain->now()),
+    return atlas::friendCard(*friendHome, atlas::guestsOf(*friendHome, surroundings_.friends().incomingVisits(), brain->now()),
                              atlas::visiting(brain->household, *friendHome),
                              [this](std::string_view coat, core::Kind kind) { return household_.fur(coat, kind); });
 }

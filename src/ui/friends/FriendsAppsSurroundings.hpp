@@ -6,7 +6,6 @@
 #include "content/atlas/AtlasPlaces.hpp"
 #include "core/Uuid.hpp"
 #include "friends/records/Friend.hpp"
-#include "friends/records/Visit.hpp"
 #include "ui/friends/FriendGroups.hpp"
 #include "ui/kit/ActionOutcome.hpp"
 
@@ -26,7 +25,7 @@ namespace kobble::ui {
 // Friends app (the friends service, the user's age, who is around, the sync, a friend's notes
 // and delivery desk), the Visits app (the household's pets and whether each is free to go) and
 // the atlas (the pets ready to travel, sending one on vacation and calling one back, the friends'
-// cottages and the visits coming, and the windows it opens). Main thread only; each call reads
+// cottages, and the windows it opens). Main thread only; each call reads
 // anew. Filled over the application model, its services, the vacations and the router
 // (`ModelFriendsApps`).
 class FriendsAppsSurroundings {
@@ -61,7 +60,6 @@ public:
     virtual void showAtlas(const std::string& selection) = 0;
     // The friends whose cottages the atlas draws.
     virtual std::vector<friends::Friend> atlasFriends() const = 0;
-    virtual std::vector<friends::Visit> incomingVisits() const = 0;
 };
 
 } // namespace kobble::ui

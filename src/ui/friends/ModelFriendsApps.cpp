@@ -66,6 +66,4 @@ std::vector<friends::Friend> ModelFriendsApps::atlasFriends() const {
     return app::atlasFriends(model_.doors(), *services_.friends);
 }
 
-std::vector<friends::Visit> ModelFriendsApps::incomingVisits() const { return services_.friends->incomingVisits(); }
-
 } // namespace kobble::ui

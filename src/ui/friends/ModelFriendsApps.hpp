@@ -39,7 +39,6 @@ public:
     void showProfile(const core::Uuid& pet) override;
     void showAtlas(const std::string& selection) override;
     std::vector<friends::Friend> atlasFriends() const override;
-    std::vector<friends::Visit> incomingVisits() const override;
 
 private:
     app::AppModel& model_;
