@@ -1,6 +1,5 @@
 #pragma once
 
-#include "app/age/AgeGate.hpp"
 #include "brain/pets/Pet.hpp"
 #include "brain/travel/VacationLength.hpp"
 #include "content/atlas/AtlasPlaces.hpp"
@@ -22,8 +21,8 @@ namespace kobble::ui {
 
 // What the apps of where our pets go and whom they meet read and open beside the windows'
 // household door and the model's door of the network and the user's place in Friends: the
-// Friends app (the friends service, the user's age, who is around, the sync, a friend's notes
-// and delivery desk), the Visits app (the household's pets and whether each is free to go) and
+// Friends app (the friends service, who is around, the sync, a friend's notes and delivery
+// desk), the Visits app (the household's pets and whether each is free to go) and
 // the atlas (the pets ready to travel, sending one on vacation and calling one back, the friends'
 // cottages, and the windows it opens). Main thread only; each call reads
 // anew. Filled over the application model, its services, the vacations and the router
@@ -33,7 +32,6 @@ public:
     virtual ~FriendsAppsSurroundings();
 
     virtual app::Friends& friends() = 0;
-    virtual app::AgeGate::Status ageStatus() const = 0;
     // Who is on this network, who is being visited, and the time now.
     virtual friendsapp::FriendsAround around() const = 0;
     // The friends sync; `done` once it has answered.

@@ -104,7 +104,7 @@ void FriendsScreen::shown() {
 }
 
 void FriendsScreen::join() {
-    if (surroundings_.ageStatus() == app::AgeGate::Status::oldEnough) return joinNow();
+    if (online_.oldEnough()) return joinNow();
     setAskingAge(true);
 }
 

@@ -20,8 +20,6 @@ FriendsAppsSurroundings::~FriendsAppsSurroundings() = default;
 
 app::Friends& ModelFriendsApps::friends() { return *services_.friends; }
 
-app::AgeGate::Status ModelFriendsApps::ageStatus() const { return model_.ageStatus(); }
-
 friendsapp::FriendsAround ModelFriendsApps::around() const {
     // Nobody is seen on this network until the nearby service is part of the model.
     return friendsapp::FriendsAround{.outgoing = services_.friends->outgoingVisits(), .now = model_.clock()->now()};

@@ -23,7 +23,6 @@ public:
         : model_(model), services_(services), vacations_(vacations), router_(router) {}
 
     app::Friends& friends() override;
-    app::AgeGate::Status ageStatus() const override;
     friendsapp::FriendsAround around() const override;
     void sync(std::function<void()> done) override;
     void openNotes(const std::string& friendID) override;
