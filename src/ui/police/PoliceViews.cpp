@@ -4,7 +4,6 @@
 #include "app/model/AppModel.hpp"
 #include "app/services/household/Cases.hpp"
 #include "brain/justice/Justice.hpp"
-#include "brain/mind/BrainInput.hpp"
 #include "episodes/engine/HouseholdEngine.hpp"
 #include "ui/router/WindowRouter.hpp"
 
@@ -25,15 +24,7 @@ bool ModelPolice::canSendOfficer(const brain::PetCase& petCase) const {
 
 void ModelPolice::letOut(const core::Uuid& pet) { cases_->letOut(pet); }
 
-void ModelPolice::answerCase(const core::Uuid& petCase, brain::CaseAnswer answer) {
-    model_.act(brain::BrainInput{brain::input::CaseAnswer{petCase, answer}});
-}
-
-void ModelPolice::ruleCase(const core::Uuid& petCase, brain::CaseRuling ruling) {
-    model_.act(brain::BrainInput{brain::input::CaseRuling{petCase, ruling}});
-}
-
-PoliceViews::PoliceViews(WindowRouter& router, app::AppModel& model, const WindowHousehold& household,
+PoliceViews::PoliceViews(WindowRouter& router, app::AppModel& model, WindowHousehold& household,
                          const app::Service<app::Cases>& cases)
     : surroundings_(model, cases), model_(household, surroundings_) {
     registerWith(router, model_);
