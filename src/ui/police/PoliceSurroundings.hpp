@@ -7,15 +7,13 @@
 namespace kobble::ui {
 
 // What the police window reads beyond the windows' household door, through which its answers and
-// rulings go: what the desk reads of the household beyond the brain's copy it lists, and letting
-// a pet out of its time-out. Main thread only; each call reads anew. The police views fill it
-// over the application model (`ModelPolice`).
+// rulings go: whether an officer may come for a case, and letting a pet out of its time-out.
+// Main thread only; each call reads anew. The police views fill it over the application model
+// (`ModelPolice`).
 class PoliceSurroundings {
 public:
     virtual ~PoliceSurroundings();
 
-    // "Miso is in time-out · 3 min left"; none for a pet without a name.
-    virtual std::optional<std::string> sentenceLine(const brain::TimeOut& timeOut) const = 0;
     virtual bool canSendOfficer(const brain::PetCase& petCase) const = 0;
     // Ends the pet's time-out now.
     virtual void letOut(const core::Uuid& pet) = 0;

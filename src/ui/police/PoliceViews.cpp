@@ -1,6 +1,5 @@
 #include "ui/police/PoliceViews.hpp"
 
-#include "app/glue/cases/CaseDesk.hpp"
 #include "app/model/AppModel.hpp"
 #include "app/services/household/Cases.hpp"
 #include "brain/justice/Justice.hpp"
@@ -10,12 +9,6 @@
 #include <QUrl>
 
 namespace kobble::ui {
-
-std::optional<std::string> ModelPolice::sentenceLine(const brain::TimeOut& timeOut) const {
-    const auto& engine = model_.engine();
-    if (!engine) return std::nullopt;
-    return app::CaseDesk::sentenceLine(engine->brain, timeOut);
-}
 
 bool ModelPolice::canSendOfficer(const brain::PetCase& petCase) const {
     const auto& engine = model_.engine();

@@ -21,7 +21,6 @@ class ModelPolice final : public PoliceSurroundings {
 public:
     ModelPolice(app::AppModel& model, const app::Service<app::Cases>& cases) : model_(model), cases_(cases) {}
 
-    std::optional<std::string> sentenceLine(const brain::TimeOut& timeOut) const override;
     bool canSendOfficer(const brain::PetCase& petCase) const override;
     void letOut(const core::Uuid& pet) override;
 
