@@ -1,7 +1,7 @@
 #include "brain/fixtures/BrainFixture.hpp"
 #include "brain/travel/Travel.hpp"
 #include "ui/atlas/AtlasViews.hpp"
-#include "ui/fixtures/FakeAtlas.hpp"
+#include "ui/fixtures/FakeFriendsApps.hpp"
 #include "ui/fixtures/PanelOnScreen.hpp"
 
 #include <QCoreApplication>
@@ -25,7 +25,7 @@ void BM_AtlasFirstFrame(benchmark::State& state) {
         kobble::brain::travel::beginVacation(f.brain, f.brain.household.zida[i].id,
                                              kobble::content::atlas::Place::all()[i * 4],
                                              kobble::brain::VacationLength::twoHours);
-    kobble::ui::test::FakeAtlas around(&f.brain);
+    kobble::ui::test::FakeFriendsApps around(&f.brain);
     kobble::ui::AtlasModel model(around.door, around);
     // The painted map heads the page; it outlives the screen, whose bindings read it.
     std::unique_ptr<kobble::ui::AtlasMapContext> map;

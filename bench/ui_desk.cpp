@@ -7,7 +7,7 @@
 #include "app/deliveries/DeliveryDeskWindow.hpp"
 #include "app/services/shell/WindowDoor.hpp"
 #include "ui/deliveries/DeliveryDeskViews.hpp"
-#include "ui/fixtures/DeskWorld.hpp"
+#include "ui/fixtures/DeliveryDeskWorld.hpp"
 #include "ui/fixtures/PanelOnScreen.hpp"
 
 #include <QCoreApplication>
@@ -21,8 +21,8 @@ using namespace kobble;
 // The desk over the shipped catalog, a household of one pet, and its own template grown to six
 // steps that all follow the blank.
 struct DeskOnScreen {
-    ui::test::Desk d;
-    ui::DeliveryDeskModel desk{d.surroundings()};
+    ui::test::DeliveryDeskWorld d;
+    ui::DeliveryDeskModel desk{d.reads};
     ui::test::PanelOnScreen screen;
     // The process before the desk first opened: no window shown yet.
     double residentBefore = 0;

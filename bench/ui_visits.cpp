@@ -3,7 +3,8 @@
 #include "brain/pets/Pet.hpp"
 #include "friends/records/Visit.hpp"
 #include "ui/fixtures/FakeSocial.hpp"
-#include "ui/fixtures/FakeVisits.hpp"
+#include "app/fixtures/FakeDoors.hpp"
+#include "ui/fixtures/FakeFriendsApps.hpp"
 #include "ui/fixtures/PanelOnScreen.hpp"
 #include "ui/pets/PetPortraits.hpp"
 #include "ui/social/SocialModel.hpp"
@@ -31,17 +32,18 @@ struct BusyVisits final : app::Friends {
 
 struct VisitsWorld {
     BusyVisits service;
-    ui::test::FakeVisits around{service};
-    ui::VisitsScreen visits{around.door, around.doors.doors().online, around};
+    ui::test::FakeFriendsApps around{service};
+    kobble::app::test::FakeDoors doors;
+    ui::VisitsScreen visits{around.door, doors.doors().online, around};
     ui::test::FakeSocial socialAround{service};
     ui::social::SocialModel social{socialAround};
     ui::test::PanelOnScreen screen;
 
     VisitsWorld() {
-        around.online = true;
-        around.joined = true;
-        around.at = now;
-        around.coatFur = "#C08850";
+        doors.online = true;
+        doors.joined = true;
+        around.door.at = now;
+        around.door.otherFur = "#C08850";
         for (int i = 0; i < 20; ++i) {
             const std::string n = std::to_string(i);
             service.list.push_back({.id = "f" + n, .displayName = "Friend " + n,

@@ -6,7 +6,7 @@
 #include "content/text/Localization.hpp"
 #include "content/text/Translations.hpp"
 #include "ui/deliveries/DeliveryDeskViews.hpp"
-#include "ui/fixtures/DeskWorld.hpp"
+#include "ui/fixtures/DeliveryDeskWorld.hpp"
 #include "ui/fixtures/Numbered.hpp"
 #include "ui/fixtures/PanelOnScreen.hpp"
 #include "ui/fixtures/PhonesWorld.hpp"
@@ -110,7 +110,7 @@ TEST_P(TextFit, ThePlannerWindow) {
 
 // A delivery to Mia from a template, its sign held up, with the steps' menus and the signs' list.
 TEST_P(TextFit, TheDeliveryDesk) {
-    test::Desk d;
+    test::DeliveryDeskWorld d;
     // The catalogue's names as the program reads them in this language.
     const auto translated = content::ContentBundle::load(
         KOBBLE_SOURCE_DIR "/content", content::Translations::load(KOBBLE_SOURCE_DIR "/content", GetParam()), nullptr);
@@ -119,7 +119,7 @@ TEST_P(TextFit, TheDeliveryDesk) {
     d.household.zida = {test::pet(1, "Biscuit"), test::pet(2, "Miso")};
     d.deliveries.friends = {{.id = "f1", .displayName = "Mia", .summary = std::nullopt}};
     d.deliveries.limitLines["f1"] = content::L("{left} left this hour for {name}", {{"left", content::LN(4)}, {"name", "Mia"}});
-    DeliveryDeskModel desk{d.surroundings()};
+    DeliveryDeskModel desk{d.reads};
     PanelOnScreen p(render::AppearanceChoice::light, rightToLeft(), GetParam());
     DeliveryDeskViews::registerWith(p.router, desk, [&d](std::string_view id) -> std::optional<AvatarPet> {
         const auto pet = core::Uuid::parse(id);

@@ -29,6 +29,7 @@
 #include "ui/deliveries/DeskAppViews.hpp"
 #include "ui/doors/ModelWindowHousehold.hpp"
 #include "ui/friends/FriendsViews.hpp"
+#include "ui/friends/ModelFriendsApps.hpp"
 #include "ui/visits/VisitsViews.hpp"
 #include "ui/nearby/NearbyViews.hpp"
 #include "ui/social/SocialViews.hpp"
@@ -227,6 +228,8 @@ private:
         ui::StoryViews story;
         ui::LeavingViews leaving;
         ui::VisitorsViews visitors;
+        // What the Friends and Visits apps and the atlas read and open.
+        ui::ModelFriendsApps friendsApps;
         ui::AtlasViews atlas;
         ui::HelpersAppViews helperApps;
         ui::SportsViews sports;
@@ -280,14 +283,14 @@ ModuleWindows::Views::Views(ui::WindowRouter& router, WindowsWiring& wiring)
       story(router, wiring.model, household, wiring.model.services(), panel.theme()),
       leaving(router, wiring.model, household, wiring.model.services().sounds, wiring.model.services().helpers),
       visitors(router, wiring.model, household),
-      atlas(router, wiring.model, household, wiring.model.services().friends, wiring.vacations, wiring.theme.fonts(),
-            lowPowerOf(wiring.signals)),
+      friendsApps(wiring.model, wiring.model.services(), wiring.vacations, router),
+      atlas(router, wiring.model, household, friendsApps, wiring.theme.fonts(), lowPowerOf(wiring.signals)),
       helperApps(router, wiring.model, household, wiring.model.services(), helpers.model(), helpers.surroundings()),
       sports(router, wiring.model, household, wiring.scores),
-      deliveries(router, wiring.model, wiring.model.services()),
+      deliveries(router, wiring.model, household, wiring.model.services()),
       social(router, wiring.model, wiring.model.services()),
-      friends(router, wiring.model, household, wiring.model.services().friends),
-      visits(router, wiring.model, household, wiring.model.services().friends, wiring.model.services().life),
+      friends(router, wiring.model, household, friendsApps),
+      visits(router, wiring.model, household, friendsApps),
       nearby(router, wiring.model, wiring.model.services().friends, wiring.model.services().lanMode,
              wiring.model.services().lookAround),
       deskApp(router, wiring.model, wiring.model.services()),

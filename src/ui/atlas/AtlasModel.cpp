@@ -1,10 +1,11 @@
 #include "ui/atlas/AtlasModel.hpp"
 
+#include "app/services/household/Friends.hpp"
 #include "brain/mind/Brain.hpp"
 #include "brain/travel/Travel.hpp"
 #include "content/text/Localization.hpp"
 #include "ui/atlas/AtlasDirectory.hpp"
-#include "ui/atlas/AtlasSurroundings.hpp"
+#include "ui/friends/FriendsAppsSurroundings.hpp"
 #include "ui/doors/WindowHousehold.hpp"
 #include "ui/atlas/AtlasText.hpp"
 #include "ui/atlas/FriendCard.hpp"
@@ -42,15 +43,13 @@ QVariantList pinPets(const brain::Household& household, const atlas::AtlasPin& p
 
 } // namespace
 
-AtlasSurroundings::~AtlasSurroundings() = default;
-
-AtlasModel::AtlasModel(const WindowHousehold& household, AtlasSurroundings& surroundings, QObject* parent)
+AtlasModel::AtlasModel(const WindowHousehold& household, FriendsAppsSurroundings& surroundings, QObject* parent)
     : QObject(parent), household_(household), surroundings_(surroundings) {
     connect(&sending_, &OutcomeRunner::changed, this, &AtlasModel::refresh);
     connect(&recall_, &OutcomeRunner::changed, this, &AtlasModel::refresh);
 }
 
-AtlasModel::AtlasModel(const WindowHousehold& household, AtlasSurroundings& surroundings, OutcomeFeedback::Clock clock,
+AtlasModel::AtlasModel(const WindowHousehold& household, FriendsAppsSurroundings& surroundings, OutcomeFeedback::Clock clock,
                        QObject* parent)
     : QObject(parent), household_(household), surroundings_(surroundings), sending_(clock), recall_(clock) {
     connect(&sending_, &OutcomeRunner::changed, this, &AtlasModel::refresh);
@@ -134,7 +133,7 @@ QVariantMap AtlasModel::friendCard(const QString& friendID) const {
     const brain::Brain* brain = household_.brain();
     const auto friendHome = atlas::atlasFriend(surroundings_.atlasFriends(), friendID.toStdString());
     if (brain == nullptr || !friendHome) return {};
-    return atlas::friendCard(*friendHome, atlas::guestsOf(*friendHome, surroundings_.incomingVisits(), brain->now()),
+    return atlas::friendCard(*friendHome, atlas::guestsOf(*friendHome, surroundings_.friends().incomingVisits(), brain->now()),
                              atlas::visiting(brain->household, *friendHome),
                              [this](std::string_view coat, core::Kind kind) { return household_.fur(coat, kind); });
 }

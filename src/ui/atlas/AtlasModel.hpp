@@ -10,7 +10,7 @@
 
 namespace kobble::ui {
 
-class AtlasSurroundings;
+class FriendsAppsSurroundings;
 class WindowHousehold;
 
 // The atlas page's view model (the context property `atlas`): its list of the home, the places and
@@ -24,9 +24,9 @@ class AtlasModel final : public QObject {
 
 public:
     // `household` and `surroundings` outlive the view model.
-    AtlasModel(const WindowHousehold& household, AtlasSurroundings& surroundings, QObject* parent = nullptr);
+    AtlasModel(const WindowHousehold& household, FriendsAppsSurroundings& surroundings, QObject* parent = nullptr);
     // On a clock of the caller's for both runners (tests drive it by hand).
-    AtlasModel(const WindowHousehold& household, AtlasSurroundings& surroundings, OutcomeFeedback::Clock clock,
+    AtlasModel(const WindowHousehold& household, FriendsAppsSurroundings& surroundings, OutcomeFeedback::Clock clock,
                QObject* parent = nullptr);
 
     int revision() const { return revision_; }
@@ -75,7 +75,7 @@ Q_SIGNALS:
 
 private:
     const WindowHousehold& household_;
-    AtlasSurroundings& surroundings_;
+    FriendsAppsSurroundings& surroundings_;
     OutcomeRunner sending_;
     OutcomeRunner recall_;
     int revision_ = 0;

@@ -1,6 +1,7 @@
 #include "ui/deliveries/DeliveryDeskModel.hpp"
 
 #include "app/deliveries/DeliveryTemplates.hpp"
+#include "app/services/Service.hpp"
 #include "app/services/household/Deliveries.hpp"
 #include "content/text/Localization.hpp"
 #include "core/codec/EnumIds.hpp"
@@ -199,16 +200,16 @@ QVariantList bannerButtonsOf(const DeskState& desk, const ActionOutcome& outcome
 
 } // namespace
 
-DeliveryDeskModel::DeliveryDeskModel(DeskSurroundings& surroundings, QObject* parent)
-    : QObject(parent), surroundings_(surroundings), desk_(surroundings_, std::nullopt) {}
+DeliveryDeskModel::DeliveryDeskModel(DeskReads reads, QObject* parent)
+    : QObject(parent), reads_(reads), desk_(reads_, std::nullopt) {}
 
 void DeliveryDeskModel::open(std::optional<std::string> friendID) {
-    desk_ = DeskState(surroundings_, std::move(friendID));
+    desk_ = DeskState(reads_, std::move(friendID));
     changedNow();
 }
 
 QVariantMap DeliveryDeskModel::view() const {
-    const DeskCatalog& catalog = surroundings_.deliveryCatalog();
+    const DeskCatalog& catalog = reads_.catalog;
     const auto& draft = desk_.draft();
     QVariantList pets;
     const auto chosen = desk_.pet();
@@ -245,7 +246,7 @@ QVariantMap DeliveryDeskModel::view() const {
         {"costume", desk_.costume()},
         {"moods", moods},
         {"levels", levels},
-        {"template", templateBox(desk_, catalog, surroundings_.deliveries().savedDeliveryTemplates())},
+        {"template", templateBox(desk_, catalog, reads_.deliveries->savedDeliveryTemplates())},
         {"enter", pickerOf(catalog.entrances, draft.enter)},
         {"enterSeconds", secondsText(desk_.enterSeconds())},
         {"exit", pickerOf(catalog.exits, draft.exit)},
@@ -340,7 +341,7 @@ void DeliveryDeskModel::startFrom(const QString& choice) {
     if (picked == "mood") {
         desk_.startFromMood();
     } else if (picked.starts_with("template:")) {
-        if (const auto* from = surroundings_.deliveryCatalog().templateByID(picked.substr(9))) desk_.startFrom(*from);
+        if (const auto* from = reads_.catalog.templateByID(picked.substr(9))) desk_.startFrom(*from);
     } else if (picked.starts_with("saved:")) {
         if (const auto id = core::Uuid::parse(picked.substr(6))) desk_.startFromSaved(*id);
     }

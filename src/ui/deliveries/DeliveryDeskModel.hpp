@@ -21,8 +21,8 @@ class DeliveryDeskModel final : public QObject {
 public:
     static constexpr const char* window = "delivery-desk";
 
-    // Over surroundings that outlive it.
-    explicit DeliveryDeskModel(DeskSurroundings& surroundings, QObject* parent = nullptr);
+    // Over reads that outlive it.
+    explicit DeliveryDeskModel(DeskReads reads, QObject* parent = nullptr);
 
     // A fresh composition for the friend, or for none.
     void open(std::optional<std::string> friendID);
@@ -78,7 +78,7 @@ Q_SIGNALS:
 private:
     void changedNow();
 
-    DeskSurroundings& surroundings_;
+    DeskReads reads_;
     DeskState desk_;
     QVariantMap shown_;
 };

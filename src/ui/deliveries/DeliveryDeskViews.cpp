@@ -2,6 +2,7 @@
 
 #include "app/deliveries/DeliveryDeskWindow.hpp"
 #include "app/model/AppModel.hpp"
+#include "app/services/Services.hpp"
 #include "app/services/household/Deliveries.hpp"
 #include "app/services/shell/WindowDoor.hpp"
 #include "content/bundle/ContentBundle.hpp"
@@ -15,15 +16,6 @@
 
 namespace kobble::ui {
 
-const content::DeliveryCatalog& ModelDeskSurroundings::deliveryCatalog() const { return model_.content().deliveries; }
-
-const brain::Household* ModelDeskSurroundings::household() const {
-    const auto& engine = model_.engine();
-    return engine ? &engine->brain.household : nullptr;
-}
-
-app::Deliveries& ModelDeskSurroundings::deliveries() const { return *deliveries_; }
-
 PetAvatars::Find deskPetsOf(const app::AppModel& model) {
     return [&model](std::string_view petId) -> std::optional<AvatarPet> {
         const auto& engine = model.engine();
@@ -35,8 +27,10 @@ PetAvatars::Find deskPetsOf(const app::AppModel& model) {
     };
 }
 
-DeliveryDeskViews::DeliveryDeskViews(WindowRouter& router, const app::AppModel& model, const app::Services& services)
-    : surroundings_(model, services.deliveries), desk_(surroundings_) {
+DeliveryDeskViews::DeliveryDeskViews(WindowRouter& router, const app::AppModel& model,
+                                     const WindowHousehold& household, const app::Services& services)
+    // The model's content stays the same for the whole run.
+    : desk_({.household = household, .catalog = model.content().deliveries, .deliveries = services.deliveries}) {
     registerWith(router, desk_, deskPetsOf(model));
 }
 

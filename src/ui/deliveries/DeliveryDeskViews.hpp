@@ -12,35 +12,21 @@ class WindowDoor;
 
 namespace kobble::ui {
 
+class WindowHousehold;
 class WindowRouter;
 
-// The desk's surroundings in the running model: its content's catalog, its household and its
-// deliveries, read from the model and its deliveries' slot at each call.
-class ModelDeskSurroundings final : public DeskSurroundings {
-public:
-    ModelDeskSurroundings(const app::AppModel& model, const app::Service<app::Deliveries>& deliveries)
-        : model_(model), deliveries_(deliveries) {}
-
-    const content::DeliveryCatalog& deliveryCatalog() const override;
-    const brain::Household* household() const override;
-    app::Deliveries& deliveries() const override;
-
-private:
-    const app::AppModel& model_;
-    const app::Service<app::Deliveries>& deliveries_;
-};
-
-// The special delivery desk ("DeliveryDeskView", the window "delivery-desk") with its model and
-// the household's pets as its avatars draw them ("image://deskpets/<pet id>"). Made once the
-// router and the model exist; lives as long as they do.
+// The special delivery desk ("DeliveryDeskView", the window "delivery-desk") with its model over
+// the windows' household door, the model's content and its deliveries' slot, and the household's
+// pets as its avatars draw them ("image://deskpets/<pet id>"). Made once the router and the model
+// exist; lives as long as they do.
 class DeliveryDeskViews {
 public:
-    DeliveryDeskViews(WindowRouter& router, const app::AppModel& model, const app::Services& services);
+    DeliveryDeskViews(WindowRouter& router, const app::AppModel& model, const WindowHousehold& household,
+                      const app::Services& services);
     // Registers the view, its model and the pictures with `router`; tests do the same.
     static void registerWith(WindowRouter& router, DeliveryDeskModel& desk, PetAvatars::Find pets);
 
 private:
-    ModelDeskSurroundings surroundings_;
     DeliveryDeskModel desk_;
 };
 

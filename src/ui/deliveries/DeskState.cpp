@@ -3,10 +3,13 @@
 #include "app/deliveries/DeliveryLooks.hpp"
 #include "app/deliveries/DeliveryTemplates.hpp"
 #include "app/deliveries/UnsentDelivery.hpp"
+#include "app/services/Service.hpp"
 #include "app/services/household/Deliveries.hpp"
 #include "brain/household/Household.hpp"
+#include "brain/mind/Brain.hpp"
 #include "content/text/Localization.hpp"
 #include "deliveries/script/DeliveryValidator.hpp"
+#include "ui/doors/WindowHousehold.hpp"
 
 #include <algorithm>
 #include <utility>
@@ -36,10 +39,15 @@ bool deskPetHere(const brain::Pet& pet) {
 
 } // namespace
 
-DeskSurroundings::~DeskSurroundings() = default;
+DeskState::DeskState(const DeskReads& reads, std::optional<std::string> friendID)
+    : reads_(&reads), friendID_(std::move(friendID)), draft_(placeholderDraft()) {}
 
-DeskState::DeskState(DeskSurroundings& surroundings, std::optional<std::string> friendID)
-    : surroundings_(&surroundings), friendID_(std::move(friendID)), draft_(placeholderDraft()) {}
+const brain::Household* DeskState::shownHousehold() const {
+    const brain::Brain* brain = reads_->household.brain();
+    return brain ? &brain->household : nullptr;
+}
+
+app::Deliveries& DeskState::deliveries() const { return *reads_->deliveries; }
 
 void DeskState::appear() {
     if (started_) return;
@@ -49,7 +57,7 @@ void DeskState::appear() {
     else if (const auto all = friends(); !all.empty())
         to_ = all.front().id;
     if (!routeTouched_) route_ = startingRoute();
-    if (const brain::Household* household = surroundings_->household()) {
+    if (const brain::Household* household = shownHousehold()) {
         const auto out = std::ranges::find_if(
             household->zida, [](const brain::Pet& p) { return p.status.is<brain::PetStatus::Out>(); });
         const auto here = std::ranges::find_if(household->zida, deskPetHere);
@@ -58,13 +66,13 @@ void DeskState::appear() {
         else if (here != household->zida.end())
             petID_ = here->id;
     }
-    if (const auto* from = surroundings_->deliveryCatalog().templateByID(defaultTemplate))
+    if (const auto* from = deliveryCatalog().templateByID(defaultTemplate))
         draft_ = deliveries::DeliveryDraft::fromTemplate(*from);
     showUnsent();
 }
 
 void DeskState::showUnsent() {
-    auto unsent = surroundings_->deliveries().unsentDelivery();
+    auto unsent = deliveries().unsentDelivery();
     if (!unsent || (friendID_ && *friendID_ != unsent->friendID)) return;
     showsUnsent_ = true;
     to_ = unsent->friendID;
@@ -78,7 +86,7 @@ void DeskState::showUnsent() {
 }
 
 void DeskState::disappear() {
-    surroundings_->deliveries().stopDelivery();
+    deliveries().stopDelivery();
 }
 
 void DeskState::followModel() {
@@ -92,11 +100,11 @@ void DeskState::followModel() {
 
 const content::DeliveryCatalog::Template* DeskState::currentTemplate() const {
     if (!draft_.templateID) return nullptr;
-    return surroundings_->deliveryCatalog().templateByID(*draft_.templateID);
+    return deliveryCatalog().templateByID(*draft_.templateID);
 }
 
 std::optional<brain::Pet> DeskState::pet() const {
-    const brain::Household* household = surroundings_->household();
+    const brain::Household* household = shownHousehold();
     if (!household) return std::nullopt;
     if (petID_) {
         if (const brain::Pet* chosen = household->pet(*petID_); chosen && deskPetCanCome(*chosen))
@@ -109,23 +117,23 @@ std::optional<brain::Pet> DeskState::pet() const {
 
 deliveries::DeliveryScript DeskState::script() const {
     const auto chosen = pet();
-    return draft_.script(chosen ? app::deliveryLook(*chosen, costume_, surroundings_->deliveryCatalog())
+    return draft_.script(chosen ? app::deliveryLook(*chosen, costume_, deliveryCatalog())
                                 : deliveries::DeliveryDraft::samplePet());
 }
 
 bool DeskState::canPreview() const {
     using deliveries::DeliveryValidator;
-    const auto& catalog = surroundings_->deliveryCatalog();
+    const auto& catalog = deliveryCatalog();
     return DeliveryValidator::problems(script(), catalog, DeliveryValidator::Mode::send).empty() &&
            draft_.emptyBlanks(currentTemplate()).empty() && pet().has_value();
 }
 
 bool DeskState::playing() const {
-    return surroundings_->deliveries().deliveryPlaying();
+    return deliveries().deliveryPlaying();
 }
 
 std::vector<friends::Friend> DeskState::friends() const {
-    return surroundings_->deliveries().deliveryFriends();
+    return deliveries().deliveryFriends();
 }
 
 std::optional<std::string> DeskState::recipientName() const {
@@ -141,12 +149,12 @@ std::string DeskState::friendName() const {
 }
 
 app::RouteAvailability DeskState::availabilityOf(const std::string& friendID) const {
-    return surroundings_->deliveries().routeAvailability(friendID);
+    return deliveries().routeAvailability(friendID);
 }
 
 app::MessageRoute DeskState::startingRoute() const {
     if (!to_) return app::MessageRoute::online;
-    return app::MessageRouting::startingRoute(surroundings_->deliveries().rememberedRoute(*to_),
+    return app::MessageRouting::startingRoute(deliveries().rememberedRoute(*to_),
                                               availabilityOf(*to_));
 }
 
@@ -156,7 +164,7 @@ app::RouteAvailability DeskState::shownAvailability() const {
 }
 
 bool DeskState::pending() const {
-    return surroundings_->deliveries().deliveryPending();
+    return deliveries().deliveryPending();
 }
 
 app::MessageRoute DeskState::shownRoute() const {
@@ -170,7 +178,7 @@ std::string DeskState::routeHint() const {
 
 std::vector<brain::Pet> DeskState::offeredPets() const {
     std::vector<brain::Pet> offered;
-    const brain::Household* household = surroundings_->household();
+    const brain::Household* household = shownHousehold();
     if (!household) return offered;
     for (const brain::Pet& p : household->zida) {
         if (offered.size() == offeredPetCount) break;
@@ -188,7 +196,7 @@ void DeskState::chooseRecipient(const std::string& friendID) {
 void DeskState::chooseRoute(app::MessageRoute route) {
     routeTouched_ = true;
     route_ = route;
-    if (to_) surroundings_->deliveries().rememberRoute(route, *to_);
+    if (to_) deliveries().rememberRoute(route, *to_);
 }
 
 void DeskState::choosePet(const core::Uuid& pet) {
@@ -197,12 +205,12 @@ void DeskState::choosePet(const core::Uuid& pet) {
 
 void DeskState::preview() {
     const auto chosen = pet();
-    message_ = surroundings_->deliveries().previewDelivery(draft_, chosen ? std::optional(chosen->id) : std::nullopt,
+    message_ = deliveries().previewDelivery(draft_, chosen ? std::optional(chosen->id) : std::nullopt,
                                                   costume_);
 }
 
 void DeskState::stop() {
-    surroundings_->deliveries().stopDelivery();
+    deliveries().stopDelivery();
 }
 
 void DeskState::askToSave() {
@@ -214,7 +222,7 @@ void DeskState::askToSave() {
 void DeskState::save(const std::string& name) {
     askingName_ = false;
     message_ =
-        surroundings_->deliveries().saveDeliveryTemplate(name, draft_)
+        deliveries().saveDeliveryTemplate(name, draft_)
             ? content::L("Saved. It is under My templates.")
             : content::L(
                   "Couldn't save that. Give it a name of up to 40 characters, and keep to 20 templates.");
@@ -227,33 +235,33 @@ bool DeskState::canSend() const {
 
 std::optional<std::string> DeskState::limitLine() const {
     if (!to_ || shownRoute() != app::MessageRoute::online) return std::nullopt;
-    return surroundings_->deliveries().deliveryLimitLine(*to_);
+    return deliveries().deliveryLimitLine(*to_);
 }
 
 std::optional<std::string> DeskState::sendWithheld() const {
     // A pending delivery was counted already: asking about it again sends nothing new.
     if (!to_ || pending() || shownRoute() != app::MessageRoute::online) return std::nullopt;
-    return surroundings_->deliveries().deliveryDayLimit(*to_);
+    return deliveries().deliveryDayLimit(*to_);
 }
 
 void DeskState::send(std::function<void()> answered) {
     if (!canSend()) return;
-    if (pending()) return surroundings_->deliveries().resendPendingDelivery(awaitAnswer(std::move(answered)));
+    if (pending()) return deliveries().resendPendingDelivery(awaitAnswer(std::move(answered)));
     // The send kept from an earlier run goes as a new delivery, kept as every send is.
-    if (std::exchange(showsUnsent_, false)) surroundings_->deliveries().forgetUnsentDelivery();
+    if (std::exchange(showsUnsent_, false)) deliveries().forgetUnsentDelivery();
     const auto chosen = pet();
-    surroundings_->deliveries().sendDelivery(draft_, *to_, chosen ? std::optional(chosen->id) : std::nullopt,
+    deliveries().sendDelivery(draft_, *to_, chosen ? std::optional(chosen->id) : std::nullopt,
                                              costume_, route_, awaitAnswer(std::move(answered)));
 }
 
 void DeskState::deleteUnsent() {
     if (!std::exchange(showsUnsent_, false)) return;
-    surroundings_->deliveries().forgetUnsentDelivery();
+    deliveries().forgetUnsentDelivery();
     outcome_.reset();
 }
 
 void DeskState::makeNewOne() {
-    surroundings_->deliveries().forgetPendingDelivery();
+    deliveries().forgetPendingDelivery();
     outcome_.reset();
 }
 

@@ -6,7 +6,6 @@
 #include "core/Uuid.hpp"
 #include "deliveries/draft/DeliveryDraft.hpp"
 #include "friends/records/Friend.hpp"
-#include "ui/deliveries/DeskSurroundings.hpp"
 #include "ui/kit/ActionOutcome.hpp"
 
 #include <functional>
@@ -21,9 +20,23 @@ struct Household;
 namespace kobble::app {
 class Deliveries;
 struct DeliverySendAnswer;
+template <class T>
+class Service;
 }
 
 namespace kobble::ui {
+
+class WindowHousehold;
+
+// What the desk reads and changes beyond itself, each read anew, all outliving the desk: the
+// windows' household door, whose household's pets carry a delivery (none while no household is
+// loaded), the content's delivery catalog, and the model's deliveries (their slot), which
+// preview, save, remember and send.
+struct DeskReads {
+    const WindowHousehold& household;
+    const content::DeliveryCatalog& catalog;
+    const app::Service<app::Deliveries>& deliveries;
+};
 
 // The special delivery desk's state and rules, without a screen: who it goes to and by which
 // route, which pet acts it out, the draft being composed, what the notices, the beats and the
@@ -47,8 +60,8 @@ public:
     static constexpr std::string_view defaultTemplate = "dont-be-late";
     static constexpr std::size_t offeredPetCount = 6;
 
-    // Opened for a friend, or for none (the Desk app), over surroundings that outlive it.
-    DeskState(DeskSurroundings& surroundings, std::optional<std::string> friendID);
+    // Opened for a friend, or for none (the Desk app), over reads that outlive it.
+    DeskState(const DeskReads& reads, std::optional<std::string> friendID);
 
     // The first appearance fills the defaults, or shows the delivery an earlier run kept that
     // failed for good after the restart, not sent, to go again; later ones change nothing.
@@ -160,8 +173,11 @@ private:
     std::function<void(app::DeliverySendAnswer)> awaitAnswer(std::function<void()> answered);
     deliveries::DeliveryDraft::Beat* beat(const core::Uuid& id);
     app::RouteAvailability availabilityOf(const std::string& friendID) const;
+    const brain::Household* shownHousehold() const;
+    const content::DeliveryCatalog& deliveryCatalog() const { return reads_->catalog; }
+    app::Deliveries& deliveries() const;
 
-    DeskSurroundings* surroundings_;
+    const DeskReads* reads_;
     std::optional<std::string> friendID_;
     std::optional<std::string> to_;
     std::optional<core::Uuid> petID_;

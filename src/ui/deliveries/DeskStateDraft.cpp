@@ -21,7 +21,7 @@ DraftBeat* DeskState::beat(const core::Uuid& id) {
 }
 
 void DeskState::setMood(const std::string& mood) {
-    const auto& catalog = surroundings_->deliveryCatalog();
+    const auto& catalog = deliveryCatalog();
     const auto* old = catalog.mood(draft_.mood);
     draft_.mood = mood;
     const auto* now = catalog.mood(mood);
@@ -36,13 +36,13 @@ void DeskState::startFrom(const content::DeliveryCatalog::Template& from) {
 }
 
 void DeskState::startFromSaved(const core::Uuid& saved) {
-    for (const auto& offered : surroundings_->deliveries().savedDeliveryTemplates()) {
+    for (const auto& offered : deliveries().savedDeliveryTemplates()) {
         if (offered.id == saved) draft_ = offered.draft;
     }
 }
 
 void DeskState::startFromMood() {
-    draft_ = deliveries::DeliveryDraft::fromMood(draft_.mood, surroundings_->deliveryCatalog());
+    draft_ = deliveries::DeliveryDraft::fromMood(draft_.mood, deliveryCatalog());
 }
 
 void DeskState::setBlank(const std::string& slot, const std::string& typed) {
@@ -78,11 +78,11 @@ void DeskState::setSign(const core::Uuid& id, const std::string& word) {
 }
 
 bool DeskState::canAddStep() const {
-    return static_cast<std::int64_t>(draft_.beats.size()) < surroundings_->deliveryCatalog().limits.maxBeats;
+    return static_cast<std::int64_t>(draft_.beats.size()) < deliveryCatalog().limits.maxBeats;
 }
 
 void DeskState::addStep() {
-    const auto* mood = surroundings_->deliveryCatalog().mood(draft_.mood);
+    const auto* mood = deliveryCatalog().mood(draft_.mood);
     draft_.beats.push_back(
         DraftBeat::fresh(mood && !mood->suggest.empty() ? mood->suggest.front() : "stand"));
 }
@@ -109,16 +109,16 @@ std::vector<DeskState::Notice> DeskState::notices() const {
     } else {
         using deliveries::DeliveryValidator;
         const auto problems =
-            DeliveryValidator::problems(script(), surroundings_->deliveryCatalog(), DeliveryValidator::Mode::send);
+            DeliveryValidator::problems(script(), deliveryCatalog(), DeliveryValidator::Mode::send);
         if (!problems.empty())
-            shown.push_back({app::deliveryMessage(problems.front(), surroundings_->deliveryCatalog().limits), true});
+            shown.push_back({app::deliveryMessage(problems.front(), deliveryCatalog().limits), true});
     }
     if (message_) shown.push_back({*message_, false});
     return shown;
 }
 
 std::vector<const content::DeliveryCatalog::Move*> DeskState::suggestedMoves() const {
-    const auto& catalog = surroundings_->deliveryCatalog();
+    const auto& catalog = deliveryCatalog();
     std::vector<const content::DeliveryCatalog::Move*> offered;
     const auto* mood = catalog.mood(draft_.mood);
     const std::vector<std::string> none;
@@ -140,17 +140,17 @@ std::int64_t DeskState::lineLength(const DraftBeat& b) const {
 
 double DeskState::beatSeconds(const DraftBeat& b) const {
     const auto cleaned = deliveries::DeliveryText::clean(b.say);
-    return surroundings_->deliveryCatalog().beatSeconds(
+    return deliveryCatalog().beatSeconds(
         b.move, cleaned ? std::optional<std::string_view>(*cleaned) : std::nullopt, b.hold);
 }
 
 double DeskState::enterSeconds() const {
-    const auto* in = surroundings_->deliveryCatalog().entrance(draft_.enter);
+    const auto* in = deliveryCatalog().entrance(draft_.enter);
     return in ? in->duration : 0;
 }
 
 double DeskState::exitSeconds() const {
-    const auto* out = surroundings_->deliveryCatalog().exit(draft_.exit);
+    const auto* out = deliveryCatalog().exit(draft_.exit);
     return out ? out->duration : 0;
 }
 
@@ -163,11 +163,11 @@ std::vector<DeskState::TimelineStep> DeskState::timelineSteps() const {
 }
 
 std::string DeskState::timelineCounter() const {
-    const auto& limits = surroundings_->deliveryCatalog().limits;
+    const auto& limits = deliveryCatalog().limits;
     return content::L(
         "{seconds} s of {maxSeconds} s · words {characters} of {maxWords}",
         {{"seconds", content::LN(static_cast<std::int64_t>(
-                         std::round(draft_.seconds(surroundings_->deliveryCatalog()))))},
+                         std::round(draft_.seconds(deliveryCatalog()))))},
          {"maxSeconds", content::LN(static_cast<std::int64_t>(std::trunc(limits.maxSeconds)))},
          {"characters", content::LN(draft_.wordCount())},
          {"maxWords", content::LN(limits.maxWords)}});
@@ -175,8 +175,8 @@ std::string DeskState::timelineCounter() const {
 
 std::vector<double> DeskState::segmentWidths(double width) const {
     const auto steps = timelineSteps();
-    const double scale = std::max(draft_.seconds(surroundings_->deliveryCatalog()),
-                                  surroundings_->deliveryCatalog().limits.maxSeconds);
+    const double scale = std::max(draft_.seconds(deliveryCatalog()),
+                                  deliveryCatalog().limits.maxSeconds);
     const double room = width - 2.0 * static_cast<double>(steps.size());
     std::vector<double> widths;
     for (const auto& step : steps) {

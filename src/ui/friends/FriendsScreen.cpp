@@ -3,7 +3,7 @@
 #include "app/doors/OnlineState.hpp"
 #include "app/services/household/Friends.hpp"
 #include "content/text/Localization.hpp"
-#include "ui/friends/FriendsAppSurroundings.hpp"
+#include "ui/friends/FriendsAppsSurroundings.hpp"
 #include "ui/kit/Utf8.hpp"
 #include "ui/social/FriendsOutcomes.hpp"
 
@@ -23,14 +23,12 @@ OutcomeFeedback::Work friendsWork(Call call) {
 
 } // namespace
 
-FriendsAppSurroundings::~FriendsAppSurroundings() = default;
-
 FriendsScreen::FriendsScreen(const WindowHousehold& household, const app::OnlineState& online,
-                             FriendsAppSurroundings& surroundings, QObject* parent)
+                             FriendsAppsSurroundings& surroundings, QObject* parent)
     : QObject(parent), household_(household), online_(online), surroundings_(surroundings), self_(std::make_shared<FriendsScreen*>(this)) {}
 
 FriendsScreen::FriendsScreen(const WindowHousehold& household, const app::OnlineState& online,
-                             FriendsAppSurroundings& surroundings, OutcomeFeedback::Clock clock, QObject* parent)
+                             FriendsAppsSurroundings& surroundings, OutcomeFeedback::Clock clock, QObject* parent)
     : QObject(parent), household_(household), online_(online), surroundings_(surroundings), clock_(clock), invite_(clock), accept_(clock), block_(clock),
       self_(std::make_shared<FriendsScreen*>(this)) {}
 
@@ -106,7 +104,7 @@ void FriendsScreen::shown() {
 }
 
 void FriendsScreen::join() {
-    if (surroundings_.ageStatus() == app::AgeGate::Status::oldEnough) return joinNow();
+    if (online_.oldEnough()) return joinNow();
     setAskingAge(true);
 }
 

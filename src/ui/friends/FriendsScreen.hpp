@@ -24,7 +24,7 @@ struct FriendsOutcome;
 
 namespace kobble::ui {
 
-class FriendsAppSurroundings;
+class FriendsAppsSurroundings;
 class WindowHousehold;
 
 // The Friends app's view model (the context property `friendsScreen`): joining under a display
@@ -46,10 +46,10 @@ class FriendsScreen final : public QObject {
 public:
     // Over the windows' household door, the network's state and the user's place in Friends
     // (`online`, the model's door) and `surroundings`, which outlive it.
-    FriendsScreen(const WindowHousehold& household, const app::OnlineState& online, FriendsAppSurroundings& surroundings,
+    FriendsScreen(const WindowHousehold& household, const app::OnlineState& online, FriendsAppsSurroundings& surroundings,
                   QObject* parent = nullptr);
     // On a clock of the caller's for every runner (tests drive it by hand).
-    FriendsScreen(const WindowHousehold& household, const app::OnlineState& online, FriendsAppSurroundings& surroundings,
+    FriendsScreen(const WindowHousehold& household, const app::OnlineState& online, FriendsAppsSurroundings& surroundings,
                   OutcomeFeedback::Clock clock, QObject* parent = nullptr);
     ~FriendsScreen() override;
 
@@ -127,7 +127,7 @@ private:
 
     const WindowHousehold& household_;
     const app::OnlineState& online_;
-    FriendsAppSurroundings& surroundings_;
+    FriendsAppsSurroundings& surroundings_;
     std::optional<OutcomeFeedback::Clock> clock_;
     OutcomeRunner invite_;
     OutcomeRunner accept_;

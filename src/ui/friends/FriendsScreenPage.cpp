@@ -4,7 +4,7 @@
 #include "app/services/household/Friends.hpp"
 #include "content/text/Localization.hpp"
 #include "core/text/Trimmed.hpp"
-#include "ui/friends/FriendsAppSurroundings.hpp"
+#include "ui/friends/FriendsAppsSurroundings.hpp"
 #include "ui/kit/Utf8.hpp"
 #include "ui/doors/WindowHousehold.hpp"
 #include "ui/social/HouseholdPeek.hpp"

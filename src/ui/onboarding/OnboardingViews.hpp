@@ -1,5 +1,6 @@
 #pragma once
 
+#include "content/bundle/ContentFwd.hpp"
 #include "core/watch/Watchers.hpp"
 #include "ui/onboarding/OnboardingModel.hpp"
 

@@ -1,6 +1,7 @@
 #include "ui/police/PoliceModel.hpp"
 
 #include "brain/mind/Brain.hpp"
+#include "brain/mind/BrainInput.hpp"
 #include "content/text/Localization.hpp"
 #include "core/codec/EnumIds.hpp"
 #include "render/props/PoliceArt.hpp"
@@ -89,13 +90,13 @@ void PoliceModel::answer(const QString& petCase, const QString& answer) {
     const auto id = core::Uuid::parse(petCase.toStdString());
     const auto chosen = core::enumFromId<brain::CaseAnswer>(answer.toStdString());
     // The window decides by itself, then sends one ruling: it never answers "decide".
-    if (id && chosen && *chosen != brain::CaseAnswer::decide) surroundings_.answerCase(*id, *chosen);
+    if (id && chosen && *chosen != brain::CaseAnswer::decide) household_.act(brain::BrainInput{brain::input::CaseAnswer{*id, *chosen}});
 }
 
 void PoliceModel::rule(const QString& petCase, const QString& ruling) {
     const auto id = core::Uuid::parse(petCase.toStdString());
     const auto chosen = core::enumFromId<brain::CaseRuling>(ruling.toStdString());
-    if (id && chosen) surroundings_.ruleCase(*id, *chosen);
+    if (id && chosen) household_.act(brain::BrainInput{brain::input::CaseRuling{*id, *chosen}});
 }
 
 } // namespace kobble::ui

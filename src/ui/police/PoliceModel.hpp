@@ -20,7 +20,7 @@ class PoliceModel final : public QObject {
 
 public:
     // `household` and `surroundings` outlive the view model.
-    PoliceModel(const WindowHousehold& household, PoliceSurroundings& surroundings, QObject* parent = nullptr)
+    PoliceModel(WindowHousehold& household, PoliceSurroundings& surroundings, QObject* parent = nullptr)
         : QObject(parent), household_(household), surroundings_(surroundings) {}
 
     int revision() const { return revision_; }
@@ -46,7 +46,7 @@ Q_SIGNALS:
     void changed();
 
 private:
-    const WindowHousehold& household_;
+    WindowHousehold& household_;
     PoliceSurroundings& surroundings_;
     int revision_ = 0;
 };

@@ -1,5 +1,6 @@
 #include "ui/police/PoliceReads.hpp"
 
+#include "app/glue/cases/CaseDesk.hpp"
 #include "brain/justice/Justice.hpp"
 #include "brain/life/justice/CaseFact.hpp"
 #include "brain/mind/Brain.hpp"
@@ -43,7 +44,7 @@ Desk desk(const brain::Brain& brain, const PoliceSurroundings& reads) {
     const auto names = household.names();
     Desk made;
     for (const brain::TimeOut& timeOut : brain.timeOuts) {
-        const auto text = reads.sentenceLine(timeOut);
+        const auto text = app::CaseDesk::sentenceLine(brain, timeOut);
         if (!text) continue;
         made.sentences.push_back({timeOut.id, timeOut.pet, *text, household.pet(timeOut.pet) != nullptr});
     }

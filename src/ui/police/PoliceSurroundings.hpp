@@ -1,27 +1,22 @@
 #pragma once
 
 #include "brain/mind/BrainFwd.hpp"
-#include "brain/mind/reports/CaseAnswers.hpp"
 #include "core/Uuid.hpp"
 #include "ui/police/PoliceReads.hpp"
 
 namespace kobble::ui {
 
-// What the police window reads beyond the windows' household door and where its buttons go: what
-// the desk reads of the household beyond the brain's copy it lists, and the user's answers and
-// rulings handed on. Main thread only; each call reads anew. The police views fill it over the
-// application model (`ModelPolice`).
+// What the police window reads beyond the windows' household door, through which its answers and
+// rulings go: whether an officer may come for a case, and letting a pet out of its time-out.
+// Main thread only; each call reads anew. The police views fill it over the application model
+// (`ModelPolice`).
 class PoliceSurroundings {
 public:
     virtual ~PoliceSurroundings();
 
-    // "Miso is in time-out · 3 min left"; none for a pet without a name.
-    virtual std::optional<std::string> sentenceLine(const brain::TimeOut& timeOut) const = 0;
     virtual bool canSendOfficer(const brain::PetCase& petCase) const = 0;
     // Ends the pet's time-out now.
     virtual void letOut(const core::Uuid& pet) = 0;
-    virtual void answerCase(const core::Uuid& petCase, brain::CaseAnswer answer) = 0;
-    virtual void ruleCase(const core::Uuid& petCase, brain::CaseRuling ruling) = 0;
 };
 
 } // namespace kobble::ui

@@ -1,22 +1,14 @@
 #include "ui/police/PoliceViews.hpp"
 
-#include "app/glue/cases/CaseDesk.hpp"
 #include "app/model/AppModel.hpp"
 #include "app/services/household/Cases.hpp"
 #include "brain/justice/Justice.hpp"
-#include "brain/mind/BrainInput.hpp"
 #include "episodes/engine/HouseholdEngine.hpp"
 #include "ui/router/WindowRouter.hpp"
 
 #include <QUrl>
 
 namespace kobble::ui {
-
-std::optional<std::string> ModelPolice::sentenceLine(const brain::TimeOut& timeOut) const {
-    const auto& engine = model_.engine();
-    if (!engine) return std::nullopt;
-    return app::CaseDesk::sentenceLine(engine->brain, timeOut);
-}
 
 bool ModelPolice::canSendOfficer(const brain::PetCase& petCase) const {
     const auto& engine = model_.engine();
@@ -25,15 +17,7 @@ bool ModelPolice::canSendOfficer(const brain::PetCase& petCase) const {
 
 void ModelPolice::letOut(const core::Uuid& pet) { cases_->letOut(pet); }
 
-void ModelPolice::answerCase(const core::Uuid& petCase, brain::CaseAnswer answer) {
-    model_.act(brain::BrainInput{brain::input::CaseAnswer{petCase, answer}});
-}
-
-void ModelPolice::ruleCase(const core::Uuid& petCase, brain::CaseRuling ruling) {
-    model_.act(brain::BrainInput{brain::input::CaseRuling{petCase, ruling}});
-}
-
-PoliceViews::PoliceViews(WindowRouter& router, app::AppModel& model, const WindowHousehold& household,
+PoliceViews::PoliceViews(WindowRouter& router, app::AppModel& model, WindowHousehold& household,
                          const app::Service<app::Cases>& cases)
     : surroundings_(model, cases), model_(household, surroundings_) {
     registerWith(router, model_);

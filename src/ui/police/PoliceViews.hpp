@@ -21,11 +21,8 @@ class ModelPolice final : public PoliceSurroundings {
 public:
     ModelPolice(app::AppModel& model, const app::Service<app::Cases>& cases) : model_(model), cases_(cases) {}
 
-    std::optional<std::string> sentenceLine(const brain::TimeOut& timeOut) const override;
     bool canSendOfficer(const brain::PetCase& petCase) const override;
     void letOut(const core::Uuid& pet) override;
-    void answerCase(const core::Uuid& petCase, brain::CaseAnswer answer) override;
-    void ruleCase(const core::Uuid& petCase, brain::CaseRuling ruling) override;
 
 private:
     app::AppModel& model_;
@@ -36,7 +33,7 @@ private:
 // router as "PoliceView". Made once the router and the model exist; lives as long as they do.
 class PoliceViews {
 public:
-    PoliceViews(WindowRouter& router, app::AppModel& model, const WindowHousehold& household,
+    PoliceViews(WindowRouter& router, app::AppModel& model, WindowHousehold& household,
                 const app::Service<app::Cases>& cases);
     PoliceModel& model() { return model_; }
     // Registers the view and its model with `router`; tests do the same.

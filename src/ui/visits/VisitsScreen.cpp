@@ -6,7 +6,7 @@
 #include "content/text/Localization.hpp"
 #include "ui/kit/Utf8.hpp"
 #include "ui/social/FriendsOutcomes.hpp"
-#include "ui/visits/VisitsSurroundings.hpp"
+#include "ui/friends/FriendsAppsSurroundings.hpp"
 
 #include <algorithm>
 
@@ -14,14 +14,12 @@ namespace kobble::ui {
 
 using content::L;
 
-VisitsSurroundings::~VisitsSurroundings() = default;
-
 VisitsScreen::VisitsScreen(const WindowHousehold& household, const app::OnlineState& online,
-                           VisitsSurroundings& surroundings, QObject* parent)
+                           FriendsAppsSurroundings& surroundings, QObject* parent)
     : QObject(parent), household_(household), online_(online), surroundings_(surroundings), self_(std::make_shared<VisitsScreen*>(this)) {}
 
 VisitsScreen::VisitsScreen(const WindowHousehold& household, const app::OnlineState& online,
-                           VisitsSurroundings& surroundings, OutcomeFeedback::Clock clock, QObject* parent)
+                           FriendsAppsSurroundings& surroundings, OutcomeFeedback::Clock clock, QObject* parent)
     : QObject(parent), household_(household), online_(online), surroundings_(surroundings), clock_(clock), send_(clock), self_(std::make_shared<VisitsScreen*>(this)) {}
 
 VisitsScreen::~VisitsScreen() = default;

@@ -28,7 +28,7 @@ struct Pet;
 
 namespace kobble::ui {
 
-class VisitsSurroundings;
+class FriendsAppsSurroundings;
 class WindowHousehold;
 
 // The Visits app's view model ("visitsScreen"): the guests staying here, each with its card's
@@ -42,10 +42,10 @@ class VisitsScreen final : public QObject {
 public:
     // `household`, `online` (the model's door of the network and the user's place in Friends) and
     // `surroundings` outlive the view model.
-    VisitsScreen(const WindowHousehold& household, const app::OnlineState& online, VisitsSurroundings& surroundings,
+    VisitsScreen(const WindowHousehold& household, const app::OnlineState& online, FriendsAppsSurroundings& surroundings,
                  QObject* parent = nullptr);
     // On a clock of the caller's for every runner (tests drive it by hand).
-    VisitsScreen(const WindowHousehold& household, const app::OnlineState& online, VisitsSurroundings& surroundings,
+    VisitsScreen(const WindowHousehold& household, const app::OnlineState& online, FriendsAppsSurroundings& surroundings,
                  OutcomeFeedback::Clock clock, QObject* parent = nullptr);
     ~VisitsScreen() override;
 
@@ -95,7 +95,7 @@ private:
 
     const WindowHousehold& household_;
     const app::OnlineState& online_;
-    VisitsSurroundings& surroundings_;
+    FriendsAppsSurroundings& surroundings_;
     std::optional<OutcomeFeedback::Clock> clock_;
     OutcomeRunner send_;
     std::map<std::string, std::unique_ptr<OutcomeRunner>> guestRunners_;

@@ -9,7 +9,7 @@
 #include "ui/social/PetChoices.hpp"
 #include "ui/social/TimeLeft.hpp"
 #include "ui/doors/WindowHousehold.hpp"
-#include "ui/visits/VisitsSurroundings.hpp"
+#include "ui/friends/FriendsAppsSurroundings.hpp"
 
 #include <algorithm>
 

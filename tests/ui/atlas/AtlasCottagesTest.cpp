@@ -5,7 +5,7 @@
 #include "render/theme/FontLibrary.hpp"
 #include "ui/atlas/AtlasText.hpp"
 #include "ui/atlas/AtlasViews.hpp"
-#include "ui/fixtures/FakeAtlas.hpp"
+#include "ui/fixtures/FakeFriendsApps.hpp"
 #include "ui/fixtures/PanelOnScreen.hpp"
 #include "ui/fixtures/PetsOnScreen.hpp"
 #include "ui/pets/PetPortraits.hpp"
@@ -39,7 +39,7 @@ struct Cottages {
     core::Uuid bean = f.add("Bean");
     core::Uuid sunny = f.add("Sunny");
     core::Date back = f.clock->now().adding(3 * 3600);
-    test::FakeAtlas around{&f.brain};
+    test::FakeFriendsApps around{&f.brain};
     std::vector<friends::Friend>& friends = around.cottages;
     AtlasModel model{around.door, around};
 

@@ -10,7 +10,7 @@
 #include "ui/atlas/map/AtlasLife.hpp"
 #include "ui/atlas/map/AtlasMapState.hpp"
 #include "ui/atlas/scenery/AtlasScenery.hpp"
-#include "ui/fixtures/FakeAtlas.hpp"
+#include "ui/fixtures/FakeFriendsApps.hpp"
 #include "ui/fixtures/PanelOnScreen.hpp"
 #include "ui/router/WindowRouter.hpp"
 
@@ -41,7 +41,7 @@ namespace KOBBLE_TEST_UNIT {
 struct MapOnScreen : test::PanelOnScreen {
     brain::testing::BrainFixture f;
     core::Uuid miso = f.add("Miso");
-    test::FakeAtlas around{&f.brain};
+    test::FakeFriendsApps around{&f.brain};
     AtlasModel model{around.door, around};
     AtlasMapContext map{render::FontLibrary::load(std::filesystem::path(KOBBLE_SOURCE_DIR) / "content" / "fonts")};
     QQuickWindow own;

@@ -3,7 +3,7 @@
 #include "render/theme/FontLibrary.hpp"
 #include "ui/atlas/AtlasModel.hpp"
 #include "ui/atlas/AtlasViews.hpp"
-#include "ui/fixtures/FakeAtlas.hpp"
+#include "ui/fixtures/FakeFriendsApps.hpp"
 #include "ui/fixtures/PanelOnScreen.hpp"
 #include "ui/fixtures/PetsOnScreen.hpp"
 #include "ui/pets/PetPortraits.hpp"
@@ -34,7 +34,7 @@ struct Friendships {
     core::Uuid bean = f.add("Bean");
     core::Uuid sunny = f.add("Sunny");
     core::Date now = f.clock->now();
-    test::FakeAtlas around{&f.brain};
+    test::FakeFriendsApps around{&f.brain};
     // The friends service's side: the friends on the atlas and the visits coming.
     struct {
         std::vector<friends::Friend>& friends;

@@ -2,7 +2,7 @@
 #include "app/glue/cast/PetLooks.hpp"
 #include "app/services/shell/WindowDoor.hpp"
 #include "ui/deliveries/DeliveryDeskViews.hpp"
-#include "ui/fixtures/DeskWorld.hpp"
+#include "ui/fixtures/DeliveryDeskWorld.hpp"
 #include "ui/fixtures/PanelOnScreen.hpp"
 #include "ui/fixtures/PetsOnScreen.hpp"
 #include "ui/fixtures/ShippedLanguage.hpp"
@@ -18,8 +18,8 @@ namespace KOBBLE_TEST_UNIT {
 
 struct DeskWindow : ::testing::TestWithParam<test::ScreenLook> {
     test::PanelOnScreen screen{GetParam().appearance, GetParam().rightToLeft};
-    test::Desk d;
-    DeliveryDeskModel desk{d.surroundings()};
+    test::DeliveryDeskWorld d;
+    DeliveryDeskModel desk{d.reads};
 
     DeskWindow() {
         d.household.zida = {test::pet(1, "Biscuit", brain::PetStatus::Out{}), test::pet(2, "Miso")};

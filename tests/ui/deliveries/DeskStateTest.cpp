@@ -1,15 +1,15 @@
-#include "ui/fixtures/DeskWorld.hpp"
+#include "ui/fixtures/DeliveryDeskWorld.hpp"
 
 #include <gtest/gtest.h>
 
 namespace kobble::ui {
 namespace KOBBLE_TEST_UNIT {
 
-using test::Desk;
+using test::DeliveryDeskWorld;
 using test::pet;
 
 TEST(DeskState, OpensForItsFriendTheFirstPetOutAndItsOwnTemplate) {
-    Desk d;
+    DeliveryDeskWorld d;
     d.deliveries.friends = {{.id = "f1", .displayName = "Sam", .summary = std::nullopt},
                             {.id = "f2", .displayName = "Ada", .summary = std::nullopt}};
     d.household.zida = {pet(1, "Home"), pet(2, "Out", brain::PetStatus::Out{}),
@@ -25,7 +25,7 @@ TEST(DeskState, OpensForItsFriendTheFirstPetOutAndItsOwnTemplate) {
     EXPECT_EQ(forAda.draft().enter, "stompIn");
     EXPECT_EQ(forAda.draft().beats.at(0).move, "stomp");
 
-    Desk shipped;
+    DeliveryDeskWorld shipped;
     DeskState withOwn = shipped.opened();
     EXPECT_EQ(withOwn.draft().templateID, "dont-be-late");
     EXPECT_EQ(withOwn.draft().beats.at(0).say, "tick tock! we meet at six.");
@@ -36,7 +36,7 @@ TEST(DeskState, OpensForItsFriendTheFirstPetOutAndItsOwnTemplate) {
 }
 
 TEST(DeskState, WithoutFriendsSendsNowhereOnline) {
-    Desk d;
+    DeliveryDeskWorld d;
     d.household.zida = {pet(1, "Home")};
     DeskState desk = d.opened();
     EXPECT_EQ(desk.to(), std::nullopt);
@@ -51,7 +51,7 @@ TEST(DeskState, WithoutFriendsSendsNowhereOnline) {
 }
 
 TEST(DeskState, FallsBackToAPetAtHome) {
-    Desk d;
+    DeliveryDeskWorld d;
     d.household.zida = {pet(1, "First"), pet(2, "Picked")};
     DeskState desk = d.opened();
     desk.startFrom(d.helloWave());
@@ -67,7 +67,7 @@ TEST(DeskState, FallsBackToAPetAtHome) {
 }
 
 TEST(DeskState, OffersSixPetsAtHomeOrOut) {
-    Desk d;
+    DeliveryDeskWorld d;
     for (int n = 1; n <= 8; ++n)
         d.household.zida.push_back(pet(n, "P" + std::to_string(n)));
     d.household.zida[2].status = brain::PetStatus::Vacation{};
@@ -77,7 +77,7 @@ TEST(DeskState, OffersSixPetsAtHomeOrOut) {
 }
 
 TEST(DeskState, ShowsTheFirstOpenBlankBeforeAnyRuleBroken) {
-    Desk d;
+    DeliveryDeskWorld d;
     d.household.zida = {pet(1, "Home")};
     DeskState desk = d.opened();
     desk.startFrom(d.helloWave());
@@ -120,7 +120,7 @@ TEST(DeskState, CarriesDefaultEntrancesAndExitsAlongWithTheMood) {
         {"to a mood not in the catalog", "cheerful", "hopIn", "flyOut", "mystery", "hopIn", "flyOut"},
     };
     for (const auto& c : cases) {
-        Desk d;
+        DeliveryDeskWorld d;
         DeskState desk = d.opened();
         desk.startFromMood();
         desk.setMood(c.from);
@@ -136,7 +136,7 @@ TEST(DeskState, CarriesDefaultEntrancesAndExitsAlongWithTheMood) {
 }
 
 TEST(DeskState, AddsMovesAndRemovesSteps) {
-    Desk d;
+    DeliveryDeskWorld d;
     DeskState desk = d.opened();
     desk.startFrom(d.helloWave());
     desk.addStep();
@@ -167,7 +167,7 @@ TEST(DeskState, AddsMovesAndRemovesSteps) {
 }
 
 TEST(DeskState, ChoosesPropsAndSignWords) {
-    Desk d;
+    DeliveryDeskWorld d;
     DeskState desk = d.opened();
     const auto beat = desk.draft().beats[0].id;
     const auto& b = desk.draft().beats[0];
@@ -184,7 +184,7 @@ TEST(DeskState, ChoosesPropsAndSignWords) {
 }
 
 TEST(DeskState, OffersTheMoodsMovesFirst) {
-    Desk d;
+    DeliveryDeskWorld d;
     DeskState desk = d.opened();
     desk.setMood("sulky");
     const auto moves = desk.suggestedMoves();
@@ -195,7 +195,7 @@ TEST(DeskState, OffersTheMoodsMovesFirst) {
 }
 
 TEST(DeskState, DrawsTheTimelineAgainstTheLongestTime) {
-    Desk d;
+    DeliveryDeskWorld d;
     d.withoutOwnTemplate();
     DeskState desk = d.opened();
     // Of the placeholder's parts only the move "stomp" is in the catalog: the others count 0 s
@@ -228,7 +228,7 @@ TEST(DeskState, DrawsTheTimelineAgainstTheLongestTime) {
 }
 
 TEST(DeskState, SavesUnderTheTemplatesName) {
-    Desk d;
+    DeliveryDeskWorld d;
     d.household.zida = {pet(1, "Home")};
     DeskState desk = d.opened();
     desk.startFrom(d.helloWave());
@@ -249,7 +249,7 @@ TEST(DeskState, SavesUnderTheTemplatesName) {
 }
 
 TEST(DeskState, ProposesARouteUntilOneIsPicked) {
-    Desk d;
+    DeliveryDeskWorld d;
     d.deliveries.friends = {{.id = "f1", .displayName = "Sam", .summary = std::nullopt},
                             {.id = "f2", .displayName = "Ada", .summary = std::nullopt}};
     d.deliveries.availability = {.lan = std::nullopt, .online = std::nullopt};
@@ -275,7 +275,7 @@ TEST(DeskState, ProposesARouteUntilOneIsPicked) {
 // Just after a start the desk may open before the friends list and the routes are known: once
 // they come, it goes to the first friend by the route that can send then, until the user picks.
 TEST(DeskState, OpenedBeforeTheFriendsAreKnownGoesToTheFirstByTheRouteThatCanSend) {
-    Desk d;
+    DeliveryDeskWorld d;
     d.household.zida = {pet(1, "Home")};
     d.deliveries.availability = {.lan = app::RouteProblem::lanModeOff, .online = app::RouteProblem::notJoined};
     d.deliveries.remembered = {{"f1", app::MessageRoute::lan}, {"f2", app::MessageRoute::lan}};
@@ -302,7 +302,7 @@ TEST(DeskState, OpenedBeforeTheFriendsAreKnownGoesToTheFirstByTheRouteThatCanSen
 }
 
 TEST(DeskState, SendsOnlyToAFriendAndSaysWhyNot) {
-    Desk d;
+    DeliveryDeskWorld d;
     d.withoutOwnTemplate();
     d.household.zida = {pet(1, "Home")};
     d.deliveries.friends = {{.id = "f1", .displayName = "Sam", .summary = std::nullopt}};
@@ -328,7 +328,7 @@ TEST(DeskState, SendsOnlyToAFriendAndSaysWhyNot) {
 // While a send in doubt is pending, Send asks about that very delivery (whatever the draft and
 // the route say now), on the online route it went by; "Make a new one" drops it unsent.
 TEST(DeskState, ASendInDoubtIsCheckedAgainNeverMadeAnewAndALateAnswerMissesADeskOpenedAnew) {
-    Desk d;
+    DeliveryDeskWorld d;
     d.household.zida = {pet(1, "Home")};
     d.deliveries.friends = {{.id = "f1", .displayName = "Sam", .summary = std::nullopt}};
     d.deliveries.availability.lan = std::nullopt;
@@ -377,7 +377,7 @@ TEST(DeskState, ASendInDoubtIsCheckedAgainNeverMadeAnewAndALateAnswerMissesADesk
 // its banner offering Send again and Delete; a desk for another friend leaves it be. It stays kept
 // while desks open and close, until a Send sends it again or Delete forgets it.
 TEST(DeskState, AKeptSendRefusedAfterARestartOpensTheDeskOnItNotSentUntilSentAgainOrDeleted) {
-    Desk d;
+    DeliveryDeskWorld d;
     d.household.zida = {pet(1, "Home"), pet(2, "Pip")};
     d.deliveries.friends = {{.id = "f1", .displayName = "Sam", .summary = std::nullopt},
                             {.id = "f2", .displayName = "Ada", .summary = std::nullopt}};
@@ -430,7 +430,7 @@ TEST(DeskState, AKeptSendRefusedAfterARestartOpensTheDeskOnItNotSentUntilSentAga
 }
 
 TEST(DeskState, PreviewsAndStopsThroughTheModel) {
-    Desk d;
+    DeliveryDeskWorld d;
     d.household.zida = {pet(1, "Home")};
     DeskState desk = d.opened();
     desk.startFrom(d.helloWave());

@@ -37,6 +37,7 @@ struct FriendsApp : ::testing::TestWithParam<test::ScreenLook>, test::FriendsOnS
 TEST_P(FriendsApp, JoinAnswerTheWaitingInvitationAndSeeTheRequest) {
     w.service.waiting = app::PendingInvite{.code = "CODE"};
     w.age = app::AgeGate::Status::notAnswered;
+    w.oldEnough = false;
     ASSERT_TRUE(openFriends());
     ASSERT_TRUE(screen.find("inviteCard"));
     EXPECT_TRUE(screen.find("joinFirst"));
@@ -111,6 +112,7 @@ bool drawnUnshaded(test::PanelOnScreen& screen, const QString& row) {
 // closes an open list and leaves the sheet; then the year, and Return continues.
 TEST_P(FriendsApp, TheAgeQuestionIsAnsweredWithTheKeyboardInItsSheet) {
     w.age = app::AgeGate::Status::notAnswered;
+    w.oldEnough = false;
     ASSERT_TRUE(openFriends());
     type("displayName", "Sam");
     ASSERT_TRUE(screen.press("joinFriends"));

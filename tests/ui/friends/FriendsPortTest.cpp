@@ -1,11 +1,12 @@
 #include "app/deliveries/DeliveryDeskWindow.hpp"
 #include "app/fixtures/ModelFixture.hpp"
 #include "app/doors/Doors.hpp"
+#include "app/services/household/Vacations.hpp"
 #include "ui/doors/ModelWindowHousehold.hpp"
 #include "ui/fixtures/FriendsWorld.hpp"
 #include "ui/fixtures/PanelOnScreen.hpp"
 #include "ui/fixtures/ShippedContent.hpp"
-#include "ui/friends/FriendsViews.hpp"
+#include "ui/friends/ModelFriendsApps.hpp"
 #include "ui/router/WindowRouter.hpp"
 
 #include <gtest/gtest.h>
@@ -13,7 +14,7 @@
 namespace kobble::ui {
 namespace KOBBLE_TEST_UNIT {
 
-// The Friends app's surroundings on a model of the shipped content, a friends service of the test's and a
+// The friends' apps' surroundings on a model of the shipped content, a friends service of the test's and a
 // router whose door the test hears.
 struct OnModel {
     OnModel() {
@@ -28,12 +29,13 @@ struct OnModel {
     app::AppModel* model = nullptr;
     app::WindowDoor door;
     WindowRouter router{door};
+    app::Vacations vacations;
     std::vector<std::optional<std::string>> desks;
 };
 
 TEST(FriendsPort, JoiningReadsTheSettingsAndTheServicesIdentity) {
     OnModel m;
-    ModelFriendsAppSurroundings surroundings(*m.model, m.model->services().friends, m.router);
+    ModelFriendsApps surroundings(*m.model, m.model->services(), m.vacations, m.router);
     const app::Doors doors = m.model->doors();
     const ModelWindowHousehold household(*m.model);
     FriendsScreen screen(household, doors.online, surroundings);
@@ -46,7 +48,7 @@ TEST(FriendsPort, JoiningReadsTheSettingsAndTheServicesIdentity) {
 
 TEST(FriendsPort, VisitsAreTheHouseholdsPetsAwayOnTheModelsClock) {
     OnModel m;
-    ModelFriendsAppSurroundings surroundings(*m.model, m.model->services().friends, m.router);
+    ModelFriendsApps surroundings(*m.model, m.model->services(), m.vacations, m.router);
     m.friends->outgoing = {friends::Visit{.id = "out", .from = "me", .to = "host"}};
     const friendsapp::FriendsAround around = surroundings.around();
     ASSERT_EQ(around.outgoing.size(), 1u);
@@ -57,7 +59,7 @@ TEST(FriendsPort, VisitsAreTheHouseholdsPetsAwayOnTheModelsClock) {
 
 TEST(FriendsPort, TheMenuOpensTheFriendsDeskAndNotes) {
     OnModel m;
-    ModelFriendsAppSurroundings surroundings(*m.model, m.model->services().friends, m.router);
+    ModelFriendsApps surroundings(*m.model, m.model->services(), m.vacations, m.router);
     surroundings.openDesk("sam");
     EXPECT_EQ(m.desks, std::vector<std::optional<std::string>>{"sam"});
     surroundings.openNotes("sam");

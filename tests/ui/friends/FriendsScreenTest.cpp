@@ -43,13 +43,13 @@ TEST(FriendsScreen, JoiningAsksTheAgeQuestionFirstAndRunsOneRegistrationAtATime)
     w.screen.setName("  Sam ");
     EXPECT_TRUE(w.screen.page()["canJoin"].toBool());
 
-    w.age = app::AgeGate::Status::notAnswered;
+    w.oldEnough = false;
     w.screen.join();
     EXPECT_TRUE(w.screen.askingAge());
     EXPECT_EQ(w.service.calls, std::vector<std::string>{"sync"}) << "nothing registers before the answer";
 
     w.service.hold = true;
-    w.age = app::AgeGate::Status::oldEnough;
+    w.oldEnough = true;
     w.screen.joinNow(); // the age sheet's step, once answered old enough
     w.screen.joinNow();
     w.screen.join();

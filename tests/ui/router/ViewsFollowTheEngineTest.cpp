@@ -9,6 +9,7 @@
 #include "ui/fixtures/InSightWindow.hpp"
 #include "ui/fixtures/RoutedDoor.hpp"
 #include "ui/fixtures/StillStage.hpp"
+#include "ui/friends/ModelFriendsApps.hpp"
 #include "ui/petsettings/PetSettingsViews.hpp"
 #include "ui/pets/ModelLooks.hpp"
 #include "ui/phones/PhonesViews.hpp"
@@ -167,7 +168,8 @@ TEST_F(ViewsFollowTheEngine, TheAtlasShowsTheModelsFriendsAndRedrawsWhenTheyChan
     WindowRouter& router = routed.router;
     test::InSightWindow open(router);
     app::Vacations vacations;
-    AtlasViews atlas(router, model, household, model.services().friends, vacations,
+    ModelFriendsApps apps(model, model.services(), vacations, router);
+    AtlasViews atlas(router, model, household, apps,
                      render::FontLibrary::load(std::filesystem::path(KOBBLE_SOURCE_DIR) / "content" / "fonts"));
     int seen = atlas.model().revision();
     const auto redrawn = [&] {

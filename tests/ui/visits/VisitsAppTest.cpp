@@ -1,11 +1,13 @@
 #include "app/fixtures/ModelFixture.hpp"
 #include "app/services/household/Friends.hpp"
+#include "app/services/household/Vacations.hpp"
 #include "episodes/engine/HouseholdEngine.hpp"
 #include "render/fixtures/Canvas.hpp"
 #include "ui/doors/ModelWindowHousehold.hpp"
 #include "ui/fixtures/RoutedDoor.hpp"
 #include "ui/fixtures/PanelOnScreen.hpp"
 #include "ui/fixtures/VisitsWorld.hpp"
+#include "ui/friends/ModelFriendsApps.hpp"
 #include "ui/visits/VisitsViews.hpp"
 
 #include <gtest/gtest.h>
@@ -194,7 +196,9 @@ TEST(VisitsOnModel, ThePageReadsAgainAsTheHouseholdChanges) {
     ASSERT_TRUE(model.engine());
     test::RoutedDoor routed;
     ModelWindowHousehold household(model);
-    VisitsViews views(routed.router, model, household, model.services().friends, model.services().life);
+    app::Vacations vacations;
+    ModelFriendsApps apps(model, model.services(), vacations, routed.router);
+    VisitsViews views(routed.router, model, household, apps);
     const int before = views.screen().revision();
     const core::Uuid pet = model.engine()->brain.household.zida.front().id;
     model.act(episodes::EngineInput(episodes::input::Brain{brain::BrainInput{brain::input::Treat{pet}}}));
