@@ -12,7 +12,7 @@ Row {
     height: visible ? implicitHeight : 0
     spacing: 10
 
-    Text { anchors.verticalCenter: parent.verticalCenter; text: panel.text("Room"); textFormat: Text.PlainText; color: theme.colors.ink; font: theme.font(16, "semibold") }
+    Text { anchors.verticalCenter: parent.verticalCenter; text: panel.text("screen|Room"); textFormat: Text.PlainText; color: theme.colors.ink; font: theme.font(16, "semibold") }
     ChoiceMenu {
         objectName: "roomMenu"
         anchors.verticalCenter: parent.verticalCenter
