@@ -5,6 +5,7 @@
 #include "app/deliveries/DeliveryInboxFile.hpp"
 #include "app/deliveries/DeliveryReceiving.hpp"
 #include "app/fixtures/FakeDoors.hpp"
+#include "app/fixtures/FriendsRig.hpp"
 #include "deliveries/fixtures/DeliveryKeys.hpp"
 #include "deliveries/fixtures/ShippedDeliveries.hpp"
 
@@ -17,7 +18,6 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
-#include <deque>
 #include <string>
 #include <vector>
 
@@ -36,16 +36,12 @@ deliveries::DeliveryEnvelope envelope(int n) {
     return dt::signedEnvelope(dt::now, dt::receivableScript, nonce(n), dt::recipient().id);
 }
 
-// The inbox in memory and its file, and a friends client whose answers wait until the run takes
-// them; the client opens off the main thread, so its openings are timed apart.
+// The inbox in memory and its file.
 struct BenchDesk final : app::ReceivingSurroundings {
     std::filesystem::path file;
     std::vector<friends::Friend> friendsList;
     std::set<std::string> muted;
-    dt::TestPrekey prekey = dt::recipientPrekey();
     DeliveryInbox box;
-    std::deque<std::function<void()>> answers;
-    double opening = 0;
     int writes = 0;
 
     app::AdmissionState admission() override {
@@ -63,21 +59,6 @@ struct BenchDesk final : app::ReceivingSurroundings {
     }
     void filed() override {}
     void showNext(core::Date) override {}
-    void householdID(std::function<void(std::optional<std::string>)> answer) override {
-        answers.push_back([answer] { answer(dt::recipient().id); });
-    }
-    void open(const deliveries::EncryptedDelivery& sealed, std::span<const std::uint8_t> identity, core::Date now,
-              std::function<void(Opened)> answer) override {
-        const auto start = Clock::now();
-        auto inner = sealed.open(prekey.pair.privateKey, identity, now);
-        opening += std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-        Opened opened = inner ? Opened(*inner) : std::unexpected(OpenError(inner.error()));
-        answers.push_back([answer, opened] { answer(opened); });
-    }
-    void consume(const std::string&, std::function<void(bool)> answer) override {
-        answers.push_back([answer] { answer(true); });
-    }
-    void acknowledge(const std::string&, std::function<void()> answer) override { answers.push_back(answer); }
 };
 
 double median(std::vector<double> values) {
@@ -89,6 +70,20 @@ void ReceiveSixDeliveries(benchmark::State& state) {
     QTemporaryDir folder;
     auto held = std::make_unique<BenchDesk>();
     BenchDesk& desk = *held;
+    // A friends client whose answers wait until the run takes them; the client opens off the main
+    // thread, so its openings are timed apart.
+    const dt::TestPrekey prekey = dt::recipientPrekey();
+    double opening = 0;
+    auto calls = std::make_shared<app::test::HeldCalls>();
+    calls->household = dt::recipient().id;
+    calls->open = [&](const deliveries::EncryptedDelivery& sealed, const core::Bytes& identity,
+                      core::Date now) -> app::FriendsCalls::KeysResult<deliveries::DeliveryEnvelope> {
+        const auto start = Clock::now();
+        auto inner = sealed.open(prekey.pair.privateKey, identity, now);
+        opening += std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+        if (!inner) return std::unexpected(friends::DeliveryKeysError(inner.error()));
+        return *inner;
+    };
     desk.file = std::filesystem::path(folder.path().toStdString()) / "Deliveries" / "inbox.json";
     friends::Friend sender;
     sender.id = dt::sender().id;
@@ -98,28 +93,24 @@ void ReceiveSixDeliveries(benchmark::State& state) {
     desk.friendsList = {sender};
     std::vector<friends::WaitingDelivery> waiting;
     for (int i = 1; i <= 6; ++i) {
-        const auto sealed = *deliveries::EncryptedDelivery::seal(envelope(i), desk.prekey.prekey,
+        const auto sealed = *deliveries::EncryptedDelivery::seal(envelope(i), prekey.prekey,
                                                                  dt::recipient().publicKey(), kNow, dt::sender().signer());
         waiting.push_back({.id = "d-" + std::to_string(i), .from = sealed.from, .envelope = sealed.text()});
     }
 
     app::test::FakeDoors doors;
     doors.f.clock->set(kNow);
-    app::DeliveryReceiving receiving(doors.doors(), std::move(held));
+    app::DeliveryReceiving receiving(doors.doors(), std::move(held), calls);
 
     std::vector<double> shares;
     for (auto _ : state) {
         desk.box = {};
-        desk.opening = 0;
+        opening = 0;
         desk.writes = 0;
         const auto start = Clock::now();
         receiving.receiveWaitingDeliveries(waiting, dt::passKey().publicKey, [] {});
-        while (!desk.answers.empty()) {
-            auto next = std::move(desk.answers.front());
-            desk.answers.pop_front();
-            next();
-        }
-        shares.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count() - desk.opening);
+        calls->deliver();
+        shares.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count() - opening);
         if (desk.box.items.size() != 5 || desk.writes != 1)
             state.SkipWithError("the six were not filed with one write");
     }

@@ -237,7 +237,7 @@ struct FriendsModel {
         // No delivery inbox: the syncs here bring no deliveries.
         app::FriendsInbox inbox({},
                                 std::make_shared<app::DeliveryReceiving>(
-                                    model.doors(), std::make_unique<app::ModelReceivingSurroundings>(model, nullptr, calls)),
+                                    model.doors(), std::make_unique<app::ModelReceivingSurroundings>(model, nullptr), calls),
                                 std::nullopt);
         const app::Services& services = model.services();
         auto followers = std::make_unique<app::test::ModelFollowersWithoutLan>(

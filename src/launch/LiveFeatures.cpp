@@ -108,7 +108,7 @@ void installFriends(app::AppModel& model, const std::shared_ptr<app::FriendsCall
         std::make_shared<app::FriendTrips>(model.doors(), services.friends),
         app::FriendsInbox(deliveries,
                           std::make_shared<app::DeliveryReceiving>(
-                              model.doors(), std::make_unique<app::ModelReceivingSurroundings>(model, deliveries, calls)),
+                              model.doors(), std::make_unique<app::ModelReceivingSurroundings>(model, deliveries), calls),
                           deliveryPassKey),
         nearby);
     auto friends = std::make_shared<app::LiveFriends>(

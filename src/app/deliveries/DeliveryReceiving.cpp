@@ -2,6 +2,7 @@
 
 #include "app/doors/Doors.hpp"
 #include "app/doors/OnlineState.hpp"
+#include "app/friends/FriendsCalls.hpp"
 #include "brain/time/BrainClock.hpp"
 #include "friends/records/Friend.hpp"
 
@@ -65,8 +66,9 @@ bool recordsPrekey(const deliveries::DeliveryInbox& inbox, const deliveries::Enc
 
 } // namespace
 
-DeliveryReceiving::DeliveryReceiving(const Doors& doors, std::unique_ptr<ReceivingSurroundings> around)
-    : clock_(doors.clock), online_(doors.online), around_(std::move(around)) {}
+DeliveryReceiving::DeliveryReceiving(const Doors& doors, std::unique_ptr<ReceivingSurroundings> around,
+                                     std::shared_ptr<FriendsCalls> calls)
+    : clock_(doors.clock), online_(doors.online), around_(std::move(around)), calls_(std::move(calls)) {}
 
 DeliveryReceiving::~DeliveryReceiving() { *alive_ = false; }
 
@@ -78,7 +80,7 @@ void DeliveryReceiving::receiveWaitingDeliveries(std::vector<friends::WaitingDel
         return;
     }
     auto run = std::make_shared<Run>(Run{.waiting = std::move(waiting), .passKey = passKey, .done = std::move(done)});
-    around_->householdID([this, alive = alive_, run](std::optional<std::string> me) {
+    calls_->householdID([this, alive = alive_, run](std::optional<std::string> me) {
         if (!*alive) return;
         if (!me) {
             run->done();
@@ -106,16 +108,20 @@ void DeliveryReceiving::next(std::shared_ptr<Run> run) {
             continue;
         }
         auto opening = std::make_shared<Screened>(std::move(*screened));
-        around_->open(opening->sealed, opening->identity, run->now,
-                    [this, alive = alive_, run, opening, id = waiting.id](ReceivingSurroundings::Opened opened) {
-                        if (!*alive) return;
-                        if (opened) {
-                            run->opened.push_back({id, std::move(opening->sealed), std::move(*opened)});
-                        } else if (std::holds_alternative<deliveries::EncryptedDeliveryError>(opened.error())) {
-                            run->acknowledge.push_back(id);
-                        } // a key store that cannot be read now may be readable later
-                        next(run);
-                    });
+        using Opened = FriendsCalls::KeysResult<deliveries::DeliveryEnvelope>;
+        calls_->decryptDelivery(
+            opening->sealed, opening->identity, run->now,
+            [this, alive = alive_, run, opening, id = waiting.id](Opened opened) {
+                if (!*alive) return;
+                if (opened) {
+                    run->opened.push_back({id, std::move(opening->sealed), std::move(*opened)});
+                } else if (!std::holds_alternative<friends::DeliveryKeyStoreError>(opened.error())) {
+                    // Anything but the key store is the delivery's own fault, or a sender this
+                    // household no longer trusts: it goes.
+                    run->acknowledge.push_back(id);
+                } // a key store that cannot be read now may be readable later
+                next(run);
+            });
         return;
     }
     fileOpened(*run);
@@ -176,11 +182,12 @@ void DeliveryReceiving::consumeNext(std::shared_ptr<Run> run) {
         return;
     }
     const Run::Consuming& next = run->consuming[run->consumed++];
-    around_->consume(next.prekey, [this, alive = alive_, run, id = next.id](bool consumed) {
-        if (!*alive) return;
-        if (consumed) run->acknowledge.push_back(id);
-        consumeNext(run);
-    });
+    calls_->consumeDeliveryKey(
+        next.prekey, [this, alive = alive_, run, id = next.id](FriendsCalls::KeysResult<void> consumed) {
+            if (!*alive) return;
+            if (consumed) run->acknowledge.push_back(id);
+            consumeNext(run);
+        });
 }
 
 void DeliveryReceiving::finish(std::shared_ptr<Run> run) {
@@ -191,7 +198,8 @@ void DeliveryReceiving::finish(std::shared_ptr<Run> run) {
     }
     run->acknowledging = run->acknowledge.size();
     for (const std::string& id : run->acknowledge) {
-        around_->acknowledge(id, [alive = alive_, run] {
+        // However it went: a failed acknowledgement is mended by the next sync.
+        calls_->ackDelivery(id, [alive = alive_, run](FriendsCalls::Result<void>) {
             if (!*alive) return;
             if (--run->acknowledging == 0) run->done();
         });

@@ -56,8 +56,8 @@ struct FromTheSync : ::testing::Test {
         rig = std::make_unique<test::FriendsRig>(test::FriendsSetup{
             .headless = headless, .deliveries = true, .deliveryPassKey = dt::passKey().publicKey});
         rig->calls->household = dt::recipient().id;
-        rig->calls->open =
-            [this](const EncryptedDelivery& sealed) -> FriendsCalls::KeysResult<DeliveryEnvelope> {
+        rig->calls->open = [this](const EncryptedDelivery& sealed, const core::Bytes&,
+                                  core::Date) -> FriendsCalls::KeysResult<DeliveryEnvelope> {
             auto inner = sealed.open(prekey().pair.privateKey, dt::sender().publicKey(), rig->clock->now());
             if (!inner) return std::unexpected(friends::DeliveryKeysError(inner.error()));
             return *inner;
@@ -180,7 +180,8 @@ TEST_F(FromTheSync, ADeliveryListedAgainIsTakenOnceAndItsPrekeyConsumedAgain) {
 
 TEST_F(FromTheSync, AKeyStoreThatCannotBeReadLeavesTheDeliveryWaitingAtTheService) {
     const auto open = rig->calls->open;
-    rig->calls->open = [](const EncryptedDelivery&) -> FriendsCalls::KeysResult<DeliveryEnvelope> {
+    rig->calls->open = [](const EncryptedDelivery&, const core::Bytes&,
+                          core::Date) -> FriendsCalls::KeysResult<DeliveryEnvelope> {
         return std::unexpected(friends::DeliveryKeysError(friends::DeliveryKeyStoreError::unavailable));
     };
     sync({waiting("d-1", dt::nonce)});

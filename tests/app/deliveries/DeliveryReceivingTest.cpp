@@ -3,12 +3,11 @@
 #include "app/deliveries/DeliveryReceiving.hpp"
 #include "app/fixtures/DeliveryRig.hpp"
 #include "app/fixtures/FakeDoors.hpp"
+#include "app/fixtures/FriendsRig.hpp"
 #include "core/time/Calendar.hpp"
 #include "deliveries/fixtures/DeliveryKeys.hpp"
 
 #include <gtest/gtest.h>
-
-#include <deque>
 
 namespace kobble::app {
 namespace KOBBLE_TEST_UNIT {
@@ -150,7 +149,7 @@ TEST(DeliveryAdmission, ReadsAGoodForTimeOutsideTheCatalogAsHoursUpToTwoDays) {
 
 struct Mailbox;
 
-// The inbox and the friends client as taking the deliveries sees them, over the mailbox's fields.
+// The inbox as taking the deliveries sees it, over the mailbox's fields.
 struct HeldDesk final : ReceivingSurroundings {
     explicit HeldDesk(Mailbox& box) : box(box) {}
     Mailbox& box;
@@ -160,41 +159,47 @@ struct HeldDesk final : ReceivingSurroundings {
     bool store(const DeliveryInbox& written) override;
     void filed() override {}
     void showNext(core::Date at) override;
-    void householdID(std::function<void(std::optional<std::string>)> answer) override;
-    void open(const EncryptedDelivery& sealed, std::span<const std::uint8_t> identity, core::Date now,
-              std::function<void(Opened)> answer) override;
-    void consume(const std::string& prekey, std::function<void(bool)> answer) override;
-    void acknowledge(const std::string& id, std::function<void()> answer) override;
 };
 
-// Taking the deliveries over the fake doors at `kNow`: each answer of the friends client waits in
-// a queue until the test runs it.
+// Taking the deliveries over the fake doors at `kNow`: each answer of the friends client waits
+// until the test hands them back. The household's prekey opens what is sealed to it unless the key
+// store fails, and only that prekey is consumed.
 struct Mailbox : World {
-    std::deque<std::function<void()>> answers;
-    std::optional<std::string> me = dt::recipient().id;
+    std::shared_ptr<test::HeldCalls> calls = std::make_shared<test::HeldCalls>();
     bool writes = true;
     std::optional<friends::DeliveryKeyStoreError> keyStore;
-    std::set<std::string> consumable{dt::recipientPrekey().prekey.id};
     std::vector<DeliveryInbox> saved;
-    std::vector<std::string> consumed, acknowledged;
     std::vector<core::Date> shown;
-    int opened = 0, asked = 0;
     bool done = false;
     test::FakeDoors doors;
-    DeliveryReceiving receiving{doors.doors(), std::make_unique<HeldDesk>(*this)};
+    DeliveryReceiving receiving{doors.doors(), std::make_unique<HeldDesk>(*this), calls};
 
-    Mailbox() { doors.f.clock->set(kNow); }
+    Mailbox() {
+        doors.f.clock->set(kNow);
+        calls->household = dt::recipient().id;
+        calls->open = [this](const EncryptedDelivery& sealed, const core::Bytes& identity,
+                             core::Date now) -> FriendsCalls::KeysResult<DeliveryEnvelope> {
+            if (keyStore) return std::unexpected(friends::DeliveryKeysError(*keyStore));
+            auto inner = sealed.open(dt::recipientPrekey().pair.privateKey, identity, now);
+            if (!inner) return std::unexpected(friends::DeliveryKeysError(inner.error()));
+            return *inner;
+        };
+        calls->consumeAnswer =
+            std::unexpected(friends::DeliveryKeysError(friends::DeliveryKeyStoreError::unavailable));
+        calls->consumeAnswers = {{dt::recipientPrekey().prekey.id, {}}};
+    }
 
     void receive(std::vector<friends::WaitingDelivery> waiting) {
         done = false;
         receiving.receiveWaitingDeliveries(std::move(waiting), kPassKey, [this] { done = true; });
-        while (!answers.empty()) {
-            auto next = std::move(answers.front());
-            answers.pop_front();
-            next();
-        }
+        calls->deliver();
         EXPECT_TRUE(done);
     }
+    // The prekeys asked to be consumed and the deliveries acknowledged, in order.
+    std::vector<std::string> consumed() const { return calls->argumentsOf("consumeDeliveryKey"); }
+    std::vector<std::string> acknowledged() const { return calls->argumentsOf("ackDelivery"); }
+    int opened() const { return calls->count("decryptDelivery"); }
+    int asked() const { return calls->count("householdID"); }
 };
 
 AdmissionState HeldDesk::admission() { return box.state(); }
@@ -207,33 +212,6 @@ bool HeldDesk::store(const DeliveryInbox& written) {
 }
 
 void HeldDesk::showNext(core::Date at) { box.shown.push_back(at); }
-
-void HeldDesk::householdID(std::function<void(std::optional<std::string>)> answer) {
-    ++box.asked;
-    box.answers.push_back([this, answer] { answer(box.me); });
-}
-
-void HeldDesk::open(const EncryptedDelivery& sealed, std::span<const std::uint8_t> identity, core::Date now,
-                    std::function<void(Opened)> answer) {
-    ++box.opened;
-    Opened result = std::unexpected(OpenError(box.keyStore.value_or(friends::DeliveryKeyStoreError{})));
-    if (!box.keyStore) {
-        auto inner = sealed.open(dt::recipientPrekey().pair.privateKey, identity, now);
-        if (inner) result = *inner;
-        else result = std::unexpected(OpenError(inner.error()));
-    }
-    box.answers.push_back([answer, result] { answer(result); });
-}
-
-void HeldDesk::consume(const std::string& prekey, std::function<void(bool)> answer) {
-    box.consumed.push_back(prekey);
-    box.answers.push_back([this, answer, prekey] { answer(box.consumable.contains(prekey)); });
-}
-
-void HeldDesk::acknowledge(const std::string& id, std::function<void()> answer) {
-    box.acknowledged.push_back(id);
-    box.answers.push_back(answer);
-}
 
 EncryptedDelivery sealed(const DeliveryEnvelope& inner, core::Date now = kNow) {
     auto made = EncryptedDelivery::seal(inner, dt::recipientPrekey().prekey, dt::recipient().publicKey(), now,
@@ -262,8 +240,8 @@ TEST(DeliveryMailbox, FilesOpensConsumesAndAcknowledges) {
               (std::map<std::string, std::string>{{DeliveryInbox::seenKey(dt::sender().id, nonce(1)), kPrekey}}));
     ASSERT_EQ(box.saved.size(), 1u);
     EXPECT_EQ(box.saved[0], box.inbox);
-    EXPECT_EQ(box.consumed, std::vector<std::string>{kPrekey});
-    EXPECT_EQ(box.acknowledged, std::vector<std::string>{"d-1"});
+    EXPECT_EQ(box.consumed(), std::vector<std::string>{kPrekey});
+    EXPECT_EQ(box.acknowledged(), std::vector<std::string>{"d-1"});
     EXPECT_EQ(box.shown, std::vector<core::Date>{kNow});
 }
 
@@ -280,7 +258,7 @@ TEST(DeliveryMailbox, AcknowledgesUnreadWhatFailsTheScreening) {
         {"receiving off", [](Mailbox& b) { b.mode = DeliveryReceiveMode::off; }, waiting(good)},
         {"a plain envelope", {}, {.id = "d-1", .from = dt::sender().id, .envelope = envelope(nonce(1)).text()}},
         {"listed from someone else", {}, {.id = "d-1", .from = "h-Other3", .envelope = good.text()}},
-        {"to another household", [](Mailbox& b) { b.me = "h-Other3"; }, waiting(good)},
+        {"to another household", [](Mailbox& b) { b.calls->household = "h-Other3"; }, waiting(good)},
         {"a blocked sender", [](Mailbox& b) { b.friends = {test::deliverySender(friends::Friend::Status::blocked)}; },
          waiting(good)},
         {"a sender without a key", [](Mailbox& b) { b.friends.front().publicKey.reset(); }, waiting(good)},
@@ -290,9 +268,9 @@ TEST(DeliveryMailbox, AcknowledgesUnreadWhatFailsTheScreening) {
         Mailbox box;
         if (c.set) c.set(box);
         box.receive({c.delivery});
-        EXPECT_EQ(box.acknowledged, std::vector<std::string>{"d-1"}) << c.name;
-        EXPECT_EQ(box.opened, 0) << c.name;
-        EXPECT_TRUE(box.consumed.empty()) << c.name;
+        EXPECT_EQ(box.acknowledged(), std::vector<std::string>{"d-1"}) << c.name;
+        EXPECT_EQ(box.opened(), 0) << c.name;
+        EXPECT_TRUE(box.consumed().empty()) << c.name;
         EXPECT_EQ(box.inbox, DeliveryInbox{}) << c.name;
     }
 }
@@ -307,15 +285,15 @@ TEST(DeliveryMailbox, LeavesWaitingWhatThisSideCannotDoNow) {
          false},
         {"the key store corrupt", [](Mailbox& b) { b.keyStore = friends::DeliveryKeyStoreError::corrupt; }, false},
         {"the inbox file not written", [](Mailbox& b) { b.writes = false; }, false},
-        {"the prekey not consumed", [](Mailbox& b) { b.consumable.clear(); }, true},
+        {"the prekey not consumed", [](Mailbox& b) { b.calls->consumeAnswers.clear(); }, true},
     };
     const EncryptedDelivery delivery = sealed(envelope(nonce(1)));
     for (const auto& c : cases) {
         Mailbox box;
         c.set(box);
         box.receive({waiting(delivery), waiting(delivery, "d-2")});
-        EXPECT_TRUE(box.acknowledged.empty()) << c.name;
-        EXPECT_EQ(box.consumed.size(), c.filed ? 2u : 0u) << c.name;
+        EXPECT_TRUE(box.acknowledged().empty()) << c.name;
+        EXPECT_EQ(box.consumed().size(), c.filed ? 2u : 0u) << c.name;
         EXPECT_EQ(box.inbox.items.size(), c.filed ? 1u : 0u) << c.name;
         EXPECT_EQ(box.shown.size(), 1u) << c.name;
     }
@@ -323,24 +301,24 @@ TEST(DeliveryMailbox, LeavesWaitingWhatThisSideCannotDoNow) {
 
 TEST(DeliveryMailbox, AFiledDeliveryListedAgainOnlyConsumesItsPrekeyAgain) {
     Mailbox box;
-    box.consumable.clear();
+    box.calls->consumeAnswers.clear();
     const EncryptedDelivery delivery = sealed(envelope(nonce(1)));
     box.receive({waiting(delivery)});
-    ASSERT_TRUE(box.acknowledged.empty());
+    ASSERT_TRUE(box.acknowledged().empty());
 
-    box.consumable = {kPrekey};
+    box.calls->consumeAnswers = {{kPrekey, {}}};
     box.receive({waiting(delivery)});
-    EXPECT_EQ(box.opened, 1) << "not opened twice";
+    EXPECT_EQ(box.opened(), 1) << "not opened twice";
     EXPECT_EQ(box.inbox.items.size(), 1u);
-    EXPECT_EQ(box.consumed, (std::vector<std::string>{kPrekey, kPrekey}));
-    EXPECT_EQ(box.acknowledged, std::vector<std::string>{"d-1"});
+    EXPECT_EQ(box.consumed(), (std::vector<std::string>{kPrekey, kPrekey}));
+    EXPECT_EQ(box.acknowledged(), std::vector<std::string>{"d-1"});
 
     // Seen in an older inbox with no prekey records: acknowledged, nothing consumed.
     Mailbox older;
     older.inbox.seen[DeliveryInbox::seenKey(dt::sender().id, nonce(1))] = kNow;
     older.receive({waiting(delivery)});
-    EXPECT_TRUE(older.consumed.empty());
-    EXPECT_EQ(older.acknowledged, std::vector<std::string>{"d-1"});
+    EXPECT_TRUE(older.consumed().empty());
+    EXPECT_EQ(older.acknowledged(), std::vector<std::string>{"d-1"});
 }
 
 TEST(DeliveryMailbox, ADroppedDeliveryIsMarkedSeenAndItsPrekeyConsumed) {
@@ -353,8 +331,8 @@ TEST(DeliveryMailbox, ADroppedDeliveryIsMarkedSeenAndItsPrekeyConsumed) {
     EXPECT_EQ(box.inbox.seen, (std::map<std::string, core::Date>{{DeliveryInbox::seenKey(dt::sender().id, nonce(1)), kNow}}));
     EXPECT_EQ(box.inbox.consumedPrekeys->size(), 1u);
     EXPECT_EQ(box.saved.size(), 1u);
-    EXPECT_EQ(box.consumed, (std::vector<std::string>{kPrekey, kPrekey})) << "the second copy is a duplicate";
-    EXPECT_EQ(box.acknowledged, (std::vector<std::string>{"d-1", "d-2"}));
+    EXPECT_EQ(box.consumed(), (std::vector<std::string>{kPrekey, kPrekey})) << "the second copy is a duplicate";
+    EXPECT_EQ(box.acknowledged(), (std::vector<std::string>{"d-1", "d-2"}));
 }
 
 TEST(DeliveryMailbox, AnExpiredDeliveryIsAcknowledgedWithoutATrace) {
@@ -362,9 +340,9 @@ TEST(DeliveryMailbox, AnExpiredDeliveryIsAcknowledgedWithoutATrace) {
     box.doors.f.clock->set(kNow.adding(EncryptedDelivery::maxLifetime));
     const EncryptedDelivery delivery = sealed(envelope(nonce(1)));
     box.receive({waiting(delivery)});
-    EXPECT_EQ(box.acknowledged, std::vector<std::string>{"d-1"});
+    EXPECT_EQ(box.acknowledged(), std::vector<std::string>{"d-1"});
     EXPECT_EQ(box.inbox, DeliveryInbox{});
-    EXPECT_TRUE(box.consumed.empty());
+    EXPECT_TRUE(box.consumed().empty());
 }
 
 TEST(DeliveryMailbox, OfflineStillFilesButAcknowledgesNothing) {
@@ -372,25 +350,25 @@ TEST(DeliveryMailbox, OfflineStillFilesButAcknowledgesNothing) {
     offline.doors.online = false;
     offline.receive({waiting(sealed(envelope(nonce(1))))});
     EXPECT_EQ(offline.inbox.items.size(), 1u);
-    EXPECT_EQ(offline.consumed.size(), 1u);
+    EXPECT_EQ(offline.consumed().size(), 1u);
     EXPECT_EQ(offline.shown.size(), 1u);
-    EXPECT_TRUE(offline.acknowledged.empty());
+    EXPECT_TRUE(offline.acknowledged().empty());
 }
 
 TEST(DeliveryMailbox, DoesNothingForNoDeliveriesOrNoHousehold) {
     Mailbox empty;
     empty.inbox.items.push_back({.received = kNow.adding(-30 * 86'400)});
     empty.receive({});
-    EXPECT_EQ(empty.asked, 0);
+    EXPECT_EQ(empty.asked(), 0);
     EXPECT_EQ(empty.inbox.items.size(), 1u) << "not pruned";
 
     Mailbox unregistered;
-    unregistered.me.reset();
+    unregistered.calls->household.reset();
     unregistered.inbox.items.push_back({.received = kNow.adding(-30 * 86'400)});
     unregistered.receive({waiting(sealed(envelope(nonce(1))))});
     EXPECT_EQ(unregistered.inbox.items.size(), 1u);
     EXPECT_TRUE(unregistered.shown.empty());
-    EXPECT_TRUE(unregistered.acknowledged.empty());
+    EXPECT_TRUE(unregistered.acknowledged().empty());
 }
 
 TEST(DeliveryMailbox, ABurstKeepsTheNewestFiveWaiting) {
@@ -401,7 +379,7 @@ TEST(DeliveryMailbox, ABurstKeepsTheNewestFiveWaiting) {
     ASSERT_EQ(box.inbox.items.size(), 5u);
     EXPECT_EQ(box.inbox.items.front().envelope, envelope(nonce(2)).text());
     EXPECT_EQ(box.saved.size(), 1u) << "one write for all six";
-    EXPECT_EQ(box.acknowledged.size(), 6u);
+    EXPECT_EQ(box.acknowledged().size(), 6u);
 }
 
 } // namespace KOBBLE_TEST_UNIT

@@ -44,7 +44,7 @@ TEST(LiveFriendsParting, TheModelsLanModeForgetsTheNotesAndLookAroundStops) {
     // No delivery inbox: the syncs here bring no deliveries.
     f.followTrips();
     FriendsInbox inbox({}, std::make_shared<DeliveryReceiving>(f.model->doors(),
-                                                               std::make_unique<ModelReceivingSurroundings>(*f.model, nullptr, f.calls)),
+                                                               std::make_unique<ModelReceivingSurroundings>(*f.model, nullptr), f.calls),
                        std::nullopt);
     f.friends = std::make_shared<LiveFriends>(
         f.model->doors(),
