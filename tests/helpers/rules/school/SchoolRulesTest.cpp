@@ -130,6 +130,21 @@ TEST(ExamRule, GivesAMorningNoticeOfTheNearestExam) {
         EXPECT_EQ(alerts[0].card.title, c.title) << "the day before, in " << c.language;
     }
 
+    // Further off, the card's own title counts the days in the language's forms.
+    const struct {
+        const char* language;
+        const char* days;
+        const char* title;
+    } further[] = {{"ru", "3", "Physics FINAL через 3 дня"}, {"ru", "5", "Physics FINAL через 5 дней"},
+                   {"ar", "2", "Physics FINAL بعد يومين"}};
+    const RuleFixture exam(std::make_unique<ExamRule>());
+    for (const auto& c : further) {
+        const ui::test::ShippedLanguage shown(c.language);
+        const std::string title = (*content::Localizer::current())(exam.definition.card.title);
+        EXPECT_EQ(HelperContext::fill(title, {{"eventTitle", "Physics FINAL"}, {"days", c.days}}), c.title)
+            << c.days << " days, in " << c.language;
+    }
+
     RuleFixture nearest(std::make_unique<ExamRule>());
     nearest.options = {{"from", "7 days"}, {"keywords", ""}};
     nearest.snapshot.planner = {event("late", "Chem", clock(9, 0, 0, 3), std::string(SchoolPlan::examCalendar)),
