@@ -270,6 +270,7 @@ TEST(LinePickerRender, ACountReadsRightForEveryValue) {
     const std::string late = "it's been {hours, plural, one {# hour} other {# hours}}!";
     const std::string timeOut = "{b}, that's a time-out. {minutes, plural, one {# minute} other {# minutes}}.";
     const std::string stool = "to the stool, please. {n, plural, one {# minute} other {# minutes}}.";
+    const std::string uptime = "{days, plural, one {# day} other {# days}} without a restart. that's a lot.";
     struct Case {
         const char* language;
         const std::string& line;
@@ -291,6 +292,9 @@ TEST(LinePickerRender, ACountReadsRightForEveryValue) {
         {"ru", timeOut, "3", "Bo, тайм-аут. 3 минуты."},
         {"ru", stool, "5", "на табуретку, пожалуйста. 5 минут."},
         {"ar", stool, "2", "إلى الكرسي الصغير لو سمحت. دقيقتان."},
+        {"ru", uptime, "3", "3 дня без перезагрузки. это много."},
+        {"ru", uptime, "7", "7 дней без перезагрузки. это много."},
+        {"ar", uptime, "2", "يومان بلا إعادة تشغيل. هذا كثير."},
     };
     for (const auto& [language, line, count, expected] : cases) {
         const auto texts = content::Translations::load(KOBBLE_SOURCE_DIR "/content", language);
