@@ -26,15 +26,6 @@ bool isPlaceholderName(std::string_view name) {
     });
 }
 
-// The values a plural block of `text` counts by; the rest wait for the pass that writes names.
-content::TextValues pluralCounts(std::string_view text, const std::map<std::string, std::string>& params) {
-    content::TextValues counts;
-    for (const auto& [name, value] : params) {
-        if (content::Translations::countsInPlural(text, name)) counts.emplace(name, value);
-    }
-    return counts;
-}
-
 // Every "  " becomes " " in one pass, so three spaces become two.
 std::string halveDoubleSpaces(std::string_view text) {
     std::string out;
@@ -119,9 +110,7 @@ std::string LinePicker::render(std::string_view text, const std::map<std::string
                                const brain::PetNames& names, const brain::DisplayLocale& locale,
                                const content::Translations& petTexts) {
     // Plural blocks count by the plain digits they were given, before names and times go in.
-    const std::string counted = text.find(", plural,") == std::string_view::npos
-                                    ? std::string(text)
-                                    : content::Translations::fill(text, pluralCounts(text, params), petTexts.language);
+    const std::string counted = content::Translations::fillCounts(text, params, petTexts.language);
     // One pass, so a filled-in name that looks like a placeholder ("{mood}") stays as it is.
     const std::string filled = brain::fillOnce(counted, [&](std::string_view name) -> std::optional<std::string> {
         if (const auto param = params.find(std::string(name)); param != params.end())

@@ -268,6 +268,9 @@ TEST(LinePickerRender, ACountReadsRightForEveryValue) {
     const std::string exam = "exam in {days, plural, one {# day} other {# days}}. a little every day.";
     const std::string countdown = "{name} in {days, plural, one {# day} other {# days}}!";
     const std::string late = "it's been {hours, plural, one {# hour} other {# hours}}!";
+    const std::string timeOut = "{b}, that's a time-out. {minutes, plural, one {# minute} other {# minutes}}.";
+    const std::string stool = "to the stool, please. {n, plural, one {# minute} other {# minutes}}.";
+    const std::string uptime = "{days, plural, one {# day} other {# days}} without a restart. that's a lot.";
     struct Case {
         const char* language;
         const std::string& line;
@@ -286,10 +289,17 @@ TEST(LinePickerRender, ACountReadsRightForEveryValue) {
         {"ja", exam, "1", "試験まであと1日。毎日すこしずつ。"},
         {"en", late, "1", "it's been 1 hour!"},
         {"ru", late, "2", "уже 2 часа прошло!"},
+        {"ru", timeOut, "3", "Bo, тайм-аут. 3 минуты."},
+        {"ru", stool, "5", "на табуретку, пожалуйста. 5 минут."},
+        {"ar", stool, "2", "إلى الكرسي الصغير لو سمحت. دقيقتان."},
+        {"ru", uptime, "3", "3 дня без перезагрузки. это много."},
+        {"ru", uptime, "7", "7 дней без перезагрузки. это много."},
+        {"ar", uptime, "2", "يومان بلا إعادة تشغيل. هذا كثير."},
     };
     for (const auto& [language, line, count, expected] : cases) {
         const auto texts = content::Translations::load(KOBBLE_SOURCE_DIR "/content", language);
-        const std::map<std::string, std::string> params{{"days", count}, {"hours", count}, {"name", "Bo's party"}};
+        const std::map<std::string, std::string> params{
+            {"days", count}, {"hours", count}, {"minutes", count}, {"n", count}, {"name", "Bo's party"}, {"b", "Bo"}};
         EXPECT_EQ(LinePicker::render(texts(line), params, {}, locale, texts), expected) << language << " " << count;
     }
 }

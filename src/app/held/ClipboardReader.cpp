@@ -96,7 +96,8 @@ std::string decimal(double value, int fraction) {
 
 std::string byteCountText(std::int64_t bytes) {
     if (bytes == 0) return content::L("Zero KB");
-    if (bytes < 1000) return content::L("{count} bytes", {{"count", content::LN(bytes)}});
+    if (bytes < 1000)
+        return content::L("{count, plural, one {# byte} other {# bytes}}", {{"count", std::to_string(bytes)}});
     if (bytes < 1'000'000) return content::L("{count} KB", {{"count", decimal(std::round(bytes / 1e3), 0)}});
     if (bytes < 1'000'000'000) return content::L("{count} MB", {{"count", decimal(bytes / 1e6, 1)}});
     return content::L("{count} GB", {{"count", decimal(bytes / 1e9, 1)}});

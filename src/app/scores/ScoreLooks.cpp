@@ -104,7 +104,7 @@ std::optional<scene::NotchIslandModel> ScoresModel::scoreIsland() const {
     const auto seconds = static_cast<long long>(next->start - now.secondsSince1970);
     const std::string time = fmt::format("{}:{:02}", seconds / 60, seconds % 60);
     return scene::NotchIslandModel{
-        .title = islandLabel(next->home, locale_) + " vs " + islandLabel(next->away, locale_),
+        .title = content::L("{a} vs {b}", {{"a", islandLabel(next->home, locale_)}, {"b", islandLabel(next->away, locale_)}}),
         .detail = content::L("Kick-off in {time}", {{"time", time}}),
         .symbol = "soccerball",
         .progress = 1 - (next->start - now.secondsSince1970) / kickOffAhead,

@@ -66,20 +66,21 @@ std::string headlineText(const brain::Household& household, const episodes::Epis
                          const brain::Pet& lead, const brain::Pet* second, RelationshipLabel label) {
     const auto title = [&] { return episode.shortTitle(household.names()); };
     if (!second) return title();
+    const content::TextValues pair{{"lead", lead.name}, {"second", second->name}};
     switch (label) {
     case RelationshipLabel::besties:
-        return lead.name + " and " + second->name + " are inseparable.";
+        return content::L("{lead} and {second} are inseparable.", pair);
     case RelationshipLabel::tension:
-        return lead.name + " and " + second->name + ": it's tense.";
+        return content::L("{lead} and {second}: it's tense.", pair);
     case RelationshipLabel::beef:
-        return lead.name + " never forgave " + second->name + ".";
+        return content::L("{lead} never forgave {second}.", pair);
     case RelationshipLabel::friends:
     case RelationshipLabel::neutral:
         break;
     }
     const brain::Relationship* between = household.relationship(lead.id, second->id);
     if (between && between->crush)
-        return content::L("{lead} has a crush on {second}.", {{"lead", lead.name}, {"second", second->name}});
+        return content::L("{lead} has a crush on {second}.", pair);
     return title();
 }
 

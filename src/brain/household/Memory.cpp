@@ -1,6 +1,7 @@
 #include "brain/household/Memory.hpp"
 
 #include "brain/household/FillOnce.hpp"
+#include "brain/household/MemoryTemplates.hpp"
 #include "content/text/Localization.hpp"
 #include "content/text/Translations.hpp"
 
@@ -78,7 +79,10 @@ std::string Memory::weekdayParam(core::Date at) {
 
 std::string Memory::render(const PetNames& names, const DisplayLocale& locale,
                            const content::Translations& petTexts) const {
-    return fillOnce(petTexts(templateText), [&](std::string_view name) -> std::optional<std::string> {
+    // Counts first, by the plain digits they were stored as; names and times go in after.
+    const std::string counted =
+        content::Translations::fillCounts(petTexts(templates::current(templateText)), params, petTexts.language);
+    return fillOnce(counted, [&](std::string_view name) -> std::optional<std::string> {
         const auto param = params.find(std::string(name));
         if (param == params.end()) return std::nullopt;
         return renderParam(param->second, names, locale, petTexts);

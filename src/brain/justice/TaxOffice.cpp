@@ -4,6 +4,7 @@
 #include "brain/justice/Justice.hpp"
 
 #include "brain/belongings/Belongings.hpp"
+#include "brain/household/MemoryTemplates.hpp"
 #include "brain/mind/Brain.hpp"
 #include "brain/mind/moods/Simmers.hpp"
 #include "brain/phones/PhonesEvents.hpp"
@@ -73,8 +74,8 @@ struct Visit {
                 steps::append(events, brain.grievance(pet, *informant, -3));
             }
             events.push_back(BrainEvent::emote(pet, Mood::sad));
-            remember(pet, "Paid {crumbs} crumbs for {topic}. Fine.", 0.4);
-            if (officer) remember(*officer, "Collected {crumbs} crumbs from {a}.", 0.3);
+            remember(pet, std::string(templates::taxPaid), 0.4);
+            if (officer) remember(*officer, std::string(templates::taxCollected), 0.3);
             return;
         case TaxOutcome::clear:
             if (informant) {
@@ -98,7 +99,7 @@ struct Visit {
             if (officer) steps::append(events, brain.changeAffinity(pet, *officer, 2));
             events.push_back(BrainEvent::emote(*informant, Mood::sad));
             events.push_back(BrainEvent::emote(pet, Mood::happy));
-            remember(*informant, "My tip was wrong, and I paid {crumbs} crumbs. Great.", 0.5);
+            remember(*informant, std::string(templates::taxTipPaid), 0.5);
             remember(pet, "Someone tipped off the Tax Office about me. They paid.", 0.4);
             return;
         }

@@ -34,6 +34,9 @@ struct Translations {
     // Whether a plural block of `text` counts by `name` ("{name, plural, ..."): the block reads its
     // value as plain digits, so a caller writing counts in the language's digits leaves that one be.
     static bool countsInPlural(std::string_view text, std::string_view name);
+    // Fills only the plural blocks of `text` that count by one of `values`, leaving every other
+    // placeholder for a caller that writes names and times its own way.
+    static std::string fillCounts(std::string_view text, const TextValues& values, std::string_view language);
 
     // A whole number as `language` writes it: its digits and grouping ("12.345" in German, "١٢" in
     // Arabic), as the times and dates beside it are.

@@ -189,6 +189,15 @@ bool Translations::countsInPlural(std::string_view text, std::string_view name) 
     return text.find(opening) != std::string_view::npos;
 }
 
+std::string Translations::fillCounts(std::string_view text, const TextValues& values, std::string_view language) {
+    if (text.find(", plural,") == std::string_view::npos) return std::string(text);
+    TextValues counts;
+    for (const auto& [name, value] : values) {
+        if (countsInPlural(text, name)) counts.emplace(name, value);
+    }
+    return fill(text, counts, language);
+}
+
 std::string Translations::fill(std::string_view original, const TextValues& values, std::string_view language) {
     // Names match in composed form, however the text or the caller spelled them.
     const std::string text = canonicalText(original);

@@ -29,7 +29,7 @@ std::string MatchFacts::rowTitle(const signals::ScoreGame& game, Phase phase) {
     if (showsScore(phase))
         return game.home.shortName + " " + goals(game.score.home) + "\u2013" + goals(game.score.away) + " " +
                game.away.shortName;
-    return game.home.shortName + " vs " + game.away.shortName;
+    return content::L("{a} vs {b}", {{"a", game.home.shortName}, {"b", game.away.shortName}});
 }
 
 std::string MatchFacts::rowDetail(const signals::ScoreGame& game, Phase phase, core::Date now, const SportsClock& clock) {

@@ -58,7 +58,7 @@ QVariantMap SportsModel::leagues(const QString& query, const QString& selected, 
             {"title", qUtf8(group.title())},
             {"popular", group.isPopular()},
             {"count", count},
-            {"hint", qUtf8(content::L("{count} leagues", {{"count", content::LN(count)}}))},
+            {"hint", qUtf8(content::L("{count, plural, one {# league} other {# leagues}}", {{"count", std::to_string(count)}}))},
             {"expanded", expanded},
             {"leagues", rows}});
     }

@@ -171,8 +171,8 @@ void TeamsScreenState::report(const std::string& league, app::ScoreTeamsLoad loa
 
 ActionOutcome TeamsScreenState::leagueShown(const std::string& leagueName, std::size_t count) {
     return ActionOutcome::success(L("Showing {league}", {{"league", leagueName}}),
-                                  count == 1 ? L("1 team. Tap it to follow it.")
-                                             : L("{count} teams. Tap one to follow it.", {{"count", content::LN(count)}}));
+                                  L("{count, plural, one {# team. Tap it to follow it.} other {# teams. Tap one to follow it.}}",
+                                    {{"count", std::to_string(count)}}));
 }
 
 std::vector<brain::Pet> TeamsScreenState::cheerers(const helpers::FollowedTeam& team) const {

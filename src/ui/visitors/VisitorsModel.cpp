@@ -192,7 +192,8 @@ QVariantMap VisitorsModel::checkIn() const {
 
     return {{"title", visitorText(checkin::title(active))},
             {"streak", visitorText(content::L("{count}-day streak", {{"count", content::LN(service.streak(*brain))}}))},
-            {"catchUp", visitorText(content::L("\u00B7 {count} free catch-up left", {{"count", content::LN(checkin::catchUpsLeft(household))}}))},
+            {"catchUp", visitorText(content::L("\u00B7 {count, plural, one {# free catch-up left} other {# free catch-ups left}}",
+                                                {{"count", std::to_string(checkin::catchUpsLeft(household))}}))},
             {"todayLine", visitorText(todayLine)},
             {"days", days},
             {"extras", extras},

@@ -1,4 +1,5 @@
 #include "app/held/ClipboardReader.hpp"
+#include "ui/fixtures/ShippedLanguage.hpp"
 
 #include <gtest/gtest.h>
 
@@ -21,6 +22,19 @@ TEST(ClipboardReader, RefusesConcealedContentBeforeAnythingElse) {
     EXPECT_EQ(clipboard::read({}, pet, now), clipboard::Reading(clipboard::Empty{}));
     EXPECT_EQ(itemOf({.png = core::Bytes{1, 2, 3}, .text = "words"}).kind, HeldItem::Kind::image) << "an image wins";
     EXPECT_EQ(itemOf({.png = core::Bytes{}, .text = "words"}).kind, HeldItem::Kind::text);
+}
+
+// A few bytes are counted in the language's forms: one byte is no "1 bytes".
+TEST(ClipboardReader, AFewBytesAreCountedInTheLanguage) {
+    const struct {
+        const char* language;
+        std::int64_t bytes;
+        const char* shown;
+    } cases[] = {{"en", 1, "1 byte"}, {"en", 999, "999 bytes"}, {"ru", 3, "3 байта"}, {"ru", 5, "5 байт"}, {"de", 1, "1 Byte"}};
+    for (const auto& c : cases) {
+        const ui::test::ShippedLanguage shown(c.language);
+        EXPECT_EQ(clipboard::byteCountText(c.bytes), c.shown) << c.language << " " << c.bytes;
+    }
 }
 
 TEST(ClipboardReader, TellsLinksFromTexts) {

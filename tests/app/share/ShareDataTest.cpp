@@ -5,6 +5,8 @@
 #include "content/bundle/ContentBundle.hpp"
 #include "episodes/generator/EpisodeGenerator.hpp"
 
+#include "ui/fixtures/ShippedLanguage.hpp"
+
 #include <QLocale>
 #include <gtest/gtest.h>
 
@@ -200,6 +202,27 @@ TEST(EpisodeCard, ThePairsLabelSetsTheCard) {
         ASSERT_TRUE(card->right) << c.what;
         EXPECT_EQ(card->right->mood, c.right.value_or(Mood::love)) << c.what;
         EXPECT_EQ(card->right->look, h.reads().lookFor(*h.household().pet(h.rex))) << c.what;
+    }
+}
+
+TEST(EpisodeCard, ThePairsHeadlineReadsInTheUsersLanguage) {
+    const ui::test::ShippedLanguage german("de");
+    const struct {
+        double affinity;
+        bool crush;
+        const char* headline;
+    } cases[] = {
+        {80, false, "Momo und Rex sind unzertrennlich."},
+        {-40, false, "Momo und Rex: Es ist angespannt."},
+        {-80, true, "Momo hat Rex nie verziehen."},
+    };
+    for (const auto& c : cases) {
+        ShareHousehold h;
+        h.feel(h.momo, h.rex, c.affinity);
+        if (c.crush) h.crush(h.momo, h.rex);
+        const auto card = episodeCardData(h.reads(), h.episode({h.momo, h.rex}), true);
+        ASSERT_TRUE(card) << c.headline;
+        EXPECT_EQ(card->headline, c.headline);
     }
 }
 

@@ -4,6 +4,8 @@
 #include "brain/life/justice/PetCase.hpp"
 #include "brain/pets/Pet.hpp"
 #include "content/household/PoliceCrew.hpp"
+#include "content/text/Localizer.hpp"
+#include "content/text/Translations.hpp"
 #include "core/codec/Json.hpp"
 
 #include <gtest/gtest.h>
@@ -85,6 +87,21 @@ TEST(CaseRecords, ACourtEntryReadsAsOneLineOfHistory) {
     const CourtEntry entry{.day = 7, .ruling = CourtRuling::service, .judge = "Maple"};
     EXPECT_EQ(entry.line(10), "Community service · Judge Maple · 3 days ago");
     EXPECT_EQ(entry.when(6), "today") << "an entry dated after today";
+}
+
+TEST(CaseRecords, ACourtEntrysDaysAgoTakeTheLanguagesForms) {
+    const struct {
+        const char* language;
+        int today;
+        const char* when;
+    } cases[] = {{"ru", 9, "2 дня назад"}, {"ru", 12, "5 дней назад"}, {"ar", 9, "قبل يومين"}, {"de", 12, "vor 5 Tagen"}};
+    const CourtEntry entry{.day = 7, .ruling = CourtRuling::service, .judge = "Maple"};
+    for (const auto& c : cases) {
+        content::Localizer::setCurrent(content::Translations::load(KOBBLE_SOURCE_DIR "/content", c.language));
+        const std::string when = entry.when(c.today);
+        content::Localizer::setCurrent(content::Translations::english());
+        EXPECT_EQ(when, c.when) << c.language << " " << c.today;
+    }
 }
 
 TEST(CaseRecords, ACrewTravelsAsTextAndComesBackWhole) {

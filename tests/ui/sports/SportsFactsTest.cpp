@@ -1,4 +1,5 @@
 #include "ui/fixtures/BerlinDays.hpp"
+#include "ui/fixtures/ShippedLanguage.hpp"
 #include "ui/sports/CrestPictures.hpp"
 #include "ui/sports/MatchFacts.hpp"
 #include "ui/sports/SportLabel.hpp"
@@ -136,6 +137,19 @@ TEST(MatchFacts, TheScoreboardReadsThePhase) {
         EXPECT_EQ(MatchFacts::showsScore(phase), c.score) << c.what;
         EXPECT_EQ(MatchFacts::rowTitle(c.game, phase), c.title) << c.what;
         EXPECT_EQ(MatchFacts::accessibility(c.game, phase, now), c.spoken) << c.what;
+    }
+}
+
+TEST(MatchFacts, AMatchNotStartedReadsInTheUsersLanguage) {
+    const struct {
+        const char* language;
+        const char* title;
+    } cases[] = {{"de", "Harbour gegen Hill"}, {"ru", "Harbour против Hill"}, {"ja", "Harbour 対 Hill"}};
+    const core::Date now{1'800'000'000};
+    const ScoreGame upcoming = game(ScoreGame::Status::scheduled, now.secondsSince1970 + 600);
+    for (const auto& c : cases) {
+        const test::ShippedLanguage shown(c.language);
+        EXPECT_EQ(MatchFacts::rowTitle(upcoming, upcoming.phase(now)), c.title) << c.language;
     }
 }
 

@@ -1,3 +1,4 @@
+#include "ui/fixtures/ShippedLanguage.hpp"
 #include "ui/fixtures/SportsWorld.hpp"
 
 #include <gtest/gtest.h>
@@ -45,6 +46,27 @@ TEST_F(LeaguePicker, OpensThePopularSectionAndTheSelectedLeaguesRegion) {
               "popular(2):PL,NBA England(2):PL,ELC European cups(1) United States(1) Other(1)");
     EXPECT_EQ(sports.leagues("", "PL", {})["scrollTo"].toString(), "England/PL") << "the row in its region, not the popular one";
     EXPECT_EQ(sports.leagues("", "missing", {})["scrollTo"].toString(), "");
+}
+
+// A section's hint counts its leagues in the language's forms: the cups hold one.
+TEST_F(LeaguePicker, EachSectionsHintCountsItsLeagues) {
+    const struct {
+        const char* language;
+        const char* hints;
+    } cases[] = {
+        {"en", "popular: 2 leagues, England: 2 leagues, European cups: 1 league, United States: 1 league, Other: 1 league"},
+        {"ru", "popular: 2 лиги, England: 2 лиги, European cups: 1 лига, United States: 1 лига, Other: 1 лига"},
+    };
+    for (const auto& c : cases) {
+        const test::ShippedLanguage shown(c.language);
+        std::string hints;
+        for (const QVariant& entry : sports.leagues("", "PL", {})["sections"].toList()) {
+            const QVariantMap section = entry.toMap();
+            hints += (hints.empty() ? "" : ", ") + section["id"].toString().toStdString() + ": " +
+                     section["hint"].toString().toStdString();
+        }
+        EXPECT_EQ(hints, c.hints) << c.language;
+    }
 }
 
 TEST_F(LeaguePicker, SearchingOpensEveryMatchAndSpacesAreNoSearch) {

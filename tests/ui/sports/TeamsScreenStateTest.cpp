@@ -1,3 +1,4 @@
+#include "ui/fixtures/ShippedLanguage.hpp"
 #include "ui/fixtures/SportsWorld.hpp"
 #include "ui/sports/TeamsScreenState.hpp"
 
@@ -87,6 +88,27 @@ TEST_F(TeamsState, CheerersStayBetweenOneAndThree) {
     state.toggleCheerer(pet(a), stored("t1"));
     EXPECT_EQ(title(), "Ana stopped cheering for Team t1");
     EXPECT_EQ(detail(), "Bo and Cy cheer for it.");
+}
+
+// The teams a league shows are counted in the language's forms.
+TEST_F(TeamsState, ALeaguesTeamsAreCountedInTheLanguage) {
+    const auto never = [] { return false; };
+    state.showLeague(false, never);
+    world.answerTeams({"1:Harbour"});
+    const std::string three = R"({"teams":[{"id":"1","name":"A","short":"A","tla":"AAA"},)"
+                              R"({"id":"2","name":"B","short":"B","tla":"BBB"},{"id":"3","name":"C","short":"C","tla":"CCC"}]})";
+    const struct {
+        const char* language;
+        const char* league;
+        const char* detail;
+    } cases[] = {{"ru", "BL1", "3 команды. Нажми на команду, чтобы следить."}, {"ar", "SA", "\u0663 فرق. انقر على واحد لتتابعه."}};
+    for (const auto& c : cases) {
+        const test::ShippedLanguage shown(c.language);
+        state.setLeague(c.league);
+        state.showLeague(false, never);
+        world.answerTeams(app::ScoresReply{200, three});
+        EXPECT_EQ(detail(), c.detail) << c.language;
+    }
 }
 
 TEST_F(TeamsState, ALeagueTheUserChoseReportsHowItsLoadWent) {

@@ -230,6 +230,26 @@ TEST(CheckInDays, TheCalendarTitleNamesTheEventInTheLanguage) {
     EXPECT_EQ(german, "Kalender für Kochduell-Woche");
 }
 
+// None left this week reads as a count too, in English and in the language's own forms.
+TEST(VisitorsModel, TheCatchUpsLeftAreCountedInTheLanguage) {
+    const struct {
+        const char* language;
+        bool spent;
+        const char* shown;
+    } cases[] = {
+        {"en", true, "\u00B7 0 free catch-ups left"},
+        {"ar", false, "\u00B7 بقي تعويض مجاني واحد"},
+        {"ar", true, "\u00B7 لم يبقَ تعويض مجاني"},
+        {"fr", true, "\u00B7 0 rattrapage gratuit restant"},
+    };
+    for (const auto& c : cases) {
+        const test::ShippedLanguage shown(c.language);
+        VisitorsDesk d;
+        if (c.spent) d.f.brain.household.checkIn.catchUpWeek = (d.f.brain.household.day - 1) / 7;
+        EXPECT_EQ(d.model.checkIn()["catchUp"].toString(), QString::fromUtf8(c.shown)) << c.language << c.spent;
+    }
+}
+
 TEST(CheckInIcon, ItemsFindTheirFirstDrawnCandidateOrAGift) {
     const auto drawn = [](std::string_view name) { return name != "sunglasses" && name != "hat.widebrim"; };
     const struct {

@@ -24,7 +24,7 @@ std::string CourtEntry::when(int today) const {
     const int distance = today - day;
     if (distance <= 0) return content::L("today");
     if (distance == 1) return content::L("yesterday");
-    return content::L("{count} days ago", {{"count", std::to_string(distance)}});
+    return content::L("{count, plural, one {# day ago} other {# days ago}}", {{"count", std::to_string(distance)}});
 }
 
 std::string CourtEntry::line(int today) const {

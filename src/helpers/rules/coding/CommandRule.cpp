@@ -22,7 +22,7 @@ std::vector<HelperAlert> CommandRule::evaluate(const HelperContext& context) {
         const std::string status = digits(command.status);
         CardContent card = context.card(
             {{"duration", Format::duration(static_cast<double>(command.seconds))}, {"status", status}});
-        if (showCommand && command.command && !command.command->empty()) card.title = *command.command + " finished";
+        if (showCommand && command.command && !command.command->empty()) card.title = content::L("{command} finished", {{"command", *command.command}});
         if (command.status != 0) card.tag = content::L("EXIT {code}", {{"code", status}});
         alerts.push_back(
             context.alert("cmd-" + core::Uuid::random().text(), {}, {{"status", status}}, 1800, std::move(card)));

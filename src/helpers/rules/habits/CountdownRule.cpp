@@ -28,7 +28,7 @@ std::chrono::year_month_day localDay(core::Date date, const core::Calendar& cale
 std::string titleFor(int days, const TextMap& params) {
     if (days == 0) return content::L("{name} is today!", params);
     if (days == 1) return content::L("{name} is tomorrow", params);
-    return content::L("{name} in {days} days", params);
+    return content::L("{name} in {days, plural, one {# day} other {# days}}", params);
 }
 
 } // namespace

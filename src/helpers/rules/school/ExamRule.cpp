@@ -1,5 +1,6 @@
 #include "helpers/rules/school/ExamRule.hpp"
 
+#include "content/text/Localization.hpp"
 #include "helpers/options/HelperContext.hpp"
 #include "helpers/rules/ContextQueries.hpp"
 #include "helpers/rules/RuleNumbers.hpp"
@@ -29,7 +30,7 @@ std::vector<HelperAlert> ExamRule::evaluate(const HelperContext& context) {
     const int days = std::max(context.calendar.daysBetween(context.now, exam->start), 1);
     const TextMap params{{"eventTitle", exam->title}, {"days", digits(days)}};
     CardContent card = context.card(params);
-    if (days == 1) card.title = exam->title + " tomorrow";
+    if (days == 1) card.title = content::L("{name} is tomorrow", {{"name", exam->title}});
     return {context.alert("exam-" + exam->id + "-" + context.dayKey(), {}, params, 4 * 3600.0, std::move(card))};
 }
 

@@ -111,7 +111,8 @@ std::vector<HelperAlert> FlightRule::evaluate(const HelperContext& context) {
             if (progress && *progress > 0.1 && *progress < 0.92 && since >= 7'200 && context.active(120)) {
                 progressNoted_[id] = now.secondsSince1970;
                 const double left = std::max(to.best().value_or(now.secondsSince1970) - now.secondsSince1970, 60.0);
-                news.params["left"] = Format::hours(left);
+                // To ten minutes, with its unit; a flight about to land still has a minute.
+                news.params["left"] = Format::duration(std::max(std::round(left / 600) * 600, 60.0));
                 news.params["percent"] = digits(rounded(*progress * 100));
                 news.tell("enroute", Urgency::low, news.text("{number}: {left} to {to}"),
                           news.text("{percent}% of the way there"));

@@ -5,6 +5,8 @@
 #include "helpers/options/HelperContext.hpp"
 #include "helpers/rules/RuleNumbers.hpp"
 
+#include <cmath>
+
 namespace kobble::helpers {
 
 namespace {
@@ -12,7 +14,8 @@ namespace {
 constexpr double careAfter = 7200; // a streak this long asks how the user is
 
 HelperAlert checkIn(const HelperContext& context, double length) {
-    const std::string duration = content::L("{hours} hours", {{"hours", Format::hours(length)}});
+    // To the half hour, with its unit: a count outside a plural form would read wrong somewhere.
+    const std::string duration = Format::duration(std::round(length / 1800) * 1800);
     CardContent card{
         .title = content::L("you good? you've been heads-down for {duration}", {{"duration", duration}}),
         .actions = {{"careGood", content::L("All good"), {}},

@@ -44,7 +44,7 @@ std::optional<LiveItem> gameItem(const ScoreGame& game, core::Date now, const Ho
     LiveItem item{.id = "game-" + game.id, .symbol = helpers::ScoreLeagues::symbol(game.sportName()), .app = PanelApp::sports,
                   .gameID = game.id};
     const std::string league = helpers::ScoreLeagues::name(game.league);
-    const std::string matchup = game.home.shortName + " vs " + game.away.shortName;
+    const std::string matchup = content::L("{a} vs {b}", {{"a", game.home.shortName}, {"b", game.away.shortName}});
     switch (game.phase(now)) {
     case ScoreGame::Phase::upcoming: {
         const double ahead = game.start - now.secondsSince1970;

@@ -81,7 +81,8 @@ std::optional<UpNextCard> upNext(const UpNextReads& reads, core::Date now, const
     }
     if (run) {
         card.rows.push_back({"sparkles", content::L("{agent} is working", {{"agent", run->first}}),
-                             "for " + helpers::Format::duration(now.since(run->second)), std::nullopt});
+                             content::L("for {duration}", {{"duration", helpers::Format::duration(now.since(run->second))}}),
+                             std::nullopt});
     }
     if (next) {
         card.rows.push_back(*next);

@@ -234,7 +234,7 @@ Column {
             visible: page.stats.outfitsToEarn > 0
             width: page.width
             wrapMode: Text.Wrap
-            text: collection.text("{count} more come from the daily check-in, one at a time.", {count: page.stats.outfitsToEarn})
+            text: collection.text("{count, plural, one {# more comes} other {# more come}} from the daily check-in, one at a time.", {count: page.stats.outfitsToEarn})
             textFormat: Text.PlainText
             color: theme.colors.inkSecondary
             font: theme.font(12, "regular")

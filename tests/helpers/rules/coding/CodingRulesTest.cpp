@@ -2,6 +2,7 @@
 #include "helpers/rules/coding/AgentRule.hpp"
 #include "helpers/rules/coding/BuildRule.hpp"
 #include "helpers/rules/coding/CommandRule.hpp"
+#include "ui/fixtures/ShippedLanguage.hpp"
 
 #include <gtest/gtest.h>
 
@@ -86,6 +87,21 @@ TEST(CommandRule, ReportsCommandsFromTheThresholdOn) {
         cmd.options = c.options;
         EXPECT_EQ(cmd.pass(clock(10, 0), {finished(c.seconds, 0)}).size(), c.reported ? 1U : 0U)
             << c.options.begin()->second << " " << c.seconds;
+    }
+}
+
+TEST(CommandRule, TheCommandsTitleReadsInTheUsersLanguage) {
+    const struct {
+        const char* language;
+        const char* title;
+    } cases[] = {{"de", "make fertig"}, {"ru", "Команда make завершена"}, {"ja", "makeが完了"}};
+    for (const auto& c : cases) {
+        const ui::test::ShippedLanguage shown(c.language);
+        RuleFixture cmd(std::make_unique<CommandRule>());
+        cmd.options = {{"over", "10 s"}, {"showCommand", "true"}};
+        const auto alerts = cmd.pass(clock(10, 0), {finished(90, 0)});
+        ASSERT_EQ(alerts.size(), 1U) << c.language;
+        EXPECT_EQ(alerts[0].card.title, c.title) << c.language;
     }
 }
 

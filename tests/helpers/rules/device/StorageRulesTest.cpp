@@ -3,6 +3,7 @@
 #include "helpers/rules/device/DownloadsRule.hpp"
 #include "helpers/rules/device/DriveRule.hpp"
 #include "helpers/rules/device/RestartRule.hpp"
+#include "ui/fixtures/ShippedLanguage.hpp"
 
 #include <gtest/gtest.h>
 
@@ -163,6 +164,21 @@ TEST(RestartRule, SuggestsOnceADayInTheAfternoonWhileTheUserIsThere) {
 
     restart.snapshot.uptime = 6 * 86400;
     EXPECT_TRUE(restart.pass(clock(12, 0, 0, 4)).empty()) << "not up long enough";
+}
+
+// The card counts the days up in the language's forms, as the app shows it translated.
+TEST(RestartRule, TheDaysUpReadInTheLanguagesForms) {
+    const struct {
+        const char* language;
+        const char* days;
+        const char* title;
+    } cases[] = {{"ru", "3", "Не спит 3 дня"}, {"ru", "8", "Не спит 8 дней"}, {"ar", "2", "يعمل منذ يومين"}};
+    const RuleFixture restart(std::make_unique<RestartRule>());
+    for (const auto& c : cases) {
+        const ui::test::ShippedLanguage shown(c.language);
+        const std::string title = (*content::Localizer::current())(restart.definition.card.title);
+        EXPECT_EQ(HelperContext::fill(title, {{"days", c.days}}), c.title) << c.days << " days, in " << c.language;
+    }
 }
 
 } // namespace KOBBLE_TEST_UNIT

@@ -1,6 +1,7 @@
 #include "helpers/rules/habits/CountdownRule.hpp"
 
 #include "helpers/fixtures/RuleFixture.hpp"
+#include "ui/fixtures/ShippedLanguage.hpp"
 
 #include <gtest/gtest.h>
 
@@ -15,6 +16,23 @@ core::Calendar utcCalendar() {
 
 core::Date day(int year, int month, int dayOfMonth) {
     return *utcCalendar().date(year, month, dayOfMonth);
+}
+
+// The days left take the language's forms: Russian "3 дня" and "7 дней", Arabic's dual.
+TEST(CountdownRule, TheDaysLeftReadInTheLanguagesForms) {
+    const struct {
+        const char* language;
+        int dayOfPass;
+        const char* title;
+    } cases[] = {{"ru", 4, "Holiday — через 3 дня"}, {"ru", 0, "Holiday — через 7 дней"}, {"ar", 5, "Holiday بعد يومين"}};
+    for (const auto& c : cases) {
+        const ui::test::ShippedLanguage shown(c.language);
+        RuleFixture countdown(std::make_unique<CountdownRule>());
+        countdown.options = {{"at", "09:00"}, {"items", "Holiday Dec 25"}};
+        const auto alerts = countdown.pass(clock(9, 0, 0, c.dayOfPass));
+        ASSERT_EQ(alerts.size(), 1U) << c.language << " " << c.dayOfPass;
+        EXPECT_EQ(alerts[0].card.title, c.title) << c.language << " " << c.dayOfPass;
+    }
 }
 
 TEST(CountdownRule, SplitsTheFirstDateFromTheName) {

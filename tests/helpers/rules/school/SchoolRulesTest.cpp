@@ -6,6 +6,7 @@
 #include "helpers/rules/school/ExamRule.hpp"
 #include "helpers/rules/school/HomeworkRule.hpp"
 #include "helpers/rules/school/StudyRule.hpp"
+#include "ui/fixtures/ShippedLanguage.hpp"
 
 #include <gtest/gtest.h>
 
@@ -111,8 +112,37 @@ TEST(ExamRule, GivesAMorningNoticeOfTheNearestExam) {
         ASSERT_EQ(alerts.size(), c.days ? 1U : 0U) << c.now.secondsSince1970;
         if (!c.days) continue;
         EXPECT_EQ(alerts[0].params.at("days"), *c.days);
-        EXPECT_EQ(alerts[0].card.title, *c.days == "1" ? "Physics FINAL tomorrow" : "Physics FINAL in 3 days");
+        EXPECT_EQ(alerts[0].card.title, *c.days == "1" ? "Physics FINAL is tomorrow" : "Physics FINAL in 3 days");
         EXPECT_TRUE(exam.pass(c.now.adding(60)).empty()) << "once a day";
+    }
+
+    const struct {
+        const char* language;
+        const char* title;
+    } tomorrow[] = {{"de", "Physics FINAL ist morgen"}, {"ja", "明日はPhysics FINAL"}, {"ru", "Physics FINAL — завтра"}};
+    for (const auto& c : tomorrow) {
+        const ui::test::ShippedLanguage shown(c.language);
+        RuleFixture exam(std::make_unique<ExamRule>());
+        exam.options = {{"from", "7 days"}, {"keywords", "final"}};
+        exam.snapshot.events = {event("e", "Physics FINAL", clock(15, 0, 0, 1))};
+        const auto alerts = exam.pass(clock(9, 0));
+        ASSERT_EQ(alerts.size(), 1U) << c.language;
+        EXPECT_EQ(alerts[0].card.title, c.title) << "the day before, in " << c.language;
+    }
+
+    // Further off, the card's own title counts the days in the language's forms.
+    const struct {
+        const char* language;
+        const char* days;
+        const char* title;
+    } further[] = {{"ru", "3", "Physics FINAL через 3 дня"}, {"ru", "5", "Physics FINAL через 5 дней"},
+                   {"ar", "2", "Physics FINAL بعد يومين"}};
+    const RuleFixture exam(std::make_unique<ExamRule>());
+    for (const auto& c : further) {
+        const ui::test::ShippedLanguage shown(c.language);
+        const std::string title = (*content::Localizer::current())(exam.definition.card.title);
+        EXPECT_EQ(HelperContext::fill(title, {{"eventTitle", "Physics FINAL"}, {"days", c.days}}), c.title)
+            << c.days << " days, in " << c.language;
     }
 
     RuleFixture nearest(std::make_unique<ExamRule>());

@@ -121,7 +121,8 @@ TEST(FlightRule, TakesOffThenTellsProgressEveryTwoHoursThenLands) {
     const auto enroute = scene.rule.pass(clock(10, 1));
     ASSERT_EQ(stagesOf(enroute), std::vector<std::string>{"enroute"});
     EXPECT_EQ(enroute[0].params.at("percent"), "17");
-    EXPECT_EQ(enroute[0].params.at("left"), "10");
+    EXPECT_EQ(enroute[0].params.at("left"), "10 h");
+    EXPECT_EQ(enroute[0].card.title, "LH123: 10 h to LIS");
     EXPECT_EQ(scene.at(clock(11, 0)), (std::vector<std::string>{}));
     EXPECT_EQ(scene.at(clock(19, 15)), (std::vector<std::string>{})) << "past 92 % of the way";
     scene.flight.status = "landed";

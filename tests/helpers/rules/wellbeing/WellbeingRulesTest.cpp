@@ -87,9 +87,9 @@ TEST(BreakRule, AfterTwoHoursAsksOnceADayInsteadOfTheBreak) {
     EXPECT_EQ(care.dedupeKey, "care-2026-12-19");
     EXPECT_EQ(care.urgency, Urgency::low);
     EXPECT_EQ(care.lineKey, "care.ask");
-    EXPECT_EQ(care.params, (TextMap{{"duration", "2 hours"}, {"care", "true"}})) << "2 h 10 min is about 2";
+    EXPECT_EQ(care.params, (TextMap{{"duration", "2 h"}, {"care", "true"}})) << "2 h 10 min is about 2";
     EXPECT_EQ(care.card,
-              (CardContent{.title = "you good? you've been heads-down for 2 hours",
+              (CardContent{.title = "you good? you've been heads-down for 2 h",
                            .actions = {{"careGood", "All good", {}}, {"careNotReally", "Not really", {}}}}));
 
     play(brk,
@@ -108,7 +108,7 @@ TEST(BreakRule, AfterTwoHoursAsksOnceADayInsteadOfTheBreak) {
     longer.options = {{"after", "3 h"}, {"checkIn", "true"}};
     longer.snapshot.idleSeconds = 0;
     EXPECT_TRUE(longer.pass(clock(8, 0)).empty());
-    EXPECT_EQ(longer.pass(clock(10, 20)).at(0).params.at("duration"), "2.5 hours");
+    EXPECT_EQ(longer.pass(clock(10, 20)).at(0).params.at("duration"), "2 h 30 min");
 }
 
 TEST(EyesRule, PromptsAfterTheActiveTimeCountingAtMostAMinuteAGap) {

@@ -1,6 +1,7 @@
 #include "ui/home/cards/UpNext.hpp"
 
 #include "ui/fixtures/HomeWorld.hpp"
+#include "ui/fixtures/ShippedLanguage.hpp"
 
 #include <gtest/gtest.h>
 
@@ -83,6 +84,15 @@ TEST(UpNext, RowsComeInTheirOrder) {
     EXPECT_EQ(card->rows[0].detail, "for 2 min");
     EXPECT_EQ(card->rows[2].detail, "Next class at 11:00 · 2 due soon");
     EXPECT_EQ(card->rows[3], (UpNextRow{"popcorn", "Now showing: Bake Off", "Showtime", PanelApp::entertainment}));
+}
+
+TEST(UpNext, AWorkingAgentsRowReadsInTheUsersLanguage) {
+    const test::ShippedLanguage german("de");
+    const auto card = upNext({.agents = {{"Codex", at(-120)}}, .liveEmpty = false}, now, test::utcClock());
+    ASSERT_TRUE(card);
+    ASSERT_FALSE(card->rows.empty());
+    EXPECT_EQ(card->rows[0].title, "Codex arbeitet");
+    EXPECT_EQ(card->rows[0].detail, "seit 2 Min.");
 }
 
 TEST(UpNext, APlannedShowSaysWhenItAirs) {
