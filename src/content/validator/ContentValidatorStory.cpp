@@ -24,7 +24,7 @@ IDs knownPlaceholders(const BeatTemplate& beat) {
         for (const auto& [name, values] : *beat.vars)
             known.insert(name);
     }
-    if (beat.require && beat.require->oppRecent.value_or(false)) known.insert({"opp", "oppKind"});
+    if (beat.require && beat.require->oppRecent.value_or(false)) known.insert("opp");
     if (beat.require && beat.require->crew.value_or(false)) known.insert("crew");
     return known;
 }

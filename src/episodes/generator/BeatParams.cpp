@@ -70,10 +70,7 @@ TemplateParams EpisodeGenerator::fillParams(const content::BeatTemplate& beat, c
     if (household.brb) params["brbTime"] = brain::Memory::timeParam(*household.brb);
     if (situation.stray) params["stray"] = situation.stray->name;
     if (const auto crew = crewOf(brain, cast)) params["crew"] = crew->name;
-    if (household.lastOpp && !params.contains("opp")) {
-        params["opp"] = content::englishName(household.lastOpp->opp);
-        params["oppKind"] = content::englishShort(household.lastOpp->opp);
-    }
+    if (household.lastOpp && !params.contains("opp")) params["opp"] = content::englishName(household.lastOpp->opp);
     if (situation.event) {
         params["event"] = situation.event->shortName();
         params["act"] = pickWord(brain, situation.event->event.rehearsals).value_or(content::LPK("a routine"));

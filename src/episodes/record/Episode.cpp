@@ -1,6 +1,7 @@
 #include "episodes/record/Episode.hpp"
 
 #include "brain/household/FillOnce.hpp"
+#include "brain/household/MemoryTemplates.hpp"
 #include "brain/pets/Pet.hpp"
 #include "content/text/Localization.hpp"
 #include "content/text/Localizer.hpp"
@@ -95,7 +96,7 @@ std::string Episode::render(std::string_view templateText, const TemplateParams&
     std::map<std::string, const std::string*, std::less<>> raised;
     for (const auto& [key, value] : params) raised.emplace(upperFirst(key), &value);
 
-    return brain::fillOnce(petTexts(templateText), [&](std::string_view name) -> std::optional<std::string> {
+    return brain::fillOnce(petTexts(brain::templates::current(templateText)), [&](std::string_view name) -> std::optional<std::string> {
         if (const auto exact = params.find(std::string(name)); exact != params.end())
             return brain::Memory::renderParam(exact->second, names, locale, petTexts);
         if (const auto upper = raised.find(name); upper != raised.end())

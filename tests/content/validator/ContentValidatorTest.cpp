@@ -433,7 +433,7 @@ TEST(ContentValidatorTest, BeatChecks) {
         {"placeholders the conditions bring",
          [](ContentBundle& b) {
              auto& beat = firstBeat(b);
-             beat.text = "{opp} the {oppKind} of {crew} heard {about} {mood}";
+             beat.text = "{opp} of {crew} heard {about} {mood}";
              beat.require = BeatConditions{.oppRecent = true, .crew = true};
              beat.roles["b"].reports = "a";
              beat.vars = std::map<std::string, std::vector<std::string>>{{"mood", {"glad"}}};

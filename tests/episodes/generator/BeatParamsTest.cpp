@@ -94,7 +94,8 @@ TEST_F(Params, HouseholdWords) {
     EXPECT_EQ(params.at("stray"), "Tom");
     EXPECT_EQ(params.at("crew"), "Loafers"); // the crew of "b", as "a" has none
     EXPECT_EQ(params.at("opp"), "the T. rex");
-    EXPECT_EQ(params.at("oppKind"), "T. rex");
+    // The visitor is named once: its kind would only say the same animal again.
+    EXPECT_FALSE(params.contains("oppKind"));
     EXPECT_FALSE(params.contains("event"));
 
     cast = {{"opp", bo}};
@@ -104,13 +105,12 @@ TEST_F(Params, HouseholdWords) {
     EXPECT_FALSE(opp.contains("crew"));
 }
 
-// The last visitor and its kind are English in the parameters and read in the pets' language in a beat.
-TEST_F(Params, TheLastVisitorAndItsKindReadInThePetsLanguage) {
+// The last visitor is English in the parameters and reads in the pets' language in a beat.
+TEST_F(Params, TheLastVisitorReadsInThePetsLanguage) {
     f.brain.household.lastOpp = brain::OppRecord{.opp = content::OppKind::croc, .day = 1};
     const TemplateParams params = fill(beat("x"));
     const brain::testing::ShippedPetTexts italian("it");
     EXPECT_EQ(italian.shown(params.at("opp")), "il coccodrillo");
-    EXPECT_EQ(italian.shown(params.at("oppKind")), "Coccodrillo");
 }
 
 struct Conditions : ::testing::Test {

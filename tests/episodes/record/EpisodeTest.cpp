@@ -77,6 +77,35 @@ TEST(EpisodeTest, RendersPlaceholdersRaisedFirstLettersAndUnknownOnes) {
     EXPECT_EQ(render("{A} came.", {{"a", "élodie"}}, {}), "Élodie came.");
 }
 
+// A story saved before its lines of the last visitor changed holds the old wording ("the fox the
+// Fox"), whose translations are gone: it reads as the line reads now, in the language.
+TEST(EpisodeTest, ALineSavedInAnOldWordingReadsAsItReadsNow) {
+    const struct {
+        const char* language;
+        const char* stored;
+        const char* shown;
+    } cases[] = {
+        {"en", "{a} spotted {opp} the {oppKind} again and kept watch {place}.",
+         "Bo spotted the fox again and kept watch along the bottom of the screen."},
+        {"de", "{a} spotted {opp} the {oppKind} again and kept watch {place}.",
+         "Bo hat Fuchs wieder entdeckt und am unteren Bildschirmrand entlang Wache gehalten."},
+        {"de", "{a} told {b} the story of {opp} the {oppKind} again. It gets bigger each time.",
+         "Bo hat mo wieder die Geschichte von Fuchs erzählt. Sie wird jedes Mal größer."},
+    };
+    const TemplateParams params{{"a", pet(kBo)},
+                                {"b", pet(kMo)},
+                                {"opp", "the fox"},
+                                {"oppKind", "Fox"},
+                                {"place", "along the bottom of the screen"}};
+    for (const auto& c : cases) {
+        const auto texts = content::Translations::load(KOBBLE_SOURCE_DIR "/content", c.language);
+        EXPECT_EQ(Episode::render(c.stored, params, kCurrent,
+                                  brain::DisplayLocale{c.language, *core::Calendar::inTimeZone("UTC")}, texts),
+                  c.shown)
+            << c.language << ": " << c.stored;
+    }
+}
+
 TEST(EpisodeTest, TitlesAndTeaser) {
     const Episode e = sample();
     const brain::PetNames names = e.names(kCurrent);
