@@ -90,7 +90,7 @@ std::optional<ZidaLink> readAgent(const Query& query) {
     const auto event = ZidaLink::agentEvent(eventWord);
     if (!event) return std::nullopt;
     signals::AgentUpdate update{.event = *event,
-                                .agent = ZidaLink::clean(lookup(query, "agent"), 40).value_or("Your agent")};
+                                .agent = ZidaLink::clean(lookup(query, "agent"), 40).value_or(content::L("Your agent"))};
     const auto terminalText = query.contains("term") ? lookup(query, "term") : lookup(query, "app");
     update.terminal = ZidaLink::terminalName(terminalText);
     update.task = ZidaLink::clean(lookup(query, "task"), 60);

@@ -85,22 +85,22 @@ std::vector<HelperAlert> FlightRule::evaluate(const HelperContext& context) {
         };
 
         if (flight.status == "canceled" && fired_.once(id + "-canceled")) {
-            news.tell("canceled", Urgency::urgent, news.text("{number} was canceled"), news.text("{from} → {to}"));
+            news.tell("canceled", Urgency::urgent, news.text(content::LK("{number} was canceled")), news.text(content::LK("{from} → {to}")));
             continue;
         }
         if (flight.status == "diverted" && fired_.once(id + "-diverted")) {
-            news.tell("diverted", Urgency::urgent, news.text("{number} was diverted"),
-                      news.text("It won't land in {to} as planned"));
+            news.tell("diverted", Urgency::urgent, news.text(content::LK("{number} was diverted")),
+                      news.text(content::LK("It won't land in {to} as planned")));
             continue;
         }
         if (flight.status == "landed" || flight.status == "arrived" || hasPassed(to.actual, now)) {
             if (fired_.once(id + "-landed"))
-                news.tell("landed", Urgency::normal, news.text("{number} landed in {to}"), news.text("{lands} local time"));
+                news.tell("landed", Urgency::normal, news.text(content::LK("{number} landed in {to}")), news.text(content::LK("{lands} local time")));
             continue;
         }
         if (flight.status == "departed" || flight.status == "enroute" || hasPassed(from.actual, now)) {
             if (fired_.once(id + "-departed")) {
-                news.tell("departed", Urgency::normal, news.text("{number} took off"), news.text("Lands in {to} at {lands}"));
+                news.tell("departed", Urgency::normal, news.text(content::LK("{number} took off")), news.text(content::LK("Lands in {to} at {lands}")));
                 progressNoted_[id] = now.secondsSince1970;
                 continue;
             }
@@ -114,8 +114,8 @@ std::vector<HelperAlert> FlightRule::evaluate(const HelperContext& context) {
                 // To ten minutes, with its unit; a flight about to land still has a minute.
                 news.params["left"] = Format::duration(std::max(std::round(left / 600) * 600, 60.0));
                 news.params["percent"] = digits(rounded(*progress * 100));
-                news.tell("enroute", Urgency::low, news.text("{number}: {left} to {to}"),
-                          news.text("{percent}% of the way there"));
+                news.tell("enroute", Urgency::low, news.text(content::LK("{number}: {left} to {to}")),
+                          news.text(content::LK("{percent}% of the way there")));
             }
             continue;
         }
@@ -126,11 +126,11 @@ std::vector<HelperAlert> FlightRule::evaluate(const HelperContext& context) {
         if (const auto tomorrow = context.calendar.addingDays(now, 1);
             tomorrow && LocalDay::of(core::Date{scheduled}, context.calendar).key() == LocalDay::of(*tomorrow, context.calendar).key() &&
             context.minuteOfDay() >= 1080 && context.active(120) && fired_.once(id + "-tomorrow"))
-            news.tell("tomorrow", Urgency::low, news.text("{number} tomorrow at {departs}"), news.text("{from} → {to}"));
+            news.tell("tomorrow", Urgency::low, news.text(content::LK("{number} tomorrow at {departs}")), news.text(content::LK("{from} → {to}")));
 
         if (ahead > 72'000 && ahead <= 86'400 && context.active(120) && fired_.once(id + "-checkin"))
-            news.tell("checkin", Urgency::low, news.text("Check-in for {number} is usually open now"),
-                      news.text("Departs {departs} from {from}"));
+            news.tell("checkin", Urgency::low, news.text(content::LK("Check-in for {number} is usually open now")),
+                      news.text(content::LK("Departs {departs} from {from}")));
 
         if (from.revised) {
             const long long delay = truncated((*from.revised - scheduled) / 60);
@@ -139,8 +139,8 @@ std::vector<HelperAlert> FlightRule::evaluate(const HelperContext& context) {
             if (delay >= 15 && delay - before >= 10) {
                 delays_[id] = delay;
                 news.params["minutes"] = digits(delay);
-                news.tell("delayed", Urgency::normal, news.text("{number} delayed {minutes} min"),
-                          news.text("Now departs {departs}"));
+                news.tell("delayed", Urgency::normal, news.text(content::LK("{number} delayed {minutes} min")),
+                          news.text(content::LK("Now departs {departs}")));
             }
         }
 
@@ -152,18 +152,18 @@ std::vector<HelperAlert> FlightRule::evaluate(const HelperContext& context) {
                 news.params["gate"] = *from.gate;
                 news.params["terminal"] = from.terminal.value_or("");
                 const std::string body = from.terminal ? content::L("Terminal {terminal}", {{"terminal", *from.terminal}})
-                                                       : news.text("Departs {departs}");
+                                                       : news.text(content::LK("Departs {departs}"));
                 if (change)
-                    news.tell("gateChange", Urgency::normal, news.text("Gate change for {number}: now {gate}"), body);
+                    news.tell("gateChange", Urgency::normal, news.text(content::LK("Gate change for {number}: now {gate}")), body);
                 else
-                    news.tell("gate", Urgency::normal, news.text("{number}: gate {gate}"), body);
+                    news.tell("gate", Urgency::normal, news.text(content::LK("{number}: gate {gate}")), body);
             }
         }
 
         if (flight.status == "boarding" && fired_.once(id + "-boarding")) {
             const std::string body = from.gate ? content::L("Gate {gate}", {{"gate", *from.gate}})
-                                               : news.text("Departs {departs}");
-            news.tell("boarding", Urgency::urgent, news.text("{number} is boarding"), body);
+                                               : news.text(content::LK("Departs {departs}"));
+            news.tell("boarding", Urgency::urgent, news.text(content::LK("{number} is boarding")), body);
         }
     }
     return alerts;

@@ -1,6 +1,7 @@
 #include "helpers/fixtures/RuleFixture.hpp"
 #include "helpers/inputs/FlightTrip.hpp"
 #include "helpers/rules/travel/FlightRule.hpp"
+#include "ui/fixtures/ShippedLanguage.hpp"
 
 #include <gtest/gtest.h>
 
@@ -175,6 +176,27 @@ TEST(FlightRule, CancellationAndDiversionComeOnceAndNameWhoseFlight) {
     noTime.flight.departure.scheduled.reset();
     noTime.flight.status = "boarding";
     EXPECT_EQ(noTime.at(clock(9, 0)), (std::vector<std::string>{})) << "no scheduled departure: nothing before it";
+}
+
+// The alerts' titles read in the user's language, someone's flight named as the language names it.
+TEST(FlightRule, TheAlertsReadInTheUsersLanguage) {
+    const struct {
+        const char* language;
+        const char* canceled;
+    } cases[] = {{"de", "Flug LH123 von Mum gestrichen"},
+                 {"ja", "MumのLH123便は欠航になりました"},
+                 {"ru", "Рейс LH123: Mum — отменён"}};
+    for (const auto& c : cases) {
+        const ui::test::ShippedLanguage shown(c.language);
+        FlightScene scene;
+        scene.rule.options = {
+            {"trips", FlightTrip::encode({{core::Uuid::random(), "LH123", "2026-12-19", std::string("Mum")}})}};
+        scene.flight.status = "canceled";
+        scene.rule.snapshot.flights = {scene.flight};
+        const auto canceled = scene.rule.pass(clock(9, 0));
+        ASSERT_EQ(canceled.size(), 1U) << c.language;
+        EXPECT_EQ(canceled[0].card.title, c.canceled) << c.language;
+    }
 }
 
 TEST(FlightRule, ShowsTimesInTheAirportsZone) {
