@@ -1,5 +1,7 @@
 #include "ui/doors/ModelWindowHousehold.hpp"
 
+#include "app/doors/Doors.hpp"
+#include "app/doors/HouseholdVoice.hpp"
 #include "app/glue/cast/PetLooks.hpp"
 #include "app/model/AppModel.hpp"
 #include "app/model/BrainReader.hpp"
@@ -32,5 +34,7 @@ std::string ModelWindowHousehold::fur(std::string_view coat, core::Kind kind) co
     const app::PetLooks looks(std::shared_ptr<const content::ContentBundle>(std::shared_ptr<void>(), &model_.content()));
     return looks.fur(coat, kind);
 }
+
+void ModelWindowHousehold::announce(const std::string& text, int priority) { model_.doors().voice.announce(text, priority); }
 
 } // namespace kobble::ui

@@ -21,6 +21,7 @@ public:
     const protocol::ServiceSwitches& switches() const override;
     std::optional<std::string> storageError() const override;
     std::string fur(std::string_view coat, core::Kind kind) const override;
+    void announce(const std::string& text, int priority) override;
 
 private:
     app::AppModel& model_;

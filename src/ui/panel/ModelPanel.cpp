@@ -1,6 +1,5 @@
 #include "ui/panel/ModelPanel.hpp"
 
-#include "app/doors/HouseholdVoice.hpp"
 #include "app/model/AppModel.hpp"
 #include "audio/names/SoundEffect.hpp"
 #include "brain/mind/BrainInput.hpp"
@@ -63,7 +62,6 @@ void ModelPanel::setPutAway(bool away) {
 
 void ModelPanel::quit() { QCoreApplication::quit(); }
 
-void ModelPanel::announce(const std::string& text, int priority) { model_.doors().voice.announce(text, priority); }
 
 std::string ModelPanel::domain() const { return domain_; }
 

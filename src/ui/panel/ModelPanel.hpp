@@ -35,7 +35,6 @@ public:
     bool isPutAway() const override;
     void setPutAway(bool away) override;
     void quit() override;
-    void announce(const std::string& text, int priority) override;
     std::string domain() const override;
     std::string version() const override;
     std::string build() const override;

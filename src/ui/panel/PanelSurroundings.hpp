@@ -53,8 +53,6 @@ public:
     virtual bool isPutAway() const = 0;
     virtual void setPutAway(bool away) = 0;
     virtual void quit() = 0;
-    // Spoken by screen readers, more urgently as `priority` grows.
-    virtual void announce(const std::string& text, int priority) = 0;
 
     // The domain of our feedback page (empty without one), and this program's version and build.
     virtual std::string domain() const = 0;

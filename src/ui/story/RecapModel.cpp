@@ -71,7 +71,7 @@ bool RecapModel::play(const QString& episode, const QVariant& kicker, const QVar
     std::string summary = episode_->title(shownNames) + ". ";
     for (std::size_t i = 0; i < episode_->beats.size(); ++i)
         summary += (i == 0 ? "" : " ") + episode_->beats[i].text(shownNames);
-    surroundings_.announce(summary, announcePriority);
+    household_.announce(summary, announcePriority);
     return true;
 }
 

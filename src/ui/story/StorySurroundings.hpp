@@ -54,8 +54,6 @@ public:
     virtual std::string time(core::Date date) const = 0;
     // The recap's opening pop: kept in the stage's replay, heard when sounds may play.
     virtual void pop() = 0;
-    // Spoken by screen readers, more urgently as `priority` grows.
-    virtual void announce(const std::string& text, int priority) = 0;
     // The episode's recap, its share sheet (the last episode's, or none), the talk window and the
     // household window.
     virtual void watch(const episodes::Episode& episode) = 0;

@@ -1,6 +1,5 @@
 #include "ui/story/StoryViews.hpp"
 
-#include "app/doors/HouseholdVoice.hpp"
 #include "app/glue/cases/CaseDesk.hpp"
 #include "app/model/AppModel.hpp"
 #include "app/services/shell/WindowDoor.hpp"
@@ -69,7 +68,6 @@ public:
     }
     std::string time(core::Date date) const override { return clock_.time(date); }
     void pop() override { stage_->recordAndPlay(audio::SoundEffect::pop, app::SoundReason::interaction); }
-    void announce(const std::string& text, int priority) override { model_.doors().voice.announce(text, priority); }
     void watch(const episodes::Episode& episode) override { router_.door().open(app::windows::Recap{.episode = episode}); }
     void share(std::optional<core::Uuid> episode) override { router_.door().open(app::windows::Share{episode}); }
     void talk() override { router_.door().open(app::windows::Talk{}); }
