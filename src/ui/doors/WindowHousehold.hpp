@@ -18,7 +18,8 @@ namespace kobble::ui {
 // What every window's view model reads of the household and how it acts on it: the household's
 // time, the model's copy of the brain, an input for the brain or for the household's engine,
 // sending a stray away, the web services' switches, why the household could not be stored, the
-// colour a coat is drawn in and what screen readers are told. One door for all the windows, so no window's own surroundings
+// colour a coat is drawn in, what screen readers are told and whether the desktop asks for less
+// motion. One door for all the windows, so no window's own surroundings
 // repeat it.
 // Main thread only; each call reads anew. The windows' module fills it over the running model
 // (`ModelWindowHousehold`); the ui tests fake it (`test::FakeWindowHousehold`). It outlives the
@@ -44,6 +45,8 @@ public:
     // Spoken by screen readers, more urgently as `priority` grows (50 for a success, 90 for a
     // failure).
     virtual void announce(const std::string& text, int priority) = 0;
+    // The desktop asks for less motion: what moves opens on its last frame.
+    virtual bool reduceMotion() const = 0;
 };
 
 } // namespace kobble::ui

@@ -84,7 +84,7 @@ void RecapModel::tick() {
 
 QVariantMap RecapModel::frame() const {
     const int beats = episode_ ? static_cast<int>(episode_->beats.size()) : 0;
-    const recap::PlaybackFrame shown = recap::frame(beats, sinceStart_, surroundings_.reduceMotion());
+    const recap::PlaybackFrame shown = recap::frame(beats, sinceStart_, household_.reduceMotion());
     QVariantList fractions;
     for (const double fraction : shown.fractions) fractions.append(fraction);
     return {{"revealed", shown.revealed},

@@ -47,7 +47,6 @@ public:
     virtual std::optional<std::string> loanFact(const content::Belonging& thing) const = 0;
     virtual LoanCases loanCases(const content::Belonging& thing) const = 0;
     virtual void answerLoan(const core::Uuid& belonging, brain::LoanChoice choice) = 0;
-    virtual bool reduceMotion() const = 0;
     // Whether the pet can be drawn: one of the household, or one the episode's cast remembers.
     virtual bool drawable(const core::Uuid& pet, const episodes::Episode& episode) const = 0;
     // A time of day in the user's short style.

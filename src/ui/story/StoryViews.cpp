@@ -10,7 +10,6 @@
 #include "episodes/record/Episode.hpp"
 #include "ui/doors/WindowHousehold.hpp"
 #include "ui/home/cards/HomeClock.hpp"
-#include "ui/panel/PanelTheme.hpp"
 #include "ui/pets/ModelLooks.hpp"
 #include "ui/router/WindowRouter.hpp"
 #include "ui/story/StorySurroundings.hpp"
@@ -31,13 +30,12 @@ const episodes::EpisodeCast* castMember(const episodes::Episode& episode, const 
 } // namespace
 
 // The story app, the recap and the talk window over the application model, the household's life,
-// the stage's sounds, the panel's theme and the router.
+// the stage's sounds and the router.
 class StoryViews::ModelStory final : public StorySurroundings {
 public:
     ModelStory(app::AppModel& model, const WindowHousehold& household, const app::Services& services,
-               const PanelTheme& theme, WindowRouter& router)
-        : model_(model), household_(household), life_(services.life), stage_(services.stage), theme_(theme),
-          router_(router) {}
+               WindowRouter& router)
+        : model_(model), household_(household), life_(services.life), stage_(services.stage), router_(router) {}
 
     std::optional<episodes::Episode> episode() const override {
         const auto& engine = model_.engine();
@@ -61,7 +59,6 @@ public:
     void answerLoan(const core::Uuid& belonging, brain::LoanChoice choice) override {
         life_->answerLoan(belonging, choice);
     }
-    bool reduceMotion() const override { return theme_.reduceMotion(); }
     bool drawable(const core::Uuid& pet, const episodes::Episode& episode) const override {
         const auto& engine = model_.engine();
         return (engine && engine->brain.household.pet(pet)) || castMember(episode, pet);
@@ -80,7 +77,6 @@ private:
     const WindowHousehold& household_;
     const app::Service<app::HouseholdLife>& life_;
     const app::Service<app::StageGlue>& stage_;
-    const PanelTheme& theme_;
     WindowRouter& router_;
     HomeClock clock_ = HomeClock::local();
 };
@@ -99,8 +95,8 @@ BeatPictures::Find beatLooksOf(const app::AppModel& model, const RecapModel& rec
 }
 
 StoryViews::StoryViews(WindowRouter& router, app::AppModel& model, WindowHousehold& household,
-                       const app::Services& services, const PanelTheme& theme)
-    : surroundings_(std::make_unique<ModelStory>(model, household, services, theme, router)),
+                       const app::Services& services)
+    : surroundings_(std::make_unique<ModelStory>(model, household, services, router)),
       story_(household, *surroundings_), recap_(household, *surroundings_), talk_(household, *surroundings_) {
     registerWith(router, {story_, recap_, talk_}, beatLooksOf(model, recap_));
     engineWatch_ = router.inSight().watch([this] {

@@ -99,7 +99,7 @@ TEST_F(ViewsFollowTheEngine, ThePhonesRedrawWithTheEngineAndDrawASelfieInItsOutf
     test::RoutedDoor routed;
     WindowRouter& router = routed.router;
     test::InSightWindow open(router);
-    PhonesViews phones(router, model, [] { return false; });
+    PhonesViews phones(router, model, household);
     const int before = phones.model().revision();
     model.act(renamed(model, "Bramble"));
     f.settle();
