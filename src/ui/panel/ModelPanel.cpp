@@ -83,8 +83,6 @@ void ModelPanel::reveal(const core::Uuid& held) { services_.heldItems->reveal(he
 void ModelPanel::letGo(const core::Uuid& held) { services_.heldItems->letGo(held); }
 void ModelPanel::toggleOut(const core::Uuid& pet) { stage_.toggleOut(pet); }
 void ModelPanel::showHint(const core::Uuid& pet) { services_.stageHooks->bubbles().showHint(pet); }
-void ModelPanel::sayGoodbye(const core::Uuid& pet) { services_.life->sayGoodbyeAgain(pet); }
-void ModelPanel::letStay(const core::Uuid& pet) { services_.life->letThemStay(pet); }
 void ModelPanel::readPostcard() { services_.life->openPostcard(); }
 void ModelPanel::letItSleep() { services_.helpers->letComputerSleep(); }
 void ModelPanel::packAway() { stage_.packAway(); }

@@ -48,8 +48,6 @@ public:
     void letGo(const core::Uuid& held) override;
     void toggleOut(const core::Uuid& pet) override;
     void showHint(const core::Uuid& pet) override;
-    void sayGoodbye(const core::Uuid& pet) override;
-    void letStay(const core::Uuid& pet) override;
     void readPostcard() override;
     void letItSleep() override;
     void packAway() override;

@@ -71,9 +71,6 @@ public:
     // Out onto the desktop or home, and a hint over the pet.
     virtual void toggleOut(const core::Uuid& pet) = 0;
     virtual void showHint(const core::Uuid& pet) = 0;
-    // A farewell: played once more, or the pet stays after all.
-    virtual void sayGoodbye(const core::Uuid& pet) = 0;
-    virtual void letStay(const core::Uuid& pet) = 0;
     // The due postcard shown, and marked so.
     virtual void readPostcard() = 0;
     virtual void letItSleep() = 0;

@@ -102,8 +102,6 @@ std::optional<std::string> ModelPets::farewellBlock(const brain::Pet& pet) const
     return block ? std::optional(app::farewellReason(*block, pet.name)) : std::nullopt;
 }
 void ModelPets::sendAwayForGood(const core::Uuid& pet) { life().sendAwayForGood(pet); }
-void ModelPets::letThemStay(const core::Uuid& pet) { life().letThemStay(pet); }
-void ModelPets::sayGoodbyeAgain(const core::Uuid& pet) { life().sayGoodbyeAgain(pet); }
 bool ModelPets::playingFarewell() const { return services_.stageHooks->farewell().farewellRunning(); }
 
 void ModelPets::adoptTemplate(const content::DefaultPetDefinition& pet) {
@@ -155,7 +153,8 @@ void PetsViews::registerWith(WindowRouter& router, Models models, PetPortraits::
 
 PetsViews::PetsViews(WindowRouter& router, app::AppModel& model, WindowHousehold& household,
                      const app::Services& services, app::Vacations& vacations, PetsStage& stage)
-    : pets_(model, services, vacations, stage), zida_(household, pets_, router), profiles_(household, pets_, router),
+    : pets_(model, services, vacations, stage), zida_(household, pets_, services.life, router),
+      profiles_(household, pets_, services.life, router),
       household_(household, pets_, [&model] { return youName(model); }, router), adoption_(pets_) {
     registerWith(router, {zida_, profiles_, household_, adoption_}, [&model](std::string_view id) { return portraitOf(model, id); });
     engineWatch_ = router.inSight().watch([this] { refresh(); });

@@ -48,8 +48,6 @@ public:
 
     std::optional<std::string> farewellBlock(const brain::Pet& pet) const override;
     void sendAwayForGood(const core::Uuid& pet) override;
-    void letThemStay(const core::Uuid& pet) override;
-    void sayGoodbyeAgain(const core::Uuid& pet) override;
     bool playingFarewell() const override;
 
     void adoptTemplate(const content::DefaultPetDefinition& pet) override;

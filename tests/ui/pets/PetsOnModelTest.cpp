@@ -72,7 +72,7 @@ TEST(PetsOnModel, TheProfileSaysGoodbyeAgainAndLetsStayThroughTheLifeAndTheStage
     const app::Services& services = l.f.model->services();
     ModelPets pets(*l.f.model, services, vacations, offstage);
     ModelWindowHousehold household(*l.f.model);
-    ProfileModel profiles(household, pets, router);
+    ProfileModel profiles(household, pets, services.life, router);
     const QString leaver = QString::fromStdString(l.leaver.text());
     const auto row = [&](const core::Uuid& pet) {
         profiles.refresh();
