@@ -262,7 +262,7 @@ ModuleWindows::Views::Views(ui::WindowRouter& router, WindowsWiring& wiring)
       settings(router, wiring.model, household, wiring.backups, settingsSurroundings),
       onboardingLanguage(wiring.program),
       onboarding(router, wiring.model, wiring.model.services(), wiring.scores, onboardingLanguage),
-      pets(router, wiring.model, household, wiring.model.services(), wiring.vacations, wiring.stage),
+      pets(router, wiring.model, household, wiring.model.services(), wiring.vacations),
       wardrobe(router, wiring.model, wiring.model.services().life),
       collection(router, wiring.model, household),
       entertainment(router, wiring.model, wiring.model.services(), wiring.entertainment),

@@ -23,6 +23,8 @@ void ModelWindowHousehold::act(brain::BrainInput input) { model_.act(std::move(i
 
 void ModelWindowHousehold::actOnEngine(episodes::EngineInput input) { model_.act(std::move(input)); }
 
+void ModelWindowHousehold::toggleOut(const core::Uuid& pet) { model_.services().cast->toggleOut(pet); }
+
 void ModelWindowHousehold::sendStrayAway() { model_.services().cast->sendStrayAway(); }
 
 const protocol::ServiceSwitches& ModelWindowHousehold::switches() const { return model_.serviceSwitches(); }

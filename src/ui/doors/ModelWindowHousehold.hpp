@@ -21,6 +21,7 @@ public:
     const brain::Brain* brain() const override;
     void act(brain::BrainInput input) override;
     void actOnEngine(episodes::EngineInput input) override;
+    void toggleOut(const core::Uuid& pet) override;
     void sendStrayAway() override;
     const protocol::ServiceSwitches& switches() const override;
     std::optional<std::string> storageError() const override;

@@ -81,7 +81,6 @@ void ModelPanel::takeBack(const core::Uuid& held) { services_.heldItems->takeBac
 void ModelPanel::openHeld(const core::Uuid& held) { services_.heldItems->openHeld(held); }
 void ModelPanel::reveal(const core::Uuid& held) { services_.heldItems->reveal(held); }
 void ModelPanel::letGo(const core::Uuid& held) { services_.heldItems->letGo(held); }
-void ModelPanel::toggleOut(const core::Uuid& pet) { stage_.toggleOut(pet); }
 void ModelPanel::showHint(const core::Uuid& pet) { services_.stageHooks->bubbles().showHint(pet); }
 void ModelPanel::readPostcard() { services_.life->openPostcard(); }
 void ModelPanel::letItSleep() { services_.helpers->letComputerSleep(); }

@@ -46,7 +46,6 @@ public:
     void openHeld(const core::Uuid& held) override;
     void reveal(const core::Uuid& held) override;
     void letGo(const core::Uuid& held) override;
-    void toggleOut(const core::Uuid& pet) override;
     void showHint(const core::Uuid& pet) override;
     void readPostcard() override;
     void letItSleep() override;

@@ -68,8 +68,7 @@ public:
     virtual void openHeld(const core::Uuid& held) = 0;
     virtual void reveal(const core::Uuid& held) = 0;
     virtual void letGo(const core::Uuid& held) = 0;
-    // Out onto the desktop or home, and a hint over the pet.
-    virtual void toggleOut(const core::Uuid& pet) = 0;
+    // A hint over the pet.
     virtual void showHint(const core::Uuid& pet) = 0;
     // The due postcard shown, and marked so.
     virtual void readPostcard() = 0;

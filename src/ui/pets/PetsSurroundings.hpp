@@ -42,8 +42,6 @@ public:
     // The model's copy of the household engine; null before the household is loaded.
     virtual const episodes::HouseholdEngine* engine() const = 0;
     virtual const content::ContentBundle* content() const = 0;
-    // Out onto the desktop or home, within the user's limit of pets on screen.
-    virtual void toggleOut(const core::Uuid& pet) = 0;
 
     // The comfort pet's operations.
     virtual bool gentleDayOn() const = 0;

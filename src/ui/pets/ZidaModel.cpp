@@ -202,7 +202,7 @@ void ZidaModel::act(episodes::EngineInput input) {
 }
 
 void ZidaModel::toggleOut(const QString& pet) {
-    if (const auto id = petId(pet); id) pets_.toggleOut(*id);
+    if (const auto id = petId(pet); id) household_.toggleOut(*id);
 }
 
 void ZidaModel::treat(const QString& pet) {

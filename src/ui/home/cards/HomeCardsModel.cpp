@@ -348,7 +348,7 @@ void HomeCardsModel::showProfile(const QString& pet) {
 }
 
 void HomeCardsModel::bringOut(const QString& pet) {
-    if (const auto id = uuid(pet)) surroundings_.toggleOut(*id);
+    if (const auto id = uuid(pet)) household_.toggleOut(*id);
     refresh();
 }
 
