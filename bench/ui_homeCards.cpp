@@ -67,7 +67,7 @@ struct BusyHome {
         sport = std::make_unique<app::HouseholdSport>(model, model.services().scores);
         panel = std::make_unique<ui::ModelPanel>(model, model.services(), sport->scores, std::nullopt, offstage);
         household = std::make_unique<ui::ModelWindowHousehold>(model);
-        cards = std::make_unique<ui::HomeCardsModel>(*household, *panel, *router);
+        cards = std::make_unique<ui::HomeCardsModel>(*household, *panel, model.services().life, *router);
     }
 };
 

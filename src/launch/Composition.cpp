@@ -231,9 +231,6 @@ public:
         if (auto* live = program_.features()) live->moments.dismiss();
     }
     void packAway() override { program_.model_.services().stageHooks->projects().clearAllProjects(); }
-    void toggleOut(const core::Uuid& pet) override {
-        if (program_.bridge_) program_.bridge_->cast().toggleOut(pet);
-    }
     void quiet() override {
         auto* live = program_.features();
         if (!live) return;

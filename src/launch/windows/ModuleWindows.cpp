@@ -256,7 +256,7 @@ private:
 };
 
 ModuleWindows::Views::Views(ui::WindowRouter& router, WindowsWiring& wiring)
-    : household(wiring.model),
+    : household(wiring.model, [this] { return panel.theme().reduceMotion(); }),
       panel({.router = router, .model = wiring.model, .household = household, .services = wiring.model.services(),
              .scores = wiring.scores.scores, .theme = wiring.theme, .domain = wiring.domain,
              .reduceMotion = [&program = wiring.program] { return program.reduceMotion(); },
@@ -265,14 +265,14 @@ ModuleWindows::Views::Views(ui::WindowRouter& router, WindowsWiring& wiring)
       settings(router, wiring.model, household, wiring.backups, settingsSurroundings),
       onboardingLanguage(wiring.program),
       onboarding(router, wiring.model, wiring.model.services(), wiring.scores, onboardingLanguage),
-      pets(router, wiring.model, household, wiring.model.services(), wiring.vacations, wiring.stage),
+      pets(router, wiring.model, household, wiring.model.services(), wiring.vacations),
       wardrobe(router, wiring.model, wiring.model.services().life),
       collection(router, wiring.model, household),
       entertainment(router, wiring.model, wiring.model.services(), wiring.entertainment),
       petSettings(router, wiring.model, wiring.model.services().life),
       police(router, wiring.model, household, wiring.model.services().cases),
       planner(router, wiring.model.doors(), *wiring.model.services().planner, *wiring.model.services().shell),
-      phones(router, wiring.model, [&theme = panel.theme()] { return theme.reduceMotion(); }),
+      phones(router, wiring.model, household),
       helpers(router, wiring.model, wiring.model.services(), wiring.scores, platform::optionListReaders()),
       password(router),
       recovery(router, wiring.model, household, wiring.backups, settingsSurroundings, wiring.domain),
@@ -280,7 +280,7 @@ ModuleWindows::Views::Views(ui::WindowRouter& router, WindowsWiring& wiring)
           const auto* found = model.helperCatalog().helper(helper);
           return found && found->isComingSoon();
       }),
-      story(router, wiring.model, household, wiring.model.services(), panel.theme()),
+      story(router, wiring.model, household, wiring.model.services()),
       leaving(router, wiring.model, household, wiring.model.services().sounds, wiring.model.services().helpers),
       visitors(router, wiring.model, household),
       friendsApps(wiring.model, wiring.model.services(), wiring.vacations, router),
@@ -294,10 +294,9 @@ ModuleWindows::Views::Views(ui::WindowRouter& router, WindowsWiring& wiring)
       nearby(router, wiring.model, wiring.model.services().friends, wiring.model.services().lanMode,
              wiring.model.services().lookAround),
       deskApp(router, wiring.model, wiring.model.services()),
-      share(router, wiring.model, wiring.model.services().files, wiring.theme,
+      share(router, wiring.model, household, wiring.model.services().files, wiring.theme,
             {.videos = videos,
-             .reveal = [&program = wiring.program](const std::string& url) { program.reveal(url); },
-             .reduceMotion = [&theme = panel.theme()] { return theme.reduceMotion(); }}) {
+             .reveal = [&program = wiring.program](const std::string& url) { program.reveal(url); }}) {
     ui::ConnectionRows::registerWith(router, connection);
 }
 

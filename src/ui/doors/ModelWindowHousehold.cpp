@@ -1,5 +1,7 @@
 #include "ui/doors/ModelWindowHousehold.hpp"
 
+#include "app/doors/Doors.hpp"
+#include "app/doors/HouseholdVoice.hpp"
 #include "app/glue/cast/PetLooks.hpp"
 #include "app/model/AppModel.hpp"
 #include "app/model/BrainReader.hpp"
@@ -21,6 +23,8 @@ void ModelWindowHousehold::act(brain::BrainInput input) { model_.act(std::move(i
 
 void ModelWindowHousehold::actOnEngine(episodes::EngineInput input) { model_.act(std::move(input)); }
 
+void ModelWindowHousehold::toggleOut(const core::Uuid& pet) { model_.services().cast->toggleOut(pet); }
+
 void ModelWindowHousehold::sendStrayAway() { model_.services().cast->sendStrayAway(); }
 
 const protocol::ServiceSwitches& ModelWindowHousehold::switches() const { return model_.serviceSwitches(); }
@@ -32,5 +36,7 @@ std::string ModelWindowHousehold::fur(std::string_view coat, core::Kind kind) co
     const app::PetLooks looks(std::shared_ptr<const content::ContentBundle>(std::shared_ptr<void>(), &model_.content()));
     return looks.fur(coat, kind);
 }
+
+void ModelWindowHousehold::announce(const std::string& text, int priority) { model_.doors().voice.announce(text, priority); }
 
 } // namespace kobble::ui

@@ -2,6 +2,8 @@
 
 #include "ui/doors/WindowHousehold.hpp"
 
+#include <functional>
+
 namespace kobble::app {
 class AppModel;
 }
@@ -11,19 +13,25 @@ namespace kobble::ui {
 // The windows' household door over the running model.
 class ModelWindowHousehold final : public WindowHousehold {
 public:
-    explicit ModelWindowHousehold(app::AppModel& model) : model_(model) {}
+    // `reduceMotion` asks the desktop; without it, everything moves.
+    explicit ModelWindowHousehold(app::AppModel& model, std::function<bool()> reduceMotion = {})
+        : model_(model), reduceMotion_(std::move(reduceMotion)) {}
 
     core::Date now() const override;
     const brain::Brain* brain() const override;
     void act(brain::BrainInput input) override;
     void actOnEngine(episodes::EngineInput input) override;
+    void toggleOut(const core::Uuid& pet) override;
     void sendStrayAway() override;
     const protocol::ServiceSwitches& switches() const override;
     std::optional<std::string> storageError() const override;
     std::string fur(std::string_view coat, core::Kind kind) const override;
+    void announce(const std::string& text, int priority) override;
+    bool reduceMotion() const override { return reduceMotion_ && reduceMotion_(); }
 
 private:
     app::AppModel& model_;
+    std::function<bool()> reduceMotion_;
 };
 
 } // namespace kobble::ui

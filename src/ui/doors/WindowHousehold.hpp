@@ -2,6 +2,7 @@
 
 #include "brain/mind/BrainFwd.hpp"
 #include "core/Kind.hpp"
+#include "core/Uuid.hpp"
 #include "core/time/Date.hpp"
 #include "episodes/engine/EngineFwd.hpp"
 
@@ -17,8 +18,9 @@ namespace kobble::ui {
 
 // What every window's view model reads of the household and how it acts on it: the household's
 // time, the model's copy of the brain, an input for the brain or for the household's engine,
-// sending a stray away, the web services' switches, why the household could not be stored and
-// the colour a coat is drawn in. One door for all the windows, so no window's own surroundings
+// a pet out onto the desktop or home, sending a stray away, the web services' switches, why the household could not be stored, the
+// colour a coat is drawn in, what screen readers are told and whether the desktop asks for less
+// motion. One door for all the windows, so no window's own surroundings
 // repeat it.
 // Main thread only; each call reads anew. The windows' module fills it over the running model
 // (`ModelWindowHousehold`); the ui tests fake it (`test::FakeWindowHousehold`). It outlives the
@@ -33,6 +35,9 @@ public:
     virtual const brain::Brain* brain() const = 0;
     virtual void act(brain::BrainInput input) = 0;
     virtual void actOnEngine(episodes::EngineInput input) = 0;
+    // Out onto the desktop or home, within the user's limit of pets on screen; nothing where no
+    // stage runs.
+    virtual void toggleOut(const core::Uuid& pet) = 0;
     // The stray waves goodbye on the desktop and leaves.
     virtual void sendStrayAway() = 0;
     // Which web services are on, as the friends service last said.
@@ -41,6 +46,11 @@ public:
     virtual std::optional<std::string> storageError() const = 0;
     // The colour a pet of this coat and kind is drawn in, a guest's or a stray's as well as ours.
     virtual std::string fur(std::string_view coat, core::Kind kind) const = 0;
+    // Spoken by screen readers, more urgently as `priority` grows (50 for a success, 90 for a
+    // failure).
+    virtual void announce(const std::string& text, int priority) = 0;
+    // The desktop asks for less motion: what moves opens on its last frame.
+    virtual bool reduceMotion() const = 0;
 };
 
 } // namespace kobble::ui

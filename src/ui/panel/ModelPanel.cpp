@@ -1,6 +1,5 @@
 #include "ui/panel/ModelPanel.hpp"
 
-#include "app/doors/HouseholdVoice.hpp"
 #include "app/model/AppModel.hpp"
 #include "audio/names/SoundEffect.hpp"
 #include "brain/mind/BrainInput.hpp"
@@ -63,7 +62,6 @@ void ModelPanel::setPutAway(bool away) {
 
 void ModelPanel::quit() { QCoreApplication::quit(); }
 
-void ModelPanel::announce(const std::string& text, int priority) { model_.doors().voice.announce(text, priority); }
 
 std::string ModelPanel::domain() const { return domain_; }
 
@@ -83,10 +81,7 @@ void ModelPanel::takeBack(const core::Uuid& held) { services_.heldItems->takeBac
 void ModelPanel::openHeld(const core::Uuid& held) { services_.heldItems->openHeld(held); }
 void ModelPanel::reveal(const core::Uuid& held) { services_.heldItems->reveal(held); }
 void ModelPanel::letGo(const core::Uuid& held) { services_.heldItems->letGo(held); }
-void ModelPanel::toggleOut(const core::Uuid& pet) { stage_.toggleOut(pet); }
 void ModelPanel::showHint(const core::Uuid& pet) { services_.stageHooks->bubbles().showHint(pet); }
-void ModelPanel::sayGoodbye(const core::Uuid& pet) { services_.life->sayGoodbyeAgain(pet); }
-void ModelPanel::letStay(const core::Uuid& pet) { services_.life->letThemStay(pet); }
 void ModelPanel::readPostcard() { services_.life->openPostcard(); }
 void ModelPanel::letItSleep() { services_.helpers->letComputerSleep(); }
 void ModelPanel::packAway() { stage_.packAway(); }

@@ -35,7 +35,6 @@ public:
     bool isPutAway() const override;
     void setPutAway(bool away) override;
     void quit() override;
-    void announce(const std::string& text, int priority) override;
     std::string domain() const override;
     std::string version() const override;
     std::string build() const override;
@@ -47,10 +46,7 @@ public:
     void openHeld(const core::Uuid& held) override;
     void reveal(const core::Uuid& held) override;
     void letGo(const core::Uuid& held) override;
-    void toggleOut(const core::Uuid& pet) override;
     void showHint(const core::Uuid& pet) override;
-    void sayGoodbye(const core::Uuid& pet) override;
-    void letStay(const core::Uuid& pet) override;
     void readPostcard() override;
     void letItSleep() override;
     void packAway() override;

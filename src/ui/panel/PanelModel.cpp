@@ -6,6 +6,7 @@
 #include "app/settings/AppSettings.hpp"
 #include "content/text/Localization.hpp"
 #include "core/time/Date.hpp"
+#include "ui/doors/WindowHousehold.hpp"
 #include "ui/home/FeedbackLink.hpp"
 #include "ui/helpers/HelperInnerScreen.hpp"
 #include "ui/kit/AppVersionLine.hpp"
@@ -33,8 +34,9 @@ std::string appViewName(PanelApp app) { return capitalisedId(core::enumId(app)) 
 
 PanelSurroundings::~PanelSurroundings() = default;
 
-PanelModel::PanelModel(PanelSurroundings& surroundings, WindowRouter& router, QObject* parent)
-    : QObject(parent), surroundings_(surroundings), router_(router) {
+PanelModel::PanelModel(WindowHousehold& household, PanelSurroundings& surroundings, WindowRouter& router,
+                       QObject* parent)
+    : QObject(parent), household_(household), surroundings_(surroundings), router_(router) {
     connect(&router_.state(), &RouterState::helperScreenChanged, this, &PanelModel::refresh);
 }
 
@@ -271,7 +273,7 @@ void PanelModel::innerBack(const QString& app) {
 
 void PanelModel::goHome() { router_.goHome(); }
 
-void PanelModel::announce(const QString& text, int priority) const { surroundings_.announce(s(text), priority); }
+void PanelModel::announce(const QString& text, int priority) const { household_.announce(s(text), priority); }
 
 void PanelModel::brb() { surroundings_.brb(); }
 

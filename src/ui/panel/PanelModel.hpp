@@ -21,6 +21,7 @@ struct Date;
 namespace kobble::ui {
 
 class PanelSurroundings;
+class WindowHousehold;
 class WindowRouter;
 
 // The panel's view model (the context property `panel`): its home page (header, home grid, pins,
@@ -42,8 +43,9 @@ class PanelModel final : public QObject {
     Q_PROPERTY(QString versionLine READ versionLine CONSTANT)
 
 public:
-    // `surroundings` outlives the view model.
-    PanelModel(PanelSurroundings& surroundings, WindowRouter& router, QObject* parent = nullptr);
+    // `household` and `surroundings` outlive the view model.
+    PanelModel(WindowHousehold& household, PanelSurroundings& surroundings, WindowRouter& router,
+               QObject* parent = nullptr);
 
     int revision() const { return revision_; }
     QString title() const;
@@ -64,7 +66,7 @@ public:
     Q_INVOKABLE QString number(qint64 value) const;
 
     // Tells a screen reader `text`, more urgently as `priority` grows (50 for a success, 90 for a
-    // failure), through the app shell.
+    // failure), through the windows' household door.
     Q_INVOKABLE void announce(const QString& text, int priority) const;
 
     // The model changed elsewhere: everything reads again.
@@ -115,6 +117,7 @@ private:
     void change(const std::function<void(app::AppSettings&)>& edit);
     QVariantMap tileMap(const HomeReads& reads, const PlacedTile& placed) const;
 
+    WindowHousehold& household_;
     PanelSurroundings& surroundings_;
     WindowRouter& router_;
     int revision_ = 0;

@@ -3,7 +3,6 @@
 #include "core/Uuid.hpp"
 #include "core/time/Date.hpp"
 #include "ui/home/cards/HomeStage.hpp"
-#include "ui/pets/PetsStage.hpp"
 
 #include <optional>
 #include <string>
@@ -11,11 +10,11 @@
 namespace kobble::ui {
 
 // What the panel reads of the desktop stage's features and its buttons to them: beside what the
-// home cards read and the pets' views reach, the resident pet's status and the pets' return. The program fills it over the
+// home cards read, the resident pet's status and the pets' return. The program fills it over the
 // stage's bridge; where no stage runs (and before the bridge is made) it reads nothing and its
 // buttons do nothing. The program fills it and the windows module reads it, so the whole of it is
 // in this header.
-class PanelStage : public HomeStage, public PetsStage {
+class PanelStage : public HomeStage {
 public:
     ~PanelStage() override = default;
 
@@ -23,7 +22,7 @@ public:
     // When pets put away for a while come back by themselves, and forgetting it.
     virtual std::optional<core::Date> backAt() const = 0;
     virtual void forgetReturn() = 0;
-    // The home cards' buttons, beside a pet out or home: a visitor's answer (0 shoo, 1 spray, 2
+    // The home cards' buttons: a visitor's answer (0 shoo, 1 spray, 2
     // call everyone), the kept moment saved or let go, the builds packed away, and the quiet chip
     // (away for half an hour, or back).
     virtual void respondToOpp(int response) = 0;

@@ -53,8 +53,6 @@ public:
     virtual bool isPutAway() const = 0;
     virtual void setPutAway(bool away) = 0;
     virtual void quit() = 0;
-    // Spoken by screen readers, more urgently as `priority` grows.
-    virtual void announce(const std::string& text, int priority) = 0;
 
     // The domain of our feedback page (empty without one), and this program's version and build.
     virtual std::string domain() const = 0;
@@ -70,12 +68,8 @@ public:
     virtual void openHeld(const core::Uuid& held) = 0;
     virtual void reveal(const core::Uuid& held) = 0;
     virtual void letGo(const core::Uuid& held) = 0;
-    // Out onto the desktop or home, and a hint over the pet.
-    virtual void toggleOut(const core::Uuid& pet) = 0;
+    // A hint over the pet.
     virtual void showHint(const core::Uuid& pet) = 0;
-    // A farewell: played once more, or the pet stays after all.
-    virtual void sayGoodbye(const core::Uuid& pet) = 0;
-    virtual void letStay(const core::Uuid& pet) = 0;
     // The due postcard shown, and marked so.
     virtual void readPostcard() = 0;
     virtual void letItSleep() = 0;

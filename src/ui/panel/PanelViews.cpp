@@ -40,7 +40,7 @@ PanelViews::PanelViews(Parts parts)
     : theme_(parts.theme, render::Theme::isRightToLeft(QLocale().name().toStdString()),
              std::move(parts.reduceMotion)),
       panel_(parts.model, parts.services, parts.scores, std::move(parts.domain), parts.stage),
-      model_(panel_, parts.router), cards_(parts.household, panel_, parts.router),
+      model_(parts.household, panel_, parts.router), cards_(parts.household, panel_, parts.services.life, parts.router),
       peek_(panel_, parts.router) {
     // The cards read again whenever the page does, and the peek with them.
     QObject::connect(&model_, &PanelModel::changed, &cards_, &HomeCardsModel::refresh);

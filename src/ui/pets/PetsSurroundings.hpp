@@ -42,8 +42,6 @@ public:
     // The model's copy of the household engine; null before the household is loaded.
     virtual const episodes::HouseholdEngine* engine() const = 0;
     virtual const content::ContentBundle* content() const = 0;
-    // Out onto the desktop or home, within the user's limit of pets on screen.
-    virtual void toggleOut(const core::Uuid& pet) = 0;
 
     // The comfort pet's operations.
     virtual bool gentleDayOn() const = 0;
@@ -58,11 +56,10 @@ public:
     // An error in the user's language when the taps are still kept.
     virtual std::expected<void, std::string> clearMoodTaps() = 0;
 
-    // The great farewell: why the pet cannot leave now (a sentence naming it), and the requests.
+    // The great farewell: why the pet cannot leave now (a sentence naming it), and the request;
+    // its answers go to the household life's slot.
     virtual std::optional<std::string> farewellBlock(const brain::Pet& pet) const = 0;
     virtual void sendAwayForGood(const core::Uuid& pet) = 0;
-    virtual void letThemStay(const core::Uuid& pet) = 0;
-    virtual void sayGoodbyeAgain(const core::Uuid& pet) = 0;
     virtual bool playingFarewell() const = 0;
 
     // Taking a starting pet in under its own name, and a pet of the user's own making; the

@@ -70,13 +70,11 @@ void callBackAway(const app::AppModel& model, app::Friends& friends, app::Vacati
 
 PetsSurroundings::~PetsSurroundings() = default;
 
-ModelPets::ModelPets(app::AppModel& model, const app::Services& services, app::Vacations& vacations, PetsStage& stage)
-    : model_(model), services_(services), vacations_(vacations), stage_(stage) {}
+ModelPets::ModelPets(app::AppModel& model, const app::Services& services, app::Vacations& vacations)
+    : model_(model), services_(services), vacations_(vacations) {}
 
 const episodes::HouseholdEngine* ModelPets::engine() const { return model_.engine().get(); }
 const content::ContentBundle* ModelPets::content() const { return &model_.content(); }
-void ModelPets::toggleOut(const core::Uuid& pet) { stage_.toggleOut(pet); }
-
 bool ModelPets::gentleDayOn() const { return model_.gentleDayOn(); }
 std::optional<core::Uuid> ModelPets::breathingPet() const {
     const app::LiveLife* life = liveLife(services_.life);
@@ -102,8 +100,6 @@ std::optional<std::string> ModelPets::farewellBlock(const brain::Pet& pet) const
     return block ? std::optional(app::farewellReason(*block, pet.name)) : std::nullopt;
 }
 void ModelPets::sendAwayForGood(const core::Uuid& pet) { life().sendAwayForGood(pet); }
-void ModelPets::letThemStay(const core::Uuid& pet) { life().letThemStay(pet); }
-void ModelPets::sayGoodbyeAgain(const core::Uuid& pet) { life().sayGoodbyeAgain(pet); }
 bool ModelPets::playingFarewell() const { return services_.stageHooks->farewell().farewellRunning(); }
 
 void ModelPets::adoptTemplate(const content::DefaultPetDefinition& pet) {
@@ -154,8 +150,9 @@ void PetsViews::registerWith(WindowRouter& router, Models models, PetPortraits::
 }
 
 PetsViews::PetsViews(WindowRouter& router, app::AppModel& model, WindowHousehold& household,
-                     const app::Services& services, app::Vacations& vacations, PetsStage& stage)
-    : pets_(model, services, vacations, stage), zida_(household, pets_, router), profiles_(household, pets_, router),
+                     const app::Services& services, app::Vacations& vacations)
+    : pets_(model, services, vacations), zida_(household, pets_, services.life, router),
+      profiles_(household, pets_, services.life, router),
       household_(household, pets_, [&model] { return youName(model); }, router), adoption_(pets_) {
     registerWith(router, {zida_, profiles_, household_, adoption_}, [&model](std::string_view id) { return portraitOf(model, id); });
     engineWatch_ = router.inSight().watch([this] { refresh(); });

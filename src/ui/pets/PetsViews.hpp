@@ -5,7 +5,6 @@
 #include "ui/household/HouseholdModel.hpp"
 #include "ui/pets/AdoptModel.hpp"
 #include "ui/pets/PetPortraits.hpp"
-#include "ui/pets/PetsStage.hpp"
 #include "ui/pets/PetsSurroundings.hpp"
 #include "ui/pets/ZidaModel.hpp"
 #include "ui/profile/ProfileModel.hpp"
@@ -26,14 +25,13 @@ namespace kobble::ui {
 class WindowRouter;
 
 // The pets' views over the application model, its services (the cast, the household life, the
-// stage hooks and the friends), the pets' vacations and the stage.
+// stage hooks and the friends) and the pets' vacations.
 class ModelPets final : public PetsSurroundings {
 public:
-    ModelPets(app::AppModel& model, const app::Services& services, app::Vacations& vacations, PetsStage& stage);
+    ModelPets(app::AppModel& model, const app::Services& services, app::Vacations& vacations);
 
     const episodes::HouseholdEngine* engine() const override;
     const content::ContentBundle* content() const override;
-    void toggleOut(const core::Uuid& pet) override;
 
     bool gentleDayOn() const override;
     std::optional<core::Uuid> breathingPet() const override;
@@ -48,8 +46,6 @@ public:
 
     std::optional<std::string> farewellBlock(const brain::Pet& pet) const override;
     void sendAwayForGood(const core::Uuid& pet) override;
-    void letThemStay(const core::Uuid& pet) override;
-    void sayGoodbyeAgain(const core::Uuid& pet) override;
     bool playingFarewell() const override;
 
     void adoptTemplate(const content::DefaultPetDefinition& pet) override;
@@ -69,7 +65,6 @@ private:
     app::AppModel& model_;
     const app::Services& services_;
     app::Vacations& vacations_;
-    PetsStage& stage_;
 };
 
 // The pets app of the panel ("ZidaApp"), the profile windows ("ProfileView"), the household
@@ -81,7 +76,7 @@ class PetsViews {
 public:
     // `household` is the windows' household door, which outlives the views.
     PetsViews(WindowRouter& router, app::AppModel& model, WindowHousehold& household, const app::Services& services,
-              app::Vacations& vacations, PetsStage& stage);
+              app::Vacations& vacations);
 
     ZidaModel& zida() { return zida_; }
     ProfileModel& profiles() { return profiles_; }

@@ -1,5 +1,7 @@
 #include "ui/pets/ZidaModel.hpp"
 
+#include "app/services/Service.hpp"
+#include "app/services/household/HouseholdLife.hpp"
 #include "app/services/shell/WindowDoor.hpp"
 #include "app/services/shell/WindowRequests.hpp"
 
@@ -38,12 +40,14 @@ bool isLeaving(const brain::Household& household, const core::Uuid& pet) {
     return household.farewell && household.farewell->pet == pet;
 }
 
-ZidaModel::ZidaModel(WindowHousehold& household, PetsSurroundings& pets, WindowRouter& router, QObject* parent)
-    : QObject(parent), household_(household), pets_(pets), router_(router) {}
+ZidaModel::ZidaModel(WindowHousehold& household, PetsSurroundings& pets,
+                     const app::Service<app::HouseholdLife>& life, WindowRouter& router, QObject* parent)
+    : QObject(parent), household_(household), pets_(pets), life_(life), router_(router) {}
 
-ZidaModel::ZidaModel(WindowHousehold& household, PetsSurroundings& pets, WindowRouter& router,
+ZidaModel::ZidaModel(WindowHousehold& household, PetsSurroundings& pets,
+                     const app::Service<app::HouseholdLife>& life, WindowRouter& router,
                      OutcomeFeedback::Clock clock, QObject* parent)
-    : QObject(parent), household_(household), pets_(pets), router_(router), calling_(std::move(clock)) {}
+    : QObject(parent), household_(household), pets_(pets), life_(life), router_(router), calling_(std::move(clock)) {}
 
 void ZidaModel::refresh() {
     ++revision_;
@@ -198,7 +202,7 @@ void ZidaModel::act(episodes::EngineInput input) {
 }
 
 void ZidaModel::toggleOut(const QString& pet) {
-    if (const auto id = petId(pet); id) pets_.toggleOut(*id);
+    if (const auto id = petId(pet); id) household_.toggleOut(*id);
 }
 
 void ZidaModel::treat(const QString& pet) {
@@ -215,7 +219,7 @@ void ZidaModel::farewell(const QString& pet) {
     const episodes::HouseholdEngine* engine = pets_.engine();
     if (!id || engine == nullptr) return;
     if (isLeaving(engine->brain.household, *id)) {
-        pets_.letThemStay(*id);
+        life_->letThemStay(*id);
     } else {
         pets_.sendAwayForGood(*id);
     }

@@ -8,6 +8,12 @@
 #include <QVariantList>
 #include <QVariantMap>
 
+namespace kobble::app {
+class HouseholdLife;
+template <class T>
+class Service;
+} // namespace kobble::app
+
 namespace kobble::ui {
 
 class WindowHousehold;
@@ -24,9 +30,11 @@ class ZidaModel final : public QObject {
     Q_PROPERTY(kobble::ui::OutcomeRunner* calling READ calling CONSTANT)
 
 public:
-    ZidaModel(WindowHousehold& household, PetsSurroundings& pets, WindowRouter& router, QObject* parent = nullptr);
+    ZidaModel(WindowHousehold& household, PetsSurroundings& pets,
+              const app::Service<app::HouseholdLife>& life, WindowRouter& router, QObject* parent = nullptr);
     // On the runner's clock of the caller's (tests move it by hand).
-    ZidaModel(WindowHousehold& household, PetsSurroundings& pets, WindowRouter& router, OutcomeFeedback::Clock clock,
+    ZidaModel(WindowHousehold& household, PetsSurroundings& pets,
+              const app::Service<app::HouseholdLife>& life, WindowRouter& router, OutcomeFeedback::Clock clock,
               QObject* parent = nullptr);
 
     int revision() const { return revision_; }
@@ -71,6 +79,7 @@ private:
 
     WindowHousehold& household_;
     PetsSurroundings& pets_;
+    const app::Service<app::HouseholdLife>& life_; // the farewell's answers
     WindowRouter& router_;
     OutcomeRunner calling_;
     int revision_ = 0;

@@ -8,6 +8,7 @@
 #include "brain/phones/PhoneViews.hpp"
 #include "content/text/Localization.hpp"
 #include "core/text/Graphemes.hpp"
+#include "ui/doors/WindowHousehold.hpp"
 #include "ui/kit/Components.hpp"
 #include "ui/phones/PhoneReads.hpp"
 #include "ui/phones/PhoneTimes.hpp"
@@ -29,9 +30,9 @@ QString ownerLabel(const brain::Pet& pet) {
 
 } // namespace
 
-PhonesModel::PhonesModel(const app::Doors& doors, PhonesSurroundings& surroundings, phones::Wait wait,
-                         QObject* parent)
-    : QObject(parent), household_(doors.household), changes_(doors.changes), surroundings_(surroundings),
+PhonesModel::PhonesModel(const app::Doors& doors, const WindowHousehold& door, PhonesSurroundings& surroundings,
+                         phones::Wait wait, QObject* parent)
+    : QObject(parent), household_(doors.household), changes_(doors.changes), door_(door), surroundings_(surroundings),
       wait_(std::move(wait)) {
     navigation_.lastSeen = surroundings_.now();
 }
@@ -130,7 +131,7 @@ void PhonesModel::lookForNews() {
 void PhonesModel::startReveal(const std::string& thread) {
     const brain::Brain& brain = household_.brain();
     const brain::Pet* shown = pet();
-    if (surroundings_.reduceMotion() || !shown) return;
+    if (door_.reduceMotion() || !shown) return;
     const auto threads = brain::phones::chatThreads(brain, shown->id, surroundings_.locale());
     const auto found = std::ranges::find(threads, thread, &brain::phones::ChatThread::id);
     if (found == threads.end()) return;

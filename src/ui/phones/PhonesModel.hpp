@@ -22,6 +22,7 @@ struct Pet;
 namespace kobble::ui {
 
 class PhonesSurroundings;
+class WindowHousehold;
 
 // The phone window's view model (the context property `phones`): whose phone shows and where it
 // stands, read afresh from the model's copy of the brain at every call; bindings name `revision`,
@@ -39,9 +40,10 @@ public:
     static constexpr double revealSeconds = 1.1;
 
     // Reads the household, a focus session and the phones switch through the model's doors and
-    // stores the switch through them; the time, the locale, the motion setting and the discs'
-    // colours through `surroundings`. The watch and the reveals wait on `wait`.
-    PhonesModel(const app::Doors& doors, PhonesSurroundings& surroundings,
+    // stores the switch through them; the desktop's motion setting through the windows' `door`;
+    // the time, the locale and the discs' colours through `surroundings`. The watch and the
+    // reveals wait on `wait`.
+    PhonesModel(const app::Doors& doors, const WindowHousehold& door, PhonesSurroundings& surroundings,
                 phones::Wait wait = &phones::waitOnEventLoop, QObject* parent = nullptr);
     ~PhonesModel() override;
 
@@ -112,6 +114,7 @@ private:
 
     const app::HouseholdReads& household_;
     app::HouseholdChanges& changes_;
+    const WindowHousehold& door_;
     PhonesSurroundings& surroundings_;
     phones::Wait wait_;
     phones::PhoneNavigation navigation_;

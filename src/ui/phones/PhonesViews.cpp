@@ -24,8 +24,6 @@ core::Date ModelPhonesSurroundings::now() const { return core::Date::now(); }
 
 brain::DisplayLocale ModelPhonesSurroundings::locale() const { return brain::DisplayLocale::current(); }
 
-bool ModelPhonesSurroundings::reduceMotion() const { return reduceMotion_(); }
-
 render::RGB ModelPhonesSurroundings::tint(const brain::Pet& pet) const { return tintOf(pet); }
 
 std::optional<AvatarPet> ModelPhoneLooks::selfie(const core::Uuid& id) const {
@@ -44,8 +42,8 @@ std::optional<render::PetLook> ModelPhoneLooks::look(const core::Uuid& id) const
     return lookOf(model_, *pet);
 }
 
-PhonesViews::PhonesViews(WindowRouter& router, app::AppModel& model, std::function<bool()> reduceMotion)
-    : surroundings_(std::move(reduceMotion)), model_(model.doors(), surroundings_), looks_(model) {
+PhonesViews::PhonesViews(WindowRouter& router, app::AppModel& model, const WindowHousehold& household)
+    : model_(model.doors(), household, surroundings_), looks_(model) {
     registerWith(router, model_, looks_);
     watch_ = router.inSight().watch([this] { model_.refresh(); });
     model.watchEngine(watch_);

@@ -13,22 +13,16 @@ class AppModel;
 
 namespace kobble::ui {
 
+class WindowHousehold;
 class WindowRouter;
 
-// The phone window's surroundings in the running program: the system's time and locale, the
-// desktop's motion setting and the theme's tints.
+// The phone window's surroundings in the running program: the system's time and locale and the
+// theme's tints.
 class ModelPhonesSurroundings final : public PhonesSurroundings {
 public:
-    // `reduceMotion` asks the desktop.
-    explicit ModelPhonesSurroundings(std::function<bool()> reduceMotion) : reduceMotion_(std::move(reduceMotion)) {}
-
     core::Date now() const override;
     brain::DisplayLocale locale() const override;
-    bool reduceMotion() const override;
     render::RGB tint(const brain::Pet& pet) const override;
-
-private:
-    std::function<bool()> reduceMotion_;
 };
 
 // The phones' pictures of the application model's household.
@@ -47,8 +41,8 @@ private:
 // router as "PhonesView". Made once the router and the model exist; lives as long as they do.
 class PhonesViews {
 public:
-    // `reduceMotion` asks the desktop.
-    PhonesViews(WindowRouter& router, app::AppModel& model, std::function<bool()> reduceMotion);
+    // `household` is the windows' household door, which outlives the views.
+    PhonesViews(WindowRouter& router, app::AppModel& model, const WindowHousehold& household);
     PhonesModel& model() { return model_; }
     // Registers the view, its model and its pictures with `router`; tests do the same.
     // `looks` outlives the router's pictures.

@@ -1,5 +1,7 @@
 #include "ui/profile/ProfileModel.hpp"
 
+#include "app/services/Service.hpp"
+#include "app/services/household/HouseholdLife.hpp"
 #include "app/services/shell/WindowDoor.hpp"
 #include "app/services/shell/WindowRequests.hpp"
 
@@ -54,8 +56,9 @@ bool present(const brain::Pet& pet) { return !pet.status.isInBox() && !pet.statu
 
 } // namespace
 
-ProfileModel::ProfileModel(WindowHousehold& household, PetsSurroundings& pets, WindowRouter& router, QObject* parent)
-    : QObject(parent), household_(household), pets_(pets), router_(router) {}
+ProfileModel::ProfileModel(WindowHousehold& household, PetsSurroundings& pets,
+                           const app::Service<app::HouseholdLife>& life, WindowRouter& router, QObject* parent)
+    : QObject(parent), household_(household), pets_(pets), life_(life), router_(router) {}
 
 void ProfileModel::refresh() {
     ++revision_;
@@ -330,11 +333,11 @@ void ProfileModel::sendAwayForGood(const QString& pet) {
 }
 
 void ProfileModel::sayGoodbyeAgain(const QString& pet) {
-    if (const auto id = core::Uuid::parse(pet.toStdString()); id) pets_.sayGoodbyeAgain(*id);
+    if (const auto id = core::Uuid::parse(pet.toStdString()); id) life_->sayGoodbyeAgain(*id);
 }
 
 void ProfileModel::letThemStay(const QString& pet) {
-    if (const auto id = core::Uuid::parse(pet.toStdString()); id) pets_.letThemStay(*id);
+    if (const auto id = core::Uuid::parse(pet.toStdString()); id) life_->letThemStay(*id);
 }
 
 void ProfileModel::setRoom(const QString& pet, const QString& display) {

@@ -11,6 +11,12 @@
 #include <optional>
 #include <string_view>
 
+namespace kobble::app {
+class HouseholdLife;
+template <class T>
+class Service;
+} // namespace kobble::app
+
 namespace kobble::ui {
 
 class WindowHousehold;
@@ -25,7 +31,8 @@ class ProfileModel final : public QObject {
     Q_PROPERTY(int revision READ revision NOTIFY changed)
 
 public:
-    ProfileModel(WindowHousehold& household, PetsSurroundings& pets, WindowRouter& router, QObject* parent = nullptr);
+    ProfileModel(WindowHousehold& household, PetsSurroundings& pets,
+                 const app::Service<app::HouseholdLife>& life, WindowRouter& router, QObject* parent = nullptr);
 
     int revision() const { return revision_; }
     Q_INVOKABLE void refresh();
@@ -70,6 +77,7 @@ private:
 
     WindowHousehold& household_;
     PetsSurroundings& pets_;
+    const app::Service<app::HouseholdLife>& life_; // the farewell's answers
     WindowRouter& router_;
     std::map<std::string, ActionOutcome> callBacks_; // by pet id
     int revision_ = 0;

@@ -5,6 +5,7 @@
 #include "core/Log.hpp"
 #include "share/moment/MomentRenderer.hpp"
 #include "stage/replay/MomentOffers.hpp"
+#include "ui/doors/WindowHousehold.hpp"
 
 #include <QUrl>
 
@@ -17,8 +18,9 @@ const char* onOff(bool on) {
 
 } // namespace
 
-MomentSheetModel::MomentSheetModel(ShareSurroundings& surroundings, const render::Theme& theme, QObject* parent)
-    : QObject(parent), surroundings_(surroundings), theme_(theme), files_(surroundings) {}
+MomentSheetModel::MomentSheetModel(const WindowHousehold& door, ShareSurroundings& surroundings,
+                                   const render::Theme& theme, QObject* parent)
+    : QObject(parent), door_(door), surroundings_(surroundings), theme_(theme), files_(surroundings) {}
 
 MomentSheetModel::~MomentSheetModel() = default;
 
@@ -126,7 +128,7 @@ void MomentSheetModel::refreshPreview() {
 }
 
 void MomentSheetModel::startPreview() {
-    playing_ = !surroundings_.reduceMotion();
+    playing_ = !door_.reduceMotion();
 }
 
 void MomentSheetModel::setPlaying(bool on) {

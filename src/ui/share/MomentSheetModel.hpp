@@ -26,6 +26,8 @@ class MomentRenderer;
 
 namespace kobble::ui {
 
+class WindowHousehold;
+
 // A kept moment as the moment window's property carries it.
 struct SheetMoment {
     app::SavedMoment saved;
@@ -45,8 +47,9 @@ class MomentSheetModel final : public QObject {
 public:
     static constexpr const char* window = "moment";
 
-    // `surroundings` and `files` outlive the sheet.
-    MomentSheetModel(ShareSurroundings& surroundings, const render::Theme& theme,
+    // `door` (the windows' household door, for the desktop's motion setting) and `surroundings`
+    // outlive the sheet.
+    MomentSheetModel(const WindowHousehold& door, ShareSurroundings& surroundings, const render::Theme& theme,
                      QObject* parent = nullptr);
     ~MomentSheetModel() override;
 
@@ -91,6 +94,7 @@ private:
     QString previewVideo() const;
     void setStatus(const std::string& status);
 
+    const WindowHousehold& door_;
     ShareSurroundings& surroundings_;
     const render::Theme& theme_;
     SheetFiles files_;

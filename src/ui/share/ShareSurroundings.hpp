@@ -39,8 +39,6 @@ public:
     virtual void storeBackdrop(scene::Backdrop backdrop) = 0;
     // The service's domain for the link line; none without one.
     virtual std::optional<std::string> domain() const = 0;
-    // Whether the desktop asks for less motion.
-    virtual bool reduceMotion() const = 0;
     virtual app::VideoRenders& videos() = 0;
     virtual app::FileChooser& chooser() = 0;
     // A fresh private folder for one sheet's files.

@@ -74,10 +74,10 @@ void ModelShare::storeBackdrop(scene::Backdrop backdrop) {
 
 std::optional<std::string> ModelShare::domain() const { return model_.serviceDomain(); }
 
-ShareViews::ShareViews(WindowRouter& router, app::AppModel& model, const app::Service<app::FileChooser>& files,
-                       const render::Theme& theme, Desktop desktop)
-    : surroundings_(model, files, desktop.videos, std::move(desktop.reveal), std::move(desktop.reduceMotion)),
-      share_(surroundings_, theme), moment_(surroundings_, theme) {
+ShareViews::ShareViews(WindowRouter& router, app::AppModel& model, const WindowHousehold& household,
+                       const app::Service<app::FileChooser>& files, const render::Theme& theme, Desktop desktop)
+    : surroundings_(model, files, desktop.videos, std::move(desktop.reveal)), share_(surroundings_, theme),
+      moment_(household, surroundings_, theme) {
     registerWith(router, share_, moment_);
 }
 

@@ -14,13 +14,12 @@ namespace kobble::ui {
 class WindowRouter;
 
 // The sheets over the application model, its file chooser (its slot, which follows the one the
-// program sets), the video writer, the user's folders and the desktop's file manager and motion.
+// program sets), the video writer, the user's folders and the desktop's file manager.
 class ModelShare final : public ShareSurroundings {
 public:
     ModelShare(app::AppModel& model, const app::Service<app::FileChooser>& chooser, app::VideoRenders& videos,
-               std::function<void(const std::string& fileUrl)> reveal, std::function<bool()> reduceMotion)
-        : model_(model), chooser_(chooser), videos_(videos), reveal_(std::move(reveal)),
-          reduceMotion_(std::move(reduceMotion)) {}
+               std::function<void(const std::string& fileUrl)> reveal)
+        : model_(model), chooser_(chooser), videos_(videos), reveal_(std::move(reveal)) {}
 
     std::optional<app::ShareReads> reads() const override;
     std::optional<episodes::Episode> episode(const core::Uuid& id) const override;
@@ -29,7 +28,6 @@ public:
     scene::Backdrop backdrop() const override;
     void storeBackdrop(scene::Backdrop backdrop) override;
     std::optional<std::string> domain() const override;
-    bool reduceMotion() const override { return reduceMotion_(); }
     app::VideoRenders& videos() override { return videos_; }
     app::FileChooser& chooser() override;
     std::expected<app::ShareFolder, std::string> folder() override;
@@ -42,7 +40,6 @@ private:
     const app::Service<app::FileChooser>& chooser_;
     app::VideoRenders& videos_;
     std::function<void(const std::string& fileUrl)> reveal_;
-    std::function<bool()> reduceMotion_;
 };
 
 // The share sheet ("ShareSheetView", the window "share") and the moment sheet ("MomentSheetView",
@@ -50,17 +47,16 @@ private:
 // lives as long as they do.
 class ShareViews {
 public:
-    // What the sheets use besides the model: the video writer, the file manager and whether the
-    // desktop asks for less motion.
+    // What the sheets use besides the model: the video writer and the file manager.
     struct Desktop {
         app::VideoRenders& videos;
         std::function<void(const std::string& fileUrl)> reveal;
-        std::function<bool()> reduceMotion;
     };
 
-    // `files` is the model's file chooser slot.
-    ShareViews(WindowRouter& router, app::AppModel& model, const app::Service<app::FileChooser>& files,
-               const render::Theme& theme, Desktop desktop);
+    // `household` is the windows' household door, which outlives the views; `files` is the
+    // model's file chooser slot.
+    ShareViews(WindowRouter& router, app::AppModel& model, const WindowHousehold& household,
+               const app::Service<app::FileChooser>& files, const render::Theme& theme, Desktop desktop);
     // Registers the views, their models and pictures with `router`; tests do the same.
     static void registerWith(WindowRouter& router, ShareSheetModel& share, MomentSheetModel& moment);
 

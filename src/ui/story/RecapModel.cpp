@@ -71,7 +71,7 @@ bool RecapModel::play(const QString& episode, const QVariant& kicker, const QVar
     std::string summary = episode_->title(shownNames) + ". ";
     for (std::size_t i = 0; i < episode_->beats.size(); ++i)
         summary += (i == 0 ? "" : " ") + episode_->beats[i].text(shownNames);
-    surroundings_.announce(summary, announcePriority);
+    household_.announce(summary, announcePriority);
     return true;
 }
 
@@ -84,7 +84,7 @@ void RecapModel::tick() {
 
 QVariantMap RecapModel::frame() const {
     const int beats = episode_ ? static_cast<int>(episode_->beats.size()) : 0;
-    const recap::PlaybackFrame shown = recap::frame(beats, sinceStart_, surroundings_.reduceMotion());
+    const recap::PlaybackFrame shown = recap::frame(beats, sinceStart_, household_.reduceMotion());
     QVariantList fractions;
     for (const double fraction : shown.fractions) fractions.append(fraction);
     return {{"revealed", shown.revealed},

@@ -47,15 +47,12 @@ public:
     virtual std::optional<std::string> loanFact(const content::Belonging& thing) const = 0;
     virtual LoanCases loanCases(const content::Belonging& thing) const = 0;
     virtual void answerLoan(const core::Uuid& belonging, brain::LoanChoice choice) = 0;
-    virtual bool reduceMotion() const = 0;
     // Whether the pet can be drawn: one of the household, or one the episode's cast remembers.
     virtual bool drawable(const core::Uuid& pet, const episodes::Episode& episode) const = 0;
     // A time of day in the user's short style.
     virtual std::string time(core::Date date) const = 0;
     // The recap's opening pop: kept in the stage's replay, heard when sounds may play.
     virtual void pop() = 0;
-    // Spoken by screen readers, more urgently as `priority` grows.
-    virtual void announce(const std::string& text, int priority) = 0;
     // The episode's recap, its share sheet (the last episode's, or none), the talk window and the
     // household window.
     virtual void watch(const episodes::Episode& episode) = 0;

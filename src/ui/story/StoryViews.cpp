@@ -1,6 +1,5 @@
 #include "ui/story/StoryViews.hpp"
 
-#include "app/doors/HouseholdVoice.hpp"
 #include "app/glue/cases/CaseDesk.hpp"
 #include "app/model/AppModel.hpp"
 #include "app/services/shell/WindowDoor.hpp"
@@ -11,7 +10,6 @@
 #include "episodes/record/Episode.hpp"
 #include "ui/doors/WindowHousehold.hpp"
 #include "ui/home/cards/HomeClock.hpp"
-#include "ui/panel/PanelTheme.hpp"
 #include "ui/pets/ModelLooks.hpp"
 #include "ui/router/WindowRouter.hpp"
 #include "ui/story/StorySurroundings.hpp"
@@ -32,13 +30,12 @@ const episodes::EpisodeCast* castMember(const episodes::Episode& episode, const 
 } // namespace
 
 // The story app, the recap and the talk window over the application model, the household's life,
-// the stage's sounds, the panel's theme and the router.
+// the stage's sounds and the router.
 class StoryViews::ModelStory final : public StorySurroundings {
 public:
     ModelStory(app::AppModel& model, const WindowHousehold& household, const app::Services& services,
-               const PanelTheme& theme, WindowRouter& router)
-        : model_(model), household_(household), life_(services.life), stage_(services.stage), theme_(theme),
-          router_(router) {}
+               WindowRouter& router)
+        : model_(model), household_(household), life_(services.life), stage_(services.stage), router_(router) {}
 
     std::optional<episodes::Episode> episode() const override {
         const auto& engine = model_.engine();
@@ -62,14 +59,12 @@ public:
     void answerLoan(const core::Uuid& belonging, brain::LoanChoice choice) override {
         life_->answerLoan(belonging, choice);
     }
-    bool reduceMotion() const override { return theme_.reduceMotion(); }
     bool drawable(const core::Uuid& pet, const episodes::Episode& episode) const override {
         const auto& engine = model_.engine();
         return (engine && engine->brain.household.pet(pet)) || castMember(episode, pet);
     }
     std::string time(core::Date date) const override { return clock_.time(date); }
     void pop() override { stage_->recordAndPlay(audio::SoundEffect::pop, app::SoundReason::interaction); }
-    void announce(const std::string& text, int priority) override { model_.doors().voice.announce(text, priority); }
     void watch(const episodes::Episode& episode) override { router_.door().open(app::windows::Recap{.episode = episode}); }
     void share(std::optional<core::Uuid> episode) override { router_.door().open(app::windows::Share{episode}); }
     void talk() override { router_.door().open(app::windows::Talk{}); }
@@ -82,7 +77,6 @@ private:
     const WindowHousehold& household_;
     const app::Service<app::HouseholdLife>& life_;
     const app::Service<app::StageGlue>& stage_;
-    const PanelTheme& theme_;
     WindowRouter& router_;
     HomeClock clock_ = HomeClock::local();
 };
@@ -101,8 +95,8 @@ BeatPictures::Find beatLooksOf(const app::AppModel& model, const RecapModel& rec
 }
 
 StoryViews::StoryViews(WindowRouter& router, app::AppModel& model, WindowHousehold& household,
-                       const app::Services& services, const PanelTheme& theme)
-    : surroundings_(std::make_unique<ModelStory>(model, household, services, theme, router)),
+                       const app::Services& services)
+    : surroundings_(std::make_unique<ModelStory>(model, household, services, router)),
       story_(household, *surroundings_), recap_(household, *surroundings_), talk_(household, *surroundings_) {
     registerWith(router, {story_, recap_, talk_}, beatLooksOf(model, recap_));
     engineWatch_ = router.inSight().watch([this] {

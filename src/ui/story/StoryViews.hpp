@@ -16,7 +16,6 @@ struct Services;
 
 namespace kobble::ui {
 
-class PanelTheme;
 class WindowHousehold;
 class WindowRouter;
 
@@ -25,9 +24,7 @@ class WindowRouter;
 // Made once the router and the model exist; lives as long as they do.
 class StoryViews {
 public:
-    // The recap moves as little as the panel's `theme` says the desktop asks.
-    StoryViews(WindowRouter& router, app::AppModel& model, WindowHousehold& household, const app::Services& services,
-               const PanelTheme& theme);
+    StoryViews(WindowRouter& router, app::AppModel& model, WindowHousehold& household, const app::Services& services);
     ~StoryViews();
     StoryViews(const StoryViews&) = delete;
     StoryViews& operator=(const StoryViews&) = delete;

@@ -25,7 +25,7 @@ struct Modelled {
     test::HomeWorld world;
     test::RoutedDoor routed;
     WindowRouter& router = routed.router;
-    PanelModel model{world.panel(), router};
+    PanelModel model{world.door(), world.panel(), router};
 };
 
 QStringList titles(const QVariantList& list, const char* key = "title") {
@@ -234,7 +234,7 @@ TEST(PanelModel, TheHeaderFollowsThePlannedReturnUntilThePetsAreShown) {
         std::optional<core::Date> backAt() const override { return zidaReturn.backAt(); }
         void forgetReturn() override { zidaReturn.forget(); }
     } panel(m.world, zidaReturn);
-    PanelModel model(panel, m.router);
+    PanelModel model(m.world.door(), panel, m.router);
 
     zidaReturn.hideAWhile();
     EXPECT_TRUE(model.putAway());

@@ -6,7 +6,6 @@
 #include "ui/doors/ModelWindowHousehold.hpp"
 #include "ui/fixtures/LeavingModel.hpp"
 #include "ui/fixtures/RoutedDoor.hpp"
-#include "ui/fixtures/StillStage.hpp"
 #include "ui/pets/AdoptModel.hpp"
 #include "ui/pets/PetsViews.hpp"
 #include "ui/profile/ProfileModel.hpp"
@@ -33,9 +32,8 @@ TEST(PetsOnModel, AdoptionsJoinTheHouseholdUntilItIsFull) {
     app::AppModel& model = f.started(8);
     ASSERT_TRUE(model.engine());
     app::Vacations vacations;
-    test::StillStage offstage;
     const app::Services& services = model.services();
-    ModelPets pets(model, services, vacations, offstage);
+    ModelPets pets(model, services, vacations);
     AdoptModel adoption(pets);
 
     EXPECT_EQ(adoption.adopt("dog", "", "  Bo  "), "Bo");
@@ -68,11 +66,10 @@ TEST(PetsOnModel, TheProfileSaysGoodbyeAgainAndLetsStayThroughTheLifeAndTheStage
     test::RoutedDoor routed;
     WindowRouter& router = routed.router;
     app::Vacations vacations;
-    test::StillStage offstage;
     const app::Services& services = l.f.model->services();
-    ModelPets pets(*l.f.model, services, vacations, offstage);
+    ModelPets pets(*l.f.model, services, vacations);
     ModelWindowHousehold household(*l.f.model);
-    ProfileModel profiles(household, pets, router);
+    ProfileModel profiles(household, pets, services.life, router);
     const QString leaver = QString::fromStdString(l.leaver.text());
     const auto row = [&](const core::Uuid& pet) {
         profiles.refresh();

@@ -84,7 +84,7 @@ struct ZidaApp : ::testing::Test {
     test::RoutedDoor routed;
     WindowRouter& router = routed.router;
     test::HandClock time;
-    ZidaModel model{world.door(), world.surroundings(), router, time.clock()};
+    ZidaModel model{world.door(), world.surroundings(), world.life, router, time.clock()};
 
     QVariantMap cell(int index) const {
         return model.roster()["cells"].toList().at(index).toMap();
@@ -241,7 +241,7 @@ TEST(ZidaAppEmpty, ANewHouseholdHasTheAdoptCellAndPlaceholders) {
     PetsWorld world(0);
     test::RoutedDoor routed;
     WindowRouter& router = routed.router;
-    ZidaModel model{world.door(), world.surroundings(), router};
+    ZidaModel model{world.door(), world.surroundings(), world.life, router};
     const QVariantMap roster = model.roster();
     EXPECT_EQ(roster["header"].toString(), "0 of 10 out");
     EXPECT_TRUE(roster["adopt"].toBool());

@@ -17,7 +17,7 @@ struct ProfileWindow : ::testing::Test {
     PetsWorld world;
     test::RoutedDoor routed;
     WindowRouter& router = routed.router;
-    ProfileModel model{world.door(), world.surroundings(), router};
+    ProfileModel model{world.door(), world.surroundings(), world.life, router};
     QVariantMap profile(int pet, bool all = false) { return model.profile(world.idText(pet), all); }
 };
 

@@ -8,7 +8,6 @@
 #include "ui/doors/ModelWindowHousehold.hpp"
 #include "ui/fixtures/InSightWindow.hpp"
 #include "ui/fixtures/RoutedDoor.hpp"
-#include "ui/fixtures/StillStage.hpp"
 #include "ui/friends/ModelFriendsApps.hpp"
 #include "ui/petsettings/PetSettingsViews.hpp"
 #include "ui/pets/ModelLooks.hpp"
@@ -100,7 +99,7 @@ TEST_F(ViewsFollowTheEngine, ThePhonesRedrawWithTheEngineAndDrawASelfieInItsOutf
     test::RoutedDoor routed;
     WindowRouter& router = routed.router;
     test::InSightWindow open(router);
-    PhonesViews phones(router, model, [] { return false; });
+    PhonesViews phones(router, model, household);
     const int before = phones.model().revision();
     model.act(renamed(model, "Bramble"));
     f.settle();
@@ -139,8 +138,7 @@ TEST_F(ViewsFollowTheEngine, TheVacationListSwapsThroughTheModel) {
     WindowRouter& router = routed.router;
     test::InSightWindow open(router);
     app::Vacations vacations;
-    test::StillStage offstage;
-    PetsViews views(router, model, household, model.services(), vacations, offstage);
+    PetsViews views(router, model, household, model.services(), vacations);
     const auto& zida = model.engine()->brain.household.zida;
     const QString away = QString::fromStdString(zida[0].id.text());
     const QString home = QString::fromStdString(zida[1].id.text());

@@ -108,7 +108,7 @@ public:
     bool swapOut(const core::Uuid& comingOut);
 
     // --- out and home (StageCastOutAndHome.cpp) ---
-    void toggleOut(const core::Uuid& pet);
+    void toggleOut(const core::Uuid& pet) override;
     void sendHomeForAWhile(const core::Uuid& pet, double seconds, bool announce) override;
 
     // State of presence, drop-ins and the stray's goodbye.

@@ -25,6 +25,9 @@ public:
     virtual std::optional<render::PetLook> look(const core::Uuid& /*pet*/) const;
     // Keeps the number of pets out within the settings' limit.
     virtual void applyOnScreenLimit() {}
+    // A pet at home comes out onto the desktop (in place of another when the limit is reached), a
+    // pet out goes home.
+    virtual void toggleOut(const core::Uuid& /*pet*/) {}
     // The pet says goodbye (when `announce`), goes home, and comes back out after `seconds` if it is
     // still at home then.
     virtual void sendHomeForAWhile(const core::Uuid& /*pet*/, double /*seconds*/, bool /*announce*/) {}

@@ -1,5 +1,7 @@
 #include "ui/home/cards/HomeCardsModel.hpp"
 
+#include "app/services/Service.hpp"
+#include "app/services/household/HouseholdLife.hpp"
 #include "app/services/shell/WindowDoor.hpp"
 #include "app/services/shell/WindowRequests.hpp"
 #include "brain/mind/BrainInput.hpp"
@@ -37,9 +39,9 @@ QVariantMap pet(const HomePet& pet) { return {{"id", q(pet.id.text())}, {"name",
 
 } // namespace
 
-HomeCardsModel::HomeCardsModel(WindowHousehold& household, PanelSurroundings& surroundings, WindowRouter& router,
-                               QObject* parent)
-    : QObject(parent), household_(household), surroundings_(surroundings), router_(router) {}
+HomeCardsModel::HomeCardsModel(WindowHousehold& household, PanelSurroundings& surroundings,
+                               const app::Service<app::HouseholdLife>& life, WindowRouter& router, QObject* parent)
+    : QObject(parent), household_(household), surroundings_(surroundings), life_(life), router_(router) {}
 
 void HomeCardsModel::refresh() {
     cards_ = homeCards(surroundings_.cardReads());
@@ -204,12 +206,12 @@ void HomeCardsModel::letOut(const QString& pet) {
 }
 
 void HomeCardsModel::sayGoodbye(const QString& pet) {
-    if (const auto id = uuid(pet)) surroundings_.sayGoodbye(*id);
+    if (const auto id = uuid(pet)) life_->sayGoodbyeAgain(*id);
     refresh();
 }
 
 void HomeCardsModel::letStay(const QString& pet) {
-    if (const auto id = uuid(pet)) surroundings_.letStay(*id);
+    if (const auto id = uuid(pet)) life_->letThemStay(*id);
     refresh();
 }
 
@@ -346,7 +348,7 @@ void HomeCardsModel::showProfile(const QString& pet) {
 }
 
 void HomeCardsModel::bringOut(const QString& pet) {
-    if (const auto id = uuid(pet)) surroundings_.toggleOut(*id);
+    if (const auto id = uuid(pet)) household_.toggleOut(*id);
     refresh();
 }
 

@@ -8,6 +8,12 @@
 
 #include <functional>
 
+namespace kobble::app {
+class HouseholdLife;
+template <class T>
+class Service;
+} // namespace kobble::app
+
 namespace kobble::ui {
 
 class PanelSurroundings;
@@ -24,9 +30,10 @@ class HomeCardsModel final : public QObject {
     Q_PROPERTY(int revision READ revision NOTIFY changed)
 
 public:
-    // `household` and `surroundings` outlive the view model.
-    HomeCardsModel(WindowHousehold& household, PanelSurroundings& surroundings, WindowRouter& router,
-                   QObject* parent = nullptr);
+    // `household`, `surroundings` and the household life's slot `life` (the farewell's answers)
+    // outlive the view model.
+    HomeCardsModel(WindowHousehold& household, PanelSurroundings& surroundings,
+                   const app::Service<app::HouseholdLife>& life, WindowRouter& router, QObject* parent = nullptr);
 
     int revision() const { return revision_; }
     const HomeCards& current() const { return cards_; }
@@ -95,6 +102,7 @@ private:
 
     WindowHousehold& household_;
     PanelSurroundings& surroundings_;
+    const app::Service<app::HouseholdLife>& life_;
     WindowRouter& router_;
     HomeCards cards_;
     int revision_ = 0;

@@ -38,7 +38,7 @@ TEST(HomeCardsModel, QuickSettingsChangeTheRecordAndTheStageFollows) {
     const app::HouseholdSport sport(model, model.services().scores);
     ModelPanel home(model, model.services(), sport.scores, std::nullopt, offstage);
     ModelWindowHousehold household(model);
-    HomeCardsModel cards(household, home, router);
+    HomeCardsModel cards(household, home, model.services().life, router);
     cards.refresh();
     EXPECT_EQ(cards.quick().value("bubbles").toString(), QStringLiteral("Bubbles: Default"));
 
@@ -89,7 +89,7 @@ TEST(HomeCardsModel, TheFarewellCardFollowsTheSceneAndItsButtonsReachTheFarewell
     const app::HouseholdSport sport(*l.f.model, l.f.model->services().scores);
     ModelPanel home(*l.f.model, l.f.model->services(), sport.scores, std::nullopt, offstage);
     ModelWindowHousehold household(*l.f.model);
-    HomeCardsModel cards(household, home, router);
+    HomeCardsModel cards(household, home, l.f.model->services().life, router);
     const auto card = [&] { cards.refresh(); return cards.attention().value("farewell").toMap(); };
     EXPECT_EQ(card().value("text").toString(), "Momo is packed and waiting.");
     ASSERT_TRUE(card().value("canSayGoodbye").toBool());
@@ -159,7 +159,7 @@ TEST(HomeCardsModel, ButtonsReachTheModelWithTheirIds) {
     world.cards.pets = {{miso, "Miso", HomePet::Where::out}};
     test::RoutedDoor routed;
     WindowRouter& router = routed.router;
-    HomeCardsModel cards(world.door(), world.panel(), router);
+    HomeCardsModel cards(world.door(), world.panel(), world.life, router);
     cards.refresh();
 
     cards.starterTask(QStringLiteral("pet"));
