@@ -16,7 +16,6 @@
 #include "app/held/LiveHeldItems.hpp"
 #include "app/nearby/LiveLook.hpp"
 #include "app/nearby/LiveNearby.hpp"
-#include "app/nearby/ModelSendingSurroundings.hpp"
 #include "app/nearby/NearbyGlueSurroundings.hpp"
 #include "app/helpers/LiveHelpers.hpp"
 #include "app/links/InstalledApps.hpp"
@@ -177,9 +176,7 @@ void installLiveFeatures(app::AppModel& model, core::MainQueue& main,
         const auto around = std::make_shared<app::ModelNearbyGlueSurroundings>(model, model.services(), bundle, deliveries,
                                                                            service.lookAroundPassKey);
         const auto nearby = makeLanMode(model, main, calls, around);
-        deliveries->sendWith(std::make_unique<app::ModelSendingSurroundings>(model, model.services().deliveries,
-                                                                             model.services().life, nearby),
-                             calls);
+        deliveries->sendWith(calls);
         model.setLanMode(nearby);
         model.setLookAround(makeLookAround(model, main, calls, around));
         installFriends(model, calls, service.deliveryPassKey, clipboard, deliveries, nearby);

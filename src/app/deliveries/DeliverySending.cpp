@@ -3,6 +3,7 @@
 #include "app/deliveries/DeliveryLooks.hpp"
 #include "app/deliveries/DeliveryMessages.hpp"
 #include "app/deliveries/DeliveryOutcomes.hpp"
+#include "app/deliveries/DeliveryRoutes.hpp"
 #include "app/doors/Doors.hpp"
 #include "app/doors/OnlineState.hpp"
 #include "app/friends/FriendsOutcomes.hpp"
@@ -66,9 +67,7 @@ std::string serviceSaid(const friends::EndpointError& error) {
 
 } // namespace
 
-SendingSurroundings::~SendingSurroundings() = default;
-
-DeliverySending::DeliverySending(const Doors& doors, SendingSurroundings& surroundings,
+DeliverySending::DeliverySending(const Doors& doors, DeliverySurroundings& surroundings,
                                  std::shared_ptr<const content::ContentBundle> content,
                                  std::optional<DeliveryPassKey> passKey)
     : household_(doors.household),
@@ -90,7 +89,7 @@ void DeliverySending::sendDelivery(deliveries::DeliveryDraft draft, const std::o
     const auto friends = surroundings_.friends();
     const auto chosen = std::ranges::find_if(friends, [&](const friends::Friend& f) { return to && f.id == *to; });
     if (chosen == friends.end()) return done(outcome::notSent(L("Pick a friend to send it to.")));
-    if (const auto problem = surroundings_.routeAvailability(chosen->id).of(route))
+    if (const auto problem = deliveryRoutes::to(chosen->id, surroundings_, online_).of(route))
         return done(outcome::notSent(routeProblemText(*problem, route, chosen->displayName)));
     if (!online_.joined() || !calls_) return done(outcome::notSent(notSetUp()));
     const auto pet = surroundings_.carrier(petID);
@@ -195,7 +194,7 @@ void DeliverySending::handOver(std::shared_ptr<Run> run) {
     if (run->envelope.text().size() > DeliveryEnvelope::maxBytes)
         return run->done(outcome::notSent(L("That delivery is too big. Try fewer words.")));
     // The routes may have changed while the client worked.
-    if (const auto problem = surroundings_.routeAvailability(run->to.id).of(run->route))
+    if (const auto problem = deliveryRoutes::to(run->to.id, surroundings_, online_).of(run->route))
         return run->done(outcome::notSent(routeProblemText(*problem, run->route, run->to.displayName)));
     if (run->route == MessageRoute::lan) return sendNearby(run);
     sendOnline(run);

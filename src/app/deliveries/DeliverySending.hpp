@@ -2,7 +2,7 @@
 
 #include "app/deliveries/DeliveryAdmission.hpp"
 #include "app/deliveries/MessageRoute.hpp"
-#include "app/deliveries/SendingSurroundings.hpp"
+#include "app/deliveries/DeliverySurroundings.hpp"
 #include "app/deliveries/UnsentDelivery.hpp"
 #include "app/friends/FriendsCalls.hpp"
 #include "app/services/household/Deliveries.hpp"
@@ -81,7 +81,7 @@ public:
     // state, the database's record of the sends on their way), the delivery catalog of `content`
     // and the service's key for sender passes (none when the program has no usable one); the
     // surroundings outlive it.
-    DeliverySending(const Doors& doors, SendingSurroundings& surroundings,
+    DeliverySending(const Doors& doors, DeliverySurroundings& surroundings,
                     std::shared_ptr<const content::ContentBundle> content, std::optional<DeliveryPassKey> passKey);
     ~DeliverySending();
     DeliverySending(const DeliverySending&) = delete;
@@ -159,7 +159,7 @@ private:
     HouseholdChanges& changes_;
     const brain::BrainClock& clock_;
     const OnlineState& online_;
-    SendingSurroundings& surroundings_;
+    DeliverySurroundings& surroundings_;
     std::shared_ptr<const content::ContentBundle> content_;
     std::optional<DeliveryPassKey> passKey_;
     std::shared_ptr<FriendsCalls> calls_;

@@ -2,13 +2,13 @@
 
 #include "app/deliveries/DeliveryLooks.hpp"
 #include "app/deliveries/DeliveryMessages.hpp"
+#include "app/deliveries/DeliveryRoutes.hpp"
 #include "app/deliveries/DeliveryShowing.hpp"
 #include "app/deliveries/DeliveryTemplates.hpp"
 #include "app/deliveries/MessageRoute.hpp"
 #include "app/doors/DesktopSituation.hpp"
 #include "app/doors/HouseholdChanges.hpp"
 #include "app/doors/HouseholdReads.hpp"
-#include "app/doors/OnlineState.hpp"
 #include "app/glue/cast/PetLooks.hpp"
 #include "app/glue/cast/StageCast.hpp"
 #include "app/settings/AppSettings.hpp"
@@ -70,16 +70,7 @@ std::vector<friends::Friend> LiveDeliveries::deliveryFriends() const {
 }
 
 RouteAvailability LiveDeliveries::routeAvailability(const std::string& friendID) const {
-    RouteAvailability availability;
-    if (!surroundings_->nearbyOn())
-        availability.lan = RouteProblem::lanModeOff;
-    else if (!surroundings_->nearbyFriendSeen(friendID))
-        availability.lan = RouteProblem::notOnNetwork;
-    if (!doors_.online.online())
-        availability.online = RouteProblem::offlineMode;
-    else if (!doors_.online.joined())
-        availability.online = RouteProblem::notJoined;
-    return availability;
+    return deliveryRoutes::to(friendID, *surroundings_, doors_.online);
 }
 
 std::optional<MessageRoute> LiveDeliveries::rememberedRoute(const std::string& friendID) const {

@@ -67,8 +67,8 @@ public:
     void stopDelivery() override;
 
     // --- sending (LiveDeliveriesSending.cpp): until Friends is installed nothing is sent ---
-    // Sends over what the sending reaches beyond the doors and the friends client.
-    void sendWith(std::unique_ptr<SendingSurroundings> surroundings, std::shared_ptr<FriendsCalls> calls);
+    // Sends over the friends client.
+    void sendWith(std::shared_ptr<FriendsCalls> calls);
     void sendDelivery(const deliveries::DeliveryDraft& draft, const std::string& friendID,
                       const std::optional<core::Uuid>& pet, bool costume, MessageRoute route,
                       SendDone done) override;
@@ -156,7 +156,6 @@ private:
     std::optional<DeliveryGuest> guest_;
     deliveries::DeliveryInbox inbox_;
     std::unique_ptr<MailboxTick> mailbox_;
-    std::unique_ptr<SendingSurroundings> sendingSurroundings_;
     std::unique_ptr<DeliverySending> sending_;
     bool keptSendsFinished_ = false;
     LANSentLog lanSentLog_;

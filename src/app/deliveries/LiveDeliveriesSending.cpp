@@ -13,10 +13,8 @@
 
 namespace kobble::app {
 
-void LiveDeliveries::sendWith(std::unique_ptr<SendingSurroundings> surroundings,
-                              std::shared_ptr<FriendsCalls> calls) {
-    sendingSurroundings_ = std::move(surroundings);
-    sending_ = std::make_unique<DeliverySending>(doors_, *sendingSurroundings_, surroundings_->content(), passKey_);
+void LiveDeliveries::sendWith(std::shared_ptr<FriendsCalls> calls) {
+    sending_ = std::make_unique<DeliverySending>(doors_, *surroundings_, surroundings_->content(), passKey_);
     sending_->useCalls(std::move(calls));
 }
 

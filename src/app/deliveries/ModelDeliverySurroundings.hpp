@@ -15,10 +15,11 @@ class FriendsCalls;
 struct Services;
 
 // The deliveries' surroundings in the running model: the model's content bundle, its stage, cast
-// and friends, the inbox file
-// in the user's data folder, and the friends service through `calls` (none without a service:
-// then nothing is asked and a report answers that Friends isn't set up). `controller` is the
-// stage's, none offstage; each call reads the model's services anew.
+// and friends, its pets and their errands in the household life's slot, the inbox file in the
+// user's data folder, LAN Mode's slot, where the friend's computer is found among the peers met
+// and the envelope goes over its open connection, and the friends service through `calls` (none
+// without a service: then nothing is asked and a report answers that Friends isn't set up).
+// `controller` is the stage's, none offstage; each call reads the model's services anew.
 class ModelDeliverySurroundings final : public DeliverySurroundings {
 public:
     ModelDeliverySurroundings(AppModel& model, const Services& services,
@@ -29,6 +30,9 @@ public:
     bool reduceMotion() const override;
     std::vector<friends::Friend> friends() const override;
     core::Uuid newID() override;
+    std::optional<brain::Pet> carrier(const std::optional<core::Uuid>& asked) const override;
+    void startErrand(const core::Uuid& pet) override;
+    std::optional<std::string> nonce() override;
     std::int64_t tickCount() const override;
     void saveInbox(const deliveries::DeliveryInbox& inbox) override;
     void eraseInboxFile() override;
@@ -37,6 +41,9 @@ public:
     void setAcceptsDeliveries(bool accepts) override;
     bool nearbyOn() const override;
     bool nearbyFriendSeen(const std::string& friendID) const override;
+    std::optional<NearbyFriendPeer> nearbyFriendPeer(const std::string& friendID) const override;
+    void sendNearby(const NearbyFriendPeer& peer, std::string envelope,
+                    std::function<void(NearbySent)> done) override;
 
 private:
     AppModel& model_;

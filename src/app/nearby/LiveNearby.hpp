@@ -94,11 +94,9 @@ public:
     void deliverTaken(const nearby::NearbyMessage& message, const NearbyPeer& to, Outcome done);
 
     // --- the delivery desk's route "On this network" (LiveNearbySend.cpp) ---
-    // The accepted friend's computer among the peers met, while LAN Mode is on.
-    std::optional<NearbyPeer> nearbyFriendPeer(const std::string& friendID) const;
-    // Hands a signed envelope to the peer with that raw key; unreachable while LAN Mode is off.
-    [[nodiscard]] std::expected<void, NearbyLan::SendError> sendNearbyDelivery(std::string envelope,
-                                                                              const std::string& key);
+    std::optional<NearbyPeer> nearbyFriendPeer(const std::string& friendID) const override;
+    // Failed while LAN Mode is off or the peer has no open connection.
+    NearbySent sendNearbyDelivery(std::string envelope, const std::string& key) override;
 
     // --- notes with friends (LiveNearbyNotes.cpp) ---
     std::vector<persistence::NoteRecord> noteThread(const std::string& friendID) const override {

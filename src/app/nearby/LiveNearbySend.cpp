@@ -102,10 +102,11 @@ std::optional<NearbyPeer> LiveNearby::nearbyFriendPeer(const std::string& friend
     return *peer;
 }
 
-std::expected<void, NearbyLan::SendError> LiveNearby::sendNearbyDelivery(std::string envelope,
-                                                                         const std::string& key) {
-    if (!lan_) return std::unexpected(NearbyLan::SendError::unreachable);
-    return lan_->send(nearby::NearbyMessage{nearby::NearbyMessage::Delivery{std::move(envelope)}}, key);
+NearbySent LiveNearby::sendNearbyDelivery(std::string envelope, const std::string& key) {
+    if (!lan_) return NearbySent::failed;
+    const auto sent = lan_->send(nearby::NearbyMessage{nearby::NearbyMessage::Delivery{std::move(envelope)}}, key);
+    if (sent) return NearbySent::sent;
+    return sent.error() == NearbyLan::SendError::rateLimited ? NearbySent::rateLimited : NearbySent::failed;
 }
 
 } // namespace kobble::app

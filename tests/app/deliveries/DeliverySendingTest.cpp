@@ -37,7 +37,7 @@ TEST(DeliverySending, ASendGoesSignedAndSealedToTheFriendAndIsRecorded) {
     EXPECT_EQ(s.calls->postedSealed, std::vector<std::string>{*s.calls->sealAnswer});
     EXPECT_EQ(s.calls->count("sendDelivery"), 1);
     EXPECT_EQ(s.calls->asked.back(), "sendDelivery 3");
-    EXPECT_EQ(s.errands, std::vector{s.pip}) << "a boxed pet is passed over for the first at home";
+    EXPECT_EQ(s.errandsStarted, std::vector{s.pip}) << "a boxed pet is passed over for the first at home";
     EXPECT_EQ(s.doors.settings.sentDeliveries,
               (std::vector{SentDelivery{.friend_ = "h-Recipient2", .at = kNow, .sure = true}}));
     EXPECT_FALSE(s.sending.pending());
@@ -54,9 +54,9 @@ TEST(DeliverySending, RefusalsOfThisSideComeBeforeAnythingIsAsked) {
              {"too young", [](Sender& s) { s.doors.oldEnough = false; }, "h-Recipient2",
               "Friends and LAN Mode are for people aged 13 and over, so they aren't available right now."},
              {"no friend", [](Sender&) {}, std::nullopt, "Pick a friend to send it to."},
-             {"a stranger", [](Sender& s) { s.routes.online = RouteProblem::offlineMode; }, "h-Other",
+             {"a stranger", [](Sender& s) { s.doors.online = false; }, "h-Other",
               "Pick a friend to send it to."},
-             {"offline", [](Sender& s) { s.routes.online = RouteProblem::offlineMode; }, "h-Recipient2",
+             {"offline", [](Sender& s) { s.doors.online = false; }, "h-Recipient2",
               routeProblemText(RouteProblem::offlineMode, MessageRoute::online, "Mia")},
              {"not joined", [](Sender& s) { s.doors.joined = false; }, "h-Recipient2", "Friends isn't set up yet."},
              {"nobody home",
@@ -85,7 +85,7 @@ TEST(DeliverySending, AnAnswerLostOnTheWayIsKeptAndAskedAboutWithTheSameBytes) {
     ASSERT_TRUE(s.sending.pending());
     EXPECT_EQ(s.sending.pending()->envelope, R"({"sealed":"first"})");
     EXPECT_EQ(s.doors.settings.sentDeliveries.back().sure, false);
-    EXPECT_TRUE(s.errands.empty());
+    EXPECT_TRUE(s.errandsStarted.empty());
 
     EXPECT_EQ(s.resend().title, "Not sure it reached Mia") << "still no word keeps it";
     ASSERT_TRUE(s.sending.pending());
@@ -96,7 +96,7 @@ TEST(DeliverySending, AnAnswerLostOnTheWayIsKeptAndAskedAboutWithTheSameBytes) {
     EXPECT_FALSE(s.sending.pending());
     EXPECT_EQ(s.doors.settings.sentDeliveries,
               (std::vector{SentDelivery{.friend_ = "h-Recipient2", .at = kNow, .sure = true}}));
-    EXPECT_EQ(s.errands, std::vector{s.pip});
+    EXPECT_EQ(s.errandsStarted, std::vector{s.pip});
 }
 
 TEST(DeliverySending, AResendRefusedEndsThePendingDeliveryByItsReason) {
@@ -252,20 +252,24 @@ TEST(DeliverySending, AFailedValidationLeavesThePendingDeliveryAndAPassingOneCle
     EXPECT_FALSE(s.send(MessageRoute::online, "h-Recipient2", std::nullopt, empty).sent);
     EXPECT_TRUE(s.sending.pending());
     s.sending.forgetPass();
-    s.doors.online = false; // passes its checks, then finds no pass it may use
-    EXPECT_EQ(s.send().detail,
+    // On this network while offline: passes its checks, then finds no pass it may use.
+    s.doors.online = false;
+    s.nearbyOn = true;
+    s.nearbyFriends = {"h-Recipient2"};
+    EXPECT_EQ(s.send(MessageRoute::lan).detail,
               "Sending needs Online mode for a moment. Switch to Online in Settings \u203A Privacy, then try again.");
     EXPECT_FALSE(s.sending.pending());
 }
 
 TEST(DeliverySending, AFriendWhoseIdentityChangedIsReachedOnlyOnThisNetwork) {
     Sender s;
-    s.friendsList[0].identityChanged = true;
+    s.friends[0].identityChanged = true;
     EXPECT_EQ(s.send().detail,
               "Your friend's security identity changed. Check with them, then remove and add the friendship again.");
     EXPECT_TRUE(s.calls->sealedEnvelopes.empty());
 
-    s.routes.lan = std::nullopt;
+    s.nearbyOn = true;
+    s.nearbyFriends = {"h-Recipient2"};
     EXPECT_EQ(s.send(MessageRoute::lan).detail,
               "Mia isn't on this network right now. Choose Online, or try again when they are.");
     s.peer = NearbyFriendPeer{.id = core::Bytes(32, 1)};
@@ -279,7 +283,7 @@ TEST(DeliverySending, AFriendWhoseIdentityChangedIsReachedOnlyOnThisNetwork) {
     const auto envelope = deliveries::DeliveryEnvelope::read(s.handedNearby.back());
     ASSERT_TRUE(envelope);
     EXPECT_TRUE(envelope->isSigned(keys::sender().publicKey()));
-    EXPECT_EQ(s.errands, std::vector{s.pip});
+    EXPECT_EQ(s.errandsStarted, std::vector{s.pip});
     EXPECT_TRUE(s.doors.settings.sentDeliveries.empty()) << "the network's sends are not the service's";
 }
 

@@ -1,6 +1,6 @@
 #include "NearbyRig.hpp"
 #include "app/fixtures/ModelFixture.hpp"
-#include "app/nearby/ModelSendingSurroundings.hpp"
+#include "app/deliveries/ModelDeliverySurroundings.hpp"
 
 #include <gtest/gtest.h>
 
@@ -11,23 +11,30 @@ core::Bytes keyOf(const NearbyPeer& peer) {
     return core::Bytes(peer.key.begin(), peer.key.end());
 }
 
-// What the desk's sending reaches of a model, with LAN Mode's route over a glue that the test may
-// let go.
+// What the desk's sending reaches of a model, with LAN Mode's route over a glue in the model's
+// slot that the test may let go.
 struct RouteRig {
     NearbyRig rig;
     std::shared_ptr<LiveNearby> nearby;
     ModelFixture model;
     NearbyPeer bo = peer("Bo", true);
     NearbyPeer cy = peer("Cy", true);
-    ModelSendingSurroundings route = switchedOn();
+    ModelDeliverySurroundings route = switchedOn();
 
     // The route over a model, with LAN Mode running with Bo and Cy met.
-    ModelSendingSurroundings switchedOn() {
+    ModelDeliverySurroundings switchedOn() {
         rig.doors.friendsList = {friendOf(bo, "f-bo"), friendOf(cy, "f-cy")};
         rig.switchOn({bo, cy});
         nearby = std::move(rig.nearby);
         AppModel& made = model.make();
-        return {made, made.services().deliveries, made.services().life, nearby};
+        made.setLanMode(nearby);
+        return {made, made.services(), nullptr, nullptr, nullptr};
+    }
+
+    // The model lets LAN Mode's glue go.
+    void glueGone() {
+        model.model->setLanMode(nullptr);
+        nearby.reset();
     }
 
     std::optional<NearbySent> send(const NearbyPeer& to, std::string envelope) {
@@ -61,7 +68,7 @@ TEST(NearbyDeliveryRoute, FindsOnlyAnAcceptedFriendMetOnThisNetwork) {
          std::nullopt},
         {"nobody of that id", [](RouteRig&) {}, "f-zed", std::nullopt},
         {"LAN Mode switched off", [](RouteRig& r) { r.nearby->stopNearby(); }, "f-bo", std::nullopt},
-        {"LAN Mode's glue gone", [](RouteRig& r) { r.nearby.reset(); }, "f-bo", std::nullopt},
+        {"LAN Mode's glue gone", [](RouteRig& r) { r.glueGone(); }, "f-bo", std::nullopt},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -101,7 +108,7 @@ TEST(NearbyDeliveryRoute, SaysWhyTheEnvelopeDidNotGo) {
          [](RouteRig& r) { r.rig.lan->sendAnswer = std::unexpected(NearbyLan::SendError::unreachable); },
          NearbySent::failed},
         {"LAN Mode switched off", [](RouteRig& r) { r.nearby->stopNearby(); }, NearbySent::failed},
-        {"LAN Mode's glue gone", [](RouteRig& r) { r.nearby.reset(); }, NearbySent::failed},
+        {"LAN Mode's glue gone", [](RouteRig& r) { r.glueGone(); }, NearbySent::failed},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -1,6 +1,6 @@
 #include "app/deliveries/DeliverySending.hpp"
 #include "app/fixtures/FakeDoors.hpp"
-#include "app/fixtures/FakeSendingSurroundings.hpp"
+#include "app/fixtures/FakeDeliverySurroundings.hpp"
 #include "content/bundle/ContentBundle.hpp"
 #include "content/text/Translations.hpp"
 #include "core/codec/Json.hpp"
@@ -49,13 +49,13 @@ protected:
 
         doors.f.clock->set(core::Date::now());
         doors.joined = true;
-        around.friendsList = friendsOfMaple;
+        world.friends = friendsOfMaple;
         brain::Pet pet;
         pet.id = pip;
         pet.name = "Pip";
         pet.coat = "cat.orange";
         pet.status = brain::PetStatus::Home{};
-        around.household.zida.push_back(std::move(pet));
+        household.zida.push_back(std::move(pet));
         sending = std::make_unique<app::DeliverySending>(doors.doors(), around, content, passKey);
         // The client goes to the calls; its rig still runs the main queue it answers on.
         sending->useCalls(std::make_shared<ClientFriendsCalls>(std::shared_ptr<FriendsClient>(std::move(maple->client))));
@@ -78,7 +78,9 @@ protected:
     std::vector<kobble::friends::Friend> friendsOfMaple;
     core::ed25519::PublicKey passKey{};
     app::test::FakeDoors doors;
-    app::test::FakeSendingSurroundings around;
+    app::test::DeliveryAround world;
+    brain::Household household;
+    app::test::FakeDeliverySurroundings around{world, household};
     core::Uuid pip = core::Uuid::random();
     std::unique_ptr<app::DeliverySending> sending;
 };
@@ -86,7 +88,7 @@ protected:
 TEST_F(DeliverySendService, TheDeliveryWaitsForTheFriendSealedSignedAndVouchedFor) {
     const auto answer = send();
     EXPECT_EQ(answer.title, "Sent to Elm") << answer.detail.value_or("") << service->log();
-    EXPECT_EQ(around.errands, std::vector{pip});
+    EXPECT_EQ(world.errandsStarted, std::vector{pip});
     const auto& sent = doors.settings.sentDeliveries;
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_TRUE(sent[0].sure);

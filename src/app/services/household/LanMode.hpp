@@ -57,6 +57,9 @@ struct NearbyRoomShown {
     bool operator==(const NearbyRoomShown&) const = default;
 };
 
+// How handing a delivery's envelope to a friend's computer went.
+enum class NearbySent { sent, rateLimited, failed };
+
 // A note from a nearby computer that a courier pet brings.
 struct NearbyNote {
     core::Uuid id;
@@ -112,6 +115,12 @@ public:
     virtual void blockNearby(const NearbyPeer& /*peer*/) {}
     // Blocks the peer, then reports them; they stay blocked whatever the report's outcome.
     virtual void reportNearby(const NearbyPeer& peer, const std::string& reason, Outcome done);
+    // The accepted friend's computer among the peers met, while LAN Mode is on.
+    virtual std::optional<NearbyPeer> nearbyFriendPeer(const std::string& /*friendID*/) const { return std::nullopt; }
+    // Hands a signed delivery envelope to the peer with that raw key.
+    virtual NearbySent sendNearbyDelivery(std::string /*envelope*/, const std::string& /*key*/) {
+        return NearbySent::failed;
+    }
     // How many sends to that peer are left this hour, once few are; none otherwise.
     virtual std::optional<std::string> lanLimitLine(const std::string& /*peerKey*/, const std::string& /*name*/,
                                                     core::Date /*now*/) const {
