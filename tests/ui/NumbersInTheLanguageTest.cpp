@@ -8,7 +8,7 @@
 #include "helpers/rules/device/ChargerRule.hpp"
 #include "ui/fixtures/IcuLocale.hpp"
 #include "ui/fixtures/PlannerDesk.hpp"
-#include "ui/fixtures/ShippedLanguage.hpp"
+#include "content/fixtures/ShippedLanguage.hpp"
 #include "ui/helpers/HelpersAppModel.hpp"
 #include "ui/home/HomeTile.hpp"
 #include "ui/kit/ViewText.hpp"
@@ -98,7 +98,7 @@ TEST(NumbersInTheLanguage, SentencesAndLabelsWriteTheirCountsInTheLanguagesDigit
         {"ar", charging, "يشحن\nالبطارية ٤٠% · تمتلئ بحلول ١:٣٠ ص (١٫٥ س)"},
     };
     for (const auto& row : rows) {
-        const test::ShippedLanguage shipped(row.language);
+        const content::test::ShippedLanguage shipped(row.language);
         EXPECT_EQ(row.said(), row.expected) << row.language;
     }
 }

@@ -1,7 +1,7 @@
 #include "brain/mind/Brain.hpp"
 #include "brain/pets/ActivityLevel.hpp"
 #include "content/text/Localization.hpp"
-#include "ui/fixtures/ShippedLanguage.hpp"
+#include "content/fixtures/ShippedLanguage.hpp"
 #include "ui/kit/Components.hpp"
 #include "ui/planner/PlannerLists.hpp"
 #include "ui/router/PanelApp.hpp"
@@ -42,7 +42,7 @@ TEST(WordsInTheirSense, EachUseOfAWordReadsInItsOwnSense) {
         {"en", setting, "Calm"},        {"en", dueLater, "Later"},     {"en", storyFormat, "Story"},
     };
     for (const auto& row : rows) {
-        const test::ShippedLanguage shipped(row.language);
+        const content::test::ShippedLanguage shipped(row.language);
         EXPECT_EQ(row.said(), row.expected) << row.language;
     }
 }

@@ -1,5 +1,5 @@
 #include "app/held/ClipboardReader.hpp"
-#include "ui/fixtures/ShippedLanguage.hpp"
+#include "content/fixtures/ShippedLanguage.hpp"
 
 #include <gtest/gtest.h>
 
@@ -32,7 +32,7 @@ TEST(ClipboardReader, AFewBytesAreCountedInTheLanguage) {
         const char* shown;
     } cases[] = {{"en", 1, "1 byte"}, {"en", 999, "999 bytes"}, {"ru", 3, "3 байта"}, {"ru", 5, "5 байт"}, {"de", 1, "1 Byte"}};
     for (const auto& c : cases) {
-        const ui::test::ShippedLanguage shown(c.language);
+        const content::test::ShippedLanguage shown(c.language);
         EXPECT_EQ(clipboard::byteCountText(c.bytes), c.shown) << c.language << " " << c.bytes;
     }
 }

@@ -5,7 +5,7 @@
 #include "content/bundle/ContentBundle.hpp"
 #include "episodes/generator/EpisodeGenerator.hpp"
 
-#include "ui/fixtures/ShippedLanguage.hpp"
+#include "content/fixtures/ShippedLanguage.hpp"
 
 #include <QLocale>
 #include <gtest/gtest.h>
@@ -206,7 +206,7 @@ TEST(EpisodeCard, ThePairsLabelSetsTheCard) {
 }
 
 TEST(EpisodeCard, ThePairsHeadlineReadsInTheUsersLanguage) {
-    const ui::test::ShippedLanguage german("de");
+    const content::test::ShippedLanguage german("de");
     const struct {
         double affinity;
         bool crush;

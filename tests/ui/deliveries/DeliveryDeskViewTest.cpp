@@ -5,7 +5,7 @@
 #include "ui/fixtures/DeliveryDeskWorld.hpp"
 #include "ui/fixtures/PanelOnScreen.hpp"
 #include "ui/fixtures/PetsOnScreen.hpp"
-#include "ui/fixtures/ShippedLanguage.hpp"
+#include "content/fixtures/ShippedLanguage.hpp"
 #include "ui/fixtures/UnnamedControls.hpp"
 
 #include <QAccessible>
@@ -120,7 +120,7 @@ TEST_P(DeskWindow, WritesLengthsAndSignWordsInTheLanguage) {
         {"ar", "١٫٦ ث", "١٫٢ ث", "نعم"},
     };
     for (const auto& row : rows) {
-        const test::ShippedLanguage shipped(row.language);
+        const content::test::ShippedLanguage shipped(row.language);
         ASSERT_TRUE(show());
         choose("template", "template:hello-wave");
         choose("prop1", "sign");

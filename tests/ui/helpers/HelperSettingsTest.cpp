@@ -3,7 +3,7 @@
 #include "app/services/shell/WindowRequests.hpp"
 #include "content/text/Localization.hpp"
 #include "ui/fixtures/PanelOnScreen.hpp"
-#include "ui/fixtures/ShippedLanguage.hpp"
+#include "content/fixtures/ShippedLanguage.hpp"
 #include "ui/helpers/HelperViews.hpp"
 #include "ui/settings/Snippets.hpp"
 
@@ -109,7 +109,7 @@ TEST(HelperPreview, NamesThePetThatWouldBringTheAlert) {
 // A user who reads German sees the option's label, its choices and its switch in German; the
 // choice stored stays the English value the helpers read.
 TEST(HelperOptionsPage, OptionLabelsChoicesAndSwitchesSpeakTheChosenLanguage) {
-    const test::ShippedLanguage german("de");
+    const content::test::ShippedLanguage german("de");
     HelperWorld w;
     const auto editor = [&](const char* id) {
         for (const auto& option : w.page("batt").value("options").toList())
@@ -134,7 +134,7 @@ TEST(HelperOptionsPage, TheBatteryReportRowIsNotTheReportButton) {
         return QString();
     };
     EXPECT_EQ(rowLabel(), "Report") << "English shows the word without its context";
-    const test::ShippedLanguage german("de");
+    const content::test::ShippedLanguage german("de");
     EXPECT_EQ(rowLabel(), "Bericht");
     EXPECT_EQ(content::L("Report"), "Melden") << "the button keeps its word";
 }
@@ -142,7 +142,7 @@ TEST(HelperOptionsPage, TheBatteryReportRowIsNotTheReportButton) {
 // The preview's sentence names the chosen values as the option editor shows them, and joins a list
 // of times and a span of quiet hours as the language does.
 TEST(HelperPreview, TheSentenceSpeaksTheChosenLanguageThroughout) {
-    const test::ShippedLanguage german("de");
+    const content::test::ShippedLanguage german("de");
     HelperWorld w;
     const auto sentence = [&](const char* id) { return w.page(id).value("preview").toString().toStdString(); };
     w.helper("batt").pet = "yuzu";

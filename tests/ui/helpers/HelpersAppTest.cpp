@@ -6,7 +6,7 @@
 #include "ui/fixtures/HelperWorld.hpp"
 #include "ui/fixtures/PanelOnScreen.hpp"
 #include "ui/fixtures/PetsOnScreen.hpp"
-#include "ui/fixtures/ShippedLanguage.hpp"
+#include "content/fixtures/ShippedLanguage.hpp"
 #include "ui/helpers/HelperSearch.hpp"
 #include "ui/helpers/HelperViews.hpp"
 #include "ui/helpers/HelpersAppViews.hpp"
@@ -82,7 +82,7 @@ TEST(FocusCard, TheTimeLeftReadsInWholeUnitsAndStandsStillWhilePaused) {
 
 // The paused and the break marks belong to the line, so a translation words the line whole.
 TEST(FocusCard, TheLinesSpeakTheChosenLanguageWithTheirMarks) {
-    const test::ShippedLanguage german("de");
+    const content::test::ShippedLanguage german("de");
     const core::Date now = core::Date::fromSeconds(1'750'000'000);
     const helpers::HelperState::Focus paused{.endsAt = now.adding(100), .pausedAt = now.adding(60)};
     EXPECT_EQ(HelpersAppModel::timeLine(paused, now), "Noch 40 s · pausiert");

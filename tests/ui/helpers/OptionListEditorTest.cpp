@@ -4,7 +4,7 @@
 #include "ui/fixtures/HelperWorld.hpp"
 #include "ui/fixtures/PanelOnScreen.hpp"
 #include "ui/fixtures/PetsOnScreen.hpp"
-#include "ui/fixtures/ShippedLanguage.hpp"
+#include "content/fixtures/ShippedLanguage.hpp"
 #include "ui/helpers/HelperViews.hpp"
 
 #include <QCoreApplication>
@@ -63,7 +63,7 @@ TEST_F(Lists, WordsAreAddedInOrderAndASecondJamIsRefusedWhateverItsCase) {
 // A list's editor is titled with its option's name in the reader's language.
 TEST_F(Lists, TheListIsTitledInTheReadersLanguage) {
     EXPECT_EQ(list("travel", "keywords").value("title"), "Trip words");
-    const test::ShippedLanguage german("de");
+    const content::test::ShippedLanguage german("de");
     EXPECT_EQ(list("travel", "keywords").value("title"), "Wörter für Reisen");
 }
 

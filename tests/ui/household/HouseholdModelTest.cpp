@@ -1,7 +1,7 @@
 #include "ui/fixtures/PetsOnScreen.hpp"
 #include "ui/fixtures/PetsWorld.hpp"
 #include "ui/fixtures/RoutedDoor.hpp"
-#include "ui/fixtures/ShippedLanguage.hpp"
+#include "content/fixtures/ShippedLanguage.hpp"
 #include "ui/household/HouseholdModel.hpp"
 #include "ui/router/WindowRouter.hpp"
 
@@ -45,7 +45,7 @@ TEST_F(HouseholdWindow, TheHeadersMoodAndRepReadInTheChosenLanguage) {
                  {"de", "Laune: angespannt", "Dein Ruf: fair"},
                  {"ru", "Настроение: напряжённо", "Твоя репутация: честный"}};
     for (const auto& c : cases) {
-        const test::ShippedLanguage shown(c.language);
+        const content::test::ShippedLanguage shown(c.language);
         const QVariantMap header = model.header();
         EXPECT_EQ(header["mood"].toString().toStdString(), c.mood) << c.language;
         EXPECT_EQ(header["rep"].toString().toStdString(), c.rep) << c.language;
@@ -76,7 +76,7 @@ TEST(HouseholdInitial, WithoutANameIsTheLanguagesOwn) {
     const std::pair<const char*, const char*> cases[] = {{"ja", "あ"}, {"ko", "나"}, {"zh-Hans", "你"}, {"ru", "Т"},
                                                          {"ar", "أ"},  {"hi", "आ"}, {"de", "D"},       {"pt-BR", "V"}};
     for (const auto& [language, initial] : cases) {
-        const test::ShippedLanguage shipped(language);
+        const content::test::ShippedLanguage shipped(language);
         EXPECT_EQ(youInitial(""), initial) << language;
     }
 }

@@ -1,6 +1,6 @@
 #include "ui/household/MapGeometry.hpp"
 
-#include "ui/fixtures/ShippedLanguage.hpp"
+#include "content/fixtures/ShippedLanguage.hpp"
 
 #include <gtest/gtest.h>
 
@@ -128,7 +128,7 @@ TEST(RelationshipMap, LinesAndChipsTellTheBond) {
             << core::enumId(c.label.label) << " crush " << c.label.crushAB;
     }
     {
-        const test::ShippedLanguage german("de");
+        const content::test::ShippedLanguage german("de");
         EXPECT_EQ(map::tag(pair(a, b, L::beef, false, "the stolen snacks"))->text, "Zoff: die geklauten Snacks")
             << "the label and its topic read as one";
     }

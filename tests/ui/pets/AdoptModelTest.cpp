@@ -1,6 +1,6 @@
 #include "content/bundle/ContentBundle.hpp"
 #include "content/text/Translations.hpp"
-#include "ui/fixtures/ShippedLanguage.hpp"
+#include "content/fixtures/ShippedLanguage.hpp"
 #include "ui/fixtures/PetsOnScreen.hpp"
 #include "ui/fixtures/PetsWorld.hpp"
 #include "ui/pets/AdoptModel.hpp"
@@ -30,7 +30,7 @@ TEST(Adopt, TheCastLeavesOutEveryStartingPetThatLivesHere) {
 // A German user adopts a "Katze" in "Orange tabby"'s German name: the kinds and their coats are
 // named in the language the program runs in.
 TEST(Adopt, KindsAndCoatsAreNamedInTheChosenLanguage) {
-    const test::ShippedLanguage german("de");
+    const content::test::ShippedLanguage german("de");
     const auto texts = content::Translations::load(KOBBLE_SOURCE_DIR "/content", "de");
     PetsWorld world;
     AdoptModel model(world.surroundings());

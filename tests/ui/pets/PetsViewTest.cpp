@@ -1,6 +1,6 @@
 #include "ui/fixtures/PanelOnScreen.hpp"
 #include "ui/fixtures/PetsOnScreen.hpp"
-#include "ui/fixtures/ShippedLanguage.hpp"
+#include "content/fixtures/ShippedLanguage.hpp"
 #include "ui/fixtures/TabRing.hpp"
 #include "ui/pets/ZidaReads.hpp"
 
@@ -299,7 +299,7 @@ TEST(Profile, ThePetButtonSaysStrokeInTheLanguage) {
         const char* label;
     } rows[] = {{"de", "Streicheln"}, {"ru", "Погладить"}, {"ja", "なでる"}};
     for (const auto& row : rows) {
-        const test::ShippedLanguage shipped(row.language);
+        const content::test::ShippedLanguage shipped(row.language);
         PetsOnScreen screen;
         QQuickWindow* window = screen.openProfile(2);
         ASSERT_NE(window, nullptr);

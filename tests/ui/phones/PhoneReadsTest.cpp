@@ -3,7 +3,7 @@
 #include "render/theme/Icons.hpp"
 #include "ui/fixtures/HomeWorld.hpp"
 #include "ui/fixtures/PhonesWorld.hpp"
-#include "ui/fixtures/ShippedLanguage.hpp"
+#include "content/fixtures/ShippedLanguage.hpp"
 #include "ui/home/cards/LiveNow.hpp"
 #include "ui/phones/PhoneReads.hpp"
 #include "ui/phones/PhoneWallpaper.hpp"
@@ -218,7 +218,7 @@ TEST(PhoneReads, AMissedCallAndAMissedParcelAreTwoWords) {
     };
     const LiveReads parcel{.parcels = {{.status = "attempted", .number = "P1"}}};
     for (const auto& row : rows) {
-        const ui::test::ShippedLanguage shipped(row.language);
+        const content::test::ShippedLanguage shipped(row.language);
         EXPECT_EQ(callWord({.outgoing = false, .answered = false}), row.call) << row.language;
         const LiveList list = liveItems(parcel, core::Date::fromSeconds(1'750'000'000), ui::test::utcClock(), 6);
         ASSERT_EQ(list.shown.size(), 1u);

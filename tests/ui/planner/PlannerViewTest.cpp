@@ -4,7 +4,7 @@
 #include "ui/fixtures/IcuLocale.hpp"
 #include "ui/fixtures/PanelOnScreen.hpp"
 #include "ui/fixtures/PlannerDesk.hpp"
-#include "ui/fixtures/ShippedLanguage.hpp"
+#include "content/fixtures/ShippedLanguage.hpp"
 #include "ui/planner/PlannerViews.hpp"
 
 #include <QCoreApplication>
@@ -225,7 +225,7 @@ TEST_P(PlannerWindow, AClassIsAddedInItsSheetWithReturnAndAnEditIsDroppedWithEsc
 
 // A class's room is not the pets' room, nor an assignment's notes the notes friends send.
 TEST_P(PlannerWindow, AClassRoomAndAnAssignmentsNotesAreWordsOfTheirOwn) {
-    const test::ShippedLanguage russian("ru");
+    const content::test::ShippedLanguage russian("ru");
     ASSERT_TRUE(open());
     ASSERT_TRUE(screen.click("addClass"));
     QQuickItem* room = screen.find("room");

@@ -1,7 +1,7 @@
 #include "core/fixtures/HeldClockStyle.hpp"
 #include "ui/fixtures/PetsWorld.hpp"
 #include "ui/fixtures/RoutedDoor.hpp"
-#include "ui/fixtures/ShippedLanguage.hpp"
+#include "content/fixtures/ShippedLanguage.hpp"
 #include "ui/profile/ProfileModel.hpp"
 #include "ui/router/WindowRouter.hpp"
 
@@ -156,7 +156,7 @@ TEST_F(ProfileWindow, AStoryMemoryKeptInEnglishReadsInTheChosenLanguage) {
         {"ru", "репетировали с Void: переворачивание бумажного блинчика"},
     };
     for (const auto& [language, text] : cases) {
-        const test::ShippedLanguage chosen(language);
+        const content::test::ShippedLanguage chosen(language);
         EXPECT_EQ(memoryText(), text) << language;
     }
 }

@@ -1,5 +1,5 @@
 #include "ui/fixtures/PetsWorld.hpp"
-#include "ui/fixtures/ShippedLanguage.hpp"
+#include "content/fixtures/ShippedLanguage.hpp"
 #include "ui/profile/FlowLayout.hpp"
 #include "ui/profile/ProfileReads.hpp"
 
@@ -139,7 +139,7 @@ TEST_F(ProfileBonds, ListPresentPetsStrongestFirstWithTheirChips) {
 // The chips' colours go by the label; their words are the reader's language, in every chip.
 TEST_F(ProfileBonds, TheChipsSayTheirWordsInTheReadersLanguage) {
     using Rows = std::vector<std::pair<std::string, std::string>>;
-    const ui::test::ShippedLanguage french("fr");
+    const content::test::ShippedLanguage french("fr");
     EXPECT_EQ(rows(0), (Rows{{"Void", "besties|meilleurs potes"},
                              {"Barnaby", "friends|amis"},
                              {"Fidget", "crush|béguin"},

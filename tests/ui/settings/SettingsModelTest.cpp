@@ -4,7 +4,7 @@
 #include "render/fixtures/Canvas.hpp"
 #include "ui/fixtures/FakeSettingsSurroundings.hpp"
 #include "ui/fixtures/RoutedDoor.hpp"
-#include "ui/fixtures/ShippedLanguage.hpp"
+#include "content/fixtures/ShippedLanguage.hpp"
 #include "ui/router/WindowRouter.hpp"
 
 #include <QGuiApplication>
@@ -129,7 +129,7 @@ TEST_F(Rows, ARecordedSpaceBarIsNamedAsAKeyInTheLanguage) {
         const char* key;
     } rows[] = {{"de", "Leertaste"}, {"ru", "Пробел"}, {"ja", "スペース"}};
     for (const auto& row : rows) {
-        const test::ShippedLanguage shipped(row.language);
+        const content::test::ShippedLanguage shipped(row.language);
         EXPECT_EQ(model.recordHotkey("brb", 0x20, Qt::Key_Space, Qt::ControlModifier), "") << row.language;
         EXPECT_EQ(settings.hotkeys["brb"].key, row.key) << row.language;
     }

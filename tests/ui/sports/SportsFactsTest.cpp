@@ -1,5 +1,5 @@
 #include "ui/fixtures/BerlinDays.hpp"
-#include "ui/fixtures/ShippedLanguage.hpp"
+#include "content/fixtures/ShippedLanguage.hpp"
 #include "ui/sports/CrestPictures.hpp"
 #include "ui/sports/MatchFacts.hpp"
 #include "ui/sports/SportLabel.hpp"
@@ -148,7 +148,7 @@ TEST(MatchFacts, AMatchNotStartedReadsInTheUsersLanguage) {
     const core::Date now{1'800'000'000};
     const ScoreGame upcoming = game(ScoreGame::Status::scheduled, now.secondsSince1970 + 600);
     for (const auto& c : cases) {
-        const test::ShippedLanguage shown(c.language);
+        const content::test::ShippedLanguage shown(c.language);
         EXPECT_EQ(MatchFacts::rowTitle(upcoming, upcoming.phase(now)), c.title) << c.language;
     }
 }

@@ -1,4 +1,4 @@
-#include "ui/fixtures/ShippedLanguage.hpp"
+#include "content/fixtures/ShippedLanguage.hpp"
 #include "ui/fixtures/SportsWorld.hpp"
 
 #include <gtest/gtest.h>
@@ -58,7 +58,7 @@ TEST_F(LeaguePicker, EachSectionsHintCountsItsLeagues) {
         {"ru", "popular: 2 лиги, England: 2 лиги, European cups: 1 лига, United States: 1 лига, Other: 1 лига"},
     };
     for (const auto& c : cases) {
-        const test::ShippedLanguage shown(c.language);
+        const content::test::ShippedLanguage shown(c.language);
         std::string hints;
         for (const QVariant& entry : sports.leagues("", "PL", {})["sections"].toList()) {
             const QVariantMap section = entry.toMap();

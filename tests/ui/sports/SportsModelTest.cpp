@@ -1,4 +1,4 @@
-#include "ui/fixtures/ShippedLanguage.hpp"
+#include "content/fixtures/ShippedLanguage.hpp"
 #include "ui/fixtures/SportsWorld.hpp"
 #include "ui/sports/TeamsScreenState.hpp"
 
@@ -187,7 +187,7 @@ TEST_F(SportsPages, TheScoresAgeReadsInTheChosenLanguage) {
         const char* updated;
     } cases[] = {{"de", "vor 5 Min."}, {"ja", "5分前"}, {"ar", "قبل ٥ د"}};
     for (const auto& c : cases) {
-        const test::ShippedLanguage shown(c.language);
+        const content::test::ShippedLanguage shown(c.language);
         const QVariantList facts = sports.match("g")["facts"].toList();
         ASSERT_FALSE(facts.isEmpty()) << c.language;
         EXPECT_EQ(facts.back().toMap()["value"].toString().toStdString(), c.updated) << c.language;

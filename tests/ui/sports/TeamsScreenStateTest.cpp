@@ -1,4 +1,4 @@
-#include "ui/fixtures/ShippedLanguage.hpp"
+#include "content/fixtures/ShippedLanguage.hpp"
 #include "ui/fixtures/SportsWorld.hpp"
 #include "ui/sports/TeamsScreenState.hpp"
 
@@ -103,7 +103,7 @@ TEST_F(TeamsState, ALeaguesTeamsAreCountedInTheLanguage) {
         const char* detail;
     } cases[] = {{"ru", "BL1", "3 команды. Нажми на команду, чтобы следить."}, {"ar", "SA", "\u0663 فرق. انقر على واحد لتتابعه."}};
     for (const auto& c : cases) {
-        const test::ShippedLanguage shown(c.language);
+        const content::test::ShippedLanguage shown(c.language);
         state.setLeague(c.league);
         state.showLeague(false, never);
         world.answerTeams(app::ScoresReply{200, three});

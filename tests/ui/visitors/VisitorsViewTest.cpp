@@ -9,7 +9,7 @@
 #include "ui/fixtures/FakeVisitors.hpp"
 #include "ui/fixtures/PanelOnScreen.hpp"
 #include "ui/fixtures/PetsOnScreen.hpp"
-#include "ui/fixtures/ShippedLanguage.hpp"
+#include "content/fixtures/ShippedLanguage.hpp"
 #include "ui/visitors/CheckInDays.hpp"
 #include "ui/visitors/CheckInIcon.hpp"
 #include "ui/visitors/VisitorsReads.hpp"
@@ -243,7 +243,7 @@ TEST(VisitorsModel, TheCatchUpsLeftAreCountedInTheLanguage) {
         {"fr", true, "\u00B7 0 rattrapage gratuit restant"},
     };
     for (const auto& c : cases) {
-        const test::ShippedLanguage shown(c.language);
+        const content::test::ShippedLanguage shown(c.language);
         VisitorsDesk d;
         if (c.spent) d.f.brain.household.checkIn.catchUpWeek = (d.f.brain.household.day - 1) / 7;
         EXPECT_EQ(d.model.checkIn()["catchUp"].toString(), QString::fromUtf8(c.shown)) << c.language << c.spent;
@@ -295,7 +295,7 @@ TEST(VisitorsModel, TheRareFrogGoesByItsNameInTheLanguage) {
     d.events = episodes::EventCalendar{
         content::EventCatalog{.everyday = {"Sunglasses", "Whisk", "Top hat", "Mystery guest", "Scarf", "Ribbon", "rare:frog.sparkle"}},
         episodes::EventCalendar::householdAnchor};
-    const test::ShippedLanguage russian("ru");
+    const content::test::ShippedLanguage russian("ru");
     const QVariantMap card = d.model.checkIn();
     EXPECT_EQ(card["days"].toList().at(6).toMap()["label"].toString().toStdString(), "Sparkle");
     EXPECT_EQ(card["todayLine"].toString().toStdString(), "Сегодня: Sparkle, редкая золотая лягушка.");

@@ -2,7 +2,7 @@
 #include "helpers/rules/coding/AgentRule.hpp"
 #include "helpers/rules/coding/BuildRule.hpp"
 #include "helpers/rules/coding/CommandRule.hpp"
-#include "ui/fixtures/ShippedLanguage.hpp"
+#include "content/fixtures/ShippedLanguage.hpp"
 
 #include <gtest/gtest.h>
 
@@ -96,7 +96,7 @@ TEST(CommandRule, TheCommandsTitleReadsInTheUsersLanguage) {
         const char* title;
     } cases[] = {{"de", "make fertig"}, {"ru", "Команда make завершена"}, {"ja", "makeが完了"}};
     for (const auto& c : cases) {
-        const ui::test::ShippedLanguage shown(c.language);
+        const content::test::ShippedLanguage shown(c.language);
         RuleFixture cmd(std::make_unique<CommandRule>());
         cmd.options = {{"over", "10 s"}, {"showCommand", "true"}};
         const auto alerts = cmd.pass(clock(10, 0), {finished(90, 0)});

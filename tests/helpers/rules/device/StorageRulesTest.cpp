@@ -3,7 +3,7 @@
 #include "helpers/rules/device/DownloadsRule.hpp"
 #include "helpers/rules/device/DriveRule.hpp"
 #include "helpers/rules/device/RestartRule.hpp"
-#include "ui/fixtures/ShippedLanguage.hpp"
+#include "content/fixtures/ShippedLanguage.hpp"
 
 #include <gtest/gtest.h>
 
@@ -175,7 +175,7 @@ TEST(RestartRule, TheDaysUpReadInTheLanguagesForms) {
     } cases[] = {{"ru", "3", "Не спит 3 дня"}, {"ru", "8", "Не спит 8 дней"}, {"ar", "2", "يعمل منذ يومين"}};
     const RuleFixture restart(std::make_unique<RestartRule>());
     for (const auto& c : cases) {
-        const ui::test::ShippedLanguage shown(c.language);
+        const content::test::ShippedLanguage shown(c.language);
         const std::string title = (*content::Localizer::current())(restart.definition.card.title);
         EXPECT_EQ(HelperContext::fill(title, {{"days", c.days}}), c.title) << c.days << " days, in " << c.language;
     }

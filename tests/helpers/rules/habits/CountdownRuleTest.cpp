@@ -1,7 +1,7 @@
 #include "helpers/rules/habits/CountdownRule.hpp"
 
 #include "helpers/fixtures/RuleFixture.hpp"
-#include "ui/fixtures/ShippedLanguage.hpp"
+#include "content/fixtures/ShippedLanguage.hpp"
 
 #include <gtest/gtest.h>
 
@@ -26,7 +26,7 @@ TEST(CountdownRule, TheDaysLeftReadInTheLanguagesForms) {
         const char* title;
     } cases[] = {{"ru", 4, "Holiday — через 3 дня"}, {"ru", 0, "Holiday — через 7 дней"}, {"ar", 5, "Holiday بعد يومين"}};
     for (const auto& c : cases) {
-        const ui::test::ShippedLanguage shown(c.language);
+        const content::test::ShippedLanguage shown(c.language);
         RuleFixture countdown(std::make_unique<CountdownRule>());
         countdown.options = {{"at", "09:00"}, {"items", "Holiday Dec 25"}};
         const auto alerts = countdown.pass(clock(9, 0, 0, c.dayOfPass));

@@ -6,7 +6,7 @@
 #include "helpers/rules/school/ExamRule.hpp"
 #include "helpers/rules/school/HomeworkRule.hpp"
 #include "helpers/rules/school/StudyRule.hpp"
-#include "ui/fixtures/ShippedLanguage.hpp"
+#include "content/fixtures/ShippedLanguage.hpp"
 
 #include <gtest/gtest.h>
 
@@ -121,7 +121,7 @@ TEST(ExamRule, GivesAMorningNoticeOfTheNearestExam) {
         const char* title;
     } tomorrow[] = {{"de", "Physics FINAL ist morgen"}, {"ja", "明日はPhysics FINAL"}, {"ru", "Physics FINAL — завтра"}};
     for (const auto& c : tomorrow) {
-        const ui::test::ShippedLanguage shown(c.language);
+        const content::test::ShippedLanguage shown(c.language);
         RuleFixture exam(std::make_unique<ExamRule>());
         exam.options = {{"from", "7 days"}, {"keywords", "final"}};
         exam.snapshot.events = {event("e", "Physics FINAL", clock(15, 0, 0, 1))};
@@ -139,7 +139,7 @@ TEST(ExamRule, GivesAMorningNoticeOfTheNearestExam) {
                    {"ar", "2", "Physics FINAL بعد يومين"}};
     const RuleFixture exam(std::make_unique<ExamRule>());
     for (const auto& c : further) {
-        const ui::test::ShippedLanguage shown(c.language);
+        const content::test::ShippedLanguage shown(c.language);
         const std::string title = (*content::Localizer::current())(exam.definition.card.title);
         EXPECT_EQ(HelperContext::fill(title, {{"eventTitle", "Physics FINAL"}, {"days", c.days}}), c.title)
             << c.days << " days, in " << c.language;

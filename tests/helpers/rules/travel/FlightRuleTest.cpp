@@ -1,7 +1,7 @@
 #include "helpers/fixtures/RuleFixture.hpp"
 #include "helpers/inputs/FlightTrip.hpp"
 #include "helpers/rules/travel/FlightRule.hpp"
-#include "ui/fixtures/ShippedLanguage.hpp"
+#include "content/fixtures/ShippedLanguage.hpp"
 
 #include <gtest/gtest.h>
 
@@ -187,7 +187,7 @@ TEST(FlightRule, TheAlertsReadInTheUsersLanguage) {
                  {"ja", "MumのLH123便は欠航になりました"},
                  {"ru", "Рейс LH123: Mum — отменён"}};
     for (const auto& c : cases) {
-        const ui::test::ShippedLanguage shown(c.language);
+        const content::test::ShippedLanguage shown(c.language);
         FlightScene scene;
         scene.rule.options = {
             {"trips", FlightTrip::encode({{core::Uuid::random(), "LH123", "2026-12-19", std::string("Mum")}})}};

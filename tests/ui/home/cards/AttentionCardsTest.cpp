@@ -1,6 +1,6 @@
 #include "ui/home/cards/AttentionCards.hpp"
 
-#include "ui/fixtures/ShippedLanguage.hpp"
+#include "content/fixtures/ShippedLanguage.hpp"
 
 #include <tuple>
 #include <vector>
@@ -35,7 +35,7 @@ TEST(AttentionCards, CountsReadAsTheLanguageCountsThem) {
         {"ar", &three, "٣ أذونات متبقية لإكمال الإعداد"},
     };
     for (const auto& [language, pending, title] : cases) {
-        const test::ShippedLanguage shipped(language);
+        const content::test::ShippedLanguage shipped(language);
         const auto card = attentionCards({.pendingPermissions = *pending}).permissions;
         ASSERT_TRUE(card) << language;
         EXPECT_EQ(card->title, title) << language;

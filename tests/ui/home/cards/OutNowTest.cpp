@@ -1,6 +1,6 @@
 #include "ui/home/cards/OutNow.hpp"
 
-#include "ui/fixtures/ShippedLanguage.hpp"
+#include "content/fixtures/ShippedLanguage.hpp"
 
 #include <gtest/gtest.h>
 
@@ -44,7 +44,7 @@ TEST(OutNow, TheHouseholdButtonSaysTheMoodAndWhy) {
 }
 
 TEST(OutNow, TheMoodReadsInTheChosenLanguageOnTheButtonAndForTheScreenReader) {
-    const test::ShippedLanguage german("de");
+    const content::test::ShippedLanguage german("de");
     const OutNow block = outNow(pets(2, 0), brain::HouseholdMood::tense, "Pip took Miso's scarf");
     EXPECT_EQ(block.mood, "Haushalt: angespannt");
     EXPECT_EQ(block.moodLabel, "Haushalt: angespannt. Pip took Miso's scarf. Haushaltskarte öffnen");

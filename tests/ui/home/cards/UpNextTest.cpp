@@ -1,7 +1,7 @@
 #include "ui/home/cards/UpNext.hpp"
 
 #include "ui/fixtures/HomeWorld.hpp"
-#include "ui/fixtures/ShippedLanguage.hpp"
+#include "content/fixtures/ShippedLanguage.hpp"
 
 #include <gtest/gtest.h>
 
@@ -87,7 +87,7 @@ TEST(UpNext, RowsComeInTheirOrder) {
 }
 
 TEST(UpNext, AWorkingAgentsRowReadsInTheUsersLanguage) {
-    const test::ShippedLanguage german("de");
+    const content::test::ShippedLanguage german("de");
     const auto card = upNext({.agents = {{"Codex", at(-120)}}, .liveEmpty = false}, now, test::utcClock());
     ASSERT_TRUE(card);
     ASSERT_FALSE(card->rows.empty());
