@@ -28,6 +28,7 @@ public:
     std::string fur(std::string_view coat, core::Kind kind) const override;
     void announce(const std::string& text, int priority) override;
     bool reduceMotion() const override { return reduceMotion_ && reduceMotion_(); }
+    brain::DisplayLocale locale() const override { return brain::DisplayLocale::current(); }
 
 private:
     app::AppModel& model_;
