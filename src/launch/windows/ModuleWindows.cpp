@@ -286,7 +286,7 @@ ModuleWindows::Views::Views(ui::WindowRouter& router, WindowsWiring& wiring)
       friendsApps(wiring.model, wiring.model.services(), wiring.vacations, router),
       atlas(router, wiring.model, household, friendsApps, wiring.theme.fonts(), lowPowerOf(wiring.signals)),
       helperApps(router, wiring.model, household, wiring.model.services(), helpers.model(), helpers.surroundings()),
-      sports(router, wiring.model, household, wiring.scores),
+      sports(router, wiring.model, household, wiring.scores, helpers.surroundings()),
       deliveries(router, wiring.model, household, wiring.model.services()),
       social(router, wiring.model, wiring.model.services()),
       friends(router, wiring.model, household, friendsApps),
