@@ -268,7 +268,7 @@ ModuleWindows::Views::Views(ui::WindowRouter& router, WindowsWiring& wiring)
       pets(router, wiring.model, household, wiring.model.services(), wiring.vacations),
       wardrobe(router, wiring.model, wiring.model.services().life),
       collection(router, wiring.model, household),
-      entertainment(router, wiring.model, wiring.model.services(), wiring.entertainment),
+      entertainment(router, wiring.model, household, wiring.model.services(), wiring.stage),
       petSettings(router, wiring.model, wiring.model.services().life),
       police(router, wiring.model, household, wiring.model.services().cases),
       planner(router, wiring.model.doors(), *wiring.model.services().planner, *wiring.model.services().shell),

@@ -29,6 +29,9 @@ public:
     void announce(const std::string& text, int priority) override;
     bool reduceMotion() const override { return reduceMotion_ && reduceMotion_(); }
     brain::DisplayLocale locale() const override { return brain::DisplayLocale::current(); }
+    bool isPutAway() const override;
+    void setPutAway(bool away) override;
+    void completeStarter(app::StarterTask task) override;
 
 private:
     app::AppModel& model_;

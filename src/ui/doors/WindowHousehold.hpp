@@ -11,6 +11,9 @@
 #include <string>
 #include <string_view>
 
+namespace kobble::app {
+enum class StarterTask;
+}
 namespace kobble::protocol {
 struct ServiceSwitches;
 }
@@ -21,7 +24,7 @@ namespace kobble::ui {
 // time, the model's copy of the brain, an input for the brain or for the household's engine,
 // a pet out onto the desktop or home, sending a stray away, the web services' switches, why the household could not be stored, the
 // colour a coat is drawn in, what screen readers are told, whether the desktop asks for less
-// motion and the locale shown times are written in. One door for all the windows, so no window's own surroundings
+// motion, the locale shown times are written in, the pets put away and the first-run steps done. One door for all the windows, so no window's own surroundings
 // repeat it.
 // Main thread only; each call reads anew. The windows' module fills it over the running model
 // (`ModelWindowHousehold`); the ui tests fake it (`test::FakeWindowHousehold`). It outlives the
@@ -54,6 +57,11 @@ public:
     virtual bool reduceMotion() const = 0;
     // The user's locale and time zone, in which shown times and weekdays are written.
     virtual brain::DisplayLocale locale() const = 0;
+    // Every pet off the desktop until the user brings them back; nothing where no stage runs.
+    virtual bool isPutAway() const = 0;
+    virtual void setPutAway(bool away) = 0;
+    // A step of the first-run checklist done.
+    virtual void completeStarter(app::StarterTask task) = 0;
 };
 
 } // namespace kobble::ui

@@ -53,13 +53,6 @@ void ModelPanel::saveNow() { model_.save(true); }
 
 void ModelPanel::brb() { model_.act(brain::BrainInput{brain::input::Brb{}}); }
 
-bool ModelPanel::isPutAway() const { return services_.stageHooks->controls().isPutAway(); }
-
-void ModelPanel::setPutAway(bool away) {
-    if (away) return services_.stageHooks->controls().putAway();
-    services_.stage->bringBack();
-}
-
 void ModelPanel::quit() { QCoreApplication::quit(); }
 
 
@@ -96,7 +89,6 @@ void ModelPanel::previewVolume() {
     services_.stage->recordAndPlay(audio::SoundEffect::pop, app::SoundReason::interaction);
 }
 void ModelPanel::respondToOpp(int response) { stage_.respondToOpp(response); }
-void ModelPanel::completeStarter(app::StarterTask task) { services_.life->completeStarter(task); }
 void ModelPanel::answerLoan(const core::Uuid& belonging, brain::LoanChoice choice) {
     services_.life->answerLoan(belonging, choice);
 }

@@ -32,8 +32,6 @@ public:
     std::optional<std::string> storageError() const override;
     void saveNow() override;
     void brb() override;
-    bool isPutAway() const override;
-    void setPutAway(bool away) override;
     void quit() override;
     std::string domain() const override;
     std::string version() const override;
@@ -57,7 +55,6 @@ public:
     void surprise() override;
     void previewVolume() override;
     void respondToOpp(int response) override;
-    void completeStarter(app::StarterTask task) override;
     void answerLoan(const core::Uuid& belonging, brain::LoanChoice choice) override;
 
 private:

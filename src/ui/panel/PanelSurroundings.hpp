@@ -50,8 +50,6 @@ public:
     virtual std::optional<std::string> storageError() const = 0;
     virtual void saveNow() = 0;
     virtual void brb() = 0;
-    virtual bool isPutAway() const = 0;
-    virtual void setPutAway(bool away) = 0;
     virtual void quit() = 0;
 
     // The domain of our feedback page (empty without one), and this program's version and build.
@@ -84,7 +82,6 @@ public:
     virtual void previewVolume() = 0;
     // The visitor's answer: shoo, spray or call everyone.
     virtual void respondToOpp(int response) = 0;
-    virtual void completeStarter(app::StarterTask task) = 0;
     virtual void answerLoan(const core::Uuid& belonging, brain::LoanChoice choice) = 0;
 };
 

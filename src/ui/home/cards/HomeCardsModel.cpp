@@ -309,7 +309,7 @@ void HomeCardsModel::starterTask(const QString& task) {
         if (const auto pet = firstOut()) surroundings_.showHint(*pet);
         break;
     case app::StarterTask::surprise:
-        surroundings_.completeStarter(*chosen);
+        household_.completeStarter(*chosen);
         surroundings_.surprise();
         break;
     case app::StarterTask::remind: router_.door().open(app::windows::QuickInput{"remind"}); break;
