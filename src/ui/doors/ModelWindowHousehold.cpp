@@ -52,4 +52,8 @@ void ModelWindowHousehold::setPutAway(bool away) {
 
 void ModelWindowHousehold::completeStarter(app::StarterTask task) { model_.services().life->completeStarter(task); }
 
+const app::AppSettings& ModelWindowHousehold::settings() const { return model_.settings(); }
+
+void ModelWindowHousehold::setSettings(app::AppSettings settings) { model_.setSettings(std::move(settings)); }
+
 } // namespace kobble::ui

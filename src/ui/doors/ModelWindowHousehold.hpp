@@ -32,6 +32,8 @@ public:
     bool isPutAway() const override;
     void setPutAway(bool away) override;
     void completeStarter(app::StarterTask task) override;
+    const app::AppSettings& settings() const override;
+    void setSettings(app::AppSettings settings) override;
 
 private:
     app::AppModel& model_;

@@ -12,8 +12,9 @@
 #include <string_view>
 
 namespace kobble::app {
+struct AppSettings;
 enum class StarterTask;
-}
+} // namespace kobble::app
 namespace kobble::protocol {
 struct ServiceSwitches;
 }
@@ -24,7 +25,8 @@ namespace kobble::ui {
 // time, the model's copy of the brain, an input for the brain or for the household's engine,
 // a pet out onto the desktop or home, sending a stray away, the web services' switches, why the household could not be stored, the
 // colour a coat is drawn in, what screen readers are told, whether the desktop asks for less
-// motion, the locale shown times are written in, the pets put away and the first-run steps done. One door for all the windows, so no window's own surroundings
+// motion, the locale shown times are written in, the pets put away, the first-run steps done and
+// the household's settings. One door for all the windows, so no window's own surroundings
 // repeat it.
 // Main thread only; each call reads anew. The windows' module fills it over the running model
 // (`ModelWindowHousehold`); the ui tests fake it (`test::FakeWindowHousehold`). It outlives the
@@ -62,6 +64,9 @@ public:
     virtual void setPutAway(bool away) = 0;
     // A step of the first-run checklist done.
     virtual void completeStarter(app::StarterTask task) = 0;
+    // The household's settings, and storing them whole: what changed applies.
+    virtual const app::AppSettings& settings() const = 0;
+    virtual void setSettings(app::AppSettings settings) = 0;
 };
 
 } // namespace kobble::ui

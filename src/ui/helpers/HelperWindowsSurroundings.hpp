@@ -12,9 +12,8 @@
 #include <vector>
 
 namespace kobble::app {
-struct AppSettings;
 struct LeagueTeams;
-} // namespace kobble::app
+}
 namespace kobble::content {
 struct HelperCatalog;
 struct HelperDefinition;
@@ -36,11 +35,12 @@ namespace kobble::ui {
 // helper apps (the helpers app with its hub, the focus, flights, parcels, service status and
 // sports apps) reach beyond the model's doors and the windows' household door: switching a helper
 // as the model does, the needs it asks the desktop for, the pets that bring the alerts, the helper
-// centre's set-ups, preferences, things brought and focus session, the settings and the
-// screenshots folder, the clipboard, the application chooser, the locale's words for days, times,
-// money, region and zones, how list lines read, fresh ids, the browser, the scores service's
-// leagues and their teams, and the sports app's live scores, followed teams and windows. The helper views fill it over the application model, the desktop and the
-// household's sport (`ModelHelperWindows`); the tests fake it once (`test::FakeHelperWindows`).
+// centre's set-ups, preferences, things brought and focus session, the screenshots folder, the
+// clipboard, the application chooser, the locale's words for days, times, money, region and
+// zones, how list lines read, fresh ids, the browser, the scores service's leagues and their
+// teams, and the sports app's live scores, followed teams and windows. The helper views fill it
+// over the application model, the desktop and the household's sport (`ModelHelperWindows`); the
+// tests fake it once (`test::FakeHelperWindows`).
 // Main thread only; each call reads anew.
 class HelperWindowsSurroundings {
 public:
@@ -116,8 +116,6 @@ public:
     virtual void setPreferences(helpers::HelperPreferences preferences) = 0;
     // The things the pets brought.
     virtual std::vector<helpers::RecentItem> recent() const = 0;
-    virtual const app::AppSettings& settings() const = 0;
-    virtual void setSettings(app::AppSettings settings) = 0;
     // Asks for the folder the screenshots go to; `named` gets the chosen folder's name, and is
     // not called when the user cancels.
     virtual void pickScreenshotsFolder(std::function<void(std::string name)> named) = 0;

@@ -173,10 +173,6 @@ void ModelHelperWindows::setPreferences(helpers::HelperPreferences preferences) 
 
 std::vector<helpers::RecentItem> ModelHelperWindows::recent() const { return helpers_->recent(); }
 
-const app::AppSettings& ModelHelperWindows::settings() const { return model_.settings(); }
-
-void ModelHelperWindows::setSettings(app::AppSettings settings) { model_.setSettings(std::move(settings)); }
-
 void ModelHelperWindows::pickScreenshotsFolder(std::function<void(std::string name)> named) {
     const QString desktop = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
     model_.folders().pickScreenshotsFolder(desktop.isEmpty() ? std::nullopt : std::optional(desktop.toStdString()),

@@ -63,8 +63,6 @@ public:
     helpers::HelperPreferences preferences() const override;
     void setPreferences(helpers::HelperPreferences preferences) override;
     std::vector<helpers::RecentItem> recent() const override;
-    const app::AppSettings& settings() const override;
-    void setSettings(app::AppSettings settings) override;
     void pickScreenshotsFolder(std::function<void(std::string name)> named) override;
     void clearScreenshotsFolder() override;
     std::optional<helpers::HelperState::Focus> focus() const override;

@@ -26,8 +26,6 @@ HomeCardReads ModelPanel::cardReads() const {
     return homeCardReads(model_, services_, stage_, model_.clock()->now(), HomeClock::local());
 }
 
-void ModelPanel::store(app::AppSettings settings) { model_.setSettings(std::move(settings)); }
-
 std::optional<PanelResident> ModelPanel::resident() const {
     const auto& engine = model_.engine();
     if (!engine) return std::nullopt;

@@ -24,7 +24,6 @@ public:
 
     HomeReads reads() const override;
     HomeCardReads cardReads() const override;
-    void store(app::AppSettings settings) override;
     std::optional<PanelResident> resident() const override;
     std::string residentStatus() const override;
     std::optional<core::Date> backAt() const override;

@@ -55,7 +55,7 @@ void PanelModel::refresh() {
 void PanelModel::change(const std::function<void(app::AppSettings&)>& edit) {
     app::AppSettings settings = surroundings_.reads().settings;
     edit(settings);
-    surroundings_.store(std::move(settings));
+    household_.setSettings(std::move(settings));
     refresh();
 }
 

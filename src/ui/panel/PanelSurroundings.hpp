@@ -12,10 +12,6 @@
 #include <string>
 #include <vector>
 
-namespace kobble::app {
-struct AppSettings;
-}
-
 namespace kobble::ui {
 
 // The resident pet as the panel's header shows it.
@@ -37,8 +33,6 @@ public:
     // What the home grid shows, and what the home page's cards show.
     virtual HomeReads reads() const = 0;
     virtual HomeCardReads cardReads() const = 0;
-    // Stores the settings whole and applies what changed.
-    virtual void store(app::AppSettings settings) = 0;
     virtual std::optional<PanelResident> resident() const = 0;
     // "Miso is napping"; empty before the resident's first behaviour, and where no stage runs.
     virtual std::string residentStatus() const = 0;

@@ -52,7 +52,7 @@ void HomeCardsModel::refresh() {
 void HomeCardsModel::change(const std::function<void(app::AppSettings&)>& edit) {
     app::AppSettings settings = surroundings_.cardReads().quick.settings;
     edit(settings);
-    surroundings_.store(std::move(settings));
+    household_.setSettings(std::move(settings));
     refresh();
 }
 
