@@ -87,8 +87,5 @@ void ModelPanel::previewVolume() {
     services_.stage->recordAndPlay(audio::SoundEffect::pop, app::SoundReason::interaction);
 }
 void ModelPanel::respondToOpp(int response) { stage_.respondToOpp(response); }
-void ModelPanel::answerLoan(const core::Uuid& belonging, brain::LoanChoice choice) {
-    services_.life->answerLoan(belonging, choice);
-}
 
 } // namespace kobble::ui

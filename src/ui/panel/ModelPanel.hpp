@@ -54,7 +54,6 @@ public:
     void surprise() override;
     void previewVolume() override;
     void respondToOpp(int response) override;
-    void answerLoan(const core::Uuid& belonging, brain::LoanChoice choice) override;
 
 private:
     app::AppModel& model_;

@@ -2,7 +2,6 @@
 
 #include "app/held/HeldItem.hpp"
 #include "app/services/household/HouseholdLife.hpp"
-#include "brain/mind/reports/LoanTerms.hpp"
 #include "core/Uuid.hpp"
 #include "core/time/Date.hpp"
 #include "ui/home/HomeGrid.hpp"
@@ -76,7 +75,6 @@ public:
     virtual void previewVolume() = 0;
     // The visitor's answer: shoo, spray or call everyone.
     virtual void respondToOpp(int response) = 0;
-    virtual void answerLoan(const core::Uuid& belonging, brain::LoanChoice choice) = 0;
 };
 
 } // namespace kobble::ui

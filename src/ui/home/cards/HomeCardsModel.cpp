@@ -226,7 +226,7 @@ void HomeCardsModel::sendStrayAway() { household_.sendStrayAway(); }
 void HomeCardsModel::answerLoan(const QString& belonging, const QString& choice) {
     const auto id = uuid(belonging);
     const auto answer = core::enumFromId<brain::LoanChoice>(choice.toStdString());
-    if (id && answer) surroundings_.answerLoan(*id, *answer);
+    if (id && answer) life_->answerLoan(*id, *answer);
 }
 
 void HomeCardsModel::letItSleep() {
