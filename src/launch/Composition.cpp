@@ -28,6 +28,7 @@
 #include "platform/tray/ModelMarks.hpp"
 #include "platform/wayland/SwayPlacement.hpp"
 #include "persistence/database/AppDatabase.hpp"
+#include "scene/art/Backdrop.hpp"
 #include "persistence/database/KeptAside.hpp"
 #include "stage/hooks/StageControls.hpp"
 #include "stage/hooks/StageMoments.hpp"
@@ -240,6 +241,20 @@ public:
         program_.model_.services().stage->bringBack();
         program_.tray_.setMarks(platform::trayMarks(program_.model_, program_.model_.services().stageHooks));
     }
+    bool laserOn() const override { return program_.features() && program_.features()->laser.laserOn(); }
+    void toggleLaser() override {
+        if (auto* live = program_.features()) live->laser.toggleLaser();
+    }
+    bool studioOn() const override { return program_.features() && program_.features()->studio.studioOn(); }
+    void toggleStudio(std::optional<std::string> backdrop) override {
+        auto* live = program_.features();
+        if (!live) return;
+        live->studio.toggleStudio(backdrop ? core::enumFromId<scene::Backdrop>(*backdrop) : std::nullopt);
+    }
+    void stirThingsUp() override {
+        // Nothing to tell when nothing could start: the tile stays as it was.
+        if (auto* live = program_.features()) (void)live->stirThingsUp();
+    }
 
 private:
     // The moment the stage kept, while it may still be saved: ten minutes (the kept moment itself
@@ -326,7 +341,6 @@ Composition::Composition(platform::LoadedContent content, ServiceParts service, 
                     return stage_ ? stage_->usableArea(screen.name().toStdString()) : std::nullopt;
                 },
                 .stage = *panelStage_,
-                .entertainment = entertainment_,
 #ifdef KOBBLE_DEBUG_SCENES
                 .debugVerbs = &debugVerbs_,
 #endif

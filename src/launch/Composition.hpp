@@ -17,7 +17,6 @@
 #include "launch/OnboardingWindow.hpp"
 #include "launch/ProgramStage.hpp"
 #include "launch/ServiceParts.hpp"
-#include "launch/StageEntertainment.hpp"
 #include "launch/Windows.hpp"
 #include "dialogue/DialogueService.hpp"
 #include "platform/clock/QtPlayerClock.hpp"
@@ -135,7 +134,6 @@ private:
     std::shared_ptr<app::LivePacks> packs_;
     std::shared_ptr<app::LiveVacations> vacations_;
     std::shared_ptr<app::StageBridge> bridge_; // none without a desktop to show the stage on
-    StageEntertainment entertainment_{model_, bridge_};
     platform::PortalMotion motion_;
     std::unique_ptr<ProgramPanelStage> panelStage_;
     std::unique_ptr<ProgramWindowsSurroundings> windowsSurroundings_;

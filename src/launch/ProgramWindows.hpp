@@ -1,7 +1,6 @@
 #pragma once
 
 #include "app/hotkeys/HotkeysReach.hpp"
-#include "ui/entertainment/EntertainmentSurroundings.hpp"
 
 #include <QPoint>
 #include <QRect>
@@ -93,7 +92,6 @@ struct WindowsWiring {
     // What of a screen the panel may take beside the bars, where Qt does not know them; none: Qt's.
     std::function<std::optional<QRect>(const QScreen&)> usableArea;
     ui::PanelStage& stage;
-    ui::EntertainmentSurroundings& entertainment;
     // The tests' build's debug verbs, to which the windows add theirs; none in any other build.
     core::debug::DebugVerbs* debugVerbs = nullptr;
 };
@@ -132,6 +130,6 @@ struct WindowsEntry {
     std::unique_ptr<ProgramWindows> (*make)(WindowsWiring wiring);
 };
 inline constexpr const char* windowsEntrySymbol = "kobble_windows_entry";
-inline constexpr int windowsEntryVersion = 5;
+inline constexpr int windowsEntryVersion = 6;
 
 } // namespace kobble

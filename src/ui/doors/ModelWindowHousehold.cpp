@@ -5,11 +5,15 @@
 #include "app/glue/cast/PetLooks.hpp"
 #include "app/model/AppModel.hpp"
 #include "app/model/BrainReader.hpp"
+#include "app/services/household/HouseholdLife.hpp"
 #include "app/services/stage/Cast.hpp"
+#include "app/services/stage/StageGlue.hpp"
 #include "brain/time/BrainClock.hpp"
 #include "brain/mind/BrainInput.hpp"
 #include "episodes/engine/EngineInput.hpp"
 #include "episodes/engine/HouseholdEngine.hpp"
+#include "stage/hooks/StageControls.hpp"
+#include "stage/hooks/StageHooks.hpp"
 
 namespace kobble::ui {
 
@@ -38,5 +42,18 @@ std::string ModelWindowHousehold::fur(std::string_view coat, core::Kind kind) co
 }
 
 void ModelWindowHousehold::announce(const std::string& text, int priority) { model_.doors().voice.announce(text, priority); }
+
+bool ModelWindowHousehold::isPutAway() const { return model_.services().stageHooks->controls().isPutAway(); }
+
+void ModelWindowHousehold::setPutAway(bool away) {
+    if (away) return model_.services().stageHooks->controls().putAway();
+    model_.services().stage->bringBack();
+}
+
+void ModelWindowHousehold::completeStarter(app::StarterTask task) { model_.services().life->completeStarter(task); }
+
+const app::AppSettings& ModelWindowHousehold::settings() const { return model_.settings(); }
+
+void ModelWindowHousehold::setSettings(app::AppSettings settings) { model_.setSettings(std::move(settings)); }
 
 } // namespace kobble::ui

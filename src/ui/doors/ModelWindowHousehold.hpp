@@ -28,6 +28,12 @@ public:
     std::string fur(std::string_view coat, core::Kind kind) const override;
     void announce(const std::string& text, int priority) override;
     bool reduceMotion() const override { return reduceMotion_ && reduceMotion_(); }
+    brain::DisplayLocale locale() const override { return brain::DisplayLocale::current(); }
+    bool isPutAway() const override;
+    void setPutAway(bool away) override;
+    void completeStarter(app::StarterTask task) override;
+    const app::AppSettings& settings() const override;
+    void setSettings(app::AppSettings settings) override;
 
 private:
     app::AppModel& model_;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "brain/mind/BrainFwd.hpp"
+#include "brain/time/DisplayLocale.hpp"
 #include "core/Kind.hpp"
 #include "core/Uuid.hpp"
 #include "core/time/Date.hpp"
@@ -10,6 +11,10 @@
 #include <string>
 #include <string_view>
 
+namespace kobble::app {
+struct AppSettings;
+enum class StarterTask;
+} // namespace kobble::app
 namespace kobble::protocol {
 struct ServiceSwitches;
 }
@@ -19,8 +24,9 @@ namespace kobble::ui {
 // What every window's view model reads of the household and how it acts on it: the household's
 // time, the model's copy of the brain, an input for the brain or for the household's engine,
 // a pet out onto the desktop or home, sending a stray away, the web services' switches, why the household could not be stored, the
-// colour a coat is drawn in, what screen readers are told and whether the desktop asks for less
-// motion. One door for all the windows, so no window's own surroundings
+// colour a coat is drawn in, what screen readers are told, whether the desktop asks for less
+// motion, the locale shown times are written in, the pets put away, the first-run steps done and
+// the household's settings. One door for all the windows, so no window's own surroundings
 // repeat it.
 // Main thread only; each call reads anew. The windows' module fills it over the running model
 // (`ModelWindowHousehold`); the ui tests fake it (`test::FakeWindowHousehold`). It outlives the
@@ -51,6 +57,16 @@ public:
     virtual void announce(const std::string& text, int priority) = 0;
     // The desktop asks for less motion: what moves opens on its last frame.
     virtual bool reduceMotion() const = 0;
+    // The user's locale and time zone, in which shown times and weekdays are written.
+    virtual brain::DisplayLocale locale() const = 0;
+    // Every pet off the desktop until the user brings them back; nothing where no stage runs.
+    virtual bool isPutAway() const = 0;
+    virtual void setPutAway(bool away) = 0;
+    // A step of the first-run checklist done.
+    virtual void completeStarter(app::StarterTask task) = 0;
+    // The household's settings, and storing them whole: what changed applies.
+    virtual const app::AppSettings& settings() const = 0;
+    virtual void setSettings(app::AppSettings settings) = 0;
 };
 
 } // namespace kobble::ui

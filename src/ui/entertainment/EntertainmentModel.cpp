@@ -3,6 +3,7 @@
 #include "app/doors/DesktopSituation.hpp"
 #include "app/doors/HouseholdChanges.hpp"
 #include "app/doors/HouseholdReads.hpp"
+#include "app/services/household/HouseholdLife.hpp"
 #include "app/settings/AppSettings.hpp"
 #include "brain/mind/Brain.hpp"
 #include "content/text/Localization.hpp"
@@ -10,7 +11,9 @@
 #include "episodes/engine/HouseholdEngine.hpp"
 #include "scene/art/Backdrop.hpp"
 #include "signals/SignalSnapshot.hpp"
+#include "ui/doors/WindowHousehold.hpp"
 #include "ui/kit/Utf8.hpp"
+#include "ui/panel/PanelStage.hpp"
 
 namespace kobble::ui {
 
@@ -26,10 +29,10 @@ QVariantMap tile(const char* id, const char* symbol, const char* tint, const std
 
 } // namespace
 
-EntertainmentModel::EntertainmentModel(const app::Doors& doors, EntertainmentSurroundings& surroundings,
+EntertainmentModel::EntertainmentModel(const app::Doors& doors, WindowHousehold& household, PanelStage& stage,
                                        QObject* parent)
     : QObject(parent), household_(doors.household), changes_(doors.changes), desktop_(doors.desktop),
-      surroundings_(surroundings) {}
+      door_(household), stage_(stage) {}
 
 void EntertainmentModel::refresh() {
     ++revision_;
@@ -56,11 +59,11 @@ void EntertainmentModel::changeSettings(const std::function<void(app::AppSetting
 }
 
 bool EntertainmentModel::busy() const {
-    return inCall() || household_.focus().has_value() || surroundings_.putAway();
+    return inCall() || household_.focus().has_value() || door_.isPutAway();
 }
 
 QVariantList EntertainmentModel::tiles() const {
-    const bool laser = surroundings_.laserOn();
+    const bool laser = stage_.laserOn();
     const auto keys = laserKeys();
     const std::string laserDetail = keys ? L("A red dot to chase for 20 s. Hold {keys} for longer.", {{"keys", *keys}})
                                          : L("A red dot for the pets to chase, for 20 seconds");
@@ -69,7 +72,7 @@ QVariantList EntertainmentModel::tiles() const {
             tile("stir", "flame.fill", "#F2994A", L("Stir it up"), L("A chase or a build. Good for recording."),
                  !busy() && household_.brain().household.outZida().size() >= 2),
             tile("laser", laser ? "smallcircle.filled.circle.fill" : "smallcircle.filled.circle", "#E5484D",
-                 L(laser ? "Laser on" : "Laser"), laserDetail, !surroundings_.putAway())};
+                 L(laser ? "Laser on" : "Laser"), laserDetail, !door_.isPutAway())};
 }
 
 QVariantMap EntertainmentModel::studio() const {
@@ -78,10 +81,10 @@ QVariantMap EntertainmentModel::studio() const {
                                 scene::Backdrop::night, scene::Backdrop::green})
         backdrops.append(QVariantMap{{"value", qUtf8(core::enumId(backdrop))},
                                      {"label", qUtf8(L(scene::BackdropArt::name(backdrop)))}});
-    const bool on = surroundings_.studioOn();
+    const bool on = stage_.studioOn();
     return {{"on", on},
             // Ending is always allowed; a start the user could not see is not.
-            {"startEnabled", on || (!surroundings_.putAway() && !inCall() && !fullScreen())},
+            {"startEnabled", on || (!door_.isPutAway() && !inCall() && !fullScreen())},
             {"backdrop", qUtf8(storedBackdrop())},
             {"backdrops", backdrops},
             {"offerMoments", household_.settings().offerMoments}};
@@ -95,20 +98,20 @@ void EntertainmentModel::press(const QString& id) {
         if (face["id"].toString() != id || !face["enabled"].toBool()) continue;
         if (id == QLatin1String("surprise")) {
             // Counted before it starts, so every tap of the tile ticks the first-run step.
-            surroundings_.countSurprise();
+            door_.completeStarter(app::StarterTask::surprise);
             changes_.perform([](episodes::HouseholdEngine& engine) { return engine.surpriseMe(); }, {});
         }
-        if (id == QLatin1String("stir")) surroundings_.stirThingsUp();
-        if (id == QLatin1String("laser")) surroundings_.toggleLaser();
+        if (id == QLatin1String("stir")) stage_.stirThingsUp();
+        if (id == QLatin1String("laser")) stage_.toggleLaser();
     }
     refresh();
 }
 
 void EntertainmentModel::toggleStudio() {
-    if (surroundings_.studioOn()) {
-        surroundings_.toggleStudio(std::nullopt);
+    if (stage_.studioOn()) {
+        stage_.toggleStudio(std::nullopt);
     } else if (studio()["startEnabled"].toBool()) {
-        surroundings_.toggleStudio(storedBackdrop());
+        stage_.toggleStudio(storedBackdrop());
     }
     refresh();
 }

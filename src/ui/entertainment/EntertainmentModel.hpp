@@ -1,7 +1,6 @@
 #pragma once
 
 #include "app/doors/Doors.hpp"
-#include "ui/entertainment/EntertainmentSurroundings.hpp"
 
 #include <QObject>
 #include <QString>
@@ -18,6 +17,9 @@ struct AppSettings;
 
 namespace kobble::ui {
 
+class PanelStage;
+class WindowHousehold;
+
 // The entertainment page's tiles and studio card (the context property `entertainment`): a
 // surprise, stirring the pets up, the laser dot, and studio mode with its backdrop and the offer
 // to save big moments. Read afresh at every `revision`; every action goes to the model or the
@@ -29,8 +31,9 @@ class EntertainmentModel final : public QObject {
 public:
     // Reads the call, the full-screen use, a focus session, the pets out and the stored backdrop,
     // laser hot key and offer of moments through the model's doors, and stores the choices through
-    // them; the stage's features and the first-run step through `surroundings`.
-    EntertainmentModel(const app::Doors& doors, EntertainmentSurroundings& surroundings,
+    // them; the pets put away and the first-run step through the windows' `household` door; the
+    // stage's features through the panel's `stage`.
+    EntertainmentModel(const app::Doors& doors, WindowHousehold& household, PanelStage& stage,
                        QObject* parent = nullptr);
 
     int revision() const { return revision_; }
@@ -65,7 +68,8 @@ private:
     const app::HouseholdReads& household_;
     app::HouseholdChanges& changes_;
     const app::DesktopSituation& desktop_;
-    EntertainmentSurroundings& surroundings_;
+    WindowHousehold& door_;
+    PanelStage& stage_;
     int revision_ = 0;
 };
 

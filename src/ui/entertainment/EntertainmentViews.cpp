@@ -16,9 +16,9 @@ std::string AnsweredShows::start(const std::string& id, bool full) {
     return started ? *started : started.error();
 }
 
-EntertainmentViews::EntertainmentViews(WindowRouter& router, app::AppModel& model, const app::Services& services,
-                                       EntertainmentSurroundings& surroundings)
-    : starter_(model, services), entertainment_(model.doors(), surroundings),
+EntertainmentViews::EntertainmentViews(WindowRouter& router, app::AppModel& model, WindowHousehold& household,
+                                       const app::Services& services, PanelStage& stage)
+    : starter_(model, services), entertainment_(model.doors(), household, stage),
       shows_(model.doors().household, starter_) {
     registerWith(router, entertainment_, shows_);
     engineWatch_ = router.inSight().watch([this] { entertainment_.refresh(); });

@@ -29,8 +29,10 @@ private:
 // router and the model.
 class EntertainmentViews {
 public:
-    EntertainmentViews(WindowRouter& router, app::AppModel& model, const app::Services& services,
-                       EntertainmentSurroundings& surroundings);
+    // `household` is the windows' household door and `stage` the panel's stage, which outlive the
+    // views.
+    EntertainmentViews(WindowRouter& router, app::AppModel& model, WindowHousehold& household,
+                       const app::Services& services, PanelStage& stage);
     static void registerWith(WindowRouter& router, EntertainmentModel& entertainment, ShowListModel& shows);
 
 private:

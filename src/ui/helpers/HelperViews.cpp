@@ -12,7 +12,7 @@ namespace kobble::ui {
 
 HelperViews::HelperViews(WindowRouter& router, app::AppModel& model, const app::Services& services,
                          app::HouseholdSport& scores, helpers::ListReaders readers)
-    : surroundings_(model, services.helpers, services.files, scores, std::move(readers)),
+    : surroundings_(model, services.helpers, services.files, scores, std::move(readers), router),
       model_(model.doors(), surroundings_), lists_(model.doors(), surroundings_), parcels_(model.doors(), surroundings_),
       services_(model.doors(), surroundings_), flights_(model.doors(), surroundings_), teams_(model.doors(), surroundings_) {
     registerWith(router, {model_, lists_, parcels_, services_, flights_, teams_}, [&model](const std::string& id) {

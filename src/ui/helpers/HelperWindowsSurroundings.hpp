@@ -12,9 +12,8 @@
 #include <vector>
 
 namespace kobble::app {
-struct AppSettings;
 struct LeagueTeams;
-} // namespace kobble::app
+}
 namespace kobble::content {
 struct HelperCatalog;
 struct HelperDefinition;
@@ -24,6 +23,7 @@ class Uuid;
 struct Date;
 } // namespace kobble::core
 namespace kobble::helpers {
+struct FollowedTeam;
 struct ListReaders;
 struct RecentItem;
 struct ScoreLeague;
@@ -32,14 +32,15 @@ struct ScoreLeague;
 namespace kobble::ui {
 
 // What the helper windows (the settings, the catalogue and the options' editors) and the panel's
-// helper apps (the helpers app with its hub, the focus, flights, parcels and service status apps)
-// reach beyond the model's doors and the windows' household door: switching a helper as the model
-// does, the needs it asks the desktop for, the pets that bring the alerts, the helper centre's
-// set-ups, preferences, things brought and focus session, the settings and the screenshots
-// folder, the clipboard, the application chooser, the locale's words for days, times, money,
-// region and zones, how list lines read, fresh ids, the browser, and the scores service's leagues
-// and their teams. The helper views fill it over the application model, the desktop and the
-// household's sport (`ModelHelperWindows`); the tests fake it once (`test::FakeHelperWindows`).
+// helper apps (the helpers app with its hub, the focus, flights, parcels, service status and
+// sports apps) reach beyond the model's doors and the windows' household door: switching a helper
+// as the model does, the needs it asks the desktop for, the pets that bring the alerts, the helper
+// centre's set-ups, preferences, things brought and focus session, the screenshots folder, the
+// clipboard, the application chooser, the locale's words for days, times, money, region and
+// zones, how list lines read, fresh ids, the browser, the scores service's leagues and their
+// teams, and the sports app's live scores, followed teams and windows. The helper views fill it
+// over the application model, the desktop and the household's sport (`ModelHelperWindows`); the
+// tests fake it once (`test::FakeHelperWindows`).
 // Main thread only; each call reads anew.
 class HelperWindowsSurroundings {
 public:
@@ -100,6 +101,14 @@ public:
     virtual app::LeagueTeams teams(const std::string& league) const = 0;
     // Asks the service for a league's teams; the views redraw when they come.
     virtual void loadTeams(const std::string& league) = 0;
+    // Turns the scores helper on; the sources follow.
+    virtual void turnOnScores() = 0;
+    // Stores the followed teams with their cheering pets filled in; a list that is not empty
+    // turns live scores on.
+    virtual void saveTeams(const std::vector<helpers::FollowedTeam>& teams) = 0;
+    // The settings' privacy page, and a game in the sports app.
+    virtual void openPrivacy() = 0;
+    virtual void openGame(const std::string& game) = 0;
 
     // The helper catalogue and the preferences over it; stored preferences go to the helper centre.
     virtual const content::HelperCatalog& catalog() const = 0;
@@ -107,8 +116,6 @@ public:
     virtual void setPreferences(helpers::HelperPreferences preferences) = 0;
     // The things the pets brought.
     virtual std::vector<helpers::RecentItem> recent() const = 0;
-    virtual const app::AppSettings& settings() const = 0;
-    virtual void setSettings(app::AppSettings settings) = 0;
     // Asks for the folder the screenshots go to; `named` gets the chosen folder's name, and is
     // not called when the user cancels.
     virtual void pickScreenshotsFolder(std::function<void(std::string name)> named) = 0;

@@ -13,6 +13,10 @@
 #include <functional>
 #include <string>
 
+namespace kobble::app {
+struct AppSettings;
+}
+
 namespace kobble::ui {
 
 class WindowHousehold;

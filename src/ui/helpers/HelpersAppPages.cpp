@@ -36,16 +36,16 @@ QVariantList HelpersAppModel::recent() const {
 }
 
 QVariantMap HelpersAppModel::files() const {
-    const app::AppSettings& settings = surroundings_.settings();
+    const app::AppSettings& settings = household_.settings();
     return {{"fetchDownloads", settings.fetchDownloads},
             {"folder", qUtf8(settings.screenshotsFolder.value_or(""))},
             {"sitUp", settings.sitUp}};
 }
 
 void HelpersAppModel::changeSettings(const std::function<void(app::AppSettings&)>& edit) {
-    app::AppSettings settings = surroundings_.settings();
+    app::AppSettings settings = household_.settings();
     edit(settings);
-    surroundings_.setSettings(std::move(settings));
+    household_.setSettings(std::move(settings));
     refresh();
 }
 
@@ -109,7 +109,7 @@ void HelpersAppModel::endFocus() {
     refresh();
 }
 
-bool HelpersAppModel::workBeside() const { return surroundings_.settings().petWorksAlongside; }
+bool HelpersAppModel::workBeside() const { return household_.settings().petWorksAlongside; }
 
 void HelpersAppModel::setWorkBeside(bool on) {
     changeSettings([on](app::AppSettings& settings) { settings.petWorksAlongside = on; });

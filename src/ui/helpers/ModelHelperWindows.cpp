@@ -5,6 +5,8 @@
 #include "app/model/AppModel.hpp"
 #include "app/scores/HouseholdSport.hpp"
 #include "app/scores/ScoreTeams.hpp"
+#include "app/services/shell/WindowDoor.hpp"
+#include "app/services/shell/WindowRequests.hpp"
 #include "app/usage/DesktopApps.hpp"
 #include "brain/mind/Brain.hpp"
 #include "brain/time/BrainClock.hpp"
@@ -16,8 +18,10 @@
 #include "helpers/centre/RecentItem.hpp"
 #include "helpers/lists/OptionList.hpp"
 #include "helpers/scores/ScoreLeague.hpp"
+#include "helpers/scores/ScoresFollows.hpp"
 #include "ui/kit/LocaleClock.hpp"
 #include "ui/panel/HelperSetup.hpp"
+#include "ui/router/WindowRouter.hpp"
 
 #include <QClipboard>
 #include <QDesktopServices>
@@ -43,12 +47,14 @@ std::string localeCurrency() {
     return code.isEmpty() ? std::string("USD") : code.toStdString();
 }
 
+constexpr std::string_view scoresHelper = "scores";
+
 } // namespace
 
 ModelHelperWindows::ModelHelperWindows(app::AppModel& model, const app::Service<app::Helpers>& helpers,
                                        const app::Service<app::FileChooser>& files, app::HouseholdSport& scores,
-                                       helpers::ListReaders readers)
-    : model_(model), helpers_(helpers), files_(files), scores_(scores), readers_(std::move(readers)),
+                                       helpers::ListReaders readers, WindowRouter& router)
+    : model_(model), helpers_(helpers), files_(files), scores_(scores), readers_(std::move(readers)), router_(router),
       dataDirs_(app::xdgDataDirs()), locale_(core::ClockStyle::current().locale), currency_(localeCurrency()),
       country_(localeCountry()), zone_(QTimeZone::systemTimeZoneId().toStdString()) {}
 
@@ -139,6 +145,24 @@ app::LeagueTeams ModelHelperWindows::teams(const std::string& league) const { re
 
 void ModelHelperWindows::loadTeams(const std::string& league) { scores_.teams.load(league, false); }
 
+void ModelHelperWindows::turnOnScores() {
+    model_.helperSwitches().setHelper(std::string(scoresHelper), true);
+    model_.updateSources();
+}
+
+void ModelHelperWindows::saveTeams(const std::vector<helpers::FollowedTeam>& teams) {
+    auto& scores = scores_.scores;
+    if (const auto setting = helpers::ScoresFollows(scores.setting()).withTeams(scores.withCheerers(teams)))
+        model_.helperSwitches().updateHelper(std::string(scoresHelper),
+                                             [&setting](helpers::HelperSetting& stored) { stored = *setting; });
+    if (!teams.empty()) scores.ensureLiveScoresOn();
+    model_.updateSources();
+}
+
+void ModelHelperWindows::openPrivacy() { router_.door().open(app::windows::Settings{"privacy"}); }
+
+void ModelHelperWindows::openGame(const std::string& game) { router_.openSportsGame(game); }
+
 const content::HelperCatalog& ModelHelperWindows::catalog() const { return model_.helperCatalog(); }
 
 helpers::HelperPreferences ModelHelperWindows::preferences() const { return helpers_->preferences(); }
@@ -148,10 +172,6 @@ void ModelHelperWindows::setPreferences(helpers::HelperPreferences preferences) 
 }
 
 std::vector<helpers::RecentItem> ModelHelperWindows::recent() const { return helpers_->recent(); }
-
-const app::AppSettings& ModelHelperWindows::settings() const { return model_.settings(); }
-
-void ModelHelperWindows::setSettings(app::AppSettings settings) { model_.setSettings(std::move(settings)); }
 
 void ModelHelperWindows::pickScreenshotsFolder(std::function<void(std::string name)> named) {
     const QString desktop = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);

@@ -15,14 +15,16 @@ class HouseholdSport;
 
 namespace kobble::ui {
 
+class WindowRouter;
+
 // The helper windows' and apps' surroundings over the application model, the helper centre, the
 // clipboard, the desktop's file chooser, entries, browser and folders, the household's clock and sport, the rules' list
-// readers, and the locale as the program started in it.
+// readers, the locale as the program started in it, and the router's windows.
 class ModelHelperWindows final : public HelperWindowsSurroundings {
 public:
     ModelHelperWindows(app::AppModel& model, const app::Service<app::Helpers>& helpers,
                        const app::Service<app::FileChooser>& files, app::HouseholdSport& scores,
-                       helpers::ListReaders readers);
+                       helpers::ListReaders readers, WindowRouter& router);
 
     void setHelper(const std::string& helperId, bool on) override;
     void pickExportFolder(std::function<void()> picked) override;
@@ -52,13 +54,15 @@ public:
     std::vector<helpers::ScoreLeague> leagues() const override;
     app::LeagueTeams teams(const std::string& league) const override;
     void loadTeams(const std::string& league) override;
+    void turnOnScores() override;
+    void saveTeams(const std::vector<helpers::FollowedTeam>& teams) override;
+    void openPrivacy() override;
+    void openGame(const std::string& game) override;
 
     const content::HelperCatalog& catalog() const override;
     helpers::HelperPreferences preferences() const override;
     void setPreferences(helpers::HelperPreferences preferences) override;
     std::vector<helpers::RecentItem> recent() const override;
-    const app::AppSettings& settings() const override;
-    void setSettings(app::AppSettings settings) override;
     void pickScreenshotsFolder(std::function<void(std::string name)> named) override;
     void clearScreenshotsFolder() override;
     std::optional<helpers::HelperState::Focus> focus() const override;
@@ -73,6 +77,7 @@ private:
     const app::Service<app::FileChooser>& files_;
     app::HouseholdSport& scores_;
     const helpers::ListReaders readers_;
+    WindowRouter& router_;
     const std::vector<std::filesystem::path> dataDirs_;
     // The locale's, as the program started.
     const std::string locale_;

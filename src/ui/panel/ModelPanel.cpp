@@ -26,8 +26,6 @@ HomeCardReads ModelPanel::cardReads() const {
     return homeCardReads(model_, services_, stage_, model_.clock()->now(), HomeClock::local());
 }
 
-void ModelPanel::store(app::AppSettings settings) { model_.setSettings(std::move(settings)); }
-
 std::optional<PanelResident> ModelPanel::resident() const {
     const auto& engine = model_.engine();
     if (!engine) return std::nullopt;
@@ -52,13 +50,6 @@ std::optional<std::string> ModelPanel::storageError() const {
 void ModelPanel::saveNow() { model_.save(true); }
 
 void ModelPanel::brb() { model_.act(brain::BrainInput{brain::input::Brb{}}); }
-
-bool ModelPanel::isPutAway() const { return services_.stageHooks->controls().isPutAway(); }
-
-void ModelPanel::setPutAway(bool away) {
-    if (away) return services_.stageHooks->controls().putAway();
-    services_.stage->bringBack();
-}
 
 void ModelPanel::quit() { QCoreApplication::quit(); }
 
@@ -96,9 +87,5 @@ void ModelPanel::previewVolume() {
     services_.stage->recordAndPlay(audio::SoundEffect::pop, app::SoundReason::interaction);
 }
 void ModelPanel::respondToOpp(int response) { stage_.respondToOpp(response); }
-void ModelPanel::completeStarter(app::StarterTask task) { services_.life->completeStarter(task); }
-void ModelPanel::answerLoan(const core::Uuid& belonging, brain::LoanChoice choice) {
-    services_.life->answerLoan(belonging, choice);
-}
 
 } // namespace kobble::ui

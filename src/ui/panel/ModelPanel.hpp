@@ -24,7 +24,6 @@ public:
 
     HomeReads reads() const override;
     HomeCardReads cardReads() const override;
-    void store(app::AppSettings settings) override;
     std::optional<PanelResident> resident() const override;
     std::string residentStatus() const override;
     std::optional<core::Date> backAt() const override;
@@ -32,8 +31,6 @@ public:
     std::optional<std::string> storageError() const override;
     void saveNow() override;
     void brb() override;
-    bool isPutAway() const override;
-    void setPutAway(bool away) override;
     void quit() override;
     std::string domain() const override;
     std::string version() const override;
@@ -57,8 +54,6 @@ public:
     void surprise() override;
     void previewVolume() override;
     void respondToOpp(int response) override;
-    void completeStarter(app::StarterTask task) override;
-    void answerLoan(const core::Uuid& belonging, brain::LoanChoice choice) override;
 
 private:
     app::AppModel& model_;

@@ -55,13 +55,13 @@ void PanelModel::refresh() {
 void PanelModel::change(const std::function<void(app::AppSettings&)>& edit) {
     app::AppSettings settings = surroundings_.reads().settings;
     edit(settings);
-    surroundings_.store(std::move(settings));
+    household_.setSettings(std::move(settings));
     refresh();
 }
 
 QString PanelModel::title() const { return QStringLiteral("Kobble"); }
 
-bool PanelModel::putAway() const { return surroundings_.isPutAway(); }
+bool PanelModel::putAway() const { return household_.isPutAway(); }
 
 QString PanelModel::subtitle() const {
     if (const auto back = surroundings_.backAt()) {
@@ -278,10 +278,10 @@ void PanelModel::announce(const QString& text, int priority) const { household_.
 void PanelModel::brb() { surroundings_.brb(); }
 
 void PanelModel::togglePutAway() {
-    const bool away = surroundings_.isPutAway();
+    const bool away = household_.isPutAway();
     // Shown by hand: the planned return is over, before the pets come back.
     if (away) surroundings_.forgetReturn();
-    surroundings_.setPutAway(!away);
+    household_.setPutAway(!away);
     refresh();
 }
 

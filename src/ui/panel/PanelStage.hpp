@@ -9,8 +9,9 @@
 
 namespace kobble::ui {
 
-// What the panel reads of the desktop stage's features and its buttons to them: beside what the
-// home cards read, the resident pet's status and the pets' return. The program fills it over the
+// What the panel and its entertainment page read of the desktop stage's features and their buttons
+// to them: beside what the home cards read, the resident pet's status, the pets' return, the laser
+// dot, studio mode and stirring the pets up. The program fills it over the
 // stage's bridge; where no stage runs (and before the bridge is made) it reads nothing and its
 // buttons do nothing. The program fills it and the windows module reads it, so the whole of it is
 // in this header.
@@ -30,6 +31,13 @@ public:
     virtual void dismissMoment() = 0;
     virtual void packAway() = 0;
     virtual void quiet() = 0;
+    // The entertainment page's: the laser dot, studio mode (a backdrop id, "meadow", ..., starts it
+    // with that backdrop; none ends it), and a chase or a build, whether or not one started.
+    virtual bool laserOn() const = 0;
+    virtual void toggleLaser() = 0;
+    virtual bool studioOn() const = 0;
+    virtual void toggleStudio(std::optional<std::string> backdrop) = 0;
+    virtual void stirThingsUp() = 0;
 };
 
 } // namespace kobble::ui

@@ -2,7 +2,6 @@
 
 #include "app/held/HeldItem.hpp"
 #include "app/services/household/HouseholdLife.hpp"
-#include "brain/mind/reports/LoanTerms.hpp"
 #include "core/Uuid.hpp"
 #include "core/time/Date.hpp"
 #include "ui/home/HomeGrid.hpp"
@@ -11,10 +10,6 @@
 #include <optional>
 #include <string>
 #include <vector>
-
-namespace kobble::app {
-struct AppSettings;
-}
 
 namespace kobble::ui {
 
@@ -37,8 +32,6 @@ public:
     // What the home grid shows, and what the home page's cards show.
     virtual HomeReads reads() const = 0;
     virtual HomeCardReads cardReads() const = 0;
-    // Stores the settings whole and applies what changed.
-    virtual void store(app::AppSettings settings) = 0;
     virtual std::optional<PanelResident> resident() const = 0;
     // "Miso is napping"; empty before the resident's first behaviour, and where no stage runs.
     virtual std::string residentStatus() const = 0;
@@ -50,8 +43,6 @@ public:
     virtual std::optional<std::string> storageError() const = 0;
     virtual void saveNow() = 0;
     virtual void brb() = 0;
-    virtual bool isPutAway() const = 0;
-    virtual void setPutAway(bool away) = 0;
     virtual void quit() = 0;
 
     // The domain of our feedback page (empty without one), and this program's version and build.
@@ -84,8 +75,6 @@ public:
     virtual void previewVolume() = 0;
     // The visitor's answer: shoo, spray or call everyone.
     virtual void respondToOpp(int response) = 0;
-    virtual void completeStarter(app::StarterTask task) = 0;
-    virtual void answerLoan(const core::Uuid& belonging, brain::LoanChoice choice) = 0;
 };
 
 } // namespace kobble::ui

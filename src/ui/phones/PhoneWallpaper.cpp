@@ -1,8 +1,17 @@
 #include "ui/phones/PhoneWallpaper.hpp"
 
+#include "brain/pets/Pet.hpp"
+#include "core/codec/EnumIds.hpp"
+#include "render/theme/Theme.hpp"
+
 #include <cstdint>
 
 namespace kobble::ui::phones {
+
+render::RGB discTint(const brain::Pet& pet) {
+    return render::Theme::tint(pet.templateID ? std::optional<std::string_view>(*pet.templateID) : std::nullopt,
+                               core::enumId(pet.kind));
+}
 
 namespace {
 

@@ -6,7 +6,14 @@
 #include <string_view>
 #include <vector>
 
+namespace kobble::brain {
+struct Pet;
+}
+
 namespace kobble::ui::phones {
+
+// The pale colour of the pet's disc, by its template and kind.
+render::RGB discTint(const brain::Pet& pet);
 
 // The wallpaper's gradient, top first: the mood's pair (the pet's tint on top for a neutral
 // mood), grey for a cancelled pet, dimmed over a night colour at night and while the user focuses.

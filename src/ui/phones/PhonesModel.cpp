@@ -14,7 +14,6 @@
 #include "ui/phones/PhoneTimes.hpp"
 #include "ui/phones/PhoneVariants.hpp"
 #include "ui/phones/PhoneWallpaper.hpp"
-#include "ui/phones/PhonesSurroundings.hpp"
 
 #include <algorithm>
 
@@ -30,11 +29,11 @@ QString ownerLabel(const brain::Pet& pet) {
 
 } // namespace
 
-PhonesModel::PhonesModel(const app::Doors& doors, const WindowHousehold& door, PhonesSurroundings& surroundings,
+PhonesModel::PhonesModel(const app::Doors& doors, const WindowHousehold& door,
                          phones::Wait wait, QObject* parent)
-    : QObject(parent), household_(doors.household), changes_(doors.changes), door_(door), surroundings_(surroundings),
+    : QObject(parent), household_(doors.household), changes_(doors.changes), door_(door),
       wait_(std::move(wait)) {
-    navigation_.lastSeen = surroundings_.now();
+    navigation_.lastSeen = door_.now();
 }
 
 // The waits go before the state their callbacks read.
@@ -66,7 +65,7 @@ void PhonesModel::refresh() {
 
 void PhonesModel::begin(const QString& startPet) {
     reveals_.clear();
-    navigation_ = {.startPet = petIdFrom(startPet), .lastSeen = surroundings_.now()};
+    navigation_ = {.startPet = petIdFrom(startPet), .lastSeen = door_.now()};
     if (shows()) startWatch();
     changedNow();
 }
@@ -97,7 +96,7 @@ void PhonesModel::startWatch() {
     const brain::Pet* shown = pet();
     watched_ = shownId();
     if (!shown) return;
-    const auto newest = phones::latestEvent(brain, shown->id, surroundings_.locale());
+    const auto newest = phones::latestEvent(brain, shown->id, door_.locale());
     lastEvent_ = newest ? std::optional(newest->id) : std::nullopt;
     waitForNews();
 }
@@ -107,7 +106,7 @@ void PhonesModel::waitForNews() { watch_ = wait_(watchSeconds, [this] { lookForN
 void PhonesModel::lookForNews() {
     const brain::Brain& brain = household_.brain();
     const brain::Pet* shown = pet();
-    const auto newest = shown ? phones::latestEvent(brain, shown->id, surroundings_.locale()) : std::nullopt;
+    const auto newest = shown ? phones::latestEvent(brain, shown->id, door_.locale()) : std::nullopt;
     if (!newest || newest->id == lastEvent_) return waitForNews();
     if (navigation_.lastSeen.adding(-bannerSeconds) < newest->at) {
         navigation_.banner = newest;
@@ -132,7 +131,7 @@ void PhonesModel::startReveal(const std::string& thread) {
     const brain::Brain& brain = household_.brain();
     const brain::Pet* shown = pet();
     if (door_.reduceMotion() || !shown) return;
-    const auto threads = brain::phones::chatThreads(brain, shown->id, surroundings_.locale());
+    const auto threads = brain::phones::chatThreads(brain, shown->id, door_.locale());
     const auto found = std::ranges::find(threads, thread, &brain::phones::ChatThread::id);
     if (found == threads.end()) return;
     const int lines = static_cast<int>(found->lines.size());
@@ -158,7 +157,7 @@ void PhonesModel::revealNext(const std::string& thread, int lines) {
 // --- the user's steps ---
 
 void PhonesModel::pick(const QString& id) {
-    if (const auto chosen = petIdFrom(id)) step([&](auto& n) { n.pick(*chosen, surroundings_.now()); });
+    if (const auto chosen = petIdFrom(id)) step([&](auto& n) { n.pick(*chosen, door_.now()); });
 }
 
 void PhonesModel::open(const QString& app) {
@@ -200,7 +199,7 @@ QVariantMap PhonesModel::event(const phones::PhoneEvent& event) const {
             {"app", phones::q(core::enumId(event.app))},
             {"title", phones::q(event.title)},
             {"text", phones::q(event.text)},
-            {"when", phones::q(phones::relativeTime(event.at, surroundings_.now(), surroundings_.locale()))},
+            {"when", phones::q(phones::relativeTime(event.at, door_.now(), door_.locale()))},
             {"tile", phones::tile(event.app)},
             {"label", phones::q(content::L("{title}. {text}", {{"title", event.title}, {"text", event.text}}))},
             {"hint", phones::q(content::L("Opens {app}", {{"app", phones::appTitle(event.app)}}))}};
@@ -236,15 +235,15 @@ QVariantMap PhonesModel::window() const {
 }
 
 QString PhonesModel::clock() const {
-    return phones::q(phones::clockTime(surroundings_.now(), surroundings_.locale()));
+    return phones::q(phones::clockTime(door_.now(), door_.locale()));
 }
 
 QVariantMap PhonesModel::home() const {
     const brain::Brain& brain = household_.brain();
     const brain::Pet* shown = pet();
     if (!shown) return {};
-    const auto locale = surroundings_.locale();
-    const core::Date now = surroundings_.now();
+    const auto locale = door_.locale();
+    const core::Date now = door_.now();
     const auto look = phones::wallpaperLook(brain, *shown, now, locale.calendar, household_.focus().has_value());
     QVariantList grid;
     for (const phones::PhoneApp app : phones::allApps) {
@@ -253,7 +252,7 @@ QVariantMap PhonesModel::home() const {
         grid.push_back(cell);
     }
     QVariantList colours, marks, friends;
-    for (const auto& c : phones::wallpaperColours(look, surroundings_.tint(*shown)))
+    for (const auto& c : phones::wallpaperColours(look, phones::discTint(*shown)))
         colours.push_back(phones::colour(c));
     for (const auto& m : phones::wallpaperMarks(look))
         marks.push_back(QVariantMap{{"symbol", phones::q(m.symbol)}, {"x", m.x}, {"y", m.y}, {"size", m.size}, {"colour", phones::colour(m.colour)}});

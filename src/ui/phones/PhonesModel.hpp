@@ -21,7 +21,6 @@ struct Pet;
 
 namespace kobble::ui {
 
-class PhonesSurroundings;
 class WindowHousehold;
 
 // The phone window's view model (the context property `phones`): whose phone shows and where it
@@ -40,11 +39,9 @@ public:
     static constexpr double revealSeconds = 1.1;
 
     // Reads the household, a focus session and the phones switch through the model's doors and
-    // stores the switch through them; the desktop's motion setting through the windows' `door`;
-    // the time, the locale and the discs' colours through `surroundings`. The watch and the
-    // reveals wait on `wait`.
-    PhonesModel(const app::Doors& doors, const WindowHousehold& door, PhonesSurroundings& surroundings,
-                phones::Wait wait = &phones::waitOnEventLoop, QObject* parent = nullptr);
+    // stores the switch through them; the time, the locale and the desktop's motion setting
+    // through the windows' `door`. The watch and the reveals wait on `wait`.
+    PhonesModel(const app::Doors& doors, const WindowHousehold& door, phones::Wait wait = &phones::waitOnEventLoop, QObject* parent = nullptr);
     ~PhonesModel() override;
 
     int revision() const { return revision_; }
@@ -115,7 +112,6 @@ private:
     const app::HouseholdReads& household_;
     app::HouseholdChanges& changes_;
     const WindowHousehold& door_;
-    PhonesSurroundings& surroundings_;
     phones::Wait wait_;
     phones::PhoneNavigation navigation_;
     int revision_ = 0;

@@ -1,7 +1,6 @@
 #include "ui/phones/PhonesModel.hpp"
 
 #include "app/doors/HouseholdReads.hpp"
-#include "ui/phones/PhonesSurroundings.hpp"
 
 #include "brain/household/Household.hpp"
 #include "brain/life/group/PhoneTexts.hpp"
@@ -12,7 +11,6 @@
 #include "ui/phones/PhoneReads.hpp"
 #include "ui/phones/PhoneTimes.hpp"
 #include "ui/phones/PhoneVariants.hpp"
-#include "ui/phones/PhonesSurroundings.hpp"
 
 #include <algorithm>
 
@@ -62,8 +60,8 @@ QVariantMap PhonesModel::appScreen() const {
 
 QVariantMap PhonesModel::feedScreen(const brain::Brain& brain, const brain::Pet& pet, QVariantMap screen) const {
     const auto names = brain.household.names();
-    const core::Date now = surroundings_.now();
-    const auto locale = surroundings_.locale();
+    const core::Date now = door_.now();
+    const auto locale = door_.locale();
     auto timeline = brain::phones::timeline(brain, pet.id);
     if (timeline.size() > phones::feedShown) timeline.resize(phones::feedShown);
     QVariantList posts;
@@ -95,7 +93,7 @@ QVariantMap PhonesModel::feedScreen(const brain::Brain& brain, const brain::Pet&
 }
 
 QVariantMap PhonesModel::chatsScreen(const brain::Brain& brain, const brain::Pet& pet, QVariantMap screen) const {
-    const auto threads = brain::phones::chatThreads(brain, pet.id, surroundings_.locale());
+    const auto threads = brain::phones::chatThreads(brain, pet.id, door_.locale());
     const auto open = navigation_.thread
                           ? std::ranges::find(threads, *navigation_.thread, &brain::phones::ChatThread::id)
                           : threads.end();
@@ -130,8 +128,8 @@ QVariantMap PhonesModel::chatsScreen(const brain::Brain& brain, const brain::Pet
 
 QVariantMap PhonesModel::callsScreen(const brain::Brain& brain, const brain::Pet& pet, QVariantMap screen) const {
     const auto names = brain.household.names();
-    const core::Date now = surroundings_.now();
-    const auto locale = surroundings_.locale();
+    const core::Date now = door_.now();
+    const auto locale = door_.locale();
     QVariantList rows;
     for (const auto& entry : brain::phones::callLog(brain, pet.id)) {
         const bool missedIncoming = !entry.answered && !entry.outgoing;

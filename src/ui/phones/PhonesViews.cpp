@@ -3,28 +3,13 @@
 #include "app/model/AppModel.hpp"
 #include "brain/phones/Phones.hpp"
 #include "episodes/engine/HouseholdEngine.hpp"
-#include "render/theme/Theme.hpp"
 #include "ui/pets/ModelLooks.hpp"
+#include "ui/phones/PhoneWallpaper.hpp"
 #include "ui/router/WindowRouter.hpp"
 
 #include <QUrl>
 
 namespace kobble::ui {
-
-namespace {
-
-render::RGB tintOf(const brain::Pet& pet) {
-    return render::Theme::tint(pet.templateID ? std::optional<std::string_view>(*pet.templateID) : std::nullopt,
-                               core::enumId(pet.kind));
-}
-
-} // namespace
-
-core::Date ModelPhonesSurroundings::now() const { return core::Date::now(); }
-
-brain::DisplayLocale ModelPhonesSurroundings::locale() const { return brain::DisplayLocale::current(); }
-
-render::RGB ModelPhonesSurroundings::tint(const brain::Pet& pet) const { return tintOf(pet); }
 
 std::optional<AvatarPet> ModelPhoneLooks::selfie(const core::Uuid& id) const {
     const auto& engine = model_.engine();
@@ -32,7 +17,7 @@ std::optional<AvatarPet> ModelPhoneLooks::selfie(const core::Uuid& id) const {
     const brain::Pet* author = post ? engine->brain.household.pet(post->author) : nullptr;
     if (!author) return std::nullopt;
     const auto look = looksOf(model_).look(author->kind, author->coat, post->outfit.value_or(author->outfit));
-    return AvatarPet{look, core::Mood::happy, tintOf(*author)};
+    return AvatarPet{look, core::Mood::happy, phones::discTint(*author)};
 }
 
 std::optional<render::PetLook> ModelPhoneLooks::look(const core::Uuid& id) const {
@@ -43,7 +28,7 @@ std::optional<render::PetLook> ModelPhoneLooks::look(const core::Uuid& id) const
 }
 
 PhonesViews::PhonesViews(WindowRouter& router, app::AppModel& model, const WindowHousehold& household)
-    : model_(model.doors(), household, surroundings_), looks_(model) {
+    : model_(model.doors(), household), looks_(model) {
     registerWith(router, model_, looks_);
     watch_ = router.inSight().watch([this] { model_.refresh(); });
     model.watchEngine(watch_);

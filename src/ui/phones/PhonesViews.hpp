@@ -3,7 +3,6 @@
 #include "core/watch/Watchers.hpp"
 #include "ui/phones/PhonePictures.hpp"
 #include "ui/phones/PhonesModel.hpp"
-#include "ui/phones/PhonesSurroundings.hpp"
 
 #include <functional>
 
@@ -15,15 +14,6 @@ namespace kobble::ui {
 
 class WindowHousehold;
 class WindowRouter;
-
-// The phone window's surroundings in the running program: the system's time and locale and the
-// theme's tints.
-class ModelPhonesSurroundings final : public PhonesSurroundings {
-public:
-    core::Date now() const override;
-    brain::DisplayLocale locale() const override;
-    render::RGB tint(const brain::Pet& pet) const override;
-};
 
 // The phones' pictures of the application model's household.
 class ModelPhoneLooks final : public PhoneLooks {
@@ -49,7 +39,6 @@ public:
     static void registerWith(WindowRouter& router, PhonesModel& model, const PhoneLooks& looks);
 
 private:
-    ModelPhonesSurroundings surroundings_;
     PhonesModel model_;
     ModelPhoneLooks looks_;
     // Every new copy of the household, and every change of the settings, redraws the open window.

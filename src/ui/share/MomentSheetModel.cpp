@@ -1,5 +1,6 @@
 #include "ui/share/MomentSheetModel.hpp"
 
+#include "app/settings/AppSettings.hpp"
 #include "app/share/ShareReads.hpp"
 #include "content/text/Localization.hpp"
 #include "core/Log.hpp"
@@ -18,7 +19,7 @@ const char* onOff(bool on) {
 
 } // namespace
 
-MomentSheetModel::MomentSheetModel(const WindowHousehold& door, ShareSurroundings& surroundings,
+MomentSheetModel::MomentSheetModel(WindowHousehold& door, ShareSurroundings& surroundings,
                                    const render::Theme& theme, QObject* parent)
     : QObject(parent), door_(door), surroundings_(surroundings), theme_(theme), files_(surroundings) {}
 
@@ -35,7 +36,7 @@ int MomentSheetModel::open(app::SavedMoment moment) {
     rendered_.clear();
     saved_ = std::move(moment);
     format_ = share::MomentFormat::story;
-    backdrop_ = surroundings_.backdrop();
+    backdrop_ = door_.settings().backdrop;
     captions_ = true;
     addLink_ = true;
     rendering_ = false;
@@ -154,7 +155,11 @@ void MomentSheetModel::setBackdrop(const QString& backdrop) {
     if (!chosen || *chosen == backdrop_) return;
     backdrop_ = *chosen;
     // The next sheet starts with it.
-    if (surroundings_.backdrop() != backdrop_) surroundings_.storeBackdrop(backdrop_);
+    if (door_.settings().backdrop != backdrop_) {
+        app::AppSettings settings = door_.settings();
+        settings.backdrop = backdrop_;
+        door_.setSettings(std::move(settings));
+    }
     refreshPreview();
 }
 

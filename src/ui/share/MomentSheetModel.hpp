@@ -47,9 +47,9 @@ class MomentSheetModel final : public QObject {
 public:
     static constexpr const char* window = "moment";
 
-    // `door` (the windows' household door, for the desktop's motion setting) and `surroundings`
-    // outlive the sheet.
-    MomentSheetModel(const WindowHousehold& door, ShareSurroundings& surroundings, const render::Theme& theme,
+    // `door` (the windows' household door, for the desktop's motion setting and the backdrop the
+    // settings keep for moments) and `surroundings` outlive the sheet.
+    MomentSheetModel(WindowHousehold& door, ShareSurroundings& surroundings, const render::Theme& theme,
                      QObject* parent = nullptr);
     ~MomentSheetModel() override;
 
@@ -94,7 +94,7 @@ private:
     QString previewVideo() const;
     void setStatus(const std::string& status);
 
-    const WindowHousehold& door_;
+    WindowHousehold& door_;
     ShareSurroundings& surroundings_;
     const render::Theme& theme_;
     SheetFiles files_;

@@ -5,7 +5,6 @@
 #include "app/share/ShareReads.hpp"
 #include "app/share/VideoRenders.hpp"
 #include "core/Uuid.hpp"
-#include "scene/art/Backdrop.hpp"
 
 #include <expected>
 #include <filesystem>
@@ -34,9 +33,6 @@ public:
     virtual void markShared(const core::Uuid& episode) = 0;
     // The week the weekly card tells of, as the user writes dates: "Mar 3 – 9".
     virtual std::string weekDates() const = 0;
-    // The backdrop the settings keep for moments.
-    virtual scene::Backdrop backdrop() const = 0;
-    virtual void storeBackdrop(scene::Backdrop backdrop) = 0;
     // The service's domain for the link line; none without one.
     virtual std::optional<std::string> domain() const = 0;
     virtual app::VideoRenders& videos() = 0;

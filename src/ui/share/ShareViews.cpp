@@ -64,17 +64,9 @@ std::string ModelShare::weekDates() const {
     return app::weekDates(model_.clock()->now(), core::Calendar::current(), QLocale());
 }
 
-scene::Backdrop ModelShare::backdrop() const { return model_.settings().backdrop; }
-
-void ModelShare::storeBackdrop(scene::Backdrop backdrop) {
-    app::AppSettings settings = model_.settings();
-    settings.backdrop = backdrop;
-    model_.setSettings(std::move(settings));
-}
-
 std::optional<std::string> ModelShare::domain() const { return model_.serviceDomain(); }
 
-ShareViews::ShareViews(WindowRouter& router, app::AppModel& model, const WindowHousehold& household,
+ShareViews::ShareViews(WindowRouter& router, app::AppModel& model, WindowHousehold& household,
                        const app::Service<app::FileChooser>& files, const render::Theme& theme, Desktop desktop)
     : surroundings_(model, files, desktop.videos, std::move(desktop.reveal)), share_(surroundings_, theme),
       moment_(household, surroundings_, theme) {

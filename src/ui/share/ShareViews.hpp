@@ -25,8 +25,6 @@ public:
     std::optional<episodes::Episode> episode(const core::Uuid& id) const override;
     void markShared(const core::Uuid& episode) override;
     std::string weekDates() const override;
-    scene::Backdrop backdrop() const override;
-    void storeBackdrop(scene::Backdrop backdrop) override;
     std::optional<std::string> domain() const override;
     app::VideoRenders& videos() override { return videos_; }
     app::FileChooser& chooser() override;
@@ -55,7 +53,7 @@ public:
 
     // `household` is the windows' household door, which outlives the views; `files` is the
     // model's file chooser slot.
-    ShareViews(WindowRouter& router, app::AppModel& model, const WindowHousehold& household,
+    ShareViews(WindowRouter& router, app::AppModel& model, WindowHousehold& household,
                const app::Service<app::FileChooser>& files, const render::Theme& theme, Desktop desktop);
     // Registers the views, their models and pictures with `router`; tests do the same.
     static void registerWith(WindowRouter& router, ShareSheetModel& share, MomentSheetModel& moment);

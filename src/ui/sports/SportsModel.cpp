@@ -7,13 +7,13 @@
 #include "ui/kit/Utf8.hpp"
 #include "ui/panel/ServicePause.hpp"
 #include "ui/sports/LeagueCache.hpp"
-#include "ui/sports/SportsSurroundings.hpp"
+#include "ui/helpers/HelperWindowsSurroundings.hpp"
 #include "ui/sports/TeamsScreenState.hpp"
 
 namespace kobble::ui {
 
 SportsModel::SportsModel(WindowHousehold& household, const app::OnlineState& online, app::ScoresModel& scores,
-                         app::ScoreTeams& teams, SportsSurroundings& surroundings, SportsClock clock, QObject* parent)
+                         app::ScoreTeams& teams, HelperWindowsSurroundings& surroundings, SportsClock clock, QObject* parent)
     : QObject(parent),
       household_(household),
       online_(online),

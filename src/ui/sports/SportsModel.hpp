@@ -36,7 +36,7 @@ struct ScoreGame;
 
 namespace kobble::ui {
 
-class SportsSurroundings;
+class HelperWindowsSurroundings;
 class TeamsScreenState;
 class WindowHousehold;
 struct LeagueCache;
@@ -54,10 +54,11 @@ public:
     static constexpr int pickLimit = 10;
 
     // The household's time through the windows' household door, the network's state, the
-    // household's sport (`scores`, `teams`) and the rest through `surroundings`, all outliving this;
+    // household's sport (`scores`, `teams`) and the rest through the helper windows' `surroundings`,
+    // all outliving this;
     // dates, days and names are written as `clock` writes them.
     SportsModel(WindowHousehold& household, const app::OnlineState& online, app::ScoresModel& scores,
-                app::ScoreTeams& teams, SportsSurroundings& surroundings, SportsClock clock, QObject* parent = nullptr);
+                app::ScoreTeams& teams, HelperWindowsSurroundings& surroundings, SportsClock clock, QObject* parent = nullptr);
     ~SportsModel() override;
 
     int revision() const { return revision_; }
@@ -142,7 +143,7 @@ private:
     const app::OnlineState& online_;
     app::ScoresModel& scores_;
     app::ScoreTeams& scoreTeams_;
-    SportsSurroundings& surroundings_;
+    HelperWindowsSurroundings& surroundings_;
     SportsClock clock_;
     std::unique_ptr<TeamsScreenState> teams_;
     int revision_ = 0;

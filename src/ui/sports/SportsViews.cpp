@@ -3,9 +3,6 @@
 #include "app/doors/Doors.hpp"
 #include "app/model/AppModel.hpp"
 #include "app/scores/HouseholdSport.hpp"
-#include "app/services/shell/WindowDoor.hpp"
-#include "app/services/shell/WindowRequests.hpp"
-#include "helpers/scores/ScoresFollows.hpp"
 #include "ui/router/WindowRouter.hpp"
 #include "ui/sports/CrestPictures.hpp"
 
@@ -16,12 +13,6 @@
 #include <unicode/locid.h>
 
 namespace kobble::ui {
-
-namespace {
-
-constexpr std::string_view scoresHelper = "scores";
-
-} // namespace
 
 std::string joinedNames(const std::vector<std::string>& names, const std::string& locale) {
     UErrorCode status = U_ZERO_ERROR;
@@ -39,25 +30,6 @@ std::string joinedNames(const std::vector<std::string>& names, const std::string
     return joined.toUTF8String(utf8);
 }
 
-SportsSurroundings::~SportsSurroundings() = default;
-
-void ModelSportsSurroundings::turnOnScores() {
-    model_.helperSwitches().setHelper(std::string(scoresHelper), true);
-    model_.updateSources();
-}
-
-void ModelSportsSurroundings::openPrivacy() { router_.door().open(app::windows::Settings{"privacy"}); }
-
-void ModelSportsSurroundings::openGame(const std::string& game) { router_.openSportsGame(game); }
-
-void ModelSportsSurroundings::saveTeams(const std::vector<helpers::FollowedTeam>& teams) {
-    if (const auto setting = helpers::ScoresFollows(scores_.setting()).withTeams(scores_.withCheerers(teams)))
-        model_.helperSwitches().updateHelper(std::string(scoresHelper),
-                                             [&setting](helpers::HelperSetting& stored) { stored = *setting; });
-    if (!teams.empty()) scores_.ensureLiveScoresOn();
-    model_.updateSources();
-}
-
 void SportsViews::registerWith(WindowRouter& router, SportsModel& sports) {
     router.provide(QStringLiteral("sports"), &sports);
     router.provideImages(QLatin1String(CrestPictures::id), [] { return new CrestPictures; });
@@ -65,9 +37,8 @@ void SportsViews::registerWith(WindowRouter& router, SportsModel& sports) {
 }
 
 SportsViews::SportsViews(WindowRouter& router, app::AppModel& model, WindowHousehold& household,
-                         app::HouseholdSport& scores)
-    : surroundings_(model, scores.scores, router),
-      sports_(household, model.doors().online, scores.scores, scores.teams, surroundings_, SportsClock::local()),
+                         app::HouseholdSport& scores, HelperWindowsSurroundings& helpers)
+    : sports_(household, model.doors().online, scores.scores, scores.teams, helpers, SportsClock::local()),
       // Queued: a load may answer inside the read that started it.
       watch_(router.inSight().watch([this] {
           QMetaObject::invokeMethod(&sports_, [this] { sports_.refresh(); }, Qt::QueuedConnection);

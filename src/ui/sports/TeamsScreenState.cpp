@@ -4,7 +4,7 @@
 #include "content/text/Localization.hpp"
 #include "core/text/Graphemes.hpp"
 #include "helpers/scores/ScoreLeague.hpp"
-#include "ui/sports/SportsSurroundings.hpp"
+#include "ui/helpers/HelperWindowsSurroundings.hpp"
 #include "ui/sports/SportsViews.hpp"
 
 #include <algorithm>
@@ -32,7 +32,7 @@ std::optional<std::size_t> heldCount(const app::ScoreTeams& teams, const std::st
 
 } // namespace
 
-TeamsScreenState::TeamsScreenState(app::ScoresModel& scores, app::ScoreTeams& teams, SportsSurroundings& surroundings,
+TeamsScreenState::TeamsScreenState(app::ScoresModel& scores, app::ScoreTeams& teams, HelperWindowsSurroundings& surroundings,
                                    std::string locale, std::function<void()> changed)
     : scores_(scores),
       teams_(teams),

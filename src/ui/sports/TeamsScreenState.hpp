@@ -18,7 +18,7 @@ class ScoresModel;
 
 namespace kobble::ui {
 
-class SportsSurroundings;
+class HelperWindowsSurroundings;
 
 // The teams screen's state and logic: the league the finder shows, the team search, the message
 // of the last action, and following, unfollowing and choosing a team's cheering pets. The
@@ -33,7 +33,7 @@ public:
     // The followed teams and their cheering pets come from the household's sport (`scores`), the
     // leagues' teams from `teams`; a new list is stored through `surroundings`; names are joined as
     // `locale` lists them ("Bo and Pip"); `changed` is told after every change of the state.
-    TeamsScreenState(app::ScoresModel& scores, app::ScoreTeams& teams, SportsSurroundings& surroundings, std::string locale,
+    TeamsScreenState(app::ScoresModel& scores, app::ScoreTeams& teams, HelperWindowsSurroundings& surroundings, std::string locale,
                      std::function<void()> changed);
 
     const std::string& league() const { return league_; }
@@ -70,7 +70,7 @@ private:
 
     app::ScoresModel& scores_;
     app::ScoreTeams& teams_;
-    SportsSurroundings& surroundings_;
+    HelperWindowsSurroundings& surroundings_;
     std::string locale_;
     std::function<void()> changed_;
     // Opens on a league the service lists.

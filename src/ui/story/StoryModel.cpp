@@ -194,7 +194,7 @@ QVariantList StoryModel::borrowed(const brain::Brain& brain) const {
 }
 
 QVariantMap StoryModel::page() const {
-    const app::AppSettings& settings = surroundings_.settings();
+    const app::AppSettings& settings = household_.settings();
     QVariantList styles;
     for (const auto style : {app::AppSettings::EpisodeStyle::window, app::AppSettings::EpisodeStyle::card,
                              app::AppSettings::EpisodeStyle::off})
@@ -252,17 +252,17 @@ void StoryModel::answerLoan(const QString& belonging, const QString& choice) {
 }
 
 void StoryModel::setStepIn(bool on) {
-    app::AppSettings settings = surroundings_.settings();
+    app::AppSettings settings = household_.settings();
     settings.stepInOnDrama = on;
-    surroundings_.setSettings(std::move(settings));
+    household_.setSettings(std::move(settings));
 }
 
 void StoryModel::setEpisodeStyle(const QString& style) {
     const auto chosen = core::enumFromId<app::AppSettings::EpisodeStyle>(stdUtf8(style));
     if (!chosen) return;
-    app::AppSettings settings = surroundings_.settings();
+    app::AppSettings settings = household_.settings();
     settings.episodeStyle = *chosen;
-    surroundings_.setSettings(std::move(settings));
+    household_.setSettings(std::move(settings));
 }
 
 } // namespace kobble::ui

@@ -8,9 +8,6 @@
 #include <string>
 #include <string_view>
 
-namespace kobble::app {
-struct AppSettings;
-}
 namespace kobble::brain {
 enum class LoanChoice;
 }
@@ -38,9 +35,6 @@ public:
 
     // The last episode, else the sample cast from the present pets; none with neither.
     virtual std::optional<episodes::Episode> episode() const = 0;
-    virtual const app::AppSettings& settings() const = 0;
-    // Stores the settings whole and applies what changed.
-    virtual void setSettings(app::AppSettings settings) = 0;
     // Whether the belongings catalogue knows the item, and its name in English.
     virtual std::optional<std::string> itemName(std::string_view item) const = 0;
     // The overdue sentence of a loan that waits for an answer; none when it cannot be made.

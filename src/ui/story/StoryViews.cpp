@@ -41,8 +41,6 @@ public:
         const auto& engine = model_.engine();
         return engine ? engine->replayEpisode() : std::nullopt;
     }
-    const app::AppSettings& settings() const override { return model_.settings(); }
-    void setSettings(app::AppSettings settings) override { model_.setSettings(std::move(settings)); }
     std::optional<std::string> itemName(std::string_view item) const override {
         const auto* definition = model_.content().belongings.item(item);
         return definition ? std::optional(definition->name) : std::nullopt;

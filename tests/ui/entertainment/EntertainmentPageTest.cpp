@@ -3,9 +3,10 @@
 #include "content/bundle/ContentBundle.hpp"
 #include "core/codec/EnumIds.hpp"
 #include "ui/entertainment/EntertainmentViews.hpp"
-#include "ui/fixtures/FakeEntertainmentSurroundings.hpp"
+#include "ui/fixtures/FakeWindowHousehold.hpp"
 #include "ui/fixtures/PanelOnScreen.hpp"
 #include "ui/fixtures/PetsOnScreen.hpp"
+#include "ui/fixtures/StillStage.hpp"
 
 #include <functional>
 
@@ -14,19 +15,20 @@
 namespace kobble::ui {
 namespace KOBBLE_TEST_UNIT {
 
-// The desktop as the page reads it, held by the test on the fake doors and the fake stage; what
-// the page asked for is noted.
+// The desktop as the page reads it, held by the test on the fake doors, the windows' door and the
+// fake stage; what the page asked of the door and the stage is noted, in order.
 struct Desk {
     app::test::FakeDoors doors;
-    test::FakeEntertainmentSurroundings stage;
+    test::FakeWindowHousehold door;
+    test::StillStage stage{door.asked};
     bool& call = doors.snapshot.call;
     bool& fullScreen = doors.snapshot.fullScreen;
     std::optional<helpers::HelperState::Focus>& focus = doors.focus; // the helpers' session
-    bool& putAway = stage.putAwayNow;
+    bool& putAway = door.putAway;
     bool& laserOn = stage.laserRunning;
     bool& studioOn = stage.studioRunning;
     bool& offerMoments = doors.settings.offerMoments;
-    std::vector<std::string>& asked = stage.asked;
+    std::vector<std::string>& asked = door.asked;
 
     Desk() {
         petsOut(2);
@@ -73,7 +75,7 @@ TEST(EntertainmentModel, CallsFocusAndHiddenPetsHoldTheTilesBack) {
     for (const auto& row : rows) {
         Desk d;
         row.set(d);
-        const EntertainmentModel model(d.doors.doors(), d.stage);
+        const EntertainmentModel model(d.doors.doors(), d.door, d.stage);
         EXPECT_EQ(model.busy(), row.busy) << row.what;
         EXPECT_EQ(enabledTiles(model), row.enabled) << row.what;
         EXPECT_EQ(model.studio()["startEnabled"].toBool(), row.start) << row.what << ": the studio button";
@@ -82,7 +84,7 @@ TEST(EntertainmentModel, CallsFocusAndHiddenPetsHoldTheTilesBack) {
 
 TEST(EntertainmentModel, TheLaserTileSaysHowToHoldItAndDisabledTilesDoNothing) {
     Desk d;
-    EntertainmentModel model(d.doors.doors(), d.stage);
+    EntertainmentModel model(d.doors.doors(), d.door, d.stage);
     EXPECT_EQ(model.tiles()[2].toMap()["detail"].toString(), "A red dot to chase for 20 s. Hold Ctrl+Alt+L for longer.");
     d.noLaserKeys();
     d.laserOn = true;
@@ -99,7 +101,7 @@ TEST(EntertainmentModel, TheLaserTileSaysHowToHoldItAndDisabledTilesDoNothing) {
     d.studioOn = true;
     d.call = true;
     model.toggleStudio();
-    EXPECT_EQ(d.asked, (std::vector<std::string>{"surprise", "laser", "studio:meadow", "studio:end"}));
+    EXPECT_EQ(d.asked, (std::vector<std::string>{"completeStarter surprise", "laser", "studio:meadow", "studio:end"}));
 }
 
 // The panel's entertainment page over a catalogue of three shows, one of a piece no stage plays;
@@ -130,7 +132,7 @@ struct EntertainmentPage : ::testing::TestWithParam<test::ScreenLook> {
     Starter starter;
     std::vector<std::string>& started = starter.started;
     ShowListModel shows{desk.doors.doors().household, starter};
-    EntertainmentModel entertainment{desk.doors.doors(), desk.stage};
+    EntertainmentModel entertainment{desk.doors.doors(), desk.door, desk.stage};
     test::PanelOnScreen screen{GetParam().appearance, GetParam().rightToLeft};
 
     EntertainmentPage() {
@@ -170,7 +172,7 @@ TEST_P(EntertainmentPage, TheTilesAndTheStudioCardAnswerAsTheDesktopAllows) {
     ASSERT_TRUE(screen.click("tile:surprise"));
     ASSERT_TRUE(screen.click("studio"));
     ASSERT_TRUE(screen.click("offerMoments"));
-    EXPECT_EQ(desk.asked, (std::vector<std::string>{"surprise", "studio:meadow"}));
+    EXPECT_EQ(desk.asked, (std::vector<std::string>{"completeStarter surprise", "studio:meadow"}));
     EXPECT_FALSE(desk.offerMoments);
 }
 

@@ -1,6 +1,7 @@
 #include "app/fixtures/ModelFixture.hpp"
 #include "app/scores/HouseholdSport.hpp"
 #include "ui/fixtures/KeptHelpers.hpp"
+#include "ui/fixtures/RoutedDoor.hpp"
 #include "ui/helpers/HelperSettingsModel.hpp"
 #include "ui/helpers/ModelHelperWindows.hpp"
 
@@ -14,7 +15,8 @@ TEST(HelperSettingsOnModel, TheViewsChangesReachTheModel) {
     test::HelpersOnModel on;
     auto& [centre, f, model] = on;
     app::HouseholdSport sport(model, model.services().scores);
-    ModelHelperWindows surroundings(model, model.services().helpers, model.services().files, sport, {});
+    test::RoutedDoor routed;
+    ModelHelperWindows surroundings(model, model.services().helpers, model.services().files, sport, {}, routed.router);
     HelperSettingsModel views(model.doors(), surroundings);
 
     const auto state = [&] { return views.row("weather").value("state").toMap().value("text").toString().toStdString(); };
@@ -44,7 +46,8 @@ TEST(HelperSettingsOnModel, TheQuickRemindersOfferTheirCopyToTheTasks) {
     test::HelpersOnModel on;
     auto& [centre, f, model] = on;
     app::HouseholdSport sport(model, model.services().scores);
-    ModelHelperWindows surroundings(model, model.services().helpers, model.services().files, sport, {});
+    test::RoutedDoor routed;
+    ModelHelperWindows surroundings(model, model.services().helpers, model.services().files, sport, {}, routed.router);
     HelperSettingsModel views(model.doors(), surroundings);
     const auto copyOption = [&] {
         for (const QVariant& editor : views.options("remind").value("options").toList())

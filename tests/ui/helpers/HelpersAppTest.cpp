@@ -95,9 +95,9 @@ TEST(FocusCard, TheLinesSpeakTheChosenLanguageWithTheirMarks) {
 struct AppDesk {
     explicit AppDesk(HelperWorld& w) : apps({w.catalog, w.prefs, settings, focus, now}) {}
 
-    app::AppSettings settings;
-    // The windows' household door at noon, with no brain.
+    // The windows' household door at noon, with no brain; the settings are its.
     test::FakeWindowHousehold door{nullptr, test::at(12)};
+    app::AppSettings& settings = door.heldSettings;
     app::ServiceSwitches& switches = door.services;
     std::optional<helpers::HelperState::Focus> focus;
     core::Date& now = door.at;

@@ -108,8 +108,8 @@ TEST(ParcelsApp, AParcelTypedInThePanelIsFollowedAndStopped) {
         HelperWorld w;
         test::PanelOnScreen screen{look.appearance, look.rightToLeft};
         w.registerWith(screen.router);
-        app::AppSettings settings;
         test::FakeWindowHousehold door;
+        app::AppSettings& settings = door.heldSettings;
         std::optional<helpers::HelperState::Focus> focus;
         test::FakeHelperWindows surroundings{{w.catalog, w.prefs, settings, focus, door.at}};
         HelpersAppModel apps{door, surroundings, screen.router};

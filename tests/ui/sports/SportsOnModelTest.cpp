@@ -5,6 +5,7 @@
 #include "ui/doors/ModelWindowHousehold.hpp"
 #include "ui/fixtures/KeptHelpers.hpp"
 #include "ui/fixtures/RoutedDoor.hpp"
+#include "ui/helpers/ModelHelperWindows.hpp"
 #include "ui/router/WindowRouter.hpp"
 #include "ui/sports/SportsViews.hpp"
 #include "ui/sports/TeamsScreenState.hpp"
@@ -14,7 +15,7 @@
 namespace kobble::ui {
 namespace KOBBLE_TEST_UNIT {
 
-// The sports app's surroundings on a real model: a team followed lands in the scores helper's setting
+// The sports app on the helper windows' surroundings over a real model: a team followed lands in the scores helper's setting
 // with a cheering pet, turns live scores on and says so; a game opened goes to the router.
 TEST(SportsOnModel, FollowingATeamStoresItWithACheererAndTurnsLiveScoresOn) {
     test::HelpersOnModel on;
@@ -23,7 +24,7 @@ TEST(SportsOnModel, FollowingATeamStoresItWithACheererAndTurnsLiveScoresOn) {
     test::RoutedDoor routed;
     WindowRouter& router = routed.router;
     app::HouseholdSport sport(model, model.services().scores);
-    ModelSportsSurroundings surroundings(model, sport.scores, router);
+    ModelHelperWindows surroundings(model, model.services().helpers, model.services().files, sport, {}, router);
     ModelWindowHousehold household(model);
     SportsModel sports(household, model.doors().online, sport.scores, sport.teams, surroundings, SportsClock::local());
     EXPECT_EQ(sports.shell()["status"].toString(), "off");

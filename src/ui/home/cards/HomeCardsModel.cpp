@@ -52,7 +52,7 @@ void HomeCardsModel::refresh() {
 void HomeCardsModel::change(const std::function<void(app::AppSettings&)>& edit) {
     app::AppSettings settings = surroundings_.cardReads().quick.settings;
     edit(settings);
-    surroundings_.store(std::move(settings));
+    household_.setSettings(std::move(settings));
     refresh();
 }
 
@@ -226,7 +226,7 @@ void HomeCardsModel::sendStrayAway() { household_.sendStrayAway(); }
 void HomeCardsModel::answerLoan(const QString& belonging, const QString& choice) {
     const auto id = uuid(belonging);
     const auto answer = core::enumFromId<brain::LoanChoice>(choice.toStdString());
-    if (id && answer) surroundings_.answerLoan(*id, *answer);
+    if (id && answer) life_->answerLoan(*id, *answer);
 }
 
 void HomeCardsModel::letItSleep() {
@@ -309,7 +309,7 @@ void HomeCardsModel::starterTask(const QString& task) {
         if (const auto pet = firstOut()) surroundings_.showHint(*pet);
         break;
     case app::StarterTask::surprise:
-        surroundings_.completeStarter(*chosen);
+        household_.completeStarter(*chosen);
         surroundings_.surprise();
         break;
     case app::StarterTask::remind: router_.door().open(app::windows::QuickInput{"remind"}); break;
