@@ -248,7 +248,7 @@ TEST(LinePickerRender, AnEventsShortNameReadsRightInTheLanguagesSentence) {
     ASSERT_TRUE(sports->shortName.has_value());
     const brain::DisplayLocale locale{"en_US", *core::Calendar::inTimeZone("UTC")};
     const std::pair<const char*, const char*> cases[] = {
-        {"fr", "t'es prêt pour la fête du sport\u202f!"},
+        {"fr", "tout est prêt pour la fête du sport\u202f!"},
         {"es", "¡estás listo para la fiesta del deporte!"},
         {"it", "sei pronto per la festa dello sport!"},
         {"pt-BR", "você tá pronto para a gincana esportiva!"},

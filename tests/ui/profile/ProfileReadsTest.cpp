@@ -140,7 +140,7 @@ TEST_F(ProfileBonds, ListPresentPetsStrongestFirstWithTheirChips) {
 TEST_F(ProfileBonds, TheChipsSayTheirWordsInTheReadersLanguage) {
     using Rows = std::vector<std::pair<std::string, std::string>>;
     const content::test::ShippedLanguage french("fr");
-    EXPECT_EQ(rows(0), (Rows{{"Void", "besties|meilleurs potes"},
+    EXPECT_EQ(rows(0), (Rows{{"Void", "besties|inséparables"},
                              {"Barnaby", "friends|amis"},
                              {"Fidget", "crush|béguin"},
                              {"Admiral", "|l'ignore"},
