@@ -164,7 +164,7 @@ void installLiveFeatures(app::AppModel& model, core::MainQueue& main,
     const auto calls = service.serviceBase ? friendsCalls(main, *service.serviceBase) : nullptr;
     auto deliveries = std::make_shared<app::LiveDeliveries>(
         model.doors(),
-        std::make_unique<app::ModelDeliverySurroundings>(model, model.services(), bundle, calls,
+        std::make_unique<app::ModelDeliverySurroundings>(model, model.services(), bundle,
                                                          stage ? &stage->controller() : nullptr),
         service.deliveryPassKey);
     // The inbox as the last run left it, before anything can change and write it.
@@ -176,7 +176,7 @@ void installLiveFeatures(app::AppModel& model, core::MainQueue& main,
         const auto around = std::make_shared<app::ModelNearbyGlueSurroundings>(model, model.services(), bundle, deliveries,
                                                                            service.lookAroundPassKey);
         const auto nearby = makeLanMode(model, main, calls, around);
-        deliveries->sendWith(calls);
+        deliveries->useCalls(calls);
         model.setLanMode(nearby);
         model.setLookAround(makeLookAround(model, main, calls, around));
         installFriends(model, calls, service.deliveryPassKey, clipboard, deliveries, nearby);

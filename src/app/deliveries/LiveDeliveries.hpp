@@ -67,8 +67,9 @@ public:
     void stopDelivery() override;
 
     // --- sending (LiveDeliveriesSending.cpp): until Friends is installed nothing is sent ---
-    // Sends over the friends client.
-    void sendWith(std::shared_ptr<FriendsCalls> calls);
+    // Sends, reports, asks for this household's id and tells the service whether deliveries are
+    // taken over the friends client from now on; until then none of it reaches the service.
+    void useCalls(std::shared_ptr<FriendsCalls> calls);
     void sendDelivery(const deliveries::DeliveryDraft& draft, const std::string& friendID,
                       const std::optional<core::Uuid>& pet, bool costume, MessageRoute route,
                       SendDone done) override;
@@ -105,7 +106,7 @@ public:
     // The note is cut to `reportNoteLimit` characters; `done` hears none once the delivery is
     // reported and gone, else why it was not.
     void reportInboxDelivery(const InboxItem& item, const std::string& reason, const std::string& note,
-                             DeliverySurroundings::Reported done) override;
+                             std::function<void(std::optional<std::string>)> done) override;
     void setDeliveryMode(DeliveryReceiveMode mode) override;
     // The views showing the inbox hear each change of it, and the guest leaving
     // (LiveDeliveriesWatch.cpp).
@@ -152,6 +153,7 @@ private:
 
     Doors doors_;
     std::unique_ptr<DeliverySurroundings> surroundings_;
+    std::shared_ptr<FriendsCalls> calls_;
     std::optional<DeliveryPassKey> passKey_;
     std::optional<DeliveryGuest> guest_;
     deliveries::DeliveryInbox inbox_;

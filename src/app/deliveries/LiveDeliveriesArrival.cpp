@@ -59,8 +59,8 @@ void LiveDeliveries::receiveNearbyDelivery(const std::string& text, std::span<co
     const auto sender = std::ranges::find_if(friends, [&](const friends::Friend& each) {
         return each.status == friends::Friend::Status::accepted && each.publicKey == key;
     });
-    if (sender == friends.end()) return;
-    surroundings_->householdID(
+    if (sender == friends.end() || !calls_) return;
+    calls_->householdID(
         [this, alive = std::weak_ptr(alive_), from = sender->id, text](std::optional<std::string> me) {
             if (alive.expired() || !me) return;
             const friends::WaitingDelivery waiting{
