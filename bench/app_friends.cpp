@@ -4,7 +4,6 @@
 // the model's heap (<= 4 MB).
 
 #include "app/deliveries/DeliveryReceiving.hpp"
-#include "app/deliveries/ReceivingSurroundings.hpp"
 #include "app/fixtures/FriendsRig.hpp"
 #include "app/fixtures/ModelFixture.hpp"
 #include "app/friends/FriendTrips.hpp"
@@ -235,10 +234,9 @@ struct FriendsModel {
             s.ageAnswer = app::AgeAnswer{.birthYear = 1990, .birthMonth = 1};
         });
         // No delivery inbox: the syncs here bring no deliveries.
-        app::FriendsInbox inbox({},
-                                std::make_shared<app::DeliveryReceiving>(
-                                    model.doors(), std::make_unique<app::ModelReceivingSurroundings>(model, nullptr), calls),
-                                std::nullopt);
+        app::FriendsInbox inbox(
+            {}, std::make_shared<app::DeliveryReceiving>(model.doors(), model.services().deliveries, calls),
+            std::nullopt);
         const app::Services& services = model.services();
         auto followers = std::make_unique<app::test::ModelFollowersWithoutLan>(
             services.lanMode, services.lookAround,

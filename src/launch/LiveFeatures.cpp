@@ -8,7 +8,6 @@
 #include "app/deliveries/MailboxTick.hpp"
 #include "app/deliveries/ModelDeliverySurroundings.hpp"
 #include "app/deliveries/LiveDeliveries.hpp"
-#include "app/deliveries/ReceivingSurroundings.hpp"
 #include "app/friends/FriendTrips.hpp"
 #include "app/friends/FriendsFollowers.hpp"
 #include "app/friends/FriendsSurroundings.hpp"
@@ -107,7 +106,7 @@ void installFriends(app::AppModel& model, const std::shared_ptr<app::FriendsCall
         std::make_shared<app::FriendTrips>(model.doors(), services.friends),
         app::FriendsInbox(deliveries,
                           std::make_shared<app::DeliveryReceiving>(
-                              model.doors(), std::make_unique<app::ModelReceivingSurroundings>(model, deliveries), calls),
+                              model.doors(), services.deliveries, calls),
                           deliveryPassKey),
         nearby);
     auto friends = std::make_shared<app::LiveFriends>(

@@ -47,8 +47,8 @@ public:
     virtual std::optional<std::string> nonce() = 0;
     // The model loop's tick count, which paces the mailbox question.
     virtual std::int64_t tickCount() const = 0;
-    // Writes the whole inbox; a failure is left for the next write to mend.
-    virtual void saveInbox(const deliveries::DeliveryInbox& inbox) = 0;
+    // Writes the whole inbox; false when it could not be written.
+    [[nodiscard]] virtual bool saveInbox(const deliveries::DeliveryInbox& inbox) = 0;
     virtual void eraseInboxFile() = 0;
 
     // LAN Mode: whether it runs, and whether the friend's computer is among its peers now.

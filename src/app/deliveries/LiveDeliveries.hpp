@@ -121,8 +121,9 @@ public:
     // A delivery a computer handed over on the local network, from the peer with that identity
     // key; a peer that is no accepted friend is ignored, and so is what the gate drops.
     void receiveNearbyDelivery(const std::string& text, std::span<const std::uint8_t> peerKey, bool peerIsFriend);
-    // What the gate reads of the model now; it points into this object until the next call.
-    AdmissionState admissionState();
+    AdmissionState admissionState() override;
+    void pruneInbox(core::Date now) override { inbox_.prune(now); }
+    bool fileInbox(deliveries::DeliveryInbox inbox) override;
     void eraseDeliveries();
     // Leaving or blocking a friend drops everything they sent.
     void dropDeliveriesFrom(const std::string& friendID);
@@ -146,8 +147,9 @@ private:
     bool carries(const core::Uuid& item) const;
     // A click on the waiting courier plays what it carries, or sends it off when that is gone.
     void openEnvelope();
+    // A write that fails is mended by the next one: this object keeps the inbox.
     void saveInbox() const {
-        surroundings_->saveInbox(inbox_);
+        (void)surroundings_->saveInbox(inbox_);
         tellInboxWatchers();
     }
 

@@ -51,6 +51,13 @@ AdmissionState LiveDeliveries::admissionState() {
             .newID = [this] { return surroundings_->newID(); }};
 }
 
+bool LiveDeliveries::fileInbox(deliveries::DeliveryInbox inbox) {
+    if (!doors_.desktop.headless() && !surroundings_->saveInbox(inbox)) return false;
+    inbox_ = std::move(inbox);
+    tellInboxWatchers();
+    return true;
+}
+
 void LiveDeliveries::receiveNearbyDelivery(const std::string& text, std::span<const std::uint8_t> peerKey,
                                            bool peerIsFriend) {
     if (!peerIsFriend) return;

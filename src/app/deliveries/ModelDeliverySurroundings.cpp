@@ -51,9 +51,9 @@ std::optional<std::string> ModelDeliverySurroundings::nonce() { return deliverie
 
 std::int64_t ModelDeliverySurroundings::tickCount() const { return std::int64_t{model_.loop().ticks()}; }
 
-// A write that fails is mended by the next one: the model keeps the inbox.
-void ModelDeliverySurroundings::saveInbox(const deliveries::DeliveryInbox& inbox) {
-    if (const auto file = DeliveryInboxFile::path()) (void)DeliveryInboxFile::save(*file, inbox);
+bool ModelDeliverySurroundings::saveInbox(const deliveries::DeliveryInbox& inbox) {
+    const auto file = DeliveryInboxFile::path();
+    return file && DeliveryInboxFile::save(*file, inbox).has_value();
 }
 
 void ModelDeliverySurroundings::eraseInboxFile() {

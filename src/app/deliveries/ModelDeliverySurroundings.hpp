@@ -32,7 +32,7 @@ public:
     void startErrand(const core::Uuid& pet) override;
     std::optional<std::string> nonce() override;
     std::int64_t tickCount() const override;
-    void saveInbox(const deliveries::DeliveryInbox& inbox) override;
+    bool saveInbox(const deliveries::DeliveryInbox& inbox) override;
     void eraseInboxFile() override;
     bool nearbyOn() const override;
     bool nearbyFriendSeen(const std::string& friendID) const override;

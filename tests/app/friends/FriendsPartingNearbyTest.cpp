@@ -1,5 +1,4 @@
 #include "app/deliveries/DeliveryReceiving.hpp"
-#include "app/deliveries/ReceivingSurroundings.hpp"
 #include "app/fixtures/FriendsRig.hpp"
 #include "app/friends/FriendsSurroundings.hpp"
 
@@ -43,9 +42,9 @@ TEST(LiveFriendsParting, TheModelsLanModeForgetsTheNotesAndLookAroundStops) {
     // The glue as the program makes it, its parting reaching the model's services.
     // No delivery inbox: the syncs here bring no deliveries.
     f.followTrips();
-    FriendsInbox inbox({}, std::make_shared<DeliveryReceiving>(f.model->doors(),
-                                                               std::make_unique<ModelReceivingSurroundings>(*f.model, nullptr), f.calls),
-                       std::nullopt);
+    FriendsInbox inbox(
+        {}, std::make_shared<DeliveryReceiving>(f.model->doors(), f.model->services().deliveries, f.calls),
+        std::nullopt);
     f.friends = std::make_shared<LiveFriends>(
         f.model->doors(),
         std::make_unique<ModelFriendsSurroundings>(*f.model, f.model->services().stage, f.model->services().cast,
