@@ -8,7 +8,7 @@
 #include "app/fixtures/ModelFixture.hpp"
 #include "app/friends/FriendTrips.hpp"
 #include "app/friends/FriendsCalls.hpp"
-#include "app/friends/FriendsSurroundings.hpp"
+#include "app/friends/FriendsOnDesktop.hpp"
 #include "app/friends/LiveFriends.hpp"
 #include "app/settings/AppSettings.hpp"
 #include "core/time/Date.hpp"
@@ -244,7 +244,7 @@ struct FriendsModel {
             std::move(inbox));
         live = std::make_shared<app::LiveFriends>(
             model.doors(),
-            std::make_unique<app::ModelFriendsSurroundings>(model, services.stage, services.cast, nullptr),
+            app::FriendsOnDesktop(model, services.stage, services.cast, nullptr),
             std::move(followers), calls, sockets, app::UniformDraw(model.doors().draws));
         model.setFriends(live);
         model.follow(live);

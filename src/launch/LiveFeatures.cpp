@@ -10,7 +10,7 @@
 #include "app/deliveries/LiveDeliveries.hpp"
 #include "app/friends/FriendTrips.hpp"
 #include "app/friends/FriendsFollowers.hpp"
-#include "app/friends/FriendsSurroundings.hpp"
+#include "app/friends/FriendsOnDesktop.hpp"
 #include "app/friends/LiveFriends.hpp"
 #include "app/held/LiveHeldItems.hpp"
 #include "app/nearby/LiveLook.hpp"
@@ -111,7 +111,7 @@ void installFriends(app::AppModel& model, const std::shared_ptr<app::FriendsCall
         nearby);
     auto friends = std::make_shared<app::LiveFriends>(
         model.doors(),
-        std::make_unique<app::ModelFriendsSurroundings>(model, services.stage, services.cast, std::move(clipboard)),
+        app::FriendsOnDesktop(model, services.stage, services.cast, std::move(clipboard)),
         std::move(followers), calls, std::make_shared<platform::friends::LiveWebSocketFactory>(),
         app::UniformDraw(model.doors().draws));
     deliveries->askMailbox(std::make_unique<app::MailboxTick>(

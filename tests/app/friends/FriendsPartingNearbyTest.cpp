@@ -1,6 +1,6 @@
 #include "app/deliveries/DeliveryReceiving.hpp"
 #include "app/fixtures/FriendsRig.hpp"
-#include "app/friends/FriendsSurroundings.hpp"
+#include "app/friends/FriendsOnDesktop.hpp"
 
 #include <gtest/gtest.h>
 
@@ -47,8 +47,7 @@ TEST(LiveFriendsParting, TheModelsLanModeForgetsTheNotesAndLookAroundStops) {
         std::nullopt);
     f.friends = std::make_shared<LiveFriends>(
         f.model->doors(),
-        std::make_unique<ModelFriendsSurroundings>(*f.model, f.model->services().stage, f.model->services().cast,
-                                                   f.clipboard),
+        FriendsOnDesktop(*f.model, f.model->services().stage, f.model->services().cast, f.clipboard),
         std::make_unique<test::ModelFollowersWithoutLan>(f.model->services().lanMode, f.model->services().lookAround,
                                                          f.trips, std::move(inbox)),
         f.calls, f.sockets, UniformDraw(f.model->doors().draws));
