@@ -4,6 +4,7 @@
 
 #include "app/deliveries/DeliveryInboxFile.hpp"
 #include "app/deliveries/DeliveryReceiving.hpp"
+#include "app/services/household/Deliveries.hpp"
 #include "app/fixtures/FakeDoors.hpp"
 #include "app/fixtures/FriendsRig.hpp"
 #include "deliveries/fixtures/DeliveryKeys.hpp"
@@ -37,14 +38,14 @@ deliveries::DeliveryEnvelope envelope(int n) {
 }
 
 // The inbox in memory and its file.
-struct BenchDesk final : app::ReceivingSurroundings {
+struct BenchDesk final : app::Deliveries {
     std::filesystem::path file;
     std::vector<friends::Friend> friendsList;
     std::set<std::string> muted;
     DeliveryInbox box;
     int writes = 0;
 
-    app::AdmissionState admission() override {
+    app::AdmissionState admissionState() override {
         return {.oldEnough = true,
                 .muted = &muted,
                 .friends = &friendsList,
@@ -52,13 +53,14 @@ struct BenchDesk final : app::ReceivingSurroundings {
                 .catalog = &dt::shippedDeliveries(),
                 .newID = [] { return core::Uuid::random(); }};
     }
-    DeliveryInbox& inbox() override { return box; }
-    bool store(const DeliveryInbox& written) override {
+    const DeliveryInbox& deliveryInbox() const override { return box; }
+    void pruneInbox(core::Date now) override { box.prune(now); }
+    bool fileInbox(DeliveryInbox written) override {
         ++writes;
-        return app::DeliveryInboxFile::save(file, written).has_value();
+        if (!app::DeliveryInboxFile::save(file, written)) return false;
+        box = std::move(written);
+        return true;
     }
-    void filed() override {}
-    void showNext(core::Date) override {}
 };
 
 double median(std::vector<double> values) {
@@ -68,7 +70,7 @@ double median(std::vector<double> values) {
 
 void ReceiveSixDeliveries(benchmark::State& state) {
     QTemporaryDir folder;
-    auto held = std::make_unique<BenchDesk>();
+    auto held = std::make_shared<BenchDesk>();
     BenchDesk& desk = *held;
     // A friends client whose answers wait until the run takes them; the client opens off the main
     // thread, so its openings are timed apart.
@@ -100,7 +102,8 @@ void ReceiveSixDeliveries(benchmark::State& state) {
 
     app::test::FakeDoors doors;
     doors.f.clock->set(kNow);
-    app::DeliveryReceiving receiving(doors.doors(), std::move(held), calls);
+    const app::Service<app::Deliveries> deliveries = held;
+    app::DeliveryReceiving receiving(doors.doors(), deliveries, calls);
 
     std::vector<double> shares;
     for (auto _ : state) {

@@ -4,12 +4,11 @@
 // the model's heap (<= 4 MB).
 
 #include "app/deliveries/DeliveryReceiving.hpp"
-#include "app/deliveries/ReceivingSurroundings.hpp"
 #include "app/fixtures/FriendsRig.hpp"
 #include "app/fixtures/ModelFixture.hpp"
 #include "app/friends/FriendTrips.hpp"
 #include "app/friends/FriendsCalls.hpp"
-#include "app/friends/FriendsSurroundings.hpp"
+#include "app/friends/FriendsOnDesktop.hpp"
 #include "app/friends/LiveFriends.hpp"
 #include "app/settings/AppSettings.hpp"
 #include "core/time/Date.hpp"
@@ -235,10 +234,9 @@ struct FriendsModel {
             s.ageAnswer = app::AgeAnswer{.birthYear = 1990, .birthMonth = 1};
         });
         // No delivery inbox: the syncs here bring no deliveries.
-        app::FriendsInbox inbox({},
-                                std::make_shared<app::DeliveryReceiving>(
-                                    model.doors(), std::make_unique<app::ModelReceivingSurroundings>(model, nullptr), calls),
-                                std::nullopt);
+        app::FriendsInbox inbox(
+            {}, std::make_shared<app::DeliveryReceiving>(model.doors(), model.services().deliveries, calls),
+            std::nullopt);
         const app::Services& services = model.services();
         auto followers = std::make_unique<app::test::ModelFollowersWithoutLan>(
             services.lanMode, services.lookAround,
@@ -246,7 +244,7 @@ struct FriendsModel {
             std::move(inbox));
         live = std::make_shared<app::LiveFriends>(
             model.doors(),
-            std::make_unique<app::ModelFriendsSurroundings>(model, services.stage, services.cast, nullptr),
+            app::FriendsOnDesktop(model, services.stage, services.cast, nullptr),
             std::move(followers), calls, sockets, app::UniformDraw(model.doors().draws));
         model.setFriends(live);
         model.follow(live);

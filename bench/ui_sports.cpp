@@ -27,7 +27,7 @@ struct FullSports {
             leagues.push_back({.code = "L" + std::to_string(l), .name = "League " + std::to_string(l), .sport = "soccer",
                                .featured = l < 8, .region = l % 3 ? "Rest of Europe" : "Americas",
                                .country = "Country " + std::to_string(l % 40)});
-        world.rig.stored = leagues;
+        world.rig.store(leagues);
         world.rig.scores.refreshScoreCatalog();
         world.rig.service.answer(app::ScoresReply{200, R"({"leagues":[]})"});
         world.rig.service.answer(app::ScoresReply{200, R"({"games":[]})"});
@@ -102,7 +102,7 @@ void BM_SportsCaches(benchmark::State& state) {
     for (int l = 0; l < 1000; ++l)
         leagues.push_back({.code = "L" + std::to_string(l), .name = "League " + std::to_string(l), .sport = "soccer",
                            .region = "Rest of Europe", .country = "Country " + std::to_string(l % 40)});
-    sports->rig.stored = leagues;
+    sports->rig.store(leagues);
     sports->rig.scores.refreshScoreCatalog();
     sports->rig.service.answer(app::ScoresReply{200, R"({"leagues":[]})"});
     sports->rig.service.answer(app::ScoresReply{200, R"({"games":[]})"});

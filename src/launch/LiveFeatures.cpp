@@ -8,10 +8,9 @@
 #include "app/deliveries/MailboxTick.hpp"
 #include "app/deliveries/ModelDeliverySurroundings.hpp"
 #include "app/deliveries/LiveDeliveries.hpp"
-#include "app/deliveries/ReceivingSurroundings.hpp"
 #include "app/friends/FriendTrips.hpp"
 #include "app/friends/FriendsFollowers.hpp"
-#include "app/friends/FriendsSurroundings.hpp"
+#include "app/friends/FriendsOnDesktop.hpp"
 #include "app/friends/LiveFriends.hpp"
 #include "app/held/LiveHeldItems.hpp"
 #include "app/nearby/LiveLook.hpp"
@@ -107,12 +106,12 @@ void installFriends(app::AppModel& model, const std::shared_ptr<app::FriendsCall
         std::make_shared<app::FriendTrips>(model.doors(), services.friends),
         app::FriendsInbox(deliveries,
                           std::make_shared<app::DeliveryReceiving>(
-                              model.doors(), std::make_unique<app::ModelReceivingSurroundings>(model, deliveries), calls),
+                              model.doors(), services.deliveries, calls),
                           deliveryPassKey),
         nearby);
     auto friends = std::make_shared<app::LiveFriends>(
         model.doors(),
-        std::make_unique<app::ModelFriendsSurroundings>(model, services.stage, services.cast, std::move(clipboard)),
+        app::FriendsOnDesktop(model, services.stage, services.cast, std::move(clipboard)),
         std::move(followers), calls, std::make_shared<platform::friends::LiveWebSocketFactory>(),
         app::UniformDraw(model.doors().draws));
     deliveries->askMailbox(std::make_unique<app::MailboxTick>(
@@ -164,7 +163,7 @@ void installLiveFeatures(app::AppModel& model, core::MainQueue& main,
     const auto calls = service.serviceBase ? friendsCalls(main, *service.serviceBase) : nullptr;
     auto deliveries = std::make_shared<app::LiveDeliveries>(
         model.doors(),
-        std::make_unique<app::ModelDeliverySurroundings>(model, model.services(), bundle, calls,
+        std::make_unique<app::ModelDeliverySurroundings>(model, model.services(), bundle,
                                                          stage ? &stage->controller() : nullptr),
         service.deliveryPassKey);
     // The inbox as the last run left it, before anything can change and write it.
@@ -176,7 +175,7 @@ void installLiveFeatures(app::AppModel& model, core::MainQueue& main,
         const auto around = std::make_shared<app::ModelNearbyGlueSurroundings>(model, model.services(), bundle, deliveries,
                                                                            service.lookAroundPassKey);
         const auto nearby = makeLanMode(model, main, calls, around);
-        deliveries->sendWith(calls);
+        deliveries->useCalls(calls);
         model.setLanMode(nearby);
         model.setLookAround(makeLookAround(model, main, calls, around));
         installFriends(model, calls, service.deliveryPassKey, clipboard, deliveries, nearby);

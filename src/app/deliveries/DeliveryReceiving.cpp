@@ -3,6 +3,7 @@
 #include "app/doors/Doors.hpp"
 #include "app/doors/OnlineState.hpp"
 #include "app/friends/FriendsCalls.hpp"
+#include "app/services/household/Deliveries.hpp"
 #include "brain/time/BrainClock.hpp"
 #include "friends/records/Friend.hpp"
 
@@ -66,9 +67,9 @@ bool recordsPrekey(const deliveries::DeliveryInbox& inbox, const deliveries::Enc
 
 } // namespace
 
-DeliveryReceiving::DeliveryReceiving(const Doors& doors, std::unique_ptr<ReceivingSurroundings> around,
+DeliveryReceiving::DeliveryReceiving(const Doors& doors, const Service<Deliveries>& deliveries,
                                      std::shared_ptr<FriendsCalls> calls)
-    : clock_(doors.clock), online_(doors.online), around_(std::move(around)), calls_(std::move(calls)) {}
+    : clock_(doors.clock), online_(doors.online), deliveries_(deliveries), calls_(std::move(calls)) {}
 
 DeliveryReceiving::~DeliveryReceiving() { *alive_ = false; }
 
@@ -88,7 +89,7 @@ void DeliveryReceiving::receiveWaitingDeliveries(std::vector<friends::WaitingDel
         }
         run->me = std::move(*me);
         run->now = clock_.now();
-        around_->inbox().prune(run->now);
+        deliveries_->pruneInbox(run->now);
         next(run);
     });
 }
@@ -98,13 +99,14 @@ void DeliveryReceiving::receiveWaitingDeliveries(std::vector<friends::WaitingDel
 void DeliveryReceiving::next(std::shared_ptr<Run> run) {
     while (run->index < run->waiting.size()) {
         const friends::WaitingDelivery& waiting = run->waiting[run->index++];
-        auto screened = screen(waiting, run->me, around_->admission());
+        auto screened = screen(waiting, run->me, deliveries_->admissionState());
         if (!screened) {
             run->acknowledge.push_back(waiting.id);
             continue;
         }
-        if (around_->inbox().hasSeen(screened->sealed.from, screened->sealed.nonce)) {
-            takeAgain(*run, around_->inbox(), screened->sealed, waiting.id);
+        const deliveries::DeliveryInbox& inbox = deliveries_->deliveryInbox();
+        if (inbox.hasSeen(screened->sealed.from, screened->sealed.nonce)) {
+            takeAgain(*run, inbox, screened->sealed, waiting.id);
             continue;
         }
         auto opening = std::make_shared<Screened>(std::move(*screened));
@@ -141,9 +143,9 @@ void DeliveryReceiving::takeAgain(Run& run, const deliveries::DeliveryInbox& inb
 
 void DeliveryReceiving::fileOpened(Run& run) {
     if (run.opened.empty()) return;
-    deliveries::DeliveryInbox copy = around_->inbox();
+    deliveries::DeliveryInbox copy = deliveries_->deliveryInbox();
     std::vector<Run::Consuming> filed;
-    AdmissionState state = around_->admission();
+    AdmissionState state = deliveries_->admissionState();
     state.inbox = &copy;
     for (auto& opening : run.opened) {
         // The same delivery listed twice in one sync: the second copy is a duplicate now.
@@ -169,10 +171,9 @@ void DeliveryReceiving::fileOpened(Run& run) {
         filed.push_back({opening.sealed.key, opening.id});
     }
     // Nothing filed is consumed or acknowledged unless the file holds it: the next sync opens
-    // those deliveries again with the prekeys still there.
-    if (!filed.empty() && !around_->store(copy)) return;
-    around_->inbox() = std::move(copy);
-    if (!filed.empty()) around_->filed();
+    // those deliveries again with the prekeys still there. With nothing filed the copy is the
+    // inbox as it was.
+    if (filed.empty() || !deliveries_->fileInbox(std::move(copy))) return;
     run.consuming.insert(run.consuming.end(), filed.begin(), filed.end());
 }
 
@@ -191,7 +192,7 @@ void DeliveryReceiving::consumeNext(std::shared_ptr<Run> run) {
 }
 
 void DeliveryReceiving::finish(std::shared_ptr<Run> run) {
-    around_->showNext(clock_.now());
+    deliveries_->showNextDelivery(clock_.now());
     if (!online_.online() || run->acknowledge.empty()) {
         run->done();
         return;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/deliveries/DeliveryAdmission.hpp"
-#include "app/deliveries/ReceivingSurroundings.hpp"
+#include "app/services/Service.hpp"
 #include "core/time/Date.hpp"
 #include "deliveries/envelope/EncryptedDelivery.hpp"
 #include "deliveries/inbox/DeliveryInbox.hpp"
@@ -19,20 +19,20 @@ class BrainClock;
 
 namespace kobble::app {
 
+class Deliveries;
 class FriendsCalls;
 class OnlineState;
 struct Doors;
 
-// Takes the deliveries the service holds for this household after a sync: screens each, opens it
-// with the household's own prekey, files the opened ones through the admission gate with one write
-// of the inbox, then consumes their prekeys and acknowledges what needs no further attempt through
+// Takes the deliveries the service holds for this household after a sync into the inbox of
+// `deliveries`: screens each, opens it with the household's own prekey, files the opened ones
+// through the admission gate with one write of the inbox, then consumes their prekeys and acknowledges what needs no further attempt through
 // the friends client. What this side cannot cure now (an unreadable key store, an inbox file that
 // cannot be written, a prekey not consumed) stays waiting at the service. Main thread only; every
 // callback answers once, on the main thread.
 class DeliveryReceiving {
 public:
-    DeliveryReceiving(const Doors& doors, std::unique_ptr<ReceivingSurroundings> around,
-                      std::shared_ptr<FriendsCalls> calls);
+    DeliveryReceiving(const Doors& doors, const Service<Deliveries>& deliveries, std::shared_ptr<FriendsCalls> calls);
     ~DeliveryReceiving();
     DeliveryReceiving(const DeliveryReceiving&) = delete;
     DeliveryReceiving& operator=(const DeliveryReceiving&) = delete;
@@ -54,7 +54,7 @@ private:
 
     const brain::BrainClock& clock_;
     const OnlineState& online_;
-    std::unique_ptr<ReceivingSurroundings> around_;
+    const Service<Deliveries>& deliveries_;
     std::shared_ptr<FriendsCalls> calls_;
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };

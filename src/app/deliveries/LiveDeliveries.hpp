@@ -67,8 +67,9 @@ public:
     void stopDelivery() override;
 
     // --- sending (LiveDeliveriesSending.cpp): until Friends is installed nothing is sent ---
-    // Sends over the friends client.
-    void sendWith(std::shared_ptr<FriendsCalls> calls);
+    // Sends, reports, asks for this household's id and tells the service whether deliveries are
+    // taken over the friends client from now on; until then none of it reaches the service.
+    void useCalls(std::shared_ptr<FriendsCalls> calls);
     void sendDelivery(const deliveries::DeliveryDraft& draft, const std::string& friendID,
                       const std::optional<core::Uuid>& pet, bool costume, MessageRoute route,
                       SendDone done) override;
@@ -105,7 +106,7 @@ public:
     // The note is cut to `reportNoteLimit` characters; `done` hears none once the delivery is
     // reported and gone, else why it was not.
     void reportInboxDelivery(const InboxItem& item, const std::string& reason, const std::string& note,
-                             DeliverySurroundings::Reported done) override;
+                             std::function<void(std::optional<std::string>)> done) override;
     void setDeliveryMode(DeliveryReceiveMode mode) override;
     // The views showing the inbox hear each change of it, and the guest leaving
     // (LiveDeliveriesWatch.cpp).
@@ -120,8 +121,9 @@ public:
     // A delivery a computer handed over on the local network, from the peer with that identity
     // key; a peer that is no accepted friend is ignored, and so is what the gate drops.
     void receiveNearbyDelivery(const std::string& text, std::span<const std::uint8_t> peerKey, bool peerIsFriend);
-    // What the gate reads of the model now; it points into this object until the next call.
-    AdmissionState admissionState();
+    AdmissionState admissionState() override;
+    void pruneInbox(core::Date now) override { inbox_.prune(now); }
+    bool fileInbox(deliveries::DeliveryInbox inbox) override;
     void eraseDeliveries();
     // Leaving or blocking a friend drops everything they sent.
     void dropDeliveriesFrom(const std::string& friendID);
@@ -145,13 +147,15 @@ private:
     bool carries(const core::Uuid& item) const;
     // A click on the waiting courier plays what it carries, or sends it off when that is gone.
     void openEnvelope();
+    // A write that fails is mended by the next one: this object keeps the inbox.
     void saveInbox() const {
-        surroundings_->saveInbox(inbox_);
+        (void)surroundings_->saveInbox(inbox_);
         tellInboxWatchers();
     }
 
     Doors doors_;
     std::unique_ptr<DeliverySurroundings> surroundings_;
+    std::shared_ptr<FriendsCalls> calls_;
     std::optional<DeliveryPassKey> passKey_;
     std::optional<DeliveryGuest> guest_;
     deliveries::DeliveryInbox inbox_;

@@ -51,6 +51,13 @@ AdmissionState LiveDeliveries::admissionState() {
             .newID = [this] { return surroundings_->newID(); }};
 }
 
+bool LiveDeliveries::fileInbox(deliveries::DeliveryInbox inbox) {
+    if (!doors_.desktop.headless() && !surroundings_->saveInbox(inbox)) return false;
+    inbox_ = std::move(inbox);
+    tellInboxWatchers();
+    return true;
+}
+
 void LiveDeliveries::receiveNearbyDelivery(const std::string& text, std::span<const std::uint8_t> peerKey,
                                            bool peerIsFriend) {
     if (!peerIsFriend) return;
@@ -59,8 +66,8 @@ void LiveDeliveries::receiveNearbyDelivery(const std::string& text, std::span<co
     const auto sender = std::ranges::find_if(friends, [&](const friends::Friend& each) {
         return each.status == friends::Friend::Status::accepted && each.publicKey == key;
     });
-    if (sender == friends.end()) return;
-    surroundings_->householdID(
+    if (sender == friends.end() || !calls_) return;
+    calls_->householdID(
         [this, alive = std::weak_ptr(alive_), from = sender->id, text](std::optional<std::string> me) {
             if (alive.expired() || !me) return;
             const friends::WaitingDelivery waiting{

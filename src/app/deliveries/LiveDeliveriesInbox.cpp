@@ -168,19 +168,20 @@ void LiveDeliveries::setDeliveriesMuted(bool mute, const std::string& friendID) 
 }
 
 void LiveDeliveries::reportInboxDelivery(const InboxItem& item, const std::string& reason,
-                                         const std::string& note, DeliverySurroundings::Reported done) {
+                                         const std::string& note, std::function<void(std::optional<std::string>)> done) {
     if (!doors_.online.online()) return done(content::L("Reporting needs Online mode (Settings \u203A Privacy)."));
-    const DeliverySurroundings::Report report{
-        .envelope = item.envelope, .reason = reason, .note = core::firstGraphemes(note, reportNoteLimit)};
-    surroundings_->report(report, [this, alive = std::weak_ptr(alive_), id = item.id,
-                                done = std::move(done)](std::optional<std::string> problem) {
-        // Deleted by id: the inbox may have changed while the service answered.
-        if (!problem && !alive.expired()) {
-            removeItem(inbox_, id);
-            saveInbox();
-        }
-        done(std::move(problem));
-    });
+    if (!calls_) return done(content::L("Friends isn't set up yet."));
+    calls_->reportDelivery(item.envelope, reason, core::firstGraphemes(note, reportNoteLimit),
+                           [this, alive = std::weak_ptr(alive_), id = item.id,
+                            done = std::move(done)](FriendsCalls::Result<void> reported) {
+                               if (!reported) return done(friendsOutcome::describe(reported.error()));
+                               // Deleted by id: the inbox may have changed while the service answered.
+                               if (!alive.expired()) {
+                                   removeItem(inbox_, id);
+                                   saveInbox();
+                               }
+                               done(std::nullopt);
+                           });
 }
 
 void LiveDeliveries::setDeliveryMode(DeliveryReceiveMode mode) {
@@ -196,7 +197,8 @@ void LiveDeliveries::setDeliveryMode(DeliveryReceiveMode mode) {
         saveInbox();
         leaveWithEnvelope();
     }
-    if (wasOff != off && doors_.online.online() && joined) surroundings_->setAcceptsDeliveries(!off);
+    if (wasOff != off && doors_.online.online() && joined && calls_)
+        calls_->setAcceptsDeliveries(!off, [](FriendsCalls::Result<void>) {});
 }
 
 void LiveDeliveries::eraseDeliveries() {

@@ -13,7 +13,8 @@
 
 namespace kobble::app {
 
-void LiveDeliveries::sendWith(std::shared_ptr<FriendsCalls> calls) {
+void LiveDeliveries::useCalls(std::shared_ptr<FriendsCalls> calls) {
+    calls_ = calls;
     sending_ = std::make_unique<DeliverySending>(doors_, *surroundings_, surroundings_->content(), passKey_);
     sending_->useCalls(std::move(calls));
 }

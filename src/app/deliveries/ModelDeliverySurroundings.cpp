@@ -2,15 +2,12 @@
 
 #include "app/deliveries/DeliveryInboxFile.hpp"
 #include "app/friends/FriendsAway.hpp"
-#include "app/friends/FriendsCalls.hpp"
-#include "app/friends/FriendsOutcomes.hpp"
 #include "app/model/AppModel.hpp"
 #include "app/services/household/Friends.hpp"
 #include "app/services/household/HouseholdLife.hpp"
 #include "app/services/household/LanMode.hpp"
 #include "audio/names/SoundEffect.hpp"
 #include "brain/household/Household.hpp"
-#include "content/text/Localization.hpp"
 #include "deliveries/envelope/DeliveryEnvelope.hpp"
 #include "episodes/engine/HouseholdEngine.hpp"
 #include "signals/SignalSnapshot.hpp"
@@ -22,10 +19,8 @@ DeliverySurroundings::~DeliverySurroundings() = default;
 
 ModelDeliverySurroundings::ModelDeliverySurroundings(AppModel& model, const Services& services,
                                                      std::shared_ptr<const content::ContentBundle> content,
-                                                     std::shared_ptr<FriendsCalls> calls,
                                                      const stage::StageController* controller)
-    : model_(model), services_(services), content_(std::move(content)), calls_(std::move(calls)),
-      controller_(controller) {}
+    : model_(model), services_(services), content_(std::move(content)), controller_(controller) {}
 
 std::shared_ptr<const content::ContentBundle> ModelDeliverySurroundings::content() const { return content_; }
 
@@ -56,31 +51,13 @@ std::optional<std::string> ModelDeliverySurroundings::nonce() { return deliverie
 
 std::int64_t ModelDeliverySurroundings::tickCount() const { return std::int64_t{model_.loop().ticks()}; }
 
-// A write that fails is mended by the next one: the model keeps the inbox.
-void ModelDeliverySurroundings::saveInbox(const deliveries::DeliveryInbox& inbox) {
-    if (const auto file = DeliveryInboxFile::path()) (void)DeliveryInboxFile::save(*file, inbox);
+bool ModelDeliverySurroundings::saveInbox(const deliveries::DeliveryInbox& inbox) {
+    const auto file = DeliveryInboxFile::path();
+    return file && DeliveryInboxFile::save(*file, inbox).has_value();
 }
 
 void ModelDeliverySurroundings::eraseInboxFile() {
     if (const auto file = DeliveryInboxFile::path()) DeliveryInboxFile::erase(*file);
-}
-
-void ModelDeliverySurroundings::householdID(std::function<void(std::optional<std::string>)> done) {
-    if (!calls_) return done(std::nullopt);
-    calls_->householdID(std::move(done));
-}
-
-void ModelDeliverySurroundings::report(const Report& report, Reported done) {
-    if (!calls_) return done(content::L("Friends isn't set up yet."));
-    calls_->reportDelivery(report.envelope, report.reason, report.note,
-                           [done = std::move(done)](FriendsCalls::Result<void> reported) {
-                               if (reported) return done(std::nullopt);
-                               done(friendsOutcome::describe(reported.error()));
-                           });
-}
-
-void ModelDeliverySurroundings::setAcceptsDeliveries(bool accepts) {
-    if (calls_) calls_->setAcceptsDeliveries(accepts, [](FriendsCalls::Result<void>) {});
 }
 
 bool ModelDeliverySurroundings::nearbyOn() const { return services_.lanMode->nearbyOn(); }

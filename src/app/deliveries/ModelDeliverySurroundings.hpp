@@ -11,20 +11,18 @@ class StageController;
 namespace kobble::app {
 
 class AppModel;
-class FriendsCalls;
 struct Services;
 
 // The deliveries' surroundings in the running model: the model's content bundle, its stage, cast
 // and friends, its pets and their errands in the household life's slot, the inbox file in the
 // user's data folder, LAN Mode's slot, where the friend's computer is found among the peers met
-// and the envelope goes over its open connection, and the friends service through `calls` (none
-// without a service: then nothing is asked and a report answers that Friends isn't set up).
-// `controller` is the stage's, none offstage; each call reads the model's services anew.
+// and the envelope goes over its open connection. `controller` is the stage's, none offstage;
+// each call reads the model's services anew.
 class ModelDeliverySurroundings final : public DeliverySurroundings {
 public:
     ModelDeliverySurroundings(AppModel& model, const Services& services,
                               std::shared_ptr<const content::ContentBundle> content,
-                              std::shared_ptr<FriendsCalls> calls, const stage::StageController* controller);
+                              const stage::StageController* controller);
 
     std::shared_ptr<const content::ContentBundle> content() const override;
     bool reduceMotion() const override;
@@ -34,11 +32,8 @@ public:
     void startErrand(const core::Uuid& pet) override;
     std::optional<std::string> nonce() override;
     std::int64_t tickCount() const override;
-    void saveInbox(const deliveries::DeliveryInbox& inbox) override;
+    bool saveInbox(const deliveries::DeliveryInbox& inbox) override;
     void eraseInboxFile() override;
-    void householdID(std::function<void(std::optional<std::string>)> done) override;
-    void report(const Report& report, Reported done) override;
-    void setAcceptsDeliveries(bool accepts) override;
     bool nearbyOn() const override;
     bool nearbyFriendSeen(const std::string& friendID) const override;
     std::optional<NearbyFriendPeer> nearbyFriendPeer(const std::string& friendID) const override;
@@ -49,7 +44,6 @@ private:
     AppModel& model_;
     const Services& services_;
     std::shared_ptr<const content::ContentBundle> content_;
-    std::shared_ptr<FriendsCalls> calls_;
     const stage::StageController* controller_;
 };
 

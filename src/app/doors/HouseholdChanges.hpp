@@ -38,6 +38,8 @@ public:
     virtual void setPreferences(helpers::HelperPreferences preferences) = 0;
     // The signal sources follow the helpers, their settings and the permissions as they are now.
     virtual void updateSources() = 0;
+    // Turns the helper on or off as its switch would, asking for what its permission answers.
+    virtual void switchHelper(const std::string& helper, bool on) = 0;
     // Writes the household soon, off the main thread; a failed write is told as the model tells one.
     virtual void save() = 0;
     // The stage's pets afresh from the household, less those away: a guest, courier or delivery

@@ -79,6 +79,8 @@ void ModelDoors::refreshCast() { services_.cast->refreshStageZida(); }
 
 void ModelDoors::updateBrainContext(const signals::SignalSnapshot& snapshot) { model_.presence().updateBrainContext(snapshot); }
 
+void ModelDoors::switchHelper(const std::string& helper, bool on) { model_.helperSwitches().setHelper(helper, on); }
+
 // --- MainTimer ---
 
 void ModelDoors::later(double seconds, std::function<void()> job) { model_.later(seconds, std::move(job)); }
@@ -137,6 +139,8 @@ bool ModelDoors::identityPresent() const { return services_.friends->identityPre
 std::vector<friends::Friend> ModelDoors::friends() const { return services_.friends->friendsList(); }
 
 bool ModelDoors::oldEnough() const { return model_.ageStatus() == AgeGate::Status::oldEnough; }
+
+std::optional<std::string> ModelDoors::serviceDomain() const { return model_.serviceDomain(); }
 
 // --- DesktopSituation ---
 

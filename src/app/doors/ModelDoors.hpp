@@ -61,6 +61,7 @@ public:
     void save() override;
     void refreshCast() override;
     void updateBrainContext(const signals::SignalSnapshot& snapshot) override;
+    void switchHelper(const std::string& helper, bool on) override;
 
     // --- MainTimer ---
     void later(double seconds, std::function<void()> job) override;
@@ -88,6 +89,7 @@ public:
     bool identityPresent() const override;
     std::vector<friends::Friend> friends() const override;
     bool oldEnough() const override;
+    std::optional<std::string> serviceDomain() const override;
 
     // --- DesktopSituation ---
     bool headless() const override;

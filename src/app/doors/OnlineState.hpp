@@ -2,6 +2,8 @@
 
 #include "friends/records/Friend.hpp"
 
+#include <optional>
+#include <string>
 #include <vector>
 
 namespace kobble::app {
@@ -24,6 +26,8 @@ public:
     virtual std::vector<friends::Friend> friends() const = 0;
     // The user answered the age question and is old enough for the social features.
     virtual bool oldEnough() const = 0;
+    // The domain of the program's web services; none in a build that has none.
+    virtual std::optional<std::string> serviceDomain() const = 0;
 };
 
 } // namespace kobble::app

@@ -7,7 +7,6 @@
 #include "app/friends/FriendsFollowers.hpp"
 #include "app/friends/FriendsOutcomes.hpp"
 #include "app/friends/FriendsRules.hpp"
-#include "app/friends/FriendsSurroundings.hpp"
 #include "app/settings/AppSettings.hpp"
 #include "brain/mind/Brain.hpp"
 #include "brain/time/BrainClock.hpp"
@@ -20,7 +19,7 @@
 
 namespace kobble::app {
 
-LiveFriends::LiveFriends(const Doors& doors, std::unique_ptr<FriendsSurroundings> surroundings,
+LiveFriends::LiveFriends(const Doors& doors, FriendsOnDesktop onDesktop,
                          std::unique_ptr<FriendsFollowers> followers, std::shared_ptr<FriendsCalls> calls,
                          std::shared_ptr<friends::LiveSocketFactory> sockets, UniformDraw draw)
     : household_(doors.household),
@@ -31,7 +30,7 @@ LiveFriends::LiveFriends(const Doors& doors, std::unique_ptr<FriendsSurroundings
       online_(doors.online),
       desktop_(doors.desktop),
       stage_(doors.stage),
-      surroundings_(std::move(surroundings)),
+      onDesktop_(std::move(onDesktop)),
       draw_(std::move(draw)),
       followers_(std::move(followers)),
       calls_(std::move(calls)),

@@ -4,6 +4,7 @@
 #include "app/friends/FriendNews.hpp"
 #include "app/friends/FriendsCalls.hpp"
 #include "app/friends/FriendsLiveLink.hpp"
+#include "app/friends/FriendsOnDesktop.hpp"
 #include "app/friends/RememberedFriends.hpp"
 #include "app/glue/UniformDraw.hpp"
 #include "app/model/ModelRounds.hpp"
@@ -28,7 +29,6 @@
 namespace kobble::app {
 
 class FriendsFollowers;
-class FriendsSurroundings;
 struct AppSettings;
 
 // The model's side of the friends service on this computer: membership, the sync that brings the
@@ -41,10 +41,10 @@ public:
     using EngineChange = std::function<episodes::EngineEvents(episodes::HouseholdEngine&)>;
 
     // From the model's doors it reads and changes the household, waits, speaks and learns of the
-    // desktop; `surroundings` reach what no door gives, `followers` follow its syncs and partings,
+    // desktop; `onDesktop` does what no door does, `followers` follow its syncs and partings,
     // `calls` reach the friends service, the live link opens its sockets from `sockets`, and `draw`
     // picks the pet out that tells the friends news.
-    LiveFriends(const Doors& doors, std::unique_ptr<FriendsSurroundings> surroundings,
+    LiveFriends(const Doors& doors, FriendsOnDesktop onDesktop,
                 std::unique_ptr<FriendsFollowers> followers, std::shared_ptr<FriendsCalls> calls,
                 std::shared_ptr<friends::LiveSocketFactory> sockets, UniformDraw draw);
     ~LiveFriends() override;
@@ -177,7 +177,7 @@ private:
     const OnlineState& online_;
     const DesktopSituation& desktop_;
     stage::StageHooks& stage_;
-    std::unique_ptr<FriendsSurroundings> surroundings_;
+    FriendsOnDesktop onDesktop_;
     UniformDraw draw_;
     std::unique_ptr<FriendsFollowers> followers_;
     std::shared_ptr<FriendsCalls> calls_;

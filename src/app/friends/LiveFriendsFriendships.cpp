@@ -3,7 +3,6 @@
 #include "app/doors/OnlineState.hpp"
 #include "app/friends/FriendsFollowers.hpp"
 #include "app/friends/FriendsOutcomes.hpp"
-#include "app/friends/FriendsSurroundings.hpp"
 #include "app/friends/LiveFriends.hpp"
 #include "app/settings/AppSettings.hpp"
 #include "brain/time/BrainClock.hpp"
@@ -31,7 +30,7 @@ void LiveFriends::createInvite(Outcome done) {
             AppSettings settings = household_.settings();
             settings.lastInviteAt = clock_.now();
             changes_.setSettings(std::move(settings));
-            surroundings_->copyText(invite->url);
+            onDesktop_.copyText(invite->url);
             done(friendsOutcome::success(L("Invite link copied"),
                                          L("Send it to your friend. Both of you have to accept.")));
         }));

@@ -6,7 +6,6 @@
 #include "app/doors/MainTimer.hpp"
 #include "app/doors/OnlineState.hpp"
 #include "app/friends/FriendsOutcomes.hpp"
-#include "app/friends/FriendsSurroundings.hpp"
 #include "app/glue/cast/StageCast.hpp"
 #include "brain/mind/Brain.hpp"
 #include "brain/mind/LineRequest.hpp"
@@ -103,7 +102,7 @@ std::optional<scene::PetMenu> LiveFriends::strayMenu(const core::Uuid& /*guest*/
                            act(episodes::EngineInput{episodes::input::AcceptStray{}}));
     }
     std::vector<scene::PetMenuItem> second{
-        {"stray.away", L("Send away"), "hand.wave", Tone::quiet, guarded([this] { surroundings_->sendStrayAway(); })}};
+        {"stray.away", L("Send away"), "hand.wave", Tone::quiet, guarded([this] { onDesktop_.sendStrayAway(); })}};
     return scene::PetMenu(L("{name}, a stray", {{"name", stray.name}}), {std::move(first), std::move(second)});
 }
 

@@ -5,7 +5,6 @@
 #include "app/friends/FriendsFollowers.hpp"
 #include "app/friends/FriendsOutcomes.hpp"
 #include "app/friends/FriendsRules.hpp"
-#include "app/friends/FriendsSurroundings.hpp"
 #include "app/friends/LiveFriends.hpp"
 #include "app/settings/AppSettings.hpp"
 #include "brain/mind/Brain.hpp"
@@ -65,7 +64,7 @@ void LiveFriends::fetch(std::function<void()> finished) {
 }
 
 void LiveFriends::apply(const friends::FriendsSnapshot& snapshot, std::function<void()> finished) {
-    surroundings_->serviceAnswered(clock_.now());
+    onDesktop_.serviceAnswered(clock_.now());
     // The views redraw only for a change: the same names in another normal form are none.
     const bool changed = status_ || friends_ != snapshot.friends || incoming_ != snapshot.incoming ||
                          outgoing_ != snapshot.outgoing;
@@ -117,7 +116,7 @@ bool LiveFriends::announce(std::string_view line, audio::VoiceCall call) {
     if (snapshot.idleSeconds >= friendsRules::idleAbove || desktop_.keepQuiet(snapshot)) return false;
     const std::vector<brain::Pet> out = household_.brain().household.outZida();
     if (out.empty()) return false;
-    surroundings_->tellNews(out[draw_.pick(out.size())].id, line, call);
+    onDesktop_.tellNews(out[draw_.pick(out.size())].id, line, call);
     return true;
 }
 

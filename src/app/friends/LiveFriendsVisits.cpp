@@ -5,7 +5,6 @@
 #include "app/friends/FriendsAway.hpp"
 #include "app/friends/FriendsFollowers.hpp"
 #include "app/friends/FriendsOutcomes.hpp"
-#include "app/friends/FriendsSurroundings.hpp"
 #include "app/friends/LiveFriends.hpp"
 #include "brain/mind/Brain.hpp"
 #include "brain/mind/LineRequest.hpp"
@@ -117,7 +116,7 @@ void LiveFriends::sendTreatBack(const friends::Visit& visit, Outcome done) {
     calls_->sendTreat(visit.id, guarded([this, visit, title, done](const FriendsCalls::Result<void>& sent) {
                           if (!sent) return done(friendsOutcome::failure(title, sent.error()));
                           // A guest who already left still gets the treat, only without the heart.
-                          if (const auto guest = surroundings_->guestOnStage(visit.id))
+                          if (const auto guest = onDesktop_.guestOnStage(visit.id))
                               voice_.effect(*guest, brain::StageEffect::heart);
                           done(friendsOutcome::success(L("Treat sent"),
                                                        L("To {household}'s {name}.", {{"household", visit.fromName},

@@ -6,9 +6,7 @@
 namespace kobble::app {
 
 HouseholdSport::HouseholdSport(AppModel& model, const Service<Scores>& service)
-    : surroundings_(model, service),
-      scores(model.doors(), surroundings_, brain::DisplayLocale::current().id),
-      teams(model.doors().online, surroundings_.service()) {}
+    : scores(model.doors(), service, brain::DisplayLocale::current().id), teams(model.doors().online, *service) {}
 
 // Headless too: the stored leagues are read at every start; only the desktop asks the service.
 void HouseholdSport::started(bool /*desktop*/) {

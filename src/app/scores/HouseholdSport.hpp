@@ -3,7 +3,6 @@
 #include "app/model/ModelRounds.hpp"
 #include "app/scores/ScoreTeams.hpp"
 #include "app/scores/ScoresModel.hpp"
-#include "app/scores/ScoresSurroundings.hpp"
 #include "app/services/Service.hpp"
 
 namespace kobble::app {
@@ -22,11 +21,6 @@ public:
     void started(bool desktop) override;
     void minuteTick() override { scores.matchDayTick(); }
     void wentOnline() override { scores.refreshScoreCatalog(); }
-
-private:
-    ModelScoresSurroundings surroundings_; // first: the parts below are made over it
-
-public:
     ScoresModel scores;
     ScoreTeams teams;
 };

@@ -5,7 +5,6 @@
 #include "app/doors/HouseholdVoice.hpp"
 #include "app/doors/MainTimer.hpp"
 #include "app/doors/OnlineState.hpp"
-#include "app/scores/ScoresSurroundings.hpp"
 #include "brain/household/Household.hpp"
 #include "brain/mind/BrainInput.hpp"
 #include "brain/time/BrainClock.hpp"
@@ -56,7 +55,7 @@ std::string secondsText(core::Date at) {
 void ScoresModel::teamColors(const std::string& league, std::function<void(const TeamColors&)> done) {
     if (const auto cached = leagueColors_.find(league); cached != leagueColors_.end()) return done(cached->second);
     if (!doors_.online.online()) return done({});
-    surroundings_.service().fetch(ScoresList::teams, league,
+    service_->fetch(ScoresList::teams, league,
                                   [this, alive = std::weak_ptr(alive_), league, done = std::move(done)](Reply reply) {
                                       if (alive.expired()) return;
                                       if (!reply || reply->status != 200) return done({});
@@ -152,7 +151,7 @@ bool ScoresModel::showDueTableNow() {
 
 void ScoresModel::fetchTable(const DueTable& due) {
     if (!doors_.online.online()) return;
-    surroundings_.service().fetch(ScoresList::standings, due.league,
+    service_->fetch(ScoresList::standings, due.league,
                                   [this, alive = std::weak_ptr(alive_), due](Reply reply) {
                                       if (!alive.expired()) showTable(due.league, due.teamID, due.teamName, reply);
                                   });

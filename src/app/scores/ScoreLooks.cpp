@@ -1,7 +1,6 @@
 #include "app/scores/ScoresModel.hpp"
 
 #include "app/doors/HouseholdReads.hpp"
-#include "app/scores/ScoresSurroundings.hpp"
 #include "brain/household/Household.hpp"
 #include "brain/time/BrainClock.hpp"
 #include "content/bundle/ContentBundle.hpp"

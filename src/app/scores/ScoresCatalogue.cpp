@@ -1,8 +1,9 @@
 #include "app/scores/ScoresModel.hpp"
 
 #include "app/doors/DesktopSituation.hpp"
+#include "app/doors/HouseholdReads.hpp"
 #include "app/doors/OnlineState.hpp"
-#include "app/scores/ScoresSurroundings.hpp"
+#include "app/scores/StoredLeagues.hpp"
 #include "brain/time/BrainClock.hpp"
 #include "content/text/Localization.hpp"
 #include "helpers/scores/ScoresAnswers.hpp"
@@ -35,9 +36,10 @@ std::vector<std::string> leaguesOf(const std::vector<helpers::FollowedTeam>& tea
 } // namespace
 
 void ScoresModel::refreshScoreCatalog() {
-    if (auto stored = surroundings_.storedLeagues(); stored && !stored->empty()) setLeagueList(*std::move(stored));
+    if (auto stored = storedLeagues::read(doors_.household.database().get()); stored && !stored->empty())
+        setLeagueList(*std::move(stored));
     if (doors_.desktop.headless() || !doors_.online.online() || !served() ||
-        surroundings_.domain().find("example") != std::string::npos)
+        doors_.online.serviceDomain().value_or("").find("example") != std::string::npos)
         return;
     startCatalogue(++catalogueRefresh_);
 }
@@ -47,15 +49,15 @@ void ScoresModel::startCatalogue(std::uint64_t refresh) {
         if (alive.expired()) return;
         if (auto leagues = answerOf(reply, helpers::ScoresAnswers::leagues); leagues && !leagues->empty()) {
             setLeagueList(*std::move(leagues));
-            surroundings_.storeLeagues(leagueList_);
+            storedLeagues::write(doors_.household.database().get(), leagueList_);
         }
         if (!doors_.online.online() || refresh != catalogueRefresh_) return;
-        surroundings_.service().fetch(ScoresList::featured, std::nullopt, [this, alive](Reply reply) {
+        service_->fetch(ScoresList::featured, std::nullopt, [this, alive](Reply reply) {
             if (alive.expired()) return;
             if (auto games = answerOf(reply, helpers::ScoresAnswers::featured)) featured_ = *std::move(games);
         });
     };
-    surroundings_.service().fetch(ScoresList::leagues, std::nullopt, answered);
+    service_->fetch(ScoresList::leagues, std::nullopt, answered);
 }
 
 void ScoresModel::setLeagueList(std::vector<helpers::ScoreLeague> leagues) {
@@ -78,7 +80,7 @@ void ScoresModel::loadScoreFixtures(const std::string& league, std::function<voi
         return finish();
     }
     if (!fixturesLoading_.insert(league).second) return finish();
-    surroundings_.service().fetch(ScoresList::fixtures, league,
+    service_->fetch(ScoresList::fixtures, league,
                                   [this, alive = std::weak_ptr(alive_), league, done = std::move(done)](Reply reply) {
                                       if (alive.expired()) return;
                                       fixturesLoading_.erase(league);

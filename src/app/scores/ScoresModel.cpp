@@ -5,7 +5,6 @@
 #include "app/doors/HouseholdReads.hpp"
 #include "app/doors/MainTimer.hpp"
 #include "app/doors/OnlineState.hpp"
-#include "app/scores/ScoresSurroundings.hpp"
 #include "brain/mind/Brain.hpp"
 #include "brain/time/BrainClock.hpp"
 #include "content/catalogs/helpers/HelperCatalog.hpp"
@@ -21,9 +20,9 @@ constexpr std::string_view scoresHelper = "scores";
 constexpr double finalListedFor = 18'000; // five hours after kick-off
 } // namespace
 
-ScoresModel::ScoresModel(const Doors& doors, ScoresSurroundings& surroundings, std::string locale)
+ScoresModel::ScoresModel(const Doors& doors, const Service<Scores>& service, std::string locale)
     : doors_(doors),
-      surroundings_(surroundings),
+      service_(service),
       locale_(std::move(locale)) {}
 
 const brain::Household& ScoresModel::household() const { return doors_.household.brain().household; }
@@ -87,7 +86,7 @@ void ScoresModel::toggleFollow(const helpers::FeaturedGame& game) {
 
 void ScoresModel::ensureLiveScoresOn() {
     if (doors_.household.helperCatalog().helper(scoresHelper) == nullptr || scoresOn()) return;
-    surroundings_.turnOn(std::string(scoresHelper));
+    doors_.changes.switchHelper(std::string(scoresHelper), true);
     if (!scoresOn()) return;
     justTurnedOn_ = true;
     doors_.changes.updateSources();
@@ -105,7 +104,7 @@ ScoresModel::LiveScoresStatus ScoresModel::liveScoresStatus() const {
 }
 
 bool ScoresModel::served() const {
-    return surroundings_.service().listsTeams();
+    return service_->listsTeams();
 }
 
 std::optional<signals::ScoreGame> ScoresModel::game(const std::string& id) const {

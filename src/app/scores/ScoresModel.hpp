@@ -3,6 +3,7 @@
 #include "app/doors/Doors.hpp"
 #include "app/scores/PartyTracks.hpp"
 #include "app/scores/Scores.hpp"
+#include "app/services/Service.hpp"
 #include "content/text/Localization.hpp"
 #include "core/Uuid.hpp"
 #include "core/time/Date.hpp"
@@ -33,8 +34,6 @@ struct Pet;
 
 namespace kobble::app {
 
-class ScoresSurroundings;
-
 // The model's side of sport: what the user follows in the scores helper, the service's leagues,
 // featured games and fixtures, the teams' colours and cheering pets, match-day dressing and the
 // league table after a final. Main thread only; answers that come after it is gone change nothing.
@@ -58,11 +57,12 @@ public:
     enum class LiveScoresStatus { ok, off, offline, unserved };
     using Reply = std::optional<ScoresReply>;
 
-    // The household through the model's doors (its reads and changes, the clock, the timer, the
-    // helper cards, the network's state and the signals' games), the rest through `surroundings`;
-    // island labels and abbreviations are written for `locale`. The doors and the surroundings
-    // outlive this.
-    ScoresModel(const Doors& doors, ScoresSurroundings& surroundings, std::string locale);
+    // The household through the model's doors (its reads and changes, the helper switched on, the
+    // league list kept in its database, the clock, the timer, the helper cards, the network's
+    // state, the web services' domain and the signals' games), the scores service through its
+    // slot, asked anew at each call; island labels and abbreviations are written for `locale`. The
+    // doors and the slot outlive this.
+    ScoresModel(const Doors& doors, const Service<Scores>& service, std::string locale);
 
     // --- follows (ScoresModel.cpp) ---
     helpers::HelperSetting setting() const;
@@ -159,7 +159,7 @@ private:
     std::vector<signals::ScoreGame> snapshotGames() const;
 
     Doors doors_;
-    ScoresSurroundings& surroundings_;
+    const Service<Scores>& service_;
     std::string locale_;
     bool justTurnedOn_ = false;
     std::vector<helpers::ScoreLeague> leagueList_;

@@ -26,12 +26,13 @@ struct ArrivalRig : test::DeliveryRig {
         now = kNow;
         addPet("Biscuit");
         friends.push_back(test::deliverySender());
-        householdID = dt::recipient().id;
+        calls->household = dt::recipient().id;
     }
     DeliveryInbox& inbox() { return deliveries->deliveryInbox(); }
     void arrive(const std::string& text, std::span<const std::uint8_t> key = dt::sender().publicKey(),
                 bool isFriend = true) {
         deliveries->receiveNearbyDelivery(text, key, isFriend);
+        calls->deliver();
     }
     Item waitingItem(std::uint8_t n, std::string envelope = envelopeText()) {
         std::array<std::uint8_t, 16> bytes{};
@@ -146,7 +147,7 @@ TEST(DeliveryArrival, WhatNoAcceptedFriendSentOverTheLocalNetworkIsIgnored) {
          [](ArrivalRig& r) {
              r.friends.front().publicKey = core::base64Encode(dt::recipient().publicKey());
          }},
-        {"not registered", [](ArrivalRig& r) { r.householdID.reset(); }},
+        {"not registered", [](ArrivalRig& r) { r.calls->household.reset(); }},
         {"for another household", [](ArrivalRig&) {}, true,
          dt::signedEnvelope(dt::now, dt::receivableScript, dt::nonce, "h-Other3").text()},
         {"muted", [](ArrivalRig& r) { r.settings.mutedDeliveryFriends.insert(dt::sender().id); }},

@@ -1,6 +1,5 @@
 #include "app/deliveries/DeliveryLooks.hpp"
 #include "app/deliveries/InboxReaders.hpp"
-#include "app/deliveries/ModelDeliverySurroundings.hpp"
 #include "app/fixtures/DeliveryRig.hpp"
 #include "app/fixtures/FriendsRig.hpp"
 #include "app/friends/FriendsOutcomes.hpp"
@@ -301,29 +300,33 @@ TEST(DeliveryInbox, AReportGoesOnlineWithItsNoteCutAndDeletesOnSuccess) {
     InboxRig rig;
     std::vector<std::optional<std::string>> answers;
     const auto hear = [&](std::optional<std::string> problem) { answers.push_back(std::move(problem)); };
+    const auto& reported = rig.calls->reportedDeliveries;
 
     rig.online = false;
     rig.deliveries->reportInboxDelivery(rig.first(), "mean", "", hear);
     EXPECT_EQ(answers.back(), "Reporting needs Online mode (Settings \u203A Privacy).");
-    EXPECT_TRUE(rig.reports.empty());
+    EXPECT_TRUE(reported.empty());
 
     rig.online = true;
     std::string note;
     for (int i = 0; i < 210; ++i)
         note += "e\u0301"; // two code points, one character
+    const friends::EndpointError refused(friends::FriendsError::notRegistered());
+    rig.calls->deliveryReportAnswer = std::unexpected(refused);
     rig.deliveries->reportInboxDelivery(rig.first(), "spam", note, hear);
-    ASSERT_EQ(rig.reports.size(), 1u);
-    EXPECT_EQ(rig.reports[0].envelope, rig.first().envelope);
-    EXPECT_EQ(rig.reports[0].reason, "spam");
-    EXPECT_EQ(core::graphemeCount(rig.reports[0].note), 200);
-    EXPECT_EQ(rig.reports[0].note, core::firstGraphemes(note, 200));
-    rig.answerReport("The service could not be reached.");
-    EXPECT_EQ(answers.back(), "The service could not be reached.");
+    ASSERT_EQ(reported.size(), 1u);
+    EXPECT_EQ(reported[0].envelope, rig.first().envelope);
+    EXPECT_EQ(reported[0].reason, "spam");
+    EXPECT_EQ(core::graphemeCount(reported[0].note), 200);
+    EXPECT_EQ(reported[0].note, core::firstGraphemes(note, 200));
+    rig.calls->deliver();
+    EXPECT_EQ(answers.back(), friendsOutcome::describe(refused));
     EXPECT_EQ(rig.inbox().items.size(), 1u);
 
+    rig.calls->deliveryReportAnswer = {};
     rig.deliveries->reportInboxDelivery(rig.first(), "mean", "", hear);
     rig.inbox().items.insert(rig.inbox().items.begin(), itemOf(rig, 2)); // arrives meanwhile
-    rig.answerReport(std::nullopt);
+    rig.calls->deliver();
     EXPECT_EQ(answers.back(), std::nullopt);
     ASSERT_EQ(rig.inbox().items.size(), 1u);
     EXPECT_EQ(rig.inbox().items[0].id, itemID(2));
@@ -332,27 +335,26 @@ TEST(DeliveryInbox, AReportGoesOnlineWithItsNoteCutAndDeletesOnSuccess) {
 
 // The report goes to the service as it stands; a refusal comes back in the client's own words.
 TEST(DeliveryInbox, AReportGoesToTheServicesReviewAndARefusalIsShown) {
-    auto calls = std::make_shared<test::HeldCalls>();
-    test::ModelFixture model;
-    AppModel& made = model.make();
-    ModelDeliverySurroundings alone(made, made.services(), test::shippedBundle(), nullptr, nullptr);
+    InboxRig rig;
+    rig.online = true;
+    rig.joined = true;
+    rig.settings.friendsDisplayName = "Me";
     std::vector<std::optional<std::string>> answers;
-    alone.report({}, [&](std::optional<std::string> problem) { answers.push_back(problem); });
+    const auto hear = [&](std::optional<std::string> problem) { answers.push_back(problem); };
+    LiveDeliveries alone(rig.doors(), std::make_unique<test::FakeDeliverySurroundings>(rig, rig.household),
+                         std::nullopt);
+    alone.reportInboxDelivery(rig.first(), "spam", "", hear);
     EXPECT_EQ(answers, (std::vector<std::optional<std::string>>{"Friends isn't set up yet."}));
 
-    ModelDeliverySurroundings port(*model.model, model.model->services(), test::shippedBundle(), calls,
-                                   nullptr);
-    port.report({.envelope = "{\"v\":1}", .reason = "spam", .note = ""},
-                [&](std::optional<std::string> problem) { answers.push_back(problem); });
+    rig.deliveries->reportInboxDelivery(rig.first(), "spam", "", hear);
     const friends::EndpointError refused(friends::FriendsError::notRegistered());
-    calls->deliveryReportAnswer = std::unexpected(refused);
-    port.report({.envelope = "{\"v\":1}", .reason = "mean", .note = ""},
-                [&](std::optional<std::string> problem) { answers.push_back(problem); });
-    port.setAcceptsDeliveries(false);
+    rig.calls->deliveryReportAnswer = std::unexpected(refused);
+    rig.deliveries->reportInboxDelivery(rig.first(), "mean", "", hear);
+    rig.deliveries->setDeliveryMode(DeliveryReceiveMode::off);
     EXPECT_EQ(answers.size(), 1u) << "the service's answers come later";
-    calls->deliver();
-    EXPECT_EQ(calls->asked, (std::vector<std::string>{"reportDelivery spam", "reportDelivery mean",
-                                                      "setAcceptsDeliveries false"}));
+    rig.calls->deliver();
+    EXPECT_EQ(rig.calls->asked, (std::vector<std::string>{"reportDelivery spam", "reportDelivery mean",
+                                                          "setAcceptsDeliveries false"}));
     EXPECT_EQ(answers, (std::vector<std::optional<std::string>>{"Friends isn't set up yet.", std::nullopt,
                                                                 friendsOutcome::describe(refused)}));
 }
@@ -380,7 +382,10 @@ TEST(DeliveryInbox, OnlyCrossingOffTellsTheServiceAndOnlyWhenOnlineAndJoined) {
         rig.deliveries->setDeliveryMode(c.to);
         EXPECT_EQ(rig.settings.deliveryMode, c.to);
         EXPECT_EQ(rig.settingsStored, 1);
-        EXPECT_EQ(rig.acceptsSent, c.sent) << core::enumId(c.from) << " -> " << core::enumId(c.to);
+        std::vector<bool> sent;
+        for (const std::string& accepts : rig.calls->argumentsOf("setAcceptsDeliveries"))
+            sent.push_back(accepts == "true");
+        EXPECT_EQ(sent, c.sent) << core::enumId(c.from) << " -> " << core::enumId(c.to);
     }
 }
 

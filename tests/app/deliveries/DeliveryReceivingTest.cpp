@@ -4,6 +4,7 @@
 #include "app/fixtures/DeliveryRig.hpp"
 #include "app/fixtures/FakeDoors.hpp"
 #include "app/fixtures/FriendsRig.hpp"
+#include "app/services/household/Deliveries.hpp"
 #include "core/time/Calendar.hpp"
 #include "deliveries/fixtures/DeliveryKeys.hpp"
 
@@ -149,16 +150,16 @@ TEST(DeliveryAdmission, ReadsAGoodForTimeOutsideTheCatalogAsHoursUpToTwoDays) {
 
 struct Mailbox;
 
-// The inbox as taking the deliveries sees it, over the mailbox's fields.
-struct HeldDesk final : ReceivingSurroundings {
+// The deliveries as taking what a sync found sees them, over the mailbox's fields.
+struct HeldDesk final : Deliveries {
     explicit HeldDesk(Mailbox& box) : box(box) {}
     Mailbox& box;
 
-    AdmissionState admission() override;
-    DeliveryInbox& inbox() override;
-    bool store(const DeliveryInbox& written) override;
-    void filed() override {}
-    void showNext(core::Date at) override;
+    AdmissionState admissionState() override;
+    const DeliveryInbox& deliveryInbox() const override;
+    void pruneInbox(core::Date now) override;
+    bool fileInbox(DeliveryInbox written) override;
+    void showNextDelivery(core::Date at) override;
 };
 
 // Taking the deliveries over the fake doors at `kNow`: each answer of the friends client waits
@@ -172,7 +173,8 @@ struct Mailbox : World {
     std::vector<core::Date> shown;
     bool done = false;
     test::FakeDoors doors;
-    DeliveryReceiving receiving{doors.doors(), std::make_unique<HeldDesk>(*this), calls};
+    Service<Deliveries> deliveries = std::make_shared<HeldDesk>(*this);
+    DeliveryReceiving receiving{doors.doors(), deliveries, calls};
 
     Mailbox() {
         doors.f.clock->set(kNow);
@@ -202,16 +204,20 @@ struct Mailbox : World {
     int asked() const { return calls->count("householdID"); }
 };
 
-AdmissionState HeldDesk::admission() { return box.state(); }
+AdmissionState HeldDesk::admissionState() { return box.state(); }
 
-DeliveryInbox& HeldDesk::inbox() { return box.inbox; }
+const DeliveryInbox& HeldDesk::deliveryInbox() const { return box.inbox; }
 
-bool HeldDesk::store(const DeliveryInbox& written) {
-    if (box.writes) box.saved.push_back(written);
-    return box.writes;
+void HeldDesk::pruneInbox(core::Date now) { box.inbox.prune(now); }
+
+bool HeldDesk::fileInbox(DeliveryInbox written) {
+    if (!box.writes) return false;
+    box.saved.push_back(written);
+    box.inbox = std::move(written);
+    return true;
 }
 
-void HeldDesk::showNext(core::Date at) { box.shown.push_back(at); }
+void HeldDesk::showNextDelivery(core::Date at) { box.shown.push_back(at); }
 
 EncryptedDelivery sealed(const DeliveryEnvelope& inner, core::Date now = kNow) {
     auto made = EncryptedDelivery::seal(inner, dt::recipientPrekey().prekey, dt::recipient().publicKey(), now,

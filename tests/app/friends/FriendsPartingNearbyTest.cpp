@@ -1,7 +1,6 @@
 #include "app/deliveries/DeliveryReceiving.hpp"
-#include "app/deliveries/ReceivingSurroundings.hpp"
 #include "app/fixtures/FriendsRig.hpp"
-#include "app/friends/FriendsSurroundings.hpp"
+#include "app/friends/FriendsOnDesktop.hpp"
 
 #include <gtest/gtest.h>
 
@@ -43,13 +42,12 @@ TEST(LiveFriendsParting, TheModelsLanModeForgetsTheNotesAndLookAroundStops) {
     // The glue as the program makes it, its parting reaching the model's services.
     // No delivery inbox: the syncs here bring no deliveries.
     f.followTrips();
-    FriendsInbox inbox({}, std::make_shared<DeliveryReceiving>(f.model->doors(),
-                                                               std::make_unique<ModelReceivingSurroundings>(*f.model, nullptr), f.calls),
-                       std::nullopt);
+    FriendsInbox inbox(
+        {}, std::make_shared<DeliveryReceiving>(f.model->doors(), f.model->services().deliveries, f.calls),
+        std::nullopt);
     f.friends = std::make_shared<LiveFriends>(
         f.model->doors(),
-        std::make_unique<ModelFriendsSurroundings>(*f.model, f.model->services().stage, f.model->services().cast,
-                                                   f.clipboard),
+        FriendsOnDesktop(*f.model, f.model->services().stage, f.model->services().cast, f.clipboard),
         std::make_unique<test::ModelFollowersWithoutLan>(f.model->services().lanMode, f.model->services().lookAround,
                                                          f.trips, std::move(inbox)),
         f.calls, f.sockets, UniformDraw(f.model->doors().draws));

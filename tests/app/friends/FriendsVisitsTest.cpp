@@ -1,5 +1,6 @@
 #include "app/fixtures/FriendsRig.hpp"
 #include "app/friends/FriendsOutcomes.hpp"
+#include "app/glue/cast/StageCast.hpp"
 #include "core/time/ClockTexts.hpp"
 #include "brain/fixtures/BrainFixture.hpp"
 #include "brain/mind/Brain.hpp"
@@ -247,8 +248,8 @@ TEST(FriendsVisits, TheGuestsActionsAnswerTheServicesOwnOutcome) {
 
 TEST(FriendsVisits, ATreatSentBackHeartsTheGuestOnlyWhileItIsOnTheDesktop) {
     VisitsRig f;
-    const core::Uuid rex = core::Uuid::random();
-    f.guests["g-1"] = rex;
+    const core::Uuid rex = StageCast::guestID("visit.g-1");
+    f.stage->names[rex] = "Rex";
     for (const char* visit : {"g-1", "g-gone"}) {
         EXPECT_EQ(f.onGuest(&LiveFriends::sendTreatBack, guest(visit)).kind, FriendsOutcome::Kind::success) << visit;
     }

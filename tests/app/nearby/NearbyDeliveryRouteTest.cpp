@@ -28,7 +28,7 @@ struct RouteRig {
         nearby = std::move(rig.nearby);
         AppModel& made = model.make();
         made.setLanMode(nearby);
-        return {made, made.services(), nullptr, nullptr, nullptr};
+        return {made, made.services(), nullptr, nullptr};
     }
 
     // The model lets LAN Mode's glue go.

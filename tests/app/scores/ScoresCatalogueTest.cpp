@@ -18,7 +18,7 @@ std::string fixturesOf(const std::vector<std::pair<std::string, double>>& games)
 
 TEST(ScoresCatalogue, ShowsTheStoredLeaguesThenTheServicesAndItsFeaturedGames) {
     test::ScoresRig rig;
-    rig.stored = std::vector<helpers::ScoreLeague>{{.code = "PL", .name = "Stored", .sport = "soccer"}};
+    rig.store({{.code = "PL", .name = "Stored", .sport = "soccer"}});
     rig.scores.refreshScoreCatalog();
     EXPECT_EQ(rig.scores.scoreLeagueList().front().name, "Stored");
     ASSERT_EQ(rig.service.asked.size(), 1U);
@@ -29,7 +29,7 @@ TEST(ScoresCatalogue, ShowsTheStoredLeaguesThenTheServicesAndItsFeaturedGames) {
 
     rig.scores.refreshScoreCatalog();
     rig.service.answer(ScoresReply{200, R"({"leagues":[{"code":"BL1","name":"Bundesliga","sport":"soccer"}]})"});
-    EXPECT_EQ(rig.stored->front().code, "BL1");
+    EXPECT_EQ(rig.stored()->front().code, "BL1");
     rig.service.answer(ScoresReply{200, R"({"games":[]})"});
     EXPECT_TRUE(rig.scores.featuredGames().empty());
 }

@@ -36,7 +36,7 @@ struct Loopback {
     app::test::ScoresRig rig;
 
     Loopback() {
-        rig.serviceUsed = &hub;
+        rig.useService(hub);
         rig.follow({{.id = "57", .tla = "HAR", .name = "Harbour City FC", .league = "PL"}});
     }
     void answer(const std::string& target, test::RecordedServer::Answer answer) { server.answer("/api" + target, answer); }
@@ -53,7 +53,7 @@ TEST(ScoresLists, TheCatalogueAndTheFixturesComeFromTheRecordedService) {
     l.rig.scores.refreshScoreCatalog();
     ASSERT_TRUE(test::runUntil([&] { return !l.rig.scores.featuredGames().empty(); }));
     EXPECT_EQ(l.rig.scores.scoreLeagueList().size(), 2U);
-    EXPECT_EQ(l.rig.stored->front().code, "PL") << "the list is stored for the next start";
+    EXPECT_EQ(l.rig.stored()->front().code, "PL") << "the list is stored for the next start";
     EXPECT_EQ(l.rig.scores.featuredGames()[0].title, "Harbour vs Fen Utd");
 
     bool loaded = false;

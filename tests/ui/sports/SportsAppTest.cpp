@@ -219,10 +219,10 @@ TEST_P(SportsApp, WhileTheScoresServiceIsPausedItsCardStandsAboveTheTabsAndTheMa
 }
 
 TEST_P(SportsApp, ALeaguePickedInTheMenuListsItsGamesToFollow) {
-    world.rig.stored = std::vector<helpers::ScoreLeague>{
+    world.rig.store({
         {.code = "PL", .name = "Premier League", .sport = "soccer", .featured = true, .region = "England", .country = "England"},
         {.code = "BL1", .name = "Bundesliga", .sport = "soccer", .region = "Germany", .country = "Germany"},
-        {.code = "CL", .name = "Champions League", .sport = "soccer", .featured = true, .region = "European cups"}};
+        {.code = "CL", .name = "Champions League", .sport = "soccer", .featured = true, .region = "European cups"}});
     world.rig.scores.refreshScoreCatalog();
     world.rig.service.answer(app::ScoresReply{200, R"({"leagues":[]})"});
     world.rig.service.answer(app::ScoresReply{200, R"({"games":[]})"});

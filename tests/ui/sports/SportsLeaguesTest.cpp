@@ -21,7 +21,7 @@ struct LeaguePicker : ::testing::Test {
                               {.code = "FAC", .name = "FA Cup", .sport = "soccer", .region = "European cups", .country = "England"},
                               {.code = "XYZ", .name = "Island League", .sport = "soccer"},
                           }) {
-        world.rig.stored = std::move(leagues);
+        world.rig.store(leagues);
         world.rig.scores.refreshScoreCatalog();
     }
     // "id(count):code,code" per section, the rows only of open ones.

@@ -22,6 +22,7 @@ struct DeliveryScript;
 
 namespace kobble::app {
 
+struct AdmissionState;
 struct RouteAvailability;
 struct UnsentDelivery;
 struct UsableTemplate;
@@ -128,6 +129,15 @@ public:
                                      const std::string& note,
                                      std::function<void(std::optional<std::string>)> done);
     virtual void setDeliveryMode(DeliveryReceiveMode /*mode*/) {}
+    // What the gate reads of the model now; it points into this object until the next call.
+    // Without deliveries nobody is old enough, so nothing is read or let in.
+    virtual AdmissionState admissionState();
+    // Forgets what the inbox need no longer remember at `now`.
+    virtual void pruneInbox(core::Date /*now*/) {}
+    // Takes `inbox`, into which a sync filed what it found waiting, in place of the inbox once it
+    // is written (a run that stores nothing takes it unwritten); false, and nothing taken, when it
+    // could not be written.
+    virtual bool fileInbox(deliveries::DeliveryInbox /*inbox*/) { return false; }
     // Called after each change of the inbox and when the delivery pet leaves; a watcher that is
     // gone is dropped.
     virtual void watchInbox(const core::Watch& /*watcher*/) {}

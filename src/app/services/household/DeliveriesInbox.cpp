@@ -1,5 +1,6 @@
 #include "app/services/household/Deliveries.hpp"
 
+#include "app/deliveries/DeliveryAdmission.hpp"
 #include "content/text/Localization.hpp"
 
 namespace kobble::app {
@@ -18,6 +19,10 @@ void Deliveries::reportInboxDelivery(const deliveries::DeliveryInbox::Item& /*it
                                      const std::string& /*note*/,
                                      std::function<void(std::optional<std::string>)> done) {
     done(content::L("Reporting isn't available yet."));
+}
+
+AdmissionState Deliveries::admissionState() {
+    return {};
 }
 
 } // namespace kobble::app
