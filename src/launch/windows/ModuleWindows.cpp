@@ -270,7 +270,7 @@ ModuleWindows::Views::Views(ui::WindowRouter& router, WindowsWiring& wiring)
       collection(router, wiring.model, household),
       entertainment(router, wiring.model, wiring.model.services(), wiring.entertainment),
       petSettings(router, wiring.model, wiring.model.services().life),
-      police(router, wiring.model, household, wiring.model.services().cases),
+      police(router, wiring.model, household),
       planner(router, wiring.model.doors(), *wiring.model.services().planner, *wiring.model.services().shell),
       phones(router, wiring.model, household),
       helpers(router, wiring.model, wiring.model.services(), wiring.scores, platform::optionListReaders()),

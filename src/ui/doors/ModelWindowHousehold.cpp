@@ -5,6 +5,7 @@
 #include "app/glue/cast/PetLooks.hpp"
 #include "app/model/AppModel.hpp"
 #include "app/model/BrainReader.hpp"
+#include "app/services/household/Cases.hpp"
 #include "app/services/stage/Cast.hpp"
 #include "brain/time/BrainClock.hpp"
 #include "brain/mind/BrainInput.hpp"
@@ -38,5 +39,7 @@ std::string ModelWindowHousehold::fur(std::string_view coat, core::Kind kind) co
 }
 
 void ModelWindowHousehold::announce(const std::string& text, int priority) { model_.doors().voice.announce(text, priority); }
+
+void ModelWindowHousehold::letOut(const core::Uuid& pet) { model_.services().cases->letOut(pet); }
 
 } // namespace kobble::ui

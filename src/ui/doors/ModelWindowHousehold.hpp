@@ -28,6 +28,7 @@ public:
     std::string fur(std::string_view coat, core::Kind kind) const override;
     void announce(const std::string& text, int priority) override;
     bool reduceMotion() const override { return reduceMotion_ && reduceMotion_(); }
+    void letOut(const core::Uuid& pet) override;
 
 private:
     app::AppModel& model_;

@@ -19,8 +19,8 @@ namespace kobble::ui {
 // What every window's view model reads of the household and how it acts on it: the household's
 // time, the model's copy of the brain, an input for the brain or for the household's engine,
 // a pet out onto the desktop or home, sending a stray away, the web services' switches, why the household could not be stored, the
-// colour a coat is drawn in, what screen readers are told and whether the desktop asks for less
-// motion. One door for all the windows, so no window's own surroundings
+// colour a coat is drawn in, what screen readers are told, whether the desktop asks for less
+// motion and letting a pet out of its time-out. One door for all the windows, so no window's own surroundings
 // repeat it.
 // Main thread only; each call reads anew. The windows' module fills it over the running model
 // (`ModelWindowHousehold`); the ui tests fake it (`test::FakeWindowHousehold`). It outlives the
@@ -51,6 +51,8 @@ public:
     virtual void announce(const std::string& text, int priority) = 0;
     // The desktop asks for less motion: what moves opens on its last frame.
     virtual bool reduceMotion() const = 0;
+    // Ends the pet's time-out now; nothing where no stage runs.
+    virtual void letOut(const core::Uuid& pet) = 0;
 };
 
 } // namespace kobble::ui
