@@ -6,7 +6,7 @@
 #include "app/services/shell/WindowDoor.hpp"
 #include "core/time/Calendar.hpp"
 #include "ui/fixtures/FakeLanMode.hpp"
-#include "ui/fixtures/FakeSocial.hpp"
+#include "ui/fixtures/FakeFriendsApps.hpp"
 #include "ui/fixtures/FakeLookAround.hpp"
 #include "ui/fixtures/FakeNearby.hpp"
 #include "ui/fixtures/PanelOnScreen.hpp"
@@ -39,7 +39,7 @@ struct NearbyWorld {
     ui::NoteWindowModel note{doors.doors(), noteAround};
     ui::test::FakeNearby notesAround{service, &service.list};
     ui::NotesScreen notes{doors.doors(), notesAround};
-    ui::test::FakeSocial socialAround{household};
+    ui::test::FakeFriendsApps socialAround{household};
     ui::social::SocialModel social{socialAround};
 
     NearbyWorld() {

@@ -1,7 +1,7 @@
 #include "core/time/Calendar.hpp"
 #include "app/fixtures/FakeDoors.hpp"
 #include "app/services/household/LookAround.hpp"
-#include "ui/fixtures/FakeSocial.hpp"
+#include "ui/fixtures/FakeFriendsApps.hpp"
 #include "ui/fixtures/FakeLanMode.hpp"
 #include "ui/fixtures/FakeNearby.hpp"
 #include "ui/fixtures/ShippedContent.hpp"
@@ -48,7 +48,7 @@ struct NearbySection : ::testing::TestWithParam<test::ScreenLook> {
     NoteWindowModel note{doors.doors(), noteAround};
     test::FakeNearby notesAround{service, &service.list};
     NotesScreen notes{doors.doors(), notesAround};
-    test::FakeSocial ageAround{age, &doors.oldEnough};
+    test::FakeFriendsApps ageAround{age, &doors.oldEnough};
     social::AgeGateModel ageGate{doors.doors().online, ageAround};
     test::PanelOnScreen panel{GetParam().appearance, GetParam().rightToLeft};
 
