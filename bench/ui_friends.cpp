@@ -1,6 +1,5 @@
 #include "AppOpening.hpp"
 #include "ResidentMemory.hpp"
-#include "ui/fixtures/FakeSocial.hpp"
 #include "ui/fixtures/FriendsWorld.hpp"
 #include "ui/fixtures/PanelOnScreen.hpp"
 #include "ui/friends/FriendsViews.hpp"
@@ -18,8 +17,7 @@ using namespace kobble;
 // pets, and requests sent.
 struct FiftyFriends {
     ui::test::FriendsWorld world;
-    ui::test::FakeSocial socialAround{world.service};
-    ui::social::SocialModel social{socialAround};
+    ui::social::SocialModel social{world.surroundings};
     ui::test::PanelOnScreen screen;
 
     FiftyFriends() {

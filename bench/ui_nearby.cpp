@@ -6,7 +6,7 @@
 #include "app/services/shell/WindowDoor.hpp"
 #include "core/time/Calendar.hpp"
 #include "ui/fixtures/FakeLanMode.hpp"
-#include "ui/fixtures/FakeSocial.hpp"
+#include "ui/fixtures/FakeFriendsApps.hpp"
 #include "ui/fixtures/FakeLookAround.hpp"
 #include "ui/fixtures/FakeNearby.hpp"
 #include "ui/fixtures/PanelOnScreen.hpp"
@@ -33,13 +33,13 @@ struct NearbyWorld {
     app::Friends household;
     ui::test::PanelOnScreen screen;
     app::test::FakeDoors doors;
-    ui::test::FakeNearby nearbyAround{service, &service.list};
+    ui::test::FakeNearby nearbyAround{service};
     ui::NearbyScreen nearby{doors.doors(), nearbyAround};
-    ui::test::FakeNearby noteAround{service, &service.list};
+    ui::test::FakeNearby noteAround{service};
     ui::NoteWindowModel note{doors.doors(), noteAround};
-    ui::test::FakeNearby notesAround{service, &service.list};
+    ui::test::FakeNearby notesAround{service};
     ui::NotesScreen notes{doors.doors(), notesAround};
-    ui::test::FakeSocial socialAround{household};
+    ui::test::FakeFriendsApps socialAround{household};
     ui::social::SocialModel social{socialAround};
 
     NearbyWorld() {
@@ -60,7 +60,7 @@ struct NearbyWorld {
                                                                now.adding(-60.0 * (30 - n)), persistence::NoteState::sent));
             service.unread[id] = i % 3;
         }
-        service.list = service.noteFriendList;
+        doors.friendsList = service.noteFriendList;
         ui::NearbyViews::registerWith(screen.router, {nearby, note, notes});
         screen.router.provide(QStringLiteral("social"), &social);
         screen.router.provideImages(QLatin1String(ui::PetPortraits::id),

@@ -2,7 +2,6 @@
 #include "app/services/household/Friends.hpp"
 #include "brain/pets/Pet.hpp"
 #include "friends/records/Visit.hpp"
-#include "ui/fixtures/FakeSocial.hpp"
 #include "app/fixtures/FakeDoors.hpp"
 #include "ui/fixtures/FakeFriendsApps.hpp"
 #include "ui/fixtures/PanelOnScreen.hpp"
@@ -35,8 +34,7 @@ struct VisitsWorld {
     ui::test::FakeFriendsApps around{service};
     kobble::app::test::FakeDoors doors;
     ui::VisitsScreen visits{around.door, doors.doors().online, around};
-    ui::test::FakeSocial socialAround{service};
-    ui::social::SocialModel social{socialAround};
+    ui::social::SocialModel social{around};
     ui::test::PanelOnScreen screen;
 
     VisitsWorld() {

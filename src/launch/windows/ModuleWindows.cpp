@@ -72,6 +72,8 @@
 #include <QUrl>
 #include <QUtf8StringView>
 
+#include <memory>
+
 namespace kobble {
 
 namespace {
@@ -228,8 +230,9 @@ private:
         ui::StoryViews story;
         ui::LeavingViews leaving;
         ui::VisitorsViews visitors;
-        // What the Friends and Visits apps and the atlas read and open.
-        ui::ModelFriendsApps friendsApps;
+        // What the Friends and Visits apps, the atlas and the social parts read and open; the
+        // report sheets' runs share it.
+        std::shared_ptr<ui::ModelFriendsApps> friendsApps;
         ui::AtlasViews atlas;
         ui::HelpersAppViews helperApps;
         ui::SportsViews sports;
@@ -270,7 +273,7 @@ ModuleWindows::Views::Views(ui::WindowRouter& router, WindowsWiring& wiring)
       collection(router, wiring.model, household),
       entertainment(router, wiring.model, household, wiring.model.services(), wiring.stage),
       petSettings(router, wiring.model, wiring.model.services().life),
-      police(router, wiring.model, household, wiring.model.services().cases),
+      police(router, wiring.model, household),
       planner(router, wiring.model.doors(), *wiring.model.services().planner, *wiring.model.services().shell),
       phones(router, wiring.model, household),
       helpers(router, wiring.model, wiring.model.services(), wiring.scores, platform::optionListReaders()),
@@ -283,14 +286,14 @@ ModuleWindows::Views::Views(ui::WindowRouter& router, WindowsWiring& wiring)
       story(router, wiring.model, household, wiring.model.services()),
       leaving(router, wiring.model, household, wiring.model.services().sounds, wiring.model.services().helpers),
       visitors(router, wiring.model, household),
-      friendsApps(wiring.model, wiring.model.services(), wiring.vacations, router),
-      atlas(router, wiring.model, household, friendsApps, wiring.theme.fonts(), lowPowerOf(wiring.signals)),
+      friendsApps(std::make_shared<ui::ModelFriendsApps>(wiring.model, wiring.model.services(), wiring.vacations, router)),
+      atlas(router, wiring.model, household, *friendsApps, wiring.theme.fonts(), lowPowerOf(wiring.signals)),
       helperApps(router, wiring.model, household, wiring.model.services(), helpers.model(), helpers.surroundings()),
       sports(router, wiring.model, household, wiring.scores, helpers.surroundings()),
       deliveries(router, wiring.model, household, wiring.model.services()),
-      social(router, wiring.model, wiring.model.services()),
-      friends(router, wiring.model, household, friendsApps),
-      visits(router, wiring.model, household, friendsApps),
+      social(router, wiring.model, wiring.model.services(), friendsApps),
+      friends(router, wiring.model, household, *friendsApps),
+      visits(router, wiring.model, household, *friendsApps),
       nearby(router, wiring.model, wiring.model.services().friends, wiring.model.services().lanMode,
              wiring.model.services().lookAround),
       deskApp(router, wiring.model, wiring.model.services()),

@@ -6,6 +6,7 @@
 #include "app/model/AppModel.hpp"
 #include "app/model/BrainReader.hpp"
 #include "app/services/household/HouseholdLife.hpp"
+#include "app/services/household/Cases.hpp"
 #include "app/services/stage/Cast.hpp"
 #include "app/services/stage/StageGlue.hpp"
 #include "brain/time/BrainClock.hpp"
@@ -55,5 +56,7 @@ void ModelWindowHousehold::completeStarter(app::StarterTask task) { model_.servi
 const app::AppSettings& ModelWindowHousehold::settings() const { return model_.settings(); }
 
 void ModelWindowHousehold::setSettings(app::AppSettings settings) { model_.setSettings(std::move(settings)); }
+
+void ModelWindowHousehold::letOut(const core::Uuid& pet) { model_.services().cases->letOut(pet); }
 
 } // namespace kobble::ui

@@ -34,6 +34,7 @@ public:
     void completeStarter(app::StarterTask task) override;
     const app::AppSettings& settings() const override;
     void setSettings(app::AppSettings settings) override;
+    void letOut(const core::Uuid& pet) override;
 
 private:
     app::AppModel& model_;

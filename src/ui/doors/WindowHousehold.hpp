@@ -22,12 +22,12 @@ struct ServiceSwitches;
 namespace kobble::ui {
 
 // What every window's view model reads of the household and how it acts on it: the household's
-// time, the model's copy of the brain, an input for the brain or for the household's engine,
-// a pet out onto the desktop or home, sending a stray away, the web services' switches, why the household could not be stored, the
-// colour a coat is drawn in, what screen readers are told, whether the desktop asks for less
-// motion, the locale shown times are written in, the pets put away, the first-run steps done and
-// the household's settings. One door for all the windows, so no window's own surroundings
-// repeat it.
+// time, the model's copy of the brain, an input for the brain or for the household's engine, a pet
+// out onto the desktop or home, sending a stray away, the web services' switches, why the household
+// could not be stored, the colour a coat is drawn in, what screen readers are told, whether the
+// desktop asks for less motion, the locale shown times are written in, the pets put away, the
+// first-run steps done, the household's settings and letting a pet out of its time-out. One door
+// for all the windows, so no window's own surroundings repeat it.
 // Main thread only; each call reads anew. The windows' module fills it over the running model
 // (`ModelWindowHousehold`); the ui tests fake it (`test::FakeWindowHousehold`). It outlives the
 // view models made from it.
@@ -67,6 +67,8 @@ public:
     // The household's settings, and storing them whole: what changed applies.
     virtual const app::AppSettings& settings() const = 0;
     virtual void setSettings(app::AppSettings settings) = 0;
+    // Ends the pet's time-out now; nothing where no stage runs.
+    virtual void letOut(const core::Uuid& pet) = 0;
 };
 
 } // namespace kobble::ui

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/age/AgeGate.hpp"
 #include "brain/pets/Pet.hpp"
 #include "brain/travel/VacationLength.hpp"
 #include "content/atlas/AtlasPlaces.hpp"
@@ -7,10 +8,15 @@
 #include "friends/records/Friend.hpp"
 #include "ui/friends/FriendGroups.hpp"
 #include "ui/kit/ActionOutcome.hpp"
+#include "ui/kit/OutcomeFeedback.hpp"
+#include "ui/social/AgeGateModel.hpp"
+
+#include <QVariantMap>
 
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace kobble::app {
@@ -19,14 +25,15 @@ class Friends;
 
 namespace kobble::ui {
 
-// What the apps of where our pets go and whom they meet read and open beside the windows'
-// household door and the model's door of the network and the user's place in Friends: the
-// Friends app (the friends service, who is around, the sync, a friend's notes and delivery
-// desk), the Visits app (the household's pets and whether each is free to go) and
+// What the apps of where our pets go and whom they meet, and the social parts they share, read
+// and open beside the windows' household door and the model's door of the network and the user's
+// place in Friends: the Friends app (the friends service, who is around, the sync, a friend's
+// notes and delivery desk), the Visits app (the household's pets and whether each is free to go),
 // the atlas (the pets ready to travel, sending one on vacation and calling one back, the friends'
-// cottages, and the windows it opens). Main thread only; each call reads
-// anew. Filled over the application model, its services, the vacations and the router
-// (`ModelFriendsApps`).
+// cottages, and the windows it opens), and the parts every friends view shows (the friends'
+// badges and the way to the Friends app; the age question's stored answer, answering and leaving
+// Friends; the report sheets). Main thread only; each call reads anew. Filled over the
+// application model, its services, the vacations and the router (`ModelFriendsApps`).
 class FriendsAppsSurroundings {
 public:
     virtual ~FriendsAppsSurroundings();
@@ -58,6 +65,21 @@ public:
     virtual void showAtlas(const std::string& selection) = 0;
     // The friends whose cottages the atlas draws.
     virtual std::vector<friends::Friend> atlasFriends() const = 0;
+
+    virtual app::AgeGate::Status ageStatus() const = 0;
+    // Stores a valid first answer; gives the status of the stored one.
+    virtual app::AgeGate::Status answerAge(int birthMonth, int birthYear) = 0;
+    // The birth years offered, newest first.
+    virtual std::vector<int> years() const = 0;
+    virtual void leave(social::AgeGateModel::Left done) = 0;
+
+    // Where the report sheets send a report of someone met through look around or seen on LAN
+    // Mode (`party` as their list shows them), each of which blocks them here first, then sends the
+    // report and answers how that went. A friend is reported through `friends`.
+    virtual void reportLook(const QVariantMap& person, const std::string& reason, OutcomeFeedback::Done done) = 0;
+    virtual void reportNearby(const QVariantMap& peer, const std::string& reason, OutcomeFeedback::Done done) = 0;
+    // The display name of a kind of pet; the kind's id where the catalog has none.
+    virtual std::string kindName(std::string_view kind) const = 0;
 };
 
 } // namespace kobble::ui

@@ -10,7 +10,10 @@
 #include "app/services/household/Vacations.hpp"
 #include "app/services/shell/WindowDoor.hpp"
 #include "app/services/shell/WindowRequests.hpp"
+#include "content/bundle/ContentBundle.hpp"
+#include "content/text/Localization.hpp"
 #include "episodes/engine/HouseholdEngine.hpp"
+#include "ui/nearby/NearbyViews.hpp"
 #include "ui/pets/PetsViews.hpp"
 #include "ui/router/WindowRouter.hpp"
 
@@ -62,6 +65,31 @@ void ModelFriendsApps::showAtlas(const std::string& selection) {
 
 std::vector<friends::Friend> ModelFriendsApps::atlasFriends() const {
     return app::atlasFriends(model_.doors(), *services_.friends);
+}
+
+app::AgeGate::Status ModelFriendsApps::ageStatus() const { return model_.ageStatus(); }
+
+app::AgeGate::Status ModelFriendsApps::answerAge(int birthMonth, int birthYear) {
+    return model_.answerAge(birthMonth, birthYear, model_.clock()->now());
+}
+
+std::vector<int> ModelFriendsApps::years() const {
+    return app::AgeGate::years(model_.clock()->now(), model_.clock()->calendar());
+}
+
+void ModelFriendsApps::leave(social::AgeGateModel::Left done) { services_.friends->leaveFriends(std::move(done)); }
+
+void ModelFriendsApps::reportLook(const QVariantMap& person, const std::string& reason, OutcomeFeedback::Done done) {
+    reportLookPerson(*services_.lookAround, person, reason, std::move(done));
+}
+
+void ModelFriendsApps::reportNearby(const QVariantMap& peer, const std::string& reason, OutcomeFeedback::Done done) {
+    reportNearbyPeer(*services_.lanMode, peer, reason, std::move(done));
+}
+
+std::string ModelFriendsApps::kindName(std::string_view kind) const {
+    const auto* found = model_.content().species.kind(kind);
+    return found ? content::L(found->name) : std::string(kind);
 }
 
 } // namespace kobble::ui

@@ -15,7 +15,8 @@ class WindowRouter;
 // The friends' apps' surroundings in the running program: the application model, its services
 // (each read from its slot anew, so a service the program sets later is followed), the pets'
 // vacations and the router's windows. Made once where the windows are composed and handed to the
-// Friends app, the Visits app and the atlas.
+// Friends app, the Visits app, the atlas and the shared social parts, whose report sheets hold it
+// while a report is under way.
 class ModelFriendsApps final : public FriendsAppsSurroundings {
 public:
     ModelFriendsApps(app::AppModel& model, const app::Services& services, app::Vacations& vacations,
@@ -38,6 +39,13 @@ public:
     void showProfile(const core::Uuid& pet) override;
     void showAtlas(const std::string& selection) override;
     std::vector<friends::Friend> atlasFriends() const override;
+    app::AgeGate::Status ageStatus() const override;
+    app::AgeGate::Status answerAge(int birthMonth, int birthYear) override;
+    std::vector<int> years() const override;
+    void leave(social::AgeGateModel::Left done) override;
+    void reportLook(const QVariantMap& person, const std::string& reason, OutcomeFeedback::Done done) override;
+    void reportNearby(const QVariantMap& peer, const std::string& reason, OutcomeFeedback::Done done) override;
+    std::string kindName(std::string_view kind) const override;
 
 private:
     app::AppModel& model_;

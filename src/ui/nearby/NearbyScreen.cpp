@@ -128,7 +128,7 @@ void NearbyScreen::notesOf(const QString& key) {
     const auto peer = peerOf(key);
     if (!peer || !peer->isFriend) return;
     const std::string keyText = peerKeyText(peer->key);
-    for (const auto& friendHome : surroundings_.friendsList()) {
+    for (const auto& friendHome : online_.friends()) {
         if (friendHome.status == friends::Friend::Status::accepted && friendHome.publicKey == keyText)
             return surroundings_.openNotes(friendHome.id);
     }

@@ -2,12 +2,10 @@
 
 #include "app/services/household/Friends.hpp"
 #include "core/time/Date.hpp"
-#include "friends/records/Friend.hpp"
 #include "render/look/PetLook.hpp"
 
 #include <optional>
 #include <string>
-#include <vector>
 
 namespace kobble::app {
 class LanMode;
@@ -18,8 +16,9 @@ struct SenderPet;
 namespace kobble::ui {
 
 // What the Nearby and Notes apps, the note window and the look-around section read beside the
-// model's doors (the time, the network and the user's place in Friends): LAN Mode, whose peers,
-// rooms and notes they show, look around, the friends, and where their buttons go on the desktop.
+// model's doors (the time, the network, the user's place in Friends and the friends listed): LAN
+// Mode, whose peers, rooms and notes they show, look around, the friends' badges, and where their
+// buttons go on the desktop.
 // Each call is made on the main thread and reads anew. The Nearby views fill it over the
 // application model and the router (`NearbyViews`).
 class NearbySurroundings {
@@ -28,8 +27,6 @@ public:
 
     virtual app::LanMode& lanMode() const = 0;
     virtual app::LookAround& lookAround() const = 0;
-    // Every friend and friend request of the last sync.
-    virtual std::vector<friends::Friend> friendsList() const = 0;
     // A household's colour badge.
     virtual app::HouseholdMark badge(const std::string& household, const std::string& name) const = 0;
     // How a pet seen nearby is drawn with this household's content; none where pets are not drawn.

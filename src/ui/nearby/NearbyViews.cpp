@@ -32,7 +32,6 @@ public:
 
     app::LanMode& lanMode() const override { return *lanMode_; }
     app::LookAround& lookAround() const override { return *lookAround_; }
-    std::vector<friends::Friend> friendsList() const override { return friends_->friendsList(); }
     app::HouseholdMark badge(const std::string& household, const std::string& name) const override {
         return friends_->badge(household, name);
     }

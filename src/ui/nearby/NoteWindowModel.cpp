@@ -55,7 +55,7 @@ std::optional<app::NearbyNote> NoteWindowModel::noteOf(const QString& id) const 
 std::optional<friends::Friend> NoteWindowModel::friendOf(const app::NearbyNote& note) const {
     if (!note.from.isFriend) return std::nullopt;
     const std::string key = peerKeyText(note.from.key);
-    for (auto& friendHome : surroundings_.friendsList())
+    for (auto& friendHome : online_.friends())
         if (friendHome.status == friends::Friend::Status::accepted && friendHome.publicKey == key) return friendHome;
     return std::nullopt;
 }

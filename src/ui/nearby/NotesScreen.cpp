@@ -1,6 +1,7 @@
 #include "ui/nearby/NotesScreen.hpp"
 
 #include "app/doors/Doors.hpp"
+#include "app/doors/OnlineState.hpp"
 #include "app/services/household/LanMode.hpp"
 #include "content/text/Localization.hpp"
 #include "core/text/Graphemes.hpp"
@@ -55,7 +56,7 @@ void NotesScreen::changedNow() {
 std::optional<friends::Friend> NotesScreen::openFriend() const {
     const auto id = surroundings_.openFriend();
     if (!id) return std::nullopt;
-    for (auto& friendHome : surroundings_.friendsList())
+    for (auto& friendHome : online_.friends())
         if (friendHome.id == *id) return friendHome;
     return std::nullopt;
 }

@@ -8,7 +8,6 @@
 #include "ui/police/ChaosMeter.hpp"
 #include "ui/police/PoliceReads.hpp"
 #include "ui/doors/WindowHousehold.hpp"
-#include "ui/police/PoliceSurroundings.hpp"
 
 #include <QVariantList>
 
@@ -56,7 +55,7 @@ QVariantMap PoliceModel::desk() const {
     const brain::Brain* brain = household_.brain();
     const QString uniform = q(render::PoliceArt::uniformColor.hex());
     if (!brain) return {{"uniform", uniform}};
-    const police::Desk desk = police::desk(*brain, surroundings_);
+    const police::Desk desk = police::desk(*brain);
     QVariantList sentences;
     for (const auto& row : desk.sentences)
         sentences.append(QVariantMap{{"id", q(row.id)}, {"pet", q(row.pet)}, {"text", q(row.text)}, {"avatar", row.found}});
@@ -83,7 +82,7 @@ QVariantMap PoliceModel::desk() const {
 }
 
 void PoliceModel::letOut(const QString& pet) {
-    if (const auto id = core::Uuid::parse(pet.toStdString())) surroundings_.letOut(*id);
+    if (const auto id = core::Uuid::parse(pet.toStdString())) household_.letOut(*id);
 }
 
 void PoliceModel::answer(const QString& petCase, const QString& answer) {

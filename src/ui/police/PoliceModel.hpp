@@ -6,7 +6,6 @@
 
 namespace kobble::ui {
 
-class PoliceSurroundings;
 class WindowHousehold;
 
 // The police window's view model (the context property `police`): the chaos meter, the sentences
@@ -19,9 +18,8 @@ class PoliceModel final : public QObject {
     Q_PROPERTY(int revision READ revision NOTIFY changed)
 
 public:
-    // `household` and `surroundings` outlive the view model.
-    PoliceModel(WindowHousehold& household, PoliceSurroundings& surroundings, QObject* parent = nullptr)
-        : QObject(parent), household_(household), surroundings_(surroundings) {}
+    // `household` outlives the view model.
+    explicit PoliceModel(WindowHousehold& household, QObject* parent = nullptr) : QObject(parent), household_(household) {}
 
     int revision() const { return revision_; }
     void refresh();
@@ -47,7 +45,6 @@ Q_SIGNALS:
 
 private:
     WindowHousehold& household_;
-    PoliceSurroundings& surroundings_;
     int revision_ = 0;
 };
 

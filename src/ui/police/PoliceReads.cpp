@@ -5,13 +5,6 @@
 #include "brain/life/justice/CaseFact.hpp"
 #include "brain/mind/Brain.hpp"
 #include "content/text/Localization.hpp"
-#include "ui/police/PoliceSurroundings.hpp"
-
-namespace kobble::ui {
-
-PoliceSurroundings::~PoliceSurroundings() = default;
-
-} // namespace kobble::ui
 
 namespace kobble::ui::police {
 
@@ -39,7 +32,7 @@ std::string crewLine(const content::PoliceCrew& crew) {
     return content::L("{vehicle} · {officers}", {{"vehicle", content::label(crew.vehicle)}, {"officers", officers}});
 }
 
-Desk desk(const brain::Brain& brain, const PoliceSurroundings& reads) {
+Desk desk(const brain::Brain& brain) {
     const brain::Household& household = brain.household;
     const auto names = household.names();
     Desk made;
@@ -54,7 +47,7 @@ Desk desk(const brain::Brain& brain, const PoliceSurroundings& reads) {
         if (petCase.status == brain::CaseStatus::hearing) {
             made.hearings.push_back(line);
         } else if (petCase.status == brain::CaseStatus::open) {
-            made.waiting.push_back({petCase.id, line, reads.canSendOfficer(petCase), {}});
+            made.waiting.push_back({petCase.id, line, brain::justice::canSendOfficer(brain, petCase), {}});
         } else {
             closed.push_back({petCase.id, line, false, petCase.crew ? std::optional(crewLine(*petCase.crew)) : std::nullopt});
         }

@@ -11,10 +11,6 @@
 #include <string>
 #include <vector>
 
-namespace kobble::ui {
-class PoliceSurroundings;
-}
-
 namespace kobble::ui::police {
 
 // A standing chip's fill and text: a theme token's name ("danger", "inkSecondary") or "#RRGGBB".
@@ -71,7 +67,7 @@ struct Desk {
     bool onDuty() const { return !sentences.empty() || !hearings.empty(); }
 };
 
-// The desk from the brain's copy and what the window reads beside it.
-Desk desk(const brain::Brain& brain, const PoliceSurroundings& reads);
+// The desk from the brain's copy.
+Desk desk(const brain::Brain& brain);
 
 } // namespace kobble::ui::police

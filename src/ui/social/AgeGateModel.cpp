@@ -2,7 +2,7 @@
 
 #include "app/doors/OnlineState.hpp"
 #include "ui/kit/Utf8.hpp"
-#include "ui/social/SocialSurroundings.hpp"
+#include "ui/friends/FriendsAppsSurroundings.hpp"
 
 #include <QLocale>
 
@@ -20,7 +20,7 @@ QString statusId(app::AgeGate::Status status) {
 
 } // namespace
 
-AgeGateModel::AgeGateModel(const app::OnlineState& online, SocialSurroundings& surroundings, QObject* parent)
+AgeGateModel::AgeGateModel(const app::OnlineState& online, FriendsAppsSurroundings& surroundings, QObject* parent)
     : QObject(parent), online_(online), surroundings_(surroundings), self_(std::make_shared<AgeGateModel*>(this)) {}
 
 AgeGateModel::~AgeGateModel() { *self_ = nullptr; }

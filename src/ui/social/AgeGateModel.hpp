@@ -17,9 +17,11 @@ namespace kobble::app {
 class OnlineState;
 }
 
-namespace kobble::ui::social {
+namespace kobble::ui {
+class FriendsAppsSurroundings;
+}
 
-class SocialSurroundings;
+namespace kobble::ui::social {
 
 // What the age question (qml/social/AgeGateSheet.qml) reads and does: the status of the stored
 // answer, read again at every change of the settings; the months and years it offers; answering;
@@ -38,7 +40,7 @@ public:
     using Left = std::function<void(std::optional<std::string>)>;
     // `online` (the model's door of the user's place in Friends) and `surroundings` outlive the
     // view model.
-    AgeGateModel(const app::OnlineState& online, SocialSurroundings& surroundings, QObject* parent = nullptr);
+    AgeGateModel(const app::OnlineState& online, FriendsAppsSurroundings& surroundings, QObject* parent = nullptr);
     ~AgeGateModel() override;
 
     QString status() const;
@@ -62,7 +64,7 @@ Q_SIGNALS:
 
 private:
     const app::OnlineState& online_;
-    SocialSurroundings& surroundings_;
+    FriendsAppsSurroundings& surroundings_;
     bool leaving_ = false;
     // Answers that come after the model is gone find it expired.
     std::shared_ptr<AgeGateModel*> self_;

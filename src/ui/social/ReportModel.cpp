@@ -21,7 +21,7 @@ void runOn(OutcomeRunner* runner, OutcomeFeedback::Work work) {
 
 } // namespace
 
-ReportModel::ReportModel(std::shared_ptr<SocialSurroundings> surroundings, std::optional<OutcomeFeedback::Clock> clock,
+ReportModel::ReportModel(std::shared_ptr<FriendsAppsSurroundings> surroundings, std::optional<OutcomeFeedback::Clock> clock,
                          QObject* parent)
     : QObject(parent), surroundings_(std::move(surroundings)), clock_(std::move(clock)) {}
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "ui/kit/OutcomeRunner.hpp"
-#include "ui/social/SocialSurroundings.hpp"
+#include "ui/friends/FriendsAppsSurroundings.hpp"
 
 #include <QObject>
 #include <QString>
@@ -25,7 +25,7 @@ public:
     static constexpr std::int64_t reasonGraphemes = 200;
 
     // The runners keep time on `clock`, Qt's timers when none.
-    explicit ReportModel(std::shared_ptr<SocialSurroundings> surroundings,
+    explicit ReportModel(std::shared_ptr<FriendsAppsSurroundings> surroundings,
                          std::optional<OutcomeFeedback::Clock> clock = std::nullopt, QObject* parent = nullptr);
 
     // A new runner for one showing of a sheet, idle; the sheet's QML keeps it.
@@ -40,7 +40,7 @@ public:
     Q_INVOKABLE void reportNearby(kobble::ui::OutcomeRunner* runner, const QVariantMap& peer, const QString& reason);
 
 private:
-    std::shared_ptr<SocialSurroundings> surroundings_;
+    std::shared_ptr<FriendsAppsSurroundings> surroundings_;
     std::optional<OutcomeFeedback::Clock> clock_;
 };
 

@@ -5,8 +5,6 @@
 
 namespace kobble::ui::social {
 
-SocialSurroundings::~SocialSurroundings() = default;
-
 QVariantMap SocialModel::badge(const QString& household, const QString& displayName) const {
     const friends::Friend home{.id = stdUtf8(household), .displayName = stdUtf8(displayName)};
     const friends::HouseholdBadge badge = home.badge(surroundings_.friends().badgeSlotsIncluding(home.id));

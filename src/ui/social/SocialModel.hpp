@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/social/SocialSurroundings.hpp"
+#include "ui/friends/FriendsAppsSurroundings.hpp"
 
 #include <QObject>
 #include <QString>
@@ -17,7 +17,7 @@ class SocialModel final : public QObject {
 
 public:
     // `surroundings` outlives the view model.
-    explicit SocialModel(SocialSurroundings& surroundings, QObject* parent = nullptr)
+    explicit SocialModel(FriendsAppsSurroundings& surroundings, QObject* parent = nullptr)
         : QObject(parent), surroundings_(surroundings) {}
 
     int revision() const { return revision_; }
@@ -32,7 +32,7 @@ Q_SIGNALS:
     void changed();
 
 private:
-    SocialSurroundings& surroundings_;
+    FriendsAppsSurroundings& surroundings_;
     int revision_ = 0;
 };
 

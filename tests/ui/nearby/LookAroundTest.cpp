@@ -1,7 +1,7 @@
 #include "app/fixtures/FakeDoors.hpp"
 #include "app/services/household/LanMode.hpp"
 #include "core/time/Calendar.hpp"
-#include "ui/fixtures/FakeSocial.hpp"
+#include "ui/fixtures/FakeFriendsApps.hpp"
 #include "ui/fixtures/FakeLookAround.hpp"
 #include "ui/fixtures/FakeNearby.hpp"
 #include "ui/fixtures/PanelOnScreen.hpp"
@@ -57,11 +57,11 @@ struct LookAround : ::testing::TestWithParam<test::ScreenLook> {
     NoteWindowModel note{doors.doors(), noteAround};
     test::FakeNearby notesAround{lanMode};
     NotesScreen notes{doors.doors(), notesAround};
-    test::FakeSocial ageAround{age, &doors.oldEnough};
+    test::FakeFriendsApps ageAround{age, &doors.oldEnough};
     social::AgeGateModel ageGate{doors.doors().online, ageAround};
-    std::shared_ptr<test::FakeSocial> reportsAround = [this] {
-        auto around = std::make_shared<test::FakeSocial>();
-        around->friendsOf = &household;
+    std::shared_ptr<test::FakeFriendsApps> reportsAround = [this] {
+        auto around = std::make_shared<test::FakeFriendsApps>();
+        around->service = &household;
         return around;
     }();
     social::ReportModel reports{reportsAround};

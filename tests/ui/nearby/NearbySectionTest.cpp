@@ -1,7 +1,7 @@
 #include "core/time/Calendar.hpp"
 #include "app/fixtures/FakeDoors.hpp"
 #include "app/services/household/LookAround.hpp"
-#include "ui/fixtures/FakeSocial.hpp"
+#include "ui/fixtures/FakeFriendsApps.hpp"
 #include "ui/fixtures/FakeLanMode.hpp"
 #include "ui/fixtures/FakeNearby.hpp"
 #include "ui/fixtures/ShippedContent.hpp"
@@ -30,7 +30,7 @@ struct NearbySection : ::testing::TestWithParam<test::ScreenLook> {
     app::test::FakeDoors doors;
     // The clipboard taking the code and the room closing at 14:20.
     struct SectionNearby final : test::FakeNearby {
-        explicit SectionNearby(test::FakeLanMode& lan) : FakeNearby(lan, &lan.list) {
+        explicit SectionNearby(test::FakeLanMode& lan) : FakeNearby(lan) {
             clipboardTakes = true;
             roomCloses = "14:20";
             looks = test::shippedContent().get();
@@ -44,11 +44,11 @@ struct NearbySection : ::testing::TestWithParam<test::ScreenLook> {
     // The look-around section under LAN Mode's, off.
     test::FakeNearby lookSection{noLook};
     LookScreen lookAround{doors.doors(), lookSection};
-    test::FakeNearby noteAround{service, &service.list};
+    test::FakeNearby noteAround{service};
     NoteWindowModel note{doors.doors(), noteAround};
-    test::FakeNearby notesAround{service, &service.list};
+    test::FakeNearby notesAround{service};
     NotesScreen notes{doors.doors(), notesAround};
-    test::FakeSocial ageAround{age, &doors.oldEnough};
+    test::FakeFriendsApps ageAround{age, &doors.oldEnough};
     social::AgeGateModel ageGate{doors.doors().online, ageAround};
     test::PanelOnScreen panel{GetParam().appearance, GetParam().rightToLeft};
 
@@ -147,7 +147,7 @@ TEST_P(NearbySection, FriendsAndStrangersStandInTheirOwnListsWithTheirOwnButtons
     service.on = true;
     service.peers = {test::peer("Mo", true), test::peer("Ana", false)};
     service.room = app::NearbyRoomShown{.code = "K7M2Q-X9P3H", .until = now.adding(3600)};
-    service.list = {test::acceptedFriend("mo-id", "Mo", peerKeyText("key-of-Mo"))};
+    doors.friendsList = {test::acceptedFriend("mo-id", "Mo", peerKeyText("key-of-Mo"))};
     ASSERT_TRUE(openNearby());
     QQuickItem* mo = row("Mo");
     QQuickItem* ana = row("Ana");
@@ -165,7 +165,7 @@ TEST_P(NearbySection, FriendsAndStrangersStandInTheirOwnListsWithTheirOwnButtons
     panel.keep(look("nearby-peers"));
 
     // A friend whose key matches no accepted friend opens nothing.
-    service.list[0].status = friends::Friend::Status::pending;
+    doors.friendsList[0].status = friends::Friend::Status::pending;
     screen.notesOf(QString::fromStdString(peerKeyText("key-of-Mo")));
     EXPECT_EQ(notesOpened.size(), 1U);
 }
@@ -176,7 +176,7 @@ TEST_P(NearbySection, TheRoomListsEveryoneInItFriendsToo) {
     service.on = true;
     service.room = app::NearbyRoomShown{.code = "K7M2Q-X9P3H", .until = now.adding(3600)};
     service.peers = {test::peer("Mo", true, true), test::peer("Lu", true, false)};
-    service.list = {test::acceptedFriend("mo-id", "Mo", peerKeyText("key-of-Mo"))};
+    doors.friendsList = {test::acceptedFriend("mo-id", "Mo", peerKeyText("key-of-Mo"))};
     ASSERT_TRUE(openNearby());
     QQuickItem* room = panel.find("roomPeers");
     ASSERT_TRUE(room);

@@ -93,7 +93,7 @@ TEST_P(NoteWindow, AnInviteIsTakenUpOnlineOnly) {
 TEST_P(NoteWindow, AFriendsReplyIsCutAndAReplyTheCheckRefusesIsNeverSent) {
     const auto from = test::peer("Mo", true);
     service.peers = {from};
-    service.list = {test::acceptedFriend("mo-id", "Mo", peerKeyText(from.key))};
+    doors.friendsList = {test::acceptedFriend("mo-id", "Mo", peerKeyText(from.key))};
     service.notes = {test::noteFrom(from, {.kind = Kind::note, .text = "hi!"}, now)};
     ASSERT_TRUE(show(service.notes[0]));
     EXPECT_TRUE(shows("seeConversation"));

@@ -39,7 +39,7 @@ struct NotesApp : ::testing::TestWithParam<test::ScreenLook>, test::NotesWorld {
             service.noteFriendList.push_back(test::acceptedFriend(id, "Friend " + std::to_string(i), std::nullopt));
             service.threads[id] = threadOf(id, 1);
         }
-        service.list = service.noteFriendList;
+        doors.friendsList = service.noteFriendList;
     }
     bool shows(const QString& name, QQuickItem* under = nullptr) { return panel.find(name, under) != nullptr; }
     std::string look(const std::string& what) const { return what + "-" + GetParam().name; }
@@ -97,7 +97,7 @@ TEST_P(NotesApp, NineFriendsBringTheSearchWhichCanMatchNobody) {
 TEST_P(NotesApp, ALongThreadLoadsEarlierNotesOnce) {
     for (const int count : {15, 16, 30}) {
         service.noteFriendList = {test::acceptedFriend("mo", "Mo", std::nullopt)};
-        service.list = service.noteFriendList;
+        doors.friendsList = service.noteFriendList;
         service.threads["mo"] = threadOf("mo", count);
         panel.router.state().setNotesFriend(std::nullopt);
         ASSERT_TRUE(openNotes());
@@ -119,7 +119,7 @@ TEST_P(NotesApp, ALongThreadLoadsEarlierNotesOnce) {
 
 TEST_P(NotesApp, TheComposerKeeps140CharactersAndWaitsForTheFriend) {
     service.noteFriendList = {test::acceptedFriend("mo", "Mo", std::nullopt)};
-    service.list = service.noteFriendList;
+    doors.friendsList = service.noteFriendList;
     service.threads["mo"] = {};
     ASSERT_TRUE(openNotes());
     panel.router.state().setNotesFriend("mo");

@@ -23,6 +23,7 @@ TEST(PoliceDeskReads, EachCaseIsListedOnceByWhereItStands) {
     EXPECT_TRUE(d.desk().sentences.empty());
     d.file(2, brain::CaseKind::heist, d.pip, d.miso, brain::CaseStatus::open);
     d.file(3, brain::CaseKind::damage, d.bo, d.pip, brain::CaseStatus::open).subject.item = "lamp";
+    d.f.pet(d.bo).status = brain::PetStatus::Home{}; // not on the desktop, so no officer can come for his case
     d.file(4, brain::CaseKind::ruckus, d.pip, d.bo, brain::CaseStatus::settled);
     const police::Desk desk = d.desk();
     EXPECT_EQ(desk.hearings, std::vector<std::string>{"Miso says Pip pulled a prank. Waiting for you."});
@@ -97,7 +98,7 @@ TEST(PoliceModel, TheWindowAnswersAndRulesButNeverAsksToDecide) {
     d.model.answer("not an id", "dismiss");
     d.model.rule(id, "timeOut");
     d.model.letOut(QString::fromStdString(d.pip.text()));
-    EXPECT_EQ(d.asked, (std::vector<std::string>{"officer:0002", "rule:timeOut:0002", "letOut:Pip"}));
+    EXPECT_EQ(d.asked, (std::vector<std::string>{"officer:0002", "rule:timeOut:0002", "letOut " + d.pip.text()}));
 }
 
 struct PoliceWindow : ::testing::TestWithParam<render::AppearanceChoice> {
@@ -156,7 +157,7 @@ TEST_P(PoliceWindow, DecidingMovesTheRulingsToOneCaseAndARulingEndsIt) {
     EXPECT_EQ(d.asked, std::vector<std::string>{"rule:settle:0003"});
     EXPECT_EQ(in("3", "rule:settle"), nullptr) << "until the brain decides it, the case offers its answers again";
     ASSERT_TRUE(screen.click("letOut"));
-    EXPECT_EQ(d.asked.back(), "letOut:Pip");
+    EXPECT_EQ(d.asked.back(), "letOut " + d.pip.text());
 }
 
 INSTANTIATE_TEST_SUITE_P(Looks, PoliceWindow,

@@ -58,7 +58,7 @@ TEST_F(ViewsFollowTheEngine, EachNewCopyRedrawsTheWardrobePetSettingsAndPolice) 
     test::InSightWindow open(router);
     auto wardrobe = std::make_unique<WardrobeViews>(router, model, model.services().life);
     auto petSettings = std::make_unique<PetSettingsViews>(router, model, model.services().life);
-    auto police = std::make_unique<PoliceViews>(router, model, household, model.services().cases);
+    auto police = std::make_unique<PoliceViews>(router, model, household);
     const int before[] = {wardrobe->model().revision(), petSettings->model().revision(), police->model().revision()};
     f.settle();
     EXPECT_EQ(wardrobe->model().revision(), before[0]) << "no new copy, no redraw";

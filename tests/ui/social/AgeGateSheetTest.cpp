@@ -1,10 +1,12 @@
 #include "app/doors/Doors.hpp"
 #include "app/fixtures/FakeDoors.hpp"
 #include "app/fixtures/ModelFixture.hpp"
-#include "ui/fixtures/FakeSocial.hpp"
+#include "app/services/household/Vacations.hpp"
+#include "ui/fixtures/FakeFriendsApps.hpp"
 #include "ui/fixtures/PetsOnScreen.hpp"
 #include "ui/fixtures/SocialOnScreen.hpp"
 #include "render/theme/Theme.hpp"
+#include "ui/friends/ModelFriendsApps.hpp"
 #include "ui/social/SocialViews.hpp"
 
 #include <gtest/gtest.h>
@@ -29,13 +31,14 @@ struct AgeQuestion {
         : f(today), s(QStringLiteral("AgeHarness"), look, rightToLeft) {
         f.store(1);
         model = &f.make({.friends = s.friends});
-        ageAround = std::make_unique<social::ModelSocial>(*model, model->services(), s.router);
+        ageAround = std::make_unique<ModelFriendsApps>(*model, model->services(), vacations, s.router);
         ageGate = std::make_unique<social::AgeGateModel>(model->doors().online, *ageAround);
         s.router.provide(QStringLiteral("ageGate"), ageGate.get());
     }
     app::test::ModelFixture f;
     app::AppModel* model = nullptr;
-    std::unique_ptr<social::ModelSocial> ageAround;
+    app::Vacations vacations;
+    std::unique_ptr<ModelFriendsApps> ageAround;
     // Made before the window and gone after it, which reads it.
     std::unique_ptr<social::AgeGateModel> ageGate;
     SocialOnScreen s;
@@ -185,7 +188,7 @@ TEST(AgeGateSheet, ALeaveAnsweredAfterTheSheetsModelWentIsDropped) {
     app::AgeGate::Status age = app::AgeGate::Status::tooYoung;
     app::test::FakeDoors doors;
     doors.joined = true;
-    test::FakeSocial around{age};
+    test::FakeFriendsApps around{age};
     auto ageGate = std::make_unique<social::AgeGateModel>(doors.doors().online, around);
     int told = 0;
     QObject::connect(ageGate.get(), &social::AgeGateModel::left, [&told] { ++told; });

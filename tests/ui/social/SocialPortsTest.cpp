@@ -1,11 +1,13 @@
 #include "app/doors/Doors.hpp"
 #include "app/fixtures/ModelFixture.hpp"
+#include "app/services/household/Vacations.hpp"
 #include "app/services/shell/WindowDoor.hpp"
 #include "ui/doors/ModelWindowHousehold.hpp"
 #include "ui/fixtures/PanelOnScreen.hpp"
 #include "ui/fixtures/ShippedContent.hpp"
 #include "ui/fixtures/SocialOnScreen.hpp"
 #include "ui/router/WindowRouter.hpp"
+#include "ui/friends/ModelFriendsApps.hpp"
 #include "ui/social/SocialViews.hpp"
 
 #include <gtest/gtest.h>
@@ -26,7 +28,10 @@ struct OnModel {
     app::AppModel* model = nullptr;
     app::WindowDoor door;
     WindowRouter router{door};
-    std::shared_ptr<social::ModelSocial> social() { return std::make_shared<social::ModelSocial>(*model, model->services(), router); }
+    app::Vacations vacations;
+    std::shared_ptr<ModelFriendsApps> social() {
+        return std::make_shared<ModelFriendsApps>(*model, model->services(), vacations, router);
+    }
 };
 
 TEST(SocialPorts, PeeksAndLookTitlesReadTheSpeciesCatalog) {
@@ -77,7 +82,7 @@ TEST(SocialPorts, WhileLookAroundAndLanModeAreNotRunningAReportSaysTheyAreOff) {
 
 TEST(SocialPorts, OnlyADisplayNameWithAFriendsIdentityCountsAsJoined) {
     OnModel m;
-    social::ModelSocial port(*m.model, m.model->services(), m.router);
+    ModelFriendsApps port(*m.model, m.model->services(), m.vacations, m.router);
     const app::Doors doors = m.model->doors();
     const social::AgeGateModel ageGate(doors.online, port);
     for (const bool named : {false, true})
