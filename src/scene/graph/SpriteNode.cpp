@@ -5,9 +5,7 @@
 
 #include <QPainter>
 
-#include <array>
 #include <cmath>
-#include <cstring>
 #include <unordered_map>
 #include <utility>
 
@@ -35,48 +33,6 @@ QRect knownVisiblePixels(const QImage& image) {
     if (const auto found = known.find(image.cacheKey()); found != known.end()) return found->second;
     if (known.size() == remembered) known.clear();
     return known.emplace(image.cacheKey(), visiblePixels(image)).first->second;
-}
-
-// The texture's canvas in a ring of clear pixels a pixel wide.
-QImage ringedCanvas(const Texture& texture) {
-    const QImage& pixels = texture.pixels();
-    QImage ringed(texture.canvas() + QSize(2, 2), pixels.format());
-    ringed.fill(Qt::transparent);
-    const QPoint at = texture.place().topLeft() + QPoint(1, 1);
-    const std::size_t pixelBytes = std::size_t(pixels.depth() / 8);
-    for (int y = 0; y < pixels.height(); ++y) {
-        std::memcpy(ringed.scanLine(at.y() + y) + std::size_t(at.x()) * pixelBytes, pixels.constScanLine(y),
-                    std::size_t(pixels.width()) * pixelBytes);
-    }
-    return ringed;
-}
-
-// The texture's canvas in its ring as a fill of `rect`. A hop shows the jump's frames and then the
-// pet's seat squashed, and the next hop the same again: the last few pictures so filtered keep
-// their fill, which is made anew only for a picture none of them is.
-PictureFilter::Fill ringedFill(const Texture& texture, const QRectF& rect) {
-    struct Ringed {
-        qint64 key = 0;
-        QRect place;
-        QSize canvas;
-        QRectF rect;
-        PictureFilter::Fill fill;
-    };
-    constexpr std::size_t remembered = 24;
-    thread_local std::array<Ringed, remembered> ringed;
-    thread_local std::size_t next = 0;
-    const qint64 key = texture.pixels().cacheKey();
-    for (const Ringed& r : ringed) {
-        if (r.key == key && r.place == texture.place() && r.canvas == texture.canvas() && r.rect == rect && !r.fill.outline.isEmpty())
-            return r.fill;
-    }
-    // The pictures of one pet fill one rectangle: a new one shares its outline with those before.
-    const auto sameRect = std::ranges::find_if(ringed, [&](const Ringed& r) { return r.rect == rect && !r.fill.outline.isEmpty(); });
-    const QPainterPath outline = sameRect != ringed.end() ? sameRect->fill.outline : QPainterPath();
-    Ringed& made = ringed[next];
-    next = (next + 1) % remembered;
-    made = {key, texture.place(), texture.canvas(), rect, PictureFilter::fillOf(ringedCanvas(texture), rect, outline)};
-    return made.fill;
 }
 
 // The same pixels in the same place: a picture's key names its pixels.
@@ -109,7 +65,6 @@ void SpriteNode::settle() const {
 void SpriteNode::take(Texture texture) const {
     texture_ = std::move(texture);
     canvas_ = QImage();
-    ringed_ = {};
     const QRect inPixels = knownVisiblePixels(texture_.pixels());
     if (inPixels.isNull()) {
         clearEdges_ = false;
@@ -279,8 +234,8 @@ void SpriteNode::filterOnto(QImage& into, const QRect& area, const QTransform& w
         PictureFilter::ofThisThread().filterOutlined(canvas_, pictureRect(), within, area, into, QPoint());
         return;
     }
-    if (ringed_.outline.isEmpty()) ringed_ = ringedFill(texture_, rectOf(QRect(QPoint(), canvas).adjusted(-1, -1, 1, 1)));
-    PictureFilter::ofThisThread().filter(ringed_, within, area, into, QPoint());
+    PictureFilter::ofThisThread().filterRinged(texture_, rectOf(QRect(QPoint(), canvas).adjusted(-1, -1, 1, 1)), within,
+                                               area, into, QPoint());
 }
 
 void SpriteNode::filter(QPainter& painter, const QRect& area) const {

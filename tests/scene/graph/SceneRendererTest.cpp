@@ -1047,5 +1047,51 @@ TEST(SceneRenderer, ATallerPictureInAHopDrawsItsTurnsOnThePixelsOfTheHopsBefore)
     EXPECT_LE(bench::heapAllocations - before, 2u);
 }
 
+// Once the pictures of a pet have been shown turned, a new one shown so, or squashed as it tilts, is
+// filtered in the pixels its ring is kept in, whether its outline lies within its canvas or touches
+// the border: the frame that first turns it allocates nothing, and nothing of the pictures turned
+// before shows in it.
+TEST(SceneRenderer, APictureTurnedForTheFirstTimeAllocatesNothing) {
+    struct Case {
+        const char* name;
+        QRect block;
+        double squash;
+    };
+    const std::array<Case, 4> cases{{
+        {"within a clear border", QRect(12, 6, 36, 58), 1},
+        {"a small part of the canvas", QRect(24, 30, 12, 16), 1},
+        {"reaching the border", QRect(0, 10, 60, 50), 1},
+        {"squashed", QRect(12, 6, 36, 58), 0.9},
+    }};
+    for (const Case& c : cases) {
+        const std::array<Texture, 2> turnedBefore{petPicture(Qt::red, QRect(10, 8, 40, 54)),
+                                                  petPicture(Qt::blue, QRect(0, 3, 60, 64))};
+        const TurningSprite turning(turnedBefore[0]);
+        SpriteNode& sprite = *turning.sprite;
+        sprite.setYScale(c.squash);
+        for (const Texture& shown : turnedBefore) {
+            sprite.setTexture(shown);
+            sprite.setRotation(0.13);
+            turning.place();
+        }
+        sprite.setTexture(petPicture(Qt::green, c.block));
+        sprite.contentBounds(); // the picture itself taken in
+        const std::size_t before = bench::heapAllocations;
+        const Node::Placement placed = turning.place();
+        EXPECT_EQ(bench::heapAllocations - before, 0u) << c.name;
+        ASSERT_TRUE(placed.copy) << c.name;
+        int green = 0, other = 0;
+        for (int y = placed.copy->source.top(); y <= placed.copy->source.bottom(); ++y) {
+            for (int x = placed.copy->source.left(); x <= placed.copy->source.right(); ++x) {
+                const QColor pixel = QColor::fromRgba(placed.copy->pixels->pixel(x, y));
+                if (pixel.red() > 0 || pixel.blue() > 0) ++other;
+                else if (pixel.green() > 128) ++green;
+            }
+        }
+        EXPECT_GT(green, c.block.width() * c.block.height() / 2) << c.name;
+        EXPECT_EQ(other, 0) << c.name;
+    }
+}
+
 } // namespace KOBBLE_TEST_UNIT
 } // namespace kobble::scene
