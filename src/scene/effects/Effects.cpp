@@ -4,6 +4,7 @@
 #include "scene/graph/Colour.hpp"
 #include "scene/graph/LabelNode.hpp"
 #include "scene/graph/PathConversion.hpp"
+#include "scene/graph/Scene.hpp"
 
 #include <algorithm>
 #include <array>
@@ -219,11 +220,20 @@ public:
         return *done;
     }
     // Makes balls of that size and colour until a puff's worth are idle, as far as the balls kept
-    // reach.
-    void ready(double radius, QColor colour) {
+    // reach, and has `scene` draw those idle ahead.
+    void ready(double radius, QColor colour, Scene* scene, const Node& parent) {
         auto idleOnes = std::ranges::count_if(balls_, [&](const auto& ball) { return idle(*ball, ball.use_count(), radius, colour); });
         for (; idleOnes < std::ptrdiff_t(perPuff); ++idleOnes) {
-            if (make(radius, colour).use_count() == 1) return; // not kept: no room
+            if (make(radius, colour).use_count() == 1) break; // not kept: no room
+        }
+        if (!scene) return;
+        // The first idle ones, which the puff takes.
+        std::size_t asked = 0;
+        for (const auto& ball : balls_) {
+            if (asked == perPuff) break;
+            if (!idle(*ball, ball.use_count(), radius, colour)) continue;
+            scene->drawSoon(ball, parent);
+            ++asked;
         }
     }
 
@@ -267,7 +277,7 @@ void Effects::puff(QPointF at, Node& parent, double size, std::string_view colou
 }
 
 void Effects::preparePuff(Node& parent, double size, std::string_view colour) {
-    PuffBalls::ofThisThread().ready(0.08 * size, hexColour(colour));
+    PuffBalls::ofThisThread().ready(0.08 * size, hexColour(colour), dynamic_cast<Scene*>(&parent.root()), parent);
     parent.keepRoomForChildren(parent.children().size() + PuffBalls::perPuff);
 }
 
