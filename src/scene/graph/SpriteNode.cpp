@@ -6,7 +6,8 @@
 #include <QPainter>
 
 #include <cmath>
-#include <unordered_map>
+#include <cstdint>
+#include <vector>
 #include <utility>
 
 namespace kobble::scene {
@@ -26,13 +27,28 @@ constexpr int largestCopy = 4096;
 const QTransform flipped = QTransform::fromScale(1, -1);
 
 // Animations show the same few pictures over and over: each is scanned once. A picture's key
-// changes with every change of its pixels.
+// changes with every change of its pixels. The scans are kept in a table made once, a key in one
+// of two neighbouring places, the newer first: a picture a pet shows for the first time on its way
+// costs no allocation.
 QRect knownVisiblePixels(const QImage& image) {
-    constexpr std::size_t remembered = 512;
-    thread_local std::unordered_map<qint64, QRect> known;
-    if (const auto found = known.find(image.cacheKey()); found != known.end()) return found->second;
-    if (known.size() == remembered) known.clear();
-    return known.emplace(image.cacheKey(), visiblePixels(image)).first->second;
+    struct Known {
+        qint64 key = 0; // none: a null picture's
+        QRect visible;
+    };
+    constexpr int placeBits = 9;
+    thread_local std::vector<Known> known(std::size_t(1) << placeBits);
+    const qint64 key = image.cacheKey();
+    // A key's high half counts the pictures made, its low half their changes: mixed, the top bits
+    // of the product spread both over the table.
+    const std::size_t first =
+        std::size_t((std::uint64_t(key) * 0x9E3779B97F4A7C15ULL) >> (64 - placeBits)) & ~std::size_t(1);
+    Known& newer = known[first];
+    Known& older = known[first + 1];
+    if (key != 0 && newer.key == key) return newer.visible;
+    if (key != 0 && older.key == key) return older.visible;
+    older = newer;
+    newer = {key, visiblePixels(image)};
+    return newer.visible;
 }
 
 // The same pixels in the same place: a picture's key names its pixels.

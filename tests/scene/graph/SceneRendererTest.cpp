@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 #include <thread>
 #include <utility>
+#include <vector>
 
 namespace kobble::scene {
 namespace KOBBLE_TEST_UNIT {
@@ -1090,6 +1091,30 @@ TEST(SceneRenderer, APictureTurnedForTheFirstTimeAllocatesNothing) {
         }
         EXPECT_GT(green, c.block.width() * c.block.height() / 2) << c.name;
         EXPECT_EQ(other, 0) << c.name;
+    }
+}
+
+// A pet on its way shows pictures it never showed before, each made ahead of the frame: the frame
+// that first shows one allocates nothing to learn which of its pixels show, and what it learns is
+// the picture's own, not that of another in the same place of the table.
+TEST(SceneRenderer, ASpriteTakingAPictureItNeverShowedAllocatesNothing) {
+    const TurningSprite turning(petPicture(Qt::red, QRect(10, 8, 40, 54)));
+    SpriteNode& sprite = *turning.sprite;
+    sprite.contentBounds();
+    std::vector<std::pair<Texture, QRectF>> shown;
+    for (int i = 0; i < 40; ++i) {
+        const QRect block(i % 20, i / 20 * 3, 20 + i % 17, 30 + i % 13);
+        const Texture picture = petPicture(Qt::blue, block);
+        const std::size_t before = bench::heapAllocations;
+        sprite.setTexture(picture);
+        const QRectF bounds = sprite.contentBounds();
+        EXPECT_EQ(bench::heapAllocations - before, 0u) << i;
+        shown.emplace_back(picture, bounds);
+    }
+    // Shown again, each has the bounds it had.
+    for (const auto& [picture, bounds] : shown) {
+        sprite.setTexture(picture);
+        EXPECT_EQ(sprite.contentBounds(), bounds);
     }
 }
 
