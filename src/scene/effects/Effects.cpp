@@ -242,10 +242,12 @@ private:
     static constexpr std::size_t kept = 24;
 
     PuffBalls() { balls_.reserve(kept); }
+    static bool sameKind(const ShapeNode& ball, double radius, QColor colour) {
+        return ball.style().fill == colour && ball.path().boundingRect() == QRectF(-radius, -radius, 2 * radius, 2 * radius);
+    }
     // Held by nothing else: off the scene, and no action holds it.
     static bool idle(const ShapeNode& ball, long uses, double radius, QColor colour) {
-        return uses == 1 && ball.style().fill == colour &&
-               ball.path().boundingRect() == QRectF(-radius, -radius, 2 * radius, 2 * radius);
+        return uses == 1 && sameKind(ball, radius, colour);
     }
     // A new ball, kept when there is room, with room for the actions it runs.
     std::shared_ptr<ShapeNode> make(double radius, QColor colour) {
@@ -253,7 +255,10 @@ private:
         ball->keepRoomForActions();
         if (balls_.size() < kept) {
             balls_.push_back(ball);
-        } else if (const auto gone = std::ranges::find_if(balls_, [](const auto& held) { return held.use_count() == 1; });
+        } else if (const auto gone = std::ranges::find_if(balls_, [&](const auto& held) {
+                       // Not one of its own kind: those made ready with it would push each other out.
+                       return held.use_count() == 1 && !sameKind(*held, radius, colour);
+                   });
                    gone != balls_.end()) {
             *gone = ball;
         }
