@@ -58,7 +58,10 @@ struct WalkingFloor {
             pixelsSent += qint64(rect.width()) * rect.height();
     }
     // Between frames, as the desktop's stage does once a frame has gone out.
-    void drawAhead() { ahead.drawSome(1); }
+    void drawAhead() {
+        renderer.drawAhead(scene());
+        ahead.drawSome(1);
+    }
 };
 
 // The frames callgrind measures: `--collect-atstart=no --toggle-collect='*measuredFrame*'`, its

@@ -248,6 +248,10 @@ void DesktopStage::frame() {
         for (auto& [display, canvas] : canvases_) canvas.window->canvas().rest();
     }
     connection_->flush();
+    // Once the frame has gone out, what is planned to show soon (a landing's puff) is drawn ahead.
+    for (auto& [display, canvas] : canvases_) {
+        if (const auto scene = controller().scene(display)) canvas.renderer.drawAhead(*scene);
+    }
     core_->frameDrawn(sent);
     const bool owed = pointer_.asking() || std::ranges::any_of(canvases_, [](const auto& entry) {
                           return entry.second.window->canvas().owed();

@@ -163,6 +163,10 @@ void LayerShellStage::frame() {
         sent += scene::pixelsIn(std::span(changed.begin(), changed.end()));
     }
     client_->flush();
+    // Once the frame has gone out, what is planned to show soon (a landing's puff) is drawn ahead.
+    for (auto& [display, canvas] : canvases_) {
+        if (const auto scene = controller().scene(display)) canvas.renderer.drawAhead(*scene);
+    }
     core_->frameDrawn(sent);
 }
 

@@ -4,6 +4,7 @@
 #include "scene/graph/Colour.hpp"
 #include "scene/graph/LabelNode.hpp"
 #include "scene/graph/PathConversion.hpp"
+#include "scene/graph/Scene.hpp"
 
 #include <algorithm>
 #include <array>
@@ -219,11 +220,20 @@ public:
         return *done;
     }
     // Makes balls of that size and colour until a puff's worth are idle, as far as the balls kept
-    // reach.
-    void ready(double radius, QColor colour) {
+    // reach, and has `scene` draw those idle ahead.
+    void ready(double radius, QColor colour, Scene* scene, const Node& parent) {
         auto idleOnes = std::ranges::count_if(balls_, [&](const auto& ball) { return idle(*ball, ball.use_count(), radius, colour); });
         for (; idleOnes < std::ptrdiff_t(perPuff); ++idleOnes) {
-            if (make(radius, colour).use_count() == 1) return; // not kept: no room
+            if (make(radius, colour).use_count() == 1) break; // not kept: no room
+        }
+        if (!scene) return;
+        // The first idle ones, which the puff takes.
+        std::size_t asked = 0;
+        for (const auto& ball : balls_) {
+            if (asked == perPuff) break;
+            if (!idle(*ball, ball.use_count(), radius, colour)) continue;
+            scene->drawSoon(ball, parent);
+            ++asked;
         }
     }
 
@@ -232,10 +242,12 @@ private:
     static constexpr std::size_t kept = 24;
 
     PuffBalls() { balls_.reserve(kept); }
+    static bool sameKind(const ShapeNode& ball, double radius, QColor colour) {
+        return ball.style().fill == colour && ball.path().boundingRect() == QRectF(-radius, -radius, 2 * radius, 2 * radius);
+    }
     // Held by nothing else: off the scene, and no action holds it.
     static bool idle(const ShapeNode& ball, long uses, double radius, QColor colour) {
-        return uses == 1 && ball.style().fill == colour &&
-               ball.path().boundingRect() == QRectF(-radius, -radius, 2 * radius, 2 * radius);
+        return uses == 1 && sameKind(ball, radius, colour);
     }
     // A new ball, kept when there is room, with room for the actions it runs.
     std::shared_ptr<ShapeNode> make(double radius, QColor colour) {
@@ -243,7 +255,10 @@ private:
         ball->keepRoomForActions();
         if (balls_.size() < kept) {
             balls_.push_back(ball);
-        } else if (const auto gone = std::ranges::find_if(balls_, [](const auto& held) { return held.use_count() == 1; });
+        } else if (const auto gone = std::ranges::find_if(balls_, [&](const auto& held) {
+                       // Not one of its own kind: those made ready with it would push each other out.
+                       return held.use_count() == 1 && !sameKind(*held, radius, colour);
+                   });
                    gone != balls_.end()) {
             *gone = ball;
         }
@@ -267,7 +282,7 @@ void Effects::puff(QPointF at, Node& parent, double size, std::string_view colou
 }
 
 void Effects::preparePuff(Node& parent, double size, std::string_view colour) {
-    PuffBalls::ofThisThread().ready(0.08 * size, hexColour(colour));
+    PuffBalls::ofThisThread().ready(0.08 * size, hexColour(colour), dynamic_cast<Scene*>(&parent.root()), parent);
     parent.keepRoomForChildren(parent.children().size() + PuffBalls::perPuff);
 }
 

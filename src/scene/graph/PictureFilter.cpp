@@ -10,16 +10,6 @@ namespace {
 constexpr int widthStep = 64;
 } // namespace
 
-PictureFilter::Fill PictureFilter::fillOf(const QImage& picture, const QRectF& rect, const QPainterPath& outline) {
-    Fill fill{outline, {}};
-    if (fill.outline.isEmpty()) fill.outline.addRect(rect);
-    fill.texture = QBrush(picture);
-    // From the picture's pixels to the rectangle, once: the painter's transform does the rest.
-    fill.texture.setTransform(QTransform::fromScale(rect.width() / picture.width(), rect.height() / picture.height()) *
-                              QTransform::fromTranslate(rect.x(), rect.y()));
-    return fill;
-}
-
 PictureFilter& PictureFilter::ofThisThread() {
     thread_local PictureFilter filter;
     return filter;
@@ -56,8 +46,65 @@ void PictureFilter::inBands(bool outlined, int rows, const QTransform& toDevice,
     }
 }
 
-void PictureFilter::filter(const Fill& fill, const QTransform& toDevice, const QRect& area, QImage& into, QPoint at) {
-    inBands(false, bandRows, toDevice, area, into, at, [&] { painter_.fillPath(fill.outline, fill.texture); });
+const QBrush& PictureFilter::ringed(const Texture& texture, const QRectF& rect) {
+    const QImage& pixels = texture.pixels();
+    const QRect place = texture.place().translated(1, 1);
+    const QSize size = texture.canvas() + QSize(2, 2);
+    const auto holds = [&](const Ring& ring) {
+        return ring.key == pixels.cacheKey() && ring.pixels == place && ring.size == size;
+    };
+    if (holds(rings_[lastRing_]) && rings_[lastRing_].rect == rect) return rings_[lastRing_].brush;
+    lastRing_ = 1 - lastRing_;
+    Ring& ring = rings_[lastRing_];
+    if (!holds(ring)) {
+        QImage held = ring.brush.textureImage();
+        // Once the brush lets go of them, the pixels are this filter's alone: drawn on in place.
+        if (!held.isNull()) ring.brush.setTextureImage(pixels);
+        const std::size_t pixelBytes = std::size_t(pixels.depth() / 8);
+        if (held.width() < size.width() || held.height() < size.height() || held.format() != pixels.format()) {
+            held = QImage(size.expandedTo(held.size()), pixels.format());
+            held.fill(Qt::transparent);
+        } else {
+            for (int y = ring.pixels.top(); y <= ring.pixels.bottom(); ++y)
+                std::memset(held.scanLine(y) + std::size_t(ring.pixels.left()) * pixelBytes, 0,
+                            std::size_t(ring.pixels.width()) * pixelBytes);
+        }
+        for (int y = 0; y < pixels.height(); ++y) {
+            std::memcpy(held.scanLine(place.top() + y) + std::size_t(place.left()) * pixelBytes, pixels.constScanLine(y),
+                        std::size_t(pixels.width()) * pixelBytes);
+        }
+        ring.brush.setTextureImage(held);
+        ring.key = pixels.cacheKey();
+        ring.pixels = place;
+        ring.size = size;
+        ring.rect = QRectF();
+    }
+    if (ring.rect != rect) {
+        // From the ring's pixels to the rectangle, once: the painter's transform does the rest.
+        // Beyond the ring the pixels held are clear too, so filtering its edge blends in clear
+        // pixels alone.
+        ring.brush.setTransform(QTransform::fromScale(rect.width() / size.width(), rect.height() / size.height()) *
+                                QTransform::fromTranslate(rect.x(), rect.y()));
+        ring.rect = rect;
+    }
+    return ring.brush;
+}
+
+void PictureFilter::filterRinged(const Texture& texture, const QRectF& rect, const QTransform& toDevice,
+                                 const QRect& area, QImage& into, QPoint at) {
+    const QBrush& brush = ringed(texture, rect);
+    const QPainterPath& outline = outlineOf(rect);
+    inBands(false, bandRows, toDevice, area, into, at, [&] { painter_.fillPath(outline, brush); });
+}
+
+const QPainterPath& PictureFilter::outlineOf(const QRectF& rect) {
+    const auto kept = std::ranges::find_if(outlines_, [&](const Outline& o) { return o.rect == rect && !o.path.isEmpty(); });
+    if (kept != outlines_.end()) return kept->path;
+    Outline& made = outlines_[nextOutline_];
+    nextOutline_ = (nextOutline_ + 1) % outlines_.size();
+    made = {rect, QPainterPath()};
+    made.path.addRect(rect);
+    return made.path;
 }
 
 void PictureFilter::filterOutlined(const QImage& picture, const QRectF& rect, const QTransform& toDevice,

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "scene/graph/Texture.hpp"
+
 #include <QBrush>
 #include <QImage>
 #include <QPainter>
@@ -8,6 +10,7 @@
 #include <QRect>
 #include <QRectF>
 #include <QTransform>
+#include <array>
 #include <functional>
 
 namespace kobble::scene {
@@ -20,16 +23,6 @@ namespace kobble::scene {
 // outline: the pictures given have clear borders, so their filtering smooths their edges.
 class PictureFilter {
 public:
-    // A picture as its outline filled with it: kept with the picture, since the painter draws an
-    // image turned and squashed at once through an outline it makes anew each time.
-    struct Fill {
-        QPainterPath outline;
-        QBrush texture;
-    };
-    // `picture` drawn into `rect` (in its points); its border must be clear. `outline`, when given,
-    // is `rect`'s made before, shared with the fill along with the path the painter makes of it.
-    static Fill fillOf(const QImage& picture, const QRectF& rect, const QPainterPath& outline = {});
-
     // The calling thread's: painters are not shared between threads.
     static PictureFilter& ofThisThread();
 
@@ -37,9 +30,12 @@ public:
     PictureFilter(const PictureFilter&) = delete;
     PictureFilter& operator=(const PictureFilter&) = delete;
 
-    // `fill` under `toDevice` (from its points to device pixels), the device's `area` of it laid on
-    // `into` with the area's top left at `at`, replacing the pixels there.
-    void filter(const Fill& fill, const QTransform& toDevice, const QRect& area, QImage& into, QPoint at);
+    // `texture`'s whole canvas in a ring of clear pixels a pixel wide, drawn into `rect` (in its
+    // points) under `toDevice` (from those points to device pixels), the device's `area` of it laid
+    // on `into` with the area's top left at `at`, replacing the pixels there. A border that is not
+    // clear fades into the ring as an antialiased outline would, without the painter's outline.
+    void filterRinged(const Texture& texture, const QRectF& rect, const QTransform& toDevice, const QRect& area,
+                      QImage& into, QPoint at);
     // The same for `picture` drawn into `rect`, whose border need not be clear, with an
     // antialiased outline; the painter makes that outline anew, which allocates.
     void filterOutlined(const QImage& picture, const QRectF& rect, const QTransform& toDevice, const QRect& area,
@@ -64,9 +60,37 @@ private:
 
     // Makes the band at least `width` pixels wide and `rows` tall.
     void widen(int width, int rows);
+    // The brush that fills `rect` with `texture`'s canvas in its ring: a ring's that holds it, or
+    // the one not filled with last, its pixels drawn on in place.
+    const QBrush& ringed(const Texture& texture, const QRectF& rect);
+    const QPainterPath& outlineOf(const QRectF& rect);
 
     QImage band_;
     QPainter painter_;
+    // The last pictures filtered in their rings: a ring's pixels, clear but for the picture's, are
+    // held by the brush that fills with them and drawn on again for a later picture, grown to the
+    // largest canvas yet. A pet's pictures are each turned for the first time as it goes, and each
+    // ring made anew would cost its pixels and its brush then. The painter holds on to the brush it
+    // filled with last, and what it holds would be copied to be drawn on: a new picture goes into
+    // the other ring.
+    struct Ring {
+        QBrush brush;
+        qint64 key = 0;
+        QRect pixels; // where the picture's pixels lie in the ring
+        QSize size;   // the canvas and its ring
+        QRectF rect;
+    };
+    std::array<Ring, 2> rings_;
+    std::size_t lastRing_ = 0;
+    // The outlines rings are filled through, one for each rectangle: the painter makes a path of
+    // its own from an outline the first time it fills it, and keeps it with the outline. Each pet
+    // fills one rectangle with all its pictures.
+    struct Outline {
+        QRectF rect;
+        QPainterPath path;
+    };
+    std::array<Outline, 16> outlines_;
+    std::size_t nextOutline_ = 0;
 };
 
 } // namespace kobble::scene

@@ -10,4 +10,10 @@ void Scene::advance(double time) {
     advanceActions(dt);
 }
 
+void Scene::drawSoon(const std::shared_ptr<const Node>& node, const Node& parent) {
+    // A scene no renderer draws ahead holds the latest few.
+    if (coming_.size() == roomForComing) coming_.erase(coming_.begin());
+    coming_.push_back({node, parent.weak_from_this()});
+}
+
 } // namespace kobble::scene

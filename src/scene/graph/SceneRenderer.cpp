@@ -44,7 +44,8 @@ QRect touchedPixels(const QTransform& toPixels, const QRectF& content) {
 // Whether a drawing kept at one scale may stand in for one at `ratio` times that scale, drawn
 // scaled: shrunk to half it stays sharp, and grown by 15 % its edges soften too little to see
 // while it moves.
-bool standsIn(double ratio) { return ratio >= 0.5 && ratio <= 1.15; }
+constexpr double maxStandIn = 1.15;
+bool standsIn(double ratio) { return ratio >= 0.5 && ratio <= maxStandIn; }
 
 // The target pixels that a drawing kept at (`xScale`, `yScale`), inking `inked` of its pixels,
 // may touch when drawn scaled under `drawing`: smoothing reaches a pixel beyond.
@@ -98,6 +99,11 @@ QImage SceneRenderer::blankImage(const Scene& scene) const {
     return image;
 }
 
+QTransform SceneRenderer::sceneToPixels(const Scene& scene) const {
+    // Scene points (y up, origin bottom left) to pixels (y down, origin top left).
+    return {pixelRatio_, 0, 0, -pixelRatio_, 0, scene.size().height() * pixelRatio_};
+}
+
 void SceneRenderer::collect(Scene& scene, const QImage& target) {
     items_.clear();
     drawingOrder_.clear();
@@ -106,9 +112,7 @@ void SceneRenderer::collect(Scene& scene, const QImage& target) {
     target_ = target.rect();
     // Two references at most: the walk's function then holds them without an allocation.
     scene.walk([this, &scene] {
-        // Scene points (y up, origin bottom left) to pixels (y down, origin top left).
-        const QTransform base(pixelRatio_, 0, 0, -pixelRatio_, 0, scene.size().height() * pixelRatio_);
-        collect(scene, base, 1.0, 0.0, nullptr);
+        collect(scene, sceneToPixels(scene), 1.0, 0.0, nullptr);
     });
     // By z, and in the tree's order, which is the items' own, within one z. Their addresses are
     // sorted rather than the items, each of which is costly to move; in place, as a stable sort
@@ -399,16 +403,44 @@ QTransform SceneRenderer::standInTransform(const Item& item) {
 }
 
 void SceneRenderer::blendScaled(const PixelRows& pixels, const QRect& area, const Item& item) {
-    if (scaled_.width() < area.width() || scaled_.height() < area.height()) {
-        // In steps, so that the next puff, a few pixels larger, fits.
-        const auto stepped = [](int side, int had) { return (std::max(side, had) + scaledStep - 1) / scaledStep * scaledStep; };
-        scaled_ = QImage(stepped(area.width(), scaled_.width()), stepped(area.height(), scaled_.height()),
-                         QImage::Format_ARGB32_Premultiplied);
-    }
+    fitScaled(area.size());
     const QImage& kept = item.standIn->pixels;
     PictureFilter::ofThisThread().paint(standInTransform(item), area, scaled_, QPoint(),
                                         [&kept](QPainter& painter) { painter.drawImage(QPointF(0, 0), kept); });
     pixels.blend(area, scaled_, QPoint(), area.topLeft(), item.alpha);
+}
+
+void SceneRenderer::fitScaled(QSize area) {
+    if (scaled_.width() >= area.width() && scaled_.height() >= area.height()) return;
+    // In steps, so that the next puff, a few pixels larger, fits.
+    const auto stepped = [](int side, int had) { return (std::max(side, had) + scaledStep - 1) / scaledStep * scaledStep; };
+    scaled_ = QImage(stepped(area.width(), scaled_.width()), stepped(area.height(), scaled_.height()),
+                     QImage::Format_ARGB32_Premultiplied);
+}
+
+void SceneRenderer::drawAhead(Scene& scene) {
+    std::vector<Scene::Coming>& coming = scene.coming();
+    for (const Scene::Coming& soon : coming) {
+        const auto node = soon.node.lock();
+        const auto parent = soon.parent.lock();
+        // Shown already, its own frame drew it.
+        if (!node || !parent || node->parent()) continue;
+        QTransform world = node->localTransform();
+        const Node* top = parent.get();
+        for (const Node* above = top; above; above = above->parent()) {
+            world *= above->localTransform();
+            top = above;
+        }
+        if (top != &scene) continue;
+        const QTransform drawing = node->placement(world * sceneToPixels(scene)).transform;
+        if (node->contentBounds().isEmpty() || !node->keptUnder(drawing)) continue;
+        const Kept& made = kept(*node, drawing);
+        // Room to draw it grown by as much as it stands in for.
+        const QRect grown =
+            scaledLanding(made.inked, made.xScale, made.yScale, QTransform::fromScale(maxStandIn, maxStandIn) * drawing);
+        if (grown.width() <= largestScaled && grown.height() <= largestScaled) fitScaled(grown.size());
+    }
+    coming.clear();
 }
 
 void SceneRenderer::draw(QPainter& painter, const Item& item) {

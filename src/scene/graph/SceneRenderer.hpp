@@ -44,6 +44,10 @@ public:
     const std::vector<QRect>& drawChanges(Scene& scene, QImage& target);
     // The pixels the last draw may have touched: outside them its target is transparent.
     QRegion covered() const;
+    // Between frames: makes the drawings of the nodes the scene was told will show soon, kept for
+    // them (or for the next nodes, should they not show by the end of the next frame), with what
+    // the painter makes of their paths and room to draw them scaled.
+    void drawAhead(Scene& scene);
 
 private:
     // A node's drawing kept as pixels, made at a scale; `origin` is where its top left lies from
@@ -98,6 +102,7 @@ private:
     using DrawnNodes = std::vector<Drawn>;
     using KeptDrawings = std::unordered_map<std::uint64_t, Kept>;
 
+    QTransform sceneToPixels(const Scene& scene) const;
     // Fills `now_`, `items_` with what may show on `target`, in the tree's order, `drawingOrder_`
     // with them in drawing order, and `cuts_` with the cuts they are drawn within.
     void collect(Scene& scene, const QImage& target);
@@ -119,6 +124,8 @@ private:
     // Draws an item's stand-in scaled onto `scaled_` and blends the `area` of it (target pixels)
     // on, without beginning a painter on the target.
     void blendScaled(const PixelRows& pixels, const QRect& area, const Item& item);
+    // Grows the pixels stand-ins are drawn scaled on to hold `area`.
+    void fitScaled(QSize area);
     // The node's drawing in `frame` (sorted by id); none when it was not drawn there.
     static const Drawn* find(const std::vector<Drawn>& frame, std::uint64_t id);
     bool drawn(std::uint64_t id) const;

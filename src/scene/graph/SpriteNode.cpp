@@ -5,10 +5,9 @@
 
 #include <QPainter>
 
-#include <array>
 #include <cmath>
-#include <cstring>
-#include <unordered_map>
+#include <cstdint>
+#include <vector>
 #include <utility>
 
 namespace kobble::scene {
@@ -28,55 +27,28 @@ constexpr int largestCopy = 4096;
 const QTransform flipped = QTransform::fromScale(1, -1);
 
 // Animations show the same few pictures over and over: each is scanned once. A picture's key
-// changes with every change of its pixels.
+// changes with every change of its pixels. The scans are kept in a table made once, a key in one
+// of two neighbouring places, the newer first: a picture a pet shows for the first time on its way
+// costs no allocation.
 QRect knownVisiblePixels(const QImage& image) {
-    constexpr std::size_t remembered = 512;
-    thread_local std::unordered_map<qint64, QRect> known;
-    if (const auto found = known.find(image.cacheKey()); found != known.end()) return found->second;
-    if (known.size() == remembered) known.clear();
-    return known.emplace(image.cacheKey(), visiblePixels(image)).first->second;
-}
-
-// The texture's canvas in a ring of clear pixels a pixel wide.
-QImage ringedCanvas(const Texture& texture) {
-    const QImage& pixels = texture.pixels();
-    QImage ringed(texture.canvas() + QSize(2, 2), pixels.format());
-    ringed.fill(Qt::transparent);
-    const QPoint at = texture.place().topLeft() + QPoint(1, 1);
-    const std::size_t pixelBytes = std::size_t(pixels.depth() / 8);
-    for (int y = 0; y < pixels.height(); ++y) {
-        std::memcpy(ringed.scanLine(at.y() + y) + std::size_t(at.x()) * pixelBytes, pixels.constScanLine(y),
-                    std::size_t(pixels.width()) * pixelBytes);
-    }
-    return ringed;
-}
-
-// The texture's canvas in its ring as a fill of `rect`. A hop shows the jump's frames and then the
-// pet's seat squashed, and the next hop the same again: the last few pictures so filtered keep
-// their fill, which is made anew only for a picture none of them is.
-PictureFilter::Fill ringedFill(const Texture& texture, const QRectF& rect) {
-    struct Ringed {
-        qint64 key = 0;
-        QRect place;
-        QSize canvas;
-        QRectF rect;
-        PictureFilter::Fill fill;
+    struct Known {
+        qint64 key = 0; // none: a null picture's
+        QRect visible;
     };
-    constexpr std::size_t remembered = 24;
-    thread_local std::array<Ringed, remembered> ringed;
-    thread_local std::size_t next = 0;
-    const qint64 key = texture.pixels().cacheKey();
-    for (const Ringed& r : ringed) {
-        if (r.key == key && r.place == texture.place() && r.canvas == texture.canvas() && r.rect == rect && !r.fill.outline.isEmpty())
-            return r.fill;
-    }
-    // The pictures of one pet fill one rectangle: a new one shares its outline with those before.
-    const auto sameRect = std::ranges::find_if(ringed, [&](const Ringed& r) { return r.rect == rect && !r.fill.outline.isEmpty(); });
-    const QPainterPath outline = sameRect != ringed.end() ? sameRect->fill.outline : QPainterPath();
-    Ringed& made = ringed[next];
-    next = (next + 1) % remembered;
-    made = {key, texture.place(), texture.canvas(), rect, PictureFilter::fillOf(ringedCanvas(texture), rect, outline)};
-    return made.fill;
+    constexpr int placeBits = 9;
+    thread_local std::vector<Known> known(std::size_t(1) << placeBits);
+    const qint64 key = image.cacheKey();
+    // A key's high half counts the pictures made, its low half their changes: mixed, the top bits
+    // of the product spread both over the table.
+    const std::size_t first =
+        std::size_t((std::uint64_t(key) * 0x9E3779B97F4A7C15ULL) >> (64 - placeBits)) & ~std::size_t(1);
+    Known& newer = known[first];
+    Known& older = known[first + 1];
+    if (key != 0 && newer.key == key) return newer.visible;
+    if (key != 0 && older.key == key) return older.visible;
+    older = newer;
+    newer = {key, visiblePixels(image)};
+    return newer.visible;
 }
 
 // The same pixels in the same place: a picture's key names its pixels.
@@ -109,7 +81,6 @@ void SpriteNode::settle() const {
 void SpriteNode::take(Texture texture) const {
     texture_ = std::move(texture);
     canvas_ = QImage();
-    ringed_ = {};
     const QRect inPixels = knownVisiblePixels(texture_.pixels());
     if (inPixels.isNull()) {
         clearEdges_ = false;
@@ -279,8 +250,8 @@ void SpriteNode::filterOnto(QImage& into, const QRect& area, const QTransform& w
         PictureFilter::ofThisThread().filterOutlined(canvas_, pictureRect(), within, area, into, QPoint());
         return;
     }
-    if (ringed_.outline.isEmpty()) ringed_ = ringedFill(texture_, rectOf(QRect(QPoint(), canvas).adjusted(-1, -1, 1, 1)));
-    PictureFilter::ofThisThread().filter(ringed_, within, area, into, QPoint());
+    PictureFilter::ofThisThread().filterRinged(texture_, rectOf(QRect(QPoint(), canvas).adjusted(-1, -1, 1, 1)), within,
+                                               area, into, QPoint());
 }
 
 void SpriteNode::filter(QPainter& painter, const QRect& area) const {

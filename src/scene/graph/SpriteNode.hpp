@@ -103,8 +103,6 @@ private:
     // The texture's whole canvas, made on the first drawing through a transform and kept until the
     // texture changes: a hop or a squash draws the same picture so for many frames.
     mutable QImage canvas_;
-    // The same in a ring of clear pixels, as a copy's drawing through a turn or a scale fills it.
-    mutable PictureFilter::Fill ringed_;
     // Its pictures as last drawn through a turn or a scale.
     mutable TurnedPictures turned_;
     QSizeF size_;

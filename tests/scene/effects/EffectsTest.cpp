@@ -4,6 +4,8 @@
 #include "scene/graph/Colour.hpp"
 #include "scene/graph/LabelNode.hpp"
 #include "scene/graph/Scene.hpp"
+#include "scene/graph/SceneRenderer.hpp"
+#include "scene/graph/ShapeNode.hpp"
 
 #include <gtest/gtest.h>
 
@@ -190,6 +192,58 @@ TEST(Effects, AFirstPuffMadeReadyAheadAllocatesNothingAsItPuffsAndFades) {
     frames();
     EXPECT_EQ(bench::heapAllocations - before, 0u);
     EXPECT_TRUE(landing->children().empty());
+}
+
+// After a day of puffs of many sizes, every ball kept is of another size: a landing's puff made
+// ready then keeps its three balls, and takes nothing from the heap as it comes and fades.
+TEST(Effects, APuffMadeReadyOnceBallsOfManySizesAreKeptAllocatesNothing) {
+    Stage s;
+    double time = 0;
+    const auto frames = [&] {
+        for (int frame = 0; frame < 24; ++frame) s.scene->advance(time += 1.0 / 60);
+    };
+    for (int size = 30; size < 30 + 10 * 4; size += 4) {
+        Effects::puff({100, 80}, *s.layer, size, "#9A97A8");
+        frames();
+    }
+    Effects::preparePuff(*s.layer, 61, "#C9C3D4");
+    const std::size_t before = bench::heapAllocations;
+    Effects::puff({200, 80}, *s.layer, 61, "#C9C3D4");
+    frames();
+    EXPECT_EQ(bench::heapAllocations - before, 0u);
+    EXPECT_EQ(s.count(), 0u);
+}
+
+// A pet's first landing puffs balls no frame has drawn yet. Drawn ahead between frames once its
+// path is planned, they are drawn in the frames that show the puff and its fade without allocating:
+// their kept drawings, the painter's paths of their outlines and the room to draw them grown.
+TEST(Effects, AFirstPuffDrawnAheadAllocatesNothingInTheFramesThatShowIt) {
+    Stage s;
+    SceneRenderer renderer;
+    QImage image = renderer.blankImage(*s.scene);
+    double time = 0;
+    const auto frame = [&] {
+        s.scene->advance(time += 1.0 / 60);
+        renderer.drawChanges(*s.scene, image);
+    };
+    // What else the stage shows: the renderer has drawn as many things before.
+    for (int i = 0; i < 20; ++i) {
+        auto pebble = ShapeNode::circle(3, {.fill = QColor(Qt::darkGray)});
+        pebble->setPosition({40.0 + 30 * i, 500});
+        s.scene->addChild(pebble);
+    }
+    renderer.drawAll(*s.scene, image);
+    // And a step's smaller puff has come and gone.
+    Effects::puff({300, 80}, *s.layer, 30, "#9A97A8");
+    for (int fade = 0; fade < 24; ++fade) frame();
+    Effects::preparePuff(*s.layer, 61, "#C9C3D4");
+    renderer.drawAhead(*s.scene);
+    frame();
+    const std::size_t before = bench::heapAllocations;
+    Effects::puff({200, 80}, *s.layer, 61, "#C9C3D4");
+    for (int fade = 0; fade < 24; ++fade) frame();
+    EXPECT_EQ(bench::heapAllocations - before, 0u);
+    EXPECT_EQ(s.count(), 0u);
 }
 
 } // namespace KOBBLE_TEST_UNIT

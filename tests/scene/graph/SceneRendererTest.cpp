@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 #include <thread>
 #include <utility>
+#include <vector>
 
 namespace kobble::scene {
 namespace KOBBLE_TEST_UNIT {
@@ -1045,6 +1046,76 @@ TEST(SceneRenderer, ATallerPictureInAHopDrawsItsTurnsOnThePixelsOfTheHopsBefore)
     hop(stretched);
     hop(stretched);
     EXPECT_LE(bench::heapAllocations - before, 2u);
+}
+
+// Once the pictures of a pet have been shown turned, a new one shown so, or squashed as it tilts, is
+// filtered in the pixels its ring is kept in, whether its outline lies within its canvas or touches
+// the border: the frame that first turns it allocates nothing, and nothing of the pictures turned
+// before shows in it.
+TEST(SceneRenderer, APictureTurnedForTheFirstTimeAllocatesNothing) {
+    struct Case {
+        const char* name;
+        QRect block;
+        double squash;
+    };
+    const std::array<Case, 4> cases{{
+        {"within a clear border", QRect(12, 6, 36, 58), 1},
+        {"a small part of the canvas", QRect(24, 30, 12, 16), 1},
+        {"reaching the border", QRect(0, 10, 60, 50), 1},
+        {"squashed", QRect(12, 6, 36, 58), 0.9},
+    }};
+    for (const Case& c : cases) {
+        const std::array<Texture, 2> turnedBefore{petPicture(Qt::red, QRect(10, 8, 40, 54)),
+                                                  petPicture(Qt::blue, QRect(0, 3, 60, 64))};
+        const TurningSprite turning(turnedBefore[0]);
+        SpriteNode& sprite = *turning.sprite;
+        sprite.setYScale(c.squash);
+        for (const Texture& shown : turnedBefore) {
+            sprite.setTexture(shown);
+            sprite.setRotation(0.13);
+            turning.place();
+        }
+        sprite.setTexture(petPicture(Qt::green, c.block));
+        sprite.contentBounds(); // the picture itself taken in
+        const std::size_t before = bench::heapAllocations;
+        const Node::Placement placed = turning.place();
+        EXPECT_EQ(bench::heapAllocations - before, 0u) << c.name;
+        ASSERT_TRUE(placed.copy) << c.name;
+        int green = 0, other = 0;
+        for (int y = placed.copy->source.top(); y <= placed.copy->source.bottom(); ++y) {
+            for (int x = placed.copy->source.left(); x <= placed.copy->source.right(); ++x) {
+                const QColor pixel = QColor::fromRgba(placed.copy->pixels->pixel(x, y));
+                if (pixel.red() > 0 || pixel.blue() > 0) ++other;
+                else if (pixel.green() > 128) ++green;
+            }
+        }
+        EXPECT_GT(green, c.block.width() * c.block.height() / 2) << c.name;
+        EXPECT_EQ(other, 0) << c.name;
+    }
+}
+
+// A pet on its way shows pictures it never showed before, each made ahead of the frame: the frame
+// that first shows one allocates nothing to learn which of its pixels show, and what it learns is
+// the picture's own, not that of another in the same place of the table.
+TEST(SceneRenderer, ASpriteTakingAPictureItNeverShowedAllocatesNothing) {
+    const TurningSprite turning(petPicture(Qt::red, QRect(10, 8, 40, 54)));
+    SpriteNode& sprite = *turning.sprite;
+    sprite.contentBounds();
+    std::vector<std::pair<Texture, QRectF>> shown;
+    for (int i = 0; i < 40; ++i) {
+        const QRect block(i % 20, i / 20 * 3, 20 + i % 17, 30 + i % 13);
+        const Texture picture = petPicture(Qt::blue, block);
+        const std::size_t before = bench::heapAllocations;
+        sprite.setTexture(picture);
+        const QRectF bounds = sprite.contentBounds();
+        EXPECT_EQ(bench::heapAllocations - before, 0u) << i;
+        shown.emplace_back(picture, bounds);
+    }
+    // Shown again, each has the bounds it had.
+    for (const auto& [picture, bounds] : shown) {
+        sprite.setTexture(picture);
+        EXPECT_EQ(sprite.contentBounds(), bounds);
+    }
 }
 
 } // namespace KOBBLE_TEST_UNIT
