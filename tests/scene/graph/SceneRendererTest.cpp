@@ -996,10 +996,9 @@ TEST(SceneRenderer, HopsAfterTheFirstDrawTheirTurnsWithoutAllocating) {
     EXPECT_EQ(turnedCopies, 5 * 24) << "every tilted frame landed as a copy";
 }
 
-// A pet's pictures share one canvas: the first time one of them is shown turned, only its own ring
-// is made (its pixels, and the brush that fills with them), while the outline filled, and the path
-// the painter makes of it, are those of the pictures turned before.
-TEST(SceneRenderer, APictureTurnedForTheFirstTimeMakesOnlyItsOwnRing) {
+// A pet's pictures share one canvas: the first time one of them is shown turned, it is filtered in
+// the rings, the outline and the painter's path the pictures turned before it left.
+TEST(SceneRenderer, APictureTurnedForTheFirstTimeTakesTheRingsOfThoseTurnedBefore) {
     const QRect block(12, 6, 36, 58);
     const std::array<Texture, 2> turnedBefore{petPicture(Qt::red, block), petPicture(Qt::blue, block)};
     const TurningSprite turning(turnedBefore[0]);
@@ -1018,13 +1017,13 @@ TEST(SceneRenderer, APictureTurnedForTheFirstTimeMakesOnlyItsOwnRing) {
     sprite.contentBounds(); // the picture itself taken in
     const std::size_t before = bench::heapAllocations;
     const Node::Placement placed = turning.place();
-    EXPECT_LE(bench::heapAllocations - before, 2u);
+    EXPECT_EQ(bench::heapAllocations - before, 0u);
     EXPECT_TRUE(placed.copy);
 }
 
 // A pet's pictures share one canvas, and one it shows in a hop may stand taller than all it hopped
 // with before: its turned drawings are made on the pixels of theirs, which have room for any of
-// the pictures under the same turn; only its ring is its own.
+// the pictures under the same turn.
 TEST(SceneRenderer, ATallerPictureInAHopDrawsItsTurnsOnThePixelsOfTheHopsBefore) {
     const Texture crouched = petPicture(Qt::red, QRect(14, 30, 32, 32)),
                   stretched = petPicture(Qt::blue, QRect(10, 2, 40, 66));
@@ -1045,7 +1044,7 @@ TEST(SceneRenderer, ATallerPictureInAHopDrawsItsTurnsOnThePixelsOfTheHopsBefore)
     const std::size_t before = bench::heapAllocations;
     hop(stretched);
     hop(stretched);
-    EXPECT_LE(bench::heapAllocations - before, 2u);
+    EXPECT_EQ(bench::heapAllocations - before, 0u);
 }
 
 // Once the pictures of a pet have been shown turned, a new one shown so, or squashed as it tilts, is
