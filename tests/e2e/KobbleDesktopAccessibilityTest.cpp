@@ -75,8 +75,9 @@ TEST_F(KobbleDesktop, screenReadersFindEveryPetAndTheCardWhereTheyShow) {
     ASSERT_TRUE(tree) << "Kobble is not on the accessibility bus\n" << run.kobble.session.output();
     ASSERT_TRUE(everyPetRead(*tree)) << where << "\n" << describe(*tree);
 
-    const QImage shot = desktop->screenshot();
-    keepScreen("read-aloud-2-held");
+    const QImage shot = settledScreen();
+    ASSERT_FALSE(shot.isNull()) << "the screen never settled on the held stage";
+    render::test::savePicture(shot, artifacts() / "read-aloud-2-held.png");
     const auto images = onTheOverlays(*tree, "image");
     for (const ToldPet& pet : pets) {
         SCOPED_TRACE(pet.name + " at " + describe(pet.bounds));

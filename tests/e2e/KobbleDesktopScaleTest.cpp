@@ -24,8 +24,9 @@ TEST_P(KobbleDesktopAtScale, thePetsStandWhereTheProgramSaysAndSettingsFits) {
     std::string said;
     const std::vector<ToldPet> pets = holdOnceAllIn(debugVerb, said);
     ASSERT_FALSE(pets.empty()) << said;
-    const QImage shot = desktop->screenshot();
-    keepScreen(name + "-2-held");
+    const QImage shot = settledScreen();
+    ASSERT_FALSE(shot.isNull()) << "the screen never settled on the held stage";
+    render::test::savePicture(shot, artifacts() / (name + "-2-held.png"));
     for (const ToldPet& pet : pets) {
         SCOPED_TRACE(pet.name + " told at " + describe(pet.bounds));
         // Drawn across its bounds (a turtle is flat, so only its width tells): neither moved nor
@@ -42,7 +43,7 @@ TEST_P(KobbleDesktopAtScale, thePetsStandWhereTheProgramSaysAndSettingsFits) {
         for (int x = first.left(); x <= first.right() && !onIt; ++x)
             if (screenPets.drawn(shot, {x, y})) onIt = QPoint(x, y);
     ASSERT_TRUE(onIt) << pets.front().name << " is not drawn";
-    EXPECT_TRUE(xdotool({"mousemove", std::to_string(onIt->x()), std::to_string(onIt->y())}) && pointerTakenAt(*onIt))
+    EXPECT_TRUE(xdotool({"mousemove", std::to_string(onIt->x()), std::to_string(onIt->y())}) && pointerTakenOnHeldStage())
         << "the pointer on " << pets.front().name << " at " << onIt->x() << " " << onIt->y() << " passes through";
     EXPECT_EQ(debugVerb({"hold", "off"}).first, 0);
 
