@@ -5,6 +5,7 @@
 #include "brain/group/GroupCommon.hpp"
 #include "brain/mind/Brain.hpp"
 #include "brain/mind/moods/Simmers.hpp"
+#include "content/text/Localization.hpp"
 
 namespace kobble::brain::group {
 namespace {
@@ -18,7 +19,7 @@ bool playsWith(const Brain& brain, const core::Uuid& pet, const core::Uuid& othe
 
 BrainEvents instinctChased(Brain& brain, const core::Uuid& chaser, const core::Uuid& target, bool caught) {
     if (!detail::isPet(brain, chaser) || !detail::isPet(brain, target)) return {};
-    const std::string chase = "chase";
+    const std::string chase = content::LK("chase");
     if (playsWith(brain, target, chaser)) {
         BrainEvents events = brain.changeAffinity(chaser, target, 2, chase);
         detail::append(events, brain.changeAffinity(target, chaser, 2, chase));
@@ -39,7 +40,7 @@ BrainEvents instinctChased(Brain& brain, const core::Uuid& chaser, const core::U
 
 BrainEvents bonked(Brain& brain, const core::Uuid& flung, const core::Uuid& onto) {
     if (!detail::isPet(brain, flung) || !detail::isPet(brain, onto)) return {};
-    const std::string bonk = "bonk";
+    const std::string bonk = content::LK("bonk");
     if (playsWith(brain, onto, flung)) {
         BrainEvents events = brain.changeAffinity(flung, onto, 1, bonk);
         detail::append(events, brain.changeAffinity(onto, flung, 1, bonk));
@@ -56,7 +57,7 @@ BrainEvents bonked(Brain& brain, const core::Uuid& flung, const core::Uuid& onto
 BrainEvents rescued(Brain& brain, const core::Uuid& hero, const core::Uuid& runner,
                     const std::optional<core::Uuid>& chaser) {
     if (!detail::isPet(brain, hero) || !detail::isPet(brain, runner)) return {};
-    const std::string rescue = "rescue";
+    const std::string rescue = content::LK("rescue");
     BrainEvents events = brain.changeAffinity(runner, hero, 8, rescue);
     detail::append(events, brain.changeAffinity(hero, runner, 3, rescue));
     if (chaser && detail::isPet(brain, *chaser)) detail::append(events, brain.changeAffinity(*chaser, hero, -3, rescue));

@@ -124,8 +124,9 @@ BrainEvents projectDefended(Brain& brain, const core::Uuid& builder, const std::
 
 BrainEvents windowDefended(Brain& brain, const core::Uuid& owner, const core::Uuid& intruder) {
     if (!detail::isPet(brain, owner) || !detail::isPet(brain, intruder)) return {};
-    BrainEvents events = brain.changeAffinity(intruder, owner, -4, "window");
-    detail::append(events, brain.changeAffinity(owner, intruder, -1, "window"));
+    const std::string window = content::LK("window");
+    BrainEvents events = brain.changeAffinity(intruder, owner, -4, window);
+    detail::append(events, brain.changeAffinity(owner, intruder, -1, window));
     detail::append(events, simmers::fume(brain, intruder, Simmer::Style::sulk, owner, 45, false));
     brain.remember(intruder, MemoryKind::territory, {intruder, owner}, "{b} chased me off their window.",
                    {{"b", Memory::petParam(owner)}}, 0.3);

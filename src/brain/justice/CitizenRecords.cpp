@@ -4,6 +4,7 @@
 #include "brain/mind/Brain.hpp"
 #include "brain/mind/moods/Simmers.hpp"
 #include "content/bundle/ContentBundle.hpp"
+#include "content/text/Localization.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -15,7 +16,7 @@ namespace {
 
 constexpr int fussMemoryDays = 7;
 constexpr double fussWeightFloor = 0.3;
-constexpr std::string_view fallbackFussTopic = "being in the way";
+constexpr std::string_view fallbackFussTopic = content::LK("being in the way");
 
 double added(double old, double amount) { return std::clamp(old + amount, 0.0, CitizenRecord::recordCap); }
 

@@ -12,7 +12,7 @@ namespace {
 constexpr std::string_view stream = "firstGrudge";
 constexpr double affinityTarget = -65;
 constexpr std::string_view fallbackTopic = content::LPK("the sunny spot");
-constexpr std::string_view memoryTemplate = "Fell out with {other} over {topic} on the first day.";
+constexpr std::string_view memoryTemplate = content::LK("Fell out with {other} over {topic} on the first day.");
 constexpr std::string_view grudgeLine = "grudge.start";
 constexpr std::string_view fightSurprise = "fight";
 

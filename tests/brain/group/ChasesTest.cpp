@@ -2,8 +2,11 @@
 #include "brain/group/GroupLife.hpp"
 #include "brain/mind/BrainInput.hpp"
 #include "brain/mind/moods/Simmers.hpp"
+#include "content/text/Translations.hpp"
 
 #include <gtest/gtest.h>
+
+#include <filesystem>
 
 namespace kobble::brain {
 namespace KOBBLE_TEST_UNIT {
@@ -76,6 +79,26 @@ TEST_F(Chases, ARescueWarmsBothAndCoolsOnlyAChaserOtherThanTheHero) {
     EXPECT_DOUBLE_EQ(memories[0].salience, 0.7);
     EXPECT_EQ(memories[0].kind, MemoryKind::rescue);
     EXPECT_TRUE(group::rescued(world.brain, core::Uuid::random(), target, std::nullopt).empty());
+}
+
+// What a chase, a bonk or a rescue leaves between two pets is shown as their beef's topic
+// ("beef: the chase"), so each shipped language has a text for it.
+TEST_F(Chases, TheTopicsTheyLeaveReadInEveryShippedLanguage) {
+    const core::Uuid hero = world.add("Hero");
+    (void)group::instinctChased(world.brain, chaser, target, true);
+    const auto chased = world.brain.household.relationship(target, chaser)->topic;
+    (void)world.brain.handle(BrainInput{input::Bonked{target, hero}});
+    const auto bonked = world.brain.household.relationship(hero, target)->topic;
+    (void)group::rescued(world.brain, hero, target, chaser);
+    const auto rescued = world.brain.household.relationship(chaser, hero)->topic;
+    for (const auto& topic : {chased, bonked, rescued}) ASSERT_TRUE(topic.has_value());
+    for (const auto& file : std::filesystem::directory_iterator(KOBBLE_SOURCE_DIR "/content/l10n")) {
+        if (file.path().extension() != ".json") continue;
+        const std::string language = file.path().stem().string();
+        const auto texts = content::Translations::load(KOBBLE_SOURCE_DIR "/content", language);
+        for (const auto& topic : {*chased, *bonked, *rescued})
+            EXPECT_TRUE(texts.strings.contains(topic)) << topic << " in " << language;
+    }
 }
 
 } // namespace KOBBLE_TEST_UNIT

@@ -6,6 +6,7 @@
 #include "brain/group/shows/ShowHistory.hpp"
 #include "brain/mind/Brain.hpp"
 #include "brain/mind/reports/ShowOutcome.hpp"
+#include "content/text/Localization.hpp"
 
 #include <algorithm>
 #include <set>
@@ -13,7 +14,7 @@
 namespace kobble::brain::group {
 namespace {
 
-constexpr const char* kTopic = "show";
+constexpr const char* kTopic = content::LK("show");
 constexpr int kLowScore = 6;
 constexpr std::size_t kBondingCastMax = 6;
 
