@@ -4,6 +4,7 @@
 #include "brain/group/GroupCommon.hpp"
 #include "brain/mind/Brain.hpp"
 #include "brain/mind/reports/SportsSide.hpp"
+#include "content/text/Localization.hpp"
 #include "core/codec/EnumIds.hpp"
 
 #include <algorithm>
@@ -81,17 +82,18 @@ BrainEvents sportsResult(Brain& brain, std::optional<bool> yoursWon, const std::
     }
     const auto& winners = *yoursWon ? fans : rivals;
     const auto& losers = *yoursWon ? rivals : fans;
+    const std::string match = content::LK("match");
     if (*yoursWon) {
         for (std::size_t i = 0; i < fans.size(); ++i) {
             for (std::size_t j = i + 1; j < fans.size(); ++j) {
-                detail::append(events, brain.changeAffinity(fans[i].id, fans[j].id, 2, "match"));
-                detail::append(events, brain.changeAffinity(fans[j].id, fans[i].id, 2, "match"));
+                detail::append(events, brain.changeAffinity(fans[i].id, fans[j].id, 2, match));
+                detail::append(events, brain.changeAffinity(fans[j].id, fans[i].id, 2, match));
             }
         }
     }
     if (!winners.empty()) {
         for (const Pet& loser : losers) {
-            for (const Pet& winner : winners) detail::append(events, brain.changeAffinity(loser.id, winner.id, -3, "match"));
+            for (const Pet& winner : winners) detail::append(events, brain.changeAffinity(loser.id, winner.id, -3, match));
             brain.remember(loser.id, MemoryKind::match, {loser.id, winners.front().id},
                                  "{b} gloated about {team} all evening.",
                                  {{"b", winners.front().name}, {"team", team}}, 0.3);
