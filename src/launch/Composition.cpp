@@ -270,23 +270,6 @@ private:
     Composition& program_;
 };
 
-class Composition::ProgramWindowsSurroundings final : public WindowsSurroundings {
-public:
-    explicit ProgramWindowsSurroundings(Composition& program) : program_(program) {}
-
-    void relaunch() override { program_.relaunch(); }
-    bool reduceMotion() const override { return program_.motion_.reduceMotion(); }
-    std::set<std::string> hotkeysTaken() const override { return program_.hotkeysTaken_; }
-    app::HotkeysReach hotkeysReach() const override { return program_.hotkeysReach_; }
-    void recordEffect(audio::SoundEffect effect) override {
-        if (program_.stage_) program_.stage_->hooks().moments().recordSound(effect);
-    }
-    void reveal(const std::string& fileUrl) override { program_.model_.services().shell->reveal(fileUrl); }
-
-private:
-    Composition& program_;
-};
-
 class Composition::ProgramDesktop final : public app::ModelDesktop {
 public:
     explicit ProgramDesktop(Composition& program) : program_(program) {}
@@ -296,11 +279,15 @@ public:
         QTimer::singleShot(std::chrono::milliseconds(std::lround(seconds * 1000)), std::move(job));
     }
     void registerHotkeys() override { program_.bindHotkeys(); }
+    std::set<std::string> hotkeysTaken() const override { return program_.hotkeysTaken_; }
+    app::HotkeysReach hotkeysReach() const override { return program_.hotkeysReach_; }
+    bool reduceMotion() const override { return program_.motion_.reduceMotion(); }
     void breadcrumb(std::string_view line) override { platform::Diagnostics::shared().breadcrumb(line); }
     std::string appName(std::string_view id) const override { return app::appDisplayName(id, dataDirs_); }
     void setOpenAtLogin(bool open) override {
         if (const auto set = login_.set(open); !set) core::log(core::LogLevel::info, "onboarding", set.error());
     }
+    void relaunch() override { program_.relaunch(); }
 
 private:
     Composition& program_;
@@ -315,7 +302,8 @@ Composition::Composition(platform::LoadedContent content, ServiceParts service, 
       dialogue_(content_.bundle, false, secondsSince1970()),
       signals_(std::make_shared<platform::DesktopSignals>(platform::DesktopSignals::Start::whenBegun, service.weather,
                                                                  service.household)),
-      model_(onStage(modelOptions(content_, mainQueue_, std::make_shared<ProgramDesktop>(*this),
+      desktop_(std::make_shared<ProgramDesktop>(*this)),
+      model_(onStage(modelOptions(content_, mainQueue_, desktop_,
                                   std::make_unique<ProgramTray>(tray_, model_, windows_),
                                   std::make_shared<app::DialogueLink>(dialogue_), signals_, windowDoor_,
                                   onboardingWindow_, service, std::move(storedHousehold), seed),
@@ -324,7 +312,6 @@ Composition::Composition(platform::LoadedContent content, ServiceParts service, 
       backupsRun_(std::make_unique<ProgramBackupsRun>(*this)), backups_(makeBackups()), packs_(makePacks(service)),
       vacations_(std::make_shared<app::LiveVacations>(model_.doors())),
       panelStage_(std::make_unique<ProgramPanelStage>(*this)),
-      windowsSurroundings_(std::make_unique<ProgramWindowsSurroundings>(*this)),
       windows_({.model = model_,
                 .backups = *backups_,
                 .packs = *packs_,
@@ -335,7 +322,7 @@ Composition::Composition(platform::LoadedContent content, ServiceParts service, 
                 .signals = signals_,
                 .sounds = sounds_,
                 .contentFolder = content_.folder,
-                .program = *windowsSurroundings_,
+                .desktop = *desktop_,
                 .placeWindow = compositorPlacement(),
                 .usableArea = [this](const QScreen& screen) {
                     return stage_ ? stage_->usableArea(screen.name().toStdString()) : std::nullopt;

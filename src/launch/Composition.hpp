@@ -75,15 +75,13 @@ private:
     // The backups' run of the program: the model's half, and this composition's loop, start anew
     // and password prompt.
     class ProgramBackupsRun;
-    // The desktop the model runs on: this composition's second ticks and hot keys, Qt's timers,
-    // the diagnostics trail, the desktop entries' names and the login item.
+    // The desktop the model and the windows run on: this composition's second ticks, hot keys,
+    // motion setting and start anew, Qt's timers, the diagnostics trail, the desktop entries'
+    // names and the login item.
     class ProgramDesktop;
     std::shared_ptr<app::LivePacks> makePacks(const ServiceParts& service);
     // What the panel reads of the stage's features, and its buttons to them; none before the bridge.
     class ProgramPanelStage;
-    // What the windows reach of this composition: its start anew, the motion setting, the hot keys
-    // taken, the stage's recording and the file manager.
-    class ProgramWindowsSurroundings;
     void keepDamagedHouseholdAside();
     void notePetsPlaced();
     void startSecondTicks();
@@ -124,6 +122,7 @@ private:
     std::shared_ptr<OnboardingWindow> onboardingWindow_ = std::make_shared<OnboardingWindow>();
     // The household's clock: the real time, moved on only by the debug verbs.
     std::shared_ptr<brain::OffsetClock> modelClock_ = std::make_shared<brain::OffsetClock>();
+    std::shared_ptr<ProgramDesktop> desktop_;
     app::AppModel model_;
     // The parts made after the model, since they read it, and held beside it: its start, its loop
     // and its network changes drive the sport, the backups and the packs; the windows and the
@@ -136,7 +135,6 @@ private:
     std::shared_ptr<app::StageBridge> bridge_; // none without a desktop to show the stage on
     platform::PortalMotion motion_;
     std::unique_ptr<ProgramPanelStage> panelStage_;
-    std::unique_ptr<ProgramWindowsSurroundings> windowsSurroundings_;
     Windows windows_;
     platform::StatusNotifierTray tray_;
     app::ShellActions actions_{model_, model_.services()};

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "app/hotkeys/HotkeysReach.hpp"
-
 #include <QPoint>
 #include <QRect>
 
@@ -11,21 +9,18 @@ class QWindow;
 #include <functional>
 #include <memory>
 #include <optional>
-#include <set>
 #include <string>
 
 namespace kobble::app {
 class AppModel;
 class HouseholdBackups;
 class ContentPacks;
+class ModelDesktop;
 class HouseholdSport;
 class Vacations;
 class PetSounds;
 struct BackupPasswordPrompt;
 } // namespace kobble::app
-namespace kobble::audio {
-enum class SoundEffect;
-}
 namespace kobble::core {
 class Uuid;
 }
@@ -52,25 +47,6 @@ class PanelStage;
 // entry.
 namespace kobble {
 
-// What the windows reach of the program beyond the model. Main thread only.
-class WindowsSurroundings {
-public:
-    virtual ~WindowsSurroundings() = default;
-
-    // Starts the program anew, as a change of language asks.
-    virtual void relaunch() = 0;
-    // The desktop's motion setting asks for less movement.
-    virtual bool reduceMotion() const = 0;
-    // The hot keys another program holds, by action id, as the last binding found.
-    virtual std::set<std::string> hotkeysTaken() const = 0;
-    // Where the bound hot keys work from, as the desktop last answered.
-    virtual app::HotkeysReach hotkeysReach() const = 0;
-    // A sound a window played, for the moment the stage may be recording.
-    virtual void recordEffect(audio::SoundEffect effect) = 0;
-    // Shows the file in the desktop's file manager.
-    virtual void reveal(const std::string& fileUrl) = 0;
-};
-
 // What the windows are made with: the model, the theme and what they read of the desktop and the
 // stage. Made with the program, handed to the module when the first window is asked for.
 struct WindowsWiring {
@@ -85,7 +61,9 @@ struct WindowsWiring {
     std::shared_ptr<platform::DesktopSignals> signals;
     app::PetSounds& sounds;
     std::filesystem::path contentFolder;
-    WindowsSurroundings& program;
+    // The desktop the program runs on, as the model has it: the hot keys, the motion setting and
+    // starting anew.
+    app::ModelDesktop& desktop;
     // Puts a shown window where it is to stand, on a desktop that takes no position from the
     // window itself (sway); none where Qt's own placing works. Handed on to the panel as it is.
     std::function<void(const QWindow&, QRect)> placeWindow;
@@ -130,6 +108,6 @@ struct WindowsEntry {
     std::unique_ptr<ProgramWindows> (*make)(WindowsWiring wiring);
 };
 inline constexpr const char* windowsEntrySymbol = "kobble_windows_entry";
-inline constexpr int windowsEntryVersion = 6;
+inline constexpr int windowsEntryVersion = 7;
 
 } // namespace kobble

@@ -2,9 +2,11 @@
 
 #include "app/glue/PlayerSounds.hpp"
 #include "app/model/AppModel.hpp"
+#include "app/model/ModelDesktop.hpp"
 #include "app/plans/Planner.hpp"
 #include "app/scores/HouseholdSport.hpp"
 #include "app/language/AppLanguage.hpp"
+#include "app/services/shell/AppShell.hpp"
 #include "app/services/shell/WindowDoor.hpp"
 #include "content/text/Localization.hpp"
 #include "core/AppFolders.hpp"
@@ -20,6 +22,8 @@
 #include "platform/signals/DesktopSignals.hpp"
 #include "platform/signals/web/WebOptionReaders.hpp"
 #include "render/theme/Theme.hpp"
+#include "stage/hooks/StageHooks.hpp"
+#include "stage/hooks/StageMoments.hpp"
 #include "ui/atlas/AtlasViews.hpp"
 #include "ui/collection/CollectionViews.hpp"
 #include "ui/entertainment/EntertainmentViews.hpp"
@@ -94,7 +98,7 @@ public:
     explicit ProgramSettingsSurroundings(WindowsWiring& wiring)
         : ModelSettingsSurroundings(wiring.model, wiring.model.services(), wiring.packs, wiring.backups,
                                     nextStartLanguage(), wiring.domain),
-          lowPower_(lowPowerOf(wiring.signals)), program_(wiring.program), sounds_(wiring.sounds),
+          lowPower_(lowPowerOf(wiring.signals)), desktop_(wiring.desktop), services_(wiring.model.services()), sounds_(wiring.sounds),
           licencesFile_(wiring.contentFolder / "LICENSES.md") {}
 
     bool lowPower() const override { return lowPower_(); }
@@ -103,13 +107,13 @@ public:
         // The switch keeps the user's choice; the next opening shows what the session holds.
         if (const auto set = login_.set(open); !set) core::log(core::LogLevel::info, "settings", set.error());
     }
-    std::set<std::string> hotkeysTaken() const override { return program_.hotkeysTaken(); }
-    app::HotkeysReach hotkeysReach() const override { return program_.hotkeysReach(); }
+    std::set<std::string> hotkeysTaken() const override { return desktop_.hotkeysTaken(); }
+    app::HotkeysReach hotkeysReach() const override { return desktop_.hotkeysReach(); }
     std::optional<std::uint32_t> storedKey(std::uint32_t keysym) const override { return platform::storedKeyCode(keysym); }
-    void relaunch() override { program_.relaunch(); }
+    void relaunch() override { desktop_.relaunch(); }
     void playTalk(const audio::PetTalk& talk) override { sounds_.play(talk); }
     void playEffect(audio::SoundEffect effect) override { sounds_.play(effect); }
-    void recordEffect(audio::SoundEffect effect) override { program_.recordEffect(effect); }
+    void recordEffect(audio::SoundEffect effect) override { services_.stageHooks->moments().recordSound(effect); }
     std::optional<std::string> licences() const override {
         QFile notices(QString::fromStdString(licencesFile_.string()));
         if (!notices.open(QIODevice::ReadOnly)) return std::nullopt;
@@ -130,7 +134,7 @@ public:
             core::log(core::LogLevel::info, "diagnostics", written.error());
             return content::L("Couldn't export the diagnostics.");
         }
-        program_.reveal(QUrl::fromLocalFile(QString::fromStdString(target.string())).toString().toStdString());
+        services_.shell->reveal(QUrl::fromLocalFile(QString::fromStdString(target.string())).toString().toStdString());
         return content::L("Saved “{file}” in {folder}.",
                           {{"file", target.filename().string()}, {"folder", target.parent_path().filename().string()}});
     }
@@ -146,7 +150,8 @@ private:
     }
 
     std::function<bool()> lowPower_;
-    WindowsSurroundings& program_;
+    app::ModelDesktop& desktop_;
+    const app::Services& services_;
     app::PetSounds& sounds_;
     std::filesystem::path licencesFile_;
     const platform::LoginItem login_{platform::LoginItem::userFolder(), QCoreApplication::applicationFilePath().toStdString()};
@@ -156,7 +161,7 @@ private:
 // without one: English, and nothing kept), starting the program anew.
 class OnboardingLanguage final : public ui::LanguageChoice {
 public:
-    explicit OnboardingLanguage(WindowsSurroundings& program) : program_(program) {
+    explicit OnboardingLanguage(app::ModelDesktop& desktop) : desktop_(desktop) {
         if (const auto configFolder = core::appConfigFolder())
             language_.emplace(*configFolder / app::LanguageChoices::fileName, desktopLanguages());
     }
@@ -167,10 +172,10 @@ public:
         if (const auto stored = language_->choose(std::move(code)); !stored)
             core::log(core::LogLevel::info, "onboarding", stored.error());
     }
-    void relaunch() override { program_.relaunch(); }
+    void relaunch() override { desktop_.relaunch(); }
 
 private:
-    WindowsSurroundings& program_;
+    app::ModelDesktop& desktop_;
     std::optional<app::AppLanguage> language_;
 };
 
@@ -262,11 +267,11 @@ ModuleWindows::Views::Views(ui::WindowRouter& router, WindowsWiring& wiring)
     : household(wiring.model, [this] { return panel.theme().reduceMotion(); }),
       panel({.router = router, .model = wiring.model, .household = household, .services = wiring.model.services(),
              .scores = wiring.scores.scores, .theme = wiring.theme, .domain = wiring.domain,
-             .reduceMotion = [&program = wiring.program] { return program.reduceMotion(); },
+             .reduceMotion = [&desktop = wiring.desktop] { return desktop.reduceMotion(); },
              .stage = wiring.stage}),
       settingsSurroundings(wiring),
       settings(router, wiring.model, household, wiring.backups, settingsSurroundings),
-      onboardingLanguage(wiring.program),
+      onboardingLanguage(wiring.desktop),
       onboarding(router, wiring.model, wiring.model.services(), wiring.scores, onboardingLanguage),
       pets(router, wiring.model, household, wiring.model.services(), wiring.vacations),
       wardrobe(router, wiring.model, wiring.model.services().life),
@@ -299,7 +304,7 @@ ModuleWindows::Views::Views(ui::WindowRouter& router, WindowsWiring& wiring)
       deskApp(router, wiring.model, wiring.model.services()),
       share(router, wiring.model, household, wiring.model.services().files, wiring.theme,
             {.videos = videos,
-             .reveal = [&program = wiring.program](const std::string& url) { program.reveal(url); }}) {
+             .reveal = [&model = wiring.model](const std::string& url) { model.services().shell->reveal(url); }}) {
     ui::ConnectionRows::registerWith(router, connection);
 }
 
