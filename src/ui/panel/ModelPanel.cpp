@@ -67,7 +67,6 @@ std::string ModelPanel::holderName(const core::Uuid& pet) const {
     return found ? found->name : std::string();
 }
 
-void ModelPanel::letOut(const core::Uuid& pet) { services_.cases->letOut(pet); }
 void ModelPanel::takeBack(const core::Uuid& held) { services_.heldItems->takeBack(held); }
 void ModelPanel::openHeld(const core::Uuid& held) { services_.heldItems->openHeld(held); }
 void ModelPanel::reveal(const core::Uuid& held) { services_.heldItems->reveal(held); }

@@ -38,7 +38,6 @@ public:
 
     std::vector<app::HeldItem> heldItems() const override;
     std::string holderName(const core::Uuid& pet) const override;
-    void letOut(const core::Uuid& pet) override;
     void takeBack(const core::Uuid& held) override;
     void openHeld(const core::Uuid& held) override;
     void reveal(const core::Uuid& held) override;

@@ -53,8 +53,7 @@ public:
     // The items the pets hold now, and the name of the pet that holds one (empty for one gone).
     virtual std::vector<app::HeldItem> heldItems() const = 0;
     virtual std::string holderName(const core::Uuid& pet) const = 0;
-    // A pet let out of its case, and the held items taken back, opened, revealed or let go.
-    virtual void letOut(const core::Uuid& pet) = 0;
+    // The held items taken back, opened, revealed or let go.
     virtual void takeBack(const core::Uuid& held) = 0;
     virtual void openHeld(const core::Uuid& held) = 0;
     virtual void reveal(const core::Uuid& held) = 0;

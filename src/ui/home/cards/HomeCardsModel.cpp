@@ -202,7 +202,7 @@ void HomeCardsModel::letter(const QString& pet) {
 }
 
 void HomeCardsModel::letOut(const QString& pet) {
-    if (const auto id = uuid(pet)) surroundings_.letOut(*id);
+    if (const auto id = uuid(pet)) household_.letOut(*id);
 }
 
 void HomeCardsModel::sayGoodbye(const QString& pet) {
