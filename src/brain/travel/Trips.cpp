@@ -24,9 +24,9 @@ std::string backLine(TripTreatment treatment, bool calledBack, bool early) {
 
 std::string memoryOf(TripTreatment treatment) {
     switch (treatment) {
-    case TripTreatment::warm: return "Visited {place}'s. Everyone was lovely.";
-    case TripTreatment::fine: return "Visited {place}'s. It was fine.";
-    case TripTreatment::cold: return "Visited {place}'s. It did not go well. I'll get over it.";
+    case TripTreatment::warm: return content::LK("Visited {place}'s. Everyone was lovely.");
+    case TripTreatment::fine: return content::LK("Visited {place}'s. It was fine.");
+    case TripTreatment::cold: return content::LK("Visited {place}'s. It did not go well. I'll get over it.");
     }
     return {};
 }

@@ -38,7 +38,7 @@ const std::map<std::string, TranslationPass::KeySet, std::less<>>& TranslationPa
         {"events.json", {"name", "short", "choice", "calendar", "everyday", "rehearsals"}},
         {"strays.json", {"likes", "dislikes"}},
         {"traits.json", {"label"}},
-        {"shows.json", {"name"}},
+        {"shows.json", {"name", "steps"}},
         {"belongings.json", {"name", "topic"}},
         {"cases.json", {"topic", "signText"}},
         {"species.json", {"kinds", "likes", "dislikes"}},

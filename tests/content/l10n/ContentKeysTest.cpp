@@ -111,5 +111,14 @@ TEST(ContentKeys, MemoryTemplatesAreAskedAndKeptAsWritten) {
     }
 }
 
+// A heist's plan steps are shown on its panels, in the reader's language.
+TEST(ContentKeys, AShowsPlanStepsAreShownTranslated) {
+    const json shows = R"({"shows": [{"id": "heist.cookies", "piece": "heist",
+                           "text": {"steps": ["Open the vault. Quietly!"]}}]})"_json;
+    const auto keys = ContentKeys::of("shows.json", shows);
+    ASSERT_EQ(keys.size(), 1u);
+    EXPECT_EQ(keys[0].text, "Open the vault. Quietly!");
+}
+
 } // namespace KOBBLE_TEST_UNIT
 } // namespace kobble::content
