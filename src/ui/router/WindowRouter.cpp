@@ -43,6 +43,10 @@ void logRefusal(const std::string& what) { core::log(core::LogLevel::info, "wind
 void dropKeptImages() {
     QQuickWindow unseen;
     unseen.releaseResources();
+    // Each image let go of leaves its texture, which holds its pixels, to be deleted once a window
+    // next draws, and none may draw for hours: one frame of this one, drawn for nobody, deletes them.
+    unseen.resize(1, 1);
+    (void)unseen.grabWindow();
     QPixmapCache::clear();
 }
 

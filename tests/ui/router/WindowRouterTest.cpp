@@ -385,6 +385,38 @@ TEST(WindowRouter, WithNoViewLeftThePathsTheIconsParsedGoToo) {
     EXPECT_EQ(held->size(), again->size());
 }
 
+// The pictures the views showed go with them: nothing of Qt's keeps one once no view is left.
+TEST(WindowRouter, WithNoViewLeftNoPictureTheyShowedIsKept) {
+    Routed routed;
+    struct Images final : QQuickImageProvider {
+        Images() : QQuickImageProvider(QQmlImageProviderBase::Image) {
+            star.fill(Qt::yellow);
+        }
+        QImage requestImage(const QString&, QSize* size, const QSize&) override {
+            *size = star.size();
+            return star;
+        }
+        QImage star{8, 8, QImage::Format_ARGB32_Premultiplied};
+    };
+    Images* images = nullptr;
+    routed.router.provideImages(QStringLiteral("counted"), [&images] { return images = new Images; });
+    routed.router.registerView("SettingsView", QUrl::fromLocalFile(QStringLiteral(KOBBLE_SOURCE_DIR "/tests/ui/router/ImageView.qml")));
+    routed.door.open(app::windows::Settings{"general"});
+    QQuickWindow* shown = routed.router.window("settings");
+    ASSERT_NE(shown, nullptr);
+    const QImage drawn = shown->grabWindow();
+    ASSERT_FALSE(drawn.isNull());
+    ASSERT_NE(images, nullptr);
+    const QImage star = images->star;
+
+    routed.router.close("settings");
+    Routed::settle();
+    routed.router.restViews();
+    Routed::settle();
+    routed.router.giveBackMemory(); // a second later
+    EXPECT_TRUE(star.isDetached()) << "a copy of the picture is still kept";
+}
+
 TEST(WindowRouter, OneWindowPerPetProfileAndOneForEveryLetter) {
     Routed routed;
     routed.door.open(app::windows::Profile{momo});
