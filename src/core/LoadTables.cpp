@@ -9,6 +9,8 @@
 #include <elf.h>
 #include <fcntl.h>
 #include <link.h>
+#include <memory>
+#include <memory_resource>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -39,11 +41,11 @@ struct Range {
 };
 
 struct Loaded {
-    std::string path; // empty for the program itself
+    std::pmr::string path; // empty for the program itself
     std::uintptr_t base = 0;
-    std::vector<ElfW(Phdr)> segments;
+    std::pmr::vector<ElfW(Phdr)> segments;
     // The pages to let go, read from its file once while it stays loaded where it is.
-    std::optional<std::vector<Range>> pages;
+    std::optional<std::pmr::vector<Range>> pages;
 
     bool sameAs(const Loaded& other) const {
         return path == other.path && base == other.base && segments.size() == other.segments.size() &&
@@ -62,20 +64,47 @@ std::uintptr_t pageUp(std::uintptr_t at) {
     return pageDown(at + pageSize() - 1);
 }
 
+// The objects listed, every block of theirs in one run of memory of the list's own. A list is made
+// anew when a library comes or goes, most often as a window first opens: one block per path and
+// per table there, a hundred or so, would fall among that window's objects and keep their pages
+// resident after it.
+struct Listing {
+    explicit Listing(std::size_t bytes) : memory(std::max<std::size_t>(bytes, 1)) {}
+    std::pmr::monotonic_buffer_resource memory;
+    std::pmr::vector<Loaded> objects{&memory};
+};
+
+// About what an object takes in a listing: its entry, its path and its program headers, and the
+// few ranges of pages found for it later.
+constexpr std::size_t kBytesAnObject = sizeof(Loaded) + 160 + 12 * sizeof(ElfW(Phdr)) + 8 * sizeof(Range);
+
 int collect(dl_phdr_info* info, std::size_t, void* out) {
-    auto& loaded = *static_cast<std::vector<Loaded>*>(out);
-    loaded.push_back({info->dlpi_name ? info->dlpi_name : "",
-                      info->dlpi_addr,
-                      {info->dlpi_phdr, info->dlpi_phdr + info->dlpi_phnum}});
+    auto& listing = *static_cast<Listing*>(out);
+    std::pmr::memory_resource* memory = &listing.memory;
+    listing.objects.push_back({std::pmr::string(info->dlpi_name ? info->dlpi_name : "", memory),
+                               info->dlpi_addr,
+                               std::pmr::vector<ElfW(Phdr)>(info->dlpi_phdr, info->dlpi_phdr + info->dlpi_phnum, memory),
+                               std::nullopt});
     return 0;
+}
+
+std::size_t loadedCount() {
+    std::size_t count = 0;
+    dl_iterate_phdr(
+        [](dl_phdr_info*, std::size_t, void* out) {
+            ++*static_cast<std::size_t*>(out);
+            return 0;
+        },
+        &count);
+    return count;
 }
 
 // Whether `known` lists the objects loaded now, in the loader's order, as they are mapped: asked
 // without allocating, since a new list each call would leave its blocks wherever the heap has room
 // then (among the pages a closed window freed, say), and keep those pages resident.
-bool stillLoaded(const std::vector<Loaded>& known) {
+bool stillLoaded(const std::pmr::vector<Loaded>& known) {
     struct Walk {
-        const std::vector<Loaded>& known;
+        const std::pmr::vector<Loaded>& known;
         std::size_t next = 0;
         bool same = true;
     } walk{known};
@@ -134,7 +163,7 @@ bool hasTextRelocations(const Loaded& object) {
 // The object's tables as its file's section headers place them, when the file is the one mapped
 // (the same program headers); none when it cannot be read.
 std::vector<Range> tablesOf(const Loaded& object) {
-    const std::string path = object.path.empty() ? "/proc/self/exe" : object.path;
+    const std::string path = object.path.empty() ? std::string("/proc/self/exe") : std::string(object.path);
     if (path.front() != '/') return {}; // the kernel's vDSO, which no file holds
     const File file(path.c_str());
     ElfW(Ehdr) header{};
@@ -203,9 +232,11 @@ std::vector<Range> pagesToLetGo(const Loaded& object, std::vector<Range> tables)
 
 // Lets go of the object's pages, working out which they are the first time.
 std::size_t letGo(Loaded& object) {
-    if (!object.pages)
-        object.pages =
+    if (!object.pages) {
+        const std::vector<Range> found =
             hasTextRelocations(object) ? std::vector<Range>{} : pagesToLetGo(object, tablesOf(object));
+        object.pages.emplace(found.begin(), found.end(), object.segments.get_allocator());
+    }
     std::size_t bytes = 0;
     for (const Range& pages : *object.pages) {
         if (madvise(reinterpret_cast<void*>(pages.begin), pages.end - pages.begin, MADV_DONTNEED) == 0)
@@ -218,19 +249,25 @@ std::size_t letGo(Loaded& object) {
 
 std::size_t giveBackLoadTables() {
     // What the last call learnt of each object, for those still loaded where they were.
-    static std::vector<Loaded> known;
-    if (!stillLoaded(known)) {
-        std::vector<Loaded> loaded;
-        dl_iterate_phdr(collect, &loaded);
-        for (Loaded& object : loaded) {
-            if (const auto seen = std::ranges::find_if(known, [&](const Loaded& k) { return k.sameAs(object); });
-                seen != known.end())
-                object.pages = std::move(seen->pages);
+    static auto listed = std::make_unique<Listing>(0);
+    if (!stillLoaded(listed->objects)) {
+        // Counted first, so that the list is made in one piece; a library loaded meanwhile only
+        // grows it.
+        const std::size_t count = loadedCount();
+        auto fresh = std::make_unique<Listing>(count * kBytesAnObject);
+        fresh->objects.reserve(count);
+        dl_iterate_phdr(collect, fresh.get());
+        const std::pmr::vector<Loaded>& known = listed->objects;
+        for (Loaded& object : fresh->objects) {
+            const auto seen = std::ranges::find_if(known, [&](const Loaded& k) { return k.sameAs(object); });
+            // Copied into the new list's memory: the old list's goes with it.
+            if (seen != known.end() && seen->pages)
+                object.pages.emplace(seen->pages->begin(), seen->pages->end(), object.segments.get_allocator());
         }
-        known = std::move(loaded);
+        listed = std::move(fresh);
     }
     std::size_t bytes = 0;
-    for (Loaded& object : known) {
+    for (Loaded& object : listed->objects) {
         if (object.path.empty()) {
             bytes += letGo(object);
             continue;

@@ -125,5 +125,18 @@ TEST(LoadTables, ACallWithNothingNewLoadedAllocatesNothingAndOneAfterALoadFindsI
     dlclose(library);
 }
 
+// A list made anew (a library gone here, as one comes when a window first opens) takes its blocks
+// in one piece, not one per object and table, which would fall wherever the heap has room.
+TEST(LoadTables, AListMadeAnewTakesItsMemoryInOnePiece) {
+    void* library = dlopen("libanl.so.1", RTLD_NOW | RTLD_LOCAL);
+    ASSERT_NE(library, nullptr) << dlerror();
+    giveBackLoadTables(); // every object's pages worked out
+    dlclose(library);
+    ASSERT_EQ(dlopen("libanl.so.1", RTLD_NOW | RTLD_NOLOAD), nullptr) << "still loaded";
+    const std::size_t before = bench::heapAllocations;
+    giveBackLoadTables();
+    EXPECT_LE(bench::heapAllocations - before, 3U);
+}
+
 } // namespace KOBBLE_TEST_UNIT
 } // namespace kobble::core

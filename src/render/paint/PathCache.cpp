@@ -21,4 +21,10 @@ std::size_t PathCache::size() const {
     return paths_.size();
 }
 
+void PathCache::clear() {
+    const std::lock_guard guard(lock_);
+    paths_.clear();
+    storedBytes_ = 0;
+}
+
 } // namespace kobble::render

@@ -13,13 +13,16 @@
 namespace kobble::render {
 
 // The process-wide cache of parsed path texts. Each distinct text is parsed once (under the
-// lock, so never twice) and kept for the life of the process; thread-safe.
+// lock, so never twice) and kept until the cache is cleared; thread-safe.
 class PathCache {
 public:
     // The parsed path of `text`; malformed text gives the part read before the fault.
     std::shared_ptr<const Path> path(std::string_view text);
     // How many texts are stored.
     std::size_t size() const;
+    // Forgets every stored text: a path still held stays valid, and a text asked for again is
+    // parsed anew.
+    void clear();
 
     // Texts are stored until they add up to this many bytes; after that new texts are still
     // parsed for every call but no longer kept, so outside path data cannot grow the cache

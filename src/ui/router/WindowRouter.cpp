@@ -5,6 +5,7 @@
 
 #include "core/FreedMemory.hpp"
 #include "core/Log.hpp"
+#include "render/paint/Painter.hpp"
 #include "ui/router/PanelHost.hpp"
 
 #include <QEvent>
@@ -42,6 +43,10 @@ void logRefusal(const std::string& what) { core::log(core::LogLevel::info, "wind
 void dropKeptImages() {
     QQuickWindow unseen;
     unseen.releaseResources();
+    // Each image let go of leaves its texture, which holds its pixels, to be deleted once a window
+    // next draws, and none may draw for hours: one frame of this one, drawn for nobody, deletes them.
+    unseen.resize(1, 1);
+    (void)unseen.grabWindow();
     QPixmapCache::clear();
 }
 
@@ -50,6 +55,11 @@ void dropKeptImages() {
 // thread's font cache drops them: a text laid out since, such as a pet's card, keeps the engines
 // it holds, and any other is made anew when next asked for, as after a change of the fonts.
 void dropKeptFonts() { QFont::cleanup(); }
+
+// The icons the views drew parsed their outlines into the painters' shared cache, each among the
+// views' own blocks: kept, those few hundred small blocks would hold as many pages of the freed
+// views resident. A picture drawn later parses what it needs again.
+void dropKeptPaths() { render::Painter::cache().clear(); }
 
 // What the window manager's frame (its title bar) takes of a screen's height, about.
 constexpr int frameAllowance = 40;
@@ -311,6 +321,7 @@ void WindowRouter::giveBackMemory() {
         // No view is left, nor is anything they drew: what Qt kept to draw them again goes too.
         dropKeptImages();
         dropKeptFonts();
+        dropKeptPaths();
         return core::giveBackFreedAndCachedMemory();
     }
     // The script objects of the views gone first; what they owned is deleted with the next events,

@@ -8,6 +8,7 @@
 #include "core/watch/Watchers.hpp"
 #include "episodes/record/Episode.hpp"
 #include "render/fixtures/Canvas.hpp"
+#include "render/paint/Painter.hpp"
 #include "ui/fixtures/RoutedDoor.hpp"
 #include "ui/openers/WindowOpeners.hpp"
 #include "ui/router/PanelHost.hpp"
@@ -361,6 +362,59 @@ TEST(WindowRouter, WithNoViewLeftThePixmapsKeptForThemGoToo) {
     routed.router.giveBackMemory(); // a second later
     QPixmap found;
     EXPECT_FALSE(QPixmapCache::find(key, &found));
+}
+
+// The outlines the views' icons parsed into the painters' shared cache go with the views too: a
+// path still held stays whole, and the text asked for again is parsed anew.
+TEST(WindowRouter, WithNoViewLeftThePathsTheIconsParsedGoToo) {
+    Routed routed;
+    routed.door.open(app::windows::Settings{"general"});
+    ASSERT_NE(routed.router.window("settings"), nullptr);
+    const std::string outline = "M2 2 L20 2 L20 20 Z";
+    const auto held = render::Painter::cache().path(outline);
+    ASSERT_EQ(render::Painter::cache().path(outline), held);
+
+    routed.router.close("settings");
+    Routed::settle();
+    routed.router.restViews();
+    Routed::settle();
+    routed.router.giveBackMemory(); // a second later
+    EXPECT_EQ(render::Painter::cache().size(), 0u);
+    const auto again = render::Painter::cache().path(outline);
+    EXPECT_NE(again, held);
+    EXPECT_EQ(held->size(), again->size());
+}
+
+// The pictures the views showed go with them: nothing of Qt's keeps one once no view is left.
+TEST(WindowRouter, WithNoViewLeftNoPictureTheyShowedIsKept) {
+    Routed routed;
+    struct Images final : QQuickImageProvider {
+        Images() : QQuickImageProvider(QQmlImageProviderBase::Image) {
+            star.fill(Qt::yellow);
+        }
+        QImage requestImage(const QString&, QSize* size, const QSize&) override {
+            *size = star.size();
+            return star;
+        }
+        QImage star{8, 8, QImage::Format_ARGB32_Premultiplied};
+    };
+    Images* images = nullptr;
+    routed.router.provideImages(QStringLiteral("counted"), [&images] { return images = new Images; });
+    routed.router.registerView("SettingsView", QUrl::fromLocalFile(QStringLiteral(KOBBLE_SOURCE_DIR "/tests/ui/router/ImageView.qml")));
+    routed.door.open(app::windows::Settings{"general"});
+    QQuickWindow* shown = routed.router.window("settings");
+    ASSERT_NE(shown, nullptr);
+    const QImage drawn = shown->grabWindow();
+    ASSERT_FALSE(drawn.isNull());
+    ASSERT_NE(images, nullptr);
+    const QImage star = images->star;
+
+    routed.router.close("settings");
+    Routed::settle();
+    routed.router.restViews();
+    Routed::settle();
+    routed.router.giveBackMemory(); // a second later
+    EXPECT_TRUE(star.isDetached()) << "a copy of the picture is still kept";
 }
 
 TEST(WindowRouter, OneWindowPerPetProfileAndOneForEveryLetter) {
