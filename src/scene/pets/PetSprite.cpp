@@ -2,6 +2,7 @@
 
 #include "scene/textures/PetCanvas.hpp"
 
+#include <QTransform>
 #include <algorithm>
 #include <atomic>
 #include <cmath>
@@ -108,10 +109,21 @@ void PetSprite::advanceFrame() {
     refresh();
 }
 
-QRectF PetSprite::hitRect() const {
+QRectF PetSprite::uprightHitRect() const {
     const double p = pointSize_;
     const QPointF at = position();
     return QRectF(at.x() - 0.4 * p, at.y() - 0.05 * p, 0.8 * p, 0.05 * p + bodyHeight()).adjusted(-4, -4, 4, 4);
+}
+
+QRectF PetSprite::turned(const QRectF& upright) const {
+    if (rotation() == 0) return upright;
+    // The drawing turns about the node's position, its feet.
+    const QPointF at = position();
+    QTransform turn;
+    turn.translate(at.x(), at.y());
+    turn.rotateRadians(rotation());
+    turn.translate(-at.x(), -at.y());
+    return turn.mapRect(upright);
 }
 
 void PetSprite::squash(double amount) {

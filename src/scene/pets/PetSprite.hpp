@@ -62,8 +62,13 @@ public:
     void advanceFrame();
 
     double bodyHeight() const { return 0.95 * pointSize_; }
-    // The rectangle that takes clicks, in the parent's points; the squash does not change it.
-    QRectF hitRect() const;
+    // The rectangle that takes clicks, in the parent's points: the bounds of the body as drawn,
+    // turned with the pet; the squash does not change it.
+    QRectF hitRect() const { return turned(uprightHitRect()); }
+    // The same rectangle before the turn.
+    QRectF uprightHitRect() const;
+    // The bounds of `upright` (the parent's points) once turned with the pet about its feet.
+    QRectF turned(const QRectF& upright) const;
     // A squash-and-stretch bounce of `amount` (limited to 0.04 … 0.28), replacing one in progress.
     void squash(double amount = 0.15);
     // A node on the head, raised by `lift` points; it turns with the pet.

@@ -1,6 +1,5 @@
 #include "stage/actors/PetActor.hpp"
 
-#include <QTransform>
 #include <algorithm>
 #include <cmath>
 
@@ -73,15 +72,9 @@ QRectF PetActor::drawnRect(core::Date now) const {
     const double mood = (head + (displayMood(now) != core::Mood::neutral ? 0.12 : 0)) * s * sy;
     const double top = std::max(mood, (markNode ? markNode->topExtent() : 0) * sy);
     const QRectF body(p.x() - 0.45 * s * sx, p.y() - 0.05 * s * sy, 0.9 * s * sx, 0.05 * s * sy + top);
-    const QRectF upright = body.united(sprite->hitRect());
-    if (sprite->rotation() == 0) return upright;
     // A tumbling pet turns about its foot point, which is lifted to keep its middle in place: the
     // upright rectangle would sit up to a whole pet above the drawing.
-    QTransform turn;
-    turn.translate(p.x(), p.y());
-    turn.rotateRadians(sprite->rotation());
-    turn.translate(-p.x(), -p.y());
-    return turn.mapRect(upright);
+    return sprite->turned(body.united(sprite->uprightHitRect()));
 }
 
 std::optional<VisitorMarkNode::Spec> PetActor::markSpec(core::Date now) const {

@@ -3,6 +3,8 @@
 #include "scene/textures/PetCanvas.hpp"
 
 #include <QPainter>
+#include <QPolygonF>
+#include <numbers>
 #include <gtest/gtest.h>
 
 namespace kobble::scene {
@@ -191,6 +193,39 @@ TEST(PetSprite, HitRectIgnoresTheSquash) {
     EXPECT_EQ(s.hitRect(), QRectF(72, 43, 56, 68));
     s.setScale(0.5);
     EXPECT_EQ(s.hitRect(), QRectF(72, 43, 56, 68));
+}
+
+// The input shape is made of the hit rect: a pet leaning into a run, shaking, swinging from the
+// bars or tumbling must take the pointer over all of its body as drawn, and no more.
+TEST(PetSprite, HitRectIsTheBoundsOfTheBodyAsDrawnAtAnyTurn) {
+    struct Case {
+        const char* name;
+        double turn;
+    };
+    const std::vector<Case> cases{
+        {"upright", 0},
+        {"leaning into a run", -0.17},
+        {"shaking", 0.18},
+        {"swinging from the bars", 0.38},
+        {"swinging back", -0.38},
+        {"tumbling on its side", std::numbers::pi / 2},
+        {"upside down", std::numbers::pi},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Fixture f;
+        auto& s = *f.sprite;
+        s.setPosition({100, 50});
+        // The body in the sprite's own points, where the drawing puts it before any turn.
+        const QRectF body = s.hitRect().translated(-s.position());
+        s.setRotation(c.turn);
+        const QRectF drawn = s.localTransform().map(QPolygonF(body)).boundingRect();
+        const QRectF hit = s.hitRect();
+        EXPECT_NEAR(hit.left(), drawn.left(), 1e-9);
+        EXPECT_NEAR(hit.right(), drawn.right(), 1e-9);
+        EXPECT_NEAR(hit.top(), drawn.top(), 1e-9);
+        EXPECT_NEAR(hit.bottom(), drawn.bottom(), 1e-9);
+    }
 }
 
 TEST(PetSprite, SquashIsLimitedAndReplacesTheOneInProgress) {

@@ -89,5 +89,42 @@ TEST(NotchSwings, OnePlayAtATimeAndNotWhileAnythingElseClaimsTheTop) {
     EXPECT_TRUE(f.swings.canPlayAtNotch(second));
 }
 
+// The overlay takes the pointer only inside the pets' hit rects: a pet turned on its rope must not
+// let a press on its swinging side through to the window below.
+TEST(NotchSwings, ASwingingPetTakesThePointerOverAllOfItsBody) {
+    struct Case {
+        const char* name;
+        double startX;
+        double intoSwing; // seconds after the leap; the bar has 7 steps either way
+    };
+    const std::vector<Case> cases{
+        {"travelling left", 1200, 0.25},
+        {"travelling right", 200, 0.25},
+        {"out at the left end", 1200, 3.5 + 1.3 / 4},
+        {"out at the right end", 200, 3.5 + 1.3 / 4},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SwingFixture f;
+        PetActor& pet = f.place(1, "floor-1", c.startX);
+        ASSERT_TRUE(f.swings.startNotchSwing(pet));
+        f.clock.advance(1.3);
+        const mode::Swinging swinging = std::get<mode::Swinging>(pet.mode);
+        f.swings.stepSwing(pet, swinging, swinging.start.adding(c.intoSwing));
+        ASSERT_TRUE(std::holds_alternative<mode::Swinging>(pet.mode));
+        f.stage.attach(pet);
+        const scene::PetSprite& sprite = *pet.sprite;
+        ASSERT_GT(std::abs(sprite.rotation()), 0.29);
+        // The body's corners, from the feet to the crown, where the renderer turns them.
+        const double p = f.stage.pointSize();
+        const QTransform drawn = sprite.localTransform();
+        const QRectF hit = sprite.hitRect();
+        for (const QPointF corner : {QPointF(-0.4 * p, 0), QPointF(0.4 * p, 0), QPointF(-0.4 * p, sprite.bodyHeight()),
+                                     QPointF(0.4 * p, sprite.bodyHeight())}) {
+            EXPECT_TRUE(hit.contains(drawn.map(corner))) << "corner " << corner.x() << ", " << corner.y();
+        }
+    }
+}
+
 } // namespace KOBBLE_TEST_UNIT
 } // namespace kobble::stage
