@@ -59,8 +59,12 @@ void readHousehold(HomeCardReads& reads, const app::AppModel& model, const app::
                 return found == names.end() ? std::string() : found->second;
             };
             const std::string fact = services.life->loanFact(thing).value_or("");
+            // The card names the thing as the catalogue does, in the reader's language, never by its id.
+            const auto* definition = model.content().belongings.item(thing.item);
             std::string sentence = content::L("{owner} wants the {thing} back from {borrower}",
-                                              {{"owner", name(thing.owner)}, {"thing", thing.item}, {"borrower", name(thing.loan->borrower)}});
+                                              {{"owner", name(thing.owner)},
+                                               {"thing", definition ? definition->name : content::L("thing")},
+                                               {"borrower", name(thing.loan->borrower)}});
             if (!fact.empty()) sentence += " · " + fact;
             attention.reportedLoans.push_back({thing.id, std::move(sentence)});
         }

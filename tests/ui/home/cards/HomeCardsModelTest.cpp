@@ -3,6 +3,7 @@
 #include "app/fixtures/ModelFixture.hpp"
 #include "app/life/LiveLife.hpp"
 #include "app/scores/HouseholdSport.hpp"
+#include "content/bundle/ContentBundle.hpp"
 #include "episodes/engine/HouseholdEngine.hpp"
 #include "render/fixtures/Canvas.hpp"
 #include "render/theme/FontLibrary.hpp"
@@ -179,6 +180,35 @@ TEST(HomeCardsModel, ButtonsReachTheModelWithTheirIds) {
     cards.hideStarter();
     EXPECT_TRUE(world.settings.starterHidden);
     EXPECT_TRUE(cards.starter().isEmpty());
+}
+
+// A loan a housemate reported names the thing as the catalogue does, never by its id.
+TEST(HomeCardsModel, AReportedLoanNamesTheThingAsTheCatalogueDoes) {
+    render::test::ensureGuiApplication();
+    app::test::ModelFixture f;
+    auto withBike = std::make_shared<content::ContentBundle>(*f.content);
+    withBike->belongings.items.push_back(content::BelongingDefinition{.id = "bike.red", .name = "red bike"});
+    f.content = withBike;
+    const content::BelongingDefinition& item = withBike->belongings.items.back();
+    f.store([&](brain::testing::BrainFixture& fixture) {
+        const core::Uuid owner = fixture.add("Miso");
+        const core::Uuid borrower = fixture.add("Pip");
+        fixture.brain.household.belongings = std::vector{content::Belonging{
+            .id = core::Uuid::random(), .item = item.id, .owner = owner,
+            .loan = content::Loan{.borrower = borrower, .reportedAt = fixture.clock->now()}}};
+    });
+    app::AppModel& model = f.make();
+    test::RoutedDoor routed;
+    test::StillStage offstage;
+    const app::HouseholdSport sport(model, model.services().scores);
+    ModelPanel home(model, model.services(), sport.scores, std::nullopt, offstage);
+    ModelWindowHousehold household(model);
+    HomeCardsModel cards(household, home, model.services().life, routed.router);
+    cards.refresh();
+    const QVariantList loans = cards.attention().value("loans").toList();
+    ASSERT_EQ(loans.size(), 1);
+    EXPECT_EQ(loans[0].toMap().value("sentence").toString().toStdString(),
+              "Miso wants the " + item.name + " back from Pip");
 }
 
 } // namespace KOBBLE_TEST_UNIT
