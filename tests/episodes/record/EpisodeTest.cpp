@@ -88,9 +88,9 @@ TEST(EpisodeTest, ALineSavedInAnOldWordingReadsAsItReadsNow) {
         {"en", "{a} spotted {opp} the {oppKind} again and kept watch {place}.",
          "Bo spotted the fox again and kept watch along the bottom of the screen."},
         {"de", "{a} spotted {opp} the {oppKind} again and kept watch {place}.",
-         "Bo hat Fuchs wieder entdeckt und am unteren Bildschirmrand entlang Wache gehalten."},
+         "Bo hat gesehen, dass der Fuchs wieder da war, und am unteren Bildschirmrand entlang Wache gehalten."},
         {"de", "{a} told {b} the story of {opp} the {oppKind} again. It gets bigger each time.",
-         "Bo hat mo wieder die Geschichte von Fuchs erzählt. Sie wird jedes Mal größer."},
+         "Bo hat mo wieder erzählt, wie der Fuchs damals kam. Die Geschichte wird jedes Mal größer."},
     };
     const TemplateParams params{{"a", pet(kBo)},
                                 {"b", pet(kMo)},

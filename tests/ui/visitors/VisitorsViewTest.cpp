@@ -227,7 +227,7 @@ TEST(CheckInDays, TheCalendarTitleNamesTheEventInTheLanguage) {
     content::Localizer::setCurrent(content::Translations::load(KOBBLE_SOURCE_DIR "/content", "de"));
     const std::string german = checkin::title(cookOff);
     content::Localizer::setCurrent(content::Translations::english());
-    EXPECT_EQ(german, "Kalender für Kochduell-Woche");
+    EXPECT_EQ(german, "Kalender der Kochduell-Woche");
 }
 
 // None left this week reads as a count too, in English and in the language's own forms.
