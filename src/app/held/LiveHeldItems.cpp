@@ -297,7 +297,7 @@ std::vector<scene::PetMenuItem> LiveHeldItems::heldMenuItems(const core::Uuid& p
     std::ranges::move(bringBackItems(*held), std::back_inserter(rows));
     rows.push_back(row("held.carry", content::L("Carry it another way"), "arrow.triangle.2.circlepath",
                        [this, id] { changeCarry(id); }));
-    rows.push_back(row("held.letgo", content::L("Let it go"), "arrow.down.to.line", [this, id] { letGo(id); }));
+    rows.push_back(row("held.letgo", content::L("held|Let it go"), "arrow.down.to.line", [this, id] { letGo(id); }));
     return rows;
 }
 
@@ -320,7 +320,7 @@ std::optional<scene::PetMenu> LiveHeldItems::stageHeldMenu(const core::Uuid& pet
     std::ranges::move(bringBackItems(*held), std::back_inserter(second));
     second.push_back(row("held.carry", content::L("Carry it another way"), "arrow.triangle.2.circlepath",
                          [this, id] { changeCarry(id); }));
-    auto letGoRow = row("held.letgo", content::L("Let it go"), "arrow.down.to.line", [this, id] { letGo(id); });
+    auto letGoRow = row("held.letgo", content::L("held|Let it go"), "arrow.down.to.line", [this, id] { letGo(id); });
     letGoRow.tone = scene::PetMenuItem::Tone::quiet;
     second.push_back(std::move(letGoRow));
     return scene::PetMenu(held->title, {std::move(first), std::move(second)});

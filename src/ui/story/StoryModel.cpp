@@ -151,7 +151,7 @@ struct LoanButton {
 
 constexpr std::array loanButtons{LoanButton{brain::LoanChoice::askBack, content::LK("Ask for it back"), "primary"},
                                  LoanButton{brain::LoanChoice::extend, content::LK("A while longer"), "outlined"},
-                                 LoanButton{brain::LoanChoice::letGo, content::LK("Let it go"), "quiet"},
+                                 LoanButton{brain::LoanChoice::letGo, content::LK("loan|Let it go"), "quiet"},
                                  LoanButton{brain::LoanChoice::officer, content::LK("Send an officer"), "outlined"},
                                  LoanButton{brain::LoanChoice::decide, content::LK("I'll decide"), "outlined"}};
 

@@ -71,7 +71,7 @@ Column {
                             text: panel.text("Show in Files")
                             onClicked: cards.held("reveal", item.modelData.id)
                         }
-                        CardButton { kind: "quiet"; text: panel.text("Let it go"); onClicked: cards.held("letGo", item.modelData.id) }
+                        CardButton { kind: "quiet"; text: panel.text("held|Let it go"); onClicked: cards.held("letGo", item.modelData.id) }
                     }
                 }
             }
