@@ -13,11 +13,16 @@ namespace {
 
 using KeySet = TranslationPass::KeySet;
 
+bool isPetVoiced(std::string_view fileName, std::optional<std::string_view> key) {
+    return TranslationPass::isPetVoice(fileName) || (key && TranslationPass::petVoicedKeys(fileName).contains(*key));
+}
+
 // The length rule a pet-voiced text of the file keeps to: spoken lines are short, story texts
 // may run longer.
-std::optional<int> maxLengthOf(std::string_view fileName) {
-    if (!TranslationPass::isPetVoice(fileName)) return std::nullopt;
-    return fileName.starts_with("lines/") ? ContentRules::maxLineLength : ContentRules::maxBeatLength;
+std::optional<int> maxLengthOf(std::string_view fileName, std::optional<std::string_view> key) {
+    if (!isPetVoiced(fileName, key)) return std::nullopt;
+    return TranslationPass::isPetVoice(fileName) && !fileName.starts_with("lines/") ? ContentRules::maxBeatLength
+                                                                                      : ContentRules::maxLineLength;
 }
 
 struct Walk {
@@ -45,8 +50,8 @@ struct Walk {
             out.push_back({.text = stored ? TranslationPass::shownKey(fileName, text) : asked,
                            .source = stored ? KeySource::storedName : KeySource::content,
                            .where = "content/" + std::string(fileName) + ": " + path,
-                           .petVoiced = TranslationPass::isPetVoice(fileName),
-                           .maxLength = maxLengthOf(fileName)});
+                           .petVoiced = isPetVoiced(fileName, key),
+                           .maxLength = maxLengthOf(fileName, key)});
         } else if (value.is_array()) {
             for (std::size_t i = 0; i < value.size(); ++i) {
                 at(value[i], key, stored, path + "[" + std::to_string(i) + "]", context);

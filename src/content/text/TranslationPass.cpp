@@ -115,14 +115,22 @@ bool TranslationPass::isPetVoice(std::string_view fileName) {
     return false;
 }
 
+const TranslationPass::KeySet& TranslationPass::petVoicedKeys(std::string_view fileName) {
+    static const KeySet none;
+    static const KeySet helperLine{"line"};
+    return fileName == "helpers.json" ? helperLine : none;
+}
+
 namespace {
 
 using core::detail::DecodeFailure;
 
-// Where a text stands: the file (empty for a tree of no file) and the context of the list around it.
+// Where a text stands: the file (empty for a tree of no file), the context of the list around it,
+// and the pets' table for the file's pet-voiced keys (none where the same table serves both).
 struct Place {
     std::string_view fileName;
     std::string_view context;
+    const Translations* pets = nullptr;
 };
 
 // `depth` counts the arrays and objects around `value`, itself included when it is one.
@@ -156,8 +164,9 @@ nlohmann::json translateAt(const nlohmann::json& value, const Translations& tran
         for (const auto& [name, member] : value.items()) {
             try {
                 const std::string_view listed = TranslationPass::listContext(place.fileName, name);
-                out[name] = translateAt(member, translations, skip, name, depth + 1,
-                                        {place.fileName, listed.empty() ? place.context : listed});
+                const bool voiced = place.pets != nullptr && TranslationPass::petVoicedKeys(place.fileName).contains(name);
+                out[name] = translateAt(member, voiced ? *place.pets : translations, skip, name, depth + 1,
+                                        {place.fileName, listed.empty() ? place.context : listed, place.pets});
             } catch (DecodeFailure& failure) {
                 core::detail::prependKey(failure, name);
                 throw;
@@ -174,9 +183,10 @@ std::expected<nlohmann::json, core::DecodeError> translateTree(const nlohmann::j
                                                                const Translations& translations,
                                                                const TranslationPass::KeySet& skip,
                                                                std::optional<std::string_view> key,
-                                                               std::string_view fileName) {
+                                                               std::string_view fileName,
+                                                               const Translations* pets = nullptr) {
     try {
-        return translateAt(value, translations, skip, key, 0, {fileName, {}});
+        return translateAt(value, translations, skip, key, 0, {fileName, {}, pets});
     } catch (DecodeFailure& failure) {
         return std::unexpected(core::DecodeError{std::move(failure.path), std::move(failure.message)});
     }
@@ -193,10 +203,12 @@ TranslationPass::translate(const nlohmann::json& value, const Translations& tran
 std::string TranslationPass::translateFile(std::string_view fileName, std::string bytes,
                                            const Translations& translations,
                                            const Translations* petTranslations) {
-    const Translations& table =
-        petTranslations != nullptr && isPetVoice(fileName) ? *petTranslations : translations;
+    const bool wholeVoiced = isPetVoice(fileName);
+    const Translations& table = petTranslations != nullptr && wholeVoiced ? *petTranslations : translations;
+    const Translations* pets =
+        petTranslations != nullptr && !wholeVoiced && !petVoicedKeys(fileName).empty() ? petTranslations : nullptr;
     // An empty table, English's among them, must cost nothing: the file is not even parsed.
-    if (table.strings.empty()) return bytes;
+    if (table.strings.empty() && (pets == nullptr || pets->strings.empty())) return bytes;
 
     const auto parsed = core::parseJson(bytes);
     if (!parsed) return bytes; // decoding reports it
@@ -206,7 +218,7 @@ std::string TranslationPass::translateFile(std::string_view fileName, std::strin
         skip.insert(row->second.begin(), row->second.end());
     }
     try {
-        const auto translated = translateTree(*parsed, table, skip, std::nullopt, fileName);
+        const auto translated = translateTree(*parsed, table, skip, std::nullopt, fileName, pets);
         return translated ? translated->dump() : bytes;
     } catch (const nlohmann::json::exception&) {
         // A translation that is not valid UTF-8 cannot be written; decode the file as it was.

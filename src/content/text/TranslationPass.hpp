@@ -30,6 +30,9 @@ struct TranslationPass {
 
     // Files whose texts the pets voice: line files and the story catalogs.
     static bool isPetVoice(std::string_view fileName);
+    // The keys, at any depth, of a file the interface speaks under which a pet speaks instead: a
+    // helper's own line, which its pet says among the pool's.
+    static const KeySet& petVoicedKeys(std::string_view fileName);
     // The context the shown names of a file are asked with ("trait|Proud": a pet's trait, not the
     // mood of a delivery); empty for a file whose names are asked as they stand.
     static std::string_view contextOf(std::string_view fileName);
@@ -47,8 +50,8 @@ struct TranslationPass {
                                     const KeySet& skip, std::optional<std::string_view> key);
 
     // The bytes to decode for a content file: translated with the pets' table (when given and the
-    // file is pet-voiced) or else the interface table. `bytes` comes back unchanged when that table
-    // is empty or the file does not parse as JSON.
+    // file or the key is pet-voiced) or else the interface table. `bytes` comes back unchanged when
+    // the tables it needs are empty or the file does not parse as JSON.
     static std::string translateFile(std::string_view fileName, std::string bytes,
                                      const Translations& translations, const Translations* petTranslations);
 };

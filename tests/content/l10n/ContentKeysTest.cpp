@@ -47,6 +47,17 @@ TEST(ContentKeys, SpokenLinesKeepTheLineLength) {
     EXPECT_EQ(keys[1].maxLength, 60);
 }
 
+TEST(ContentKeys, AHelpersOwnLineIsSpokenAndTheRestOfItsEntryIsNot) {
+    const json helpers = R"({"helpers": [{"id": "rain", "what": "Says when rain is near.", "line": "rain's coming."}]})"_json;
+    const auto keys = ContentKeys::of("helpers.json", helpers);
+    ASSERT_EQ(keys.size(), 2u);
+    for (const auto& key : keys) {
+        const bool line = key.text == "rain's coming.";
+        EXPECT_EQ(key.petVoiced, line) << key.text;
+        EXPECT_EQ(key.maxLength, line ? std::optional(60) : std::nullopt) << key.text;
+    }
+}
+
 // The events' list is kept as written, but its names, questions, calendar days and rehearsals are
 // shown translated.
 TEST(ContentKeys, NamesShownTranslatedInsideAListKeptAsWritten) {

@@ -35,13 +35,36 @@ TEST(TranslationPass, PetVoicedFilesTakeThePetsTableWhenThereIsOne) {
         {"beats.json", &spanish, "Hola"},
         {"lines/greetings.json", &spanish, "Hola"},
         {"celebrations.json", &spanish, "Hola"},
-        {"helpers.json", &spanish, "Bonjour"},
+        {"facts.json", &spanish, "Bonjour"},
         // An empty pets' table leaves pet-voiced files English; it never falls back.
         {"events.json", &emptyPets, "Hello"},
-        {"helpers.json", &emptyPets, "Bonjour"},
+        {"facts.json", &emptyPets, "Bonjour"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(translatedFile(c.name, file, c.pets)["line"], c.expected) << c.name;
+    }
+}
+
+// A helper's line is said by its pet among the pool's lines, in the pets' language; the rest of
+// the helper is the interface's.
+TEST(TranslationPass, AHelpersLineTakesThePetsTableAndItsOtherTextsTheInterfaces) {
+    const json file = {{"helpers", {{{"what", "Hello"}, {"line", "Hello"}}}}};
+    struct Case {
+        const Translations& interface;
+        const Translations* pets;
+        std::string_view what;
+        std::string_view line;
+    };
+    const Case cases[] = {
+        {french, &spanish, "Bonjour", "Hola"},
+        {french, nullptr, "Bonjour", "Bonjour"},
+        // English windows with pets speaking Spanish still translate the file.
+        {Translations::english(), &spanish, "Hello", "Hola"},
+    };
+    for (const auto& c : cases) {
+        const json out = json::parse(TranslationPass::translateFile("helpers.json", file.dump(), c.interface, c.pets));
+        EXPECT_EQ(out["helpers"][0]["what"], c.what) << c.interface.language;
+        EXPECT_EQ(out["helpers"][0]["line"], c.line) << c.interface.language;
     }
 }
 
