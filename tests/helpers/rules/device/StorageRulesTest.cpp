@@ -172,7 +172,7 @@ TEST(RestartRule, TheDaysUpReadInTheLanguagesForms) {
         const char* language;
         const char* days;
         const char* title;
-    } cases[] = {{"ru", "3", "Не спит 3 дня"}, {"ru", "8", "Не спит 8 дней"}, {"ar", "2", "يعمل منذ يومين"}};
+    } cases[] = {{"ru", "3", "Без перезагрузки 3 дня"}, {"ru", "8", "Без перезагрузки 8 дней"}, {"ar", "2", "يعمل منذ يومين"}};
     const RuleFixture restart(std::make_unique<RestartRule>());
     for (const auto& c : cases) {
         const content::test::ShippedLanguage shown(c.language);
