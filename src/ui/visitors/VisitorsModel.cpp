@@ -124,7 +124,7 @@ QVariantMap VisitorsModel::event() const {
         {{"finale", finale}}));
     shown["reminded"] = reminded;
     shown["remindLabel"] = visitorText(content::L(reminded ? "Reminder set" : "Remind me"));
-    shown["line"] = performers.isEmpty() ? QString() : visitorText(visitors::rehearsalLine(household, visitors_.content().lines).value_or(""));
+    shown["line"] = performers.isEmpty() ? QString() : visitorText(visitors::rehearsalLine(household, *event, visitors_.content().lines).value_or(""));
     if (progress && !progress->finalists.empty()) shown["finale"] = finaleCard(household, *event, *progress, language);
     return shown;
 }

@@ -1,6 +1,7 @@
 #include "ui/visitors/VisitorsReads.hpp"
 
 #include "content/text/Localization.hpp"
+#include "dialogue/LinePicker.hpp"
 
 #include <unicode/locid.h>
 #include <unicode/unistr.h>
@@ -60,8 +61,16 @@ std::string timeLeft(const brain::StrayVisit& visit, core::Date now, const core:
     return content::L("{hours}h {minutes}m left", {{"hours", content::LN(hours)}, {"minutes", content::LN(minutes)}});
 }
 
-std::optional<std::string> rehearsalLine(const brain::Household& household, const content::LineCatalog& lines) {
-    return fromPool(lines, "rehearsal.practice", static_cast<long>(household.day));
+std::optional<std::string> rehearsalLine(const brain::Household& household,
+                                         const episodes::EventCalendar::ActiveEvent& event,
+                                         const content::LineCatalog& lines) {
+    const auto line = fromPool(lines, "rehearsal.practice", static_cast<long>(household.day));
+    if (!line) return std::nullopt;
+    const auto& acts = event.event.rehearsals;
+    const auto count = static_cast<long>(acts.size());
+    const std::string act = acts.empty() ? content::LPK("a routine")
+                                         : acts[static_cast<std::size_t>(((household.day % count) + count) % count)];
+    return dialogue::LinePicker::render(*line, {{"act", act}, {"event", event.shortName()}}, household.names());
 }
 
 std::string inSentence(const std::string& name, const std::string& language) {

@@ -5,6 +5,7 @@
 #include "content/catalogs/pets/StrayCatalog.hpp"
 #include "core/time/Calendar.hpp"
 #include "core/time/Date.hpp"
+#include "episodes/calendar/EventCalendar.hpp"
 
 #include <optional>
 #include <string>
@@ -30,8 +31,11 @@ std::string strayHint(const brain::Household& household, const content::StrayDef
 // "5h 59m left" until the midnight after the day it arrives.
 std::string timeLeft(const brain::StrayVisit& visit, core::Date now, const core::Calendar& calendar);
 
-// The line the performers rehearse today; none from an empty pool.
-std::optional<std::string> rehearsalLine(const brain::Household& household, const content::LineCatalog& lines);
+// The line the performers rehearse today, in the pets' language with the event's name and the
+// act of the day said in it ("a routine" for an event without acts); none from an empty pool.
+std::optional<std::string> rehearsalLine(const brain::Household& household,
+                                         const episodes::EventCalendar::ActiveEvent& event,
+                                         const content::LineCatalog& lines);
 // A content name set inside a sentence: lower case, except in German.
 std::string inSentence(const std::string& name, const std::string& language);
 

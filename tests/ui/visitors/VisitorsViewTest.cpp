@@ -124,6 +124,22 @@ TEST(VisitorsReads, TimeLeftCountsToTheMidnightAfterTheArrival) {
     EXPECT_EQ(visitors::inSentence("ÉCLAIR Day", "fr"), "éclair day");
 }
 
+TEST(VisitorsReads, TheRehearsalLineSaysTheEventAndTheActOfTheDay) {
+    VisitorsDesk d;
+    d.shown.lines.pools["rehearsal.practice"] = {line("okay, {act} from the top!"), line("{event} is coming, let's nail {act}")};
+    auto bakeOff = d.bakeOff(2);
+    bakeOff.event.rehearsals = {"the cake toss", "the frosting spin"};
+    EXPECT_EQ(visitors::rehearsalLine(d.f.brain.household, bakeOff, d.shown.lines), "okay, the cake toss from the top!")
+        << "day 10: the first of two lines, the first of two acts";
+    d.f.brain.household.day = 11;
+    EXPECT_EQ(visitors::rehearsalLine(d.f.brain.household, bakeOff, d.shown.lines),
+              "Bake Off is coming, let's nail the frosting spin");
+    bakeOff.event.rehearsals.clear();
+    EXPECT_EQ(visitors::rehearsalLine(d.f.brain.household, bakeOff, d.shown.lines), "Bake Off is coming, let's nail a routine");
+    d.shown.lines.pools.erase("rehearsal.practice");
+    EXPECT_EQ(visitors::rehearsalLine(d.f.brain.household, bakeOff, d.shown.lines), std::nullopt);
+}
+
 TEST(VisitorsModel, TheEventShowsItsRehearsalsReminderAndFinaleOrTheNextToCome) {
     VisitorsDesk d;
     QVariantMap event = d.model.event();
