@@ -152,7 +152,8 @@ std::optional<PostLead> leadFromMemory(const Brain& brain, const Memory& memory,
         if (!text.contains("ganged up")) lead = about(vent(VentTopic::prank, {}, 1.3), firstActor);
         break;
     case MemoryKind::gift:
-        if (text.ends_with("gave me {gift}.")) {
+        // "{a} gave me {gift}": the pet that gave it comes first.
+        if (text.contains("gave me")) {
             lead =
                 about(plain(PostKind::shoutout, {}, content::LPK("{about} gave me {topic}. Best pet."), 0.8),
                       firstActor);
@@ -166,11 +167,12 @@ std::optional<PostLead> leadFromMemory(const Brain& brain, const Memory& memory,
         }
         break;
     case MemoryKind::chat:
-        if (text.starts_with("Talked about")) {
+        // A chat about something, not a fit of giggles.
+        if (const auto topic = param(memory, "topic")) {
             lead = about(plain(PostKind::shoutout, {},
                                content::LPK("Talked about {topic} with {about}. We get each other."), 0.7),
                          firstOther);
-            if (lead) lead->topic = param(memory, "topic").value_or(content::LK("things"));
+            if (lead) lead->topic = topic;
         }
         break;
     case MemoryKind::sellout:

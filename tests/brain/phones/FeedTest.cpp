@@ -118,9 +118,18 @@ TEST_F(PhoneFeed, LeadsGrowFromRecentMemoriesTheirRowsAndTheNamedPet) {
                                 {{"project", "tower"}});
     ASSERT_TRUE(bragged);
     EXPECT_EQ(bragged->kind, PostKind::brag);
-    const auto gift = leadOf(MemoryKind::gift, {pip, miso}, "{a} gave me {gift}.");
+    // The memories as the household's surprises write them.
+    const auto gift = leadOf(MemoryKind::gift, {pip, miso}, "{a} gave me {gift}", {{"gift", "a shiny button"}});
     ASSERT_TRUE(gift);
-    EXPECT_EQ(gift->topic, "a gift");
+    EXPECT_EQ(gift->about, pip) << "the giver";
+    EXPECT_EQ(gift->topic, "a shiny button");
+    EXPECT_EQ(leadOf(MemoryKind::gift, {pip, miso}, "{a} gave me {gift}")->topic, "a gift");
+    const auto chat = leadOf(MemoryKind::chat, {miso, pip}, "had a nice chat with {b} about {topic}", {{"topic", "clouds"}});
+    ASSERT_TRUE(chat);
+    EXPECT_EQ(chat->about, pip);
+    EXPECT_EQ(chat->topic, "clouds");
+    EXPECT_FALSE(leadOf(MemoryKind::chat, {miso, pip}, "Got the giggles, got spotted, ran off. Funny now."))
+        << "the giggles are no chat about anything";
     EXPECT_FALSE(leadOf(MemoryKind::bystander, {miso}, "I cheered.")) << "no other pet, no lead";
 }
 
