@@ -18,7 +18,7 @@ HelperAlert checkIn(const HelperContext& context, double length) {
     const std::string duration = Format::duration(std::round(length / 1800) * 1800);
     CardContent card{
         .title = content::L("you good? you've been heads-down for {duration}", {{"duration", duration}}),
-        .actions = {{"careGood", content::L("All good"), {}},
+        .actions = {{"careGood", content::L("reply|All good"), {}},
                     {"careNotReally", content::L("Not really"), {}}}};
     return context.alert("care-" + context.dayKey(), Urgency::low, {{"duration", duration}, {"care", "true"}},
                          1800, std::move(card), "care.ask");
