@@ -19,4 +19,9 @@ inline QSize roomFor(QSize size, int step, QSize had = {}) {
     return {up(size.width(), had.width()), up(size.height(), had.height())};
 }
 
+// The bytes of pixels of `room`, four a pixel.
+inline qsizetype bytesOf(QSize room) {
+    return qsizetype(room.width()) * room.height() * 4;
+}
+
 } // namespace kobble::scene

@@ -5,6 +5,7 @@
 #include "scene/graph/PixelRoom.hpp"
 #include "scene/graph/PixelRows.hpp"
 #include "scene/graph/RectParts.hpp"
+#include "scene/graph/TurnedPictures.hpp"
 #include "scene/graph/VisiblePixels.hpp"
 
 #include <QPainter>
@@ -441,6 +442,7 @@ void SceneRenderer::drawAhead(Scene& scene) {
         if (grown.width() <= largestScaled && grown.height() <= largestScaled) fitScaled(grown.size());
     }
     coming.clear();
+    TurnedPictures::readyPixels();
 }
 
 void SceneRenderer::draw(QPainter& painter, const Item& item) {

@@ -46,7 +46,8 @@ public:
     QRegion covered() const;
     // Between frames: makes the drawings of the nodes the scene was told will show soon, kept for
     // them (or for the next nodes, should they not show by the end of the next frame), with what
-    // the painter makes of their paths and room to draw them scaled.
+    // the painter makes of their paths and room to draw them scaled, and the pixels the turned
+    // sprites' next drawings will need.
     void drawAhead(Scene& scene);
 
 private:

@@ -1,9 +1,9 @@
 #include "scene/graph/TurnedPictures.hpp"
 
 #include "scene/graph/PixelRoom.hpp"
+#include "scene/graph/SparePixels.hpp"
 
 #include <algorithm>
-#include <array>
 #include <cstring>
 
 namespace kobble::scene {
@@ -18,63 +18,6 @@ void clearPart(QImage& pixels, QSize size) {
     for (int y = 0; y < size.height(); ++y)
         std::memset(pixels.scanLine(y), 0, std::size_t(size.width()) * 4);
 }
-
-// The pixels of drawings let go of on this thread, for the next drawings they fit, up to the bytes
-// one sprite may keep: the latest given back is drawn on first. Past those bytes the smallest
-// spares go first: a pet a few pixels taller in a hop than on the last one would otherwise find
-// only spares it does not fit, and make its drawings anew on every hop.
-class SparePixels {
-public:
-    static SparePixels& ofThisThread() {
-        thread_local SparePixels spares;
-        return spares;
-    }
-    void give(QImage pixels) {
-        if (pixels.isNull() || pixels.sizeInBytes() > TurnedPictures::keptBytes) return;
-        while (bytes_ + pixels.sizeInBytes() > TurnedPictures::keptBytes) {
-            const std::size_t smallest = smallestSpare();
-            if (pixels_[smallest].sizeInBytes() >= pixels.sizeInBytes()) return;
-            letGo(smallest);
-        }
-        if (count_ == slots) letGo(0);
-        bytes_ += pixels.sizeInBytes();
-        pixels_[count_++] = std::move(pixels);
-    }
-    // The smallest that fits, the latest of those; null when none fits.
-    QImage take(QSize size) {
-        std::size_t best = count_;
-        for (std::size_t i = count_; i-- > 0;) {
-            if (fitsPixels(pixels_[i], size) && (best == count_ || pixels_[i].sizeInBytes() < pixels_[best].sizeInBytes()))
-                best = i;
-        }
-        if (best == count_) return {};
-        return letGo(best);
-    }
-
-private:
-    // The spare of the fewest bytes, the oldest of those; there is one.
-    std::size_t smallestSpare() const {
-        std::size_t smallest = 0;
-        for (std::size_t i = 1; i < count_; ++i) {
-            if (pixels_[i].sizeInBytes() < pixels_[smallest].sizeInBytes()) smallest = i;
-        }
-        return smallest;
-    }
-    // Takes spare `i` out of the spares, the later ones moving up.
-    QImage letGo(std::size_t i) {
-        QImage taken = std::move(pixels_[i]);
-        bytes_ -= taken.sizeInBytes();
-        const auto at = pixels_.begin() + std::ptrdiff_t(i);
-        std::move(at + 1, pixels_.begin() + std::ptrdiff_t(count_), at);
-        pixels_[--count_] = QImage();
-        return taken;
-    }
-
-    static constexpr std::size_t slots = TurnedPictures::kept;
-    std::array<QImage, slots> pixels_; // the oldest first
-    std::size_t count_ = 0;
-    qsizetype bytes_ = 0;
-};
 
 // The drawing held for picture `key` under `within` among `held`, as `held`'s iterator.
 template <class Held>
@@ -97,22 +40,45 @@ void TurnedPictures::draw(Drawing& drawing, const QRect& area, const Filter& fil
 
 const TurnedPictures::Drawing* TurnedPictures::keep(qint64 key, const QTransform& within, const QRect& area,
                                                     const Filter& filter, QSize least) {
+    const QSize size = area.size().expandedTo(QSize(1, 1));
+    const QSize room = roomFor(size.expandedTo(least), sizeStep);
+    const Drawing* drawing = heldOrMade(key, within, area, filter, least, room);
+    wantPixels(room);
+    return drawing;
+}
+
+const TurnedPictures::Drawing* TurnedPictures::heldOrMade(qint64 key, const QTransform& within, const QRect& area,
+                                                          const Filter& filter, QSize least, QSize room) {
     if (const auto found = heldFor(held_, key, within); found != held_.end()) {
         found->copied = true;
         return &found->drawing;
     }
     if (!askedBefore(key, within) || outrun_) return nullptr;
-    const QSize size = area.size().expandedTo(QSize(1, 1));
-    const QSize room = roomFor(size.expandedTo(least), sizeStep);
-    const qsizetype bytes = qsizetype(room.width()) * room.height() * 4;
+    const qsizetype bytes = bytesOf(room);
     // The newest stays, however large: it is handed out now.
     while (!held_.empty() && (held_.size() >= kept || bytes_ + bytes > keptBytes))
         dropOldest();
     if (held_.capacity() < kept) held_.reserve(kept);
+    const QSize size = area.size().expandedTo(QSize(1, 1));
     Held& made = held_.emplace_back(Held{{key, within}, {pixelsFor(size, least), {}, {}}});
     bytes_ += made.drawing.pixels.sizeInBytes();
     draw(made.drawing, area, filter);
     return &made.drawing;
+}
+
+void TurnedPictures::wantPixels(QSize room) {
+    SparePixels& spares = SparePixels::ofThisThread();
+    const bool full = held_.size() >= kept || bytes_ + bytesOf(room) > keptBytes;
+    // Full, the next drawing is made on the pixels of the oldest it pushes out, when they fit.
+    if (outrun_ || (full && !held_.empty() && fitsPixels(held_.front().drawing.pixels, room))) {
+        spares.forget(this);
+        return;
+    }
+    spares.want(this, room);
+}
+
+void TurnedPictures::readyPixels() {
+    SparePixels::ofThisThread().ready();
 }
 
 const TurnedPictures::Drawing& TurnedPictures::pass(const QRect& area, const Filter& filter, QSize least) {
@@ -156,6 +122,7 @@ bool TurnedPictures::askedBefore(qint64 key, const QTransform& within) {
 
 void TurnedPictures::clear() {
     SparePixels& spares = SparePixels::ofThisThread();
+    spares.forget(this);
     for (Held& held : held_) spares.give(std::move(held.drawing.pixels));
     spares.give(std::move(passing_.pixels));
     held_.clear();

@@ -23,6 +23,20 @@ namespace kobble::scene {
 // on `clear`, are drawn on again by the next that fits them, of any sprite on the same thread, so
 // that a pet on its way, and hopping again after standing upright, makes its drawings without
 // allocating.
+//
+// A hopping pet meets turns it never drew on every hop, its tilt following its speed, so its
+// drawings grow towards their bounds, from none after each `clear`, and once they are full the
+// oldest's pixels may be too small for the turn that pushes it out. Neither is left to the frame:
+// each ask after which the next drawing could find no pixels (the drawings not full, or the
+// oldest's too small for this ask's room) asks the thread for a spare of that room, the next turn
+// being a frame's tilt away, and between frames `readyPixels` makes the spares asked for that no
+// spare of the thread fits, one a sprite. A spare made so and not drawn on stays among the
+// thread's spares, within their bytes: at most one spare a turning sprite beyond what its drawings
+// take anyway. Spares held for every drawing a sprite may keep would cost each sprite its whole
+// megabyte, and bounds of fewer drawings would not end it, as the drawings grow again after each
+// `clear`. A frame still makes a sprite's table of asks the first time it is turned and its table
+// of drawings the first time it keeps one, the passing drawing's pixels when no spare fits them,
+// and the drawings of sprites turning at once past `SparePixels::mostWants`.
 class TurnedPictures {
 public:
     static constexpr std::size_t kept = 48;
@@ -50,6 +64,8 @@ public:
     // A drawing of `area` by `filter` for this frame alone, valid until the next ask.
     const Drawing& pass(const QRect& area, const Filter& filter, QSize least = {});
     void clear();
+    // Between frames: makes, on this thread, the pixels the sprites' next drawings will need.
+    static void readyPixels();
     bool empty() const { return held_.empty() && asked_.empty() && !outrun_ && passing_.pixels.isNull(); }
 
 private:
@@ -65,6 +81,12 @@ private:
         Drawing drawing;
         bool copied = false; // asked for again since it was made
     };
+    // The held drawing of `key` under `within`, or one made now when it was asked for before;
+    // `room` is what the pixels of one made take.
+    const Drawing* heldOrMade(qint64 key, const QTransform& within, const QRect& area, const Filter& filter,
+                              QSize least, QSize room);
+    // Asks for a spare of `room` by the next frame when the next drawing would find no pixels.
+    void wantPixels(QSize room);
     // Whether the picture `key` under `within` was asked for among the asks remembered; remembers
     // this ask when not.
     bool askedBefore(qint64 key, const QTransform& within);

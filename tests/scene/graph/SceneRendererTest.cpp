@@ -1021,6 +1021,37 @@ TEST(SceneRenderer, APictureTurnedForTheFirstTimeTakesTheRingsOfThoseTurnedBefor
     EXPECT_TRUE(placed.copy);
 }
 
+// A pet leaning further into its run, frame after frame, shows turns it never showed, each for two
+// frames, and keeps each: the frames that keep them allocate nothing, their pixels made ready
+// between the frames, when the stage has the renderer draw ahead; without that, the same frames
+// allocate what they keep. On a thread of its own, where no spare pixels another test left fit by
+// chance.
+TEST(SceneRenderer, FramesThatKeepDrawingsOfTurnsNeverShownAllocateNothing) {
+    for (const bool drawingAhead : {true, false}) {
+        SCOPED_TRACE(drawingAhead ? "drawing ahead" : "not drawing ahead");
+        std::size_t inFrames = 0;
+        std::thread([&] {
+            auto scene = Scene::make({200, 200});
+            const auto sprite = SpriteNode::make(petPicture(Qt::red, QRect(10, 8, 40, 54)), {60, 70});
+            sprite->setPosition({100.3, 80.6});
+            scene->addChild(sprite);
+            SceneRenderer renderer;
+            QImage image = renderer.blankImage(*scene);
+            for (int lean = 0; lean < 40; ++lean) {
+                sprite->setRotation(0.05 + 0.004 * lean);
+                for (int frame = 0; frame < 2; ++frame) {
+                    const std::size_t before = bench::heapAllocations;
+                    renderer.drawChanges(*scene, image);
+                    if (lean > 0) inFrames += bench::heapAllocations - before;
+                    if (drawingAhead) renderer.drawAhead(*scene);
+                }
+            }
+        }).join();
+        if (drawingAhead) EXPECT_EQ(inFrames, 0u);
+        else EXPECT_GT(inFrames, 0u) << "the frames kept no drawing, or allocations go uncounted here";
+    }
+}
+
 // A pet's pictures share one canvas, and one it shows in a hop may stand taller than all it hopped
 // with before: its turned drawings are made on the pixels of theirs, which have room for any of
 // the pictures under the same turn.

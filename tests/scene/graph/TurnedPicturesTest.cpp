@@ -5,7 +5,10 @@
 #include <QPainter>
 #include <gtest/gtest.h>
 
+#include <array>
+#include <span>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace kobble::scene {
@@ -28,6 +31,7 @@ std::string nameOf(Outcome outcome) {
 }
 
 // A sprite's turned pictures, asked for as a frame asks for one, counting the drawings it makes.
+// A drawing is a pixel written without a painter, which would allocate in the frame.
 struct Turns {
     TurnedPictures pictures;
     int filtered = 0;
@@ -36,7 +40,7 @@ struct Turns {
         const int before = filtered;
         const auto* drawing = pictures.keep(key, QTransform().rotate(degrees), area, [this](QImage& into, const QRect&) {
             ++filtered;
-            QPainter(&into).fillRect(QRect(0, 0, 4, 4), Qt::red);
+            into.scanLine(0)[0] = 0xff;
         });
         if (!drawing) return Outcome::inPlace;
         return filtered > before ? Outcome::drawn : Outcome::copied;
@@ -185,6 +189,83 @@ TEST(TurnedPictures, KeepsLargerSparePixelsOverSmallerOnesOnceTheirBytesAreFull)
     const std::size_t before = bench::heapAllocations;
     ASSERT_NE(hopper.keep(2, QTransform().rotate(5), hopping, filter), nullptr);
     EXPECT_EQ(bench::heapAllocations - before, 0u);
+}
+
+// A hopping pet meets turns it never drew, hop after hop, and keeps more drawings; once they are
+// full, the oldest it pushes out may be too small for the new turn. Each drawing a frame keeps is
+// made on pixels made ready between the frames, for each sprite that turns at once. On a thread of
+// its own, where no spare another test left fits by chance.
+TEST(TurnedPictures, KeepsEachNewDrawingOnPixelsMadeReadyBetweenFrames) {
+    struct Case {
+        const char* name;
+        std::size_t sprites;
+        bool fullOfSmallerOnes;
+    };
+    const std::array<Case, 3> cases{{
+        {"meeting new turns", 1, false},
+        {"two turning at once", 2, false},
+        {"full of drawings too small", 1, true},
+    }};
+    const QRect small(0, 0, 12, 10), large(0, 0, 40, 50);
+    const int turns = 20;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::size_t inFrames = 0;
+        int drawn = 0;
+        std::thread([&] {
+            std::array<Turns, 2> sprites;
+            const auto turning = std::span(sprites).first(c.sprites);
+            // Each has kept a smaller drawing before, or as many as it keeps.
+            for (std::size_t i = 0; i < (c.fullOfSmallerOnes ? TurnedPictures::kept : 1); ++i) {
+                for (int again = 0; again < 3; ++again) {
+                    for (Turns& sprite : turning) sprite.ask(1, double(i), small);
+                    TurnedPictures::readyPixels();
+                }
+            }
+            // The first hop's turns are filtered in place; the second's are each kept.
+            for (int hop = 0; hop < 2; ++hop) {
+                for (int frame = 0; frame < turns; ++frame) {
+                    for (Turns& sprite : turning) {
+                        const std::size_t before = bench::heapAllocations;
+                        const Outcome outcome = sprite.ask(2, 100 + frame, large);
+                        if (hop == 1) inFrames += bench::heapAllocations - before;
+                        drawn += outcome == Outcome::drawn;
+                    }
+                    TurnedPictures::readyPixels();
+                }
+            }
+        }).join();
+        EXPECT_EQ(drawn, turns * int(c.sprites));
+        EXPECT_EQ(inFrames, 0u);
+    }
+}
+
+// Pixels are made ready only for a sprite that may draw on them next: one that copies what it
+// keeps frame after frame has one spare made for it once, not each frame, and one shown upright
+// again in the frame that asked has none.
+TEST(TurnedPictures, MakesPixelsReadyOnlyOnceAndOnlyForASpriteStillTurned) {
+    std::size_t copying = 0, upright = 0;
+    std::thread([&] {
+        Turns leaning;
+        leaning.ask(1, 5);
+        ASSERT_EQ(nameOf(leaning.ask(1, 5)), nameOf(Outcome::drawn));
+        TurnedPictures::readyPixels();
+        std::size_t before = bench::heapAllocations;
+        for (int frame = 0; frame < 10; ++frame) {
+            ASSERT_EQ(nameOf(leaning.ask(1, 5)), nameOf(Outcome::copied));
+            TurnedPictures::readyPixels();
+        }
+        copying = bench::heapAllocations - before;
+
+        Turns standing;
+        standing.ask(1, 5, QRect(0, 0, 40, 50));
+        standing.pictures.clear();
+        before = bench::heapAllocations;
+        TurnedPictures::readyPixels();
+        upright = bench::heapAllocations - before;
+    }).join();
+    EXPECT_EQ(copying, 0u);
+    EXPECT_EQ(upright, 0u);
 }
 
 } // namespace KOBBLE_TEST_UNIT
