@@ -1,4 +1,5 @@
 import QtQuick
+import Kobble.Enums
 import "kit"
 import "settings"
 
@@ -208,7 +209,7 @@ Rectangle {
         anchors.rightMargin: 24
         anchors.bottom: parent.bottom
         anchors.bottomMargin: 20
-        layoutDirection: Qt.RightToLeft
+        layoutDirection: Enums.RightToLeft
         spacing: 10
         Repeater {
             model: view.question.buttons

@@ -1,4 +1,5 @@
 import QtQuick
+import Kobble.Enums
 import ".."
 import "../kit"
 import "../panel"
@@ -105,7 +106,7 @@ Rectangle {
                                     Text { id: adoptWord; anchors.centerIn: parent; text: panel.text("Adopt"); textFormat: Text.PlainText; color: theme.colors.onPrimary; font: theme.font(12, "semibold") }
                                 }
                             }
-                            MouseArea { anchors.fill: parent; cursorShape: Qt.PointingHandCursor; onClicked: view.adopted = adoption.adoptTemplate(modelData.id) }
+                            MouseArea { anchors.fill: parent; cursorShape: Enums.PointingHandCursor; onClicked: view.adopted = adoption.adoptTemplate(modelData.id) }
                         }
                     }
                 }

@@ -1,4 +1,5 @@
 import QtQuick
+import Kobble.Enums
 import ".."
 import "../kit"
 import "../panel"
@@ -68,7 +69,7 @@ Column {
                         font: theme.font(12, "semibold")
                     }
                 }
-                MouseArea { anchors.fill: parent; cursorShape: Qt.PointingHandCursor; onClicked: zida.adopt() }
+                MouseArea { anchors.fill: parent; cursorShape: Enums.PointingHandCursor; onClicked: zida.adopt() }
             }
             Repeater {
                 model: app.roster.notFound || 0

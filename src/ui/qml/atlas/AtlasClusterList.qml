@@ -1,4 +1,5 @@
 import QtQuick
+import Kobble.Enums
 import "../panel"
 
 // The households of a cluster, over the map until one is chosen or the list is closed by a click
@@ -81,7 +82,7 @@ Item {
                         }
                         MouseArea {
                             anchors.fill: parent
-                            cursorShape: Qt.PointingHandCursor
+                            cursorShape: Enums.PointingHandCursor
                             onClicked: { list.chosen(modelData.key); list.close() }
                         }
                         Accessible.role: Accessible.Button

@@ -1,4 +1,5 @@
 import QtQuick
+import Kobble.Enums
 import ".."
 import "../panel"
 
@@ -107,7 +108,7 @@ Rectangle {
                 }
                 MouseArea {
                     anchors.fill: parent
-                    cursorShape: Qt.PointingHandCursor
+                    cursorShape: Enums.PointingHandCursor
                     onClicked: deskApp.deleteDelivery(card.row.id)
                 }
                 Accessible.role: Accessible.Button

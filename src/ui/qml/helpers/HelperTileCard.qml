@@ -1,4 +1,5 @@
 import QtQuick
+import Kobble.Enums
 import ".."
 import "../kit"
 import "../panel"
@@ -95,7 +96,7 @@ Rectangle {
     }
     MouseArea {
         anchors.fill: parent
-        cursorShape: Qt.PointingHandCursor
+        cursorShape: Enums.PointingHandCursor
         onClicked: helpersApp.openScreen("tile", card.tile.id)
     }
 }

@@ -1,4 +1,5 @@
 import QtQuick
+import Kobble.Enums
 import ".."
 import "../kit"
 import "../panel"
@@ -143,7 +144,7 @@ Column {
                             Accessible.onPressAction: helpersApp.openScreen("tile", modelData.tile)
                             MouseArea {
                                 anchors.fill: parent
-                                cursorShape: Qt.PointingHandCursor
+                                cursorShape: Enums.PointingHandCursor
                                 onClicked: helpersApp.openScreen("tile", modelData.tile)
                             }
                         }
@@ -266,7 +267,7 @@ Column {
                         }
                         MouseArea {
                             anchors.fill: parent
-                            cursorShape: Qt.PointingHandCursor
+                            cursorShape: Enums.PointingHandCursor
                             onClicked: helpersApp.openScreen(modelData.screen)
                         }
                     }
@@ -290,7 +291,7 @@ Column {
             id: browse
             anchors.fill: parent
             hoverEnabled: true
-            cursorShape: Qt.PointingHandCursor
+            cursorShape: Enums.PointingHandCursor
             onClicked: helpersApp.openCatalog()
         }
         ToolTipText {

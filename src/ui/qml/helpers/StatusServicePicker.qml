@@ -1,4 +1,5 @@
 import QtQuick
+import Kobble.Enums
 import ".."
 import "../kit"
 import "../panel"
@@ -93,7 +94,7 @@ Column {
                 color: theme.colors.link
                 Accessible.role: Accessible.Link
                 Accessible.name: text
-                MouseArea { anchors.fill: parent; cursorShape: Qt.PointingHandCursor; onClicked: statusServices.openPage(modelData.id) }
+                MouseArea { anchors.fill: parent; cursorShape: Enums.PointingHandCursor; onClicked: statusServices.openPage(modelData.id) }
             }
         }
     }

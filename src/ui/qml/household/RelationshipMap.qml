@@ -1,4 +1,5 @@
 import QtQuick
+import Kobble.Enums
 import "../kit"
 import "../apps"
 import "../panel"
@@ -96,7 +97,7 @@ Rectangle {
                     Text { text: modelData.trust; textFormat: Text.PlainText; color: theme.colors.inkSecondary; font: theme.font(14, "regular") }
                 }
             }
-            MouseArea { anchors.fill: parent; cursorShape: Qt.PointingHandCursor; onClicked: household.openProfile(modelData.id) }
+            MouseArea { anchors.fill: parent; cursorShape: Enums.PointingHandCursor; onClicked: household.openProfile(modelData.id) }
         }
     }
 

@@ -1,4 +1,5 @@
 import QtQuick
+import Kobble.Enums
 
 // A time of day to set: hours and minutes, each a number to type or to step with its buttons or
 // the arrow keys, wrapping round the day and the hour. On a 12-hour clock, as the user's is, the
@@ -50,7 +51,7 @@ Row {
             Component.onCompleted: text = part.padded(part.value)
             maximumLength: 2
             selectByMouse: true
-            inputMethodHints: Qt.ImhDigitsOnly
+            inputMethodHints: Enums.ImhDigitsOnly
             validator: IntValidator { bottom: part.least; top: part.most }
             color: theme.colors.ink
             font: theme.font(13, "regular")

@@ -1,4 +1,5 @@
 import QtQuick
+import Kobble.Enums
 import "../social"
 
 // One conversation of the Notes app: the friend's badge and name, "here" while they are on this
@@ -99,7 +100,7 @@ Item {
     }
     MouseArea {
         anchors.fill: parent
-        cursorShape: Qt.PointingHandCursor
+        cursorShape: Enums.PointingHandCursor
         onClicked: notesScreen.open(row.friendRow.id)
     }
 }

@@ -1,4 +1,5 @@
 import QtQuick
+import Kobble.Enums
 import "../kit"
 import "../panel"
 import "../settings"
@@ -20,7 +21,7 @@ Rectangle {
     readonly property int rev: onboardingModel.revision
     readonly property string step: rev >= 0 ? onboardingModel.step() : ""
     function t(english, values) { return onboardingModel.text(english, values || {}) }
-    function isReturn(event) { return event.key === Qt.Key_Return || event.key === Qt.Key_Enter }
+    function isReturn(event) { return event.key === Enums.Key_Return || event.key === Enums.Key_Enter }
 
     Component.onCompleted: onboardingModel.restart()
 
@@ -230,7 +231,7 @@ Rectangle {
                 Accessible.focusable: true
                 Accessible.onPressAction: onboardingModel.bringHousehold()
                 FocusRing { radius: 4 }
-                MouseArea { id: bringArea; anchors.fill: parent; hoverEnabled: true; cursorShape: Qt.PointingHandCursor
+                MouseArea { id: bringArea; anchors.fill: parent; hoverEnabled: true; cursorShape: Enums.PointingHandCursor
                             onClicked: onboardingModel.bringHousehold() }
             }
         }
@@ -623,7 +624,7 @@ Rectangle {
                             spacing: 10
                             PillButton {
                                 objectName: "usageYes"
-                                focusPolicy: Qt.StrongFocus
+                                focusPolicy: Enums.StrongFocus
                                 // The answer chosen is the main button; until one is, Yes is.
                                 look: theme.pill(view.rev >= 0 && onboardingModel.value("usageAnswer") === "no" ? "outlined" : "primary", true)
                                 text: ((view.rev >= 0 && onboardingModel.value("usageAnswer") === "yes") ? "✓ " : "") + view.t("Yes, I'm okay with it")
@@ -634,7 +635,7 @@ Rectangle {
                             }
                             PillButton {
                                 objectName: "usageNo"
-                                focusPolicy: Qt.StrongFocus
+                                focusPolicy: Enums.StrongFocus
                                 look: theme.pill(view.rev >= 0 && onboardingModel.value("usageAnswer") === "no" ? "primary" : "outlined", true)
                                 text: ((view.rev >= 0 && onboardingModel.value("usageAnswer") === "no") ? "✓ " : "") + view.t("No")
                                 Accessible.name: view.t("No")

@@ -1,4 +1,5 @@
 import QtQuick
+import Kobble.Enums
 import "../kit"
 import "../panel"
 import "../apps"
@@ -119,7 +120,7 @@ Column {
             Accessible.role: Accessible.Button
             Accessible.name: text
             Accessible.onPressAction: column.toggleAllPages()
-            MouseArea { anchors.fill: parent; cursorShape: Qt.PointingHandCursor; onClicked: column.toggleAllPages() }
+            MouseArea { anchors.fill: parent; cursorShape: Enums.PointingHandCursor; onClicked: column.toggleAllPages() }
         }
     }
 

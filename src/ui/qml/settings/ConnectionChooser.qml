@@ -1,4 +1,5 @@
 import QtQuick
+import Kobble.Enums
 import "../kit"
 import "../panel"
 import ".."
@@ -51,11 +52,11 @@ Column {
                 activeFocusOnTab: selected || activeFocus
                 Keys.onSpacePressed: take()
                 Keys.onPressed: (event) => {
-                    if (![Qt.Key_Left, Qt.Key_Right, Qt.Key_Up, Qt.Key_Down].includes(event.key)) return
+                    if (![Enums.Key_Left, Enums.Key_Right, Enums.Key_Up, Enums.Key_Down].includes(event.key)) return
                     event.accepted = true
                     const other = modeCards.itemAt(1 - index)
                     if (!other) return
-                    other.forceActiveFocus(Qt.TabFocusReason)
+                    other.forceActiveFocus(Enums.TabFocusReason)
                     other.take()
                 }
                 FocusRing { radius: card.radius + 3 }
@@ -117,7 +118,7 @@ Column {
                 }
                 MouseArea {
                     anchors.fill: parent
-                    cursorShape: Qt.PointingHandCursor
+                    cursorShape: Enums.PointingHandCursor
                     onClicked: card.take()
                 }
             }

@@ -1,4 +1,5 @@
 import QtQuick
+import Kobble.Enums
 import ".."
 import "../kit"
 import "../friends"
@@ -131,7 +132,7 @@ Column {
                 }
                 MouseArea {
                     anchors.fill: parent
-                    cursorShape: Qt.PointingHandCursor
+                    cursorShape: Enums.PointingHandCursor
                     onClicked: nearbyScreen.openNote(modelData.id)
                 }
             }

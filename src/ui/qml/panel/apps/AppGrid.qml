@@ -1,4 +1,5 @@
 import QtQuick
+import Kobble.Enums
 import ".."
 import "../../kit"
 
@@ -88,7 +89,7 @@ Column {
                 id: layoutPress
                 anchors.fill: parent
                 hoverEnabled: true
-                cursorShape: Qt.PointingHandCursor
+                cursorShape: Enums.PointingHandCursor
                 onClicked: layoutButton.openMenu()
             }
             ToolTipText { text: panel.text("Choose how your tiles are laid out"); shown: layoutPress.containsMouse }
@@ -199,7 +200,7 @@ Column {
                 id: addPress
                 anchors.fill: parent
                 hoverEnabled: true
-                cursorShape: Qt.PointingHandCursor
+                cursorShape: Enums.PointingHandCursor
                 onClicked: addButton.openMenu()
             }
         }

@@ -1,4 +1,5 @@
 import QtQuick
+import Kobble.Enums
 import "../.."
 import ".."
 import "../../kit"
@@ -65,7 +66,7 @@ Item {
                 id: backPress
                 anchors.fill: parent
                 hoverEnabled: true
-                cursorShape: Qt.PointingHandCursor
+                cursorShape: Enums.PointingHandCursor
                 onClicked: page.goBack()
             }
             ToolTipText {

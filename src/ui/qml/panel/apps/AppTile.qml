@@ -1,4 +1,5 @@
 import QtQuick
+import Kobble.Enums
 import ".."
 import "../../kit"
 
@@ -141,11 +142,11 @@ Item {
     MouseArea {
         id: press
         anchors.fill: parent
-        acceptedButtons: Qt.LeftButton | Qt.RightButton
+        acceptedButtons: Enums.LeftButton | Enums.RightButton
         hoverEnabled: true
-        cursorShape: Qt.PointingHandCursor
+        cursorShape: Enums.PointingHandCursor
         onClicked: (mouse) => {
-            if (mouse.button === Qt.RightButton) tile.pinAsked(tile.info, mapToItem(null, mouse.x, mouse.y))
+            if (mouse.button === Enums.RightButton) tile.pinAsked(tile.info, mapToItem(null, mouse.x, mouse.y))
             else panel.tap(tile.info.id)
         }
     }
