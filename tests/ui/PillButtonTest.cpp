@@ -20,7 +20,7 @@ using Kind = PillButtonStyle::Kind;
 
 struct Pills {
     Pills() {
-        ViewEnums::registerType();
+        registerViewEnums();
         fonts = render::FontLibrary::load(std::filesystem::path(KOBBLE_SOURCE_DIR) / "content" / "fonts");
         theme = std::make_unique<render::Theme>(fonts, "en", nullptr, render::AppearanceChoice::dark);
         component = std::make_unique<QQmlComponent>(

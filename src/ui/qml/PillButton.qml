@@ -81,7 +81,7 @@ Item {
         pill.clicked()
     }
 
-    Accessible.role: Accessible.Button
+    Accessible.role: Role.Button
     Accessible.name: text
     Accessible.focusable: true
     Accessible.onPressAction: if (enabled) pill.clicked()

@@ -2,14 +2,18 @@
 
 #include <QQmlEngine>
 
-namespace kobble::ui::ViewEnums {
+namespace kobble::ui {
 
-void registerType() {
-    static const int registered = qmlRegisterUncreatableMetaObject(
-        staticMetaObject, "Kobble.Enums", 1, 0, "Enums", QStringLiteral("Enums holds values, not items"));
+void registerViewEnums() {
+    static const bool registered = [] {
+        const QString why = QStringLiteral("it holds values, not items");
+        qmlRegisterUncreatableMetaObject(ViewEnums::staticMetaObject, "Kobble.Enums", 1, 0, "Enums", why);
+        qmlRegisterUncreatableMetaObject(AccessibleRoles::staticMetaObject, "Kobble.Enums", 1, 0, "Role", why);
+        return true;
+    }();
     (void)registered;
 }
 
-} // namespace kobble::ui::ViewEnums
+} // namespace kobble::ui
 
 #include "moc_ViewEnums.cpp"

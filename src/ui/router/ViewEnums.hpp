@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QAccessible>
 #include <QObject>
 
 namespace kobble::ui {
@@ -46,9 +47,47 @@ Q_ENUM_NS(InputMethodHint)
 enum LayoutDirection { RightToLeft = Qt::RightToLeft };
 Q_ENUM_NS(LayoutDirection)
 
-// Makes `Enums` known to QML engines; once for the program, before a view that imports it loads.
-void registerType();
-
 } // namespace ViewEnums
+
+// The accessible roles the views give their items, under Qt's names, as the QML type `Role`
+// (`Accessible.role: Role.Button`): read on `Accessible`, they index every enumeration of the
+// attached type, about 30 KB kept for good.
+namespace AccessibleRoles {
+Q_NAMESPACE
+
+enum Role {
+    NoRole = QAccessible::NoRole,
+    AlertMessage = QAccessible::AlertMessage,
+    Button = QAccessible::Button,
+    ButtonMenu = QAccessible::ButtonMenu,
+    CheckBox = QAccessible::CheckBox,
+    ComboBox = QAccessible::ComboBox,
+    Dialog = QAccessible::Dialog,
+    EditableText = QAccessible::EditableText,
+    Graphic = QAccessible::Graphic,
+    Grouping = QAccessible::Grouping,
+    Heading = QAccessible::Heading,
+    Indicator = QAccessible::Indicator,
+    Link = QAccessible::Link,
+    List = QAccessible::List,
+    MenuItem = QAccessible::MenuItem,
+    PageTab = QAccessible::PageTab,
+    PageTabList = QAccessible::PageTabList,
+    Pane = QAccessible::Pane,
+    PopupMenu = QAccessible::PopupMenu,
+    ProgressBar = QAccessible::ProgressBar,
+    RadioButton = QAccessible::RadioButton,
+    Separator = QAccessible::Separator,
+    Slider = QAccessible::Slider,
+    SpinBox = QAccessible::SpinBox,
+    StaticText = QAccessible::StaticText,
+};
+Q_ENUM_NS(Role)
+
+} // namespace AccessibleRoles
+
+// Makes `Enums` and `Role` known to QML engines; once for the program, before a view that
+// imports them loads.
+void registerViewEnums();
 
 } // namespace kobble::ui

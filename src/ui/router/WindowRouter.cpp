@@ -145,7 +145,7 @@ void WindowRouter::setPanel(PanelHost* panel) {
 QQmlContext& WindowRouter::context() {
     if (context_) return *context_;
     loadCompiledViews();
-    ViewEnums::registerType();
+    registerViewEnums();
     engine_ = std::make_unique<QQmlEngine>();
     engine_->setIncubationController(&incubation_);
     // One context for every view, outliving each of them: a view's bindings never see it go.

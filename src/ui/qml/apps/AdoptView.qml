@@ -69,7 +69,7 @@ Rectangle {
                             height: card.implicitHeight + 20
                             radius: 18
                             color: theme.colors.softFill
-                            Accessible.role: Accessible.Button
+                            Accessible.role: Role.Button
                             Accessible.name: panel.text("Adopt {name}", {name: modelData.name})
                             Column {
                                 id: card
@@ -147,7 +147,7 @@ Rectangle {
                                 color: chosen ? theme.colors.selectedFill : theme.colors.softFill
                                 border.width: chosen ? 2 : 0
                                 border.color: theme.colors.primary
-                                Accessible.role: Accessible.Button
+                                Accessible.role: Role.Button
                                 Accessible.name: modelData.name
                                 Column {
                                     anchors.centerIn: parent
@@ -181,7 +181,7 @@ Rectangle {
                             color: chosen ? theme.colors.selectedFill : theme.colors.softFill
                             border.width: chosen ? 2.5 : 1
                             border.color: chosen ? theme.colors.primary : theme.colors.line
-                            Accessible.role: Accessible.Button
+                            Accessible.role: Role.Button
                             Accessible.name: modelData.name
                             Portrait { anchors.centerIn: parent; key: modelData.portrait; size: 46 }
                             MouseArea { anchors.fill: parent; onClicked: view.coat = modelData.id }

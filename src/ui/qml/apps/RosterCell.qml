@@ -15,7 +15,7 @@ Item {
 
     objectName: "cell-" + pet.name
     implicitHeight: Math.max(82, stack.implicitHeight + 16)
-    Accessible.role: away ? Accessible.StaticText : Accessible.Button
+    Accessible.role: away ? Role.StaticText : Role.Button
     Accessible.name: pet.accessible
     Accessible.onPressAction: if (!away) zida.toggleOut(pet.id)
     Accessible.focusable: !away

@@ -46,7 +46,7 @@ Column {
                 visible: app.roster.adopt === true
                 width: app.cellWidth
                 height: Math.max(82, adoptStack.implicitHeight + 16)
-                Accessible.role: Accessible.Button
+                Accessible.role: Role.Button
                 Accessible.name: panel.text("Adopt a pet")
                 Accessible.onPressAction: zida.adopt()
                 Accessible.focusable: true
@@ -77,7 +77,7 @@ Column {
                     objectName: "notFound"
                     width: app.cellWidth
                     height: Math.max(82, missing.implicitHeight + 16)
-                    Accessible.role: Accessible.StaticText
+                    Accessible.role: Role.StaticText
                     Accessible.name: panel.text("Not found yet")
                     DashedBox { anchors.fill: parent }
                     Column {

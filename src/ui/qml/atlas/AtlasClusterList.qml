@@ -37,7 +37,7 @@ Item {
         border.color: theme.colors.line
         focus: list.opened
         Keys.onEscapePressed: list.close()
-        Accessible.role: Accessible.List
+        Accessible.role: Role.List
         Accessible.name: list.t("Friends")
 
         Flickable {
@@ -85,7 +85,7 @@ Item {
                             cursorShape: Enums.PointingHandCursor
                             onClicked: { list.chosen(modelData.key); list.close() }
                         }
-                        Accessible.role: Accessible.Button
+                        Accessible.role: Role.Button
                         Accessible.name: modelData.title
                         Accessible.onPressAction: { list.chosen(modelData.key); list.close() }
                     }

@@ -35,7 +35,7 @@ Rectangle {
             onClicked: button.activated()
         }
         ToolTipText { text: button.label; shown: press.containsMouse }
-        Accessible.role: Accessible.Button
+        Accessible.role: Role.Button
         Accessible.name: label
         Accessible.onPressAction: if (enabled) activated()
     }

@@ -43,7 +43,7 @@ Item {
     }
     ToolTipText { text: button.help; shown: button.help !== "" && press.containsMouse }
 
-    Accessible.role: Accessible.Button
+    Accessible.role: Role.Button
     Accessible.name: label
     Accessible.selectable: true
     Accessible.selected: selected

@@ -18,7 +18,7 @@ Rectangle {
     color: row.played ? theme.colors.surface : theme.colors.selectedFill
     border.width: 1
     border.color: theme.colors.cardLine
-    Accessible.role: Accessible.Grouping
+    Accessible.role: Role.Grouping
     Accessible.name: row.title
 
     Column {
@@ -111,7 +111,7 @@ Rectangle {
                     cursorShape: Enums.PointingHandCursor
                     onClicked: deskApp.deleteDelivery(card.row.id)
                 }
-                Accessible.role: Accessible.Button
+                Accessible.role: Role.Button
                 Accessible.name: panel.text("Delete this delivery")
                 Accessible.onPressAction: deskApp.deleteDelivery(card.row.id)
             }

@@ -22,7 +22,7 @@ Rectangle {
     border.width: 2
     border.color: theme.colors.line
 
-    Accessible.role: Accessible.Button
+    Accessible.role: Role.Button
     Accessible.name: panel.text("{title}, {count}. {summary}", {title: tile.title, count: card.count, summary: tile.summary})
     Accessible.onPressAction: helpersApp.openScreen("tile", card.tile.id)
 

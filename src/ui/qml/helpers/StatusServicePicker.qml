@@ -55,7 +55,7 @@ Column {
             objectName: "serviceRow:" + modelData.id
             width: picker.width
             height: Math.max(words.implicitHeight, name.implicitHeight)
-            Accessible.role: Accessible.StaticText
+            Accessible.role: Role.StaticText
             Accessible.name: modelData.name + ", " + modelData.words
             Rectangle {
                 id: dot
@@ -92,7 +92,7 @@ Column {
                 textFormat: Text.PlainText
                 font: theme.font(12, "semibold")
                 color: theme.colors.link
-                Accessible.role: Accessible.Link
+                Accessible.role: Role.Link
                 Accessible.name: text
                 MouseArea { anchors.fill: parent; cursorShape: Enums.PointingHandCursor; onClicked: statusServices.openPage(modelData.id) }
             }

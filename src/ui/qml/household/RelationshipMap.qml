@@ -76,7 +76,7 @@ Rectangle {
             y: modelData.y - 44
             width: node.implicitWidth
             height: node.implicitHeight
-            Accessible.role: Accessible.Button
+            Accessible.role: Role.Button
             Accessible.name: modelData.accessible
             Accessible.onPressAction: household.openProfile(modelData.id)
             Column {

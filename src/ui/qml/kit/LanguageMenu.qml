@@ -31,7 +31,7 @@ Item {
 
     implicitWidth: button.implicitWidth
     implicitHeight: button.implicitHeight
-    Accessible.role: Accessible.ComboBox
+    Accessible.role: Role.ComboBox
     Accessible.name: label
 
     PillButton {
@@ -97,7 +97,7 @@ Item {
                             Keys.onReturnPressed: pick()
                             Keys.onEnterPressed: pick()
                             Keys.onEscapePressed: popup.close()
-                            Accessible.role: Accessible.MenuItem
+                            Accessible.role: Role.MenuItem
                             Accessible.name: parent.modelData.label || ""
                             Accessible.onPressAction: if (usable) pick()
                             Text {

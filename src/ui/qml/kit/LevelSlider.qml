@@ -56,7 +56,7 @@ Item {
         event.accepted = true
     }
 
-    Accessible.role: Accessible.Slider
+    Accessible.role: Role.Slider
     Accessible.focusable: true
     FocusRing { radius: 12 }
 

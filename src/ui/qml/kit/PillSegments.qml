@@ -14,7 +14,7 @@ Rectangle {
     property var selection
     property bool compact: false
     // What a screen reader calls each segment: a button, or a tab where the segments switch pages.
-    property int segmentRole: Accessible.Button
+    property int segmentRole: Role.Button
     property bool reduceMotion: theme.reduceMotion
     signal chosen(var value)
 

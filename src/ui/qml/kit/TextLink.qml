@@ -10,7 +10,7 @@ Text {
     activeFocusOnTab: true
     textFormat: Text.PlainText
     color: theme.colors.link
-    Accessible.role: Accessible.Link
+    Accessible.role: Role.Link
     Accessible.name: text
     Accessible.onPressAction: link.activated()
     Keys.onReturnPressed: link.activated()

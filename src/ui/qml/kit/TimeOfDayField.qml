@@ -55,7 +55,7 @@ Row {
             validator: IntValidator { bottom: part.least; top: part.most }
             color: theme.colors.ink
             font: theme.font(13, "regular")
-            Accessible.role: Accessible.SpinBox
+            Accessible.role: Role.SpinBox
             Accessible.name: part.name
             onActiveFocusChanged: if (activeFocus) selectAll()
             onTextEdited: {
@@ -111,7 +111,7 @@ Row {
         Keys.onSpacePressed: toggle()
         Keys.onUpPressed: toggle()
         Keys.onDownPressed: toggle()
-        Accessible.role: Accessible.Button
+        Accessible.role: Role.Button
         Accessible.name: period.text
         Accessible.onPressAction: toggle()
         Text {
@@ -142,7 +142,7 @@ Row {
                 height: 14
                 radius: 4
                 color: area.containsMouse ? theme.colors.selectedFill : "transparent"
-                Accessible.role: Accessible.Button
+                Accessible.role: Role.Button
                 Accessible.name: modelData > 0 ? "+" : "-"
                 Text {
                     anchors.centerIn: parent

@@ -12,7 +12,7 @@ Item {
 
     objectName: "noteRow-" + friendRow.id
     height: 44
-    Accessible.role: Accessible.Button
+    Accessible.role: Role.Button
     Accessible.name: friendRow.name
     Accessible.description: friendRow.value
     Accessible.onPressAction: notesScreen.open(friendRow.id)

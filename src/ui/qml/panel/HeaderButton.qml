@@ -52,7 +52,7 @@ Rectangle {
     }
     ToolTipText { text: button.help; shown: press.containsMouse }
 
-    Accessible.role: Accessible.Button
+    Accessible.role: Role.Button
     Accessible.name: label
     Accessible.description: help
     Accessible.focusable: true

@@ -131,8 +131,8 @@ Floating {
                 onPositionChanged: (mouse) => menu.pointerAt(mapToItem(null, mouse.x, mouse.y))
                 onClicked: menu.choose(parent.index)
             }
-            Accessible.role: modelData.separator ? Accessible.Separator
-                           : modelData.header ? Accessible.Heading : Accessible.MenuItem
+            Accessible.role: modelData.separator ? Role.Separator
+                           : modelData.header ? Role.Heading : Role.MenuItem
             Accessible.name: modelData.label || ""
             Accessible.selected: index === menu.current
             Accessible.checkable: usable

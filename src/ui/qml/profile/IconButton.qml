@@ -13,7 +13,7 @@ Item {
     width: 30
     height: 30
     opacity: enabled ? 1 : 0.35
-    Accessible.role: Accessible.Button
+    Accessible.role: Role.Button
     Accessible.name: tip
     Accessible.onPressAction: if (enabled) button.pressed()
 

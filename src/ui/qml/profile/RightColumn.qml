@@ -117,7 +117,7 @@ Column {
             textFormat: Text.PlainText
             color: theme.colors.link
             font: theme.font(14, "semibold")
-            Accessible.role: Accessible.Button
+            Accessible.role: Role.Button
             Accessible.name: text
             Accessible.onPressAction: column.toggleAllPages()
             MouseArea { anchors.fill: parent; cursorShape: Enums.PointingHandCursor; onClicked: column.toggleAllPages() }

@@ -50,7 +50,7 @@ Item {
 
     width: 190
     height: button.implicitHeight
-    Accessible.role: Accessible.ComboBox
+    Accessible.role: Role.ComboBox
     Accessible.name: label
     Accessible.description: current ? current.label : ""
 
@@ -82,7 +82,7 @@ Item {
         reduceMotion: theme.reduceMotion
         text: menu.current ? menu.current.label : ""
         // The keyboard's focus stands here: it speaks for the whole menu.
-        Accessible.role: Accessible.ComboBox
+        Accessible.role: Role.ComboBox
         Accessible.name: menu.label !== "" ? menu.label : text
         Accessible.description: text
         onClicked: menu.openList()

@@ -41,7 +41,7 @@ Column {
                 color: selected ? theme.colors.softFill : "transparent"
                 border.width: selected ? 2 : 1
                 border.color: selected ? theme.colors.ink : theme.colors.line
-                Accessible.role: Accessible.Button
+                Accessible.role: Role.Button
                 Accessible.name: connectionRows.title(modelData) + ". " + connectionRows.summary(modelData)
                 Accessible.selected: selected
                 Accessible.focusable: true
@@ -151,7 +151,7 @@ Column {
                 spacing: chooser.compact ? 5 : 7
                 Text {
                     objectName: "listTitle"
-                    Accessible.role: Accessible.Heading
+                    Accessible.role: Role.Heading
                     Accessible.name: text
                     text: list.modelData.title
                     textFormat: Text.PlainText
@@ -164,7 +164,7 @@ Column {
                         required property var modelData
                         width: list.width
                         spacing: 8
-                        Accessible.role: Accessible.StaticText
+                        Accessible.role: Role.StaticText
                         Accessible.name: modelData.title
                         Icon {
                             width: 18

@@ -15,7 +15,7 @@ Rectangle {
     implicitHeight: 320
     color: theme.colors.surface
     focus: true
-    Accessible.role: Accessible.Dialog
+    Accessible.role: Role.Dialog
     Accessible.name: prompt.message
 
     Keys.onEscapePressed: press(false)

@@ -82,7 +82,7 @@ Column {
                 objectName: "nearbyNote-" + modelData.id
                 width: section.width
                 height: 24
-                Accessible.role: Accessible.Button
+                Accessible.role: Role.Button
                 Accessible.name: modelData.label
                 Accessible.onPressAction: nearbyScreen.openNote(modelData.id)
                 Rectangle {

@@ -55,7 +55,7 @@ Column {
             objectName: "layoutMenu"
             width: layoutFace.implicitWidth
             height: layoutFace.implicitHeight
-            Accessible.role: Accessible.ButtonMenu
+            Accessible.role: Role.ButtonMenu
             Accessible.name: panel.text("Layout")
             Accessible.focusable: true
             Accessible.onPressAction: openMenu()
@@ -137,7 +137,7 @@ Column {
             id: addButton
             objectName: "addTile"
             implicitHeight: addColumn.implicitHeight
-            Accessible.role: Accessible.ButtonMenu
+            Accessible.role: Role.ButtonMenu
             Accessible.name: panel.text("Pin to Home")
             Accessible.focusable: true
             Accessible.onPressAction: openMenu()

@@ -15,7 +15,7 @@ Item {
     implicitHeight: face.implicitHeight
     objectName: "tile-" + info.id
 
-    Accessible.role: Accessible.Button
+    Accessible.role: Role.Button
     Accessible.name: info.accessibleName
     Accessible.focusable: true
     Accessible.onPressAction: panel.tap(info.id)
