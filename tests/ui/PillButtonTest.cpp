@@ -1,4 +1,5 @@
 #include "ui/PillLook.hpp"
+#include "ui/router/ViewEnums.hpp"
 
 #include "render/fixtures/Canvas.hpp"
 #include "render/theme/Theme.hpp"
@@ -19,6 +20,7 @@ using Kind = PillButtonStyle::Kind;
 
 struct Pills {
     Pills() {
+        registerViewEnums();
         fonts = render::FontLibrary::load(std::filesystem::path(KOBBLE_SOURCE_DIR) / "content" / "fonts");
         theme = std::make_unique<render::Theme>(fonts, "en", nullptr, render::AppearanceChoice::dark);
         component = std::make_unique<QQmlComponent>(

@@ -7,12 +7,9 @@
 #include <algorithm>
 #include <charconv>
 #include <cstdint>
-#include <cstdlib>
 #include <map>
-#include <memory>
 #include <optional>
 #include <unicode/numberformatter.h>
-#include <unicode/regex.h>
 #include <unicode/uchar.h>
 #include <unicode/unistr.h>
 
@@ -21,17 +18,36 @@ namespace {
 
 using icu::UnicodeString;
 
-// "\w" is ICU's Unicode word class, so names in any script start a block.
-const icu::RegexPattern& pluralBlockPattern() {
-    static const std::unique_ptr<icu::RegexPattern> pattern = [] {
-        UErrorCode status = U_ZERO_ERROR;
-        UParseError parseError;
-        std::unique_ptr<icu::RegexPattern> compiled(
-            icu::RegexPattern::compile(UnicodeString(u"\\{(\\w+), plural,"), parseError, status));
-        if (U_FAILURE(status)) std::abort(); // a fixed pattern; only a broken ICU gets here
-        return compiled;
-    }();
-    return *pattern;
+// A character of a name as ICU's word class ("\w") has it: letters, marks, decimal digits,
+// connectors and the two joiners, so names in any script start a block.
+bool isWordCharacter(UChar32 c) {
+    constexpr uint32_t classes = U_GC_M_MASK | U_GC_ND_MASK | U_GC_PC_MASK;
+    return u_hasBinaryProperty(c, UCHAR_ALPHABETIC) || (U_GET_GC_MASK(c) & classes) != 0 || c == 0x200C ||
+           c == 0x200D;
+}
+
+// Where a plural block starts ("{name, plural,"), where its forms start, and the name.
+struct PluralBlock {
+    int32_t open;
+    int32_t formsStart;
+    std::string name;
+};
+
+// The first plural block at or after `from`. Read by hand rather than by a regular expression:
+// ICU builds its tables of character classes, some 90 KB kept until the program ends, for the
+// first expression it compiles.
+std::optional<PluralBlock> nextPluralBlock(const UnicodeString& text, int32_t from) {
+    const UnicodeString marker(true, u", plural,", -1);
+    for (int32_t open = text.indexOf(u'{', from); open >= 0; open = text.indexOf(u'{', open + 1)) {
+        int32_t end = open + 1;
+        while (end < text.length() && isWordCharacter(text.char32At(end)))
+            end = text.moveIndex32(end, 1);
+        if (end == open + 1 || text.compare(end, marker.length(), marker) != 0) continue;
+        PluralBlock block{open, end + marker.length(), {}};
+        text.tempSubStringBetween(open + 1, end).toUTF8String(block.name);
+        return block;
+    }
+    return std::nullopt;
 }
 
 // The index of the brace that closes the one at `open`, counting nested braces.
@@ -111,27 +127,18 @@ UnicodeString chosenForm(const std::map<UnicodeString, UnicodeString>& forms, st
 // which the next search finds. An unclosed block stops the work and stays as written.
 std::string fillPluralBlocks(std::string_view utf8, const TextValues& values, std::string_view language) {
     UnicodeString text = unicode(utf8);
-    UErrorCode status = U_ZERO_ERROR;
-    std::unique_ptr<icu::RegexMatcher> matcher(pluralBlockPattern().matcher(text, status));
-    if (U_FAILURE(status)) return std::string(utf8);
     // Each search starts where the last block stood: text before it holds no block any more.
-    int64_t from = 0;
-    while (matcher->find(from, status) && U_SUCCESS(status)) {
-        const int32_t open = matcher->start(status);
-        const int32_t formsStart = matcher->end(status);
-        std::string name;
-        matcher->group(1, status).toUTF8String(name);
-        if (U_FAILURE(status)) break;
-        const auto close = closingBrace(text, open);
+    int32_t from = 0;
+    while (const auto block = nextPluralBlock(text, from)) {
+        const auto close = closingBrace(text, block->open);
         if (!close) break;
 
-        const std::int64_t number = pluralNumber(values, name);
+        const std::int64_t number = pluralNumber(values, block->name);
         UnicodeString form =
-            chosenForm(parseForms(text.tempSubStringBetween(formsStart, *close)), number, language);
+            chosenForm(parseForms(text.tempSubStringBetween(block->formsStart, *close)), number, language);
         form.findAndReplace(UnicodeString(u"#"), formattedNumber(number, language));
-        text.replace(open, *close - open + 1, form);
-        matcher->reset(text);
-        from = open;
+        text.replace(block->open, *close - block->open + 1, form);
+        from = block->open;
     }
     std::string result;
     text.toUTF8String(result);

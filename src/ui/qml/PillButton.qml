@@ -1,4 +1,5 @@
 import QtQuick
+import Kobble.Enums
 
 // The application's one button look: a capsule with a one-line label. `look` comes from
 // kobble::ui::pillLook(), so the app windows and the overlay views draw the same pill.
@@ -13,7 +14,7 @@ Item {
     // The desktop's reduce-motion setting: presses then dim at once and never shrink.
     property bool reduceMotion: false
     property string text
-    property int focusPolicy: Qt.StrongFocus
+    property int focusPolicy: Enums.StrongFocus
     property real leftPadding: look.horizontalInset
     property real rightPadding: look.horizontalInset
     property real topPadding: 0
@@ -40,7 +41,7 @@ Item {
     opacity: !enabled ? look.disabledOpacity : (down ? look.pressedOpacity : 1)
     scale: down && !reduceMotion ? look.pressedScale : 1
     transformOrigin: Item.Center
-    activeFocusOnTab: (focusPolicy & Qt.TabFocus) === Qt.TabFocus
+    activeFocusOnTab: (focusPolicy & Enums.TabFocus) === Enums.TabFocus
 
     Behavior on scale {
         enabled: !pill.reduceMotion
@@ -68,19 +69,19 @@ Item {
     }
 
     Keys.onPressed: (event) => {
-        if (event.key !== Qt.Key_Space || event.isAutoRepeat) return
+        if (event.key !== Enums.Key_Space || event.isAutoRepeat) return
         spaceDown = true
         event.accepted = true
     }
     Keys.onReleased: (event) => {
-        if (event.key !== Qt.Key_Space || !spaceDown) return
+        if (event.key !== Enums.Key_Space || !spaceDown) return
         event.accepted = true
         if (event.isAutoRepeat) return
         spaceDown = false
         pill.clicked()
     }
 
-    Accessible.role: Accessible.Button
+    Accessible.role: Role.Button
     Accessible.name: text
     Accessible.focusable: true
     Accessible.onPressAction: if (enabled) pill.clicked()
@@ -125,9 +126,9 @@ Item {
         anchors.fill: parent
         hoverEnabled: true
         onPressed: {
-            if ((pill.focusPolicy & Qt.ClickFocus) !== Qt.ClickFocus) return
+            if ((pill.focusPolicy & Enums.ClickFocus) !== Enums.ClickFocus) return
             pill.focusByPress = true
-            pill.forceActiveFocus(Qt.MouseFocusReason)
+            pill.forceActiveFocus(Enums.MouseFocusReason)
         }
         onClicked: pill.clicked()
     }

@@ -1,4 +1,5 @@
 import QtQuick
+import Kobble.Enums
 import "kit"
 import "settings"
 
@@ -52,7 +53,7 @@ Rectangle {
                     + controls.anchors.bottomMargin + buttons.height + buttons.anchors.bottomMargin
     color: theme.colors.surface
     focus: true
-    Accessible.role: Accessible.Dialog
+    Accessible.role: Role.Dialog
     Accessible.name: question.message
 
     Keys.onEscapePressed: press(question.buttons.length - 1)
@@ -117,7 +118,7 @@ Rectangle {
                 focus: view.question.hasField
                 color: theme.colors.ink
                 font: theme.font(13, "regular")
-                Accessible.role: Accessible.EditableText
+                Accessible.role: Role.EditableText
                 Accessible.name: view.question.placeholder
                 Component.onCompleted: if (view.question.hasField) forceActiveFocus()
                 onAccepted: if (view.question.returnPresses) view.press(0)
@@ -208,7 +209,7 @@ Rectangle {
         anchors.rightMargin: 24
         anchors.bottom: parent.bottom
         anchors.bottomMargin: 20
-        layoutDirection: Qt.RightToLeft
+        layoutDirection: Enums.RightToLeft
         spacing: 10
         Repeater {
             model: view.question.buttons

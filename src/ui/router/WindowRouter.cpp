@@ -7,6 +7,7 @@
 #include "core/Log.hpp"
 #include "render/paint/Painter.hpp"
 #include "ui/router/PanelHost.hpp"
+#include "ui/router/ViewEnums.hpp"
 
 #include <QEvent>
 #include <QFont>
@@ -144,6 +145,7 @@ void WindowRouter::setPanel(PanelHost* panel) {
 QQmlContext& WindowRouter::context() {
     if (context_) return *context_;
     loadCompiledViews();
+    registerViewEnums();
     engine_ = std::make_unique<QQmlEngine>();
     engine_->setIncubationController(&incubation_);
     // One context for every view, outliving each of them: a view's bindings never see it go.

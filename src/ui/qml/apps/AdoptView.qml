@@ -1,4 +1,5 @@
 import QtQuick
+import Kobble.Enums
 import ".."
 import "../kit"
 import "../panel"
@@ -68,7 +69,7 @@ Rectangle {
                             height: card.implicitHeight + 20
                             radius: 18
                             color: theme.colors.softFill
-                            Accessible.role: Accessible.Button
+                            Accessible.role: Role.Button
                             Accessible.name: panel.text("Adopt {name}", {name: modelData.name})
                             Column {
                                 id: card
@@ -105,7 +106,7 @@ Rectangle {
                                     Text { id: adoptWord; anchors.centerIn: parent; text: panel.text("Adopt"); textFormat: Text.PlainText; color: theme.colors.onPrimary; font: theme.font(12, "semibold") }
                                 }
                             }
-                            MouseArea { anchors.fill: parent; cursorShape: Qt.PointingHandCursor; onClicked: view.adopted = adoption.adoptTemplate(modelData.id) }
+                            MouseArea { anchors.fill: parent; cursorShape: Enums.PointingHandCursor; onClicked: view.adopted = adoption.adoptTemplate(modelData.id) }
                         }
                     }
                 }
@@ -146,7 +147,7 @@ Rectangle {
                                 color: chosen ? theme.colors.selectedFill : theme.colors.softFill
                                 border.width: chosen ? 2 : 0
                                 border.color: theme.colors.primary
-                                Accessible.role: Accessible.Button
+                                Accessible.role: Role.Button
                                 Accessible.name: modelData.name
                                 Column {
                                     anchors.centerIn: parent
@@ -180,7 +181,7 @@ Rectangle {
                             color: chosen ? theme.colors.selectedFill : theme.colors.softFill
                             border.width: chosen ? 2.5 : 1
                             border.color: chosen ? theme.colors.primary : theme.colors.line
-                            Accessible.role: Accessible.Button
+                            Accessible.role: Role.Button
                             Accessible.name: modelData.name
                             Portrait { anchors.centerIn: parent; key: modelData.portrait; size: 46 }
                             MouseArea { anchors.fill: parent; onClicked: view.coat = modelData.id }

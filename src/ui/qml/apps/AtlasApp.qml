@@ -1,4 +1,5 @@
 import QtQuick
+import Kobble.Enums
 import ".."
 import "../kit"
 import "../panel"
@@ -144,7 +145,7 @@ Flickable {
                     height: 56
                     radius: 12
                     color: theme.colors.softFill
-                    Accessible.role: Accessible.Button
+                    Accessible.role: Role.Button
                     Accessible.name: modelData.spoken
                     Accessible.onPressAction: if (away.modelData.target !== "") app.selection = away.modelData.target
                     Avatar { id: face; anchors.left: parent.left; anchors.leftMargin: 10; anchors.verticalCenter: parent.verticalCenter; pet: away.modelData.id; revision: atlas.revision; size: 36 }

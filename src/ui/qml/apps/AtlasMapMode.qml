@@ -1,4 +1,5 @@
 import QtQuick
+import Kobble.Enums
 import Kobble.Atlas 1.0
 import "../panel"
 import "../atlas"
@@ -22,7 +23,7 @@ Item {
 
     objectName: "atlasMapMode"
     clip: true
-    Accessible.role: Accessible.Pane
+    Accessible.role: Role.Pane
     Accessible.name: hasModel ? atlas.text("Atlas map") : ""
     Accessible.description: hasModel ? atlas.text("Pinch or use two fingers to zoom and move. The zoom buttons and the arrow keys work too.") : ""
 
@@ -173,7 +174,7 @@ Item {
         anchors.centerIn: parent
         width: 32
         height: 32
-        Accessible.role: Accessible.Indicator
+        Accessible.role: Role.Indicator
         Accessible.name: typeof atlasMap !== "undefined" && atlasMap !== null ? atlasMap.loadingLabel : ""
 
         Rectangle {

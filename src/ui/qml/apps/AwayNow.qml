@@ -1,4 +1,5 @@
 import QtQuick
+import Kobble.Enums
 import ".."
 import "../kit"
 
@@ -25,7 +26,7 @@ Column {
             height: Math.max(face.height, texts.implicitHeight, call.implicitHeight) + 24
             radius: 16
             color: theme.colors.softFill
-            Accessible.role: Accessible.Button
+            Accessible.role: Role.Button
             Accessible.name: modelData.spoken
             Accessible.onPressAction: zida.callBack(modelData.id)
 

@@ -1,4 +1,5 @@
 import QtQuick
+import Kobble.Enums
 import ".."
 
 // One lent belonging: what it is and who has it, or how late it is; while the loan waits for an
@@ -12,7 +13,7 @@ Column {
     objectName: "borrowed:" + thing.id
     width: parent ? parent.width : 0
     spacing: 6
-    Accessible.role: Accessible.Grouping
+    Accessible.role: Role.Grouping
 
     Row {
         width: parent.width

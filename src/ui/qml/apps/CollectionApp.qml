@@ -1,4 +1,5 @@
 import QtQuick
+import Kobble.Enums
 import ".."
 import "../kit"
 import "../panel"
@@ -33,7 +34,7 @@ Column {
         color: current ? theme.colors.selectedFill : theme.colors.softFill
         border.width: current ? 2 : 0
         border.color: theme.colors.ink
-        Accessible.role: Accessible.Button
+        Accessible.role: Role.Button
         Accessible.name: collection.text("{title}, {big} {small}", {title: title, big: big, small: small})
         Accessible.selected: current
         Column {
@@ -108,7 +109,7 @@ Column {
                             height: 50
                             sourceSize: Qt.size(100, 100)
                             source: "image://collection/entry/" + encodeURIComponent(modelData.id) + "/" + page.revision
-                            Accessible.role: Accessible.Graphic
+                            Accessible.role: Role.Graphic
                             Accessible.name: modelData.label
                             HoverHandler { id: portraitHover }
                             ToolTipText { text: modelData.help; shown: portraitHover.hovered }
@@ -181,7 +182,7 @@ Column {
                     color: theme.colors.softFill
                     border.width: 1
                     border.color: theme.colors.line
-                    Accessible.role: Accessible.Graphic
+                    Accessible.role: Role.Graphic
                     Accessible.name: modelData.label
                     Column {
                         id: tileFace
@@ -266,7 +267,7 @@ Column {
                 height: thingRow.implicitHeight + 20
                 radius: 14
                 color: theme.colors.softFill
-                Accessible.role: Accessible.StaticText
+                Accessible.role: Role.StaticText
                 Accessible.name: modelData.name + ", " + modelData.subtitle + ", " + modelData.condition
                 Row {
                     id: thingRow

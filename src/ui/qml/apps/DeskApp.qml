@@ -1,4 +1,5 @@
 import QtQuick
+import Kobble.Enums
 import ".."
 import "../deliveries"
 import "../kit"
@@ -36,7 +37,7 @@ Column {
                 wrapMode: Text.Wrap
                 color: theme.colors.ink
                 font: theme.font(16, "semibold")
-                Accessible.role: Accessible.Heading
+                Accessible.role: Role.Heading
             }
             Hint {
                 width: parent.width
@@ -83,7 +84,7 @@ Column {
         Column {
             width: parent.width
             spacing: 4
-            Accessible.role: Accessible.Grouping
+            Accessible.role: Role.Grouping
             Accessible.name: panel.text("Special deliveries")
             Repeater {
                 model: app.page.modes

@@ -1,4 +1,5 @@
 import QtQuick
+import Kobble.Enums
 import ".."
 import "../kit"
 import "../panel/apps"
@@ -41,7 +42,7 @@ Column {
                 opacity: enabled_ ? (press.pressed ? (theme.reduceMotion ? 0.7 : 1) : 1) : 0.45
                 scale: press.pressed && enabled_ && !theme.reduceMotion ? 0.93 : 1
                 Behavior on scale { enabled: !theme.reduceMotion; NumberAnimation { duration: 120; easing.type: Easing.OutQuad } }
-                Accessible.role: Accessible.Button
+                Accessible.role: Role.Button
                 Accessible.name: modelData.title
                 Accessible.description: modelData.detail
                 Accessible.onPressAction: entertainment.press(modelData.id)
@@ -86,7 +87,7 @@ Column {
         height: studioColumn.implicitHeight + 24
         radius: 16
         color: theme.colors.softFill
-        Accessible.role: Accessible.Grouping
+        Accessible.role: Role.Grouping
         Column {
             id: studioColumn
             x: 12

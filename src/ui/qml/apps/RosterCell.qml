@@ -1,4 +1,5 @@
 import QtQuick
+import Kobble.Enums
 import "../kit"
 import "../panel"
 
@@ -14,7 +15,7 @@ Item {
 
     objectName: "cell-" + pet.name
     implicitHeight: Math.max(82, stack.implicitHeight + 16)
-    Accessible.role: away ? Accessible.StaticText : Accessible.Button
+    Accessible.role: away ? Role.StaticText : Role.Button
     Accessible.name: pet.accessible
     Accessible.onPressAction: if (!away) zida.toggleOut(pet.id)
     Accessible.focusable: !away
@@ -106,10 +107,10 @@ Item {
         id: press
         anchors.fill: parent
         hoverEnabled: true
-        acceptedButtons: Qt.LeftButton | Qt.RightButton
-        cursorShape: cell.away ? Qt.ArrowCursor : Qt.PointingHandCursor
+        acceptedButtons: Enums.LeftButton | Enums.RightButton
+        cursorShape: cell.away ? Enums.ArrowCursor : Enums.PointingHandCursor
         onClicked: (mouse) => {
-            if (mouse.button === Qt.RightButton) menu.popup(mouse.x, mouse.y)
+            if (mouse.button === Enums.RightButton) menu.popup(mouse.x, mouse.y)
             else if (!cell.away) zida.toggleOut(cell.pet.id)
         }
     }

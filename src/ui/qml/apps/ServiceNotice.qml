@@ -1,4 +1,5 @@
 import QtQuick
+import Kobble.Enums
 import "../panel"
 
 // A short card saying that a web service is paused, shown by the pages that depend on it while
@@ -15,7 +16,7 @@ Rectangle {
     height: visible ? Math.max(texts.implicitHeight, 16) + 24 : 0
     radius: 14
     color: theme.colors.softFill
-    Accessible.role: Accessible.StaticText
+    Accessible.role: Role.StaticText
     Accessible.name: visible ? panel.text("Paused for now") + ". " + answer.message : ""
 
     Row {

@@ -1,4 +1,5 @@
 import QtQuick
+import Kobble.Enums
 import ".."
 import "../kit"
 import "../panel"
@@ -39,7 +40,7 @@ Column {
         fill: theme.colors.selectedFill
         stroke: theme.colors.warmLine
         padding: 16
-        Accessible.role: Accessible.Grouping
+        Accessible.role: Role.Grouping
         Row {
             width: parent.width
             spacing: 12
@@ -88,7 +89,7 @@ Column {
         height: episodeRow.implicitHeight + 24
         radius: 16
         color: theme.colors.softFill
-        Accessible.role: Accessible.Grouping
+        Accessible.role: Role.Grouping
         Row {
             id: episodeRow
             x: 12
@@ -158,7 +159,7 @@ Column {
         color: theme.colors.selectedFill
         border.width: 1
         border.color: theme.colors.warmLine
-        Accessible.role: Accessible.Button
+        Accessible.role: Role.Button
         Accessible.name: page.story_.household ? page.story_.household.accessible : ""
         Accessible.onPressAction: story.openHousehold()
         Row {
@@ -254,7 +255,7 @@ Column {
                 objectName: "rumor"
                 width: page.width
                 spacing: 3
-                Accessible.role: Accessible.StaticText
+                Accessible.role: Role.StaticText
                 Accessible.name: modelData.sentence + ". " + modelData.teller + (modelData.chip !== "" ? ". " + modelData.chip : "")
                 Text {
                     width: parent.width
@@ -306,7 +307,7 @@ Column {
                     required property var modelData
                     width: page.width
                     spacing: 8
-                    Accessible.role: Accessible.StaticText
+                    Accessible.role: Role.StaticText
                     Accessible.name: modelData.title + ". " + modelData.detail
                     Avatars {
                         anchors.verticalCenter: parent.verticalCenter

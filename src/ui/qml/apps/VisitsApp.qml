@@ -1,4 +1,5 @@
 import QtQuick
+import Kobble.Enums
 import ".."
 import "../kit"
 import "../panel"
@@ -81,7 +82,7 @@ Column {
                     look: theme.pill("quiet", true)
                     text: app.send.friendLabel || ""
                     Accessible.name: panel.text("Friend to visit")
-                    Accessible.role: Accessible.ButtonMenu
+                    Accessible.role: Role.ButtonMenu
                     onClicked: {
                         friendMenu.active = true
                         friendMenu.item.open()

@@ -1,4 +1,5 @@
 import QtQuick
+import Kobble.Enums
 import ".."
 import "../kit"
 import "../panel"
@@ -45,7 +46,7 @@ Column {
                 visible: app.roster.adopt === true
                 width: app.cellWidth
                 height: Math.max(82, adoptStack.implicitHeight + 16)
-                Accessible.role: Accessible.Button
+                Accessible.role: Role.Button
                 Accessible.name: panel.text("Adopt a pet")
                 Accessible.onPressAction: zida.adopt()
                 Accessible.focusable: true
@@ -68,7 +69,7 @@ Column {
                         font: theme.font(12, "semibold")
                     }
                 }
-                MouseArea { anchors.fill: parent; cursorShape: Qt.PointingHandCursor; onClicked: zida.adopt() }
+                MouseArea { anchors.fill: parent; cursorShape: Enums.PointingHandCursor; onClicked: zida.adopt() }
             }
             Repeater {
                 model: app.roster.notFound || 0
@@ -76,7 +77,7 @@ Column {
                     objectName: "notFound"
                     width: app.cellWidth
                     height: Math.max(82, missing.implicitHeight + 16)
-                    Accessible.role: Accessible.StaticText
+                    Accessible.role: Role.StaticText
                     Accessible.name: panel.text("Not found yet")
                     DashedBox { anchors.fill: parent }
                     Column {

@@ -1,4 +1,5 @@
 import QtQuick
+import Kobble.Enums
 import "../kit"
 import "../panel"
 import "../apps"
@@ -71,7 +72,7 @@ CardBox {
                 objectName: "atlasHomePet-" + modelData.name
                 width: card.width - 2 * card.padding
                 height: 40
-                Accessible.role: Accessible.Button
+                Accessible.role: Role.Button
                 Accessible.name: modelData.label
                 Accessible.onPressAction: atlas.openProfile(modelData.id)
                 Avatar { id: face; anchors.left: parent.left; anchors.verticalCenter: parent.verticalCenter; pet: parent.modelData.id; revision: atlas.revision; size: 34 }

@@ -1,4 +1,5 @@
 import QtQuick
+import Kobble.Enums
 import "../panel"
 
 // The households of a cluster, over the map until one is chosen or the list is closed by a click
@@ -36,7 +37,7 @@ Item {
         border.color: theme.colors.line
         focus: list.opened
         Keys.onEscapePressed: list.close()
-        Accessible.role: Accessible.List
+        Accessible.role: Role.List
         Accessible.name: list.t("Friends")
 
         Flickable {
@@ -81,10 +82,10 @@ Item {
                         }
                         MouseArea {
                             anchors.fill: parent
-                            cursorShape: Qt.PointingHandCursor
+                            cursorShape: Enums.PointingHandCursor
                             onClicked: { list.chosen(modelData.key); list.close() }
                         }
-                        Accessible.role: Accessible.Button
+                        Accessible.role: Role.Button
                         Accessible.name: modelData.title
                         Accessible.onPressAction: { list.chosen(modelData.key); list.close() }
                     }

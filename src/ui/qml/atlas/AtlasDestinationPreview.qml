@@ -1,4 +1,5 @@
 import QtQuick
+import Kobble.Enums
 import Kobble.Atlas 1.0
 import "../apps"
 import "../panel"
@@ -16,7 +17,7 @@ Rectangle {
     radius: 12
     clip: true
     color: "transparent"
-    Accessible.role: Accessible.Graphic
+    Accessible.role: Role.Graphic
     Accessible.name: info.name || ""
 
     AtlasPlacePreview {

@@ -1,4 +1,5 @@
 import QtQuick
+import Kobble.Enums
 import "../panel"
 
 // One row of the atlas's list: the entry's symbol, its title over its status line, and a check
@@ -14,7 +15,7 @@ Rectangle {
     height: Math.max(48, texts.implicitHeight + 20)
     radius: 12
     color: chosen ? theme.colors.selectedFill : theme.colors.softFill
-    Accessible.role: Accessible.Button
+    Accessible.role: Role.Button
     Accessible.name: entry.title + ". " + entry.subtitle
     Accessible.selected: chosen
     Accessible.onPressAction: row.picked()

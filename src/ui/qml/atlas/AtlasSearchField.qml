@@ -1,4 +1,5 @@
 import QtQuick
+import Kobble.Enums
 
 // The atlas's search: one line of the user's text in a rounded box, its placeholder shown while
 // it is empty, which also names it to assistive technologies.
@@ -13,7 +14,7 @@ Rectangle {
     color: theme.colors.background
     border.width: 1
     border.color: input.activeFocus ? theme.colors.primary : theme.colors.line
-    Accessible.role: Accessible.EditableText
+    Accessible.role: Role.EditableText
     Accessible.name: field.placeholder
 
     TextInput {

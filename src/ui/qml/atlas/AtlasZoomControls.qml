@@ -1,4 +1,5 @@
 import QtQuick
+import Kobble.Enums
 import "../panel"
 
 // The map's buttons in its corner: the whole map, home, zoom out and zoom in.
@@ -30,11 +31,11 @@ Rectangle {
             id: press
             anchors.fill: parent
             hoverEnabled: true
-            cursorShape: Qt.PointingHandCursor
+            cursorShape: Enums.PointingHandCursor
             onClicked: button.activated()
         }
         ToolTipText { text: button.label; shown: press.containsMouse }
-        Accessible.role: Accessible.Button
+        Accessible.role: Role.Button
         Accessible.name: label
         Accessible.onPressAction: if (enabled) activated()
     }

@@ -1,4 +1,5 @@
 import QtQuick
+import Kobble.Enums
 import ".."
 import "../social"
 
@@ -23,7 +24,7 @@ Column {
         elide: Text.ElideRight
         color: theme.colors.ink
         font: theme.font(16, "semibold")
-        Accessible.role: Accessible.Heading
+        Accessible.role: Role.Heading
     }
     Text {
         objectName: "friendShared"

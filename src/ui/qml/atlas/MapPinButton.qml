@@ -1,4 +1,5 @@
 import QtQuick
+import Kobble.Enums
 import "../panel"
 
 // What every pin of the map shares: at least 44 by 44 points that all take the click, however
@@ -37,12 +38,12 @@ Item {
         id: press
         anchors.fill: parent
         hoverEnabled: true
-        cursorShape: Qt.PointingHandCursor
+        cursorShape: Enums.PointingHandCursor
         onClicked: button.activated()
     }
     ToolTipText { text: button.help; shown: button.help !== "" && press.containsMouse }
 
-    Accessible.role: Accessible.Button
+    Accessible.role: Role.Button
     Accessible.name: label
     Accessible.selectable: true
     Accessible.selected: selected

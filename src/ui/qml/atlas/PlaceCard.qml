@@ -1,4 +1,5 @@
 import QtQuick
+import Kobble.Enums
 import "../kit"
 import "../panel"
 import "../panel/apps"
@@ -34,7 +35,7 @@ Column {
             width: card.width - 46
             spacing: 1
             anchors.verticalCenter: parent.verticalCenter
-            Text { width: parent.width; horizontalAlignment: Text.AlignLeft; text: card.info.name || ""; textFormat: Text.PlainText; wrapMode: Text.Wrap; color: theme.colors.ink; font: theme.font(16, "semibold"); Accessible.role: Accessible.Heading }
+            Text { width: parent.width; horizontalAlignment: Text.AlignLeft; text: card.info.name || ""; textFormat: Text.PlainText; wrapMode: Text.Wrap; color: theme.colors.ink; font: theme.font(16, "semibold"); Accessible.role: Role.Heading }
             Text { width: parent.width; horizontalAlignment: Text.AlignLeft; text: card.info.blurb || ""; textFormat: Text.PlainText; wrapMode: Text.Wrap; color: theme.colors.inkSecondary; font: theme.font(13, "regular") }
         }
     }

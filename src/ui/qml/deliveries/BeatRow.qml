@@ -1,4 +1,5 @@
 import QtQuick
+import Kobble.Enums
 
 // One beat of the delivery: its number, its move, its prop (and a sign's word), the line it says
 // with its length against the limit, its time, and the more menu that moves or removes it.
@@ -9,7 +10,7 @@ Item {
     required property var beat
 
     implicitHeight: Math.max(line.implicitHeight, 32) + 16
-    Accessible.role: Accessible.Grouping
+    Accessible.role: Role.Grouping
     Accessible.name: beat.label
 
     Row {

@@ -1,4 +1,5 @@
 import QtQuick
+import Kobble.Enums
 import QtQuick.Templates as T
 import ".."
 import "../kit"
@@ -144,7 +145,7 @@ Rectangle {
                     implicitWidth: outfitLabel.implicitWidth + 24
                     implicitHeight: 24
                     text: desk.text("In its outfit")
-                    Accessible.role: Accessible.CheckBox
+                    Accessible.role: Role.CheckBox
                     Accessible.name: text
                     onToggled: desk.setCostume(checked)
                     contentItem: Item {
@@ -376,7 +377,7 @@ Rectangle {
                 Rectangle {
                     required property var modelData
                     objectName: modelData.warm ? "warmNotice" : "infoNotice"
-                    Accessible.role: Accessible.StaticText
+                    Accessible.role: Role.StaticText
                     Accessible.name: modelData.text
                     width: composer.width
                     height: noticeText.implicitHeight + 20
@@ -486,7 +487,7 @@ Rectangle {
         objectName: "namePrompt"
         visible: view.v.askingName
         anchors.fill: parent
-        Accessible.role: Accessible.Dialog
+        Accessible.role: Role.Dialog
         Accessible.name: desk.text("Name this template")
         color: "#66000000"
         MouseArea { anchors.fill: parent }

@@ -1,4 +1,5 @@
 import QtQuick
+import Kobble.Enums
 import QtQuick.Templates as T
 import ".."
 import "../kit"
@@ -43,7 +44,7 @@ Rectangle {
             wrapMode: Text.Wrap
             color: theme.colors.ink
             font: theme.font(18, "semibold")
-            Accessible.role: Accessible.Heading
+            Accessible.role: Role.Heading
         }
         Text {
             width: parent.width
@@ -73,7 +74,7 @@ Rectangle {
             width: parent.width
             spacing: 4
             enabled: !sheet.sending
-            Accessible.role: Accessible.Grouping
+            Accessible.role: Role.Grouping
             Accessible.name: panel.text("Reason")
             Repeater {
                 model: sheet.report ? sheet.report.reasons : []
@@ -93,7 +94,7 @@ Rectangle {
             height: 24
             enabled: !sheet.sending
             opacity: enabled ? 1 : 0.5
-            Accessible.role: Accessible.CheckBox
+            Accessible.role: Role.CheckBox
             Accessible.name: blockLabel.text
             Accessible.checkable: true
             Accessible.checked: sheet.block

@@ -1,4 +1,5 @@
 import QtQuick
+import Kobble.Enums
 import QtQuick.Templates as T
 
 // The desk's menu pill: its title on one line in an ink capsule, opening a list of its options.
@@ -41,7 +42,7 @@ Item {
 
     implicitWidth: Math.min(pill.implicitWidth, 260)
     implicitHeight: 32
-    Accessible.role: Accessible.ComboBox
+    Accessible.role: Role.ComboBox
     Accessible.name: accessibleName
     Accessible.description: title
 
@@ -97,7 +98,7 @@ Item {
                         height: 30
                         radius: 8
                         readonly property bool choosable: !modelData.header && !modelData.disabled
-                        Accessible.role: modelData.header ? Accessible.Heading : Accessible.MenuItem
+                        Accessible.role: modelData.header ? Role.Heading : Role.MenuItem
                         Accessible.name: modelData.label
                         Accessible.onPressAction: if (choosable) menu.choose(modelData.value)
                         color: choosable && area.containsMouse ? theme.colors.selectedFill : "transparent"

@@ -1,4 +1,5 @@
 import QtQuick
+import Kobble.Enums
 import ".."
 import "../panel"
 
@@ -17,7 +18,7 @@ Rectangle {
     color: row.played ? theme.colors.surface : theme.colors.selectedFill
     border.width: 1
     border.color: theme.colors.cardLine
-    Accessible.role: Accessible.Grouping
+    Accessible.role: Role.Grouping
     Accessible.name: row.title
 
     Column {
@@ -107,10 +108,10 @@ Rectangle {
                 }
                 MouseArea {
                     anchors.fill: parent
-                    cursorShape: Qt.PointingHandCursor
+                    cursorShape: Enums.PointingHandCursor
                     onClicked: deskApp.deleteDelivery(card.row.id)
                 }
-                Accessible.role: Accessible.Button
+                Accessible.role: Role.Button
                 Accessible.name: panel.text("Delete this delivery")
                 Accessible.onPressAction: deskApp.deleteDelivery(card.row.id)
             }

@@ -1,4 +1,5 @@
 import QtQuick
+import Kobble.Enums
 
 // One option of a radio group: the round mark, filled while chosen, and its label.
 Item {
@@ -11,7 +12,7 @@ Item {
 
     implicitHeight: 24
     opacity: enabled ? 1 : 0.5
-    Accessible.role: Accessible.RadioButton
+    Accessible.role: Role.RadioButton
     Accessible.name: label
     Accessible.checked: chosen
     Accessible.onPressAction: if (enabled) picked()

@@ -1,4 +1,5 @@
 import QtQuick
+import Kobble.Enums
 import ".."
 import "../kit"
 import "../panel"
@@ -81,7 +82,7 @@ Column {
             anchors.verticalCenter: parent.verticalCenter
             width: 24
             height: 24
-            Accessible.role: Accessible.ButtonMenu
+            Accessible.role: Role.ButtonMenu
             Accessible.name: row.friend.moreLabel
             Accessible.onPressAction: row.openMenu()
             Icon {

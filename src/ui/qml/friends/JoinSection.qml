@@ -1,4 +1,5 @@
 import QtQuick
+import Kobble.Enums
 import ".."
 import "../kit"
 import "../social"
@@ -44,7 +45,7 @@ Column {
             color: theme.colors.ink
             font: theme.font(14, "regular")
             horizontalAlignment: TextInput.AlignLeft
-            Accessible.role: Accessible.EditableText
+            Accessible.role: Role.EditableText
             Accessible.name: placeholder.text
             Component.onCompleted: text = friendsScreen.name
             onTextEdited: friendsScreen.name = text

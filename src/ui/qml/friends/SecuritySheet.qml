@@ -1,4 +1,5 @@
 import QtQuick
+import Kobble.Enums
 import ".."
 import "../social"
 
@@ -39,7 +40,7 @@ FriendsSheet {
         color: theme.colors.ink
         font.family: "monospace"
         font.pixelSize: 15
-        Accessible.role: Accessible.StaticText
+        Accessible.role: Role.StaticText
         Accessible.name: text
     }
     Hint {

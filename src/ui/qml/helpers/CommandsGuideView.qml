@@ -1,4 +1,5 @@
 import QtQuick
+import Kobble.Enums
 import ".."
 import "../kit"
 import "../panel"
@@ -44,7 +45,7 @@ Rectangle {
         property string subtitle
         width: parent.width
         spacing: 8
-        Text { width: parent.width; horizontalAlignment: Text.AlignLeft; wrapMode: Text.Wrap; text: parent.title; textFormat: Text.PlainText; font: theme.font(28, "semibold"); color: theme.colors.ink; Accessible.role: Accessible.Heading }
+        Text { width: parent.width; horizontalAlignment: Text.AlignLeft; wrapMode: Text.Wrap; text: parent.title; textFormat: Text.PlainText; font: theme.font(28, "semibold"); color: theme.colors.ink; Accessible.role: Role.Heading }
         Text { width: parent.width; horizontalAlignment: Text.AlignLeft; wrapMode: Text.Wrap; text: parent.subtitle; textFormat: Text.PlainText; font: theme.font(15, "regular"); color: theme.colors.inkSecondary }
     }
     component Card: Rectangle {
@@ -101,7 +102,7 @@ Rectangle {
         id: speech
         property string text
         fill: theme.colors.infoFill
-        Accessible.role: Accessible.StaticText
+        Accessible.role: Role.StaticText
         Accessible.name: text
         Row {
             width: parent.width
@@ -231,7 +232,7 @@ Rectangle {
                         color: chosen ? theme.colors.selectedFill : theme.colors.surface
                         border.width: 1
                         border.color: chosen ? theme.colors.primary : theme.colors.line
-                        Accessible.role: Accessible.Button
+                        Accessible.role: Role.Button
                         Accessible.name: modelData.name
                         Accessible.selected: chosen
                         Text { id: chipName; anchors.centerIn: parent; text: parent.modelData.name; textFormat: Text.PlainText; font: theme.font(13, "medium"); color: theme.colors.ink }
@@ -351,7 +352,7 @@ Rectangle {
             objectName: "stepDots"
             anchors.centerIn: parent
             spacing: 6
-            Accessible.role: Accessible.StaticText
+            Accessible.role: Role.StaticText
             Accessible.name: panel.text("Step {n} of {total}", {n: guide.step + 1, total: guide.steps.length})
             Repeater {
                 model: guide.steps.length

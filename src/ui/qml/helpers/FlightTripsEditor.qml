@@ -1,4 +1,5 @@
 import QtQuick
+import Kobble.Enums
 import ".."
 import "../kit"
 import "../panel"
@@ -83,7 +84,7 @@ Rectangle {
                     height: 16
                     name: "xmark.circle.fill"
                     color: theme.colors.inkSecondary
-                    Accessible.role: Accessible.Button
+                    Accessible.role: Role.Button
                     Accessible.name: panel.text("Stop following {number}", {number: modelData.number})
                     Accessible.onPressAction: flightTrips.remove(modelData.id)
                     MouseArea { anchors.fill: parent; anchors.margins: -4; onClicked: flightTrips.remove(modelData.id) }

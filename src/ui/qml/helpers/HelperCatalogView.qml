@@ -1,4 +1,5 @@
 import QtQuick
+import Kobble.Enums
 import ".."
 import "../kit"
 import "../panel"
@@ -70,7 +71,7 @@ Rectangle {
                             color: modelData.selected ? "#241F2B" : "white"
                             border.width: 2
                             border.color: theme.colors.bubbleInk
-                            Accessible.role: Accessible.Button
+                            Accessible.role: Role.Button
                             Accessible.name: modelData.name
                             Accessible.checked: modelData.selected
                             Row {
@@ -147,7 +148,7 @@ Rectangle {
                     color: theme.colors.surface
                     border.width: 2
                     border.color: theme.colors.line
-                    Accessible.role: Accessible.Button
+                    Accessible.role: Role.Button
                     Accessible.name: modelData.name + ". " + modelData.text
                     Accessible.description: helperSettings.text("Opens this helper's options")
                     Column {

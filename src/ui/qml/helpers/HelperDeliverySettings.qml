@@ -1,4 +1,5 @@
 import QtQuick
+import Kobble.Enums
 import ".."
 import "../kit"
 import "../panel"
@@ -18,7 +19,7 @@ Column {
         textFormat: Text.PlainText
         font: theme.font(22, "semibold")
         color: theme.colors.ink
-        Accessible.role: Accessible.Heading
+        Accessible.role: Role.Heading
     }
 
     Heading { text: helperSettings.text("How they tell you") }
@@ -33,7 +34,7 @@ Column {
             color: modelData.selected ? theme.colors.selectedFill : theme.colors.surface
             border.width: 2
             border.color: modelData.selected ? theme.colors.ink : theme.colors.line
-            Accessible.role: Accessible.RadioButton
+            Accessible.role: Role.RadioButton
             Accessible.name: modelData.title
             Accessible.checked: modelData.selected
             Row {

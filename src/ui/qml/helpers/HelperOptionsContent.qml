@@ -1,4 +1,5 @@
 import QtQuick
+import Kobble.Enums
 import ".."
 import "../kit"
 import "../settings"
@@ -168,7 +169,7 @@ Column {
                     color: modelData.selected ? theme.colors.selectedFill : theme.colors.surface
                     border.width: 2
                     border.color: modelData.selected ? theme.colors.ink : theme.colors.line
-                    Accessible.role: Accessible.Button
+                    Accessible.role: Role.Button
                     Accessible.name: modelData.name
                     Accessible.checked: modelData.selected
                     Column {

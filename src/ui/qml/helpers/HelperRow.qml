@@ -1,4 +1,5 @@
 import QtQuick
+import Kobble.Enums
 import ".."
 import "../kit"
 import "../panel"
@@ -53,7 +54,7 @@ Rectangle {
                     height: 7
                     radius: 3.5
                     color: theme.colors.primary
-                    Accessible.role: Accessible.StaticText
+                    Accessible.role: Role.StaticText
                     Accessible.name: helperSettings.text("Changed from default")
                 }
             }
@@ -95,7 +96,7 @@ Rectangle {
                     font.weight: Font.DemiBold
                     font.underline: true
                     color: theme.colors.link
-                    Accessible.role: Accessible.Button
+                    Accessible.role: Role.Button
                     Accessible.name: text
                     MouseArea { anchors.fill: parent; onClicked: helperSettings.grantNeed(row.helper) }
                 }
@@ -119,7 +120,7 @@ Rectangle {
             height: 14
             name: theme.rightToLeft ? "chevron.left" : "chevron.right"
             color: theme.colors.inkSecondary
-            Accessible.role: Accessible.Button
+            Accessible.role: Role.Button
             Accessible.name: row.line.optionsName || ""
             MouseArea { anchors.fill: parent; onClicked: helperSettings.openOptions(row.helper) }
         }

@@ -1,4 +1,5 @@
 import QtQuick
+import Kobble.Enums
 import ".."
 import "../kit"
 import "../panel"
@@ -33,7 +34,7 @@ Rectangle {
                 textFormat: Text.PlainText
                 font: theme.font(16, "semibold")
                 color: theme.colors.ink
-                Accessible.role: Accessible.Heading
+                Accessible.role: Role.Heading
             }
             PillButton {
                 id: reset
@@ -60,7 +61,7 @@ Rectangle {
                     color: modelData.selected ? theme.colors.ink : "white"
                     border.width: 2
                     border.color: modelData.selected ? theme.colors.ink : theme.colors.bubbleInk
-                    Accessible.role: Accessible.Button
+                    Accessible.role: Role.Button
                     Accessible.name: modelData.name
                     Accessible.checked: modelData.selected
                     Row {

@@ -1,4 +1,5 @@
 import QtQuick
+import Kobble.Enums
 import ".."
 import "../kit"
 import "../panel"
@@ -21,7 +22,7 @@ Rectangle {
     border.width: 2
     border.color: theme.colors.line
 
-    Accessible.role: Accessible.Button
+    Accessible.role: Role.Button
     Accessible.name: panel.text("{title}, {count}. {summary}", {title: tile.title, count: card.count, summary: tile.summary})
     Accessible.onPressAction: helpersApp.openScreen("tile", card.tile.id)
 
@@ -95,7 +96,7 @@ Rectangle {
     }
     MouseArea {
         anchors.fill: parent
-        cursorShape: Qt.PointingHandCursor
+        cursorShape: Enums.PointingHandCursor
         onClicked: helpersApp.openScreen("tile", card.tile.id)
     }
 }

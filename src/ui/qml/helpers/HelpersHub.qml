@@ -1,4 +1,5 @@
 import QtQuick
+import Kobble.Enums
 import ".."
 import "../kit"
 import "../panel"
@@ -57,7 +58,7 @@ Column {
             font: theme.font(14, "regular")
             color: theme.colors.ink
             selectByMouse: true
-            Accessible.role: Accessible.EditableText
+            Accessible.role: Role.EditableText
             Accessible.name: panel.text("Search helpers")
             Text {
                 anchors.fill: parent
@@ -80,7 +81,7 @@ Column {
             visible: hub.query !== ""
             name: "xmark.circle.fill"
             color: theme.colors.inkSecondary
-            Accessible.role: Accessible.Button
+            Accessible.role: Role.Button
             Accessible.name: panel.text("Clear the search")
             Accessible.onPressAction: hub.query = ""
             MouseArea { anchors.fill: parent; anchors.margins: -6; onClicked: hub.query = "" }
@@ -138,12 +139,12 @@ Column {
                             textFormat: Text.PlainText
                             font: theme.font(11, "semibold")
                             color: theme.colors.link
-                            Accessible.role: Accessible.Link
+                            Accessible.role: Role.Link
                             Accessible.name: text
                             Accessible.onPressAction: helpersApp.openScreen("tile", modelData.tile)
                             MouseArea {
                                 anchors.fill: parent
-                                cursorShape: Qt.PointingHandCursor
+                                cursorShape: Enums.PointingHandCursor
                                 onClicked: helpersApp.openScreen("tile", modelData.tile)
                             }
                         }
@@ -216,7 +217,7 @@ Column {
                         objectName: "screen:" + modelData.screen
                         width: more.width
                         height: screenRow.implicitHeight + 20
-                        Accessible.role: Accessible.Button
+                        Accessible.role: Role.Button
                         Accessible.name: modelData.title + ". " + modelData.detail
                         Accessible.onPressAction: helpersApp.openScreen(modelData.screen)
                         Row {
@@ -266,7 +267,7 @@ Column {
                         }
                         MouseArea {
                             anchors.fill: parent
-                            cursorShape: Qt.PointingHandCursor
+                            cursorShape: Enums.PointingHandCursor
                             onClicked: helpersApp.openScreen(modelData.screen)
                         }
                     }
@@ -282,7 +283,7 @@ Column {
         textFormat: Text.PlainText
         font: theme.font(13, "semibold")
         color: theme.colors.link
-        Accessible.role: Accessible.Link
+        Accessible.role: Role.Link
         Accessible.name: text
         Accessible.description: panel.text("Opens the helper ideas window, with what each one needs")
         Accessible.onPressAction: helpersApp.openCatalog()
@@ -290,7 +291,7 @@ Column {
             id: browse
             anchors.fill: parent
             hoverEnabled: true
-            cursorShape: Qt.PointingHandCursor
+            cursorShape: Enums.PointingHandCursor
             onClicked: helpersApp.openCatalog()
         }
         ToolTipText {

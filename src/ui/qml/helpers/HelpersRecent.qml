@@ -1,4 +1,5 @@
 import QtQuick
+import Kobble.Enums
 import ".."
 import "../panel"
 
@@ -43,7 +44,7 @@ Item {
                     objectName: "recent:" + modelData.id
                     width: list.width
                     height: Math.max(texts.implicitHeight, time.implicitHeight)
-                    Accessible.role: Accessible.StaticText
+                    Accessible.role: Role.StaticText
                     Accessible.name: [modelData.title, modelData.body, modelData.badge ? panel.text("Not shown") : "", modelData.time]
                                          .filter(part => part !== "").join(", ")
                     Icon {

@@ -1,4 +1,5 @@
 import QtQuick
+import Kobble.Enums
 import "../panel"
 
 // A choice among a few values: a capsule with a check mark while it is chosen. The chip keeps no
@@ -23,7 +24,7 @@ Rectangle {
     Behavior on scale { enabled: !theme.reduceMotion; NumberAnimation { duration: 120; easing.type: Easing.OutQuad } }
     Behavior on color { enabled: !theme.reduceMotion; ColorAnimation { duration: 160; easing.type: Easing.OutQuad } }
 
-    Accessible.role: Accessible.Button
+    Accessible.role: Role.Button
     Accessible.name: label
     Accessible.checkable: true
     Accessible.checked: selected

@@ -1,4 +1,5 @@
 import QtQuick
+import Kobble.Enums
 import ".."
 import "../kit"
 import "../settings"
@@ -61,7 +62,7 @@ Column {
                     textFormat: Text.PlainText
                     font: theme.font(12, "semibold")
                     color: theme.colors.inkSecondary
-                    Accessible.role: Accessible.Heading
+                    Accessible.role: Role.Heading
                 }
                 Chips { chips: modelData.chips; several: true }
             }
@@ -105,7 +106,7 @@ Column {
         property bool on: false
         signal switched(bool on)
         spacing: 8
-        Accessible.role: Accessible.CheckBox
+        Accessible.role: Role.CheckBox
         Accessible.name: title
         Accessible.checked: on
         Rectangle {
@@ -178,7 +179,7 @@ Column {
                             height: 14
                             name: "xmark.circle.fill"
                             color: theme.colors.inkSecondary
-                            Accessible.role: Accessible.Button
+                            Accessible.role: Role.Button
                             Accessible.name: helperSettings.text("Remove")
                             TapHandler { onTapped: helperSettings.removeEntry(editor.helper, editor.option.id, modelData.id) }
                         }
@@ -259,7 +260,7 @@ Column {
                     height: 16
                     name: "xmark.circle.fill"
                     color: theme.colors.inkSecondary
-                    Accessible.role: Accessible.Button
+                    Accessible.role: Role.Button
                     Accessible.name: helperSettings.text("Remove")
                     MouseArea { anchors.fill: parent; onClicked: helperSettings.removeEntry(editor.helper, editor.option.id, modelData.entry) }
                 }

@@ -1,4 +1,5 @@
 import QtQuick
+import Kobble.Enums
 import "../kit"
 
 // A section's title, then "Default" while nothing is stored for it, else "Reset", which drops
@@ -47,7 +48,7 @@ Item {
         textFormat: Text.PlainText
         font: theme.font(12, "semibold")
         color: theme.colors.link
-        Accessible.role: Accessible.Button
+        Accessible.role: Role.Button
         Accessible.name: text
         MouseArea { anchors.fill: parent; onClicked: header.reset() }
     }

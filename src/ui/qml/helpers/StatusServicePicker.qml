@@ -1,4 +1,5 @@
 import QtQuick
+import Kobble.Enums
 import ".."
 import "../kit"
 import "../panel"
@@ -54,7 +55,7 @@ Column {
             objectName: "serviceRow:" + modelData.id
             width: picker.width
             height: Math.max(words.implicitHeight, name.implicitHeight)
-            Accessible.role: Accessible.StaticText
+            Accessible.role: Role.StaticText
             Accessible.name: modelData.name + ", " + modelData.words
             Rectangle {
                 id: dot
@@ -91,9 +92,9 @@ Column {
                 textFormat: Text.PlainText
                 font: theme.font(12, "semibold")
                 color: theme.colors.link
-                Accessible.role: Accessible.Link
+                Accessible.role: Role.Link
                 Accessible.name: text
-                MouseArea { anchors.fill: parent; cursorShape: Qt.PointingHandCursor; onClicked: statusServices.openPage(modelData.id) }
+                MouseArea { anchors.fill: parent; cursorShape: Enums.PointingHandCursor; onClicked: statusServices.openPage(modelData.id) }
             }
         }
     }

@@ -1,4 +1,5 @@
 import QtQuick
+import Kobble.Enums
 import "../kit"
 import "../apps"
 import "../panel"
@@ -75,7 +76,7 @@ Rectangle {
             y: modelData.y - 44
             width: node.implicitWidth
             height: node.implicitHeight
-            Accessible.role: Accessible.Button
+            Accessible.role: Role.Button
             Accessible.name: modelData.accessible
             Accessible.onPressAction: household.openProfile(modelData.id)
             Column {
@@ -96,7 +97,7 @@ Rectangle {
                     Text { text: modelData.trust; textFormat: Text.PlainText; color: theme.colors.inkSecondary; font: theme.font(14, "regular") }
                 }
             }
-            MouseArea { anchors.fill: parent; cursorShape: Qt.PointingHandCursor; onClicked: household.openProfile(modelData.id) }
+            MouseArea { anchors.fill: parent; cursorShape: Enums.PointingHandCursor; onClicked: household.openProfile(modelData.id) }
         }
     }
 

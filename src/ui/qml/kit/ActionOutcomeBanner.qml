@@ -1,4 +1,5 @@
 import QtQuick
+import Kobble.Enums
 import ".."
 import "../panel"
 
@@ -30,7 +31,7 @@ Rectangle {
     border.width: 2
     border.color: "#241F2B"
 
-    Accessible.role: Accessible.AlertMessage
+    Accessible.role: Role.AlertMessage
     readonly property string announcement: outcome ? (outcome.detail ? outcome.title + ". " + outcome.detail : outcome.title) : ""
     Accessible.name: announcement
 
@@ -128,7 +129,7 @@ Rectangle {
         color: Qt.rgba(1, 1, 1, 0.7)
         Icon { anchors.centerIn: parent; width: 10; height: 10; name: "xmark"; color: "#4A4552"; weight: "bold" }
         MouseArea { anchors.fill: parent; onClicked: banner.dismissed() }
-        Accessible.role: Accessible.Button
+        Accessible.role: Role.Button
         Accessible.name: panel.text("Close")
     }
 }

@@ -1,4 +1,5 @@
 import QtQuick
+import Kobble.Enums
 import "../panel"
 
 // The connected displays to scale in their real arrangement, each a button: pressing one makes
@@ -28,7 +29,7 @@ Item {
             color: selected ? theme.colors.primary : theme.colors.surface
             border.width: 2
             border.color: selected ? theme.colors.bubbleInk : theme.colors.line
-            Accessible.role: Accessible.Button
+            Accessible.role: Role.Button
             Accessible.name: modelData.isMain ? panel.text("{name}, main display", {name: modelData.name}) : modelData.name
             Accessible.description: panel.text(selected ? "Home display. Press to choose no favourite." : "Make this the home display")
             Accessible.selected: selected

@@ -1,4 +1,5 @@
 import QtQuick
+import Kobble.Enums
 import ".."
 import "../panel"
 
@@ -27,7 +28,7 @@ Rectangle {
     radius: 12
     color: tone === "info" ? theme.colors.infoFill
                            : Qt.rgba(toneColor.r, toneColor.g, toneColor.b, failed ? 0.12 : 0.14)
-    Accessible.role: Accessible.Grouping
+    Accessible.role: Role.Grouping
 
     Icon {
         id: mark

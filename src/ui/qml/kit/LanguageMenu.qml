@@ -1,4 +1,5 @@
 import QtQuick
+import Kobble.Enums
 import ".."
 import "../panel"
 
@@ -30,7 +31,7 @@ Item {
 
     implicitWidth: button.implicitWidth
     implicitHeight: button.implicitHeight
-    Accessible.role: Accessible.ComboBox
+    Accessible.role: Role.ComboBox
     Accessible.name: label
 
     PillButton {
@@ -56,7 +57,7 @@ Item {
         y: menu.opensDown ? button.height + 4 : -implicitHeight - 4
         width: 220
         padding: 6
-        onOpenedChanged: if (!opened && menu.keyed) button.forceActiveFocus(Qt.PopupFocusReason)
+        onOpenedChanged: if (!opened && menu.keyed) button.forceActiveFocus(Enums.PopupFocusReason)
         background: Rectangle { radius: 12; color: theme.colors.menuFill; border.color: theme.colors.menuBorder }
         // Its rows are made as it opens: each language's own name in its own script would
         // otherwise bring that script's font (the CJK collection alone some 3 MB) with the window.
@@ -84,19 +85,19 @@ Item {
                             // The next row that can be chosen along `forward`, or none.
                             function step(forward) {
                                 const next = nextItemInFocusChain(forward)
-                                if (next && next.objectName.startsWith("languageItem-")) next.forceActiveFocus(Qt.TabFocusReason)
+                                if (next && next.objectName.startsWith("languageItem-")) next.forceActiveFocus(Enums.TabFocusReason)
                             }
                             activeFocusOnTab: usable
-                            Component.onCompleted: if (menu.keyed && parent.index === menu.firstUsable) forceActiveFocus(Qt.PopupFocusReason)
+                            Component.onCompleted: if (menu.keyed && parent.index === menu.firstUsable) forceActiveFocus(Enums.PopupFocusReason)
                             // Return is the row's, before any shortcut of the window's.
-                            Keys.onShortcutOverride: (event) => event.accepted = event.key === Qt.Key_Return || event.key === Qt.Key_Enter
+                            Keys.onShortcutOverride: (event) => event.accepted = event.key === Enums.Key_Return || event.key === Enums.Key_Enter
                             Keys.onUpPressed: step(false)
                             Keys.onDownPressed: step(true)
                             Keys.onSpacePressed: pick()
                             Keys.onReturnPressed: pick()
                             Keys.onEnterPressed: pick()
                             Keys.onEscapePressed: popup.close()
-                            Accessible.role: Accessible.MenuItem
+                            Accessible.role: Role.MenuItem
                             Accessible.name: parent.modelData.label || ""
                             Accessible.onPressAction: if (usable) pick()
                             Text {

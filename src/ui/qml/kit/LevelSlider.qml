@@ -1,4 +1,5 @@
 import QtQuick
+import Kobble.Enums
 
 // A level between `from` and `to` on a thin track, filled from the reading start up to its round
 // handle. A press on the track takes the handle there and a drag carries it; with the keyboard's
@@ -47,15 +48,15 @@ Item {
     onValueChanged: if (!pressed) chosen = false
 
     Keys.onPressed: (event) => {
-        const forward = event.key === Qt.Key_Right || event.key === Qt.Key_Up
-        const back = event.key === Qt.Key_Left || event.key === Qt.Key_Down
+        const forward = event.key === Enums.Key_Right || event.key === Enums.Key_Up
+        const back = event.key === Enums.Key_Left || event.key === Enums.Key_Down
         if (!forward && !back) return
-        const flipped = mirrored && (event.key === Qt.Key_Right || event.key === Qt.Key_Left)
+        const flipped = mirrored && (event.key === Enums.Key_Right || event.key === Enums.Key_Left)
         choose(position + (forward !== flipped ? 0.1 : -0.1))
         event.accepted = true
     }
 
-    Accessible.role: Accessible.Slider
+    Accessible.role: Role.Slider
     Accessible.focusable: true
     FocusRing { radius: 12 }
 
@@ -82,7 +83,7 @@ Item {
         anchors.fill: parent
         preventStealing: true
         onPressed: (mouse) => {
-            slider.forceActiveFocus(Qt.MouseFocusReason)
+            slider.forceActiveFocus(Enums.MouseFocusReason)
             slider.choose(slider.positionAt(mouse.x))
         }
         onPositionChanged: (mouse) => slider.choose(slider.positionAt(mouse.x))

@@ -1,4 +1,5 @@
 import QtQuick
+import Kobble.Enums
 import ".."
 import "../panel"
 
@@ -125,7 +126,7 @@ Column {
                         anchors.verticalCenter: parent.verticalCenter
                         name: "xmark.circle.fill"
                         color: theme.colors.inkSecondary
-                        Accessible.role: Accessible.Button
+                        Accessible.role: Role.Button
                         Accessible.name: panel.text("Remove {name}", {name: chip.modelData.title})
                         MouseArea { anchors.fill: parent; onClicked: editor.remove(chip.modelData) }
                     }

@@ -1,4 +1,5 @@
 import QtQuick
+import Kobble.Enums
 import ".."
 import "../panel"
 
@@ -25,7 +26,7 @@ Rectangle {
     border.width: 1
     border.color: Qt.rgba(accent.r, accent.g, accent.b, 0.5)
 
-    Accessible.role: Accessible.AlertMessage
+    Accessible.role: Role.AlertMessage
     Accessible.name: outcome ? (outcome.detail ? outcome.title + ". " + outcome.detail : outcome.title) : ""
 
     Rectangle { // the mark: a tick, a question or a cross in the state's colour
@@ -94,7 +95,7 @@ Rectangle {
         name: "xmark"
         color: "#4A4552"
         weight: "bold"
-        Accessible.role: Accessible.Button
+        Accessible.role: Role.Button
         Accessible.name: panel.text("Close")
         MouseArea { anchors.fill: parent; anchors.margins: -6; onClicked: line.closed() }
     }

@@ -1,4 +1,5 @@
 import QtQuick
+import Kobble.Enums
 import "../panel"
 
 // One pet's home display, as a pop-up menu: the same as everyone, every display, or one display.
@@ -23,7 +24,7 @@ Rectangle {
     color: theme.colors.surface
     border.color: theme.colors.line
     border.width: 1
-    Accessible.role: Accessible.ButtonMenu
+    Accessible.role: Role.ButtonMenu
     Accessible.name: panel.text("Home display for {name}", {name: menu.name})
     Accessible.description: current ? current.label : ""
     activeFocusOnTab: true

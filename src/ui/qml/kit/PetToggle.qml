@@ -1,4 +1,5 @@
 import QtQuick
+import Kobble.Enums
 
 // The application's on/off switch: its label on the leading side, a pill track with a sliding
 // white knob on the trailing side. A click on the label or on the track flips it, and so does Space
@@ -14,7 +15,7 @@ Item {
     implicitWidth: label.implicitWidth + 16 + track.width
     implicitHeight: Math.max(label.implicitHeight, track.height)
 
-    Accessible.role: Accessible.CheckBox
+    Accessible.role: Role.CheckBox
     Accessible.name: text
     Accessible.checkable: true
     Accessible.checked: checked

@@ -1,4 +1,5 @@
 import QtQuick
+import Kobble.Enums
 
 // A choice among a few values: equal pill segments on a rounded track, a coloured thumb behind
 // the chosen one that slides when the choice changes. Its natural width fits the longest label;
@@ -13,7 +14,7 @@ Rectangle {
     property var selection
     property bool compact: false
     // What a screen reader calls each segment: a button, or a tab where the segments switch pages.
-    property int segmentRole: Accessible.Button
+    property int segmentRole: Role.Button
     property bool reduceMotion: theme.reduceMotion
     signal chosen(var value)
 
@@ -41,7 +42,7 @@ Rectangle {
         const next = Math.min(options.length - 1, Math.max(0, from + step))
         if (next === from) return
         const segment = segmentRow.itemAt(next)
-        if (segment) segment.forceActiveFocus(Qt.TabFocusReason)
+        if (segment) segment.forceActiveFocus(Enums.TabFocusReason)
         chosen(options[next].value)
     }
 
@@ -90,11 +91,11 @@ Rectangle {
                 // focus goes on.
                 activeFocusOnTab: index === Math.max(segments.chosenIndex, 0) || activeFocus
                 Keys.onPressed: (event) => {
-                    const forward = LayoutMirroring.enabled ? Qt.Key_Left : Qt.Key_Right
-                    const backward = LayoutMirroring.enabled ? Qt.Key_Right : Qt.Key_Left
-                    if (event.key === forward || event.key === Qt.Key_Down) segments.chooseBeside(index, 1)
-                    else if (event.key === backward || event.key === Qt.Key_Up) segments.chooseBeside(index, -1)
-                    else if (event.key === Qt.Key_Space) segments.chosen(modelData.value)
+                    const forward = LayoutMirroring.enabled ? Enums.Key_Left : Enums.Key_Right
+                    const backward = LayoutMirroring.enabled ? Enums.Key_Right : Enums.Key_Left
+                    if (event.key === forward || event.key === Enums.Key_Down) segments.chooseBeside(index, 1)
+                    else if (event.key === backward || event.key === Enums.Key_Up) segments.chooseBeside(index, -1)
+                    else if (event.key === Enums.Key_Space) segments.chosen(modelData.value)
                     else return
                     event.accepted = true
                 }

@@ -1,4 +1,5 @@
 import QtQuick
+import Kobble.Enums
 
 // A window's or sheet's section heading: upper case, semibold, a little spaced out.
 Text {
@@ -9,6 +10,6 @@ Text {
         f.capitalization = Font.AllUppercase
         return f
     }
-    Accessible.role: Accessible.Heading
+    Accessible.role: Role.Heading
     Accessible.name: text
 }

@@ -1,4 +1,5 @@
 import QtQuick
+import Kobble.Enums
 
 // Chips still loading: capsules of changing widths that wrap, 6 apart, each breathing on its own.
 Flow {
@@ -8,7 +9,7 @@ Flow {
     property var widths: [92, 118, 76, 104, 132, 84, 110, 96, 124, 88]
 
     spacing: 6
-    Accessible.role: Accessible.StaticText
+    Accessible.role: Role.StaticText
     Accessible.name: panel.text("Loading")
 
     Repeater {

@@ -1,4 +1,5 @@
 import QtQuick
+import Kobble.Enums
 
 // List rows still loading: a round place for an avatar and two bars, `count` of them, 14 apart.
 Column {
@@ -9,7 +10,7 @@ Column {
     topPadding: 4
     bottomPadding: 4
     spacing: 14
-    Accessible.role: Accessible.StaticText
+    Accessible.role: Role.StaticText
     Accessible.name: panel.text("Loading")
 
     Repeater {

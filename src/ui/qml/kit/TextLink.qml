@@ -1,4 +1,5 @@
 import QtQuick
+import Kobble.Enums
 
 // A line of text that opens a page: reached with Tab, opened by a click, Return or Space.
 Text {
@@ -9,7 +10,7 @@ Text {
     activeFocusOnTab: true
     textFormat: Text.PlainText
     color: theme.colors.link
-    Accessible.role: Accessible.Link
+    Accessible.role: Role.Link
     Accessible.name: text
     Accessible.onPressAction: link.activated()
     Keys.onReturnPressed: link.activated()
@@ -27,6 +28,6 @@ Text {
         height: 1
         color: link.color
     }
-    HoverHandler { id: hover; cursorShape: Qt.PointingHandCursor }
+    HoverHandler { id: hover; cursorShape: Enums.PointingHandCursor }
     TapHandler { onTapped: link.activated() }
 }

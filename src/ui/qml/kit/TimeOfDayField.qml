@@ -1,4 +1,5 @@
 import QtQuick
+import Kobble.Enums
 
 // A time of day to set: hours and minutes, each a number to type or to step with its buttons or
 // the arrow keys, wrapping round the day and the hour. On a 12-hour clock, as the user's is, the
@@ -50,11 +51,11 @@ Row {
             Component.onCompleted: text = part.padded(part.value)
             maximumLength: 2
             selectByMouse: true
-            inputMethodHints: Qt.ImhDigitsOnly
+            inputMethodHints: Enums.ImhDigitsOnly
             validator: IntValidator { bottom: part.least; top: part.most }
             color: theme.colors.ink
             font: theme.font(13, "regular")
-            Accessible.role: Accessible.SpinBox
+            Accessible.role: Role.SpinBox
             Accessible.name: part.name
             onActiveFocusChanged: if (activeFocus) selectAll()
             onTextEdited: {
@@ -110,7 +111,7 @@ Row {
         Keys.onSpacePressed: toggle()
         Keys.onUpPressed: toggle()
         Keys.onDownPressed: toggle()
-        Accessible.role: Accessible.Button
+        Accessible.role: Role.Button
         Accessible.name: period.text
         Accessible.onPressAction: toggle()
         Text {
@@ -141,7 +142,7 @@ Row {
                 height: 14
                 radius: 4
                 color: area.containsMouse ? theme.colors.selectedFill : "transparent"
-                Accessible.role: Accessible.Button
+                Accessible.role: Role.Button
                 Accessible.name: modelData > 0 ? "+" : "-"
                 Text {
                     anchors.centerIn: parent

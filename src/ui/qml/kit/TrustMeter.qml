@@ -1,4 +1,5 @@
 import QtQuick
+import Kobble.Enums
 
 // A pet's trust of 0 to 10 as ten steps: the filled ones red below 4, the primary colour below 7,
 // green from 7. Read out as one element.
@@ -10,7 +11,7 @@ Row {
     readonly property var steps: theme.trust(trust)
 
     spacing: compact ? 3 : 4
-    Accessible.role: Accessible.Indicator
+    Accessible.role: Role.Indicator
     Accessible.name: panel.text("Trust {count} out of 10", {count: steps.filled})
 
     Repeater {

@@ -1,4 +1,5 @@
 import QtQuick
+import Kobble.Enums
 import ".."
 import "../kit"
 import "../panel"
@@ -31,7 +32,7 @@ Rectangle {
             width: 330
             height: letterText.implicitHeight + 56
             rotation: -2
-            Accessible.role: Accessible.StaticText
+            Accessible.role: Role.StaticText
             Accessible.name: [dear.text, living.text, please.text, signature.text].join(" ")
 
             Rectangle { // its shadow

@@ -1,4 +1,5 @@
 import QtQuick
+import Kobble.Enums
 import "../panel"
 
 // A postcard from a pet that left for good: a small picture of the place with the pet in it, and
@@ -26,7 +27,7 @@ Rectangle {
         height: parent.height - 28
         radius: 10
         color: "#FFF8E8"
-        Accessible.role: Accessible.StaticText
+        Accessible.role: Role.StaticText
         Accessible.name: view.card.accessible || ""
         Rectangle { z: -1; x: 0; y: 3; width: parent.width; height: parent.height; radius: 10; color: Qt.rgba(0, 0, 0, 0.15) }
 

@@ -1,4 +1,5 @@
 import QtQuick
+import Kobble.Enums
 import ".."
 import "../kit"
 import "../panel"
@@ -125,7 +126,7 @@ Item {
                     onClicked: { sheet.shownMonth = sheet.due; sheet.showCalendar = !sheet.showCalendar }
                 }
                 ToolTipText { text: reminderSheet.text("Pick a day on the calendar"); shown: calendarPress.containsMouse }
-                Accessible.role: Accessible.Button
+                Accessible.role: Role.Button
                 Accessible.name: reminderSheet.text("Pick a day on the calendar")
                 Accessible.onPressAction: sheet.showCalendar = !sheet.showCalendar
             }
@@ -180,7 +181,7 @@ Item {
                         name: "xmark.circle.fill"
                         color: theme.colors.inkSecondary
                         fallback: "x"
-                        Accessible.role: Accessible.Button
+                        Accessible.role: Role.Button
                         Accessible.name: modelData.removeLabel
                         Accessible.onPressAction: reminderSheet.remove(modelData.id)
                         MouseArea { anchors.fill: parent; onClicked: reminderSheet.remove(modelData.id) }

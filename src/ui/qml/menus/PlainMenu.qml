@@ -1,4 +1,5 @@
 import QtQuick
+import Kobble.Enums
 import "../panel"
 
 // A pet's menu in the plain form a screen reader reads: a pop-up menu of rows apart by
@@ -24,7 +25,7 @@ Rectangle {
     color: theme.colors.menuFill
     border.width: 1
     border.color: theme.colors.line
-    Accessible.role: Accessible.PopupMenu
+    Accessible.role: Role.PopupMenu
     Accessible.name: menu.title
     // The keys go to the rows, whose current one a screen reader follows.
     onActiveFocusChanged: if (activeFocus) list.forceActiveFocus()
@@ -63,7 +64,7 @@ Rectangle {
             height: modelData.separator ? 9 : 28
             // The current row takes the focus, so a screen reader follows the arrow keys.
             focus: current
-            Accessible.role: modelData.separator ? Accessible.Separator : Accessible.MenuItem
+            Accessible.role: modelData.separator ? Role.Separator : Role.MenuItem
             Accessible.name: modelData.separator ? "" : modelData.title
             Accessible.focusable: !modelData.separator
             Accessible.focused: current && list.activeFocus

@@ -1,4 +1,5 @@
 import QtQuick
+import Kobble.Enums
 import ".."
 import "../kit"
 import "../panel"
@@ -170,7 +171,7 @@ Rectangle {
                     look: theme.pill("quiet", true)
                     reduceMotion: theme.reduceMotion
                     text: panel.text("Reply")
-                    Accessible.role: Accessible.ButtonMenu
+                    Accessible.role: Role.ButtonMenu
                     onClicked: presetMenu.open()
                     MenuPopup {
                         id: presetMenu

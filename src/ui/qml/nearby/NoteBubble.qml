@@ -1,4 +1,5 @@
 import QtQuick
+import Kobble.Enums
 import ".."
 import "../kit"
 import "../social"
@@ -15,7 +16,7 @@ Column {
 
     objectName: "noteBubble-" + note.id
     spacing: 2
-    Accessible.role: Accessible.StaticText
+    Accessible.role: Role.StaticText
     Accessible.name: note.label
     Accessible.description: note.value
 

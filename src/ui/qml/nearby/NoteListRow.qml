@@ -1,4 +1,5 @@
 import QtQuick
+import Kobble.Enums
 import "../social"
 
 // One conversation of the Notes app: the friend's badge and name, "here" while they are on this
@@ -11,7 +12,7 @@ Item {
 
     objectName: "noteRow-" + friendRow.id
     height: 44
-    Accessible.role: Accessible.Button
+    Accessible.role: Role.Button
     Accessible.name: friendRow.name
     Accessible.description: friendRow.value
     Accessible.onPressAction: notesScreen.open(friendRow.id)
@@ -99,7 +100,7 @@ Item {
     }
     MouseArea {
         anchors.fill: parent
-        cursorShape: Qt.PointingHandCursor
+        cursorShape: Enums.PointingHandCursor
         onClicked: notesScreen.open(row.friendRow.id)
     }
 }

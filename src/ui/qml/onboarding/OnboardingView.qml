@@ -1,4 +1,5 @@
 import QtQuick
+import Kobble.Enums
 import "../kit"
 import "../panel"
 import "../settings"
@@ -20,7 +21,7 @@ Rectangle {
     readonly property int rev: onboardingModel.revision
     readonly property string step: rev >= 0 ? onboardingModel.step() : ""
     function t(english, values) { return onboardingModel.text(english, values || {}) }
-    function isReturn(event) { return event.key === Qt.Key_Return || event.key === Qt.Key_Enter }
+    function isReturn(event) { return event.key === Enums.Key_Return || event.key === Enums.Key_Enter }
 
     Component.onCompleted: onboardingModel.restart()
 
@@ -72,7 +73,7 @@ Rectangle {
             objectName: "dots"
             anchors.centerIn: parent
             spacing: 6
-            Accessible.role: Accessible.StaticText
+            Accessible.role: Role.StaticText
             Accessible.name: view.rev >= 0 ? view.t("Step {n} of {count}", {n: onboardingModel.position(), count: onboardingModel.stepCount()}) : ""
             Repeater {
                 model: view.rev >= 0 ? onboardingModel.stepCount() : 0
@@ -103,7 +104,7 @@ Rectangle {
         Keys.onEnterPressed: clicked()
     }
     component Title: Text {
-        Accessible.role: Accessible.Heading
+        Accessible.role: Role.Heading
         Accessible.name: text
         font: theme.font(28, "semibold")
         color: theme.colors.ink
@@ -138,7 +139,7 @@ Rectangle {
         border.color: chosen ? theme.colors.ink : theme.colors.line
         activeFocusOnTab: true
         Keys.onSpacePressed: clicked()
-        Accessible.role: Accessible.Button
+        Accessible.role: Role.Button
         Accessible.selected: chosen
         Accessible.focusable: true
         Accessible.onPressAction: clicked()
@@ -225,12 +226,12 @@ Rectangle {
                 Keys.onShortcutOverride: (event) => event.accepted = view.isReturn(event)
                 Keys.onReturnPressed: onboardingModel.bringHousehold()
                 Keys.onEnterPressed: onboardingModel.bringHousehold()
-                Accessible.role: Accessible.Link
+                Accessible.role: Role.Link
                 Accessible.name: text
                 Accessible.focusable: true
                 Accessible.onPressAction: onboardingModel.bringHousehold()
                 FocusRing { radius: 4 }
-                MouseArea { id: bringArea; anchors.fill: parent; hoverEnabled: true; cursorShape: Qt.PointingHandCursor
+                MouseArea { id: bringArea; anchors.fill: parent; hoverEnabled: true; cursorShape: Enums.PointingHandCursor
                             onClicked: onboardingModel.bringHousehold() }
             }
         }
@@ -281,7 +282,7 @@ Rectangle {
                             // Tab moves between the cards, Space picks or unpicks.
                             activeFocusOnTab: true
                             Keys.onSpacePressed: onboardingModel.togglePick(modelData.id)
-                            Accessible.role: Accessible.Button
+                            Accessible.role: Role.Button
                             Accessible.name: modelData.name + ", " + modelData.kind + ", " + modelData.line
                             Accessible.description: modelData.hint || ""
                             Accessible.selected: modelData.picked
@@ -327,7 +328,7 @@ Rectangle {
                                             required property int index
                                             objectName: "bar-" + index
                                             width: parent.width; height: 12
-                                            Accessible.role: Accessible.StaticText
+                                            Accessible.role: Role.StaticText
                                             Accessible.name: modelData.spoken
                                             Text { text: modelData.label; textFormat: Text.PlainText; font: theme.font(11, "regular"); color: theme.colors.inkSecondary
                                                    Accessible.ignored: true }
@@ -404,7 +405,7 @@ Rectangle {
                                             color: theme.colors.ink
                                             text: modelData.name
                                             activeFocusOnTab: true
-                                            Accessible.role: Accessible.EditableText
+                                            Accessible.role: Role.EditableText
                                             Accessible.name: view.t("Name for {name}", {name: modelData.defaultName})
                                             Accessible.description: modelData.kind
                                             // The model keeps the first characters up to the limit, which the count shows.
@@ -623,7 +624,7 @@ Rectangle {
                             spacing: 10
                             PillButton {
                                 objectName: "usageYes"
-                                focusPolicy: Qt.StrongFocus
+                                focusPolicy: Enums.StrongFocus
                                 // The answer chosen is the main button; until one is, Yes is.
                                 look: theme.pill(view.rev >= 0 && onboardingModel.value("usageAnswer") === "no" ? "outlined" : "primary", true)
                                 text: ((view.rev >= 0 && onboardingModel.value("usageAnswer") === "yes") ? "✓ " : "") + view.t("Yes, I'm okay with it")
@@ -634,7 +635,7 @@ Rectangle {
                             }
                             PillButton {
                                 objectName: "usageNo"
-                                focusPolicy: Qt.StrongFocus
+                                focusPolicy: Enums.StrongFocus
                                 look: theme.pill(view.rev >= 0 && onboardingModel.value("usageAnswer") === "no" ? "primary" : "outlined", true)
                                 text: ((view.rev >= 0 && onboardingModel.value("usageAnswer") === "no") ? "✓ " : "") + view.t("No")
                                 Accessible.name: view.t("No")
@@ -708,7 +709,7 @@ Rectangle {
                         color: chosen ? theme.colors.selectedFill : theme.colors.surface
                         border.width: chosen ? 2 : 1
                         border.color: chosen ? theme.colors.primary : theme.colors.line
-                        Accessible.role: Accessible.Button
+                        Accessible.role: Role.Button
                         Accessible.name: modelData.label
                         Accessible.selected: chosen
                         Accessible.focusable: true
@@ -1026,7 +1027,7 @@ Rectangle {
                 Keys.onShortcutOverride: (event) => event.accepted = view.isReturn(event)
                 Keys.onReturnPressed: open = !open
                 Keys.onEnterPressed: open = !open
-                Accessible.role: Accessible.Button
+                Accessible.role: Role.Button
                 Accessible.name: view.t("Choose per pet")
                 Accessible.checked: open
                 Accessible.focusable: true

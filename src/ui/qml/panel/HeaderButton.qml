@@ -1,4 +1,5 @@
 import QtQuick
+import Kobble.Enums
 import "../kit"
 
 // A round button of the home page's header: a symbol on a soft disc, a dot when something waits.
@@ -46,12 +47,12 @@ Rectangle {
         id: press
         anchors.fill: parent
         hoverEnabled: true
-        cursorShape: Qt.PointingHandCursor
+        cursorShape: Enums.PointingHandCursor
         onClicked: button.activated()
     }
     ToolTipText { text: button.help; shown: press.containsMouse }
 
-    Accessible.role: Accessible.Button
+    Accessible.role: Role.Button
     Accessible.name: label
     Accessible.description: help
     Accessible.focusable: true

@@ -1,4 +1,5 @@
 import QtQuick
+import Kobble.Enums
 import ".."
 
 // A small menu of the panel: rows of text, some of them section headings or dividers, the current
@@ -47,9 +48,9 @@ Floating {
         focusBefore = Window.activeFocusItem
         const ticked = entries.findIndex((e, i) => e.checked === true && usableAt(i))
         current = ticked >= 0 ? ticked : usableFrom(-1, 1)
-        list.forceActiveFocus(Qt.PopupFocusReason)
+        list.forceActiveFocus(Enums.PopupFocusReason)
     } else if (focusBefore) {
-        focusBefore.forceActiveFocus(Qt.PopupFocusReason)
+        focusBefore.forceActiveFocus(Enums.PopupFocusReason)
         focusBefore = null
     }
 
@@ -72,11 +73,11 @@ Floating {
         boundsBehavior: Flickable.StopAtBounds
         currentIndex: menu.current
         Keys.onPressed: (event) => {
-            const step = event.key === Qt.Key_Down ? 1 : event.key === Qt.Key_Up ? -1 : 0
+            const step = event.key === Enums.Key_Down ? 1 : event.key === Enums.Key_Up ? -1 : 0
             if (step !== 0 && !menu.keyed) menu.keyed = true
             else if (step !== 0) menu.current = menu.usableFrom(menu.current, step)
-            else if (event.key === Qt.Key_Return || event.key === Qt.Key_Enter || event.key === Qt.Key_Space) menu.choose(menu.current)
-            else if (event.key === Qt.Key_Escape) menu.close()
+            else if (event.key === Enums.Key_Return || event.key === Enums.Key_Enter || event.key === Enums.Key_Space) menu.choose(menu.current)
+            else if (event.key === Enums.Key_Escape) menu.close()
             else return
             event.accepted = true
         }
@@ -130,8 +131,8 @@ Floating {
                 onPositionChanged: (mouse) => menu.pointerAt(mapToItem(null, mouse.x, mouse.y))
                 onClicked: menu.choose(parent.index)
             }
-            Accessible.role: modelData.separator ? Accessible.Separator
-                           : modelData.header ? Accessible.Heading : Accessible.MenuItem
+            Accessible.role: modelData.separator ? Role.Separator
+                           : modelData.header ? Role.Heading : Role.MenuItem
             Accessible.name: modelData.label || ""
             Accessible.selected: index === menu.current
             Accessible.checkable: usable

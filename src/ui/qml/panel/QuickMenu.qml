@@ -1,4 +1,5 @@
 import QtQuick
+import Kobble.Enums
 import "../kit"
 
 // A chip that opens a menu of choices: its symbol, its text and an up-down mark; the current
@@ -23,7 +24,7 @@ Rectangle {
     color: theme.colors.surface
     border.color: theme.colors.line
     border.width: 1.5
-    Accessible.role: chevron ? Accessible.ButtonMenu : Accessible.Button
+    Accessible.role: chevron ? Role.ButtonMenu : Role.Button
     Accessible.name: label
     Accessible.description: current
     Accessible.focusable: true

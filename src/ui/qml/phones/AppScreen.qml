@@ -1,4 +1,5 @@
 import QtQuick
+import Kobble.Enums
 import "../apps"
 import "../kit"
 import "../panel"
@@ -22,7 +23,7 @@ Item {
             visible: appScreen.screen.back === true
             width: visible ? 18 : 0
             height: parent.height
-            Accessible.role: Accessible.Button
+            Accessible.role: Role.Button
             Accessible.name: phones.text("Back")
             Icon { anchors.centerIn: parent; width: 15; height: 15; name: LayoutMirroring.enabled ? "chevron.right" : "chevron.left"; color: theme.colors.ink }
             MouseArea { anchors.fill: parent; onClicked: phones.closeThread() }
@@ -107,7 +108,7 @@ Item {
                     objectName: "thread:" + modelData.id
                     width: parent.width
                     height: Math.max(38, texts.implicitHeight)
-                    Accessible.role: Accessible.Button
+                    Accessible.role: Role.Button
                     Accessible.name: modelData.title
                     Avatar { objectName: "threadAvatar"; anchors.left: parent.left; visible: !threadRow.modelData.group && threadRow.modelData.avatar !== ""; pet: threadRow.modelData.avatar; revision: phones.revision; size: 38 }
                     Rectangle {
@@ -166,7 +167,7 @@ Item {
                     objectName: "call:" + modelData.id
                     width: parent.width
                     height: callTexts.implicitHeight
-                    Accessible.role: Accessible.StaticText
+                    Accessible.role: Role.StaticText
                     Accessible.name: modelData.name + ", " + modelData.word + ", " + modelData.when
                     Icon {
                         width: 18; height: 18
@@ -204,7 +205,7 @@ Item {
                     objectName: "selfie:" + modelData.id
                     width: (appScreen.width - 28 - 8) / 2
                     spacing: 2
-                    Accessible.role: Accessible.StaticText
+                    Accessible.role: Role.StaticText
                     Accessible.name: phones.text("Selfie")
                     PhonePicture { anchors.horizontalCenter: parent.horizontalCenter; path: "selfie/" + selfie.modelData.id; size: 96 }
                     Row {
@@ -230,7 +231,7 @@ Item {
                     objectName: "pal:" + modelData.pet
                     width: parent.width
                     spacing: 10
-                    Accessible.role: Accessible.StaticText
+                    Accessible.role: Role.StaticText
                     Accessible.name: modelData.name
                     Avatar { pet: pal.modelData.pet; revision: phones.revision; size: 38 }
                     Column {
@@ -282,7 +283,7 @@ Item {
                     objectName: "tax:" + modelData.id
                     width: parent.width
                     spacing: 8
-                    Accessible.role: Accessible.StaticText
+                    Accessible.role: Role.StaticText
                     Accessible.name: modelData.line
                     Icon { width: 16; height: 16; name: record.modelData.declared ? "checkmark.seal.fill" : "doc.text.magnifyingglass"; color: theme.colors.inkSecondary }
                     Text { width: parent.width - 24; horizontalAlignment: Text.AlignLeft; text: record.modelData.line; textFormat: Text.PlainText; wrapMode: Text.Wrap; color: theme.colors.ink; font: theme.font(13, "regular") }

@@ -1,4 +1,5 @@
 import QtQuick
+import Kobble.Enums
 import ".."
 import "../panel"
 
@@ -15,7 +16,7 @@ Item {
 
     width: 340
     height: 660
-    Accessible.role: Accessible.Grouping
+    Accessible.role: Role.Grouping
     Accessible.name: state.pet.label
 
     Rectangle {
@@ -107,7 +108,7 @@ Item {
             anchors.bottom: parent.bottom
             width: parent.width
             height: 29
-            Accessible.role: Accessible.Button
+            Accessible.role: Role.Button
             Accessible.name: phones.text(device.homeShows ? "Home" : "Back")
             Rectangle {
                 anchors.centerIn: parent
@@ -164,7 +165,7 @@ Item {
                                 height: 64
                                 radius: 16
                                 color: theme.colors.surface
-                                Accessible.role: Accessible.Button
+                                Accessible.role: Role.Button
                                 Accessible.name: modelData.openLabel
                                 AppTile { anchors.left: parent.left; anchors.leftMargin: 12; anchors.verticalCenter: parent.verticalCenter; width: 40; height: 40; radius: 11; app: card.modelData; symbolSize: 18 }
                                 Text { anchors.left: parent.left; anchors.leftMargin: 64; anchors.verticalCenter: parent.verticalCenter; text: card.modelData.title; textFormat: Text.PlainText; color: theme.colors.ink; font: theme.font(16, "semibold") }
@@ -202,7 +203,7 @@ Item {
             opacity: shows ? 1 : 0
             Behavior on y { enabled: !device.reduceMotion; NumberAnimation { duration: 200; easing.type: Easing.OutQuad } }
             Behavior on opacity { enabled: !device.reduceMotion; NumberAnimation { duration: 200; easing.type: Easing.OutQuad } }
-            Accessible.role: Accessible.Button
+            Accessible.role: Role.Button
             Accessible.name: event.label
             Rectangle {
                 anchors.fill: parent

@@ -1,4 +1,5 @@
 import QtQuick
+import Kobble.Enums
 import "../panel"
 
 // The home screen's content: the clock, whose phone it is and with whom, the newest news and
@@ -55,7 +56,7 @@ Column {
         x: 22
         width: home.width - 44
         height: visible ? glanceCard.implicitHeight + 20 : 0
-        Accessible.role: Accessible.Button
+        Accessible.role: Role.Button
         Accessible.name: visible ? home.screen.glance.label : ""
         Accessible.description: visible ? home.screen.glance.hint : ""
         Rectangle {
@@ -94,7 +95,7 @@ Column {
                 objectName: "app:" + modelData.app
                 width: parent.cell
                 height: 62 + 5 + title.implicitHeight
-                Accessible.role: Accessible.Button
+                Accessible.role: Role.Button
                 Accessible.name: modelData.title
                 AppTile {
                     id: icon

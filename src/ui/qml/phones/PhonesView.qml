@@ -1,4 +1,5 @@
 import QtQuick
+import Kobble.Enums
 import "../apps"
 import "../kit"
 import "../panel"
@@ -73,7 +74,7 @@ Rectangle {
                             objectName: "pet:" + modelData.name
                             width: 56
                             spacing: 3
-                            Accessible.role: Accessible.Button
+                            Accessible.role: Role.Button
                             Accessible.name: modelData.label
                             Accessible.selected: modelData.current
                             Item {
@@ -126,7 +127,7 @@ Rectangle {
                 color: "#1B1820"
                 border.color: "#4A4552"
                 border.width: 1.5
-                Accessible.role: Accessible.Grouping
+                Accessible.role: Role.Grouping
                 Row {
                     anchors.fill: parent
                     Repeater {
@@ -142,7 +143,7 @@ Rectangle {
                             width: 260 / 3
                             height: 40
                             opacity: !modelData.enabled ? 0.3 : (modelData.active ? 1 : 0.85)
-                            Accessible.role: Accessible.Button
+                            Accessible.role: Role.Button
                             Accessible.name: modelData.label
                             Rectangle {
                                 visible: button.modelData.active
@@ -184,7 +185,7 @@ Rectangle {
                 anchors.horizontalCenter: parent.horizontalCenter
                 width: 340
                 height: Math.max(switchTexts.implicitHeight, toggle.implicitHeight)
-                Accessible.role: Accessible.CheckBox
+                Accessible.role: Role.CheckBox
                 Accessible.name: phones.text("Zida have phones")
                 Accessible.checkable: true
                 Accessible.checked: view.state.petPhones

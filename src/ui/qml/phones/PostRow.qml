@@ -1,4 +1,5 @@
 import QtQuick
+import Kobble.Enums
 import "../apps"
 import "../kit"
 import "../panel"
@@ -16,7 +17,7 @@ Rectangle {
     height: content.implicitHeight + 20
     radius: 12
     color: Qt.alpha(theme.colors.softFill, 0.6)
-    Accessible.role: Accessible.StaticText
+    Accessible.role: Role.StaticText
     Accessible.name: post.name + ". " + post.body
 
     Row {

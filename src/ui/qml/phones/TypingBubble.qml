@@ -1,4 +1,5 @@
 import QtQuick
+import Kobble.Enums
 
 // Three dots bobbing one after the other: the pet is still typing.
 Rectangle {
@@ -10,7 +11,7 @@ Rectangle {
     height: 29
     radius: 14
     color: theme.colors.softFill
-    Accessible.role: Accessible.StaticText
+    Accessible.role: Role.StaticText
     Accessible.name: phones.text("Typing…")
     Component.onCompleted: up = true
 

@@ -1,4 +1,5 @@
 import QtQuick
+import Kobble.Enums
 import ".."
 import "../kit"
 import "../panel"
@@ -68,7 +69,7 @@ ListView {
                 objectName: "tick"
                 width: 20; height: 20
                 anchors.verticalCenter: parent.verticalCenter
-                Accessible.role: Accessible.CheckBox
+                Accessible.role: Role.CheckBox
                 Accessible.name: row.modelData.tickName
                 Icon { anchors.fill: parent; visible: row.modelData.done; name: "checkmark.circle.fill"; color: theme.colors.toggleOn }
                 Rectangle { anchors.fill: parent; anchors.margins: 1; visible: !row.modelData.done; radius: width / 2; color: "transparent"; border.width: 1.5; border.color: theme.colors.inkSecondary }
@@ -105,7 +106,7 @@ ListView {
                 visible: row.modelData.link !== ""
                 width: 16; height: 16
                 anchors.verticalCenter: parent.verticalCenter
-                Accessible.role: Accessible.Button
+                Accessible.role: Role.Button
                 Accessible.name: row.modelData.openName
                 Icon { anchors.fill: parent; name: "arrow.up.forward"; color: theme.colors.link }
                 MouseArea { anchors.fill: parent; onClicked: planner.openLink(row.modelData.id) }
@@ -120,7 +121,7 @@ ListView {
                 objectName: "edit"
                 width: 16; height: 16
                 anchors.verticalCenter: parent.verticalCenter
-                Accessible.role: Accessible.Button
+                Accessible.role: Role.Button
                 Accessible.name: row.modelData.editName
                 Icon { anchors.fill: parent; name: "pencil"; color: theme.colors.inkSecondary }
                 MouseArea { anchors.fill: parent; onClicked: planner.edit("assignment", row.modelData.id) }

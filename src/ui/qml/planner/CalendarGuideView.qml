@@ -1,4 +1,5 @@
 import QtQuick
+import Kobble.Enums
 import "../panel"
 
 // "Where do I find my calendar link?": a section that opens on a chip per platform; a picked
@@ -18,7 +19,7 @@ Column {
         anchors.left: parent.left
         width: toggle.implicitWidth
         height: toggle.implicitHeight
-        Accessible.role: Accessible.Button
+        Accessible.role: Role.Button
         Accessible.name: heading.text
         Row {
             id: toggle
@@ -50,7 +51,7 @@ Column {
                     color: selected ? theme.colors.softFill : "transparent"
                     border.width: selected ? 2 : 1
                     border.color: selected ? theme.colors.ink : theme.colors.line
-                    Accessible.role: Accessible.Button
+                    Accessible.role: Role.Button
                     Accessible.name: modelData.title
                     Accessible.checked: selected
                     Row {
@@ -77,7 +78,7 @@ Column {
             height: steps.implicitHeight + 20
             radius: 10
             color: theme.colors.softFill
-            Accessible.role: Accessible.StaticText
+            Accessible.role: Role.StaticText
             Accessible.name: guide.shown ? guide.shown.path + (guide.shown.tip !== "" ? ". " + guide.shown.tip : "") : ""
             Column {
                 id: steps

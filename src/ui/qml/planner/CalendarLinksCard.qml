@@ -1,4 +1,5 @@
 import QtQuick
+import Kobble.Enums
 import ".."
 import "../kit"
 import "../panel"
@@ -14,7 +15,7 @@ Rectangle {
     height: column.implicitHeight + 28
     radius: 14
     color: theme.colors.softFill
-    Accessible.role: Accessible.Grouping
+    Accessible.role: Role.Grouping
     Accessible.name: planner.text("Calendar links")
 
     Column {
@@ -83,7 +84,7 @@ Rectangle {
                 color: theme.colors.background
                 border.width: 1
                 border.color: linkInput.activeFocus ? theme.colors.primary : theme.colors.line
-                Accessible.role: Accessible.EditableText
+                Accessible.role: Role.EditableText
                 Accessible.name: planner.text("Calendar link")
                 TextInput {
                     id: linkInput

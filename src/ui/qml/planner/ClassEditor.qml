@@ -1,4 +1,5 @@
 import QtQuick
+import Kobble.Enums
 import ".."
 import "../kit"
 
@@ -88,7 +89,7 @@ EditorSheet {
                 color: modelData.color
                 border.width: modelData.on ? 2.5 : 0
                 border.color: theme.colors.ink
-                Accessible.role: Accessible.RadioButton
+                Accessible.role: Role.RadioButton
                 Accessible.name: modelData.name
                 Accessible.checked: modelData.on
                 MouseArea { anchors.fill: parent; onClicked: planner.setDraft("color", modelData.color) }

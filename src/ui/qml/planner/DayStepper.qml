@@ -1,4 +1,5 @@
 import QtQuick
+import Kobble.Enums
 import "../panel"
 
 // A date shown as the locale writes it, moved a day back or on with its buttons.
@@ -18,7 +19,7 @@ Row {
         anchors.verticalCenter: parent.verticalCenter
         color: theme.colors.softFill
         opacity: stepper.canGoBack ? 1 : 0.4
-        Accessible.role: Accessible.Button
+        Accessible.role: Role.Button
         Accessible.name: planner.text("A day earlier")
         Icon { anchors.centerIn: parent; width: 12; height: 12; name: theme.rightToLeft ? "chevron.right" : "chevron.left" }
         MouseArea { anchors.fill: parent; enabled: stepper.canGoBack; onClicked: stepper.stepped(-1) }
@@ -29,7 +30,7 @@ Row {
         width: 24; height: 24; radius: 12
         anchors.verticalCenter: parent.verticalCenter
         color: theme.colors.softFill
-        Accessible.role: Accessible.Button
+        Accessible.role: Role.Button
         Accessible.name: planner.text("A day later")
         Icon { anchors.centerIn: parent; width: 12; height: 12; name: theme.rightToLeft ? "chevron.left" : "chevron.right" }
         MouseArea { anchors.fill: parent; onClicked: stepper.stepped(1) }

@@ -1,4 +1,5 @@
 import QtQuick
+import Kobble.Enums
 import ".."
 import "../panel"
 
@@ -75,7 +76,7 @@ Column {
                         anchors.rightMargin: 14
                         anchors.verticalCenter: parent.verticalCenter
                         width: 16; height: 16
-                        Accessible.role: Accessible.Button
+                        Accessible.role: Role.Button
                         Accessible.name: card.modelData.editName
                         Icon { anchors.fill: parent; name: "pencil"; color: theme.colors.inkSecondary }
                         MouseArea { anchors.fill: parent; onClicked: planner.edit("exam", card.modelData.id) }

@@ -1,4 +1,5 @@
 import QtQuick
+import Kobble.Enums
 
 // A rounded box around one line of the user's text, its placeholder shown while it is empty.
 Rectangle {
@@ -19,7 +20,7 @@ Rectangle {
     color: theme.colors.background
     border.width: 1
     border.color: input.activeFocus ? theme.colors.primary : theme.colors.line
-    Accessible.role: Accessible.EditableText
+    Accessible.role: Role.EditableText
     Accessible.name: field.placeholder
 
     TextInput {

@@ -1,4 +1,5 @@
 import QtQuick
+import Kobble.Enums
 import "../panel"
 
 // One month of the plan: a grid of days marked for classes, open work and exams, and what is on
@@ -25,7 +26,7 @@ Row {
                 anchors.left: parent.left
                 width: 28; height: 28; radius: 14
                 color: theme.colors.softFill
-                Accessible.role: Accessible.Button
+                Accessible.role: Role.Button
                 Accessible.name: planner.text("Previous month")
                 Icon { anchors.centerIn: parent; width: 12; height: 12; name: theme.rightToLeft ? "chevron.right" : "chevron.left" }
                 MouseArea { anchors.fill: parent; onClicked: view.month = planner.shiftMonth(view.month, -1) }
@@ -43,7 +44,7 @@ Row {
                 anchors.right: parent.right
                 width: 28; height: 28; radius: 14
                 color: theme.colors.softFill
-                Accessible.role: Accessible.Button
+                Accessible.role: Role.Button
                 Accessible.name: planner.text("Next month")
                 Icon { anchors.centerIn: parent; width: 12; height: 12; name: theme.rightToLeft ? "chevron.left" : "chevron.right" }
                 MouseArea { anchors.fill: parent; onClicked: view.month = planner.shiftMonth(view.month, 1) }
@@ -79,7 +80,7 @@ Row {
                     height: 40
                     radius: 8
                     color: !modelData.blank && modelData.selected ? theme.colors.selectedFill : "transparent"
-                    Accessible.role: modelData.blank ? Accessible.NoRole : Accessible.Button
+                    Accessible.role: modelData.blank ? Role.NoRole : Role.Button
                     Accessible.name: modelData.blank ? "" : modelData.accessible
                     Column {
                         visible: !cell.modelData.blank

@@ -1,4 +1,5 @@
 import QtQuick
+import Kobble.Enums
 import ".."
 import "../panel"
 
@@ -71,7 +72,7 @@ Column {
                 objectName: "removeTerm"
                 width: 16; height: 16
                 anchors.verticalCenter: parent.verticalCenter
-                Accessible.role: Accessible.Button
+                Accessible.role: Role.Button
                 Accessible.name: row.modelData.removeName
                 Icon { anchors.fill: parent; name: "xmark.circle.fill"; color: theme.colors.inkSecondary }
                 MouseArea { anchors.fill: parent; onClicked: planner.removeTerm(row.modelData.id) }

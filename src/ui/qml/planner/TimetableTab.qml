@@ -1,4 +1,5 @@
 import QtQuick
+import Kobble.Enums
 import ".."
 
 // The timetable: one school week, a coloured block per class and day; a block opens its class.
@@ -79,7 +80,7 @@ Column {
                 radius: 8
                 color: modelData.color
                 clip: true
-                Accessible.role: Accessible.Button
+                Accessible.role: Role.Button
                 Accessible.name: modelData.accessible
                 Column {
                     x: 5; y: 5

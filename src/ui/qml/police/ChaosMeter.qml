@@ -1,4 +1,5 @@
 import QtQuick
+import Kobble.Enums
 import "../panel"
 
 // One line: "Chaos", five paws filled up to the stage in the stage's one colour, and the stage's
@@ -9,7 +10,7 @@ Row {
     required property var meter
 
     spacing: 8
-    Accessible.role: Accessible.StaticText
+    Accessible.role: Role.StaticText
     Accessible.name: meter.accessibility
 
     Text {

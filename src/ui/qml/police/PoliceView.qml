@@ -1,4 +1,5 @@
 import QtQuick
+import Kobble.Enums
 import ".."
 import "../apps"
 import "../kit"
@@ -55,7 +56,7 @@ Rectangle {
                 objectName: "policeHeader"
                 width: parent.width
                 spacing: 14
-                Accessible.role: Accessible.StaticText
+                Accessible.role: Role.StaticText
                 Accessible.name: title.text + ". " + blurb.text
                 Rectangle {
                     width: 56
@@ -91,7 +92,7 @@ Rectangle {
                         objectName: "sentence"
                         width: parent.width
                         spacing: 10
-                        Accessible.role: Accessible.Grouping
+                        Accessible.role: Role.Grouping
                         Accessible.name: modelData.text
                         Avatar { visible: modelData.avatar; anchors.verticalCenter: parent.verticalCenter; pet: modelData.avatar ? modelData.pet : ""; revision: police.revision; size: 38 }
                         Text {
@@ -148,7 +149,7 @@ Rectangle {
                         width: parent.width
                         fill: theme.colors.surface
                         padding: 14
-                        Accessible.role: Accessible.Grouping
+                        Accessible.role: Role.Grouping
                         Accessible.name: modelData.line
                         Text { width: parent.width; horizontalAlignment: Text.AlignLeft; wrapMode: Text.Wrap; text: waitingCard.modelData.line; textFormat: Text.PlainText; color: theme.colors.ink; font: theme.font(15, "regular") }
                         Flow {
@@ -198,7 +199,7 @@ Rectangle {
                         width: parent.width
                         fill: theme.colors.surface
                         padding: 12
-                        Accessible.role: Accessible.StaticText
+                        Accessible.role: Role.StaticText
                         Accessible.name: modelData.accessible
                         Row {
                             width: parent.width
@@ -256,7 +257,7 @@ Rectangle {
                         objectName: "recentCase"
                         width: parent.width
                         spacing: 2
-                        Accessible.role: Accessible.StaticText
+                        Accessible.role: Role.StaticText
                         Accessible.name: modelData.crew !== "" ? modelData.line + " " + modelData.crew : modelData.line
                         Text { width: parent.width; horizontalAlignment: Text.AlignLeft; wrapMode: Text.Wrap; text: modelData.line; textFormat: Text.PlainText; color: theme.colors.ink; font: theme.font(14, "regular"); Accessible.ignored: true }
                         Text { visible: modelData.crew !== ""; width: parent.width; horizontalAlignment: Text.AlignLeft; wrapMode: Text.Wrap; text: modelData.crew; textFormat: Text.PlainText; color: theme.colors.inkSecondary; font: theme.font(12, "regular"); Accessible.ignored: true }

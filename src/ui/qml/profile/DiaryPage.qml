@@ -1,4 +1,5 @@
 import QtQuick
+import Kobble.Enums
 import "../panel"
 
 // One diary page on its paper card, in the pet's hand; a comfort page is pink with hearts.
@@ -12,7 +13,7 @@ Item {
 
     implicitHeight: text.implicitHeight + 32
     height: implicitHeight
-    Accessible.role: Accessible.StaticText
+    Accessible.role: Role.StaticText
     Accessible.name: page.heading + ". " + page.opening + " " + page.lines.join(" ") + " " + page.closing + " " + signature
 
     Rectangle { // the shadow under the paper

@@ -1,4 +1,5 @@
 import QtQuick
+import Kobble.Enums
 import "../panel"
 
 // A plain button of one of our icons, with its name as tooltip and for the screen reader.
@@ -12,7 +13,7 @@ Item {
     width: 30
     height: 30
     opacity: enabled ? 1 : 0.35
-    Accessible.role: Accessible.Button
+    Accessible.role: Role.Button
     Accessible.name: tip
     Accessible.onPressAction: if (enabled) button.pressed()
 
@@ -21,7 +22,7 @@ Item {
         id: mouse
         anchors.fill: parent
         hoverEnabled: true
-        cursorShape: Qt.PointingHandCursor
+        cursorShape: Enums.PointingHandCursor
         onClicked: button.pressed()
     }
     ToolTipText { text: button.tip; shown: mouse.containsMouse }

@@ -1,4 +1,5 @@
 import QtQuick
+import Kobble.Enums
 import Kobble.Views
 import "../kit"
 import "../panel"
@@ -42,7 +43,7 @@ Column {
                 Column {
                     required property var modelData
                     spacing: 4
-                    Accessible.role: Accessible.StaticText
+                    Accessible.role: Role.StaticText
                     Accessible.name: modelData.accessible
                     Rectangle {
                         width: 22
@@ -158,7 +159,7 @@ Column {
                     width: parent.width
                     spacing: 12
                     bottomPadding: 8
-                    Accessible.role: Accessible.StaticText
+                    Accessible.role: Role.StaticText
                     Accessible.name: modelData.title + ", " + modelData.detail
                     // On a light tile in both looks: the things keep their own dark outlines.
                     Rectangle {
@@ -204,7 +205,7 @@ Column {
             visible: !!files.f
             width: parent.width
             spacing: 4
-            Accessible.role: Accessible.StaticText
+            Accessible.role: Role.StaticText
             Accessible.name: files.f ? files.f.accessible : ""
             Flow {
                 width: parent.width
@@ -246,7 +247,7 @@ Column {
                 objectName: "caseFile"
                 width: files.width
                 spacing: 2
-                Accessible.role: Accessible.StaticText
+                Accessible.role: Role.StaticText
                 Accessible.name: modelData.role + ". " + modelData.line
                 Text { width: parent.width; horizontalAlignment: Text.AlignLeft; wrapMode: Text.Wrap; text: modelData.role; textFormat: Text.PlainText; color: theme.colors.inkSecondary; font: theme.font(13, "regular"); Accessible.ignored: true }
                 Text { width: parent.width; horizontalAlignment: Text.AlignLeft; wrapMode: Text.Wrap; text: modelData.line; textFormat: Text.PlainText; color: theme.colors.ink; font: theme.font(15, "regular"); Accessible.ignored: true }

@@ -1,4 +1,5 @@
 import QtQuick
+import Kobble.Enums
 import "../kit"
 import "../panel"
 import "../apps"
@@ -116,10 +117,10 @@ Column {
             textFormat: Text.PlainText
             color: theme.colors.link
             font: theme.font(14, "semibold")
-            Accessible.role: Accessible.Button
+            Accessible.role: Role.Button
             Accessible.name: text
             Accessible.onPressAction: column.toggleAllPages()
-            MouseArea { anchors.fill: parent; cursorShape: Qt.PointingHandCursor; onClicked: column.toggleAllPages() }
+            MouseArea { anchors.fill: parent; cursorShape: Enums.PointingHandCursor; onClicked: column.toggleAllPages() }
         }
     }
 

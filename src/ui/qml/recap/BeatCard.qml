@@ -1,4 +1,5 @@
 import QtQuick
+import Kobble.Enums
 import "../panel"
 
 // One beat of an episode: its pets in the beat's mood on the tag's colour, the time, the tag and
@@ -13,7 +14,7 @@ Rectangle {
     border.width: 2
     border.color: theme.colors.cardLine
     clip: true
-    Accessible.role: Accessible.StaticText
+    Accessible.role: Role.StaticText
     Accessible.name: beat.accessible
 
     Item {

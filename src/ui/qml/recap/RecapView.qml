@@ -1,4 +1,5 @@
 import QtQuick
+import Kobble.Enums
 import ".."
 import "../kit"
 import "../panel"
@@ -24,7 +25,7 @@ Rectangle {
     color: theme.colors.surface
     LayoutMirroring.enabled: theme.rightToLeft
     LayoutMirroring.childrenInherit: true
-    Accessible.role: Accessible.Pane
+    Accessible.role: Role.Pane
 
     Component.onCompleted: recap.play(episode, kicker === undefined ? null : kicker, subtitle === undefined ? null : subtitle)
 
@@ -120,7 +121,7 @@ Rectangle {
                 color: "transparent"
                 border.width: 2
                 border.color: theme.colors.ink
-                Accessible.role: Accessible.Button
+                Accessible.role: Role.Button
                 Accessible.name: recap.text("Close")
                 Accessible.onPressAction: recap.close()
                 Icon {

@@ -1,4 +1,5 @@
 import QtQuick
+import Kobble.Enums
 import ".."
 
 // The pet an episode left on a cliffhanger, and the two answers to it. Answering closes the
@@ -14,7 +15,7 @@ Rectangle {
     color: theme.colors.surface
     LayoutMirroring.enabled: theme.rightToLeft
     LayoutMirroring.childrenInherit: true
-    Accessible.role: Accessible.Pane
+    Accessible.role: Role.Pane
 
     Column {
         objectName: "talking"

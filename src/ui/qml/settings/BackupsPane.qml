@@ -1,4 +1,5 @@
 import QtQuick
+import Kobble.Enums
 import QtQuick.Templates as T
 import "../kit"
 import "../panel"
@@ -106,7 +107,7 @@ Column {
                                 Keys.onSpacePressed: pick()
                                 Keys.onReturnPressed: pick()
                                 Keys.onEnterPressed: pick()
-                                Accessible.role: Accessible.Button
+                                Accessible.role: Role.Button
                                 Accessible.name: modelData.label
                                 Accessible.focusable: true
                                 Accessible.onPressAction: pick()
@@ -203,7 +204,7 @@ Column {
                             height: 16
                             name: parent.parent.modelData.inCloud ? "cloud" : "externaldrive"
                             color: theme.colors.inkSecondary
-                            Accessible.role: Accessible.Graphic
+                            Accessible.role: Role.Graphic
                             Accessible.name: parent.parent.modelData.inCloud ? pane.t("In the cloud folder") : pane.t("On this computer")
                         }
                         Icon {
@@ -213,7 +214,7 @@ Column {
                             height: 12
                             name: "lock.fill"
                             color: theme.colors.inkSecondary
-                            Accessible.role: Accessible.Graphic
+                            Accessible.role: Role.Graphic
                             Accessible.name: pane.t("Protected with a password")
                         }
                         Text { text: parent.parent.modelData.date; textFormat: Text.PlainText; font: theme.font(13, "regular"); color: theme.colors.ink }

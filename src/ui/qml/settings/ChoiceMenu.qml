@@ -1,4 +1,5 @@
 import QtQuick
+import Kobble.Enums
 import ".."
 
 // A pop-up choice: a pill naming the chosen option that opens the list of all of them. Each
@@ -49,23 +50,23 @@ Item {
 
     width: 190
     height: button.implicitHeight
-    Accessible.role: Accessible.ComboBox
+    Accessible.role: Role.ComboBox
     Accessible.name: label
     Accessible.description: current ? current.label : ""
 
     // The keyboard stays on the pill: Down or Up opens the list, moves along it while open, Return
     // picks the row and Escape closes the list alone, not the sheet it may stand in.
-    Keys.onShortcutOverride: (event) => event.accepted = popup.opened && event.key === Qt.Key_Escape
+    Keys.onShortcutOverride: (event) => event.accepted = popup.opened && event.key === Enums.Key_Escape
     Keys.onPressed: (event) => {
-        const step = event.key === Qt.Key_Down ? 1 : event.key === Qt.Key_Up ? -1 : 0
+        const step = event.key === Enums.Key_Down ? 1 : event.key === Enums.Key_Up ? -1 : 0
         if (!popup.opened) {
             if (step === 0) return
             openList()
         } else if (step !== 0) {
             move(step)
-        } else if (event.key === Qt.Key_Return || event.key === Qt.Key_Enter) {
+        } else if (event.key === Enums.Key_Return || event.key === Enums.Key_Enter) {
             pick(highlighted)
-        } else if (event.key === Qt.Key_Escape) {
+        } else if (event.key === Enums.Key_Escape) {
             popup.close()
         } else {
             return
@@ -81,7 +82,7 @@ Item {
         reduceMotion: theme.reduceMotion
         text: menu.current ? menu.current.label : ""
         // The keyboard's focus stands here: it speaks for the whole menu.
-        Accessible.role: Accessible.ComboBox
+        Accessible.role: Role.ComboBox
         Accessible.name: menu.label !== "" ? menu.label : text
         Accessible.description: text
         onClicked: menu.openList()

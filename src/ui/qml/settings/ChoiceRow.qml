@@ -1,4 +1,5 @@
 import QtQuick
+import Kobble.Enums
 import "../kit"
 
 // A row whose control is pill segments over one choice of the settings, its options in order.
@@ -14,7 +15,7 @@ SettingsRow {
         selection: (settingsModel.revision, settingsModel.value(row.field))
         options: settingsModel.options(row.field).map(o => ({value: o.value, label: o.label,
                                                              bg: theme.colors.segmentThumb, fg: theme.colors.ink}))
-        Accessible.role: Accessible.Grouping
+        Accessible.role: Role.Grouping
         Accessible.name: row.title
         onChosen: (value) => settingsModel.set(row.field, value)
     }

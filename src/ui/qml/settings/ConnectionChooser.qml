@@ -1,4 +1,5 @@
 import QtQuick
+import Kobble.Enums
 import "../kit"
 import "../panel"
 import ".."
@@ -40,7 +41,7 @@ Column {
                 color: selected ? theme.colors.softFill : "transparent"
                 border.width: selected ? 2 : 1
                 border.color: selected ? theme.colors.ink : theme.colors.line
-                Accessible.role: Accessible.Button
+                Accessible.role: Role.Button
                 Accessible.name: connectionRows.title(modelData) + ". " + connectionRows.summary(modelData)
                 Accessible.selected: selected
                 Accessible.focusable: true
@@ -51,11 +52,11 @@ Column {
                 activeFocusOnTab: selected || activeFocus
                 Keys.onSpacePressed: take()
                 Keys.onPressed: (event) => {
-                    if (![Qt.Key_Left, Qt.Key_Right, Qt.Key_Up, Qt.Key_Down].includes(event.key)) return
+                    if (![Enums.Key_Left, Enums.Key_Right, Enums.Key_Up, Enums.Key_Down].includes(event.key)) return
                     event.accepted = true
                     const other = modeCards.itemAt(1 - index)
                     if (!other) return
-                    other.forceActiveFocus(Qt.TabFocusReason)
+                    other.forceActiveFocus(Enums.TabFocusReason)
                     other.take()
                 }
                 FocusRing { radius: card.radius + 3 }
@@ -117,7 +118,7 @@ Column {
                 }
                 MouseArea {
                     anchors.fill: parent
-                    cursorShape: Qt.PointingHandCursor
+                    cursorShape: Enums.PointingHandCursor
                     onClicked: card.take()
                 }
             }
@@ -150,7 +151,7 @@ Column {
                 spacing: chooser.compact ? 5 : 7
                 Text {
                     objectName: "listTitle"
-                    Accessible.role: Accessible.Heading
+                    Accessible.role: Role.Heading
                     Accessible.name: text
                     text: list.modelData.title
                     textFormat: Text.PlainText
@@ -163,7 +164,7 @@ Column {
                         required property var modelData
                         width: list.width
                         spacing: 8
-                        Accessible.role: Accessible.StaticText
+                        Accessible.role: Role.StaticText
                         Accessible.name: modelData.title
                         Icon {
                             width: 18

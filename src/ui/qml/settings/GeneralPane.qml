@@ -1,4 +1,5 @@
 import QtQuick
+import Kobble.Enums
 import ".."
 import "../kit"
 
@@ -92,7 +93,7 @@ Column {
             Keys.onSpacePressed: homes.perPet = !homes.perPet
             Keys.onReturnPressed: homes.perPet = !homes.perPet
             Keys.onEnterPressed: homes.perPet = !homes.perPet
-            Accessible.role: Accessible.Button
+            Accessible.role: Role.Button
             Accessible.name: text
             Accessible.checked: homes.perPet
             Accessible.focusable: true

@@ -1,4 +1,5 @@
 import QtQuick
+import Kobble.Enums
 import Kobble.Settings
 import "../kit"
 import ".."
@@ -76,7 +77,7 @@ Column {
                         id: recorder
                         objectName: "recorder"
                         anchors.fill: parent
-                        Accessible.role: Accessible.Button
+                        Accessible.role: Role.Button
                         Accessible.name: pane.t("Hotkey for {action}", {action: parent.parent.modelData.title})
                         Accessible.description: parent.parent.live.keys
                         onRecordingChanged: if (recording) refusal.text = ""

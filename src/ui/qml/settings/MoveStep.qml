@@ -1,4 +1,5 @@
 import QtQuick
+import Kobble.Enums
 
 // One numbered step of moving to a new computer.
 Row {
@@ -9,7 +10,7 @@ Row {
 
     width: parent ? parent.width : 0
     spacing: 10
-    Accessible.role: Accessible.StaticText
+    Accessible.role: Role.StaticText
     Accessible.name: panel.number(number) + ". " + text
 
     Rectangle {

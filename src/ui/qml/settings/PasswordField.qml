@@ -1,4 +1,5 @@
 import QtQuick
+import Kobble.Enums
 import ".."
 
 // A masked line to type a password in, with its placeholder while it is empty.
@@ -27,7 +28,7 @@ Rectangle {
         echoMode: TextInput.Password
         color: theme.colors.ink
         font: theme.font(13, "regular")
-        Accessible.role: Accessible.EditableText
+        Accessible.role: Role.EditableText
         Accessible.passwordEdit: true
         Accessible.name: box.placeholder
         onAccepted: box.accepted()

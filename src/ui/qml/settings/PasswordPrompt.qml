@@ -1,4 +1,5 @@
 import QtQuick
+import Kobble.Enums
 import ".."
 
 // The backup password asked for: the mode's message and text, one masked field (two for a new
@@ -14,7 +15,7 @@ Rectangle {
     implicitHeight: 320
     color: theme.colors.surface
     focus: true
-    Accessible.role: Accessible.Dialog
+    Accessible.role: Role.Dialog
     Accessible.name: prompt.message
 
     Keys.onEscapePressed: press(false)
@@ -69,7 +70,7 @@ Rectangle {
         anchors.rightMargin: 24
         anchors.bottom: parent.bottom
         anchors.bottomMargin: 20
-        layoutDirection: Qt.RightToLeft
+        layoutDirection: Enums.RightToLeft
         spacing: 10
         PillButton {
             objectName: "confirm"

@@ -1,4 +1,5 @@
 import QtQuick
+import Kobble.Enums
 import "../kit"
 import "../panel"
 import ".."
@@ -27,7 +28,7 @@ Rectangle {
             height: 18
             name: row.backup.inCloud ? "cloud" : "externaldrive"
             color: theme.colors.inkSecondary
-            Accessible.role: Accessible.Graphic
+            Accessible.role: Role.Graphic
             Accessible.name: row.backup.inCloud ? recoveryModel.text("In the cloud folder") : recoveryModel.text("On this computer")
         }
         Column {

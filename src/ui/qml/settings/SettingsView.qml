@@ -1,4 +1,5 @@
 import QtQuick
+import Kobble.Enums
 import "../kit"
 
 // The settings window: pill tabs across the top and the chosen tab's pane below them, scrolled.
@@ -40,8 +41,8 @@ Rectangle {
         options: settingsModel.tabs().map(t => ({value: t.value, label: t.label,
                                                  bg: theme.colors.segmentThumb, fg: theme.colors.ink}))
         selection: view.tab
-        segmentRole: Accessible.PageTab
-        Accessible.role: Accessible.PageTabList
+        segmentRole: Role.PageTab
+        Accessible.role: Role.PageTabList
         Accessible.name: settingsModel.text("Settings")
         onChosen: (value) => routerState.settingsTab = value
     }

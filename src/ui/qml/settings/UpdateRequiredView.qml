@@ -1,4 +1,5 @@
 import QtQuick
+import Kobble.Enums
 import ".."
 
 // Shown while this version is retired: the pets wait at home until the user updates. The
@@ -20,7 +21,7 @@ Rectangle {
     implicitWidth: 440
     implicitHeight: 420
     color: theme.colors.background
-    Accessible.role: Accessible.Pane
+    Accessible.role: Role.Pane
 
     Column {
         anchors.centerIn: parent

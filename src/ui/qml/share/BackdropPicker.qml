@@ -1,4 +1,5 @@
 import QtQuick
+import Kobble.Enums
 
 // One square per backdrop, in the sheet's order: its picture, a thick ink border on the chosen one.
 Row {
@@ -37,7 +38,7 @@ Row {
                 anchors.fill: parent
                 onClicked: picker.chosen(parent.modelData.id)
             }
-            Accessible.role: Accessible.Button
+            Accessible.role: Role.Button
             Accessible.name: modelData.name
             Accessible.selected: modelData.selected
             Accessible.onPressAction: picker.chosen(modelData.id)

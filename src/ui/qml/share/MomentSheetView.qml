@@ -1,4 +1,5 @@
 import QtQuick
+import Kobble.Enums
 import QtQuick.Templates as T
 import Kobble.Share
 import ".."
@@ -22,7 +23,7 @@ Rectangle {
     color: theme.colors.surface
     LayoutMirroring.enabled: theme.rightToLeft
     LayoutMirroring.childrenInherit: true
-    Accessible.role: Accessible.Pane
+    Accessible.role: Role.Pane
 
     Component.onCompleted: showing = momentSheet.open(moment)
     Component.onDestruction: {
@@ -76,7 +77,7 @@ Rectangle {
                     sourceSize: Qt.size(Math.ceil(width * 2), Math.ceil(height * 2))
                     fillMode: Image.PreserveAspectFit
                     smooth: true
-                    Accessible.role: Accessible.Graphic
+                    Accessible.role: Role.Graphic
                     Accessible.name: momentSheet.text("A still from the moment")
                 }
                 T.AbstractButton {
@@ -88,7 +89,7 @@ Rectangle {
                     implicitWidth: 40
                     implicitHeight: 40
                     text: view.v.playLabel
-                    Accessible.role: Accessible.Button
+                    Accessible.role: Role.Button
                     Accessible.name: text
                     onClicked: momentSheet.setPlaying(!view.v.playing)
                     background: Rectangle {
@@ -132,7 +133,7 @@ Rectangle {
                             radius: 3
                             color: theme.colors.primary
                         }
-                        Accessible.role: Accessible.ProgressBar
+                        Accessible.role: Role.ProgressBar
                         Accessible.name: momentSheet.text("Making the video…")
                     }
                     Text {
@@ -162,7 +163,7 @@ Rectangle {
                     horizontalAlignment: Text.AlignLeft
                     font: theme.font(26, "semibold")
                     color: theme.colors.ink
-                    Accessible.role: Accessible.Heading
+                    Accessible.role: Role.Heading
                 }
                 Text {
                     objectName: "momentTitle"
@@ -260,7 +261,7 @@ Rectangle {
                 objectName: "status"
                 visible: view.v.status !== undefined
                 text: view.v.status === undefined ? "" : view.v.status
-                Accessible.role: Accessible.StaticText
+                Accessible.role: Role.StaticText
                 Accessible.name: text
             }
         }

@@ -1,4 +1,5 @@
 import QtQuick
+import Kobble.Enums
 import ".."
 import "../kit"
 
@@ -19,7 +20,7 @@ Rectangle {
     color: theme.colors.surface
     LayoutMirroring.enabled: theme.rightToLeft
     LayoutMirroring.childrenInherit: true
-    Accessible.role: Accessible.Pane
+    Accessible.role: Role.Pane
 
     Component.onCompleted: showing = shareSheet.open(episode === undefined ? "" : episode)
     Component.onDestruction: shareSheet.close(showing)
@@ -60,7 +61,7 @@ Rectangle {
                 fillMode: Image.PreserveAspectFit
                 smooth: true
                 asynchronous: false
-                Accessible.role: Accessible.Graphic
+                Accessible.role: Role.Graphic
                 Accessible.name: shareSheet.text("A preview of the card")
             }
             Rectangle {
@@ -117,7 +118,7 @@ Rectangle {
                 horizontalAlignment: Text.AlignLeft
                 font: theme.font(26, "semibold")
                 color: theme.colors.ink
-                Accessible.role: Accessible.Heading
+                Accessible.role: Role.Heading
             }
             SectionTitle { text: shareSheet.text("Format") }
             PillSegments {
@@ -238,7 +239,7 @@ Rectangle {
                 objectName: "status"
                 visible: view.v.status !== undefined
                 text: view.v.status === undefined ? "" : view.v.status
-                Accessible.role: Accessible.StaticText
+                Accessible.role: Role.StaticText
                 Accessible.name: text
             }
             Item { width: 1; height: 1 }

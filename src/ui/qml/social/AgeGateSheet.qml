@@ -1,4 +1,5 @@
 import QtQuick
+import Kobble.Enums
 import ".."
 import "../settings"
 
@@ -79,7 +80,7 @@ Rectangle {
             wrapMode: Text.Wrap
             color: theme.colors.ink
             font: theme.font(17, "semibold")
-            Accessible.role: Accessible.Heading
+            Accessible.role: Role.Heading
         }
         Text {
             width: parent.width
@@ -150,7 +151,7 @@ Rectangle {
             wrapMode: Text.Wrap
             color: theme.colors.ink
             font: theme.font(17, "semibold")
-            Accessible.role: Accessible.Heading
+            Accessible.role: Role.Heading
         }
         Text {
             width: parent.width

@@ -1,4 +1,5 @@
 import QtQuick
+import Kobble.Enums
 import "../panel"
 
 // The search field above a list. Its text is the caller's: the field shows `text` and tells each
@@ -40,7 +41,7 @@ Rectangle {
             color: theme.colors.ink
             font: theme.font(13, "regular")
             horizontalAlignment: TextInput.AlignLeft
-            Accessible.role: Accessible.EditableText
+            Accessible.role: Role.EditableText
             Accessible.name: search.prompt
             Text {
                 visible: input.text === ""
@@ -63,7 +64,7 @@ Rectangle {
             height: 14
             name: "xmark.circle.fill"
             color: theme.colors.inkSecondary
-            Accessible.role: Accessible.Button
+            Accessible.role: Role.Button
             Accessible.name: panel.text("Clear search")
             MouseArea { anchors.fill: parent; anchors.margins: -6; onClicked: search.edited("") }
         }

@@ -1,4 +1,5 @@
 import QtQuick
+import Kobble.Enums
 import ".."
 import "../kit"
 
@@ -37,7 +38,7 @@ Column {
             objectName: "countdown"
             anchors.left: parent.left
             anchors.verticalCenter: parent.verticalCenter
-            Accessible.role: Accessible.StaticText
+            Accessible.role: Role.StaticText
             Accessible.name: runningPart.timeLeft.text
             spacing: space.advanceWidth
             Text {

@@ -1,4 +1,5 @@
 import QtQuick
+import Kobble.Enums
 import ".."
 import "../panel"
 
@@ -16,7 +17,7 @@ PillButton {
     reduceMotion: theme.reduceMotion
     text: "⋯"
     Accessible.name: person.more
-    Accessible.role: Accessible.ButtonMenu
+    Accessible.role: Role.ButtonMenu
     onClicked: menu.open()
 
     MenuPopup {

@@ -1,4 +1,5 @@
 import QtQuick
+import Kobble.Enums
 import ".."
 import "../kit"
 
@@ -14,7 +15,7 @@ Item {
 
     objectName: "lookPerson-" + modelData.title
     height: Math.max(30, actions.height, texts.height)
-    Accessible.role: Accessible.Grouping
+    Accessible.role: Role.Grouping
     Accessible.name: modelData.title
 
     LookPortrait {

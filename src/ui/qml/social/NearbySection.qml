@@ -1,4 +1,5 @@
 import QtQuick
+import Kobble.Enums
 import ".."
 import "../kit"
 import "../friends"
@@ -81,7 +82,7 @@ Column {
                 objectName: "nearbyNote-" + modelData.id
                 width: section.width
                 height: 24
-                Accessible.role: Accessible.Button
+                Accessible.role: Role.Button
                 Accessible.name: modelData.label
                 Accessible.onPressAction: nearbyScreen.openNote(modelData.id)
                 Rectangle {
@@ -131,7 +132,7 @@ Column {
                 }
                 MouseArea {
                     anchors.fill: parent
-                    cursorShape: Qt.PointingHandCursor
+                    cursorShape: Enums.PointingHandCursor
                     onClicked: nearbyScreen.openNote(modelData.id)
                 }
             }

@@ -1,4 +1,5 @@
 import QtQuick
+import Kobble.Enums
 
 // A one-line field with a rounded border and its placeholder, for a room code or a short note.
 // The owner keeps what is typed (`edited`) and says what it holds (`text`).
@@ -35,7 +36,7 @@ Rectangle {
         color: theme.colors.ink
         font: theme.font(14, "regular")
         horizontalAlignment: TextInput.AlignLeft
-        Accessible.role: Accessible.EditableText
+        Accessible.role: Role.EditableText
         Accessible.name: field.label
         onTextEdited: field.edited(text)
         onAccepted: field.accepted()

@@ -1,4 +1,5 @@
 import QtQuick
+import Kobble.Enums
 import "../apps"
 
 // A read-only look into a friend household as it last shared itself: its first pets sitting, each
@@ -30,7 +31,7 @@ Rectangle {
                     required property var modelData
                     objectName: "peekPet-" + modelData.name
                     width: 40
-                    Accessible.role: Accessible.StaticText
+                    Accessible.role: Role.StaticText
                     Accessible.name: modelData.name
                     Portrait {
                         anchors.horizontalCenter: parent.horizontalCenter

@@ -1,4 +1,5 @@
 import QtQuick
+import Kobble.Enums
 import ".."
 import "../kit"
 import "../panel"
@@ -103,7 +104,7 @@ Column {
                 look: theme.pill("quiet", true)
                 reduceMotion: theme.reduceMotion
                 text: panel.text("Send")
-                Accessible.role: Accessible.ButtonMenu
+                Accessible.role: Role.ButtonMenu
                 onClicked: presetMenu.open()
                 MenuPopup {
                     id: presetMenu
@@ -131,7 +132,7 @@ Column {
                 reduceMotion: theme.reduceMotion
                 text: "⋯"
                 Accessible.name: row.peer.more
-                Accessible.role: Accessible.ButtonMenu
+                Accessible.role: Role.ButtonMenu
                 onClicked: moreMenu.open()
                 MenuPopup {
                     id: moreMenu

@@ -1,4 +1,5 @@
 import QtQuick
+import Kobble.Enums
 import "../apps"
 import "../panel"
 
@@ -21,7 +22,7 @@ Item {
     enabled: available
     opacity: available ? 1 : 0.5
 
-    Accessible.role: Accessible.Button
+    Accessible.role: Role.Button
     Accessible.name: pet.name
     Accessible.description: pet.reason || ""
     Accessible.checkable: true

@@ -1,4 +1,5 @@
 import QtQuick
+import Kobble.Enums
 import ".."
 import "../kit"
 
@@ -46,12 +47,12 @@ Rectangle {
             wrapMode: Text.Wrap
             color: theme.colors.ink
             font: theme.font(18, "semibold")
-            Accessible.role: Accessible.Heading
+            Accessible.role: Role.Heading
         }
         Column {
             width: parent.width
             spacing: 6
-            Accessible.role: Accessible.Grouping
+            Accessible.role: Role.Grouping
             Accessible.name: panel.text("Reason")
             Repeater {
                 model: sheet.reasons
@@ -63,7 +64,7 @@ Rectangle {
                     objectName: "reason-" + index
                     width: parent.width
                     height: 24
-                    Accessible.role: Accessible.RadioButton
+                    Accessible.role: Role.RadioButton
                     Accessible.name: modelData
                     Accessible.checked: chosen
                     Accessible.onPressAction: sheet.reason = modelData

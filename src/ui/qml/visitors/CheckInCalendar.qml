@@ -1,4 +1,5 @@
 import QtQuick
+import Kobble.Enums
 import ".."
 import "../panel"
 
@@ -48,7 +49,7 @@ Rectangle {
                     color: modelData.claimed ? "#E9F8F4" : modelData.today ? "#FFF4EC" : modelData.rare ? "#FFF8E1" : modelData.finale ? "#FFF0F5" : "white"
                     border.width: modelData.today ? 2.5 : 1.5
                     border.color: modelData.today ? theme.colors.bubbleInk : modelData.rare ? theme.colors.gold : theme.colors.cardLine
-                    Accessible.role: Accessible.StaticText
+                    Accessible.role: Role.StaticText
                     Accessible.name: modelData.header + " " + modelData.label
                     Column {
                         id: cell

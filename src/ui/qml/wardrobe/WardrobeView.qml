@@ -1,4 +1,5 @@
 import QtQuick
+import Kobble.Enums
 import ".."
 import "../kit"
 import "../panel"
@@ -54,7 +55,7 @@ Rectangle {
                         color: modelData.selected ? theme.colors.selectedFill : "transparent"
                         border.width: 1.5
                         border.color: modelData.selected ? theme.colors.warmLine : "transparent"
-                        Accessible.role: Accessible.Button
+                        Accessible.role: Role.Button
                         Accessible.name: modelData.name
                         Accessible.selected: modelData.selected
                         Column {
@@ -130,7 +131,7 @@ Rectangle {
                 height: 170
                 radius: 24
                 color: view.hasPet ? view.dressed.tint : "transparent"
-                Accessible.role: Accessible.Graphic
+                Accessible.role: Role.Graphic
                 Accessible.name: view.hasPet ? view.dressed.inOutfit : ""
                 Image {
                     objectName: "previewPortrait"
@@ -248,7 +249,7 @@ Rectangle {
                             color: modelData.on ? theme.colors.selectedFill : theme.colors.softFill
                             border.width: modelData.on ? 2.5 : 1
                             border.color: modelData.on ? theme.colors.primary : theme.colors.line
-                            Accessible.role: Accessible.Button
+                            Accessible.role: Role.Button
                             Accessible.name: modelData.name
                             Accessible.selected: modelData.on
                             Column {

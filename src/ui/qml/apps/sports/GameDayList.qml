@@ -1,4 +1,5 @@
 import QtQuick
+import Kobble.Enums
 import "../../kit"
 
 // Games by local day: a heading per day ("Today", "Tomorrow" or a date) over a card of rows, the
@@ -44,7 +45,7 @@ Column {
                         horizontalAlignment: Text.AlignLeft
                         font: theme.font(13, "semibold")
                         color: theme.colors.inkSecondary
-                        Accessible.role: Accessible.Heading
+                        Accessible.role: Role.Heading
                     }
                     CardBox {
                         width: parent.width

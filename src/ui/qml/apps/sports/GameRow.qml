@@ -1,4 +1,5 @@
 import QtQuick
+import Kobble.Enums
 import "../.."
 import "../../kit"
 import "../../panel"
@@ -32,7 +33,7 @@ Item {
         anchors.rightMargin: 12
         height: parent.height
         scale: press.pressed && row.opens && !theme.reduceMotion ? 0.96 : 1
-        Accessible.role: row.opens ? Accessible.Button : Accessible.StaticText
+        Accessible.role: row.opens ? Role.Button : Role.StaticText
         Accessible.name: row.game.title + ", " + row.game.detail + ", " + row.game.league.name
         Accessible.description: row.opens ? panel.text("Opens the match") : ""
         Accessible.onPressAction: if (row.opens) row.open()

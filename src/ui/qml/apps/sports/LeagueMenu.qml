@@ -1,4 +1,5 @@
 import QtQuick
+import Kobble.Enums
 import QtQuick.Templates as T
 import "../../panel"
 
@@ -21,7 +22,7 @@ Rectangle {
     color: theme.colors.surface
     border.width: 2
     border.color: theme.colors.line
-    Accessible.role: Accessible.Button
+    Accessible.role: Role.Button
     Accessible.name: panel.text("League")
     Accessible.description: panel.text("Opens the leagues, grouped by country and region, with a search")
     Accessible.onPressAction: popup.open()

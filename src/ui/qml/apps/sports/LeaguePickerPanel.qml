@@ -1,4 +1,5 @@
 import QtQuick
+import Kobble.Enums
 import QtQuick.Templates as T
 import "../../panel"
 
@@ -60,7 +61,7 @@ Rectangle {
             font: theme.font(14, "regular")
             color: theme.colors.ink
             clip: true
-            Accessible.role: Accessible.EditableText
+            Accessible.role: Role.EditableText
             Accessible.name: panel.text("Search leagues and countries")
             onTextEdited: picker.query = text
             Keys.onReturnPressed: {
@@ -87,7 +88,7 @@ Rectangle {
             height: 14
             name: "xmark.circle.fill"
             color: theme.colors.inkSecondary
-            Accessible.role: Accessible.Button
+            Accessible.role: Role.Button
             Accessible.name: panel.text("Clear search")
             Accessible.onPressAction: picker.query = ""
             TapHandler { onTapped: picker.query = "" }
@@ -144,7 +145,7 @@ Rectangle {
                         objectName: "section:" + section.modelData.id
                         width: parent.width
                         height: header.implicitHeight + 14
-                        Accessible.role: Accessible.Heading
+                        Accessible.role: Role.Heading
                         Accessible.name: section.modelData.title
                         Accessible.description: section.modelData.hint
                         Row {
@@ -200,7 +201,7 @@ Rectangle {
                             height: Math.max(rowNames.implicitHeight, 16) + 12
                             radius: 10
                             color: modelData.selected ? theme.colors.selectedFill : "transparent"
-                            Accessible.role: Accessible.Button
+                            Accessible.role: Role.Button
                             Accessible.name: modelData.subtitle !== "" ? modelData.name + ", " + modelData.subtitle : modelData.name
                             Accessible.selected: modelData.selected
                             Accessible.onPressAction: picker.pick(modelData.code)

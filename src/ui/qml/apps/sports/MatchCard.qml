@@ -1,4 +1,5 @@
 import QtQuick
+import Kobble.Enums
 import "../../panel"
 
 // The card of a game on now: its compact scoreboard, its last three goals and cards, a note when
@@ -17,7 +18,7 @@ Item {
     width: parent ? parent.width : 340
     height: column.implicitHeight
     scale: press.pressed && !theme.reduceMotion ? 0.96 : 1
-    Accessible.role: Accessible.Button
+    Accessible.role: Role.Button
     Accessible.name: game.scoreboard ? game.scoreboard.accessible : ""
     Accessible.description: panel.text("Opens the match")
     Accessible.onPressAction: card.open()

@@ -1,4 +1,5 @@
 import QtQuick
+import Kobble.Enums
 import "../.."
 import "../../kit"
 import "../../panel"
@@ -41,7 +42,7 @@ Column {
             radius: 14
             color: theme.colors.segmentTrack
             scale: backPress.pressed && !theme.reduceMotion ? 0.96 : 1
-            Accessible.role: Accessible.Button
+            Accessible.role: Role.Button
             Accessible.name: panel.text("All games")
             Accessible.onPressAction: detail.back()
             Row {

@@ -1,4 +1,5 @@
 import QtQuick
+import Kobble.Enums
 import "../../panel"
 
 // One goal or card: the minute, its symbol, the words and the side's code, on a light surface or
@@ -15,7 +16,7 @@ Row {
 
     objectName: "event:" + event.key
     spacing: 8
-    Accessible.role: Accessible.StaticText
+    Accessible.role: Role.StaticText
     Accessible.name: event.minute + " " + event.words + ", " + event.code
 
     Text {

@@ -1,4 +1,5 @@
 import QtQuick
+import Kobble.Enums
 import "../../panel"
 import "../../panel/cards"
 
@@ -18,7 +19,7 @@ Item {
     width: parent ? parent.width : 340
     implicitHeight: column.implicitHeight + 2 * (large ? 18 : 14)
     height: implicitHeight
-    Accessible.role: Accessible.StaticText
+    Accessible.role: Role.StaticText
     Accessible.name: game.accessible
 
     MatchBackdrop {

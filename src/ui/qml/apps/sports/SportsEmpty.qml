@@ -1,4 +1,5 @@
 import QtQuick
+import Kobble.Enums
 import "../.."
 import "../../panel"
 import ".."
@@ -18,7 +19,7 @@ Item {
     width: parent ? parent.width : 300
     implicitHeight: column.implicitHeight + 44
     height: implicitHeight
-    Accessible.role: Accessible.Grouping
+    Accessible.role: Role.Grouping
     Accessible.name: title + ". " + text
 
     DashedBox {

@@ -1,4 +1,5 @@
 import QtQuick
+import Kobble.Enums
 import "../../panel"
 
 // A compact pill of the application's look with a symbol before its title: "Follow" with a plus,
@@ -24,7 +25,7 @@ Rectangle {
     border.color: look.border
     opacity: press.pressed ? look.pressedOpacity : 1
     scale: press.pressed && !theme.reduceMotion ? look.pressedScale : 1
-    Accessible.role: Accessible.Button
+    Accessible.role: Role.Button
     Accessible.name: text
     Accessible.onPressAction: pill.clicked()
 

@@ -1,4 +1,5 @@
 import QtQuick
+import Kobble.Enums
 import "../../panel"
 import "../../panel/apps"
 
@@ -59,7 +60,7 @@ Column {
                 font: theme.font(14, "regular")
                 color: theme.colors.ink
                 clip: true
-                Accessible.role: Accessible.EditableText
+                Accessible.role: Role.EditableText
                 Accessible.name: panel.text("Search teams")
                 onTextEdited: sports.setQuery(text)
                 Text {
@@ -83,7 +84,7 @@ Column {
                 height: 14
                 name: "xmark.circle.fill"
                 color: theme.colors.inkSecondary
-                Accessible.role: Accessible.Button
+                Accessible.role: Role.Button
                 Accessible.name: panel.text("Clear search")
                 Accessible.onPressAction: sports.setQuery("")
                 TapHandler { onTapped: sports.setQuery("") }
@@ -100,7 +101,7 @@ Column {
         flickableDirection: Flickable.HorizontalFlick
         boundsBehavior: Flickable.StopAtBounds
         clip: true
-        Accessible.role: Accessible.List
+        Accessible.role: Role.List
         Accessible.name: panel.text("Teams you follow")
         Row {
             id: chips
@@ -116,7 +117,7 @@ Column {
                     height: 26
                     radius: 13
                     color: modelData.current ? theme.colors.selectedFill : theme.colors.softFill
-                    Accessible.role: Accessible.Button
+                    Accessible.role: Role.Button
                     Accessible.name: modelData.accessible
                     Accessible.onPressAction: sports.removeTeam(modelData.id)
                     Row {

@@ -1,4 +1,5 @@
 import QtQuick
+import Kobble.Enums
 import "../.."
 import "../../panel"
 import ".."
@@ -14,7 +15,7 @@ Item {
 
     objectName: "teamRow:" + team.id
     height: content.implicitHeight + 20
-    Accessible.role: Accessible.Grouping
+    Accessible.role: Role.Grouping
     Accessible.name: team.name
 
     Row {
@@ -61,7 +62,7 @@ Item {
                         width: 28
                         height: 28
                         opacity: modelData.cheers ? 1 : 0.4
-                        Accessible.role: Accessible.CheckBox
+                        Accessible.role: Role.CheckBox
                         Accessible.name: modelData.label
                         Accessible.description: modelData.value
                         Accessible.checkable: true
@@ -148,7 +149,7 @@ Item {
                     textFormat: Text.PlainText
                     font: theme.font(11, "semibold")
                     color: theme.colors.primary
-                    Accessible.role: Accessible.ButtonMenu
+                    Accessible.role: Role.ButtonMenu
                     Accessible.name: row.team.pickMenu
                     Accessible.onPressAction: petMenu.open()
                     TapHandler { onTapped: petMenu.open() }
@@ -173,7 +174,7 @@ Item {
             border.width: look.borderWidth
             border.color: look.border
             scale: removePress.pressed && !theme.reduceMotion ? look.pressedScale : 1
-            Accessible.role: Accessible.Button
+            Accessible.role: Role.Button
             Accessible.name: row.team.remove
             Accessible.onPressAction: sports.removeTeam(row.team.id)
             Icon {

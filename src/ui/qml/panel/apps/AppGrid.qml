@@ -1,4 +1,5 @@
 import QtQuick
+import Kobble.Enums
 import ".."
 import "../../kit"
 
@@ -54,7 +55,7 @@ Column {
             objectName: "layoutMenu"
             width: layoutFace.implicitWidth
             height: layoutFace.implicitHeight
-            Accessible.role: Accessible.ButtonMenu
+            Accessible.role: Role.ButtonMenu
             Accessible.name: panel.text("Layout")
             Accessible.focusable: true
             Accessible.onPressAction: openMenu()
@@ -88,7 +89,7 @@ Column {
                 id: layoutPress
                 anchors.fill: parent
                 hoverEnabled: true
-                cursorShape: Qt.PointingHandCursor
+                cursorShape: Enums.PointingHandCursor
                 onClicked: layoutButton.openMenu()
             }
             ToolTipText { text: panel.text("Choose how your tiles are laid out"); shown: layoutPress.containsMouse }
@@ -136,7 +137,7 @@ Column {
             id: addButton
             objectName: "addTile"
             implicitHeight: addColumn.implicitHeight
-            Accessible.role: Accessible.ButtonMenu
+            Accessible.role: Role.ButtonMenu
             Accessible.name: panel.text("Pin to Home")
             Accessible.focusable: true
             Accessible.onPressAction: openMenu()
@@ -199,7 +200,7 @@ Column {
                 id: addPress
                 anchors.fill: parent
                 hoverEnabled: true
-                cursorShape: Qt.PointingHandCursor
+                cursorShape: Enums.PointingHandCursor
                 onClicked: addButton.openMenu()
             }
         }

@@ -1,4 +1,5 @@
 import QtQuick
+import Kobble.Enums
 import "../.."
 import ".."
 import "../../kit"
@@ -65,7 +66,7 @@ Item {
                 id: backPress
                 anchors.fill: parent
                 hoverEnabled: true
-                cursorShape: Qt.PointingHandCursor
+                cursorShape: Enums.PointingHandCursor
                 onClicked: page.goBack()
             }
             ToolTipText {
@@ -73,7 +74,7 @@ Item {
                                     : panel.text("Back to the home screen (Esc)")
                 shown: backPress.containsMouse
             }
-            Accessible.role: Accessible.Button
+            Accessible.role: Role.Button
             Accessible.name: page.hasInner ? panel.text("Back to {backTitle}", {backTitle: page.inner.backTitle})
                                            : panel.text("Back to the home screen")
             Accessible.onPressAction: page.goBack()
@@ -99,7 +100,7 @@ Item {
             textFormat: Text.PlainText
             color: theme.colors.ink
             font: theme.font(20, "semibold")
-            Accessible.role: Accessible.Heading
+            Accessible.role: Role.Heading
         }
     }
 

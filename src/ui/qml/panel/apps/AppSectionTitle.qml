@@ -1,4 +1,5 @@
 import QtQuick
+import Kobble.Enums
 
 // A heading inside the grid and the app pages: upper case, small and bold, with an optional
 // note at the far end in its own case.
@@ -18,7 +19,7 @@ Row {
         textFormat: Text.PlainText
         color: theme.colors.inkSecondary
         font: theme.font(12, "bold", 0.9)
-        Accessible.role: Accessible.Heading
+        Accessible.role: Role.Heading
         Accessible.name: title.text
     }
     Text {

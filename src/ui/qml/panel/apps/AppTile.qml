@@ -1,4 +1,5 @@
 import QtQuick
+import Kobble.Enums
 import ".."
 import "../../kit"
 
@@ -14,7 +15,7 @@ Item {
     implicitHeight: face.implicitHeight
     objectName: "tile-" + info.id
 
-    Accessible.role: Accessible.Button
+    Accessible.role: Role.Button
     Accessible.name: info.accessibleName
     Accessible.focusable: true
     Accessible.onPressAction: panel.tap(info.id)
@@ -141,11 +142,11 @@ Item {
     MouseArea {
         id: press
         anchors.fill: parent
-        acceptedButtons: Qt.LeftButton | Qt.RightButton
+        acceptedButtons: Enums.LeftButton | Enums.RightButton
         hoverEnabled: true
-        cursorShape: Qt.PointingHandCursor
+        cursorShape: Enums.PointingHandCursor
         onClicked: (mouse) => {
-            if (mouse.button === Qt.RightButton) tile.pinAsked(tile.info, mapToItem(null, mouse.x, mouse.y))
+            if (mouse.button === Enums.RightButton) tile.pinAsked(tile.info, mapToItem(null, mouse.x, mouse.y))
             else panel.tap(tile.info.id)
         }
     }

@@ -1,4 +1,5 @@
 import QtQuick
+import Kobble.Enums
 import "../../kit"
 import "../.."
 
@@ -29,7 +30,7 @@ Column {
                 objectName: "folder-" + modelData.id
                 width: (folders.width - 4 * 6) / 5
                 height: folderColumn.implicitHeight
-                Accessible.role: Accessible.Button
+                Accessible.role: Role.Button
                 Accessible.name: modelData.title
                 activeFocusOnTab: true
                 Keys.onSpacePressed: folders.open = modelData.id
@@ -97,7 +98,7 @@ Column {
             textFormat: Text.PlainText
             color: theme.colors.ink
             font: theme.font(16, "semibold")
-            Accessible.role: Accessible.Heading
+            Accessible.role: Role.Heading
         }
         TileGrid {
             width: parent.width

@@ -1,4 +1,5 @@
 import QtQuick
+import Kobble.Enums
 import "../../kit"
 import "../.."
 import ".."
@@ -87,7 +88,7 @@ Rectangle {
                         }
                     }
                     MouseArea { anchors.fill: parent; onClicked: panel.setLayout(parent.modelData.id) }
-                    Accessible.role: Accessible.Button
+                    Accessible.role: Role.Button
                     Accessible.name: modelData.title
                     Accessible.selected: chosen
                     activeFocusOnTab: true

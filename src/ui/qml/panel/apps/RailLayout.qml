@@ -1,4 +1,5 @@
 import QtQuick
+import Kobble.Enums
 import "../../kit"
 
 // A list of the sections on the left, the picked one's tiles on the right.
@@ -60,7 +61,7 @@ Row {
                     }
                 }
                 MouseArea { anchors.fill: parent; onClicked: panel.selectCategory(parent.modelData.id) }
-                Accessible.role: Accessible.Button
+                Accessible.role: Role.Button
                 Accessible.name: modelData.title
                 Accessible.selected: chosen
                 activeFocusOnTab: true
@@ -81,7 +82,7 @@ Row {
             textFormat: Text.PlainText
             color: theme.colors.ink
             font: theme.font(16, "semibold")
-            Accessible.role: Accessible.Heading
+            Accessible.role: Role.Heading
         }
         TileGrid {
             width: parent.width

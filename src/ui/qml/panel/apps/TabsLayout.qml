@@ -1,4 +1,5 @@
 import QtQuick
+import Kobble.Enums
 import "../../kit"
 
 // Six tabs, one group of sections at a time; a tab of several sections heads each of them.
@@ -44,7 +45,7 @@ Column {
                         lineHeight: 0.9
                     }
                     MouseArea { anchors.fill: parent; onClicked: panel.selectTab(parent.modelData.id) }
-                    Accessible.role: Accessible.PageTab
+                    Accessible.role: Role.PageTab
                     Accessible.name: modelData.title
                     Accessible.selected: chosen
                     activeFocusOnTab: true

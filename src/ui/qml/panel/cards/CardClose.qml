@@ -1,4 +1,5 @@
 import QtQuick
+import Kobble.Enums
 import "../../kit"
 import ".."
 
@@ -11,7 +12,7 @@ Item {
 
     width: 22
     height: 22
-    Accessible.role: Accessible.Button
+    Accessible.role: Role.Button
     Accessible.name: label
     activeFocusOnTab: true
     Keys.onSpacePressed: close.clicked()

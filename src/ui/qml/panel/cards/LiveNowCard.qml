@@ -1,4 +1,5 @@
 import QtQuick
+import Kobble.Enums
 import "../../kit"
 import ".."
 
@@ -19,7 +20,7 @@ Rectangle {
     Behavior on opacity { enabled: !theme.reduceMotion; NumberAnimation { duration: 300; easing.type: Easing.OutCubic } }
     radius: 16
     color: theme.colors.softFill
-    Accessible.role: Accessible.Grouping
+    Accessible.role: Role.Grouping
     Accessible.name: panel.text("Live now")
 
     Column {
@@ -62,7 +63,7 @@ Rectangle {
                     objectName: "live-" + entry.modelData.id
                     width: parent.width
                     height: Math.max(texts.implicitHeight, badge.height) + 16
-                    Accessible.role: Accessible.Button
+                    Accessible.role: Role.Button
                     Accessible.name: entry.modelData.label
                     activeFocusOnTab: true
                     Keys.onSpacePressed: cards.openLive(entry.modelData.id)

@@ -1,4 +1,5 @@
 import QtQuick
+import Kobble.Enums
 import "../../kit"
 import ".."
 import "../../apps"
@@ -32,7 +33,7 @@ Column {
                 sourceSize: Qt.size(Math.ceil(38 * Screen.devicePixelRatio), Math.ceil(38 * Screen.devicePixelRatio))
                 // Every revision is a new address: kept, the past ones would fill the image cache.
                 cache: false
-                Accessible.role: Accessible.Button
+                Accessible.role: Role.Button
                 Accessible.name: panel.text("{name}, on the desktop", {name: modelData.name})
                 activeFocusOnTab: true
                 Keys.onSpacePressed: cards.showProfile(modelData.id)
@@ -50,7 +51,7 @@ Column {
             visible: (out.o.menu || []).length > 0
             width: 34
             height: 38
-            Accessible.role: Accessible.ButtonMenu
+            Accessible.role: Role.ButtonMenu
             Accessible.name: panel.text("Bring a pet out")
             activeFocusOnTab: true
             Keys.onSpacePressed: menu.open()
@@ -88,7 +89,7 @@ Column {
         textFormat: Text.PlainText
         color: theme.colors.inkSecondary
         font: theme.font(12, "regular")
-        Accessible.role: Accessible.Button
+        Accessible.role: Role.Button
         Accessible.name: out.o.countLabel || ""
         activeFocusOnTab: true
         Keys.onSpacePressed: cards.openApp("zida")
@@ -109,7 +110,7 @@ Column {
         color: theme.colors.selectedFill
         border.color: theme.colors.warmLine
         border.width: 1
-        Accessible.role: Accessible.Button
+        Accessible.role: Role.Button
         Accessible.name: out.o.moodLabel || ""
         activeFocusOnTab: true
         Keys.onSpacePressed: cards.openApp("household")

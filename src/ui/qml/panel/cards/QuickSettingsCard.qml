@@ -1,4 +1,5 @@
 import QtQuick
+import Kobble.Enums
 import "../../kit"
 import ".."
 
@@ -80,7 +81,7 @@ Rectangle {
                 color: quick.s.soundsOn ? theme.colors.surface : theme.colors.segmentTrack
                 border.color: theme.colors.line
                 border.width: 1.5
-                Accessible.role: Accessible.Button
+                Accessible.role: Role.Button
                 Accessible.name: quick.s.muteLabel || ""
                 activeFocusOnTab: true
                 Keys.onSpacePressed: cards.toggleSounds()

@@ -1,4 +1,5 @@
 import QtQuick
+import Kobble.Enums
 import ".."
 import "../../kit"
 
@@ -20,7 +21,7 @@ Rectangle {
     border.color: checked ? theme.colors.ink : theme.colors.line
     border.width: checked ? 2 : 1.5
     opacity: enabled ? 1 : 0.45
-    Accessible.role: Accessible.CheckBox
+    Accessible.role: Role.CheckBox
     Accessible.name: title
     Accessible.checked: checked
     Accessible.description: panel.text(checked ? "On" : "Off")

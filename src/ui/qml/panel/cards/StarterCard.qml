@@ -1,4 +1,5 @@
 import QtQuick
+import Kobble.Enums
 import "../../kit"
 import ".."
 
@@ -83,7 +84,7 @@ Rectangle {
                 objectName: "starter-" + modelData.id
                 width: column.width
                 height: Math.max(taskTexts.implicitHeight, 22)
-                Accessible.role: Accessible.Button
+                Accessible.role: Role.Button
                 Accessible.name: modelData.label
                 activeFocusOnTab: !modelData.done
                 Keys.onSpacePressed: if (!modelData.done) cards.starterTask(modelData.id)

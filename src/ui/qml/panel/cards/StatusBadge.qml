@@ -1,4 +1,5 @@
 import QtQuick
+import Kobble.Enums
 import "../../kit"
 
 // A small capsule badge in a tone's colour with white upper-case text, and a pulsing dot for
@@ -16,7 +17,7 @@ Rectangle {
     height: implicitHeight
     radius: height / 2
     color: tone
-    Accessible.role: Accessible.StaticText
+    Accessible.role: Role.StaticText
     Accessible.name: text
 
     Row {

@@ -1,4 +1,5 @@
 import QtQuick
+import Kobble.Enums
 import "../../kit"
 import ".."
 
@@ -19,7 +20,7 @@ Rectangle {
     Behavior on opacity { enabled: !theme.reduceMotion; NumberAnimation { duration: 300; easing.type: Easing.OutCubic } }
     radius: 16
     color: theme.colors.softFill
-    Accessible.role: Accessible.Grouping
+    Accessible.role: Role.Grouping
     Accessible.name: panel.text("Up next")
 
     Column {
@@ -35,7 +36,7 @@ Rectangle {
                 required property var modelData
                 width: column.width
                 height: Math.max(texts.implicitHeight, 22)
-                Accessible.role: modelData.app !== "" ? Accessible.Button : Accessible.StaticText
+                Accessible.role: modelData.app !== "" ? Role.Button : Role.StaticText
                 Accessible.name: modelData.title + ", " + modelData.detail
                 activeFocusOnTab: modelData.app !== ""
                 Keys.onSpacePressed: cards.openApp(modelData.app)
