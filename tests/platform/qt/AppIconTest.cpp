@@ -65,7 +65,9 @@ TEST(AppIcon, TheThemeIndexReadToFindItIsLetGo) {
 
         const QIcon icon = appIcon(themes.path().toStdString() + "/bin");
         EXPECT_EQ(icon.isNull(), !withIcon);
-        if (withIcon) EXPECT_EQ(icon.pixmap(48).toImage().pixelColor(24, 24), QColor(Qt::darkCyan));
+        if (withIcon) {
+            EXPECT_EQ(icon.pixmap(48).toImage().pixelColor(24, 24), QColor(Qt::darkCyan));
+        }
         EXPECT_GT(heapOfALookup(), std::size_t{20'000}) << "the index read for the icon was kept";
     }
 }

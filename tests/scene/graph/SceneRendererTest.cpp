@@ -1047,8 +1047,11 @@ TEST(SceneRenderer, FramesThatKeepDrawingsOfTurnsNeverShownAllocateNothing) {
                 }
             }
         }).join();
-        if (drawingAhead) EXPECT_EQ(inFrames, 0u);
-        else EXPECT_GT(inFrames, 0u) << "the frames kept no drawing, or allocations go uncounted here";
+        if (drawingAhead) {
+            EXPECT_EQ(inFrames, 0u);
+        } else {
+            EXPECT_GT(inFrames, 0u) << "the frames kept no drawing, or allocations go uncounted here";
+        }
     }
 }
 
