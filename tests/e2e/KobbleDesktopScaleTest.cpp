@@ -36,12 +36,17 @@ TEST_P(KobbleDesktopAtScale, thePetsStandWhereTheProgramSaysAndSettingsFits) {
         EXPECT_GE(drawn->width(), pet.bounds.width() / 2) << "drawn at " << describe(*drawn);
         EXPECT_GT(drawnPixels(shot, pet.bounds & screen()), 100) << "drawn at " << describe(*drawn);
     }
-    // Over a pet the overlay takes the pointer: its input shape lies where the pet is drawn.
+    // Over a pet the overlay takes the pointer: its input shape lies where the pet is drawn. The
+    // point is in the middle of the pet's drawn row, not at its edge, where a smoothed outline or
+    // a tail may reach a pixel past the body that takes the pointer.
     const QRect first = pets.front().bounds & screen();
     std::optional<QPoint> onIt;
-    for (int y = first.center().y(); y <= first.bottom() && !onIt; ++y)
-        for (int x = first.left(); x <= first.right() && !onIt; ++x)
-            if (screenPets.drawn(shot, {x, y})) onIt = QPoint(x, y);
+    for (int y = first.center().y(); y <= first.bottom() && !onIt; ++y) {
+        std::vector<int> drawnAt;
+        for (int x = first.left(); x <= first.right(); ++x)
+            if (screenPets.drawn(shot, {x, y})) drawnAt.push_back(x);
+        if (!drawnAt.empty()) onIt = QPoint(drawnAt[drawnAt.size() / 2], y);
+    }
     ASSERT_TRUE(onIt) << pets.front().name << " is not drawn";
     EXPECT_TRUE(xdotool({"mousemove", std::to_string(onIt->x()), std::to_string(onIt->y())}) && pointerTakenOnHeldStage())
         << "the pointer on " << pets.front().name << " at " << onIt->x() << " " << onIt->y() << " passes through";
