@@ -125,40 +125,48 @@ TEST_F(KobbleOnKwin, aClickBesideAPetReachesTheWaylandWindowBelowAndOneOnThePetR
     // A pet the stage holds still, across the output from side to side (it reaches below the
     // floor): the click in its middle is the pet's, which answers with a line of its own, in place
     // of whatever it was saying. The household answers in its own time, and the held stage puts
-    // the line up as it comes. No click on a pet may reach the window below.
+    // the line up as it comes. The pet may be holding something, or a visitor may stand over it,
+    // which takes the click instead: then the stage goes on, a pet is picked afresh and clicked
+    // again. No click on a pet may ever reach the window below.
     const QRect screen(QPoint(), output);
-    std::optional<ToldPet> pet;
-    ASSERT_TRUE(pollUntil(
-        [&] {
-            if (!debug({"hold"})) return false;
-            for (const ToldPet& p : petsTold(said({"debug", "pets"}))) {
-                const bool across = p.bounds.left() >= 0 && p.bounds.right() < output.width();
-                if (across && screen.contains(p.bounds.center()) && p.bounds.width() >= 20) pet = p;
-            }
-            return pet || (debug({"hold", "off"}), false);
-        },
-        patience))
-        << "no pet stood on the output: " << said({"debug", "pets"});
-    // What the pet says, as `kobble debug bubbles` tells it; empty while it says nothing.
-    const auto saying = [&] {
-        const std::string all = said({"debug", "bubbles"});
-        const auto from = all.find(pet->name + " says");
-        return from == std::string::npos ? std::string() : all.substr(from, all.find('\n', from) - from);
+    const auto pickAPet = [&](std::optional<ToldPet>& pet) {
+        return pollUntil(
+            [&] {
+                pet.reset();
+                if (!debug({"hold"})) return false;
+                for (const ToldPet& p : petsTold(said({"debug", "pets"}))) {
+                    const bool across = p.bounds.left() >= 0 && p.bounds.right() < output.width();
+                    if (across && screen.contains(p.bounds.center()) && p.bounds.width() >= 20) pet = p;
+                }
+                return pet || (debug({"hold", "off"}), false);
+            },
+            patience);
     };
-    const std::string before = saying();
-    const QPoint onThePet = pet->bounds.center();
-    const std::size_t pressedBefore = pressesBelow();
-    click(onThePet);
-    const bool answered = pollUntil(
-        [&] {
-            const std::string now = saying();
-            return !now.empty() && now != before;
-        },
-        patience);
-    EXPECT_TRUE(answered) << pet->name << " never answered the click at " << onThePet.x() << " "
-                                         << onThePet.y();
-    EXPECT_EQ(pressesBelow(), pressedBefore) << "the click on the pet went through it: " << below.output();
-    debug({"hold", "off"});
+    bool answered = false;
+    for (int attempt = 0; attempt < 3 && !answered; ++attempt) {
+        std::optional<ToldPet> pet;
+        ASSERT_TRUE(pickAPet(pet)) << "no pet stood on the output: " << said({"debug", "pets"});
+        // What the pet says, as `kobble debug bubbles` tells it; empty while it says nothing.
+        const auto saying = [&] {
+            const std::string all = said({"debug", "bubbles"});
+            const auto from = all.find(pet->name + " says");
+            return from == std::string::npos ? std::string() : all.substr(from, all.find('\n', from) - from);
+        };
+        const std::string before = saying();
+        const QPoint onThePet = pet->bounds.center();
+        const std::size_t pressedBefore = pressesBelow();
+        click(onThePet);
+        answered = pollUntil(
+            [&] {
+                const std::string now = saying();
+                return !now.empty() && now != before;
+            },
+            patience);
+        EXPECT_EQ(pressesBelow(), pressedBefore) << "the click on " << pet->name << " at " << onThePet.x() << " "
+                                                 << onThePet.y() << " went through it: " << below.output();
+        debug({"hold", "off"});
+    }
+    EXPECT_TRUE(answered) << "no pet answered a click on its middle";
 
     kill(kobble.pid(), SIGTERM);
     EXPECT_EQ(kobble.waitForExit(patience), 0) << kobble.output();
