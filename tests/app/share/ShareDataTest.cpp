@@ -213,7 +213,7 @@ TEST(EpisodeCard, ThePairsHeadlineReadsInTheUsersLanguage) {
         const char* headline;
     } cases[] = {
         {80, false, "Momo und Rex sind unzertrennlich."},
-        {-40, false, "Momo und Rex: Es ist angespannt."},
+        {-40, false, "Momo und Rex: Es herrscht dicke Luft."},
         {-80, true, "Momo hat Rex nie verziehen."},
     };
     for (const auto& c : cases) {

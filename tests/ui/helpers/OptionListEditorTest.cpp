@@ -64,7 +64,7 @@ TEST_F(Lists, WordsAreAddedInOrderAndASecondJamIsRefusedWhateverItsCase) {
 TEST_F(Lists, TheListIsTitledInTheReadersLanguage) {
     EXPECT_EQ(list("travel", "keywords").value("title"), "Trip words");
     const content::test::ShippedLanguage german("de");
-    EXPECT_EQ(list("travel", "keywords").value("title"), "Wörter für Reisen");
+    EXPECT_EQ(list("travel", "keywords").value("title"), "Reise-Stichwörter");
 }
 
 // The weather helper's times are asked as times: the field says so, a time typed another way is
