@@ -35,10 +35,14 @@ LayerPiece::~LayerPiece() {
     wl_surface_destroy(surface_);
 }
 
+bool LayerPiece::keeps(const QRect& rect) const { return !whole_ && rect.topLeft() == rect_.topLeft(); }
+
 QRegion LayerPiece::toCopy(const QRect& rect, const QRegion& changed) const {
     const QRect device = deviceRect(rect);
-    if (rect != rect_ || whole_) return QRegion(QRect(QPoint(), device.size()));
-    return (changed & device).translated(-device.topLeft());
+    if (!keeps(rect)) return QRegion(QRect(QPoint(), device.size()));
+    // Grown from the same corner, the buffers still hold what it showed: only what changed there
+    // and what it did not reach before.
+    return ((changed & device) + (QRegion(device) - deviceRect(rect_))).translated(-device.topLeft());
 }
 
 QSize LayerPiece::bufferSize(const QRect& rect) const {
@@ -81,7 +85,7 @@ QRegion LayerPiece::show(const QRect& rect, const QImage& image, const QRegion& 
         return redrawn;
     }
     const QRect device = deviceRect(rect);
-    const QRegion copied = toCopy(rect, changed);
+    QRegion copied = toCopy(rect, changed);
     bool committing = false;
     if (!copied.isEmpty()) {
         const std::size_t turn = freeBuffer(rect);
@@ -90,7 +94,8 @@ QRegion LayerPiece::show(const QRect& rect, const QImage& image, const QRegion& 
             // Too small now, or far too large: neither buffer is of use any more.
             for (auto& other : buffers_) other.reset();
             turns_.reset();
-        } else if (rect != rect_ || whole_) {
+            copied = QRect(QPoint(), device.size());
+        } else if (!keeps(rect)) {
             turns_.reset(); // moved or drawn anew: what either holds is out of date
         }
         if (!buffer) {
@@ -119,7 +124,8 @@ QRegion LayerPiece::show(const QRect& rect, const QImage& image, const QRegion& 
         committing = true;
     }
     if (rect != rect_) {
-        if (!rect_.isEmpty()) redrawn += deviceRect(rect_);
+        // Where it no longer stands is drawn again, under it.
+        if (!rect_.isEmpty()) redrawn += QRegion(deviceRect(rect_)) - device;
         wl_subsurface_set_position(subsurface_, rect.x(), rect.y());
         rect_ = rect;
         origin_ = rect.topLeft();

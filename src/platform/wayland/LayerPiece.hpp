@@ -51,7 +51,10 @@ public:
 
 private:
     QRect deviceRect(const QRect& rect) const { return QRect(rect.topLeft() * scale_, rect.size() * scale_); }
-    // The part of `changed` it must copy to stand on `rect`: all of it where it moves or was cleared.
+    // Whether its buffers still hold what it showed, standing on `rect`: it keeps its top left.
+    bool keeps(const QRect& rect) const;
+    // The part of `changed` it must copy to stand on `rect`: all of it where it moves or was cleared,
+    // and what it newly covers where it grows from the same corner.
     QRegion toCopy(const QRect& rect, const QRegion& changed) const;
     // The device pixels of the buffers `rect` takes.
     QSize bufferSize(const QRect& rect) const;

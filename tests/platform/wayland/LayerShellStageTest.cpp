@@ -13,7 +13,6 @@
 #include "stage/reports/PetReports.hpp"
 
 #include <QDeadlineTimer>
-#include <QDir>
 #include <QImage>
 #include <QJsonObject>
 #include <QTimer>
@@ -21,6 +20,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <linux/input-event-codes.h>
 #include <optional>
@@ -80,13 +80,8 @@ std::optional<QJsonObject> terminalAt(const test::SwayDesktop& sway, const std::
     return placed ? window : std::nullopt;
 }
 
-// What the compositor shows, as grim takes it; a null image when grim fails.
-QImage screenshot(const test::SwayDesktop& sway, const std::string& name) {
-    QDir().mkpath(KOBBLE_TEST_OUTPUT_DIR "/platform");
-    const std::string path = KOBBLE_TEST_OUTPUT_DIR "/platform/" + name;
-    const std::string command = "WAYLAND_DISPLAY='" + sway.waylandDisplay() + "' grim -o HEADLESS-1 '" + path + "'";
-    return std::system(command.c_str()) == 0 ? QImage(QString::fromStdString(path)) : QImage();
-}
+// Where a screenshot named `name` is kept to look at.
+std::filesystem::path artifact(const std::string& name) { return KOBBLE_TEST_OUTPUT_DIR "/platform/" + name; }
 
 // How many pixels of `area` differ between two shots.
 int changedPixels(const QImage& shot, const QImage& before, const QRect& area) {
@@ -161,7 +156,7 @@ TEST_F(LayerShellStageTest, isChosenWhereTheCompositorOffersItAndStandsPetsOnIts
     ASSERT_TRUE(window);
     // Opened last, it has the focus: a click that reaches the window below takes it there.
     ASSERT_TRUE(terminalAt(*sway, "kobble-test-aside", QRect(950, 50, 300, 200)));
-    const QImage before = screenshot(*sway, "layer-shell-before.png");
+    const QImage before = sway->screenshot(artifact("layer-shell-before.png"));
     ASSERT_FALSE(before.isNull());
 
     const auto opened = started(3);
@@ -195,7 +190,7 @@ TEST_F(LayerShellStageTest, isChosenWhereTheCompositorOffersItAndStandsPetsOnIts
     const QRect petArea = onScreen(actor->sprite->hitRect());
     QImage shot;
     ASSERT_TRUE(waitFor([&] {
-        shot = screenshot(*sway, "layer-shell-pet.png");
+        shot = sway->screenshot(artifact("layer-shell-pet.png"));
         return !shot.isNull() && changedPixels(shot, before, petArea) > petArea.width() * petArea.height() / 8;
     })) << "see layer-shell-pet.png";
     const QPoint besideThePet(petArea.right() + 120, petArea.bottom() + 60);
