@@ -84,7 +84,7 @@ Column {
     Repeater {
         model: [["comfortScarf", petSettings.text("Show the scarf"), petSettings.text("Drawn over whatever it wears. Never saved as an outfit.")],
                 ["comfortMorningAsk", petSettings.text("Ask how today is going"), petSettings.text("Once a day at most, when you've been at the computer a little while. Five words to tap, or Not today. Never typed, never read from anywhere, only on this computer, cleared after 30 days.")],
-                ["comfortSoftNudges", petSettings.text("Gentle helpers in its voice"), petSettings.text("It brings Break nudge, Water, Eye breaks, Bedtime wind-down, Lunch and Daily check-ins (the ones you've turned on), and cheers when a focus ends. A helper you gave to another pet stays theirs.")],
+                ["comfortSoftNudges", petSettings.text("Gentle helpers in its voice"), petSettings.text("It brings Breaks, Water, Eye rest, Bedtime, Lunch and Daily check-ins (the ones you've turned on), and cheers when a focus ends. A helper you gave to another pet stays theirs.")],
                 ["comfortStaysClose", petSettings.text("Stays close"), petSettings.text("It perches on the corner of the window you're working in, and works beside you during a focus session. It stays off the middle of your window.")]]
         delegate: SettingsRow {
             required property var modelData

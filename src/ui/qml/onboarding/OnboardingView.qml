@@ -558,7 +558,7 @@ Rectangle {
                                     textFormat: Text.PlainText; wrapMode: Text.WordWrap
                                 }
                                 Switch { objectName: "comfortMorningAsk"; field: "comfortMorningAsk"; text: view.t("Ask how today is going, once a day") }
-                                Switch { objectName: "comfortHelpers"; field: "comfortHelpers"; text: view.t("Turn on Break nudge and Water, in its voice") }
+                                Switch { objectName: "comfortHelpers"; field: "comfortHelpers"; text: view.t("Turn on Breaks and Water, in its voice") }
                             }
                             Column {
                                 objectName: "comfortAbilities"
