@@ -35,7 +35,10 @@ LayerPiece::~LayerPiece() {
     wl_surface_destroy(surface_);
 }
 
-bool LayerPiece::keeps(const QRect& rect) const { return !whole_ && rect.topLeft() == rect_.topLeft(); }
+bool LayerPiece::keeps(const QRect& rect) const {
+    // Uncropped, a buffer is the surface's size: another size is another buffer.
+    return !whole_ && rect.topLeft() == rect_.topLeft() && (crop_ || rect.size() == rect_.size());
+}
 
 QRegion LayerPiece::toCopy(const QRect& rect, const QRegion& changed) const {
     const QRect device = deviceRect(rect);
@@ -111,16 +114,18 @@ QRegion LayerPiece::show(const QRect& rect, const QImage& image, const QRegion& 
         QImage into(whole.bits(), device.width(), device.height(), whole.bytesPerLine(), whole.format());
         turns_.bringUp(turn, there, copied, into);
         wl_surface_attach(surface_, buffer->buffer(), 0, 0);
-        if (crop_) {
-            wp_viewport_set_source(crop_, wl_fixed_from_int(0), wl_fixed_from_int(0), wl_fixed_from_int(rect.width()),
-                                   wl_fixed_from_int(rect.height()));
-        }
+        crop(rect);
         for (const QRect& r : copied) {
             wl_surface_damage_buffer(surface_, r.x(), r.y(), r.width(), r.height());
             damagedPixels += std::uint64_t(r.width()) * std::uint64_t(r.height());
         }
         buffer->lend();
         redrawn += copied.translated(device.topLeft());
+        committing = true;
+    }
+    if (rect.size() != rect_.size() && copied.isEmpty()) {
+        // Shrunk within what it showed: the buffer it shows holds the rest, cropped anew.
+        crop(rect);
         committing = true;
     }
     if (rect != rect_) {
@@ -139,6 +144,12 @@ QRegion LayerPiece::show(const QRect& rect, const QImage& image, const QRegion& 
     }
     if (committing) wl_surface_commit(surface_);
     return redrawn;
+}
+
+void LayerPiece::crop(const QRect& rect) {
+    if (!crop_) return;
+    wp_viewport_set_source(crop_, wl_fixed_from_int(0), wl_fixed_from_int(0), wl_fixed_from_int(rect.width()),
+                           wl_fixed_from_int(rect.height()));
 }
 
 void LayerPiece::forgetPicture() { whole_ = true; }

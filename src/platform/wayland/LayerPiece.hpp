@@ -51,11 +51,14 @@ public:
 
 private:
     QRect deviceRect(const QRect& rect) const { return QRect(rect.topLeft() * scale_, rect.size() * scale_); }
-    // Whether its buffers still hold what it showed, standing on `rect`: it keeps its top left.
+    // Whether its buffers still hold what it showed, standing on `rect`: it keeps its top left, and
+    // its size or a crop.
     bool keeps(const QRect& rect) const;
     // The part of `changed` it must copy to stand on `rect`: all of it where it moves or was cleared,
     // and what it newly covers where it grows from the same corner.
     QRegion toCopy(const QRect& rect, const QRegion& changed) const;
+    // Shows the part of its buffer that `rect` takes, where the compositor crops.
+    void crop(const QRect& rect);
     // The device pixels of the buffers `rect` takes.
     QSize bufferSize(const QRect& rect) const;
     // Whether `buffer` may show `rect`, or another one of its size must be made.

@@ -126,6 +126,8 @@ TEST_F(LayerOverlayTest, aPieceThatGrowsFromItsCornerIsSentOnlyWhatItNewlyCovers
         {"a small change inside", {{at(0, 0, 40, 40), Qt::red}, {at(0, 40, 40, 20), Qt::blue}, {at(40, 0, 20, 60), Qt::yellow}, {at(30, 30, 6, 6), Qt::white}}},
         {"shrunk back to the square", {{at(0, 0, 40, 40), Qt::red}}},
         {"grown again, in other colours", {{at(0, 0, 40, 40), Qt::red}, {at(0, 40, 60, 20), Qt::magenta}, {at(40, 0, 20, 40), Qt::cyan}}},
+        {"shrunk to its corner, far smaller", {{at(0, 0, 12, 12), Qt::red}}},
+        {"grown from that corner", {{at(0, 0, 12, 12), Qt::red}, {at(0, 12, 40, 28), Qt::blue}}},
         {"grown beyond its buffers", {{at(0, 0, 40, 40), Qt::red}, {at(0, 40, 104, 56), Qt::magenta}, {at(40, 0, 64, 40), Qt::cyan}}},
     };
     const QRect area(corner - QPoint(24, 24), QSize(160, 150));
