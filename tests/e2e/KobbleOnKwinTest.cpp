@@ -126,9 +126,10 @@ TEST_F(KobbleOnKwin, aClickBesideAPetReachesTheWaylandWindowBelowAndOneOnThePetR
     // floor): the click in its middle is the pet's, which answers with a line of its own, in place
     // of whatever it was saying. The household answers in its own time, and the held stage puts
     // the line up as it comes. The pet may be holding something, or a visitor may stand over it,
-    // which takes the click instead: then the stage goes on, a pet is picked afresh and clicked
-    // again. No click on a pet may ever reach the window below.
+    // which takes the click instead: then the stage goes on, and another pet is picked and
+    // clicked. No click on a pet may ever reach the window below.
     const QRect screen(QPoint(), output);
+    std::vector<std::string> tried;
     const auto pickAPet = [&](std::optional<ToldPet>& pet) {
         return pollUntil(
             [&] {
@@ -136,7 +137,9 @@ TEST_F(KobbleOnKwin, aClickBesideAPetReachesTheWaylandWindowBelowAndOneOnThePetR
                 if (!debug({"hold"})) return false;
                 for (const ToldPet& p : petsTold(said({"debug", "pets"}))) {
                     const bool across = p.bounds.left() >= 0 && p.bounds.right() < output.width();
-                    if (across && screen.contains(p.bounds.center()) && p.bounds.width() >= 20) pet = p;
+                    if (across && screen.contains(p.bounds.center()) && p.bounds.width() >= 20 &&
+                        std::ranges::find(tried, p.name) == tried.end())
+                        pet = p;
                 }
                 return pet || (debug({"hold", "off"}), false);
             },
@@ -146,6 +149,7 @@ TEST_F(KobbleOnKwin, aClickBesideAPetReachesTheWaylandWindowBelowAndOneOnThePetR
     for (int attempt = 0; attempt < 3 && !answered; ++attempt) {
         std::optional<ToldPet> pet;
         ASSERT_TRUE(pickAPet(pet)) << "no pet stood on the output: " << said({"debug", "pets"});
+        tried.push_back(pet->name);
         // What the pet says, as `kobble debug bubbles` tells it; empty while it says nothing.
         const auto saying = [&] {
             const std::string all = said({"debug", "bubbles"});
@@ -166,7 +170,7 @@ TEST_F(KobbleOnKwin, aClickBesideAPetReachesTheWaylandWindowBelowAndOneOnThePetR
                                                  << onThePet.y() << " went through it: " << below.output();
         debug({"hold", "off"});
     }
-    EXPECT_TRUE(answered) << "no pet answered a click on its middle";
+    EXPECT_TRUE(answered) << "no pet answered a click on its middle: " << said({"debug", "pets"});
 
     kill(kobble.pid(), SIGTERM);
     EXPECT_EQ(kobble.waitForExit(patience), 0) << kobble.output();
