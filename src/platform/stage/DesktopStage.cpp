@@ -234,7 +234,8 @@ void DesktopStage::frame() {
         }
         const std::vector<QRect>& changed = canvas.renderer.drawChanges(*scene, image);
         if (changed.empty()) continue;
-        canvas.window->showDrawn(canvas.renderer.covered());
+        // Joining what is drawn into a few rectangles is work done for the tiles alone.
+        if (canvas.window->followsDrawn()) canvas.window->showDrawn(canvas.renderer.covered());
         pixels.present(changed, pace);
         sent += scene::pixelsIn(changed);
     }

@@ -38,7 +38,9 @@ public:
     void moveTo(const QRect& frame);
     // The monitor's frame it covers, in desktop space, as it was last given.
     const QRect& desktopFrame() const { return frame_; }
-    // Where the canvas's pixels are drawn now (device pixels): its tiles follow.
+    // Where the canvas's pixels are drawn now (device pixels): its tiles follow. Only a window
+    // shown in tiles follows what is drawn.
+    bool followsDrawn() const { return tiles_ != nullptr; }
     void showDrawn(const QRegion& drawn);
 
     // What the window shows; shown again whole when the window is exposed.
