@@ -148,7 +148,7 @@ Column {
             objectName: "peekIn"
             look: theme.pill("outlined", true)
             reduceMotion: theme.reduceMotion
-            text: row.friend.peeking ? panel.text("Close") : panel.text("Peek in")
+            text: row.friend.peeking ? panel.text("Close") : panel.text("friends|Peek in")
             onClicked: friendsScreen.togglePeek(row.friend.id)
         }
     }
