@@ -114,7 +114,6 @@ QRegion LayerPiece::show(const QRect& rect, const QImage& image, const QRegion& 
         QImage into(whole.bits(), device.width(), device.height(), whole.bytesPerLine(), whole.format());
         turns_.bringUp(turn, there, copied, into);
         wl_surface_attach(surface_, buffer->buffer(), 0, 0);
-        crop(rect);
         for (const QRect& r : copied) {
             wl_surface_damage_buffer(surface_, r.x(), r.y(), r.width(), r.height());
             damagedPixels += std::uint64_t(r.width()) * std::uint64_t(r.height());
@@ -123,8 +122,8 @@ QRegion LayerPiece::show(const QRect& rect, const QImage& image, const QRegion& 
         redrawn += copied.translated(device.topLeft());
         committing = true;
     }
-    if (rect.size() != rect_.size() && copied.isEmpty()) {
-        // Shrunk within what it showed: the buffer it shows holds the rest, cropped anew.
+    if (rect.size() != rect_.size()) {
+        // A new size, grown or shrunk within its buffer: the buffer is cropped anew.
         crop(rect);
         committing = true;
     }
